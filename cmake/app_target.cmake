@@ -1,0 +1,59 @@
+# The App library: every folder of the app's own code, all QML in the one module "App".
+set(RAVU_APP_DIRS app common features candle_engine l10n)
+
+set(APP_SOURCES)
+set(APP_QML)
+set(APP_RESOURCES)
+set(APP_GENERATED_SOURCES)
+foreach(dir IN LISTS RAVU_APP_DIRS)
+  ravu_collect_sources(found ${PROJECT_SOURCE_DIR}/${dir})
+  list(APPEND APP_SOURCES ${found})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir})
+    file(GLOB_RECURSE qml RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.qml)
+    list(APPEND APP_QML ${qml})
+  endif()
+  # A folder may generate sources or add resources at build time (for example the message catalogue).
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/app_sources.cmake)
+    include(${PROJECT_SOURCE_DIR}/${dir}/app_sources.cmake)
+  endif()
+endforeach()
+
+# QML singletons are recognised by their pragma, so no list needs keeping.
+foreach(f IN LISTS APP_QML)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${f} pragma LIMIT_COUNT 20 REGEX "^pragma Singleton")
+  if(pragma)
+    set_source_files_properties(${f} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  endif()
+endforeach()
+
+qt_add_library(App SHARED)
+qt_add_qml_module(App
+  URI App
+  OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/App
+  VERSION 1.0
+  SOURCES ${APP_SOURCES} ${APP_GENERATED_SOURCES}
+  QML_FILES ${APP_QML}
+  RESOURCES ${APP_RESOURCES}
+)
+target_link_libraries(App PUBLIC platform ravu_deps)
+if(RAVU_WITH_WEBENGINE)
+  target_compile_definitions(App PUBLIC RAVU_WITH_WEBENGINE=1)
+endif()
+
+if(RAVU_BUILD_TESTS)
+  # One test executable per top-level area; features/<area>/ each get their own.
+  foreach(dir app common candle_engine l10n)
+    ravu_collect_tests(tests ${PROJECT_SOURCE_DIR}/${dir})
+    ravu_add_test(${dir}_tests SOURCES ${tests} LIBS App test_support)
+  endforeach()
+  if(EXISTS ${PROJECT_SOURCE_DIR}/features)
+    file(GLOB feature_areas LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/features/*)
+    foreach(area IN LISTS feature_areas)
+      if(IS_DIRECTORY ${area})
+        get_filename_component(area_name ${area} NAME)
+        ravu_collect_tests(tests ${area})
+        ravu_add_test(features_${area_name}_tests SOURCES ${tests} LIBS App test_support)
+      endif()
+    endforeach()
+  endif()
+endif()

@@ -1,0 +1,20 @@
+// gtest entry point for every test executable: one QGuiApplication, offscreen and software-rendered.
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (qgetenv("QT_QUICK_CONTROLS_STYLE").isEmpty())
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("ravu-tests");
+    QCoreApplication::setApplicationName("ravu-tests");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
