@@ -1,0 +1,140 @@
+// Baseline cost of the exact decimal on the hot paths of market data and order forms:
+// parsing frame texts, adding, multiplying and dividing to a scale. Each runs with 8 and with
+// 18 fraction digits, the two precisions amounts usually come in.
+#include "platform/decimal/decimal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kValues = 256; // a power of two, so the index wraps with a mask
+
+// Texts such as "48213.07291846" with a 1 to 6 digit whole part and `decimals` fraction digits.
+std::vector<std::string> makeTexts(int decimals, unsigned seed)
+{
+    std::mt19937_64 rng(seed);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> wholeDigits(1, 6);
+    std::vector<std::string> texts;
+    texts.reserve(kValues);
+    for (std::size_t i = 0; i < kValues; ++i) {
+        std::string t;
+        const int whole = wholeDigits(rng);
+        t += static_cast<char>('1' + digit(rng) % 9);
+        for (int d = 1; d < whole; ++d)
+            t += static_cast<char>('0' + digit(rng));
+        t += '.';
+        for (int d = 0; d < decimals; ++d)
+            t += static_cast<char>('0' + digit(rng));
+        texts.push_back(std::move(t));
+    }
+    return texts;
+}
+
+std::vector<Decimal> makeValues(int decimals, unsigned seed)
+{
+    std::vector<Decimal> values;
+    values.reserve(kValues);
+    for (const auto& t : makeTexts(decimals, seed))
+        values.push_back(*Decimal::parse(t));
+    return values;
+}
+
+void BM_ParseBytes(benchmark::State& state)
+{
+    const auto texts = makeTexts(static_cast<int>(state.range(0)), 1);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto d = Decimal::parse(std::string_view(texts[i++ & (kValues - 1)]));
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_ParseBytes)->Arg(8)->Arg(18);
+
+void BM_ParseQString(benchmark::State& state)
+{
+    std::vector<QString> texts;
+    for (const auto& t : makeTexts(static_cast<int>(state.range(0)), 1))
+        texts.push_back(QString::fromStdString(t));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto d = Decimal::parse(texts[i++ & (kValues - 1)]);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_ParseQString)->Arg(8)->Arg(18);
+
+void BM_ToString(benchmark::State& state)
+{
+    const auto values = makeValues(static_cast<int>(state.range(0)), 2);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        QString s = values[i++ & (kValues - 1)].toString();
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_ToString)->Arg(8)->Arg(18);
+
+void BM_Add(benchmark::State& state)
+{
+    const auto a = makeValues(static_cast<int>(state.range(0)), 3);
+    const auto b = makeValues(static_cast<int>(state.range(0)), 4);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        Decimal sum = a[k] + b[k];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Add)->Arg(8)->Arg(18);
+
+void BM_Multiply(benchmark::State& state)
+{
+    const auto a = makeValues(static_cast<int>(state.range(0)), 5);
+    const auto b = makeValues(static_cast<int>(state.range(0)), 6);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        Decimal product = a[k] * b[k];
+        benchmark::DoNotOptimize(product);
+    }
+}
+BENCHMARK(BM_Multiply)->Arg(8)->Arg(18);
+
+// Quantity from a total at a price: the form's typical division, rounded down to the scale.
+void BM_DivideToScale(benchmark::State& state)
+{
+    const int decimals = static_cast<int>(state.range(0));
+    const auto a = makeValues(decimals, 7);
+    const auto b = makeValues(decimals, 8);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        Decimal quotient = a[k].divide(b[k], decimals, Decimal::Rounding::Down);
+        benchmark::DoNotOptimize(quotient);
+    }
+}
+BENCHMARK(BM_DivideToScale)->Arg(8)->Arg(18);
+
+// Rounding a product back to the display precision, as every shown amount is.
+void BM_SetScale(benchmark::State& state)
+{
+    const int decimals = static_cast<int>(state.range(0));
+    const auto a = makeValues(decimals, 9);
+    const auto b = makeValues(decimals, 10);
+    std::vector<Decimal> products;
+    for (std::size_t k = 0; k < kValues; ++k)
+        products.push_back(a[k] * b[k]);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Decimal r = products[i++ & (kValues - 1)].setScale(decimals, Decimal::Rounding::HalfUp);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_SetScale)->Arg(8)->Arg(18);
+
+} // namespace

@@ -1,0 +1,187 @@
+#pragma once
+// Exact decimal numbers for amounts, prices, quantities and rates: an arbitrary-size unscaled
+// integer plus a count of fraction digits, value = unscaled × 10^-scale. Nothing here passes
+// through binary floating point unless the caller asks for a double by name.
+#include <QDebug>
+#include <QMetaType>
+#include <QString>
+#include <QStringView>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class QByteArray;
+
+class DecimalDivisionByZero : public std::domain_error
+{
+public:
+    DecimalDivisionByZero() : std::domain_error("Decimal division by zero") {}
+};
+
+class Decimal
+{
+public:
+    using Int = boost::multiprecision::cpp_int;
+
+    enum class Rounding {
+        Down,     ///< toward zero: cuts the magnitude
+        Up,       ///< away from zero: raises the magnitude
+        Floor,    ///< toward minus infinity
+        Ceiling,  ///< toward plus infinity
+        HalfUp,   ///< to nearest, a tie goes away from zero
+        HalfDown, ///< to nearest, a tie goes toward zero
+        HalfEven, ///< to nearest, a tie goes to the even neighbour
+    };
+
+    /// Largest exponent magnitude parse() accepts: "1e999999999" from a peer must not make us
+    /// allocate a billion digits. Doubles need at most 324.
+    static constexpr int kMaxExponent = 1000;
+
+    Decimal() noexcept = default;
+
+    template <std::integral T>
+        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t>
+                 && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
+    Decimal(T value) : _unscaled(value)
+    {
+    }
+    // Amounts never come from floating point by accident; use fromDouble() when it is meant.
+    Decimal(double) = delete;
+    Decimal(float) = delete;
+
+    /// unscaled × 10^-scale; a negative scale multiplies out (fromUnscaled(5, -2) is 500).
+    static Decimal fromUnscaled(Int unscaled, int scale);
+
+    /// Optional sign, digits with an optional point, optional exponent (e/E with optional sign).
+    /// Surrounding white space is ignored; anything else (grouping commas, "inf", "0x1") fails.
+    /// The scale is the number of fraction digits written, less the exponent, never below 0:
+    /// "1.50" has scale 2, "1e-3" scale 3, "1.5E+2" is 150 with scale 0.
+    static std::optional<Decimal> parse(std::string_view text);
+    static std::optional<Decimal> parse(QStringView text);
+    static std::optional<Decimal> parse(const QString& text) { return parse(QStringView(text)); }
+    static std::optional<Decimal> parse(const QByteArray& text);
+    static std::optional<Decimal> parse(const char* text) { return parse(std::string_view(text ? text : "")); }
+
+    /// parse(), or fallback when the text is not a number.
+    static Decimal fromString(std::string_view text, const Decimal& fallback = {});
+    static Decimal fromString(QStringView text, const Decimal& fallback = {});
+    static Decimal fromString(const QString& text, const Decimal& fallback = {}) { return fromString(QStringView(text), fallback); }
+    static Decimal fromString(const QByteArray& text, const Decimal& fallback = {});
+    static Decimal fromString(const char* text, const Decimal& fallback = {}) { return fromString(std::string_view(text ? text : ""), fallback); }
+
+    /// The shortest text that reads back as value, rounded to at most maxScale fraction digits,
+    /// trailing zeros dropped: fromDouble(0.1, 8) is 0.1, not the binary value's 55 digits.
+    /// NaN and infinities give zero.
+    static Decimal fromDouble(double value, int maxScale, Rounding rounding = Rounding::HalfUp);
+
+    /// Plain digits, never an exponent, all stored fraction digits kept: "1.50" prints "1.50".
+    QString toString() const;
+    std::string toStdString() const;
+    /// As toString(), or with trailing fraction zeros (and a bare point) removed.
+    QString toPlainString(bool stripTrailingZeros = false) const;
+
+    /// The same value with the smallest scale that holds it exactly (never below 0: 100 stays 100).
+    Decimal stripTrailingZeros() const;
+
+    /// Fraction digits as stored (1.50 → 2).
+    int scale() const noexcept { return _scale; }
+    /// Fraction digits of the exact value without trailing zeros (1.50 → 1, 20 → 0).
+    int strippedScale() const;
+    /// Significant digits of the unscaled value (0 → 1, 1.50 → 3, 0.001 → 1).
+    int precision() const;
+    const Int& unscaledValue() const noexcept { return _unscaled; }
+
+    bool isZero() const noexcept { return _unscaled.is_zero(); }
+    bool isNegative() const noexcept { return _unscaled.sign() < 0; }
+    bool isPositive() const noexcept { return _unscaled.sign() > 0; }
+    /// -1, 0 or 1.
+    int sign() const noexcept { return _unscaled.sign(); }
+    bool isInteger() const;
+
+    Decimal operator-() const;
+    Decimal abs() const;
+
+    Decimal& operator+=(const Decimal& other);
+    Decimal& operator-=(const Decimal& other);
+    Decimal& operator*=(const Decimal& other);
+    friend Decimal operator+(Decimal a, const Decimal& b)
+    {
+        a += b;
+        return a;
+    }
+    friend Decimal operator-(Decimal a, const Decimal& b)
+    {
+        a -= b;
+        return a;
+    }
+    /// Exact; the scale of the product is the sum of the scales.
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
+
+    /// this / divisor with exactly `scale` fraction digits, rounded as asked.
+    /// Throws DecimalDivisionByZero when divisor is zero.
+    Decimal divide(const Decimal& divisor, int scale, Rounding rounding) const;
+    /// divide(), or nullopt for a zero divisor.
+    std::optional<Decimal> tryDivide(const Decimal& divisor, int scale, Rounding rounding) const;
+
+    /// The value with exactly `scale` fraction digits: zeros are appended when it grows, digits
+    /// are rounded away as asked when it shrinks. A negative scale counts as 0.
+    Decimal setScale(int scale, Rounding rounding) const;
+    /// setScale() toward minus infinity (-1.005 → -1.01 at scale 2).
+    Decimal floor(int scale = 0) const { return setScale(scale, Rounding::Floor); }
+    /// setScale() toward plus infinity (-1.005 → -1.00 at scale 2).
+    Decimal ceil(int scale = 0) const { return setScale(scale, Rounding::Ceiling); }
+    /// setScale() to nearest, ties away from zero (-2.5 → -3).
+    Decimal round(int scale = 0) const { return setScale(scale, Rounding::HalfUp); }
+    /// setScale() toward zero, i.e. the magnitude cut (-1.009 → -1.00 at scale 2).
+    Decimal truncate(int scale = 0) const { return setScale(scale, Rounding::Down); }
+    /// The whole part, toward zero, with scale 0 (-12.7 → -12).
+    Decimal integerPart() const { return truncate(0); }
+
+    /// Exact shifts of the decimal point: movePointLeft(3) divides by 1000, movePointRight(2)
+    /// multiplies by 100. The scale grows or shrinks by n, never below 0.
+    Decimal movePointLeft(int n) const;
+    Decimal movePointRight(int n) const;
+
+    /// -1, 0 or 1; compares values, so 1.0 and 1.00 are equal.
+    int compare(const Decimal& other) const;
+    friend bool operator==(const Decimal& a, const Decimal& b) { return a.compare(b) == 0; }
+    friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b)
+    {
+        const int c = a.compare(b);
+        return c < 0 ? std::weak_ordering::less : c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
+    }
+
+    /// Nearest double (correctly rounded from the exact value).
+    double toDouble() const;
+    /// The whole part (toward zero), or nullopt when it does not fit in 64 bits.
+    std::optional<std::int64_t> toInt64() const;
+
+    /// Equal values hash alike whatever their scale.
+    std::size_t hash(std::size_t seed = 0) const;
+
+private:
+    Decimal(Int unscaled, int scale) noexcept : _unscaled(std::move(unscaled)), _scale(scale) {}
+
+    Int _unscaled;
+    int _scale = 0;
+};
+
+inline std::size_t qHash(const Decimal& value, std::size_t seed = 0) { return value.hash(seed); }
+
+template <>
+struct std::hash<Decimal>
+{
+    std::size_t operator()(const Decimal& value) const { return value.hash(); }
+};
+
+QDebug operator<<(QDebug debug, const Decimal& value);
+std::ostream& operator<<(std::ostream& out, const Decimal& value);
+
+Q_DECLARE_METATYPE(Decimal)
