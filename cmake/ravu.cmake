@@ -49,6 +49,8 @@ function(ravu_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} ravu_deps GTest::gtest GTest::gmock Qt6::Test)
+  # Page tests reach libApp only through its QML resources; keep it linked.
+  target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -1,14 +1,53 @@
+// Runner: owns the process and the engine, then hands over to App.
 #include "app/app_entry.h"
+#include "host/runner_options.h"
+#include "host/smoke_run.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <cstdio>
+#include <memory>
+
+namespace {
+// What has to happen before the QGuiApplication exists.
+void prepareProcess()
+{
+    // Web view engine: call initWebEngineForHost() (platform/webview_engine) here once it exists; Qt
+    // WebEngine must be initialised before the application object is created.
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
+    prepareProcess();
+    QCoreApplication::setOrganizationName(QStringLiteral("Ravu"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
     QGuiApplication app(argc, argv);
+
+    QString error;
+    const std::optional<RunnerOptions> options = parseRunnerOptions(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]]\n", qPrintable(error));
+        return 2;
+    }
+
     QQmlApplicationEngine engine;
+    // Plug-in registration (method channels the app calls) goes here, before App starts.
     appMain(engine);
-    if (engine.rootObjects().isEmpty())
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "Runner: the app created no root object\n");
         return 1;
+    }
+
+    std::unique_ptr<SmokeRun> smoke;
+    if (options->smoke) {
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        if (!window) {
+            std::fprintf(stderr, "Runner: the app's root object is not a window\n");
+            return 1;
+        }
+        smoke = std::make_unique<SmokeRun>(window, options->screenshot, [](int code) { QCoreApplication::exit(code); });
+    }
     return app.exec();
 }

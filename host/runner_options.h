@@ -1,0 +1,16 @@
+#pragma once
+// Command line of the Runner.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct RunnerOptions
+{
+    /// Quit on its own a moment after the window has been drawn (scripts and CI check a start this way).
+    bool smoke = false;
+    /// With smoke: where to save a PNG of the window just before quitting.
+    QString screenshot;
+};
+
+/// Parses the arguments (the program name first). On a bad command line returns nothing and sets error.
+std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QString* error);

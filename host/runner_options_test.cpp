@@ -1,0 +1,36 @@
+#include "host/runner_options.h"
+
+#include <gtest/gtest.h>
+
+TEST(RunnerOptions, ParsesTheSmokeRunAndRejectsWhatItWouldIgnore)
+{
+    struct Case
+    {
+        QStringList args;
+        bool ok;
+        bool smoke;
+        QString screenshot;
+    };
+    const Case cases[] = {
+        {{}, true, false, {}},
+        {{"--smoke"}, true, true, {}},
+        {{"--smoke", "--screenshot", "/tmp/a.png"}, true, true, "/tmp/a.png"},
+        {{"--screenshot=shot.png", "--smoke"}, true, true, "shot.png"},
+        {{"--screenshot", "a.png"}, false, false, {}},
+        {{"--smoke", "--screenshot"}, false, false, {}},
+        {{"--bogus"}, false, false, {}},
+        {{"stray"}, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QString error;
+        const auto options = parseRunnerOptions(QStringList{"Runner"} + c.args, &error);
+        ASSERT_EQ(options.has_value(), c.ok) << error.toStdString();
+        if (!options) {
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(options->smoke, c.smoke);
+        EXPECT_EQ(options->screenshot, c.screenshot);
+    }
+}

@@ -1,0 +1,496 @@
+#include "tests/support/page_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaType>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+
+// ---- message capture -------------------------------------------------------------------------
+// One process-wide handler, installed while at least one harness lives, hands QML messages to every
+// live harness and passes everything on to the handler that was there before.
+
+struct PageHarnessMessageSink
+{
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<PageHarness*>& active()
+    {
+        static std::vector<PageHarness*> list;
+        return list;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+
+    static void add(PageHarness* h)
+    {
+        std::lock_guard lock(mutex());
+        if (active().empty())
+            previous() = qInstallMessageHandler(&PageHarnessMessageSink::handle);
+        active().push_back(h);
+    }
+
+    static void remove(PageHarness* h)
+    {
+        std::lock_guard lock(mutex());
+        auto& list = active();
+        list.erase(std::remove(list.begin(), list.end(), h), list.end());
+        if (list.empty()) {
+            qInstallMessageHandler(previous());
+            previous() = nullptr;
+        }
+    }
+
+    static bool isQmlMessage(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return false;
+        const QByteArray category(ctx.category ? ctx.category : "default");
+        if (category == "qml" || category == "js" || category.startsWith("qt.qml") || category.startsWith("qt.quick"))
+            return true;
+        // Qt Quick and the QML engine also warn through the default category.
+        if (category == "default")
+            return msg.startsWith(u"QQml") || msg.startsWith(u"QQuick") || msg.startsWith(u"qrc:")
+                || msg.startsWith(u"file:");
+        return false;
+    }
+
+    static void forward(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        QtMessageHandler prev;
+        {
+            std::lock_guard lock(mutex());
+            prev = previous();
+        }
+        if (prev)
+            prev(type, ctx, msg);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+    {
+        if (isQmlMessage(type, ctx, msg)) {
+            QString text = msg;
+            if (ctx.file && *ctx.file && !msg.startsWith(QLatin1String(ctx.file)))
+                text = QStringLiteral("%1:%2: %3").arg(QString::fromUtf8(ctx.file)).arg(ctx.line).arg(msg);
+            std::lock_guard lock(mutex());
+            for (PageHarness* h : active())
+                h->capture(text);
+        }
+        forward(type, ctx, msg);
+    }
+};
+
+// ---- PageHarness -----------------------------------------------------------------------------
+
+PageHarness::PageHarness() : _engine(std::make_unique<QQmlEngine>())
+{
+    PageHarnessMessageSink::add(this);
+    // The engine's own warnings arrive through the signal only, so each is counted once.
+    _engine->setOutputWarningsToStandardError(false);
+    QObject::connect(_engine.get(), &QQmlEngine::warnings, _engine.get(), [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& e : errors) {
+            capture(e.toString());
+            PageHarnessMessageSink::forward(e.messageType(), QMessageLogContext(nullptr, 0, nullptr, "qml"),
+                                            e.toString());
+        }
+    });
+    _engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+PageHarness::~PageHarness()
+{
+    destroyPage();
+    _engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PageHarnessMessageSink::remove(this);
+    checkWarnings();
+    for (const Expectation& e : _expected) {
+        if (!e.seen)
+            ADD_FAILURE() << "expected QML warning matching /" << e.pattern.pattern().toStdString()
+                          << "/ never appeared";
+    }
+}
+
+void PageHarness::destroyPage()
+{
+    if (_root) {
+        const bool rootIsWindow = _root.data() == _window.data();
+        delete _root.data();
+        if (rootIsWindow)
+            _window = nullptr;
+    }
+    if (_ownWindow && _window)
+        delete _window.data();
+    _root = nullptr;
+    _window = nullptr;
+    _ownWindow = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void PageHarness::setContextProperty(const QString& name, const QVariant& value)
+{
+    _engine->rootContext()->setContextProperty(name, value);
+}
+
+void PageHarness::beforeLoad(std::function<void(QQmlEngine&)> fn)
+{
+    _beforeLoad.push_back(std::move(fn));
+}
+
+QObject* PageHarness::load(const QUrl& url, const QVariantMap& initialProperties, const LoadOptions& options)
+{
+    destroyPage();
+    _url = url;
+    for (auto& fn : _beforeLoad)
+        fn(*_engine);
+
+    auto errorText = [](const QList<QQmlError>& errors) {
+        QString out;
+        for (const QQmlError& e : errors)
+            out += QStringLiteral("\n  ") + e.toString();
+        return out.toStdString();
+    };
+
+    QQmlComponent component(_engine.get(), url, QQmlComponent::PreferSynchronous);
+    if (component.isLoading())
+        (void)QTest::qWaitFor([&] { return !component.isLoading(); }, 5000);
+    if (!component.isReady()) {
+        ADD_FAILURE() << "QML component " << url.toString().toStdString() << " did not load:"
+                      << errorText(component.errors());
+        return nullptr;
+    }
+
+    QObject* obj = component.beginCreate(_engine->rootContext());
+    if (!obj) {
+        ADD_FAILURE() << "QML component " << url.toString().toStdString() << " was not created:"
+                      << errorText(component.errors());
+        return nullptr;
+    }
+    for (const QVariant& v : initialProperties) {
+        // QML would otherwise adopt a parentless controller and collect it.
+        if (v.metaType().flags().testFlag(QMetaType::PointerToQObject))
+            if (QObject* o = v.value<QObject*>())
+                QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+    }
+    component.setInitialProperties(obj, initialProperties);
+
+    auto* item = qobject_cast<QQuickItem*>(obj);
+    if (item) {
+        // Parent before completion so that bindings to parent and Window resolve at once.
+        _window = new QQuickWindow();
+        _ownWindow = true;
+        _window->resize(options.windowSize);
+        item->setParentItem(_window->contentItem());
+    }
+    component.completeCreate();
+    _root = obj;
+    if (component.isError()) {
+        ADD_FAILURE() << "QML component " << url.toString().toStdString() << " failed to complete:"
+                      << errorText(component.errors());
+        destroyPage();
+        return nullptr;
+    }
+
+    if (!item)
+        _window = qobject_cast<QQuickWindow*>(obj);
+    if (item && options.fillWindow)
+        item->setSize(QSizeF(options.windowSize));
+    if (_window) {
+        if (!_window->isVisible())
+            _window->show();
+        _window->requestActivate();
+        if (!QTest::qWaitForWindowExposed(_window))
+            ADD_FAILURE() << "window of " << url.toString().toStdString() << " was never exposed";
+        // Activation only matters for text cursors; offscreen grants it quickly.
+        (void)QTest::qWaitForWindowActive(_window, 1000);
+    }
+    settle();
+    checkWarnings();
+    return _root;
+}
+
+QList<QObject*> PageHarness::findAll(const QString& objectName)
+{
+    QList<QObject*> found;
+    QSet<QObject*> seen;
+    std::deque<QObject*> queue;
+    auto push = [&](QObject* o) {
+        if (o && !seen.contains(o)) {
+            seen.insert(o);
+            queue.push_back(o);
+        }
+    };
+    push(_root);
+    if (_window)
+        push(_window->contentItem());
+    while (!queue.empty()) {
+        QObject* o = queue.front();
+        queue.pop_front();
+        if (o->objectName() == objectName)
+            found.append(o);
+        // Visual children (delegates, popups in the overlay) are not always object children.
+        if (auto* it = qobject_cast<QQuickItem*>(o))
+            for (QQuickItem* child : it->childItems())
+                push(child);
+        for (QObject* child : o->children())
+            push(child);
+    }
+    return found;
+}
+
+QObject* PageHarness::findObject(const QString& objectName)
+{
+    const QList<QObject*> all = findAll(objectName);
+    for (QObject* o : all) {
+        auto* it = qobject_cast<QQuickItem*>(o);
+        if (!it || it->isVisible())
+            return o;
+    }
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+QString PageHarness::missingMessage(const QString& objectName)
+{
+    if (!_root)
+        return QStringLiteral("PageHarness: no page loaded (looking for '%1')").arg(objectName);
+    QStringList names;
+    QSet<QObject*> seen;
+    std::deque<QObject*> queue{_root.data()};
+    if (_window)
+        queue.push_back(_window->contentItem());
+    while (!queue.empty() && names.size() < 40) {
+        QObject* o = queue.front();
+        queue.pop_front();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
+        if (!o->objectName().isEmpty() && !names.contains(o->objectName()))
+            names.append(o->objectName());
+        if (auto* it = qobject_cast<QQuickItem*>(o))
+            for (QQuickItem* child : it->childItems())
+                queue.push_back(child);
+        for (QObject* child : o->children())
+            queue.push_back(child);
+    }
+    return QStringLiteral("PageHarness: no object named '%1' in %2 (named objects: %3)")
+        .arg(objectName, _url.toString(), names.isEmpty() ? QStringLiteral("none") : names.join(u", "));
+}
+
+QString PageHarness::wrongTypeMessage(const QString& objectName, QObject* obj, const char* wanted)
+{
+    return QStringLiteral("PageHarness: '%1' is a %2, not a %3")
+        .arg(objectName, QString::fromLatin1(obj->metaObject()->className()), QString::fromLatin1(wanted));
+}
+
+QQuickItem* PageHarness::tappableItem(const QString& objectName)
+{
+    QQuickItem* it = item(objectName);
+    if (!_window)
+        throw PageHarnessError("PageHarness: the page has no window to deliver input to");
+    if (!it->isVisible())
+        throw PageHarnessError(QStringLiteral("PageHarness: '%1' is not visible").arg(objectName));
+    return it;
+}
+
+void PageHarness::tap(const QString& objectName)
+{
+    QQuickItem* it = tappableItem(objectName);
+    const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+    if (it->width() <= 0 || it->height() <= 0 || centre.x() < 0 || centre.y() < 0
+        || centre.x() >= _window->width() || centre.y() >= _window->height())
+        throw PageHarnessError(QStringLiteral("PageHarness: '%1' cannot be tapped: its centre (%2, %3) of a %4x%5 "
+                                              "item lies outside the %6x%7 window")
+                                   .arg(objectName)
+                                   .arg(centre.x())
+                                   .arg(centre.y())
+                                   .arg(it->width())
+                                   .arg(it->height())
+                                   .arg(_window->width())
+                                   .arg(_window->height()));
+    QTest::mouseClick(_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    settle();
+    checkWarnings();
+}
+
+void PageHarness::typeText(const QString& objectName, const QString& text)
+{
+    QQuickItem* it = tappableItem(objectName);
+    it->forceActiveFocus(Qt::MouseFocusReason);
+    if (!it->hasActiveFocus())
+        throw PageHarnessError(
+            QStringLiteral("PageHarness: '%1' does not take keyboard focus").arg(objectName));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString chunk = text.mid(i, 1);
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            chunk = text.mid(i++, 2);
+        const char16_t c = chunk.at(0).unicode();
+        Qt::Key key = Qt::Key_unknown;
+        if (c == u'\n' || c == u'\r') {
+            key = Qt::Key_Return;
+            chunk = QStringLiteral("\r");
+        } else if (c == u'\t') {
+            key = Qt::Key_Tab;
+        } else if (c == u'\b') {
+            key = Qt::Key_Backspace;
+            chunk.clear();
+        } else if (c >= 0x20 && c < 0x7f) {
+            // Qt's key codes for printable ASCII are the upper-case characters themselves.
+            key = Qt::Key(QChar(c).toUpper().unicode());
+        }
+        QTest::sendKeyEvent(QTest::Click, _window.data(), key, chunk, Qt::NoModifier);
+    }
+    settle();
+    checkWarnings();
+}
+
+void PageHarness::setText(const QString& objectName, const QString& text)
+{
+    QObject* obj = find<QObject>(objectName);
+    if (obj->metaObject()->indexOfProperty("text") < 0 || !obj->setProperty("text", text))
+        throw PageHarnessError(
+            QStringLiteral("PageHarness: '%1' has no writable text property").arg(objectName));
+    settle();
+    checkWarnings();
+}
+
+QString PageHarness::text(const QString& objectName)
+{
+    QObject* obj = find<QObject>(objectName);
+    const QVariant v = obj->property("text");
+    if (!v.isValid())
+        throw PageHarnessError(QStringLiteral("PageHarness: '%1' (a %2) has no text property")
+                                   .arg(objectName, QString::fromLatin1(obj->metaObject()->className())));
+    return v.toString();
+}
+
+bool PageHarness::waitFor(const std::function<bool()>& predicate, int ms)
+{
+    const bool ok = QTest::qWaitFor(predicate, ms);
+    checkWarnings();
+    return ok;
+}
+
+void PageHarness::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QImage PageHarness::grab()
+{
+    if (!_window)
+        throw PageHarnessError("PageHarness: the page has no window to grab");
+    return _window->grabWindow();
+}
+
+QString PageHarness::screenshot(const QString& path)
+{
+    QString target = path;
+    if (QFileInfo(path).isRelative())
+        target = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots/") + path);
+    if (!target.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        target += QStringLiteral(".png");
+    target = QFileInfo(target).absoluteFilePath();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    const QImage image = grab();
+    if (image.isNull() || !image.save(target, "PNG"))
+        ADD_FAILURE() << "could not save a screenshot to " << target.toStdString();
+    return target;
+}
+
+void PageHarness::expectWarning(const QRegularExpression& pattern)
+{
+    std::lock_guard lock(_mutex);
+    _expected.push_back({pattern, false});
+}
+
+QStringList PageHarness::warnings() const
+{
+    std::lock_guard lock(_mutex);
+    return _captured;
+}
+
+void PageHarness::capture(const QString& message)
+{
+    std::lock_guard lock(_mutex);
+    _captured.append(message);
+}
+
+void PageHarness::checkWarnings()
+{
+    QStringList unexpected;
+    {
+        std::lock_guard lock(_mutex);
+        for (; _checked < _captured.size(); ++_checked) {
+            const QString& w = _captured.at(_checked);
+            bool covered = false;
+            for (Expectation& e : _expected) {
+                if (e.pattern.match(w).hasMatch()) {
+                    e.seen = true;
+                    covered = true;
+                }
+            }
+            if (!covered)
+                unexpected.append(w);
+        }
+    }
+    if (!unexpected.isEmpty())
+        ADD_FAILURE() << "QML warnings while testing " << _url.toString().toStdString() << ":\n  "
+                      << unexpected.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// ---- ThemedPageTest --------------------------------------------------------------------------
+
+namespace {
+ThemedPageTest::ThemeHook& themeHook()
+{
+    static ThemedPageTest::ThemeHook hook;
+    return hook;
+}
+} // namespace
+
+QString pageThemeName(PageTheme theme)
+{
+    return theme == PageTheme::Dark ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+void ThemedPageTest::setThemeHook(ThemeHook hook)
+{
+    themeHook() = std::move(hook);
+}
+
+void ThemedPageTest::SetUp()
+{
+    _page = std::make_unique<PageHarness>();
+    if (themeHook())
+        themeHook()(*_page, theme());
+}
+
+void ThemedPageTest::TearDown()
+{
+    // Destroyed here, inside the test, so that late warnings still count against it.
+    _page.reset();
+}
+
+QString ThemedPageTest::shotName(const QString& name) const
+{
+    return name + QLatin1Char('_') + pageThemeName(theme()) + QStringLiteral(".png");
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+Item {
+    Component.onCompleted: console.warn("deliberate console warning")
+}

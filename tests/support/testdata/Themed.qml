@@ -1,0 +1,6 @@
+import QtQuick
+
+Text {
+    objectName: "themeLabel"
+    text: testTheme
+}
