@@ -1,0 +1,907 @@
+#include "sandbox/src/sandbox_server.h"
+
+#include "sandbox/src/sandbox_json.h"
+
+#include <QAbstractHttpServer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <algorithm>
+#include <exception>
+
+#ifndef RAVU_SANDBOX_FIXTURES
+#define RAVU_SANDBOX_FIXTURES "sandbox/fixtures"
+#endif
+
+// QAbstractHttpServer rather than QHttpServer: routes change at run time, faults need to hold or drop a
+// request, and the WebSocket upgrade on the same port comes with it.
+class SandboxHttpFrontend : public QAbstractHttpServer
+{
+public:
+    explicit SandboxHttpFrontend(SandboxServer* owner) : _owner(owner) {}
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
+    {
+        _owner->handleHttp(request, socket);
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    SandboxServer* _owner;
+};
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    case QHttpServerRequest::Method::Connect: return "CONNECT";
+    case QHttpServerRequest::Method::Trace: return "TRACE";
+    default: return "UNKNOWN";
+    }
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "Status";
+    }
+}
+
+QStringList splitPath(const QString& path)
+{
+    return path.split(u'/', Qt::SkipEmptyParts);
+}
+
+bool matchSegments(const QStringList& pattern, const QStringList& path, QStringList* args)
+{
+    QStringList captured;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1String("**") && i == pattern.size() - 1) {
+            captured << path.mid(i).join(u'/');
+            if (args)
+                *args = captured;
+            return true;
+        }
+        if (i >= path.size())
+            return false;
+        if (pattern[i] == QLatin1String("*"))
+            captured << path[i];
+        else if (pattern[i] != path[i])
+            return false;
+    }
+    if (pattern.size() != path.size())
+        return false;
+    if (args)
+        *args = captured;
+    return true;
+}
+
+QString maskedKey(SandboxSocketKind kind, const QString& key)
+{
+    // Futures user channels carry the listen key inside the parameter ("order@<key>").
+    if (kind != SandboxSocketKind::FuturesPrivate)
+        return key;
+    const auto at = key.indexOf(u'@');
+    return at < 0 ? key : key.left(at + 1) + QStringLiteral("***");
+}
+
+} // namespace
+
+SandboxServer::SandboxServer(QObject* parent) : SandboxServer(Options{}, parent) {}
+
+SandboxServer::SandboxServer(Options options, QObject* parent)
+    : QObject(parent), _options(std::move(options)), _sim(_options.seed)
+{
+    if (_options.fixturesDir.isEmpty())
+        _options.fixturesDir = QStringLiteral(RAVU_SANDBOX_FIXTURES);
+    _tickTimer.setTimerType(Qt::CoarseTimer);
+    connect(&_tickTimer, &QTimer::timeout, this, &SandboxServer::tick);
+    installBuiltins();
+}
+
+SandboxServer::~SandboxServer()
+{
+    stop();
+}
+
+bool SandboxServer::start(quint16 port)
+{
+    if (_http)
+        return false;
+    auto http = std::make_unique<SandboxHttpFrontend>(this);
+    connect(http.get(), &QAbstractHttpServer::newWebSocketConnection, this, &SandboxServer::onNewSocket);
+    const quint16 bound = http->listen(QHostAddress::LocalHost, port);
+    if (bound == 0)
+        return false;
+    _http = std::move(http);
+    _port = bound;
+    setTickInterval(_options.tickMs);
+    log(QStringLiteral("sandbox listening on %1").arg(baseUrl().toString()));
+    return true;
+}
+
+void SandboxServer::stop()
+{
+    _tickTimer.stop();
+    for (auto& c : _conns) {
+        if (c.ws) {
+            QObject::disconnect(c.ws, nullptr, this, nullptr);
+            c.ws->abort();
+            delete c.ws.data();
+        }
+    }
+    _conns.clear();
+    _http.reset();
+    _port = 0;
+}
+
+QUrl SandboxServer::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(_port));
+}
+
+QString SandboxServer::wsBase(const QString& prefix) const
+{
+    return QStringLiteral("ws://127.0.0.1:%1%2").arg(_port).arg(prefix);
+}
+
+QUrl SandboxServer::wsUrl(SandboxSocketKind kind) const
+{
+    return QUrl(wsBase(sandboxSocketPath(kind)));
+}
+
+void SandboxServer::setNow(std::function<qint64()> now)
+{
+    _now = std::move(now);
+}
+
+qint64 SandboxServer::nowMs() const
+{
+    return _now ? _now() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void SandboxServer::record(SandboxRecord rec)
+{
+    _received.append(std::move(rec));
+    if (_maxRecords > 0 && _received.size() > _maxRecords)
+        _received.remove(0, _received.size() - _maxRecords);
+}
+
+void SandboxServer::log(const QString& line) const
+{
+    if (_log)
+        _log(line);
+}
+
+// ---- routes ------------------------------------------------------------------------------------------
+
+void SandboxServer::addRoute(const QByteArray& method, const QString& path, SandboxHandler handler)
+{
+    const QByteArray m = method.toUpper();
+    removeRoute(m, path);
+    Route r;
+    r.method = m;
+    r.path = path;
+    r.segments = splitPath(path);
+    r.pattern = r.segments.contains(QStringLiteral("*")) || r.segments.contains(QStringLiteral("**"));
+    r.handler = std::move(handler);
+    _routes.push_back(std::move(r));
+}
+
+bool SandboxServer::removeRoute(const QByteArray& method, const QString& path)
+{
+    const QByteArray m = method.toUpper();
+    const auto before = _routes.size();
+    std::erase_if(_routes, [&](const Route& r) { return r.method == m && r.path == path; });
+    return _routes.size() != before;
+}
+
+bool SandboxServer::addFixture(const QByteArray& method, const QString& path, const QString& jsonFile)
+{
+    const QString file = QFileInfo(jsonFile).isAbsolute() ? jsonFile : QDir(_options.fixturesDir).filePath(jsonFile);
+    addRoute(method, path, [file](const SandboxRequest&) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return SandboxReply::fail(500, QStringLiteral("sandbox: fixture %1 cannot be read").arg(file), {}, 500);
+        auto data = sandboxParse(f.readAll());
+        if (!data)
+            return SandboxReply::fail(500, QStringLiteral("sandbox: fixture %1 is not JSON").arg(file), {}, 500);
+        return SandboxReply::okJson(*data);
+    });
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && sandboxParse(f.readAll()).has_value();
+}
+
+void SandboxServer::installBuiltins()
+{
+    addRoute("GET", QStringLiteral("/serverStatus"), [this](const SandboxRequest&) {
+        nlohmann::ordered_json data = nlohmann::ordered_json::object();
+        data["status"] = "normal";
+        data["serverTime"] = nowMs();
+        return SandboxReply::okJson(data);
+    });
+    // The public-IP echo service: GET "/?format=json" answers {"ip": ...}.
+    addRoute("GET", QStringLiteral("/"), [](const SandboxRequest&) {
+        return SandboxReply::document(nlohmann::ordered_json{{"ip", "127.0.0.1"}});
+    });
+    const auto lineDoc = [this](const SandboxRequest&) { return SandboxReply::document(lineDocument()); };
+    addRoute("GET", QStringLiteral("/lines/content.json"), lineDoc);
+    addRoute("GET", QStringLiteral("/lines-backup/content.json"), lineDoc);
+
+    // Live tickers come from the simulator so REST and sockets agree.
+    addRoute("GET", QStringLiteral("/v1/spot/market/public/ticker/24h"),
+             [this](const SandboxRequest&) { return SandboxReply::okJson(_sim.spotTickers(nowMs())); });
+    addRoute("GET", QStringLiteral("/v1/future-u/market/public/q/tickers"),
+             [this](const SandboxRequest&) { return SandboxReply::okJson(_sim.futuresTickers(nowMs())); });
+
+    addFixture("GET", QStringLiteral("/v1/spot/market/public/symbol"), QStringLiteral("spot_symbols.json"));
+    addFixture("GET", QStringLiteral("/v1/spot/market/public/plate"), QStringLiteral("spot_plates.json"));
+    addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
+    addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
+
+    for (auto& r : _routes)
+        r.builtin = true;
+}
+
+SandboxReply SandboxServer::dispatch(const SandboxRequest& request)
+{
+    const QStringList segments = splitPath(request.path);
+    const Route* found = nullptr;
+    QStringList args;
+    bool pathKnown = false;
+    // Exact paths first, then patterns; the latest route wins within each.
+    for (bool patterns : {false, true}) {
+        for (auto it = _routes.rbegin(); it != _routes.rend() && !found; ++it) {
+            if (it->pattern != patterns)
+                continue;
+            QStringList captured;
+            if (!matchSegments(it->segments, segments, &captured))
+                continue;
+            pathKnown = true;
+            if (it->method == "*" || it->method == request.method) {
+                found = &*it;
+                args = captured;
+            }
+        }
+        if (found)
+            break;
+    }
+    if (!found) {
+        if (pathKnown)
+            return SandboxReply::fail(405, QStringLiteral("sandbox: %1 not allowed on %2")
+                                               .arg(QString::fromLatin1(request.method), request.path),
+                                      {}, 405);
+        return SandboxReply::fail(404, QStringLiteral("sandbox: no route for %1 %2")
+                                           .arg(QString::fromLatin1(request.method), request.path),
+                                  {}, 404);
+    }
+    SandboxRequest withArgs = request;
+    withArgs.pathArgs = args;
+    const SandboxHandler handler = found->handler; // the handler may add or remove routes
+    try {
+        return handler(withArgs);
+    } catch (const std::exception& e) {
+        return SandboxReply::fail(500, QStringLiteral("sandbox: handler failed: %1").arg(QString::fromUtf8(e.what())),
+                                  {}, 500);
+    } catch (...) {
+        return SandboxReply::fail(500, QStringLiteral("sandbox: handler failed"), {}, 500);
+    }
+}
+
+// ---- HTTP --------------------------------------------------------------------------------------------
+
+void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket* socket)
+{
+    // Qt 6.4 shows the upgrade request to us as well before handing the socket to its WebSocket server;
+    // answering it would spoil the handshake.
+    if (httpRequest.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return;
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    SandboxRequest req;
+    req.method = methodName(httpRequest.method());
+    req.path = httpRequest.url().path();
+    if (req.path.isEmpty())
+        req.path = QStringLiteral("/");
+    req.query = httpRequest.query();
+    req.headers = httpRequest.headers();
+    req.body = httpRequest.body();
+
+    SandboxRecord rec;
+    rec.type = SandboxRecord::Type::Http;
+    rec.method = req.method;
+    rec.path = req.path;
+    rec.query = req.query;
+    rec.headers = req.headers;
+    rec.body = req.body;
+    rec.atMs = nowMs();
+    record(std::move(rec));
+
+    std::optional<SandboxHttpFault> fault;
+    for (const QString& key : {req.path, QStringLiteral("*")}) {
+        auto it = _faults.find(key);
+        if (it == _faults.end())
+            continue;
+        fault = *it;
+        if (it->times > 0 && --it->times == 0)
+            _faults.erase(it);
+        break;
+    }
+
+    QPointer<QTcpSocket> sock(socket);
+    auto finish = [this, sock, req, fault, started]() {
+        if (!sock)
+            return;
+        if (fault && fault->drop) {
+            log(QStringLiteral("%1 %2 -> dropped").arg(QString::fromLatin1(req.method), req.path));
+            sock->abort();
+            return;
+        }
+        SandboxReply reply;
+        if (fault && fault->status) {
+            reply = fault->body ? SandboxReply::raw(*fault->status, *fault->body, "application/json")
+                                : SandboxReply::fail(*fault->status,
+                                                     QStringLiteral("sandbox: injected HTTP %1").arg(*fault->status),
+                                                     {}, *fault->status);
+        } else {
+            reply = dispatch(req);
+        }
+        if (sock)
+            respond(sock, reply, req, started);
+    };
+
+    Q_EMIT httpRequestReceived(QString::fromLatin1(req.method), req.path);
+    if (fault && fault->delayMs > 0)
+        QTimer::singleShot(fault->delayMs, this, finish);
+    else
+        finish();
+}
+
+void SandboxServer::respond(QTcpSocket* socket, const SandboxReply& reply, const SandboxRequest& request,
+                            qint64 startedMs)
+{
+    const QByteArray body = reply.serialise(nowMs());
+    QByteArray out;
+    out += "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    out += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        out += name + ": " + value + "\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    if (request.method != "HEAD")
+        out += body;
+    socket->write(out);
+    log(QStringLiteral("%1 %2 -> %3 (%4 ms)")
+            .arg(QString::fromLatin1(request.method), request.path)
+            .arg(reply.status)
+            .arg(QDateTime::currentMSecsSinceEpoch() - startedMs));
+}
+
+void SandboxServer::injectHttpFault(const QString& path, const SandboxHttpFault& fault)
+{
+    if (fault.times == 0)
+        _faults.remove(path);
+    else
+        _faults.insert(path, fault);
+}
+
+void SandboxServer::clearHttpFaults()
+{
+    _faults.clear();
+}
+
+QList<SandboxRecord> SandboxServer::requests(const QString& path) const
+{
+    QList<SandboxRecord> out;
+    for (const auto& r : _received) {
+        if (r.type == SandboxRecord::Type::Http && (path.isEmpty() || r.path == path))
+            out << r;
+    }
+    return out;
+}
+
+QStringList SandboxServer::frames(SandboxSocketKind kind) const
+{
+    QStringList out;
+    for (const auto& r : _received) {
+        if (r.type == SandboxRecord::Type::SocketText && r.socket == kind)
+            out << QString::fromUtf8(r.body);
+    }
+    return out;
+}
+
+// ---- lines and settings ------------------------------------------------------------------------------
+
+nlohmann::ordered_json SandboxServer::defaultLines() const
+{
+    const QString base = baseUrl().toString();
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["name"] = "Sandbox";
+    line["mainHost"] = base.toStdString();
+    line["spotWs"] = wsBase(QStringLiteral("/spot")).toStdString();
+    line["futureWs"] = wsBase(QStringLiteral("/futures")).toStdString();
+    line["eventContractWs"] = wsUrl(SandboxSocketKind::EventContract).toString().toStdString();
+    line["h5BaseUrl"] = (base + QStringLiteral("/h5")).toStdString();
+    return nlohmann::ordered_json::array({line});
+}
+
+nlohmann::ordered_json SandboxServer::lines() const
+{
+    return _lines ? *_lines : defaultLines();
+}
+
+void SandboxServer::setLines(const nlohmann::ordered_json& lines)
+{
+    _lines = lines.is_array() ? lines : nlohmann::ordered_json::array();
+}
+
+nlohmann::ordered_json SandboxServer::lineDocument() const
+{
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    doc["currencyConvertPollingSeconds"] = 15;
+    doc["lineswitch"] = lines();
+    return doc;
+}
+
+QList<QUrl> SandboxServer::lineListUrls() const
+{
+    const QString base = baseUrl().toString();
+    return {QUrl(base + QStringLiteral("/lines/content.json")),
+            QUrl(base + QStringLiteral("/lines-backup/content.json"))};
+}
+
+nlohmann::ordered_json SandboxServer::appSettings() const
+{
+    nlohmann::ordered_json s = nlohmann::ordered_json::object();
+    auto urls = nlohmann::ordered_json::array();
+    for (const auto& u : lineListUrls())
+        urls.push_back(u.toString().toStdString());
+    s["lineListUrls"] = urls;
+    s["sandboxBaseUrl"] = baseUrl().toString().toStdString();
+    s["builtinLines"] = lines();
+    // The QA flavour takes its lines from these instead of the document; they point here as well.
+    const QString base = baseUrl().toString();
+    s["qaApiHost"] = base.toStdString();
+    s["qaH5BaseUrl"] = (base + QStringLiteral("/h5")).toStdString();
+    s["qaSpotWs"] = wsBase(QStringLiteral("/spot")).toStdString();
+    s["qaFutureWs"] = wsBase(QStringLiteral("/futures")).toStdString();
+    s["qaEventContractWs"] = wsUrl(SandboxSocketKind::EventContract).toString().toStdString();
+    s["publicIpServiceUrl"] = base.toStdString();
+    return s;
+}
+
+bool SandboxServer::writeAppSettings(const QString& file) const
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const auto text = QByteArray::fromStdString(appSettings().dump(2)) + "\n";
+    if (out.write(text) != text.size())
+        return false;
+    return out.commit();
+}
+
+// ---- sockets -----------------------------------------------------------------------------------------
+
+SandboxServer::Conn* SandboxServer::conn(int id)
+{
+    auto it = std::find_if(_conns.begin(), _conns.end(), [id](const Conn& c) { return c.info.id == id; });
+    return it == _conns.end() ? nullptr : &*it;
+}
+
+void SandboxServer::onNewSocket()
+{
+    while (_http && _http->hasPendingWebSocketConnections()) {
+        QWebSocket* ws = _http->nextPendingWebSocketConnection().release();
+        if (!ws)
+            continue;
+        ws->setParent(this);
+        const QString path = ws->requestUrl().path();
+        SandboxHeaders headers;
+        const QNetworkRequest handshake = ws->request();
+        for (const QByteArray& name : handshake.rawHeaderList())
+            headers.append({name, handshake.rawHeader(name)});
+        const auto kind = sandboxSocketKindForPath(path);
+
+        SandboxRecord rec;
+        rec.type = SandboxRecord::Type::SocketOpen;
+        rec.path = path;
+        rec.query = QUrlQuery(ws->requestUrl());
+        rec.headers = headers;
+        rec.socket = kind;
+        rec.atMs = nowMs();
+
+        if (!kind) {
+            record(rec);
+            log(QStringLiteral("WS %1 -> no such endpoint").arg(path));
+            connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
+            // Not from inside the upgrade: Qt still reads the socket after announcing it.
+            QTimer::singleShot(0, ws, [ws] {
+                ws->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown endpoint"));
+            });
+            continue;
+        }
+
+        const int id = _nextConnId++;
+        rec.connectionId = id;
+        record(rec);
+        Conn c;
+        c.info.id = id;
+        c.info.kind = *kind;
+        c.info.path = path;
+        c.info.headers = headers;
+        c.ws = ws;
+        _conns.push_back(std::move(c));
+
+        connect(ws, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) { onSocketText(id, text); });
+        connect(ws, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray& data) {
+            Conn* c = conn(id);
+            if (!c)
+                return;
+            SandboxRecord r;
+            r.type = SandboxRecord::Type::SocketBinary;
+            r.path = c->info.path;
+            r.headers = c->info.headers;
+            r.body = data;
+            r.connectionId = id;
+            r.socket = c->info.kind;
+            r.atMs = nowMs();
+            record(std::move(r));
+            sendError(*c, 400, QStringLiteral("binary frames are not accepted"));
+        });
+        connect(ws, &QWebSocket::disconnected, this, [this, id]() { onSocketClosed(id); });
+        log(QStringLiteral("WS %1 #%2 open").arg(sandboxSocketName(*kind)).arg(id));
+        Q_EMIT socketOpened(id);
+    }
+}
+
+bool SandboxServer::sendTo(Conn& c, const QByteArray& text)
+{
+    if (!c.ws || c.ws->state() != QAbstractSocket::ConnectedState)
+        return false;
+    c.ws->sendTextMessage(QString::fromUtf8(text));
+    return true;
+}
+
+void SandboxServer::sendError(Conn& c, int code, const QString& msg, const nlohmann::ordered_json& id)
+{
+    // Same shape as the back end's error frames: an integer code, a text and the request id or null.
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["code"] = code;
+    frame["msg"] = msg.toStdString();
+    frame["id"] = id.is_string() ? id : nlohmann::ordered_json(nullptr);
+    sendTo(c, sandboxDump(frame));
+}
+
+void SandboxServer::onSocketText(int id, const QString& text)
+{
+    Conn* c = conn(id);
+    if (!c)
+        return;
+    SandboxRecord rec;
+    rec.type = SandboxRecord::Type::SocketText;
+    rec.path = c->info.path;
+    rec.headers = c->info.headers;
+    rec.body = text.toUtf8();
+    rec.connectionId = id;
+    rec.socket = c->info.kind;
+    rec.atMs = nowMs();
+    record(rec);
+
+    if (text == QLatin1String("ping")) {
+        if (_answerPing)
+            sendTo(*c, "pong");
+    } else {
+        const auto parsed = sandboxParse(rec.body);
+        if (!parsed || !parsed->is_object()) {
+            sendError(*c, 400, QStringLiteral("frame is not a JSON object"));
+        } else {
+            const auto& frame = *parsed;
+            const auto reqId = frame.contains("id") ? frame["id"] : nlohmann::ordered_json(nullptr);
+            const QString method = frame.contains("method") && frame["method"].is_string()
+                                       ? QString::fromStdString(frame["method"].get<std::string>()).toLower()
+                                       : QString();
+            const bool subscribe = method == QLatin1String("subscribe");
+            if (!subscribe && method != QLatin1String("unsubscribe")) {
+                sendError(*c, 400, QStringLiteral("unknown method"), reqId);
+            } else if (!frame.contains("params") || !frame["params"].is_array()) {
+                sendError(*c, 400, QStringLiteral("params must be a list"), reqId);
+            } else {
+                const QString listenKey = frame.contains("listenKey") && frame["listenKey"].is_string()
+                                              ? QString::fromStdString(frame["listenKey"].get<std::string>())
+                                              : QString();
+                QStringList logged;
+                auto& subs = c->info.subscriptions;
+                for (const auto& p : frame["params"]) {
+                    if (!p.is_string())
+                        continue;
+                    // A channel is its key and its listen key: the same key with two keys is two channels.
+                    const QString key = QString::fromStdString(p.get<std::string>());
+                    auto it = std::find_if(subs.begin(), subs.end(),
+                                           [&](const auto& s) { return s.first == key && s.second == listenKey; });
+                    if (subscribe && it == subs.end())
+                        subs.emplace_back(key, listenKey);
+                    else if (!subscribe && it != subs.end())
+                        subs.erase(it);
+                    logged << maskedKey(c->info.kind, key);
+                }
+                log(QStringLiteral("WS %1 #%2 %3 %4")
+                        .arg(sandboxSocketName(c->info.kind))
+                        .arg(id)
+                        .arg(method, logged.join(u',')));
+            }
+        }
+    }
+    Q_EMIT socketFrameReceived(id, text);
+}
+
+void SandboxServer::onSocketClosed(int id)
+{
+    auto it = std::find_if(_conns.begin(), _conns.end(), [id](const Conn& c) { return c.info.id == id; });
+    if (it == _conns.end())
+        return;
+    SandboxRecord rec;
+    rec.type = SandboxRecord::Type::SocketClose;
+    rec.path = it->info.path;
+    rec.headers = it->info.headers;
+    rec.connectionId = id;
+    rec.socket = it->info.kind;
+    rec.atMs = nowMs();
+    if (it->ws) {
+        rec.body = QByteArray::number(int(it->ws->closeCode())) + ' ' + it->ws->closeReason().toUtf8();
+        it->ws->deleteLater();
+    }
+    const auto kind = it->info.kind;
+    _conns.erase(it);
+    record(std::move(rec));
+    log(QStringLiteral("WS %1 #%2 closed").arg(sandboxSocketName(kind)).arg(id));
+    Q_EMIT socketClosed(id);
+}
+
+QList<SandboxServer::Connection> SandboxServer::connections(std::optional<SandboxSocketKind> kind) const
+{
+    QList<Connection> out;
+    for (const auto& c : _conns) {
+        if (!kind || c.info.kind == *kind)
+            out << c.info;
+    }
+    return out;
+}
+
+QStringList SandboxServer::subscriptions(SandboxSocketKind kind) const
+{
+    QStringList out;
+    for (const auto& c : _conns) {
+        if (c.info.kind != kind)
+            continue;
+        for (const auto& s : c.info.subscriptions) {
+            if (!out.contains(s.first))
+                out << s.first;
+        }
+    }
+    return out;
+}
+
+bool SandboxServer::closeSocket(int connectionId, int closeCode, const QString& reason)
+{
+    Conn* c = conn(connectionId);
+    if (!c || !c->ws)
+        return false;
+    c->ws->close(QWebSocketProtocol::CloseCode(closeCode), reason);
+    return true;
+}
+
+void SandboxServer::closeSockets(std::optional<SandboxSocketKind> kind, int closeCode, const QString& reason)
+{
+    // Collect first: closing may report disconnection before we are done walking.
+    QList<QPointer<QWebSocket>> targets;
+    for (const auto& c : _conns) {
+        if (c.ws && (!kind || c.info.kind == *kind))
+            targets << c.ws;
+    }
+    for (const auto& ws : targets) {
+        if (ws)
+            ws->close(QWebSocketProtocol::CloseCode(closeCode), reason);
+    }
+}
+
+int SandboxServer::sendText(std::optional<SandboxSocketKind> kind, const QByteArray& text)
+{
+    int sent = 0;
+    for (auto& c : _conns) {
+        if ((!kind || c.info.kind == *kind) && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+int SandboxServer::send499(std::optional<SandboxSocketKind> kind)
+{
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["code"] = 499;
+    frame["msg"] = "too many requests";
+    frame["id"] = nullptr;
+    log(QStringLiteral("WS %1 <- 499").arg(kind ? sandboxSocketName(*kind) : QStringLiteral("all")));
+    return sendText(kind, sandboxDump(frame));
+}
+
+int SandboxServer::push(SandboxSocketKind kind, const QString& key, const nlohmann::ordered_json& data)
+{
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["event"] = key.toStdString();
+    frame["data"] = data;
+    const QByteArray text = sandboxDump(frame);
+    int sent = 0;
+    for (auto& c : _conns) {
+        if (c.info.kind != kind)
+            continue;
+        const auto& subs = c.info.subscriptions;
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key; }) && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+int SandboxServer::pushEventContract(const QString& type, const nlohmann::ordered_json& data, const QString& key)
+{
+    const QString subscribed = key.isEmpty() ? type : key;
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["type"] = type.toStdString();
+    frame["data"] = data;
+    const QByteArray text = sandboxDump(frame);
+    int sent = 0;
+    for (auto& c : _conns) {
+        if (c.info.kind != SandboxSocketKind::EventContract)
+            continue;
+        const auto& subs = c.info.subscriptions;
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == subscribed; })
+            && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+int SandboxServer::pushSpotBalance(const QString& coin, const QString& balance, const QString& frozen,
+                                   const QString& listenKey)
+{
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    data["t"] = nowMs();
+    data["c"] = coin.toStdString();
+    data["b"] = balance.toStdString();
+    data["a"] = 1;
+    data["f"] = frozen.toStdString();
+    data["z"] = "SPOT";
+    data["s"] = "SPOT";
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["event"] = "balance";
+    frame["data"] = data;
+    const QByteArray text = sandboxDump(frame);
+    int sent = 0;
+    for (auto& c : _conns) {
+        if (c.info.kind != SandboxSocketKind::SpotPrivate)
+            continue;
+        const auto& subs = c.info.subscriptions;
+        const bool wanted = std::any_of(subs.begin(), subs.end(), [&](const auto& s) {
+            return s.first == QLatin1String("balance") && (listenKey.isEmpty() || s.second == listenKey);
+        });
+        if (wanted && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+void SandboxServer::setTickInterval(int ms)
+{
+    _options.tickMs = std::max(0, ms);
+    if (_options.tickMs > 0 && _http)
+        _tickTimer.start(_options.tickMs);
+    else
+        _tickTimer.stop();
+}
+
+void SandboxServer::tick()
+{
+    _sim.step();
+    const qint64 t = nowMs();
+    for (auto& c : _conns) {
+        switch (c.info.kind) {
+        case SandboxSocketKind::SpotPublic:
+        case SandboxSocketKind::FuturesPublic: {
+            const bool spot = c.info.kind == SandboxSocketKind::SpotPublic;
+            QStringList keys;
+            for (const auto& s : c.info.subscriptions) {
+                if (!keys.contains(s.first))
+                    keys << s.first;
+            }
+            for (const QString& key : keys) {
+                nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+                if (key == QLatin1String("tickers")) {
+                    frame["event"] = "tickers";
+                    frame["data"] = spot ? _sim.spotTickers(t) : _sim.futuresTickers(t);
+                } else if (key.startsWith(QLatin1String("ticker@"))) {
+                    const auto* inst = _sim.find(QStringView(key).mid(7));
+                    if (!inst)
+                        continue;
+                    frame["event"] = key.toStdString();
+                    frame["data"] = spot ? _sim.spotTicker(*inst, t) : _sim.futuresTicker(*inst, t);
+                } else {
+                    continue;
+                }
+                sendTo(c, sandboxDump(frame));
+            }
+            break;
+        }
+        case SandboxSocketKind::EventContract: {
+            // One PRICE frame per symbol and connection, whether it asked for all symbols or for some.
+            const auto& subs = c.info.subscriptions;
+            const bool all = std::any_of(subs.begin(), subs.end(), [](const auto& s) { return s.first == QLatin1String("PRICE"); });
+            for (const auto& inst : _sim.instruments()) {
+                const bool wanted = all || std::any_of(subs.begin(), subs.end(), [&](const auto& s) {
+                    return s.first.startsWith(QLatin1String("PRICE@")) && _sim.find(QStringView(s.first).mid(6)) == &inst;
+                });
+                if (!wanted)
+                    continue;
+                nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+                frame["type"] = "PRICE";
+                frame["data"] = _sim.eventContractPrice(inst);
+                sendTo(c, sandboxDump(frame));
+            }
+            break;
+        }
+        case SandboxSocketKind::SpotPrivate:
+        case SandboxSocketKind::FuturesPrivate:
+            break;
+        }
+    }
+    Q_EMIT ticked();
+}
+
+void SandboxServer::reset()
+{
+    // Old sockets are cut off from us first so nothing of theirs shows up after the reset.
+    for (auto& c : _conns) {
+        if (!c.ws)
+            continue;
+        QObject::disconnect(c.ws, nullptr, this, nullptr);
+        connect(c.ws, &QWebSocket::disconnected, c.ws, &QObject::deleteLater);
+        c.ws->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("sandbox reset"));
+    }
+    _conns.clear();
+    _received.clear();
+    _faults.clear();
+    _answerPing = true;
+    _lines.reset();
+    _sim.reset(_options.seed);
+    _routes.clear();
+    installBuiltins();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Value types shared by the sandbox server, its routes and its test hooks.
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+#include <nlohmann/json.hpp>
+#include <functional>
+#include <optional>
+
+using SandboxHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+/// The socket endpoints the sandbox serves; the line document points the app at them.
+enum class SandboxSocketKind { SpotPublic, SpotPrivate, FuturesPublic, FuturesPrivate, EventContract };
+
+/// Path of an endpoint on the server, e.g. "/spot/public".
+QString sandboxSocketPath(SandboxSocketKind kind);
+/// Short name for log lines and test messages, e.g. "spot/public".
+QString sandboxSocketName(SandboxSocketKind kind);
+/// The endpoint served under a request path; also accepts the simulated-futures "/fstream-mock/..." paths.
+std::optional<SandboxSocketKind> sandboxSocketKindForPath(const QString& path);
+
+/// Case-insensitive header lookup; empty when absent.
+QByteArray sandboxHeader(const SandboxHeaders& headers, const QByteArray& name);
+
+/// One HTTP request as a route handler sees it.
+struct SandboxRequest
+{
+    QByteArray method; ///< upper case: "GET", "POST", ...
+    QString path;      ///< without the query
+    QUrlQuery query;
+    SandboxHeaders headers;
+    QByteArray body;
+    QStringList pathArgs; ///< what the "*" / "**" segments of the route matched
+
+    QByteArray header(const QByteArray& name) const { return sandboxHeader(headers, name); }
+    /// The body as JSON; Undefined when it is not JSON.
+    QJsonValue json() const;
+};
+
+/// What a route answers. Envelope replies get their "ts" when they are sent.
+struct SandboxReply
+{
+    int status = 200;
+    QByteArray contentType = "application/json";
+    SandboxHeaders headers;
+    QByteArray body;                           ///< used when json is absent
+    std::optional<nlohmann::ordered_json> json; ///< serialised at send time
+    bool envelope = false;                     ///< json is an envelope without "ts" yet
+
+    /// {code: 0, msg: "success", msgInfo: null, data, ts}.
+    static SandboxReply ok(const QJsonValue& data = QJsonValue(QJsonValue::Null));
+    static SandboxReply okJson(const nlohmann::ordered_json& data);
+    /// A business failure: {code, msg, msgInfo, data: null, ts}. msgInfo may be an object, an array or Undefined.
+    static SandboxReply fail(int code, const QString& msg, const QJsonValue& msgInfo = QJsonValue(QJsonValue::Undefined),
+                             int httpStatus = 200);
+    /// A plain JSON document without the envelope (the line-list document is one).
+    static SandboxReply document(const nlohmann::ordered_json& doc, int status = 200);
+    static SandboxReply raw(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
+
+    /// The body bytes; ts fills an envelope's "ts".
+    QByteArray serialise(qint64 ts) const;
+};
+
+using SandboxHandler = std::function<SandboxReply(const SandboxRequest&)>;
+
+/// Failure injected into the HTTP requests of one path.
+struct SandboxHttpFault
+{
+    std::optional<int> status;       ///< answer with this HTTP status (and a failure envelope, or body)
+    std::optional<QByteArray> body;  ///< body sent with status instead of the envelope
+    int delayMs = 0;                 ///< wait this long before answering (or dropping)
+    bool drop = false;               ///< close the connection without an answer
+    int times = -1;                  ///< requests affected; -1 until cleared
+
+    static SandboxHttpFault withStatus(int s, int times = -1) { SandboxHttpFault f; f.status = s; f.times = times; return f; }
+    static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
+    static SandboxHttpFault dropped(int times = -1) { SandboxHttpFault f; f.drop = true; f.times = times; return f; }
+};
+
+/// One thing the sandbox received: an HTTP request, or a socket opening, frame or close.
+struct SandboxRecord
+{
+    enum class Type { Http, SocketOpen, SocketText, SocketBinary, SocketClose };
+
+    Type type = Type::Http;
+    QByteArray method;      ///< HTTP only
+    QString path;           ///< request path, or the socket's endpoint path
+    QUrlQuery query;
+    SandboxHeaders headers; ///< HTTP headers, or the socket's handshake headers
+    QByteArray body;        ///< HTTP body or frame payload
+    int connectionId = 0;   ///< sockets only
+    std::optional<SandboxSocketKind> socket;
+    qint64 atMs = 0;
+
+    QByteArray header(const QByteArray& name) const { return sandboxHeader(headers, name); }
+    QJsonValue json() const;
+};

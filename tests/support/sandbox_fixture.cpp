@@ -1,0 +1,48 @@
+#include "tests/support/sandbox_fixture.h"
+
+#include "platform/core/build_settings.h"
+
+#include <QJsonDocument>
+
+QJsonObject sandboxBuildSettings(const SandboxServer& sandbox)
+{
+    const auto text = QByteArray::fromStdString(sandbox.appSettings().dump());
+    return QJsonDocument::fromJson(text).object();
+}
+
+SandboxServer::Options ScopedSandbox::defaultOptions()
+{
+    SandboxServer::Options options;
+    options.tickMs = 0;
+    return options;
+}
+
+ScopedSandbox::ScopedSandbox(SandboxServer::Options options)
+    : _server(std::make_unique<SandboxServer>(std::move(options)))
+{
+    _server->start(0);
+}
+
+ScopedSandbox::~ScopedSandbox()
+{
+    if (_settingsOverridden)
+        BuildSettings::resetForTest();
+    _server.reset();
+}
+
+void ScopedSandbox::useAsBuildSettings()
+{
+    BuildSettings::overrideForTest(sandboxBuildSettings(*_server));
+    _settingsOverridden = true;
+}
+
+void SandboxTest::SetUp()
+{
+    _sandbox = std::make_unique<ScopedSandbox>(sandboxOptions());
+    ASSERT_TRUE(_sandbox->isListening()) << "the sandbox could not listen on 127.0.0.1";
+}
+
+void SandboxTest::TearDown()
+{
+    _sandbox.reset();
+}
