@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -27,6 +30,12 @@ void Clock::setInstance(Clock* clock)
     g_override = clock;
 }
 
+Clock::TimerId Clock::nextTimerId()
+{
+    static std::atomic<TimerId> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 QCoro::Task<> Clock::delay(qint64 ms)
 {
     struct Awaiter
@@ -45,9 +54,40 @@ QCoro::Task<> Clock::delay(qint64 ms)
 struct SystemClock::Impl
 {
     QElapsedTimer elapsed;
-    TimerId next = 1;
     std::unordered_map<TimerId, QTimer*> timers;
     QObject owner;
+
+    // Forgets a timer; its QTimer goes later because this may run inside its own timeout.
+    void drop(TimerId id)
+    {
+        auto it = timers.find(id);
+        if (it == timers.end())
+            return;
+        it->second->stop();
+        it->second->deleteLater();
+        timers.erase(it);
+    }
+
+    TimerId start(qint64 ms, bool repeat, std::function<void()> fn, QObject* context)
+    {
+        const TimerId id = Clock::nextTimerId();
+        auto* timer = new QTimer();
+        timer->setSingleShot(!repeat);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
+        timers[id] = timer;
+        if (context) {
+            // The timer is the receiver, so the connection ends with the timer.
+            QObject::connect(context, &QObject::destroyed, timer, [this, id]() { drop(id); });
+        }
+        QObject::connect(timer, &QTimer::timeout, timer, [this, id, repeat, fn = std::move(fn)]() {
+            if (!repeat)
+                drop(id);
+            fn();
+        });
+        timer->start();
+        return id;
+    }
 };
 
 SystemClock::SystemClock() : d(std::make_unique<Impl>())
@@ -71,52 +111,19 @@ qint64 SystemClock::elapsedMs() const
     return d->elapsed.elapsed();
 }
 
-namespace {
-Clock::TimerId startTimer(SystemClock::TimerId id, std::unordered_map<Clock::TimerId, QTimer*>& timers, qint64 ms,
-                          bool repeat, std::function<void()> fn, QObject* context)
-{
-    auto* timer = new QTimer();
-    timer->setSingleShot(!repeat);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
-    timers[id] = timer;
-    const bool hasContext = context != nullptr;
-    QPointer<QObject> ctx(context);
-    QObject::connect(timer, &QTimer::timeout, timer, [id, &timers, fn = std::move(fn), repeat, ctx, hasContext]() {
-        if (hasContext && !ctx) {
-            auto it = timers.find(id);
-            if (it != timers.end()) { it->second->deleteLater(); timers.erase(it); }
-            return;
-        }
-        if (!repeat) {
-            auto it = timers.find(id);
-            if (it != timers.end()) { it->second->deleteLater(); timers.erase(it); }
-        }
-        fn();
-    });
-    timer->start();
-    return id;
-}
-} // namespace
-
 Clock::TimerId SystemClock::singleShot(qint64 ms, std::function<void()> fn, QObject* context)
 {
-    return startTimer(d->next++, d->timers, ms, false, std::move(fn), context);
+    return d->start(ms, false, std::move(fn), context);
 }
 
 Clock::TimerId SystemClock::repeating(qint64 ms, std::function<void()> fn, QObject* context)
 {
-    return startTimer(d->next++, d->timers, std::max<qint64>(ms, 1), true, std::move(fn), context);
+    return d->start(std::max<qint64>(ms, 1), true, std::move(fn), context);
 }
 
 void SystemClock::cancel(TimerId id)
 {
-    auto it = d->timers.find(id);
-    if (it == d->timers.end())
-        return;
-    it->second->stop();
-    it->second->deleteLater();
-    d->timers.erase(it);
+    d->drop(id);
 }
 
 bool SystemClock::isActive(TimerId id) const
@@ -128,7 +135,12 @@ void SystemClock::afterNextFrame(std::function<void()> fn, QObject* context)
 {
     const bool hasContext = context != nullptr;
     QPointer<QObject> ctx(context);
-    auto run = [fn = std::move(fn), ctx, hasContext]() {
+    // Runs at most once, whichever of the frame, the window's end or the fallback comes first.
+    auto done = std::make_shared<bool>(false);
+    auto run = [fn = std::move(fn), ctx, hasContext, done]() {
+        if (*done)
+            return;
+        *done = true;
         if (hasContext && !ctx)
             return;
         fn();
@@ -140,16 +152,24 @@ void SystemClock::afterNextFrame(std::function<void()> fn, QObject* context)
             if (auto* qw = qobject_cast<QQuickWindow*>(w); qw && qw->isExposed()) { window = qw; break; }
         }
     }
-    if (window) {
-        auto conn = std::make_shared<QMetaObject::Connection>();
-        *conn = QObject::connect(window, &QQuickWindow::frameSwapped, &d->owner, [conn, run]() {
-            QObject::disconnect(*conn);
-            run();
-        }, Qt::QueuedConnection);
-        window->update();
-    } else {
+    if (!window) {
         QMetaObject::invokeMethod(&d->owner, run, Qt::QueuedConnection);
+        return;
     }
+    auto swapped = std::make_shared<QMetaObject::Connection>();
+    auto gone = std::make_shared<QMetaObject::Connection>();
+    auto finish = [swapped, gone, run]() {
+        QObject::disconnect(*swapped);
+        QObject::disconnect(*gone);
+        run();
+    };
+    // frameSwapped comes from the render thread under the threaded loop, hence queued.
+    *swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &d->owner, finish, Qt::QueuedConnection);
+    // A window closed before it renders again must not swallow the callback.
+    *gone = QObject::connect(window, &QObject::destroyed, &d->owner, [this, finish]() {
+        QMetaObject::invokeMethod(&d->owner, finish, Qt::QueuedConnection);
+    });
+    window->update();
 }
 
 // ---- VirtualClock ----------------------------------------------------------------------------
@@ -168,8 +188,9 @@ void VirtualClock::setNow(const QDateTime& t)
 
 Clock::TimerId VirtualClock::add(qint64 ms, qint64 interval, std::function<void()> fn, QObject* context)
 {
-    const TimerId id = _next++;
-    _timers.emplace(id, Entry{_elapsed + std::max<qint64>(ms, 0), interval, std::move(fn), QPointer<QObject>(context), context != nullptr});
+    const TimerId id = nextTimerId();
+    _timers.emplace(id, Entry{_elapsed + std::max<qint64>(ms, 0), _seq++, interval, std::move(fn),
+                              QPointer<QObject>(context), context != nullptr});
     return id;
 }
 
@@ -191,12 +212,13 @@ void VirtualClock::cancel(TimerId id)
 
 bool VirtualClock::isActive(TimerId id) const
 {
-    return _timers.count(id) != 0;
+    auto it = _timers.find(id);
+    return it != _timers.end() && it->second.alive();
 }
 
 int VirtualClock::pendingTimers() const
 {
-    return int(_timers.size());
+    return int(std::count_if(_timers.begin(), _timers.end(), [](const auto& kv) { return kv.second.alive(); }));
 }
 
 void VirtualClock::afterNextFrame(std::function<void()> fn, QObject* context)
@@ -219,28 +241,32 @@ void VirtualClock::advance(qint64 ms)
 {
     const qint64 target = _elapsed + std::max<qint64>(ms, 0);
     for (;;) {
-        // Earliest due timer; ties run in the order they were created.
+        // Earliest due timer; among equal due times the one scheduled first.
         auto best = _timers.end();
         for (auto it = _timers.begin(); it != _timers.end(); ++it) {
-            if (it->second.due <= target && (best == _timers.end() || it->second.due < best->second.due))
+            const Entry& e = it->second;
+            if (e.due > target)
+                continue;
+            if (best == _timers.end() || e.due < best->second.due || (e.due == best->second.due && e.seq < best->second.seq))
                 best = it;
         }
         if (best == _timers.end())
             break;
-        const TimerId id = best->first;
         Entry& e = best->second;
         _elapsed = std::max(_elapsed, e.due);
-        if (e.hasContext && !e.context) {
+        if (!e.alive()) {
             _timers.erase(best);
             continue;
         }
         std::function<void()> fn = e.fn;
-        if (e.interval > 0)
+        if (e.interval > 0) {
             e.due += e.interval;
-        else
+            e.seq = _seq++;
+        } else {
             _timers.erase(best);
+        }
         fn();
-        (void)id;
     }
-    _elapsed = target;
+    // A callback may have advanced time itself (nested advance); time never goes back.
+    _elapsed = std::max(_elapsed, target);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class Clock
 {
@@ -37,6 +38,11 @@ public:
     static Clock& instance();
     /// Installs a clock (tests); nullptr restores the real one. The caller keeps ownership.
     static void setInstance(Clock* clock);
+
+protected:
+    /// Ids are unique across all clocks, so a Timer that outlives a swap of the clock can
+    /// never cancel a timer of the clock installed after it.
+    static TimerId nextTimerId();
 };
 
 /// RAII handle to a timer of the app clock: cancels on destruction or on reassignment.
@@ -106,9 +112,10 @@ public:
     bool isActive(TimerId id) const override;
     void afterNextFrame(std::function<void()> fn, QObject* context = nullptr) override;
 
-    /// Moves time forward by ms, running every timer that falls due, in due order.
+    /// Moves time forward by ms, running every timer that falls due, in due order. Each callback
+    /// sees its own due time as now; timers it schedules run in the same call when they fall due.
     void advance(qint64 ms);
-    /// Runs the callbacks waiting for the next frame (and those they schedule for it, once).
+    /// Runs the callbacks waiting for the next frame. Callbacks they schedule wait for the frame after.
     void runFrame();
     void setNow(const QDateTime& t);
     int pendingTimers() const;
@@ -117,16 +124,18 @@ private:
     struct Entry
     {
         qint64 due;
+        quint64 seq; // order among timers due at the same moment: the one (re)scheduled first runs first
         qint64 interval; // 0 = single shot
         std::function<void()> fn;
         QPointer<QObject> context;
         bool hasContext;
+        bool alive() const { return !hasContext || context; }
     };
     TimerId add(qint64 ms, qint64 interval, std::function<void()> fn, QObject* context);
 
     qint64 _startMs;
     qint64 _elapsed = 0;
-    TimerId _next = 1;
+    quint64 _seq = 0;
     std::map<TimerId, Entry> _timers;
     std::vector<std::pair<std::function<void()>, std::pair<QPointer<QObject>, bool>>> _frameQueue;
 };

@@ -1,0 +1,74 @@
+#include "platform/core/app_paths.h"
+
+#include "platform/core/logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace {
+QMutex g_mutex;
+QString g_testRoot;
+
+QString defaultRoot()
+{
+    QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (path.isEmpty())
+        path = QDir::homePath() + QStringLiteral("/.local/share/ravu");
+    return path;
+}
+
+// Checked on every call: clearing the cache may remove a folder while the app runs.
+QString ensured(const QString& path)
+{
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        qCWarning(lcPlatform) << "cannot create folder" << path;
+    return path;
+}
+
+QString sub(const char* name)
+{
+    return ensured(QDir::cleanPath(AppPaths::root() + QLatin1Char('/') + QLatin1String(name)));
+}
+} // namespace
+
+QString AppPaths::root()
+{
+    QString path;
+    {
+        QMutexLocker lock(&g_mutex);
+        path = g_testRoot;
+    }
+    if (path.isEmpty())
+        path = qEnvironmentVariable("RAVU_HOME");
+    if (path.isEmpty())
+        path = defaultRoot();
+    return ensured(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+QString AppPaths::documents()
+{
+    return sub("documents");
+}
+
+QString AppPaths::cache()
+{
+    return sub("cache");
+}
+
+QString AppPaths::temp()
+{
+    return sub("temp");
+}
+
+QString AppPaths::applicationSupport()
+{
+    return sub("support");
+}
+
+void AppPaths::setRootForTest(const QString& root)
+{
+    QMutexLocker lock(&g_mutex);
+    g_testRoot = root;
+}

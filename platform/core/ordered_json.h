@@ -1,0 +1,37 @@
+#pragma once
+// Bridges between Qt's JSON/variant types and nlohmann's order-keeping JSON, for texts whose
+// key order is part of the format (socket frames, stored texts, signed payloads).
+//
+// QJsonObject and QVariantMap sort their keys, so order survives only where the source keeps it:
+// lists, and ordered_json values that callers built themselves (also when carried in a QVariant).
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <nlohmann/json.hpp>
+
+using OrderedJson = nlohmann::ordered_json;
+Q_DECLARE_METATYPE(nlohmann::ordered_json)
+
+OrderedJson toOrderedJson(const QJsonValue& value);
+OrderedJson toOrderedJson(const QJsonObject& object);
+OrderedJson toOrderedJson(const QJsonArray& array);
+/// Lists keep their order; a QVariant holding an OrderedJson is taken as it is. Byte arrays are
+/// read as UTF-8 text; a NaN or infinite number becomes null.
+OrderedJson toOrderedJson(const QVariant& value);
+
+/// The reverse; object keys end up sorted, as QJsonObject keeps them.
+QJsonValue toQJsonValue(const OrderedJson& value);
+
+/// Compact UTF-8 text (no spaces). Invalid UTF-8 inside strings is replaced, never thrown.
+QByteArray dumpCompact(const OrderedJson& value);
+QString dumpCompactString(const OrderedJson& value);
+
+/// Parses any JSON text (also a bare scalar). On failure: a discarded value (is_discarded())
+/// and, when asked, the reason in error.
+OrderedJson parseOrderedJson(const QByteArray& text, QString* error = nullptr);
+/// Same, as a QJsonValue; QJsonValue::Undefined on failure.
+QJsonValue parseJsonValue(const QByteArray& text, QString* error = nullptr);

@@ -1,0 +1,262 @@
+#include "platform/secure_store/secure_store.h"
+
+#include "platform/core/app_paths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 0777;
+}
+
+// Collects every message logged while alive, to prove no secret reaches a log.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_all.clear();
+        _previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { s_all << m; });
+    }
+    ~LogCapture() { qInstallMessageHandler(_previous); }
+    QString all() const { return s_all.join('\n'); }
+
+private:
+    static inline QStringList s_all;
+    QtMessageHandler _previous = nullptr;
+};
+
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const QByteArray* value) : _name(name), _had(qEnvironmentVariableIsSet(name)), _old(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (_had)
+            qputenv(_name, _old);
+        else
+            qunsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    bool _had;
+    QByteArray _old;
+};
+
+class FileSecureStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { AppPaths::setRootForTest(dir.path()); }
+    void TearDown() override { AppPaths::setRootForTest({}); }
+
+    QString storePath() const { return AppPaths::applicationSupport() + "/secure_store.json"; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileSecureStoreTest, RoundTripAndSurvivesAReload)
+{
+    {
+        FileSecureStore store;
+        EXPECT_EQ(store.path(), storePath());
+        EXPECT_FALSE(store.read("accessToken").has_value());
+        EXPECT_FALSE(QFile::exists(storePath())); // nothing written before the first secret
+
+        EXPECT_TRUE(store.write("accessToken", "tok-1"));
+        EXPECT_TRUE(store.write("privateKey", "pk \"quoted\" 价"));
+        EXPECT_TRUE(store.write("accessToken", "tok-2"));
+        EXPECT_TRUE(store.write("gone", "x"));
+        EXPECT_TRUE(store.remove("gone"));
+        EXPECT_TRUE(store.remove("never-there"));
+        EXPECT_EQ(store.read("accessToken"), std::optional<QString>("tok-2"));
+        EXPECT_TRUE(store.contains("privateKey"));
+        EXPECT_FALSE(store.contains("gone"));
+    }
+    FileSecureStore reloaded;
+    EXPECT_EQ(reloaded.read("accessToken"), std::optional<QString>("tok-2"));
+    EXPECT_EQ(reloaded.read("privateKey"), std::optional<QString>("pk \"quoted\" 价"));
+    EXPECT_FALSE(reloaded.contains("gone"));
+}
+
+TEST_F(FileSecureStoreTest, FileIsOwnerOnlyFromCreationWhateverTheUmask)
+{
+    const mode_t previous = ::umask(0);
+    FileSecureStore store;
+    const bool written = store.write("refreshToken", "r");
+    const mode_t afterFirst = modeOf(storePath());
+    store.write("refreshToken", "r2");
+    const mode_t afterSecond = modeOf(storePath());
+    ::umask(previous);
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(afterFirst, mode_t(0600));
+    EXPECT_EQ(afterSecond, mode_t(0600));
+    // Atomic replacement leaves no temporary files behind.
+    EXPECT_EQ(QDir(AppPaths::applicationSupport()).entryList(QDir::Files), QStringList{"secure_store.json"});
+}
+
+TEST_F(FileSecureStoreTest, LoosenedRightsAreTakenBackAtLoad)
+{
+    {
+        FileSecureStore store;
+        ASSERT_TRUE(store.write("k", "v"));
+    }
+    ::chmod(QFile::encodeName(storePath()).constData(), 0644);
+    FileSecureStore reloaded;
+    EXPECT_EQ(modeOf(storePath()), mode_t(0600));
+    EXPECT_EQ(reloaded.read("k"), std::optional<QString>("v"));
+}
+
+TEST_F(FileSecureStoreTest, DamagedFileIsSetAsideAndTheStoreKeepsWorking)
+{
+    QDir().mkpath(AppPaths::applicationSupport());
+    for (const QByteArray& damage : {QByteArray("{\"values\": {\"k\": "), QByteArray("[1,2]"), QByteArray("{\"values\": 3}")}) {
+        SCOPED_TRACE(damage.constData());
+        QFile f(storePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damage);
+        f.close();
+
+        FileSecureStore store;
+        EXPECT_FALSE(store.read("k").has_value());
+        EXPECT_TRUE(QFile::exists(storePath() + ".bad"));
+        EXPECT_TRUE(store.write("k", "fresh"));
+        EXPECT_EQ(FileSecureStore().read("k"), std::optional<QString>("fresh"));
+    }
+}
+
+TEST_F(FileSecureStoreTest, FailedWriteKeepsTheOldValueAndLogsNoSecret)
+{
+    LogCapture logs;
+    // The parent of the file is a plain file, so nothing can be created there (also as root).
+    const QString blocker = dir.filePath("blocker");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    FileSecureStore store(blocker + "/secure_store.json");
+
+    EXPECT_FALSE(store.write("accessToken", "s3cr3t-token"));
+    EXPECT_FALSE(store.read("accessToken").has_value());
+
+    FileSecureStore good;
+    ASSERT_TRUE(good.write("password", "hunter2-value"));
+    EXPECT_EQ(good.read("password"), std::optional<QString>("hunter2-value"));
+
+    EXPECT_TRUE(logs.all().contains("accessToken")); // the key may be named
+    EXPECT_FALSE(logs.all().contains("s3cr3t"));
+    EXPECT_FALSE(logs.all().contains("hunter2"));
+}
+
+TEST(SecureStoreInstanceTest, TestHookReplacesTheStoreAndNullRestores)
+{
+    QTemporaryDir dir;
+    AppPaths::setRootForTest(dir.path()); // in case the real store gets picked here
+    MemorySecureStore memory;
+    SecureStore::setInstance(&memory);
+    EXPECT_EQ(&SecureStore::instance(), &memory);
+    EXPECT_TRUE(SecureStore::instance().write("listenKey", "abc"));
+    EXPECT_EQ(memory.read("listenKey"), std::optional<QString>("abc"));
+    EXPECT_TRUE(memory.remove("listenKey"));
+    EXPECT_FALSE(memory.contains("listenKey"));
+    SecureStore::setInstance(nullptr);
+    EXPECT_NE(&SecureStore::instance(), &memory);
+    AppPaths::setRootForTest({});
+}
+
+// The Secret Service itself is not exercised here: CI has no session bus. What is tested is that the
+// choice falls to the file quickly whatever state the bus is in.
+class SecretServiceProbeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { AppPaths::setRootForTest(dir.path()); }
+    void TearDown() override { AppPaths::setRootForTest({}); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SecretServiceProbeTest, NoBusAddressMeansTheFileWithoutAsking)
+{
+    ScopedEnv env("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    QElapsedTimer t;
+    t.start();
+    auto store = SecureStore::createDefault();
+    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_EQ(store->backendName(), "file");
+    EXPECT_TRUE(store->write("k", "v"));
+    EXPECT_TRUE(QFile::exists(AppPaths::applicationSupport() + "/secure_store.json"));
+}
+
+TEST_F(SecretServiceProbeTest, DeadOrSilentBusIsGivenUpWithinTheTimeout)
+{
+    // A socket that accepts connections and never answers, as a wedged bus would.
+    const QString silentPath = dir.filePath("silent.sock");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(silentPath);
+    ASSERT_LT(size_t(native.size()), sizeof(addr.sun_path));
+    std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ASSERT_EQ(::listen(fd, 4), 0);
+
+    const std::vector<std::pair<const char*, QByteArray>> cases{
+        {"nothing listening", "unix:path=" + QFile::encodeName(dir.filePath("absent.sock"))},
+        {"never answers", "unix:path=" + native},
+        {"not an address", "garbage"},
+    };
+    for (const auto& [name, address] : cases) {
+        SCOPED_TRACE(name);
+        ScopedEnv env("DBUS_SESSION_BUS_ADDRESS", &address);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(SecureStore::secretServiceAvailable(300));
+        EXPECT_LT(t.elapsed(), 1500);
+    }
+    ::close(fd);
+}
+
+TEST_F(SecretServiceProbeTest, BusWithoutSecretServiceFallsBackToTheFile)
+{
+    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+    if (daemon.isEmpty())
+        GTEST_SKIP() << "dbus-daemon not installed";
+    QProcess bus;
+    bus.start(daemon, {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+    ASSERT_TRUE(bus.waitForStarted(5000));
+    ASSERT_TRUE(bus.waitForReadyRead(5000));
+    const QByteArray address = bus.readLine().trimmed();
+    ASSERT_FALSE(address.isEmpty());
+
+    ScopedEnv env("DBUS_SESSION_BUS_ADDRESS", &address);
+    EXPECT_FALSE(SecureStore::secretServiceAvailable());
+    EXPECT_EQ(SecureStore::createDefault()->backendName(), "file");
+    bus.terminate();
+    bus.waitForFinished(5000);
+}
+
+} // namespace
