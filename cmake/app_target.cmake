@@ -36,6 +36,27 @@ qt_add_qml_module(App
   RESOURCES ${APP_RESOURCES}
 )
 target_link_libraries(App PUBLIC platform ravu_deps)
+
+# Qt 6.4's type registration includes QML-exposed headers by file name alone: every folder that declares
+# such a type joins App's include path, and two such headers may not share a name.
+set(_qml_header_dirs)
+set(_qml_header_names)
+foreach(f IN LISTS APP_SOURCES)
+  if(f MATCHES "\\.h$")
+    file(STRINGS ${f} _qml_decl REGEX "^[ \t]*QML_(ELEMENT|NAMED_ELEMENT|SINGLETON|UNCREATABLE|FOREIGN|ANONYMOUS|VALUE_TYPE)")
+    if(_qml_decl)
+      get_filename_component(_dir ${f} DIRECTORY)
+      get_filename_component(_name ${f} NAME)
+      if(_name IN_LIST _qml_header_names)
+        message(FATAL_ERROR "Two QML-exposed headers are named ${_name}; rename one (${f})")
+      endif()
+      list(APPEND _qml_header_names ${_name})
+      list(APPEND _qml_header_dirs ${_dir})
+    endif()
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES _qml_header_dirs)
+target_include_directories(App PRIVATE ${_qml_header_dirs})
 if(RAVU_WITH_WEBENGINE)
   target_compile_definitions(App PUBLIC RAVU_WITH_WEBENGINE=1)
 endif()

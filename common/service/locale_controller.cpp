@@ -1,0 +1,12 @@
+#include "common/service/locale_controller.h"
+
+LocaleController::LocaleController(const AppLocale& initial, QObject* parent) : QObject(parent), _locale(initial)
+{
+}
+
+void LocaleController::updateLocale(const AppLocale& locale)
+{
+    // Screens rebuild with the new locale even when it equals the old one.
+    _locale = locale;
+    Q_EMIT localeChanged();
+}
