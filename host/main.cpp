@@ -2,6 +2,11 @@
 #include "app/app_entry.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
+#include "platform/channels/plugin_registrant.h"
+#include "platform/vendors/system_vendors.h"
+#ifdef RAVU_WITH_WEBENGINE
+#include "platform/webview_engine/web_engine_init.h"
+#endif
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -13,8 +18,10 @@ namespace {
 // What has to happen before the QGuiApplication exists.
 void prepareProcess()
 {
-    // Web view engine: call initWebEngineForHost() (platform/webview_engine) here once it exists; Qt
-    // WebEngine must be initialised before the application object is created.
+    // Qt WebEngine must be initialised before the application object is created.
+#ifdef RAVU_WITH_WEBENGINE
+    initWebEngineForHost();
+#endif
 }
 } // namespace
 
@@ -33,7 +40,11 @@ int main(int argc, char** argv)
     }
 
     QQmlApplicationEngine engine;
-    // Plug-in registration (method channels the app calls) goes here, before App starts.
+    // Plug-ins: the real desktop facilities (clipboard, URL launcher, connectivity, device and package
+    // information); each registers on its own so one failing leaves the rest working.
+    PluginRegistrant registrant;
+    addSystemVendorPlugins(registrant);
+    registrant.registerAll();
     appMain(engine);
     if (engine.rootObjects().isEmpty()) {
         std::fprintf(stderr, "Runner: the app created no root object\n");
