@@ -1,0 +1,49 @@
+import QtQuick
+import App
+
+// One dialog or bottom-sheet route: a scrim that closes it when tapped (if dismissible) and the
+// route's content, centred (dialog) or along the bottom edge at full width (sheet).
+Item {
+    id: frame
+    objectName: "routeOverlay"
+
+    property int routeKey: 0
+    property string kind: "dialog"
+    property bool dismissible: true
+    property Item content: null
+
+    anchors.fill: parent
+
+    Rectangle {
+        objectName: "routeOverlayScrim"
+        anchors.fill: parent
+        color: "#80000000"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (frame.dismissible) Router.dismiss(frame.routeKey)
+        }
+    }
+
+    Item {
+        id: holder
+        objectName: "routeOverlayHolder"
+        width: frame.kind === "bottomSheet" ? frame.width : (frame.content ? frame.content.width : 0)
+        height: frame.content ? frame.content.height : 0
+        x: (frame.width - width) / 2
+        y: frame.kind === "bottomSheet" ? frame.height - height : (frame.height - height) / 2
+
+        // Taps on the card itself never reach the scrim.
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    onContentChanged: {
+        if (!frame.content)
+            return
+        frame.content.parent = holder
+        if (frame.kind === "bottomSheet")
+            frame.content.width = Qt.binding(() => holder.width)
+    }
+}

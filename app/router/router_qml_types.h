@@ -1,0 +1,52 @@
+#pragma once
+// Makes the platform's navigator, overlay and observable values reachable from QML:
+//   Router.push("/login"), Router.back(), Router.currentRoute, OverlayHost (a list model),
+//   RxValue (the type of a controller's observable: `ctl.total.value`).
+#include "platform/get/rx_hub.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+struct RouterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Router)
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
+
+public:
+    // Every engine shares the app's one navigator; none may delete it.
+    static Router* create(QQmlEngine*, QJSEngine*)
+    {
+        Router* router = &Router::instance();
+        QJSEngine::setObjectOwnership(router, QJSEngine::CppOwnership);
+        return router;
+    }
+};
+
+struct OverlayHostForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OverlayHost)
+    QML_NAMED_ELEMENT(OverlayHost)
+    QML_SINGLETON
+
+public:
+    static OverlayHost* create(QQmlEngine*, QJSEngine*)
+    {
+        OverlayHost* host = &OverlayHost::instance();
+        QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);
+        return host;
+    }
+};
+
+struct RxHubForeign
+{
+    Q_GADGET
+    QML_FOREIGN(RxHub)
+    QML_NAMED_ELEMENT(RxValue)
+    QML_UNCREATABLE("An RxValue belongs to a controller's observable")
+};

@@ -1,0 +1,202 @@
+#include "app/router/router_stack_binder.h"
+#include "platform/get/get.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A controller that a page registers from QML, to see which route scope it lands in.
+class PageController : public QObject, public GetLifeCycle
+{
+    Q_OBJECT
+};
+
+class ControllerProbe : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void registerController() { Get::put(new PageController); }
+};
+
+const char* kPage = R"(
+import QtQuick
+import RouterTest
+Rectangle {
+    property string routeName
+    property var routeArguments
+    property string title: ""
+    objectName: "page" + routeName.replace(/\//g, "_")
+    color: "white"
+    Component.onCompleted: if (title === "withController") Probe.registerController()
+}
+)";
+
+const char* kCard = R"(
+import QtQuick
+Rectangle { objectName: "card"; width: 200; height: 120; color: "white" }
+)";
+
+const char* kToast = R"(
+import QtQuick
+Text { property string message; objectName: "toastText"; text: message; anchors.centerIn: parent }
+)";
+
+class RouterViewTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qmlRegisterSingletonType<ControllerProbe>("RouterTest", 1, 0, "Probe",
+                                                  [](QQmlEngine*, QJSEngine*) -> QObject* { return new ControllerProbe; });
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pageUrl = write("Page.qml", kPage);
+        cardUrl = write("Card.qml", kCard);
+        toastUrl = write("Toast.qml", kToast);
+        router().reset();
+        router().setRoutes({GetPage("/", pageUrl, RouteTransition::Fade), GetPage("/a", pageUrl), GetPage("/b", pageUrl)});
+        GetPage withController("/c", pageUrl);
+        withController.pageProperties = {{"title", "withController"}};
+        router().addRoute(withController);
+    }
+    void TearDown() override
+    {
+        router().reset();
+        Get::reset();
+        OverlayHost::instance().clear();
+    }
+
+    static Router& router() { return Router::instance(); }
+
+    QUrl write(const QString& name, const char* text)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return QUrl::fromLocalFile(f.fileName());
+    }
+
+    QQuickItem* current()
+    {
+        auto* stack = page.find<QQuickItem>("routerStack");
+        return stack->property("currentItem").value<QQuickItem*>();
+    }
+    int depth() { return page.root()->property("depth").toInt(); }
+    bool idle()
+    {
+        return page.waitFor([&] { return !page.find<QQuickItem>("routerStack")->property("busy").toBool(); });
+    }
+
+    QTemporaryDir dir;
+    QUrl pageUrl, cardUrl, toastUrl;
+    PageHarness page;
+};
+
+TEST_F(RouterViewTest, FollowsPushPopReplaceAndRemovalFromBelow)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    EXPECT_TRUE(router().hasContext());
+    EXPECT_EQ(depth(), 1) << "a stack built before the view is shown at once";
+    EXPECT_EQ(current()->objectName(), "page_");
+
+    router().toNamed("/a", QVariantMap{{"n", 1}});
+    EXPECT_EQ(depth(), 2);
+    QPointer<QQuickItem> pageA = current();
+    EXPECT_EQ(pageA->objectName(), "page_a");
+    EXPECT_EQ(pageA->property("routeArguments").toMap().value("n").toInt(), 1);
+
+    router().back();
+    EXPECT_EQ(depth(), 1);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(page.waitFor([&] { return pageA.isNull(); })) << "a popped page is deleted once its animation ends";
+
+    router().offNamed("/b");
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(current()->objectName(), "page_b");
+
+    router().toNamed("/a");
+    QQuickItem* top = current();
+    router().removeRoute("/b"); // from below, while the push still animates, as the splash route leaves
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(current(), top) << "the page on top stays the same object";
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->x(), 0) << "the interrupted push still ends in place";
+
+    router().toNamed("/b", {}, {}, false);
+    router().toNamed("/c");
+    router().offAllNamed("/b");
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(current()->objectName(), "page_b");
+    EXPECT_EQ(router().depth(), 1);
+}
+
+TEST_F(RouterViewTest, ControllersAPageRegistersEndAfterThePageIsGone)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    router().toNamed("/c");
+    ASSERT_TRUE(Get::isRegistered<PageController>()) << "the page registered its controller while it was built";
+    ASSERT_TRUE(idle());
+
+    router().back();
+    EXPECT_TRUE(Get::isRegistered<PageController>()) << "kept while the page animates out";
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(page.waitFor([] { return !Get::isRegistered<PageController>(); }));
+}
+
+TEST_F(RouterViewTest, DialogsAndSheetsShowAboveThePagesAndCloseOnATapOutside)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+
+    auto answer = router().dialog(RoutePage{cardUrl, {}});
+    QQuickItem* card = page.item("card");
+    const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
+    EXPECT_NEAR(centre.x(), 375 / 2.0, 1);
+    EXPECT_NEAR(centre.y(), 812 / 2.0, 1);
+    page.tap("card"); // on the card: stays open
+    EXPECT_TRUE(router().isDialogOpen());
+
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(router().isDialogOpen());
+    EXPECT_EQ(QCoro::waitFor(answer), QVariant());
+    EXPECT_TRUE(page.waitFor([&] { return !page.exists("card"); }));
+
+    auto sheet = router().bottomSheet(RoutePage{cardUrl, {}}, DialogOptions{{}, {}, false});
+    QQuickItem* sheetCard = page.item("card");
+    EXPECT_EQ(sheetCard->width(), 375) << "a sheet spans the width";
+    EXPECT_NEAR(sheetCard->mapToScene(QPointF(0, sheetCard->height())).y(), 812, 1);
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(router().isBottomSheetOpen()) << "not dismissible";
+    router().closeBottomSheet("picked");
+    EXPECT_EQ(QCoro::waitFor(sheet), QVariant("picked"));
+}
+
+TEST_F(RouterViewTest, OverlayLayerShowsEntriesWithoutAPage)
+{
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/OverlayLayer.qml")));
+    const int id = OverlayHost::instance().show(toastUrl, {{"message", "Copied"}});
+    EXPECT_TRUE(page.waitFor([&] { return page.exists("toastText"); }));
+    EXPECT_EQ(page.text("toastText"), "Copied");
+    OverlayHost::instance().dismiss(id);
+    EXPECT_TRUE(page.waitFor([&] { return !page.exists("toastText"); }));
+}
+
+} // namespace
+
+#include "router_view_test.moc"
