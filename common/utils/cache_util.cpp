@@ -1,0 +1,75 @@
+#include "common/utils/cache_util.h"
+
+#include "common/utils/splash_image_cache.h"
+#include "platform/core/app_paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+constexpr QDir::Filters kEverything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+
+qint64 sizeUnder(const QString& dir)
+{
+    qint64 sum = 0;
+    const QFileInfoList entries = QDir(dir).entryInfoList(kEverything);
+    for (const QFileInfo& e : entries) {
+        if (e.isSymLink())
+            continue;
+        if (e.isDir())
+            sum += sizeUnder(e.absoluteFilePath());
+        else if (e.isFile())
+            sum += std::max<qint64>(0, e.size());
+    }
+    return sum;
+}
+
+void emptyFolder(const QString& dir)
+{
+    const QFileInfoList entries = QDir(dir).entryInfoList(kEverything);
+    for (const QFileInfo& e : entries) {
+        if (e.isDir() && !e.isSymLink()) {
+            emptyFolder(e.absoluteFilePath());
+            continue;
+        }
+        // A link goes as a link: QFile::remove never touches its target.
+        QFile file(e.absoluteFilePath());
+        if (!file.remove())
+            throw std::runtime_error(QStringLiteral("cannot delete %1: %2").arg(e.fileName(), file.errorString()).toStdString());
+    }
+}
+
+} // namespace
+
+QCoro::Task<qint64> CacheUtil::total()
+{
+    co_return sizeUnder(AppPaths::temp());
+}
+
+QString CacheUtil::formatSize(qint64 bytes)
+{
+    static const char* const units[] = {"KB", "MB", "GB"};
+    double x = double(bytes) / 1024.0;
+    int unit = 0;
+    while (x > 1024.0 && unit < 2) {
+        x /= 1024.0;
+        ++unit;
+    }
+    return QString::number(x, 'f', 2) + QLatin1String(units[unit]);
+}
+
+QCoro::Task<> CacheUtil::clear()
+{
+    emptyFolder(AppPaths::temp());
+    try {
+        co_await SplashImageCache::clearAllSplashCache();
+    } catch (const std::exception& e) {
+        qDebug().noquote() << QStringLiteral("清除开屏缓存失败: ") + QString::fromUtf8(e.what());
+    }
+}

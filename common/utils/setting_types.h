@@ -1,0 +1,22 @@
+#pragma once
+// Values of the user's trade-screen settings, with the forms they are stored in.
+#include <QString>
+#include <optional>
+
+/// Which way the rise and fall colours go.
+enum class KlineColorType { redUpGreenDown, greenUpRedDown };
+
+/// The stored text: the member's name.
+QString klineColorTypeKey(KlineColorType type);
+/// The member whose text equals key; nothing for any other text.
+std::optional<KlineColorType> klineColorTypeFromKey(const QString& key);
+
+/// Where the order panel sits on a trade page.
+enum class OrderLayoutType { left, right };
+
+/// The stored integer code.
+int orderLayoutTypeCode(OrderLayoutType type);
+/// The member whose code equals code; nothing for any other value.
+std::optional<OrderLayoutType> orderLayoutTypeFromCode(qint64 code);
+/// "left" / "right".
+QString orderLayoutTypeName(OrderLayoutType type);

@@ -1,0 +1,442 @@
+#include "common/utils/storage/key_value_storage.h"
+
+#include "common/log/logger.h"
+#include "common/utils/storage/sqlite_database.h"
+#include "platform/core/app_paths.h"
+#include "platform/preferences/preferences.h"
+#include "platform/secure_store/secure_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace {
+
+std::unique_ptr<KeyValueStorage> g_instance;
+QString g_testRoot;
+bool g_boxFailsToOpen = false;
+
+const QString kBoxName = QStringLiteral("ravuex_kv");
+
+// Row types of the box (and of the secure-store entries).
+const QString kTypeString = QStringLiteral("string");
+const QString kTypeBool = QStringLiteral("bool");
+const QString kTypeInt = QStringLiteral("int");
+const QString kTypeList = QStringLiteral("list");
+const QString kTypeMap = QStringLiteral("map");
+
+// Secure-store entries are prefixed so they cannot collide with other secrets of the app.
+QString secureKey(const QString& key)
+{
+    return QStringLiteral("kv/") + key;
+}
+
+QString jsonText(const QJsonObject& obj)
+{
+    return QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact));
+}
+
+QString jsonText(const QJsonArray& arr)
+{
+    return QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QJsonDocument> parseJson(const QString& text)
+{
+    QJsonParseError err{};
+    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return doc;
+}
+
+} // namespace
+
+KeyValueStorage& KeyValueStorage::instance()
+{
+    if (!g_instance)
+        g_instance.reset(new KeyValueStorage());
+    return *g_instance;
+}
+
+KeyValueStorage::KeyValueStorage() = default;
+KeyValueStorage::~KeyValueStorage() = default;
+
+const QStringList& KeyValueStorage::secretKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("common.authorize.token"),
+        QStringLiteral("saved_accounts"),
+    };
+    return keys;
+}
+
+bool KeyValueStorage::isSecretKey(const QString& key)
+{
+    return secretKeys().contains(key);
+}
+
+QString KeyValueStorage::boxPath()
+{
+    const QString folder = g_testRoot.isEmpty() ? AppPaths::documents() : g_testRoot;
+    return folder + QLatin1Char('/') + kBoxName + QStringLiteral(".db");
+}
+
+void KeyValueStorage::setRootForTest(const QString& folder)
+{
+    g_testRoot = folder;
+}
+
+void KeyValueStorage::setBoxFailsToOpenForTest(bool fails)
+{
+    g_boxFailsToOpen = fails;
+}
+
+void KeyValueStorage::resetForTest()
+{
+    g_instance.reset();
+    Preferences::resetForTest();
+}
+
+void KeyValueStorage::logFailure(const QString& what, const QString& key, const QString& reason)
+{
+    QString line = QStringLiteral("KeyValueStorage: ") + what;
+    if (!key.isEmpty())
+        line += QStringLiteral(" [") + key + QLatin1Char(']');
+    if (!reason.isEmpty())
+        line += QStringLiteral(": ") + reason;
+    logger.e(line);
+}
+
+void KeyValueStorage::initialize()
+{
+    // 1. The box.
+    if (!_box) {
+        QString error;
+        if (g_boxFailsToOpen) {
+            logFailure(QStringLiteral("box cannot be opened"), kBoxName, QStringLiteral("disabled for the test"));
+        } else {
+            const QString path = boxPath();
+            const QString dir = QFileInfo(path).absolutePath();
+            if (!QFileInfo(dir).isDir())
+                QDir().mkpath(dir);
+            std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(path, SqliteDatabase::Mode::readWriteCreate, &error);
+            // A file that is not a database only shows on first use, so the schema step checks it.
+            if (db && db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
+                               "type TEXT NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
+                               &error))
+                _box = std::move(db);
+            else
+                logFailure(QStringLiteral("box cannot be opened"), kBoxName, error);
+        }
+    }
+
+    // 2. The preferences, independently of the box.
+    if (!_prefsObtained) {
+        _prefsObtained = Preferences::instance() != nullptr;
+        if (!_prefsObtained)
+            logFailure(QStringLiteral("preferences cannot be obtained"), QString(), QString());
+    }
+    Preferences* const p = prefs();
+
+    // Copies of secret keys written in the clear by anything older go away.
+    for (const QString& key : secretKeys()) {
+        if (_box) {
+            SqliteStatement del = _box->prepare("DELETE FROM kv WHERE key = ?1");
+            del.bind(1, key);
+            del.step();
+        }
+        if (p && p->containsKey(key))
+            p->remove(key);
+    }
+}
+
+Preferences* KeyValueStorage::prefs() const
+{
+    return _prefsObtained ? Preferences::instance() : nullptr;
+}
+
+Preferences* KeyValueStorage::mirror(const QString& key) const
+{
+    return isSecretKey(key) ? nullptr : prefs();
+}
+
+std::optional<KeyValueStorage::Stored> KeyValueStorage::readStored(const QString& key)
+{
+    if (isSecretKey(key)) {
+        const std::optional<QString> text = SecureStore::instance().read(secureKey(key));
+        if (!text)
+            return std::nullopt;
+        const std::optional<QJsonDocument> doc = parseJson(*text);
+        const QJsonObject obj = doc ? doc->object() : QJsonObject();
+        if (!doc || !obj.value(QStringLiteral("type")).isString() || !obj.value(QStringLiteral("value")).isString()) {
+            logFailure(QStringLiteral("secure entry is unreadable"), key, QString());
+            return std::nullopt;
+        }
+        return Stored{obj.value(QStringLiteral("type")).toString(), obj.value(QStringLiteral("value")).toString()};
+    }
+    if (!_box)
+        return std::nullopt;
+    QString error;
+    SqliteStatement stmt = _box->prepare("SELECT type, value FROM kv WHERE key = ?1", &error);
+    if (!stmt.isValid() || !stmt.bind(1, key)) {
+        logFailure(QStringLiteral("box read failed"), key, error);
+        return std::nullopt;
+    }
+    switch (stmt.step()) {
+    case SqliteStatement::Step::row:
+        return Stored{stmt.columnText(0), stmt.columnText(1)};
+    case SqliteStatement::Step::done:
+        return std::nullopt;
+    case SqliteStatement::Step::error:
+        logFailure(QStringLiteral("box read failed"), key, _box->lastError());
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void KeyValueStorage::writeStored(const QString& key, const QString& type, const QString& value)
+{
+    if (isSecretKey(key)) {
+        const QJsonObject entry{{QStringLiteral("type"), type}, {QStringLiteral("value"), value}};
+        if (!SecureStore::instance().write(secureKey(key), jsonText(entry)))
+            logFailure(QStringLiteral("secure store write failed"), key, QString());
+        return;
+    }
+    if (!_box)
+        return; // the box could not be opened: the write is skipped
+    QString error;
+    SqliteStatement stmt = _box->prepare("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+                                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                                         &error);
+    if (!stmt.isValid() || !stmt.bind(1, key) || !stmt.bind(2, type) || !stmt.bind(3, value)
+        || stmt.step() != SqliteStatement::Step::done)
+        logFailure(QStringLiteral("box write failed"), key, error.isEmpty() ? _box->lastError() : error);
+}
+
+// ---- texts, booleans, integers --------------------------------------------------------------------
+
+void KeyValueStorage::putString(const QString& key, const QString& value, bool isCritical)
+{
+    writeStored(key, kTypeString, value);
+    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setString(key, value))
+        logFailure(QStringLiteral("preference write failed"), key, QString());
+}
+
+QString KeyValueStorage::getString(const QString& key, const QString& defaultValue, bool isCritical)
+{
+    if (const auto s = readStored(key); s && s->type == kTypeString)
+        return s->value;
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        if (const auto v = p->getString(key))
+            return *v;
+    }
+    return defaultValue;
+}
+
+void KeyValueStorage::putBool(const QString& key, bool value, bool isCritical)
+{
+    writeStored(key, kTypeBool, value ? QStringLiteral("true") : QStringLiteral("false"));
+    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setBool(key, value))
+        logFailure(QStringLiteral("preference write failed"), key, QString());
+}
+
+bool KeyValueStorage::getBool(const QString& key, bool defaultValue, bool isCritical)
+{
+    if (const auto s = readStored(key); s && s->type == kTypeBool)
+        return s->value == QStringLiteral("true");
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        if (const auto v = p->getBool(key))
+            return *v;
+    }
+    return defaultValue;
+}
+
+void KeyValueStorage::putInt(const QString& key, qint64 value, bool isCritical)
+{
+    writeStored(key, kTypeInt, QString::number(value));
+    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setInt(key, value))
+        logFailure(QStringLiteral("preference write failed"), key, QString());
+}
+
+qint64 KeyValueStorage::getInt(const QString& key, qint64 defaultValue, bool isCritical)
+{
+    if (const auto s = readStored(key); s && s->type == kTypeInt) {
+        bool ok = false;
+        const qint64 v = s->value.toLongLong(&ok);
+        if (ok)
+            return v;
+        logFailure(QStringLiteral("stored integer is unreadable"), key, QString());
+    }
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        if (const auto v = p->getInt(key))
+            return *v;
+    }
+    return defaultValue;
+}
+
+// ---- lists and maps -------------------------------------------------------------------------------
+
+void KeyValueStorage::putStringList(const QString& key, const QStringList& value)
+{
+    writeStored(key, kTypeList, jsonText(QJsonArray::fromStringList(value)));
+}
+
+QStringList KeyValueStorage::getStringList(const QString& key)
+{
+    const auto s = readStored(key);
+    if (!s || s->type != kTypeList)
+        return {};
+    const auto doc = parseJson(s->value);
+    if (!doc || !doc->isArray()) {
+        logFailure(QStringLiteral("stored list is unreadable"), key, QString());
+        return {};
+    }
+    QStringList out;
+    const QJsonArray arr = doc->array();
+    for (const QJsonValue& v : arr) {
+        if (!v.isString())
+            return {};
+        out.push_back(v.toString());
+    }
+    return out;
+}
+
+void KeyValueStorage::putObj(const QString& key, const QJsonObject& value, bool isCritical)
+{
+    const QString text = jsonText(value);
+    writeStored(key, kTypeMap, text);
+    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setString(key, text))
+        logFailure(QStringLiteral("preference write failed"), key, QString());
+}
+
+void KeyValueStorage::putObjList(const QString& key, const QList<QJsonObject>& value)
+{
+    QJsonArray arr;
+    for (const QJsonObject& obj : value)
+        arr.push_back(obj);
+    putObjList(key, arr);
+}
+
+void KeyValueStorage::putObjList(const QString& key, const QJsonArray& value)
+{
+    writeStored(key, kTypeList, jsonText(value));
+}
+
+std::optional<QJsonObject> KeyValueStorage::boxObject(const QString& key)
+{
+    const auto s = readStored(key);
+    if (!s || s->type != kTypeMap)
+        return std::nullopt;
+    const auto doc = parseJson(s->value);
+    if (!doc || !doc->isObject()) {
+        logFailure(QStringLiteral("stored map is unreadable"), key, QString());
+        return std::nullopt;
+    }
+    return doc->object();
+}
+
+std::optional<QJsonObject> KeyValueStorage::preferenceObject(const QString& key)
+{
+    Preferences* p = mirror(key);
+    if (!p)
+        return std::nullopt;
+    const std::optional<QString> text = p->getString(key);
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    const auto doc = parseJson(*text);
+    if (!doc || !doc->isObject()) {
+        logFailure(QStringLiteral("mirrored map is not a JSON object"), key, QString());
+        return std::nullopt;
+    }
+    return doc->object();
+}
+
+std::optional<QJsonArray> KeyValueStorage::boxObjectList(const QString& key)
+{
+    const auto s = readStored(key);
+    if (!s || s->type != kTypeList)
+        return std::nullopt;
+    const auto doc = parseJson(s->value);
+    if (!doc || !doc->isArray()) {
+        logFailure(QStringLiteral("stored list is unreadable"), key, QString());
+        return std::nullopt;
+    }
+    return doc->array();
+}
+
+std::optional<QJsonArray> KeyValueStorage::preferenceObjectList(const QString& key)
+{
+    Preferences* p = mirror(key);
+    if (!p)
+        return std::nullopt;
+    const std::optional<QStringList> texts = p->getStringList(key);
+    if (!texts)
+        return std::nullopt;
+    QJsonArray out;
+    for (const QString& text : *texts) {
+        const auto doc = parseJson(text);
+        if (!doc || !doc->isObject()) {
+            logFailure(QStringLiteral("mirrored list entry is not a JSON object"), key, QString());
+            return std::nullopt;
+        }
+        out.push_back(doc->object());
+    }
+    return out;
+}
+
+std::optional<QJsonObject> KeyValueStorage::getJson(const QString& key, bool isCritical)
+{
+    return getObj(key, [](const QJsonObject& o) { return o; }, isCritical);
+}
+
+std::optional<QList<QJsonObject>> KeyValueStorage::getJsonList(const QString& key, bool isCritical)
+{
+    auto identity = [](const QJsonObject& o) { return o; };
+    std::optional<QList<QJsonObject>> out;
+    if (auto list = boxObjectList(key))
+        out = convertAll<QJsonObject>(key, *list, identity);
+    if (!out && isCritical) {
+        if (auto list = preferenceObjectList(key))
+            out = convertAll<QJsonObject>(key, *list, identity);
+    }
+    return out;
+}
+
+// ---- keys -----------------------------------------------------------------------------------------
+
+bool KeyValueStorage::containsKey(const QString& key)
+{
+    if (isSecretKey(key))
+        return SecureStore::instance().contains(secureKey(key));
+    if (_box) {
+        SqliteStatement stmt = _box->prepare("SELECT 1 FROM kv WHERE key = ?1");
+        if (stmt.isValid() && stmt.bind(1, key)) {
+            switch (stmt.step()) {
+            case SqliteStatement::Step::row:
+                return true;
+            case SqliteStatement::Step::done:
+                return false;
+            case SqliteStatement::Step::error:
+                break;
+            }
+        }
+        logFailure(QStringLiteral("box lookup failed"), key, _box->lastError());
+    }
+    Preferences* p = prefs();
+    return p && p->containsKey(key);
+}
+
+void KeyValueStorage::remove(const QString& key)
+{
+    if (isSecretKey(key) && !SecureStore::instance().remove(secureKey(key)))
+        logFailure(QStringLiteral("secure store remove failed"), key, QString());
+    if (_box) {
+        SqliteStatement stmt = _box->prepare("DELETE FROM kv WHERE key = ?1");
+        if (!stmt.isValid() || !stmt.bind(1, key) || stmt.step() != SqliteStatement::Step::done)
+            logFailure(QStringLiteral("box delete failed"), key, _box->lastError());
+    }
+    if (Preferences* p = prefs(); p && !p->remove(key))
+        logFailure(QStringLiteral("preference remove failed"), key, QString());
+}

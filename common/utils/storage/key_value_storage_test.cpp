@@ -1,0 +1,229 @@
+#include "common/utils/storage/key_value_storage.h"
+
+#include "common/log/console_capture_test.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "platform/preferences/preferences.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct Line
+{
+    QString name;
+    QString host;
+    static Line fromJson(const QJsonObject& o)
+    {
+        if (!o.value("name").isString())
+            throw std::runtime_error("line without name");
+        return {o.value("name").toString(), o.value("host").toString()};
+    }
+    bool operator==(const Line&) const = default;
+};
+
+Preferences& prefs()
+{
+    Preferences* p = Preferences::instance();
+    if (!p)
+        throw std::runtime_error("preferences unavailable");
+    return *p;
+}
+
+class KeyValueStorageTest : public ::testing::Test
+{
+protected:
+    TempStorage storage;
+};
+
+TEST_F(KeyValueStorageTest, EveryTypeComesBackAfterARestart)
+{
+    KeyValueStorage& kv = storage.open();
+    ASSERT_TRUE(kv.isBoxOpen());
+    const QJsonObject map{{"name", "Line1"}, {"host", "https://a.test"}, {"nested", QJsonObject{{"list", QJsonArray{1, "x"}}}}};
+    kv.putString("s", QStringLiteral("текст \"quoted\""));
+    kv.putBool("b", true);
+    kv.putInt("i", -9007199254740993LL);
+    kv.putStringList("sl", {"a", "", "b"});
+    kv.putObj("o", map);
+    kv.putObjList("ol", QList<QJsonObject>{{{"name", "L1"}}, {{"name", "L2"}, {"host", "h"}}});
+
+    KeyValueStorage& again = storage.reopen();
+    EXPECT_EQ(again.getString("s"), QStringLiteral("текст \"quoted\""));
+    EXPECT_TRUE(again.getBool("b"));
+    EXPECT_EQ(again.getInt("i"), -9007199254740993LL);
+    EXPECT_EQ(again.getStringList("sl"), QStringList({"a", "", "b"}));
+    EXPECT_EQ(again.getJson("o"), map);
+    EXPECT_EQ(again.getObj("o", &Line::fromJson), (Line{"Line1", "https://a.test"}));
+    EXPECT_EQ(again.getObjList("ol", &Line::fromJson), (QList<Line>{{"L1", ""}, {"L2", "h"}}));
+    EXPECT_TRUE(QFile::exists(KeyValueStorage::boxPath()));
+    EXPECT_TRUE(KeyValueStorage::boxPath().endsWith("/documents/ravuex_kv.db"));
+}
+
+TEST_F(KeyValueStorageTest, AReadOfAnotherTypeGivesTheDefault)
+{
+    KeyValueStorage& kv = storage.open();
+    kv.putString("text", "12");
+    kv.putInt("number", 12);
+    kv.putStringList("strings", {"a"});
+    kv.putObjList("maps", QList<QJsonObject>{{{"name", "x"}}});
+
+    EXPECT_EQ(kv.getInt("text", 5), 5);
+    EXPECT_EQ(kv.getString("number", "d"), QStringLiteral("d"));
+    EXPECT_FALSE(kv.getBool("number"));
+    EXPECT_EQ(kv.getObj("text", &Line::fromJson), std::nullopt);
+    EXPECT_TRUE(kv.getObjList("strings", &Line::fromJson, {{"default", ""}}) == QList<Line>({{"default", ""}}));
+    EXPECT_TRUE(kv.getStringList("maps").isEmpty());
+    EXPECT_TRUE(kv.getStringList("absent").isEmpty());
+    EXPECT_EQ(kv.getObj("absent", &Line::fromJson), std::nullopt);
+
+    // A critical read falls back to the preferences' value of the asked type.
+    prefs().setInt("text", 77);
+    EXPECT_EQ(kv.getInt("text", 5, true), 77);
+}
+
+TEST_F(KeyValueStorageTest, CriticalValuesAreMirroredAndOnlyThose)
+{
+    KeyValueStorage& kv = storage.open();
+    kv.putString("crit.s", "v", true);
+    kv.putBool("crit.b", true, true);
+    kv.putInt("crit.i", 3, true);
+    kv.putObj("crit.o", {{"name", "L"}}, true);
+    kv.putString("plain", "v");
+    kv.putStringList("list", {"x"});
+
+    EXPECT_EQ(prefs().getString("crit.s"), QStringLiteral("v"));
+    EXPECT_EQ(prefs().getBool("crit.b"), true);
+    EXPECT_EQ(prefs().getInt("crit.i"), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(prefs().getString("crit.o").value_or("").toUtf8()).object(), QJsonObject({{"name", "L"}}));
+    EXPECT_FALSE(prefs().containsKey("plain"));
+    EXPECT_FALSE(prefs().containsKey("list"));
+
+    // A later non-critical write leaves the mirror alone; the box answers while it has the value.
+    kv.putString("crit.s", "newer");
+    EXPECT_EQ(prefs().getString("crit.s"), QStringLiteral("v"));
+    EXPECT_EQ(kv.getString("crit.s", {}, true), QStringLiteral("newer"));
+
+    // remove() always clears the mirror, even of a key never written critically.
+    prefs().setString("plain", "stray");
+    kv.remove("plain");
+    kv.remove("crit.s");
+    EXPECT_FALSE(prefs().containsKey("plain"));
+    EXPECT_FALSE(prefs().containsKey("crit.s"));
+    EXPECT_EQ(kv.getString("crit.s", "gone", true), QStringLiteral("gone"));
+
+    // With the box open, containsKey is the box's answer.
+    prefs().setString("prefsOnly", "x");
+    EXPECT_FALSE(kv.containsKey("prefsOnly"));
+    EXPECT_TRUE(kv.containsKey("list"));
+}
+
+TEST_F(KeyValueStorageTest, WhenTheBoxCannotOpenCriticalValuesStillWork)
+{
+    KeyValueStorage::setBoxFailsToOpenForTest(true);
+    ConsoleCapture console;
+    KeyValueStorage& kv = storage.open();
+    EXPECT_FALSE(kv.isBoxOpen());
+    EXPECT_TRUE(console.all().contains("box cannot be opened"));
+
+    kv.putString("lang", "en", true);
+    kv.putString("other", "x");
+    kv.putObj("line", {{"name", "L"}}, true);
+    kv.putObjList("lines", QList<QJsonObject>{{{"name", "L"}}});
+    EXPECT_EQ(kv.getString("lang", {}, true), QStringLiteral("en"));
+    EXPECT_EQ(kv.getString("lang"), QString());
+    EXPECT_EQ(kv.getString("other", {}, true), QString());
+    EXPECT_EQ(kv.getObj("line", &Line::fromJson, true), (Line{"L", ""}));
+    EXPECT_TRUE(kv.getObjList("lines", &Line::fromJson).isEmpty());
+    EXPECT_TRUE(kv.containsKey("lang"));
+    EXPECT_FALSE(kv.containsKey("other"));
+}
+
+TEST_F(KeyValueStorageTest, AFileThatIsNotADatabaseCountsAsABoxThatCannotOpen)
+{
+    {
+        QFile f(KeyValueStorage::boxPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    Preferences::instance()->setString("device.deviceID", "dev-1");
+    KeyValueStorage& kv = storage.open();
+    EXPECT_FALSE(kv.isBoxOpen());
+    EXPECT_EQ(kv.getString("device.deviceID", {}, true), QStringLiteral("dev-1"));
+}
+
+TEST_F(KeyValueStorageTest, WithoutPreferencesCriticalReadsGiveTheDefault)
+{
+    Preferences::setUnavailableForTest(true);
+    KeyValueStorage& kv = storage.open();
+    EXPECT_FALSE(kv.hasPreferences());
+    kv.putString("k", "box", true);
+    EXPECT_EQ(kv.getString("k", {}, true), QStringLiteral("box"));
+    EXPECT_EQ(kv.getBool("missing", true, true), true);
+    kv.remove("k");
+    EXPECT_FALSE(kv.containsKey("k"));
+}
+
+TEST_F(KeyValueStorageTest, BadStoredObjectsReadAsAbsentAndAreLogged)
+{
+    KeyValueStorage& kv = storage.open();
+    ConsoleCapture console;
+
+    kv.putObj("noName", {{"host", "h"}}, true);
+    EXPECT_EQ(kv.getObj("noName", &Line::fromJson, true), std::nullopt);
+    EXPECT_TRUE(console.errors().join('\n').contains("converter failed [noName]: line without name"));
+
+    kv.putObjList("mixed", QJsonArray{QJsonObject{{"name", "a"}}, 3});
+    EXPECT_EQ(kv.getObjList("mixed", &Line::fromJson, {{"d", ""}}), QList<Line>({{"d", ""}}));
+
+    // The critical fallback of a list reads a text list of JSON objects; a plain text gives the default.
+    prefs().setString("plainText", R"({"name":"x"})");
+    EXPECT_EQ(kv.getObjList("plainText", &Line::fromJson, {{"d", ""}}, true), QList<Line>({{"d", ""}}));
+    prefs().setStringList("textList", {R"({"name":"a"})", R"({"name":"b"})"});
+    EXPECT_EQ(kv.getObjList("textList", &Line::fromJson, {}, true), QList<Line>({{"a", ""}, {"b", ""}}));
+    prefs().setString("corrupt", "{not json");
+    EXPECT_EQ(kv.getObj("corrupt", &Line::fromJson, true), std::nullopt);
+}
+
+TEST_F(KeyValueStorageTest, TokensStayInTheSecretStoreOnly)
+{
+    const QByteArray access = "acc-7f3a9c1e-secret";
+    const QByteArray refresh = "ref-51b2d8e4-secret";
+    const QJsonObject token{{"accessToken", QString(access)}, {"refreshToken", QString(refresh)},
+                            {"userVO", QJsonObject{{"userId", 42}}}};
+    const QString accounts = QStringLiteral(R"([{"userId":42,"authToken":{"accessToken":"%1"}}])").arg(QString(access));
+
+    KeyValueStorage& kv = storage.open();
+    kv.putObj("common.authorize.token", token, true);
+    kv.putString("saved_accounts", accounts, true);
+    kv.putString("device.deviceID", "dev-1", true);
+
+    KeyValueStorage& again = storage.reopen();
+    EXPECT_EQ(again.getJson("common.authorize.token", true), token);
+    EXPECT_EQ(again.getString("saved_accounts", {}, true), accounts);
+    EXPECT_TRUE(again.containsKey("common.authorize.token"));
+
+    const QByteArray plain = storage.plainFileBytes();
+    EXPECT_TRUE(plain.contains("dev-1")); // the scan does see the box and the preferences
+    EXPECT_FALSE(plain.contains(access));
+    EXPECT_FALSE(plain.contains(refresh));
+    EXPECT_FALSE(Preferences::instance()->containsKey("common.authorize.token"));
+    EXPECT_TRUE(storage.secureStoreBytes().contains(access));
+
+    again.remove("common.authorize.token");
+    again.remove("saved_accounts");
+    EXPECT_FALSE(again.containsKey("common.authorize.token"));
+    EXPECT_FALSE(storage.secureStoreBytes().contains(access));
+}
+
+TEST_F(KeyValueStorageTest, ClearCopiesOfTokensFromOlderBuildsAreDroppedAtStart)
+{
+    Preferences::instance()->setString("common.authorize.token", R"({"accessToken":"old-plain"})");
+    storage.open();
+    EXPECT_FALSE(Preferences::instance()->containsKey("common.authorize.token"));
+    EXPECT_FALSE(storage.plainFileBytes().contains("old-plain"));
+}
+
+} // namespace
