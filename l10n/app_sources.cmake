@@ -25,5 +25,3 @@ add_custom_command(
 set_source_files_properties(${L10N_GENERATED} PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
 list(APPEND APP_GENERATED_SOURCES ${L10N_GENERATED})
 
-# The QML type registration includes QML_ELEMENT headers by file name alone.
-cmake_language(DEFER CALL target_include_directories App PRIVATE ${PROJECT_SOURCE_DIR}/l10n)

@@ -1,0 +1,2 @@
+# The theme's image assets and the app font.
+include(${PROJECT_SOURCE_DIR}/common/theme/theme_resources.cmake)

@@ -1,0 +1,18 @@
+import QtQuick
+import App
+
+// A text in a style of TextStyles: StyledText { weight: "medium"; pixelSize: ScreenUtil.sp(12); color: ... }.
+Text {
+    id: root
+
+    property string weight: "regular"
+    property real pixelSize: ScreenUtil.sp(14)
+
+    font.family: AppThemeData.fontFamily
+    font.weight: root.weight === "light" ? Font.Light
+               : root.weight === "medium" ? Font.Medium
+               : root.weight === "semiBold" ? Font.DemiBold
+               : root.weight === "bold" ? Font.Bold : Font.Normal
+    font.pixelSize: Math.max(1, Math.round(root.pixelSize))
+    font.letterSpacing: 0
+}

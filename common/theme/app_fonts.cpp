@@ -1,0 +1,33 @@
+#include "common/theme/app_fonts.h"
+
+#include "common/log/logger.h"
+#include "common/theme/text_styles.h"
+
+#include <QDirIterator>
+#include <QFont>
+#include <QFontDatabase>
+
+QStringList loadAppFonts()
+{
+    static const QStringList families = [] {
+        QStringList loaded;
+        QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf"),
+                                                    QStringLiteral("*.woff"), QStringLiteral("*.woff2")});
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const int id = QFontDatabase::addApplicationFont(file);
+            if (id < 0) {
+                logger.w(QStringLiteral("font not loaded: ") + file);
+                continue;
+            }
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+                if (!loaded.contains(family))
+                    loaded.append(family);
+            }
+        }
+        if (!loaded.isEmpty())
+            QFont::insertSubstitution(QString::fromLatin1(kAppFontFamily), loaded.first());
+        return loaded;
+    }();
+    return families;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Screen adaptation: sizes in design units (a 375-wide design) become logical pixels.
+//   Nw  = N × f, f = logical width ÷ 375 clamped to 0.9 … 1.2
+//   Nh  = N × max(H, 700) ÷ H (N itself on screens at least 700 tall)
+//   Nr  = N × min(width factor, height factor)
+//   Nsp = N × f, or N on a foldable device
+//   N sw / N sh = N × the logical screen width / height
+// The root configures it from its window; before that a 375 × 812 phone is assumed.
+#include <QJSEngine>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+
+class QWindow;
+
+class ScreenUtil : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double scaleWidth READ scaleWidth NOTIFY changed)
+    Q_PROPERTY(double scaleHeight READ scaleHeight NOTIFY changed)
+    Q_PROPERTY(double scaleText READ scaleText NOTIFY changed)
+    Q_PROPERTY(double scaleRadius READ scaleRadius NOTIFY changed)
+    Q_PROPERTY(double screenWidth READ screenWidth NOTIFY changed)
+    Q_PROPERTY(double screenHeight READ screenHeight NOTIFY changed)
+    Q_PROPERTY(double statusBarHeight READ statusBarHeight NOTIFY changed)
+    Q_PROPERTY(bool foldable READ foldable NOTIFY changed)
+
+public:
+    static constexpr double designWidth = 375;
+
+    static ScreenUtil& instance();
+    static ScreenUtil* create(QQmlEngine*, QJSEngine*);
+
+    /// Sets the logical screen size; foldable turns text scaling off.
+    void configure(double logicalWidth, double logicalHeight, bool foldable = false);
+    /// Configures from the window's size and keeps following it.
+    void follow(QWindow* window);
+    void setStatusBarHeight(double height);
+
+    double scaleWidth() const { return _fw; }
+    double scaleHeight() const { return _fh; }
+    double scaleText() const { return _foldable ? 1.0 : _fw; }
+    double scaleRadius() const { return std::min(_fw, _fh); }
+    double screenWidth() const { return _width; }
+    double screenHeight() const { return _height; }
+    double statusBarHeight() const { return _statusBar; }
+    bool foldable() const { return _foldable; }
+
+    Q_INVOKABLE double w(double n) const { return n * _fw; }
+    Q_INVOKABLE double h(double n) const { return n * _fh; }
+    Q_INVOKABLE double sp(double n) const { return n * scaleText(); }
+    Q_INVOKABLE double r(double n) const { return n * scaleRadius(); }
+    Q_INVOKABLE double sw(double n) const { return n * _width; }
+    Q_INVOKABLE double sh(double n) const { return n * _height; }
+
+    /// Tests: back to the 375 × 812 phone.
+    void resetForTest();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    explicit ScreenUtil(QObject* parent = nullptr);
+
+    double _width = 375;
+    double _height = 812;
+    double _fw = 1;
+    double _fh = 1;
+    double _statusBar = 0;
+    bool _foldable = false;
+    QPointer<QWindow> _window;
+    QMetaObject::Connection _widthConn;
+    QMetaObject::Connection _heightConn;
+};

@@ -1,0 +1,210 @@
+#include "common/theme/themed_image.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <cmath>
+
+ThemedImage::ThemedImage(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &QQuickItem::widthChanged, this, [this]() { updateImplicitSize(); update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this]() { update(); });
+}
+
+QString ThemedImage::resourcePath(const QString& path)
+{
+    if (path.startsWith(QStringLiteral("assets/")))
+        return QStringLiteral(":/") + path;
+    if (path.startsWith(QStringLiteral("qrc:")))
+        return path.mid(3);
+    if (path.startsWith(QStringLiteral("file:")))
+        return QUrl(path).toLocalFile();
+    return path;
+}
+
+bool ThemedImage::assetExists(const QString& path)
+{
+    return !path.isEmpty() && QFile::exists(resourcePath(path));
+}
+
+void ThemedImage::setSource(const QString& source)
+{
+    if (source == _source)
+        return;
+    _source = source;
+    Q_EMIT sourceChanged();
+    reload();
+}
+
+void ThemedImage::setFallbackSource(const QString& source)
+{
+    if (source == _fallback)
+        return;
+    _fallback = source;
+    Q_EMIT sourceChanged();
+    reload();
+}
+
+void ThemedImage::setTint(const QColor& tint)
+{
+    // A fully transparent tint would hide the picture; it means "own colours".
+    const QColor t = tint.isValid() && tint.alpha() > 0 ? tint : QColor();
+    if (t == _tint)
+        return;
+    _tint = t;
+    Q_EMIT tintChanged();
+    update();
+}
+
+void ThemedImage::setFit(const QString& fit)
+{
+    if (fit == _fit)
+        return;
+    _fit = fit;
+    Q_EMIT fitChanged();
+    update();
+}
+
+void ThemedImage::setImage(const ExImage& image)
+{
+    if (_fromImage && image == _image)
+        return;
+    _image = image;
+    _fromImage = true;
+    setTint(image.tint);
+    setFit(image.fitName());
+    _source = image.path;
+    _fallback = image.fallbackPath;
+    Q_EMIT imageChanged();
+    Q_EMIT sourceChanged();
+    reload();
+}
+
+void ThemedImage::reload()
+{
+    const Status before = _status;
+    const QString loadedBefore = _loaded;
+    _svgData.clear();
+    _raster = QImage();
+    _natural = QSizeF();
+    _loaded.clear();
+    _cacheKey.clear();
+    _status = _source.isEmpty() && _fallback.isEmpty() ? Null : Error;
+    for (const QString& candidate : {_source, _fallback}) {
+        if (candidate.isEmpty() || !assetExists(candidate))
+            continue;
+        const QString file = resourcePath(candidate);
+        if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            _svgData = f.readAll();
+            QSvgRenderer r(_svgData);
+            if (!r.isValid()) {
+                _svgData.clear();
+                continue;
+            }
+            _isSvg = true;
+            _natural = r.defaultSize();
+        } else {
+            QImage img(file);
+            if (img.isNull())
+                continue;
+            _isSvg = false;
+            _raster = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            _natural = _raster.size();
+        }
+        _loaded = candidate;
+        _status = Ready;
+        break;
+    }
+    updateImplicitSize();
+    if (_status != before || _loaded != loadedBefore)
+        Q_EMIT statusChanged();
+    update();
+}
+
+void ThemedImage::updateImplicitSize()
+{
+    // An entry's size wins; an unset side follows the picture's aspect ratio, or its own size.
+    double w = _fromImage ? _image.width : ExImage::unset;
+    double h = _fromImage ? _image.height : ExImage::unset;
+    const bool hasNatural = _natural.width() > 0 && _natural.height() > 0;
+    if (std::isinf(w))
+        w = ExImage::unset;
+    if (std::isinf(h))
+        h = ExImage::unset;
+    if (w < 0 && h < 0) {
+        w = hasNatural ? _natural.width() : 0;
+        h = hasNatural ? _natural.height() : 0;
+    } else if (w < 0) {
+        w = hasNatural ? h * _natural.width() / _natural.height() : h;
+    } else if (h < 0) {
+        h = hasNatural ? w * _natural.height() / _natural.width() : w;
+    }
+    if (_status != Ready && !_fromImage) {
+        w = 0;
+        h = 0;
+    }
+    setImplicitSize(w, h);
+}
+
+QRectF ThemedImage::targetRect() const
+{
+    const QRectF box(0, 0, width(), height());
+    if (_natural.isEmpty() || box.isEmpty())
+        return box;
+    const double sx = box.width() / _natural.width();
+    const double sy = box.height() / _natural.height();
+    double s = std::min(sx, sy);
+    QSizeF size;
+    if (_fit == QLatin1String("fill"))
+        size = box.size();
+    else if (_fit == QLatin1String("cover"))
+        size = _natural * std::max(sx, sy);
+    else if (_fit == QLatin1String("fitWidth"))
+        size = _natural * sx;
+    else if (_fit == QLatin1String("scaleDown") && !_isSvg)
+        size = _natural * std::min(1.0, s);
+    else
+        size = _natural * s;
+    return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+void ThemedImage::paint(QPainter* painter)
+{
+    if (_status != Ready || width() <= 0 || height() <= 0)
+        return;
+    const QRectF target = targetRect();
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize px(std::max(1, int(std::ceil(target.width() * dpr))), std::max(1, int(std::ceil(target.height() * dpr))));
+    const QString key = QStringLiteral("%1x%2/%3").arg(px.width()).arg(px.height()).arg(_tint.isValid() ? _tint.rgba() : 0);
+    if (key != _cacheKey) {
+        QImage img(px, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (_isSvg) {
+            QSvgRenderer r(_svgData);
+            r.render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
+        } else {
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), _raster);
+        }
+        if (_tint.isValid()) {
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(img.rect(), _tint);
+        }
+        p.end();
+        img.setDevicePixelRatio(dpr);
+        _cache = img;
+        _cacheKey = key;
+    }
+    painter->save();
+    painter->setClipRect(QRectF(0, 0, width(), height()));
+    painter->drawImage(target, _cache);
+    painter->restore();
+}

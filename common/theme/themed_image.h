@@ -1,0 +1,78 @@
+#pragma once
+// Draws an SVG or raster asset with a fit and an optional tint (every visible pixel in the tint
+// colour, keeping the picture's alpha). Paths such as "assets/image/svg/x.svg" are read from the
+// app's resources. A missing file draws nothing (or the fallback path, when set) and sets status
+// to Error; it never logs a warning of its own.
+#include "common/theme/ex_images.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QSizeF>
+
+class ThemedImage : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QString fallbackSource READ fallbackSource WRITE setFallbackSource NOTIFY sourceChanged)
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
+    Q_PROPERTY(QString fit READ fit WRITE setFit NOTIFY fitChanged)
+    Q_PROPERTY(ExImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString loadedPath READ loadedPath NOTIFY statusChanged)
+    Q_PROPERTY(QSizeF naturalSize READ naturalSize NOTIFY statusChanged)
+
+public:
+    enum Status { Null, Ready, Error };
+    Q_ENUM(Status)
+
+    explicit ThemedImage(QQuickItem* parent = nullptr);
+
+    QString source() const { return _source; }
+    void setSource(const QString& source);
+    QString fallbackSource() const { return _fallback; }
+    void setFallbackSource(const QString& source);
+    QColor tint() const { return _tint; }
+    void setTint(const QColor& tint);
+    QString fit() const { return _fit; }
+    void setFit(const QString& fit);
+    /// Takes path, fallback, tint, fit and the logical size of a built entry.
+    ExImage image() const { return _image; }
+    void setImage(const ExImage& image);
+    Status status() const { return _status; }
+    QString loadedPath() const { return _loaded; }
+    QSizeF naturalSize() const { return _natural; }
+
+    /// ":/assets/..." for an app asset path; other URLs and paths as they are.
+    static QString resourcePath(const QString& path);
+    static bool assetExists(const QString& path);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void sourceChanged();
+    void tintChanged();
+    void fitChanged();
+    void imageChanged();
+    void statusChanged();
+
+private:
+    void reload();
+    void updateImplicitSize();
+    QRectF targetRect() const;
+
+    QString _source;
+    QString _fallback;
+    QColor _tint;
+    QString _fit = QStringLiteral("contain");
+    ExImage _image;
+    bool _fromImage = false;
+    Status _status = Null;
+    QString _loaded;
+    bool _isSvg = false;
+    QByteArray _svgData;
+    QImage _raster;
+    QSizeF _natural;
+    QImage _cache;
+    QString _cacheKey;
+};

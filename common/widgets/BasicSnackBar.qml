@@ -1,0 +1,72 @@
+import QtQuick
+import App
+
+// The toast's box: icon and message on a dark grey box, at most 300w wide, at most 8 lines.
+Item {
+    id: root
+
+    property string iconPath
+    property string message
+    property color backgroundColor: "#FF3D3D3D"
+    property real maxWidth: ScreenUtil.w(300)
+
+    signal tap()
+
+    readonly property real iconSide: root.iconPath.length > 0 ? ScreenUtil.w(22) : 0
+    readonly property real iconGap: root.iconPath.length > 0 ? 8 : 0
+    readonly property real textRoom: Math.min(root.maxWidth, ScreenUtil.w(300)) - 32 - root.iconSide - root.iconGap
+
+    objectName: "basicSnackBar"
+    implicitWidth: 32 + root.iconSide + root.iconGap + messageText.width
+    implicitHeight: 20 + Math.max(root.iconSide, messageText.height)
+
+    Rectangle {
+        // a soft shadow below and to the right
+        x: ScreenUtil.w(4) - 1
+        y: ScreenUtil.w(5) - 1
+        width: parent.width + 2
+        height: parent.height + 2
+        radius: ScreenUtil.w(8) + 1
+        color: "#1F000000"
+    }
+
+    Rectangle {
+        objectName: "basicSnackBarBox"
+        anchors.fill: parent
+        radius: ScreenUtil.w(8)
+        color: root.backgroundColor
+    }
+
+    ThemedImage {
+        objectName: "basicSnackBarIcon"
+        visible: root.iconPath.length > 0
+        x: 16
+        y: 10
+        width: root.iconSide
+        height: root.iconSide
+        source: root.iconPath
+
+        MouseArea {
+            objectName: "basicSnackBarIconTap"
+            anchors.fill: parent
+            onClicked: root.tap()
+        }
+    }
+
+    StyledText {
+        id: messageText
+        objectName: "basicSnackBarMessage"
+        x: 16 + root.iconSide + root.iconGap
+        y: 10
+        width: Math.min(implicitWidth, Math.max(0, root.textRoom))
+        text: root.message
+        color: "#FFFFFFFF"
+        pixelSize: ScreenUtil.sp(14)
+        lineHeight: 20 / 14
+        lineHeightMode: Text.ProportionalHeight
+        wrapMode: Text.Wrap
+        maximumLineCount: 8
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import App
+
+// A grey box with the picture icon in the middle, for pictures that are loading or missing.
+Rectangle {
+    id: root
+
+    property real cornerRadius: 0
+
+    objectName: "imagePlaceholderWidget"
+    color: AppThemeData.colors.bg2
+    radius: root.cornerRadius
+
+    ExImage {
+        anchors.centerIn: parent
+        name: "image_placeholder"
+    }
+}

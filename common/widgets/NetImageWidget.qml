@@ -1,0 +1,40 @@
+import QtQuick
+import App
+
+// A network picture: only an http(s) URL with a host is requested; the grey placeholder shows
+// while it loads, when it fails, and for any other URL (without a request).
+Item {
+    id: root
+
+    property var url: undefined
+    property real cornerRadius: 0
+    property string fit: "cover"
+
+    readonly property bool validUrl: WidgetUtils.isValidNetworkImageUrl(root.url)
+    readonly property bool requested: String(picture.source).length > 0
+
+    objectName: "netImageWidget"
+    implicitWidth: picture.status === Image.Ready ? picture.implicitWidth : 0
+    implicitHeight: picture.status === Image.Ready ? picture.implicitHeight : 0
+    clip: root.cornerRadius > 0
+
+    Image {
+        id: picture
+        objectName: "netImagePicture"
+        anchors.fill: parent
+        source: root.validUrl ? String(root.url) : ""
+        asynchronous: true
+        cache: true
+        visible: status === Image.Ready
+        fillMode: root.fit === "contain" ? Image.PreserveAspectFit
+                : root.fit === "fill" ? Image.Stretch
+                : Image.PreserveAspectCrop
+    }
+
+    ImagePlaceholderWidget {
+        objectName: "netImagePlaceholder"
+        anchors.fill: parent
+        visible: picture.status !== Image.Ready
+        cornerRadius: root.cornerRadius
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import App
+
+// The back arrow of the app bars. A tap calls tapCallback, or pops the current route without one.
+CustomInkWell {
+    id: root
+
+    property var color: undefined
+    property var tapCallback: null
+
+    objectName: "newBackButton"
+    onTap: {
+        if (root.tapCallback)
+            root.tapCallback()
+        else
+            WidgetUtils.popHybrid()
+    }
+
+    ThemedImage {
+        objectName: "newBackButtonIcon"
+        source: "assets/images/common/icon_nav_back_new.svg"
+        width: ScreenUtil.w(24)
+        height: ScreenUtil.w(24)
+        tint: root.color !== undefined && root.color !== null ? root.color : AppThemeData.colors.textPrimary
+    }
+}

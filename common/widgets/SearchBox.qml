@@ -1,0 +1,86 @@
+import QtQuick
+import App
+
+// The rounded search field: magnifier, text, and a clear button while there is typed text.
+Rectangle {
+    id: root
+
+    property real boxHeight: ScreenUtil.w(34)
+    property string hintText: Lt.text("search")
+    property color backgroundColor: AppThemeData.colors.inputBg
+    property bool hideClear: false
+    property var inputFormatters: []
+    property int maxLength: -1
+    property int inputMethodHints: Qt.ImhNone
+    property color cursorColor: AppThemeData.colors.themeNormal
+    property real cornerRadius: ScreenUtil.r(4)
+    property alias text: field.text
+    property alias field: field
+    property string recordedText: ""
+
+    signal changed(string text)
+    signal cleared()
+    signal editingComplete()
+
+    objectName: "searchBox"
+    height: root.boxHeight
+    implicitWidth: 200
+    color: root.backgroundColor
+    radius: root.cornerRadius
+
+    Row {
+        anchors.fill: parent
+        Item { width: ScreenUtil.w(12); height: 1 }
+        SafeSvgAsset {
+            anchors.verticalCenter: parent.verticalCenter
+            width: ScreenUtil.w(14)
+            height: ScreenUtil.w(14)
+            path: "assets/ravu_images/home/search.svg"
+            colorFilter: "#808080"
+        }
+        Item { width: ScreenUtil.w(6); height: 1 }
+        AppTextField {
+            id: field
+            objectName: "searchBoxField"
+            width: root.width - ScreenUtil.w(12) - ScreenUtil.w(14) - ScreenUtil.w(6) - trailing.width
+            height: root.height
+            hintText: root.hintText
+            hintColor: "#808080"
+            color: AppThemeData.colors.textPrimary
+            font.pixelSize: ScreenUtil.sp(12)
+            formatters: root.inputFormatters
+            maxLength: root.maxLength
+            inputMethodHints: root.inputMethodHints
+            cursorColor: root.cursorColor
+            onChanged: (text) => {
+                root.changed(text)
+                root.recordedText = text
+            }
+            onEditingComplete: root.editingComplete()
+        }
+        Item {
+            id: trailing
+            width: clear.visible ? ScreenUtil.w(40) : ScreenUtil.w(12)
+            height: root.height
+            CustomInkWell {
+                id: clear
+                objectName: "searchBoxClear"
+                anchors.fill: parent
+                visible: root.recordedText.length > 0 && !root.hideClear
+                onTap: {
+                    field.text = ""
+                    root.cleared()
+                    root.changed("")
+                    root.recordedText = ""
+                }
+                SafeSvgAsset {
+                    anchors.centerIn: parent
+                    width: ScreenUtil.w(16)
+                    height: ScreenUtil.w(16)
+                    path: "assets/ravu_images/icon_search_close.svg"
+                    colorFilter: "#808080"
+                }
+            }
+        }
+    }
+}

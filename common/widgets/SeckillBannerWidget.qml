@@ -1,0 +1,29 @@
+import QtQuick
+import App
+
+// The flash-sale banner of the AI-bot pages: keeps the activities fresh (polling every 5 s and at
+// each coming session's start) and hides itself when there are none.
+Item {
+    id: root
+
+    property string bannerType: "vevoz"
+    readonly property SeckillBannerWidgetState bannerState: banner
+
+    signal tapped(var activity)
+
+    objectName: "seckillBannerWidget"
+    width: parent ? parent.width : 0
+    height: swiper.height
+
+    SeckillBannerWidgetState { id: banner }
+
+    SeckillBannerSwiper {
+        id: swiper
+        width: root.width
+        activities: banner.activities
+        bannerType: root.bannerType
+        bannerHeight: 120
+        onTapped: (activity) => root.tapped(activity)
+        onRefresh: banner.refresh()
+    }
+}

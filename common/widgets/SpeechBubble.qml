@@ -1,0 +1,77 @@
+import QtQuick
+import App
+
+// A rounded bubble with a pointed nip on one side (a square turned by 45°, half of it showing).
+//   SpeechBubble { nipLocation: "BOTTOM"; color: ...; nipHeight: 4; TokenText { ... } }
+Item {
+    id: root
+
+    default property alias content: holder.data
+    property string nipLocation: "BOTTOM"
+    property color color: AppThemeData.colors.tooltip
+    property real borderRadius: 4
+    property var bubbleWidth: undefined
+    property real leftPadding: 8
+    property real rightPadding: 8
+    property real topPadding: 4
+    property real bottomPadding: 4
+    property real nipHeight: 8
+    property point offset: Qt.point(0, 0)
+
+    readonly property real half: root.nipHeight / 2
+    // Where the nip's square sits in the bubble before its shift, and the shift, by location.
+    readonly property var placement: ({
+        "TOP": [0.5, 0, 0, -root.half],
+        "RIGHT": [1, 0.5, root.half, 0],
+        "BOTTOM": [0.5, 1, 0, root.half],
+        "LEFT": [0, 0.5, -root.half, 0],
+        "BOTTOM_RIGHT": [1, 1, root.offset.x - root.half, root.offset.y + root.half],
+        "BOTTOM_LEFT": [0, 1, root.offset.x + root.half, root.offset.y + root.half],
+        "TOP_RIGHT": [1, 0, root.offset.x - root.half, root.offset.y - root.half],
+        "TOP_LEFT": [0, 0, root.offset.x + root.half, root.offset.y - root.half]
+    })[root.nipLocation] || [0.5, 1, 0, root.half]
+
+    objectName: "speechBubble"
+    implicitWidth: body.width
+    implicitHeight: body.height
+
+    Rectangle {
+        // elevation 1
+        x: body.x
+        y: body.y + 1
+        width: body.width
+        height: body.height
+        radius: body.radius
+        color: "#22000000"
+    }
+
+    Rectangle {
+        id: body
+        objectName: "speechBubbleBody"
+        width: root.bubbleWidth !== undefined ? root.bubbleWidth
+                                              : holder.childrenRect.width + root.leftPadding + root.rightPadding
+        height: holder.childrenRect.height + root.topPadding + root.bottomPadding
+        radius: root.borderRadius
+        color: root.color
+
+        Item {
+            id: holder
+            x: root.leftPadding
+            y: root.topPadding
+            width: body.width - root.leftPadding - root.rightPadding
+            height: childrenRect.height
+        }
+    }
+
+    Rectangle {
+        id: nip
+        objectName: "speechBubbleNip"
+        width: root.nipHeight
+        height: root.nipHeight
+        radius: 1.5
+        rotation: 45
+        color: root.color
+        x: (body.width - width) * root.placement[0] + root.placement[2]
+        y: (body.height - height) * root.placement[1] + root.placement[3]
+    }
+}

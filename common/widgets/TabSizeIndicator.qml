@@ -1,0 +1,32 @@
+import QtQuick
+import App
+
+// A fixed-width underline (22 when not given) centred under the tab: a line with square ends, or,
+// with rounded, a bar with round ends.
+Item {
+    id: root
+
+    property rect tab: Qt.rect(0, 0, width, height)
+    property real indicatorWidth: 22
+    property color sideColor: AppThemeData.colors.textPrimary
+    property real sideWidth: 2
+    property bool rounded: false
+    property real insetLeft: 0
+    property real insetTop: 0
+    property real insetRight: 0
+    property real insetBottom: 0
+    readonly property rect indicatorRect: TabIndicatorGeometry.sizeIndicator(root.tab, root.insetLeft, root.insetTop, root.insetRight,
+                                                                             root.insetBottom, root.indicatorWidth, root.sideWidth)
+
+    objectName: "tabSizeIndicator"
+
+    Rectangle {
+        objectName: "tabSizeIndicatorBar"
+        x: root.indicatorRect.x
+        y: root.indicatorRect.y
+        width: root.indicatorRect.width
+        height: root.indicatorRect.height
+        radius: root.rounded ? root.sideWidth / 2 : 0
+        color: root.sideColor
+    }
+}

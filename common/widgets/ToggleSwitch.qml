@@ -1,0 +1,49 @@
+import QtQuick
+import App
+
+// An on/off switch. It never changes its value itself: a tap asks the owner (onToggle) and the
+// thumb slides when the owner passes the new value.
+Item {
+    id: root
+
+    property bool value: false
+    property color activeColor: AppThemeData.colors.themeNormal
+    property color inactiveColor: AppThemeData.colors.cardBg1
+    property color activeToggleColor: AppThemeData.colors.switchActive
+    property color inactiveToggleColor: AppThemeData.colors.switchActive
+    property real toggleSize: ScreenUtil.w(18)
+    property real borderRadius: ScreenUtil.w(28)
+    property real padding: ScreenUtil.w(3)
+    property int duration: 200
+    property bool enabledTap: true
+
+    signal toggle(bool value)
+
+    objectName: "toggleSwitch"
+    implicitWidth: ScreenUtil.w(42)
+    implicitHeight: ScreenUtil.w(24)
+
+    CustomInkWell {
+        objectName: "toggleSwitchArea"
+        anchors.fill: parent
+        onTap: if (root.enabledTap) root.toggle(!root.value)
+        Rectangle {
+            objectName: "toggleSwitchTrack"
+            anchors.fill: parent
+            radius: root.borderRadius
+            color: root.value ? root.activeColor : root.inactiveColor
+            Rectangle {
+                id: thumb
+                objectName: "toggleSwitchThumb"
+                property real position: root.value ? 1 : 0
+                Behavior on position { NumberAnimation { duration: root.duration; easing.type: Easing.Linear } }
+                x: root.padding + thumb.position * (parent.width - 2 * root.padding - width)
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.toggleSize
+                height: root.toggleSize
+                radius: width / 2
+                color: root.value ? root.activeToggleColor : root.inactiveToggleColor
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import App
+
+// The badge of official accounts and VIP customer service; it looks the same in both themes.
+Item {
+    id: root
+
+    property string type: "official" // or "vip"
+
+    objectName: "vipOfficialBadge"
+    implicitWidth: label.x + label.width
+    implicitHeight: 20
+
+    Rectangle {
+        id: label
+        objectName: "vipOfficialBadgeLabel"
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: text.implicitWidth + 12 + 4
+        height: text.implicitHeight + 2 + 2
+        radius: ScreenUtil.r(3)
+        color: root.type === "vip" ? "#1AFE9722" : "#1A00BDDE"
+
+        StyledText {
+            id: text
+            objectName: "vipOfficialBadgeText"
+            x: 12
+            y: 2
+            weight: "medium"
+            pixelSize: 10
+            lineHeight: 1.0
+            text: root.type === "vip" ? Lt.text("vip_exclusive") : Lt.text("official")
+            color: root.type === "vip" ? "#FFD78400" : "#FF00BDDE"
+        }
+    }
+
+    ThemedImage {
+        objectName: "vipOfficialBadgeIcon"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        source: root.type === "vip" ? "assets/image/svg/badge_vip.svg" : "assets/image/svg/badge_official.svg"
+    }
+}

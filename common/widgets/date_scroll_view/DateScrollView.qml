@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// One wheel of the scroll date picker: rows itemExtent high, snapping, wrapping when asked (or when
+// fewer rows are visible than there are values). Reports a row the user brings to the centre or taps.
+Tumbler {
+    id: root
+
+    property var dates: []
+    property real itemExtent: 40
+    property var isLoop: undefined
+    property string label: ""
+    property int textAlignment: Text.AlignHCenter
+    property string textToken: "regular16textSecondary"
+    property string selectedTextToken: "medium16textPrimary"
+    property int selectedIndex: 0
+    property bool syncing: false
+
+    signal wheelChanged(int index)
+    signal rowTapped(int index)
+
+    objectName: "dateScrollView"
+    model: root.dates
+    visibleItemCount: Math.max(1, Math.floor(root.height / root.itemExtent))
+    wrap: root.isLoop !== undefined ? root.isLoop : root.visibleItemCount < root.dates.length
+    onMovingChanged: if (!root.moving && !root.syncing) root.wheelChanged(root.currentIndex)
+
+    delegate: CustomInkWell {
+        id: row
+        required property var modelData
+        required property int index
+        objectName: "dateRow_" + root.objectName + "_" + row.modelData
+        width: root.width
+        height: root.itemExtent
+        opacity: 1.0 - Math.abs(Tumbler.displacement) / (root.visibleItemCount / 2 + 1)
+        onTap: {
+            root.currentIndex = row.index
+            root.rowTapped(row.index)
+        }
+        TokenText {
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: root.textAlignment
+            token: row.index === root.selectedIndex ? root.selectedTextToken : root.textToken
+            text: String(row.modelData) + root.label
+        }
+    }
+}

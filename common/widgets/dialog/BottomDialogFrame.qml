@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Window
+import App
+
+// The frame of the app's bottom sheets around a content component. variant "default": drag handle
+// and optional title, height capped at the screen less 76h; "padding": title row with a close
+// button and a divider; "custom": a wide handle and a divider, no title. The content closes the
+// sheet with Router.closeBottomSheet(value).
+Rectangle {
+    id: root
+
+    property string variant: "default"
+    property url contentUrl
+    property var contentProperties: ({})
+    property string title: ""
+    property url titleWidget
+    property real fixedHeight: -1
+    property real fixedHeightFraction: -1
+    property real minHeight: 0
+    property bool enableDrag: true
+    property bool isScrollControlled: false
+    property var backgroundColor: undefined
+    readonly property Item contentItem: loader.item
+
+    readonly property real screenHeight: Window.height > 0 ? Window.height : ScreenUtil.screenHeight
+    readonly property real cap: root.variant === "padding" ? Number.POSITIVE_INFINITY : root.screenHeight - ScreenUtil.h(76)
+    readonly property real wantedFixed: root.fixedHeight >= 0 ? root.fixedHeight
+                                        : root.fixedHeightFraction >= 0 ? root.fixedHeightFraction * root.screenHeight : -1
+    readonly property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    readonly property real bottomInset: root.keyboardInset
+    readonly property real naturalHeight: column.implicitHeight + root.bottomInset
+
+    objectName: "bottomDialogFrame"
+    width: parent ? parent.width : ScreenUtil.screenWidth
+    height: root.wantedFixed >= 0 ? Math.min(root.wantedFixed, root.cap)
+                                  : Math.min(Math.max(root.naturalHeight, Math.min(root.minHeight, root.cap)), root.cap)
+    color: root.backgroundColor !== undefined ? root.backgroundColor : AppThemeData.colors.pageSecondary
+
+    // Rounded top corners only: a radius on the whole box and a square patch over the bottom ones.
+    radius: ScreenUtil.w(12)
+    Rectangle {
+        id: squareBottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: root.radius
+        color: root.color
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        // default: drag handle
+        Item {
+            objectName: "bottomDialogHandle"
+            visible: root.variant === "default"
+            width: parent.width
+            height: visible ? 4 * ScreenUtil.scaleWidth + 32 : 0
+            Rectangle {
+                anchors.centerIn: parent
+                width: ScreenUtil.w(44)
+                height: ScreenUtil.w(4)
+                radius: ScreenUtil.w(2)
+                color: AppThemeData.colors.borderDefault
+            }
+            DragHandler {
+                target: null
+                enabled: root.enableDrag
+                yAxis.enabled: true
+                xAxis.enabled: false
+                onTranslationChanged: if (translation.y > 60) Router.closeBottomSheet()
+            }
+        }
+
+        // default: title row
+        Item {
+            objectName: "bottomDialogTitleRow"
+            visible: root.variant === "default" && (root.title.length > 0 || root.titleWidget.toString().length > 0)
+            width: parent.width
+            height: visible ? Math.max(titleText.implicitHeight, titleLoader.height) : 0
+            Text {
+                id: titleText
+                objectName: "bottomDialogTitle"
+                visible: root.titleWidget.toString().length === 0
+                x: ScreenUtil.w(16)
+                width: parent.width - x - ScreenUtil.w(16)
+                text: root.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: AppThemeData.colors.white78
+                font.family: AppThemeData.fontFamily
+                font.pixelSize: ScreenUtil.sp(18)
+                font.weight: Font.DemiBold
+            }
+            Loader {
+                id: titleLoader
+                x: ScreenUtil.w(16)
+                active: root.titleWidget.toString().length > 0
+                source: root.titleWidget
+            }
+        }
+
+        // padding: title, close button, divider
+        Item {
+            objectName: "bottomDialogPaddingHeader"
+            visible: root.variant === "padding"
+            width: parent.width
+            height: visible ? ScreenUtil.h(54) : 0
+            TokenText {
+                objectName: "bottomDialogPaddingTitle"
+                x: ScreenUtil.w(16)
+                anchors.verticalCenter: parent.verticalCenter
+                token: "bold16textPrimary"
+                text: root.title
+            }
+            CustomInkWell {
+                objectName: "bottomDialogClose"
+                anchors.right: parent.right
+                width: ScreenUtil.w(56)
+                height: parent.height
+                onTap: Router.closeBottomSheet()
+                SafeSvgAsset {
+                    anchors.centerIn: parent
+                    width: ScreenUtil.w(24)
+                    height: ScreenUtil.w(24)
+                    path: "assets/images/icon_close_dialog.svg"
+                    colorFilter: AppThemeData.colors.textPrimary
+                }
+            }
+        }
+
+        // custom: wide handle
+        Item {
+            objectName: "bottomDialogCustomHandle"
+            visible: root.variant === "custom"
+            width: parent.width
+            height: visible ? ScreenUtil.w(30) : 0
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: ScreenUtil.w(12) + ScreenUtil.w(6)
+                width: ScreenUtil.w(60)
+                height: ScreenUtil.w(4)
+                radius: ScreenUtil.w(4)
+                color: AppThemeData.colors.inputHovered
+            }
+            DragHandler {
+                target: null
+                yAxis.enabled: true
+                xAxis.enabled: false
+                onTranslationChanged: if (translation.y > 60) Router.closeBottomSheet()
+            }
+        }
+
+        Rectangle {
+            visible: root.variant !== "default"
+            width: parent.width
+            height: visible ? ScreenUtil.h(0.5) : 0
+            color: AppThemeData.colors.dividerColor
+        }
+
+        Loader {
+            id: loader
+            objectName: "bottomDialogContent"
+            width: parent.width
+            height: root.wantedFixed >= 0
+                    ? Math.max(0, root.height - root.bottomInset - y)
+                    : (item ? item.implicitHeight : 0)
+            Component.onCompleted: loader.setSource(root.contentUrl, root.contentProperties)
+        }
+    }
+}

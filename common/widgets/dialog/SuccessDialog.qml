@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Window
+import App
+
+// The success dialog (showSuccessDialog): a close button and the success content. The button runs
+// the caller's action only.
+Rectangle {
+    id: root
+
+    property QtObject dialog: null
+
+    objectName: "successDialog"
+    width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - 2 * ScreenUtil.w(24)
+    height: column.implicitHeight
+    radius: ScreenUtil.w(16)
+    color: AppThemeData.colors.pageSecondary
+    scale: 0
+    Component.onCompleted: root.scale = 1
+    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+    Column {
+        id: column
+        width: parent.width
+        Item {
+            width: parent.width
+            height: ScreenUtil.h(24) + ScreenUtil.w(32)
+            CustomInkWell {
+                objectName: "successDialogClose"
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenUtil.w(16)
+                anchors.bottom: parent.bottom
+                width: ScreenUtil.w(32)
+                height: ScreenUtil.w(32)
+                onTap: if (root.dialog) root.dialog.close()
+                ExImage { anchors.centerIn: parent; name: "icon_check_new_dialog_close" }
+            }
+        }
+        SuccessDialogContent {
+            x: ScreenUtil.w(16)
+            width: parent.width - 2 * ScreenUtil.w(16)
+            title: root.dialog ? root.dialog.title : ""
+            styledMessage: root.dialog ? root.dialog.styledMessage() : ""
+            buttonText: root.dialog ? root.dialog.buttonText : ""
+            onPressed: if (root.dialog) root.dialog.press()
+        }
+        Item { width: 1; height: ScreenUtil.w(16) }
+    }
+}

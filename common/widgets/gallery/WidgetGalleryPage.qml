@@ -1,0 +1,365 @@
+import QtQuick
+import App
+
+// Every shared component on one page, in the app's current theme, for reviewing the look at a
+// glance. Reachable in debug builds; a test renders it in both themes.
+Rectangle {
+    id: root
+
+    // Sections other engineers add: each a Component shown under its title.
+    property list<Component> extraSections
+
+    objectName: "widgetGalleryPage"
+    color: AppThemeData.colors.bgCommonPrimary
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight
+
+    component SectionTitle: TokenText {
+        width: parent ? parent.width : 0
+        leftPadding: ScreenUtil.w(16)
+        topPadding: ScreenUtil.h(16)
+        bottomPadding: ScreenUtil.h(6)
+        token: "semiBold14textSecondary"
+    }
+
+    Flickable {
+        objectName: "widgetGalleryScroll"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+
+        Column {
+            id: column
+            width: root.width
+
+            SectionTitle { text: "App bars" }
+
+            CommonAppBar {
+                objectName: "galleryCommonAppBar"
+                width: column.width
+                title: "CommonAppBar"
+                showBottomLine: true
+                action: Component {
+                    ExImage { name: "iicon_nav_question" }
+                }
+            }
+
+            AppToolbar {
+                objectName: "galleryAppToolbar"
+                width: column.width
+                includeStatusBar: false
+                title: "AppToolbar"
+                showBottomLine: true
+                rightIcons: [
+                    { icon: "assets/image/svg/icon_nav_share.svg", size: 24 },
+                    { icon: "assets/image/svg/icon_question.svg", size: 18 }
+                ]
+            }
+
+            AppNavBar {
+                objectName: "galleryAppNavBar"
+                width: column.width
+                title: "AppNavBar"
+                actions: [
+                    Component { ExImage { name: "icon_kline_setting" } }
+                ]
+            }
+
+            SectionTitle { text: "Buttons and tap areas" }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(8)
+
+                XTextButton {
+                    width: ScreenUtil.w(100)
+                    backgroundColor: AppThemeData.colors.btnPrimary
+                    TokenText { token: "medium14textOnBtn"; text: "Confirm" }
+                }
+                XTextButton {
+                    width: ScreenUtil.w(100)
+                    enabled: false
+                    TokenText { token: "medium14textOnBtn"; text: "Disabled" }
+                }
+                XTextButton {
+                    width: ScreenUtil.w(100)
+                    outlined: true
+                    TokenText { token: "medium14textPrimary"; text: "Outlined" }
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(12)
+
+                XOutlinedButton {
+                    radius: 6
+                    color: AppThemeData.colors.brand
+                    TokenText { token: "regular14themeNormal"; text: "XOutlinedButton" }
+                }
+                NewBackButton { }
+                CustomInkWell {
+                    TokenText { token: "regular14textSecondary"; text: "CustomInkWell" }
+                }
+            }
+
+            SectionTitle { text: "Toast and loading" }
+
+            Item {
+                x: ScreenUtil.w(16)
+                width: column.width - 2 * ScreenUtil.w(16)
+                height: snack.height + ScreenUtil.h(8)
+
+                BasicSnackBar {
+                    id: snack
+                    objectName: "galleryBasicSnackBar"
+                    iconPath: "assets/images/common/icon_toast_success.svg"
+                    message: "Order Placed Successfully"
+                }
+            }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(16)
+
+                LoadingIndicatorWidget { size: 60 }
+                CountdownTimerCircularWidget { seconds: 30 }
+                LoadingDotsTextWidget { text: Lt.text("options_confirming") }
+            }
+
+            SectionTitle { text: "Tips" }
+
+            Column {
+                x: ScreenUtil.w(16)
+                width: column.width - 2 * ScreenUtil.w(16)
+                spacing: ScreenUtil.h(8)
+
+                Repeater {
+                    model: ["success", "info", "error", "warn"]
+
+                    delegate: TipsMessage {
+                        required property string modelData
+                        width: parent.width
+                        level: modelData
+                        message: "TipsMessage " + modelData + ": a notice that may wrap onto a second line when it is long."
+                    }
+                }
+
+                RavuTipsMessage {
+                    width: parent.width
+                    message: "RavuTipsMessage: check the address before you confirm."
+                }
+
+                Space {
+                    gap: ScreenUtil.w(8)
+
+                    Repeater {
+                        model: ["success", "info", "error", "warn"]
+
+                        delegate: TipsText {
+                            required property string modelData
+                            level: modelData
+                            message: modelData
+                            fontSize: ScreenUtil.sp(10)
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+
+            RavuTipsWidget {
+                width: column.width
+                message: "RavuTipsWidget: withdrawals to this network take about 10 minutes."
+            }
+
+            SectionTitle { text: "Placeholders" }
+
+            Row {
+                width: column.width
+
+                EmptyDataWidget {
+                    width: column.width / 2
+                    topSpace: ScreenUtil.h(10)
+                    bottomSpace: ScreenUtil.h(10)
+                }
+                ErrorDataWidget {
+                    width: column.width / 2
+                    topSpace: ScreenUtil.h(10)
+                    bottomSpace: ScreenUtil.h(10)
+                }
+            }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(12)
+
+                ImagePlaceholderWidget { width: 64; height: 64; cornerRadius: 8 }
+                NetImageWidget { width: 64; height: 64; url: "null" }
+                NetWorkImage {
+                    width: 64
+                    height: 64
+                    url: ""
+                    placeholder: Component { ImagePlaceholderWidget { } }
+                }
+                RavuBaseSkeleton {
+                    lines: [{ width: 100, height: 14 }, { width: 140, height: 12 }, { width: 80, height: 12 }]
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(16)
+
+                QrImageWithLogo { size: 96; qrData: "https://app.com/invite?code=RAVU2026" }
+                Column {
+                    spacing: ScreenUtil.h(8)
+                    VipOfficialBadge { type: "vip" }
+                    VipOfficialBadge { type: "official" }
+                    SafeSvgAsset { path: "assets/image/svg/icon_question.svg"; colorFilter: AppThemeData.colors.textPrimary }
+                    SafeSvgAsset { path: "  " }
+                }
+            }
+
+            SectionTitle { text: "Rows and choices" }
+
+            Column {
+                x: ScreenUtil.w(16)
+                width: column.width - 2 * ScreenUtil.w(16)
+
+                LeftTitleRightValueWidget { width: parent.width; title: "Network fee"; value: "0.0005 BTC" }
+                TopTitleBottomValueWidget { title: "24h High"; value: "68,120.50" }
+                CopyWidget {
+                    width: parent.width
+                    title: "Invite link"
+                    value: "https://app.com/register?inviteCode=ABCDEFGHIJKL"
+                    maxTwoLines: true
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(8)
+
+                SelectableContainer {
+                    width: ScreenUtil.w(80)
+                    height: ScreenUtil.h(32)
+                    selected: true
+                    TokenText { anchors.centerIn: parent; token: "regular12textPrimary"; text: Lt.text("date_last_seven_days") }
+                }
+                SelectableContainer {
+                    width: ScreenUtil.w(80)
+                    height: ScreenUtil.h(32)
+                    filled: true
+                    TokenText { anchors.centerIn: parent; token: "regular12textPrimary"; text: Lt.text("date_last_thirty_days") }
+                }
+                SelectableContainerTx {
+                    width: ScreenUtil.w(80)
+                    height: ScreenUtil.h(32)
+                    selected: true
+                    TokenText { anchors.centerIn: parent; token: "regular12textPrimary"; text: "USDT" }
+                }
+            }
+
+            SectionTitle { text: "Decorations" }
+
+            Space {
+                x: ScreenUtil.w(16)
+                gap: ScreenUtil.w(16)
+
+                DashedCirclePainter { width: 64; height: 64 }
+                Item {
+                    width: 100
+                    height: underlineLabel.height + 2
+                    TokenText { id: underlineLabel; token: "regular12textSecondary"; text: "Total profit" }
+                    DashedUnderlinePainter {
+                        anchors.fill: parent
+                        color: AppThemeData.colors.dividerColor
+                        dashWidth: 4
+                        dashSpace: 2
+                    }
+                }
+                SpeechBubble {
+                    nipLocation: "BOTTOM"
+                    nipHeight: 6
+                    TokenText { token: "regular12white"; text: "50%" }
+                }
+            }
+
+            SectionTitle { text: "Layout" }
+
+            ShrinkWrap {
+                objectName: "galleryShrinkWrap"
+                x: ScreenUtil.w(16)
+                width: column.width - 2 * ScreenUtil.w(16)
+                maxLines: 2
+                spacing: ScreenUtil.w(6)
+                runSpacing: ScreenUtil.h(8)
+
+                Repeater {
+                    model: ["BTC", "ETH", "SOL", "XRP", "DOGE", "TON", "ADA", "AVAX", "TRX", "DOT", "LINK", "MATIC", "SHIB", "LTC"]
+
+                    delegate: SelectableContainer {
+                        required property string modelData
+                        implicitWidth: chip.implicitWidth + ScreenUtil.w(24)
+                        implicitHeight: ScreenUtil.h(28)
+                        filled: true
+                        TokenText { id: chip; anchors.centerIn: parent; token: "regular12textPrimary"; text: modelData }
+                    }
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+
+            ExpandablePageView {
+                objectName: "galleryExpandablePageView"
+                width: column.width
+                pages: [
+                    Component {
+                        Rectangle { height: 60; color: AppThemeData.colors.bg2
+                            TokenText { anchors.centerIn: parent; token: "regular12textSecondary"; text: "ExpandablePageView page 1" } }
+                    },
+                    Component { Rectangle { height: 120; color: AppThemeData.colors.bg3 } }
+                ]
+            }
+
+            SectionTitle { text: "Images" }
+
+            Flow {
+                x: ScreenUtil.w(16)
+                width: column.width - 2 * ScreenUtil.w(16)
+                spacing: ScreenUtil.w(10)
+
+                Repeater {
+                    model: ["icon_question", "icon_close", "icon_eye_show", "icon_ai_copy", "caret_up", "caret_down",
+                        "icon_selected", "icon_not_selected", "icon_no_data", "image_placeholder", "icon_tab_home_0",
+                        "icon_tab_market_1", "icon_tab_home_1", "share_copy", "coins", "chevronRight", "new_logo",
+                        "icon_information_refresh", "keyboard_double_arrow_right", "iconCardThreeLine"]
+
+                    delegate: ExImage {
+                        required property string modelData
+                        name: modelData
+                    }
+                }
+            }
+
+            Repeater {
+                model: root.extraSections
+
+                delegate: Loader {
+                    required property var modelData
+                    width: column.width
+                    sourceComponent: modelData
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(24) }
+        }
+    }
+}

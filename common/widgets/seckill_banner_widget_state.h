@@ -1,0 +1,61 @@
+#pragma once
+// The flash-sale banner's data: polls the guide every 5 seconds, fetches again when a coming
+// session is due to start, and keeps the list only when it really changed. Refreshes run one at
+// a time; one that comes during a running one is dropped.
+#include "features/trade/market/seckill/seckill_activity_model.h"
+#include "platform/core/clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class SeckillBannerWidgetState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    /// The activities as maps (SeckillActivityModel::toMap), empty when the banner hides.
+    Q_PROPERTY(QVariantList activities READ activitiesVariant NOTIFY activitiesChanged)
+    Q_PROPERTY(int count READ count NOTIFY activitiesChanged)
+
+public:
+    static constexpr qint64 pollMs = 5000;
+
+    explicit SeckillBannerWidgetState(QObject* parent = nullptr);
+    ~SeckillBannerWidgetState() override;
+
+    const QList<SeckillActivityModel>& activities() const { return _activities; }
+    QVariantList activitiesVariant() const;
+    int count() const { return int(_activities.size()); }
+    int countdownTimerCount() const { return int(_countdowns.size()); }
+    bool isPolling() const { return _polling.isActive(); }
+
+    /// Starts the first refresh and the polling (QML: when the component is complete).
+    void start();
+    /// One refresh; never fails.
+    Q_INVOKABLE void refresh() { _fetchSeckillData(); }
+    QCoro::Task<> _fetchSeckillData();
+    void _startPolling();
+    void _setupCountdownListeners(const QList<SeckillActivityModel>& activities);
+    static bool _isActivitiesEqual(const QList<SeckillActivityModel>& current, const QList<SeckillActivityModel>& fresh);
+    /// Stops every timer; later answers are dropped.
+    void dispose();
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+Q_SIGNALS:
+    void activitiesChanged();
+
+private:
+    QList<SeckillActivityModel> _activities;
+    Timer _polling;
+    QHash<QString, std::shared_ptr<Timer>> _countdowns;
+    bool _fetching = false;
+    bool _disposed = false;
+};

@@ -1,0 +1,31 @@
+#include "common/widgets/show_ok_dialog.h"
+
+#include "common/log/logger.h"
+#include "l10n/lt.h"
+
+namespace {
+OkDialogPresenter*& presenter()
+{
+    static OkDialogPresenter* p = nullptr;
+    return p;
+}
+} // namespace
+
+void setOkDialogPresenter(OkDialogPresenter* p)
+{
+    presenter() = p;
+}
+
+QCoro::Task<> showOkDialog(const QObject* context, OkDialogOptions options)
+{
+    if (!options.okText)
+        options.okText = Lt::of(context).ok();
+    if (!options.cancelText)
+        options.cancelText = Lt::of(context).cancel();
+    OkDialogPresenter* p = presenter();
+    if (!p) {
+        logger.w(QStringLiteral("showOkDialog: no dialog presenter; not shown: ") + options.title);
+        co_return;
+    }
+    co_await p->present(context, std::move(options));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Page tests of the shared components: a host page written for the test (it imports App like any
+// page), loaded through the harness in both themes.
+#include "common/theme/screen_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "platform/router/overlay_host.h"
+#include "tests/support/page_harness.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class WidgetPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        ScreenUtil::instance().resetForTest();
+        SnackBarState::instance().resetForTest();
+        LoadingState::instance().resetForTest();
+        OverlayHost::instance().clear();
+    }
+    void TearDown() override
+    {
+        SnackBarState::instance().resetForTest();
+        LoadingState::instance().resetForTest();
+        OverlayHost::instance().clear();
+        ThemedPageTest::TearDown();
+    }
+
+    /// Writes a host page ("import QtQuick; import App" are added) and returns its URL.
+    QUrl hostPage(const QString& name, const QString& body)
+    {
+        const QString path = _dir.filePath(name + QStringLiteral(".qml"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("import QtQuick\nimport App\n\n");
+        f.write(body.toUtf8());
+        f.close();
+        return QUrl::fromLocalFile(path);
+    }
+
+    /// Loads a host page at its own size (small components).
+    QObject* loadHost(const QString& name, const QString& body, QSize window = QSize(375, 400))
+    {
+        PageLoadOptions options;
+        options.windowSize = window;
+        return page().load(hostPage(name, body), {}, options);
+    }
+
+private:
+    QTemporaryDir _dir;
+};
