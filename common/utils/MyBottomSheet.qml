@@ -11,7 +11,7 @@ Item {
     property url contentUrl
     property var contentProperties: ({})
     property real maxHeight: 200
-    readonly property Item contentItem: loader.item
+    property alias contentItem: loader.item
     readonly property real dragCloseDistance: 48
 
     width: parent ? parent.width : 375

@@ -1,5 +1,4 @@
 import QtQuick
-import App
 
 // A short-lived card in the middle of the screen holding the caller's content; the overlay removes
 // it after its time.
@@ -9,7 +8,7 @@ Item {
 
     property url contentUrl
     property var contentProperties: ({})
-    readonly property Item contentItem: loader.item
+    property alias contentItem: loader.item
 
     Rectangle {
         id: card

@@ -37,7 +37,8 @@ Item {
             width: visible ? ScreenUtil.w(20) : 0
             height: visible ? ScreenUtil.w(20) : 0
             anchors.verticalCenter: parent.verticalCenter
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: visible ? header.iconUrl(header.leftImg) : ""
         }
 
@@ -65,7 +66,8 @@ Item {
             width: visible ? 14 : 0
             height: visible ? 14 : 0
             anchors.verticalCenter: parent.verticalCenter
-            sourceSize: Qt.size(14, 14)
+            sourceSize.width: 14
+            sourceSize.height: 14
             source: visible ? header.iconUrl(header.imgPath) : ""
 
             MouseArea {

@@ -19,6 +19,28 @@ Rectangle {
         Router.closeBottomSheet(source)
     }
 
+    component SourceRow: Item {
+        id: row
+        property string name
+        property string title
+        signal chosen
+        objectName: "webViewMediaSource_" + name
+        height: 52
+
+        Text {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
+            text: row.title
+            font.pixelSize: 14
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.chosen()
+        }
+    }
+
     Column {
         id: column
         x: 16
@@ -37,31 +59,18 @@ Rectangle {
             elide: Text.ElideRight
         }
 
-        Repeater {
-            model: [
-                { "name": "camera", "title": sheet.cameraTitle },
-                { "name": "album", "title": sheet.albumTitle }
-            ]
+        SourceRow {
+            name: "camera"
+            title: sheet.cameraTitle
+            width: column.width
+            onChosen: sheet.choose(name)
+        }
 
-            delegate: Item {
-                required property var modelData
-                objectName: "webViewMediaSource_" + modelData.name
-                width: column.width
-                height: 52
-
-                Text {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignLeft
-                    text: parent.modelData.title
-                    font.pixelSize: 14
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: sheet.choose(parent.modelData.name)
-                }
-            }
+        SourceRow {
+            name: "album"
+            title: sheet.albumTitle
+            width: column.width
+            onChosen: sheet.choose(name)
         }
     }
 }

@@ -139,7 +139,8 @@ QCoro::Task<bool> NotificationPermissionManager::isFirstLaunch()
 QCoro::Task<bool> NotificationPermissionManager::requestNotificationPermission(const QObject* context)
 {
     auto granted = std::make_shared<bool>(false);
-    co_await AppPermission::notification.check(context, Permission::notification, [granted]() { *granted = true; });
+    const std::function<void()> onGranted = [granted]() { *granted = true; };
+    co_await AppPermission::notification.check(context, Permission::notification, onGranted);
     markPermissionRequested();
     co_return *granted;
 }

@@ -13,25 +13,46 @@
 #include <QUrlQuery>
 #include <algorithm>
 
+namespace {
+std::optional<PackageInfoData>& cachedPackage()
+{
+    static std::optional<PackageInfoData> data;
+    return data;
+}
+
+// The package does not change while the app runs; every request header reads it.
+QCoro::Task<PackageInfoData> package()
+{
+    if (!cachedPackage())
+        cachedPackage() = co_await PackageInfo::instance().packageInfo();
+    co_return PackageInfoData(*cachedPackage());
+}
+} // namespace
+
+void CommonUtil::resetForTest()
+{
+    cachedPackage().reset();
+}
+
 QCoro::Task<QString> CommonUtil::getAppVersionName()
 {
-    co_return (co_await PackageInfo::instance().packageInfo()).version;
+    co_return (co_await package()).version;
 }
 
 QCoro::Task<QString> CommonUtil::getAppVersionCode()
 {
-    co_return (co_await PackageInfo::instance().packageInfo()).buildNumber;
+    co_return (co_await package()).buildNumber;
 }
 
 QCoro::Task<QString> CommonUtil::getAppVersion()
 {
-    const PackageInfoData p = co_await PackageInfo::instance().packageInfo();
+    const PackageInfoData p = co_await package();
     co_return QStringLiteral("v") + p.version + QLatin1Char('(') + p.buildNumber + QLatin1Char(')');
 }
 
 QCoro::Task<QString> CommonUtil::getUserAgent()
 {
-    const PackageInfoData p = co_await PackageInfo::instance().packageInfo();
+    const PackageInfoData p = co_await package();
     const QString device = co_await DeviceUtils::getDeviceName();
     co_return p.appName + QLatin1Char(' ') + p.version + QLatin1Char('(') + p.buildNumber + QStringLiteral(");") + device;
 }

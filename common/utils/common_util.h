@@ -28,6 +28,9 @@ public:
     /// Day ("yyyy-MM-dd", UTC) to close / first close - 1, in order of first appearance; bars without
     /// a time, with an unparsable close or a close of 0 are skipped.
     static QList<QPair<QString, double>> buildCumulativeYieldMapByClose(const std::optional<QList<FuturesKline>>& bars);
+
+    /// Test hook: forgets the package information read so far.
+    static void resetForTest();
 };
 
 /// True only for an http(s) URL with a host; false for blank texts, "null" and relative paths.

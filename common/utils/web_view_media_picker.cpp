@@ -203,14 +203,17 @@ QCoro::Task<std::optional<ImageSource>> WebViewMediaPicker::_showIosSourcePicker
         co_return std::nullopt;
     DialogOptions options;
     options.name = QStringLiteral("webViewMediaSource");
-    const QVariant row = co_await router.bottomSheet(RoutePage{sheetUrl(), {}}, options);
+    // Named, not braced in the co_await: GCC 12 destroys such a temporary twice.
+    const RoutePage sheet{sheetUrl(), {}};
+    const QVariant row = co_await router.bottomSheet(sheet, options);
     const QString choice = row.toString();
+    const std::function<void()> nothingMore;
     if (choice == QLatin1String("camera")) {
-        const bool granted = co_await AppPermission::camera.checkAndWait(nullptr, Permission::camera, {});
+        const bool granted = co_await AppPermission::camera.checkAndWait(nullptr, Permission::camera, nothingMore);
         co_return granted ? std::optional<ImageSource>(ImageSource::camera) : std::nullopt;
     }
     if (choice == QLatin1String("album")) {
-        const bool granted = co_await AppPermission::photos.checkAndWait(nullptr, Permission::photos, {});
+        const bool granted = co_await AppPermission::photos.checkAndWait(nullptr, Permission::photos, nothingMore);
         co_return granted ? std::optional<ImageSource>(ImageSource::gallery) : std::nullopt;
     }
     // Closed without a row.

@@ -1,0 +1,140 @@
+#pragma once
+// The one HTTP client of the app. Every repository sends its REST requests through it: the path is
+// joined to the current line's base URL, the per-request headers are added, the interceptors run
+// (common headers, error report, curl print, request log, timing, retries), the envelope is decoded
+// and its business code applied, and every failure becomes an ApiException that is shown as an
+// error snack bar, handed to the caller's callback, or rethrown. 401 signs the user out.
+//
+//   ApiClient::GetOptions options;
+//   options.isShowLoading = false;
+//   auto data = co_await ApiClient::instance().get("/v1/spot/order/list", options);
+//   if (!data) co_return; // failed, and already handled
+#include "common/network/api_exception.h"
+#include "common/network/api_response.h"
+#include "common/network/http/http_engine.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+/// Returns true when it handled the failure itself (then nothing is shown).
+using ApiErrorCallback = std::function<bool(const ApiException&)>;
+
+struct ApiGetOptions
+{
+    QVariantMap queryParameters;
+    HttpHeaders headers;
+    std::shared_ptr<CancelToken> cancelToken;
+    bool isShowLoading = true;
+    ApiErrorCallback errorCallback;
+    bool isReThrowError = false;
+};
+struct ApiPostOptions
+{
+    RequestBody data;
+    QVariantMap queryParameters;
+    HttpHeaders headers;
+    std::shared_ptr<CancelToken> cancelToken;
+    bool isShowLoading = true;
+    bool isUpload = false;
+    ApiErrorCallback errorCallback;
+    bool isReThrowError = false;
+    std::function<void(qint64, qint64)> onSendProgress;
+};
+struct ApiPutOptions
+{
+    RequestBody data;
+    HttpHeaders headers;
+    bool isShowLoading = true;
+    ApiErrorCallback errorCallback;
+    bool isReThrowError = false;
+};
+struct ApiDeleteOptions
+{
+    RequestBody data;
+    HttpHeaders headers;
+    bool isShowLoading = true;
+    ApiErrorCallback errorCallback;
+};
+struct ApiRawPostOptions
+{
+    std::shared_ptr<CancelToken> cancelToken;
+    ApiErrorCallback errorCallback;
+    HttpHeaders headers;
+};
+
+class ApiClient
+{
+public:
+    using ErrorCallback = ApiErrorCallback;
+    using GetOptions = ApiGetOptions;
+    using PostOptions = ApiPostOptions;
+    using PutOptions = ApiPutOptions;
+    using DeleteOptions = ApiDeleteOptions;
+    using RawPostOptions = ApiRawPostOptions;
+    /// The envelope's data, or nothing after a handled failure.
+    using Data = std::optional<QJsonObject>;
+
+    /// The process-wide client, built on first use.
+    static ApiClient& instance();
+
+    QCoro::Task<Data> get(QString path, GetOptions options = {});
+    QCoro::Task<Data> post(QString path, PostOptions options = {});
+    QCoro::Task<Data> put(QString path, PutOptions options = {});
+    QCoro::Task<Data> delete_(QString path, DeleteOptions options = {});
+    /// A multipart form with the one field "file" (file name: the path's last segment), 60 s time-outs.
+    QCoro::Task<Data> upload(QString path, QString file, HttpHeaders headers = {}, bool isShowLoading = true,
+                             std::function<void(qint64, qint64)> onSendProgress = {}, QVariantMap queryParameters = {});
+    /// The whole envelope, whatever its code; never shows the loading overlay.
+    QCoro::Task<std::optional<ApiResponse>> rawGet(QString path, std::shared_ptr<CancelToken> cancelToken = nullptr,
+                                                   ErrorCallback errorCallback = {}, QVariantMap queryParameters = {});
+    QCoro::Task<std::optional<ApiResponse>> rawPost(QString path, RequestBody data, bool isShowLoading = true,
+                                                    RawPostOptions options = {});
+
+    /// The engine all requests go through.
+    HttpEngine& engine() { return *_dio; }
+
+    /// The headers built before every request, then the caller's (which win).
+    QCoro::Task<HttpHeaders> _handleHeader(HttpHeaders headers);
+    /// A 200 gives the decoded envelope; any other success status the generic failure.
+    static ApiResponse _handleResponse(const HttpResponse& response);
+    /// Code 0 gives the data as a map; any other code raises the mapped ApiException.
+    static QJsonObject _handleBusinessResponse(const ApiResponse& envelope);
+    /// Whether a failed attempt may be sent again.
+    static bool retryRule(const HttpError& error, int attempt);
+    /// Paths never sent twice: they move money or open positions.
+    static const QStringList& noRetryPaths();
+    /// "PROXY <ip>:<port>" when the debug proxy is set, else empty.
+    QString proxyRule() const { return _proxyRule; }
+
+    /// Test hook: the next instance() builds a fresh client (reading the proxy setting again).
+    static void resetForTest();
+
+private:
+    ApiClient();
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        RequestBody data;
+        QVariantMap queryParameters;
+        HttpHeaders headers;
+        std::shared_ptr<CancelToken> cancelToken;
+        bool isShowLoading = true;
+        bool isUpload = false;
+        ErrorCallback errorCallback;
+        bool isReThrowError = false;
+        std::function<void(qint64, qint64)> onSendProgress;
+    };
+    QCoro::Task<Data> _request(Request r);
+    QCoro::Task<std::optional<ApiResponse>> _rawRequest(Request r);
+    QCoro::Task<RequestOptions> _options(const Request& r, qint64 timeoutMs);
+    bool _handleException(const std::exception_ptr& error, bool isReThrowError, const ErrorCallback& errorCallback);
+    static void _showError(const ApiException& ex);
+    void _setDioOptions();
+
+    std::unique_ptr<HttpEngine> _dio;
+    QString _proxyRule;
+};

@@ -1,0 +1,185 @@
+#pragma once
+// Test fixture for the network side: the in-process sandbox as the app's back end, virtual time for
+// every app timer, the app's storage under a temporary root, fresh recording vendors, and the
+// network singletons rebuilt for each test.
+#include "app/flavors.h"
+#include "common/log/log_service.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/common_util.h"
+#include "common/utils/device_utils.h"
+#include "common/utils/network_monitor.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/authorize_controller.h"
+#include "l10n/intl/intl.h"
+#include "l10n/localization_host.h"
+#include "l10n/over_the_air.h"
+#include "platform/get/get.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "platform/vendors/device_info/device_info.h"
+#include "platform/vendors/package_info/package_info.h"
+#include "platform/vendors/performance/performance_monitor.h"
+#include "platform/vendors/translations/local_translations.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+
+#include <QCoro/QCoroTask>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+/// The app's localisation with a locale loaded, as when a screen is up.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const QString& name = QStringLiteral("en"))
+        : _ota(_dir.path(), QStringLiteral("1.0.0"))
+    {
+        Intl::reset();
+        QCoro::waitFor(initOverTheAirTranslations(_ota, {QStringLiteral("ravu-test"), QStringLiteral("token"), 3000}));
+        _host = std::make_unique<LocalizationHost>(nullptr);
+        _host->setLocale(AppLocale::fromName(name));
+    }
+    ~ScopedLocale()
+    {
+        _host.reset();
+        Intl::reset();
+    }
+    void setLocale(const QString& name) { _host->setLocale(AppLocale::fromName(name)); }
+
+private:
+    QTemporaryDir _dir;
+    LocalTranslations _ota;
+    std::unique_ptr<LocalizationHost> _host;
+};
+
+class NetworkTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        _time = std::make_unique<ScopedVirtualClock>();
+        _storage = std::make_unique<TempStorage>();
+        _storage->open();
+        useSandboxSettings();
+        resetSingletons();
+        AuthorizeController::setLogoutNavigation([this]() { ++signOuts; });
+        _analytics = std::make_unique<ScopedVendor<AnalyticsSdk>>(analytics);
+        _performance = std::make_unique<ScopedVendor<PerformanceMonitor>>(performance);
+        _deviceInfo = std::make_unique<ScopedVendor<DeviceInfo>>(deviceInfo);
+        _packageInfo = std::make_unique<ScopedVendor<PackageInfo>>(packageInfo);
+        _connectivity = std::make_unique<ScopedVendor<Connectivity>>(connectivity);
+    }
+
+    void TearDown() override
+    {
+        resetSingletons();
+        _connectivity.reset();
+        _packageInfo.reset();
+        _deviceInfo.reset();
+        _performance.reset();
+        _analytics.reset();
+        _storage.reset();
+        _time.reset();
+        SandboxTest::TearDown();
+    }
+
+    static void resetSingletons()
+    {
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        DeviceUtils::resetForTest();
+        CommonUtil::resetForTest();
+        NetworkMonitor::resetForTest();
+        LoadingState::instance().resetForTest();
+        SnackBarState::instance().resetForTest();
+        ErrorInfo::resetForTest();
+        LogService::resetForTest();
+        AuthorizeController::resetForTest();
+        F::resetForTest();
+        Get::reset();
+    }
+
+    /// Waits for the task; an exception it ends with is rethrown here (QCoro::waitFor would hang).
+    template<class T>
+    static T await(QCoro::Task<T>&& task)
+    {
+        std::exception_ptr error;
+        std::optional<T> result;
+        QCoro::waitFor([&]() -> QCoro::Task<> {
+            try {
+                result.emplace(co_await std::move(task));
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }());
+        if (error)
+            std::rethrow_exception(error);
+        return std::move(*result);
+    }
+    static void await(QCoro::Task<>&& task)
+    {
+        std::exception_ptr error;
+        QCoro::waitFor([&]() -> QCoro::Task<> {
+            try {
+                co_await std::move(task);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }());
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+    /// Registers a signed-in user (id 7, access token "tok-access-123").
+    UserService* signIn()
+    {
+        auto* user = Get::put(new UserService(), {}, true);
+        user->setAuthToken(AuthorizeToken::fromJson(
+            {{"accessToken", "tok-access-123"}, {"refreshToken", "tok-refresh-456"}, {"userVO", QJsonObject{{"userId", 7}}}}));
+        return user;
+    }
+
+    /// Runs real events (sockets, the sandbox) until the predicate holds; virtual time stands still.
+    static bool waitFor(const std::function<bool()>& predicate, int ms = 5000)
+    {
+        return QTest::qWaitFor(predicate, ms);
+    }
+    void advance(qint64 ms) { _time->advance(ms); }
+    VirtualClock& clock() { return _time->clock(); }
+
+    /// The error snack bars shown so far (after their 800 ms wait).
+    QStringList shownErrors()
+    {
+        advance(SnackBarState::debounceMs);
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history()) {
+            if (m.kind == SnackBarKind::error)
+                out << m.text;
+        }
+        return out;
+    }
+
+    TempStorage& storage() { return *_storage; }
+
+    RecordingAnalyticsSdk analytics;
+    RecordingPerformanceMonitor performance;
+    RecordingDeviceInfo deviceInfo;
+    RecordingPackageInfo packageInfo;
+    RecordingConnectivity connectivity;
+    int signOuts = 0;
+
+private:
+    std::unique_ptr<ScopedVirtualClock> _time;
+    std::unique_ptr<TempStorage> _storage;
+    std::unique_ptr<ScopedVendor<AnalyticsSdk>> _analytics;
+    std::unique_ptr<ScopedVendor<PerformanceMonitor>> _performance;
+    std::unique_ptr<ScopedVendor<DeviceInfo>> _deviceInfo;
+    std::unique_ptr<ScopedVendor<PackageInfo>> _packageInfo;
+    std::unique_ptr<ScopedVendor<Connectivity>> _connectivity;
+};

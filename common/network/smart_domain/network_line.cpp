@@ -1,0 +1,118 @@
+#include "common/network/smart_domain/network_line.h"
+
+#include "platform/core/build_settings.h"
+
+#include <QJsonArray>
+
+namespace {
+
+std::optional<QString> text(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+QJsonValue orNull(const std::optional<QString>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QString withScheme(const std::optional<QString>& value, const QString& prefix, const QString& scheme)
+{
+    const QString v = value.value_or(QString());
+    return v.startsWith(prefix) ? v : scheme + v;
+}
+
+} // namespace
+
+NetworkLine NetworkLine::fromJson(const QJsonObject& json)
+{
+    NetworkLine l;
+    l.name = text(json, "name");
+    l.mainHost = text(json, "mainHost");
+    l.spotWs = text(json, "spotWs");
+    l.futureWs = text(json, "futureWs");
+    l.eventContractWs = text(json, "eventContractWs");
+    l.h5BaseUrl = text(json, "h5BaseUrl");
+    return l;
+}
+
+QJsonObject NetworkLine::toJson() const
+{
+    return QJsonObject{{QStringLiteral("name"), orNull(name)},
+                       {QStringLiteral("mainHost"), orNull(mainHost)},
+                       {QStringLiteral("spotWs"), orNull(spotWs)},
+                       {QStringLiteral("futureWs"), orNull(futureWs)},
+                       {QStringLiteral("eventContractWs"), orNull(eventContractWs)},
+                       {QStringLiteral("h5BaseUrl"), orNull(h5BaseUrl)}};
+}
+
+QString NetworkLine::appBaseUrl() const
+{
+    return withScheme(mainHost, QStringLiteral("http"), QStringLiteral("https://"));
+}
+
+QString NetworkLine::appHost() const
+{
+    QString url = appBaseUrl();
+    if (url.startsWith(QStringLiteral("http://")))
+        return url.mid(7);
+    if (url.startsWith(QStringLiteral("https://")))
+        return url.mid(8);
+    return url;
+}
+
+QString NetworkLine::spotWssUrl() const
+{
+    return withScheme(spotWs, QStringLiteral("ws"), QStringLiteral("wss://"));
+}
+
+QString NetworkLine::futureWsUrl() const
+{
+    return withScheme(futureWs, QStringLiteral("ws"), QStringLiteral("wss://"));
+}
+
+QString NetworkLine::eventContractWssUrl() const
+{
+    if (!eventContractWs || eventContractWs->isEmpty())
+        return {};
+    return withScheme(eventContractWs, QStringLiteral("ws"), QStringLiteral("wss://"));
+}
+
+size_t qHash(const NetworkLine& line, size_t seed)
+{
+    return qHashMulti(seed, line.mainHost.value_or(QString()), line.spotWs.value_or(QString()),
+                      line.futureWs.value_or(QString()), line.eventContractWs.value_or(QString()),
+                      line.mainHost.has_value(), line.spotWs.has_value(), line.futureWs.has_value(),
+                      line.eventContractWs.has_value());
+}
+
+QString lineSwitchModeName(LineSwitchMode mode)
+{
+    return mode == LineSwitchMode::automatic ? QStringLiteral("automatic") : QStringLiteral("manual");
+}
+
+QString toString(LineSwitchMode mode)
+{
+    return QStringLiteral("LineSwitchMode.") + lineSwitchModeName(mode);
+}
+
+QList<NetworkLine> networkLinesFromJson(const QJsonArray& array)
+{
+    QList<NetworkLine> out;
+    for (const QJsonValue& v : array) {
+        if (v.isObject())
+            out.append(NetworkLine::fromJson(v.toObject()));
+    }
+    return out;
+}
+
+QList<NetworkLine> QaNetworkLine::list()
+{
+    return networkLinesFromJson(BuildSettings::qaLines());
+}
+
+QList<NetworkLine> builtinProductionLines()
+{
+    return networkLinesFromJson(BuildSettings::builtinLines());
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "common/network/http/http_types.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <memory>
+
+/// Probes url with one GET on a fresh connection (the connect time is part of the result) and
+/// answers the real elapsed milliseconds for a 200, or 5000 for any other status or failure
+/// (including a connection not made within 3 s, or the cancel token firing).
+QCoro::Task<int> getRequestUrlLatency(QString url, std::shared_ptr<CancelToken> cancelToken = nullptr);

@@ -1,0 +1,147 @@
+#include "common/network/smart_domain/speed_test_network_line_fetcher.h"
+
+#include "app/flavors.h"
+#include "common/log/logger.h"
+#include "common/network/http/plain_http_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "platform/core/build_settings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <limits>
+
+namespace {
+
+// A stored line without a REST host cannot carry a request.
+bool usable(const NetworkLine& line)
+{
+    return line.mainHost && !line.mainHost->isEmpty();
+}
+
+QJsonArray toJsonArray(const QList<NetworkLine>& lines)
+{
+    QJsonArray a;
+    for (const auto& l : lines)
+        a.append(l.toJson());
+    return a;
+}
+
+std::optional<int> positiveInteger(const QJsonValue& v)
+{
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d)) && d > 0 && d <= std::numeric_limits<int>::max())
+            return int(d);
+        return std::nullopt;
+    }
+    if (v.isString()) {
+        bool ok = false;
+        const int i = v.toString().trimmed().toInt(&ok);
+        if (ok && i > 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SpeedTestNetworkLineFetcher::SpeedTestNetworkLineFetcher()
+{
+    auto& store = KeyValueStorage::instance();
+    lineList = store.getObjList(lineListKey, &NetworkLine::fromJson, {}, true);
+    lineList.removeIf([](const NetworkLine& l) { return !usable(l); });
+    _hasStoredList = !lineList.isEmpty();
+    if (!_hasStoredList)
+        lineList = _getDefaultLineList();
+
+    const auto stored = store.getObj(currentLineKey, &NetworkLine::fromJson, true);
+    if (stored && usable(*stored)) {
+        currentLine = *stored;
+    } else {
+        const QList<NetworkLine> defaults = _getDefaultLineList();
+        currentLine = defaults.isEmpty() ? NetworkLine{} : defaults.first();
+    }
+}
+
+QList<NetworkLine> SpeedTestNetworkLineFetcher::_getDefaultLineList()
+{
+    return F::isQaNetworkEnv() ? QaNetworkLine::list() : builtinProductionLines();
+}
+
+QCoro::Task<> SpeedTestNetworkLineFetcher::fetcherNetworkLineList()
+{
+    if (!F::isProdNetworkEnv()) {
+        _updateLineList(_getDefaultLineList());
+        co_return;
+    }
+    std::optional<QList<NetworkLine>> fetched;
+    for (const QString& location : BuildSettings::lineListUrls()) {
+        fetched = co_await _getProdNetworkLineList(QUrl(location));
+        if (fetched && !fetched->isEmpty())
+            break;
+    }
+    if (fetched && !fetched->isEmpty()) {
+        _updateLineList(*fetched);
+        co_return;
+    }
+    if (!fetchedLineList.isEmpty()) {
+        KeyValueStorage::instance().putObjList(lineListKey, toJsonArray(fetchedLineList));
+        lineList = fetchedLineList;
+        co_return;
+    }
+    // An offline start keeps the list it restored; the built-in lines only stand in for none.
+    if (_hasStoredList) {
+        logger.w(QStringLiteral("line list: both locations failed; keeping the stored list"));
+        co_return;
+    }
+    _updateLineList(_getDefaultLineList());
+}
+
+void SpeedTestNetworkLineFetcher::_updateLineList(const QList<NetworkLine>& list)
+{
+    KeyValueStorage::instance().putObjList(lineListKey, toJsonArray(list));
+    lineList = list;
+    fetchedLineList = list;
+}
+
+QCoro::Task<std::optional<QList<NetworkLine>>> SpeedTestNetworkLineFetcher::_getProdNetworkLineList(QUrl url)
+{
+    try {
+        PlainRequest request;
+        request.url = url;
+        request.connectTimeoutMs = fetchTimeoutMs;
+        request.idleTimeoutMs = fetchTimeoutMs;
+        const HttpResponse response = co_await PlainHttpClient::get(request);
+        if (response.statusCode != 200)
+            co_return std::nullopt;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            co_return std::nullopt;
+        const QJsonObject root = doc.object();
+        if (auto seconds = positiveInteger(root.value(QStringLiteral("currencyConvertPollingSeconds"))))
+            SpeedTestDomainManager::instance().updateCurrencyConvertPollingSeconds(*seconds);
+        const QJsonValue lines = root.value(QStringLiteral("lineswitch"));
+        if (!lines.isArray())
+            co_return std::nullopt;
+        QList<NetworkLine> out;
+        for (const QJsonValue& v : lines.toArray()) {
+            if (!v.isObject())
+                co_return std::nullopt; // one bad element spoils the document
+            out.append(NetworkLine::fromJson(v.toObject()));
+        }
+        co_return out;
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("line list: ") + url.host() + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+
+void SpeedTestNetworkLineFetcher::updateCurrentLine(const NetworkLine& line)
+{
+    if (line == currentLine)
+        return;
+    currentLine = line;
+    KeyValueStorage::instance().putObj(currentLineKey, line.toJson(), true);
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The subscription registry on top of one socket connection.
+//
+// Listeners subscribe to server channels through it. It counts the listeners of each channel so the
+// server sees one subscription however many listeners there are, sends at most one new subscribe
+// request per second, re-subscribes every channel in one frame when the connection comes back, hands
+// each incoming frame to the listeners of its channel, and applies the server's 499 rule ("too many
+// requests") by forgetting every subscription and stopping the connection.
+//
+// Frames are JSON texts written with the order-keeping writer; the server reads them in this order:
+//   subscribe:    {"params":["ticker@btc_usdt"],"listenKey":"...","method":"subscribe"}
+//   re-subscribe: {"params":["tickers","balance"],"method":"subscribe","listenKey":"..."}
+#include "common/network/websocket/app_web_socket.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+/// A server channel: event name, parameters and listen key. A value; equal channels share one
+/// server subscription.
+class WsChannel
+{
+public:
+    WsChannel() = default;
+    explicit WsChannel(QString eventName, std::optional<QStringList> params = std::nullopt,
+                       std::optional<QString> listenKey = std::nullopt);
+
+    const QString& eventName() const { return _eventName; }
+    const std::optional<QStringList>& params() const { return _params; }
+    const std::optional<QString>& listenKey() const { return _listenKey; }
+
+    /// What incoming frames carry in "event": the event name, or "<event>@<p1>,<p2>".
+    const QString& eventKey() const { return _eventKey; }
+    /// What the request sends in "params"; the same text as eventKey.
+    const QString& requestEventKey() const { return _eventKey; }
+
+    QString requestSubscribeData() const { return requestData(QStringLiteral("subscribe")); }
+    QString requestUnsubscribeData() const { return requestData(QStringLiteral("unsubscribe")); }
+
+    bool operator==(const WsChannel& other) const
+    {
+        return _eventName == other._eventName && _params == other._params && _listenKey == other._listenKey;
+    }
+
+private:
+    QString requestData(const QString& method) const;
+
+    QString _eventName;
+    std::optional<QStringList> _params;
+    std::optional<QString> _listenKey;
+    QString _eventKey;
+};
+
+size_t qHash(const WsChannel& channel, size_t seed = 0);
+
+class WsChannelSubscription;
+using WsChannelSubscriptionPtr = std::shared_ptr<WsChannelSubscription>;
+
+/// One listener of a channel. The handle the caller keeps to unsubscribe; identity counts, not value.
+class WsChannelSubscription
+{
+public:
+    /// Receives the whole frame (with its "data"). May throw on a frame it cannot read: the frame is
+    /// then logged as failed and the listeners after it get nothing.
+    using DataHandler = std::function<void(const QJsonObject& frame)>;
+    using SubscribedHandler = std::function<void(const WsChannelSubscriptionPtr& subscription)>;
+
+    WsChannelSubscription(WsChannel channel, DataHandler onData, SubscribedHandler onSubscribed = {},
+                          bool firstOnly = false)
+        : channel(std::move(channel)), onData(std::move(onData)), onSubscribed(std::move(onSubscribed)),
+          firstOnly(firstOnly)
+    {
+    }
+
+    static WsChannelSubscriptionPtr create(WsChannel channel, DataHandler onData, SubscribedHandler onSubscribed = {},
+                                           bool firstOnly = false)
+    {
+        return std::make_shared<WsChannelSubscription>(std::move(channel), std::move(onData), std::move(onSubscribed),
+                                                       firstOnly);
+    }
+
+    const WsChannel channel;
+    const DataHandler onData;
+    const SubscribedHandler onSubscribed;
+    /// Set when every listener of the channel passes one shared handler: only the channel's first
+    /// listener runs it, so each frame is applied once.
+    const bool firstOnly;
+};
+
+class AppWebSocketChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 subscribeThrottleMs = 1000;
+    static constexpr qint64 reSubscribeMinGapSeconds = 3;
+    static constexpr qint64 reSubscribeDelayMs = 2000;
+
+    /// Creates the empty registry and the connection, which starts connecting at once.
+    explicit AppWebSocketChannel(AppWebSocket::UrlProvider urlProvider, QObject* parent = nullptr);
+    ~AppWebSocketChannel() override;
+
+    AppWebSocket* webSocket() const { return _webSocket.get(); }
+
+    /// Registers the listener (its onSubscribed runs first, with the subscription itself). The first
+    /// listener of a channel sends the subscribe request, at most one per second.
+    WsChannel subscribe(const WsChannelSubscriptionPtr& subscription);
+    /// True when the subscription was registered and is now removed. The last listener of a channel
+    /// sends the unsubscribe request.
+    bool unsubscribe(const WsChannelSubscriptionPtr& subscription);
+    /// Sends the unsubscribe request of every channel and forgets them all; listeners are not told.
+    bool unsubscribeAll();
+    /// Unsubscribes every listener whose channel matches, as unsubscribe() would one by one.
+    /// Returns how many were removed.
+    int unsubscribeWhere(const std::function<bool(const WsChannel&)>& predicate);
+
+    /// Called by the connection on every change of status.
+    virtual void connectStatusChanged(bool connected);
+    /// Called by the connection for every incoming JSON object. True only when it carried code 499.
+    virtual bool distributePacket(AppWebSocket* socket, const QJsonObject& frame);
+
+    /// The registered channels, in registration order.
+    QList<WsChannel> channels() const;
+    /// Listeners of an equal channel (0 when not registered).
+    int listenerCount(const WsChannel& channel) const;
+
+protected:
+    void _doReconnectSubscribe(const QStringList& keys, const std::optional<QString>& listenKey);
+    void _handle499Error(AppWebSocket* socket);
+
+private:
+    struct Entry
+    {
+        WsChannel channel;
+        std::vector<WsChannelSubscriptionPtr> subscriptions;
+    };
+    Entry* find(const WsChannel& channel);
+    const Entry* find(const WsChannel& channel) const;
+    void sendSubscribe(const WsChannel& channel, const QString& logPrefix);
+
+    // The connection is created in the constructor body, after the fields it reports to.
+    std::vector<Entry> _registry;
+    std::optional<qint64> _lastReSubscribeMs;
+    Timer _reSubscribeTimer;
+    std::optional<qint64> _lastSubscribeMs;
+    std::unique_ptr<AppWebSocket> _webSocket;
+};

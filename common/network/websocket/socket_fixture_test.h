@@ -1,0 +1,112 @@
+#pragma once
+// Test fixture for the sockets: the in-process sandbox as back end (its sockets on loopback), virtual
+// time for every app timer, storage under a temporary root, the console captured, and the socket
+// and network singletons rebuilt for each test.
+//
+// The sandbox and the sockets themselves run in real time: wait for them with waitFor(); move the
+// app's timers (ping, retry, throttle, re-subscribe, 499 pause) with advance().
+#include "app/flavors.h"
+#include "common/log/console_capture_test.h"
+#include "common/log/log_service.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/websocket/app_web_socket_channel.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/utils/device_utils.h"
+#include "common/utils/network_monitor.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "platform/get/get.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+
+#include <QTcpServer>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+class SocketTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        _time = std::make_unique<ScopedVirtualClock>();
+        _storage = std::make_unique<TempStorage>();
+        _storage->open();
+        useSandboxSettings();
+        resetSingletons();
+        _console = std::make_unique<ConsoleCapture>();
+    }
+
+    void TearDown() override
+    {
+        SpotPublicWs::resetForTest();
+        FuturePublicWs::resetForTest();
+        SpotPrivateWs::resetForTest();
+        resetSingletons();
+        ScopedVirtualClock::pumpEvents();
+        _console.reset();
+        _storage.reset();
+        _time.reset();
+        SandboxTest::TearDown();
+    }
+
+    static void resetSingletons()
+    {
+        SpeedTestDomainManager::resetForTest();
+        LogService::resetForTest();
+        NetworkMonitor::resetForTest();
+        DeviceUtils::resetForTest();
+        F::resetForTest();
+        Get::reset();
+    }
+
+    /// Lets real events run until predicate holds (the sandbox and the sockets are real).
+    static bool waitFor(const std::function<bool()>& predicate, int ms = 5000)
+    {
+        return QTest::qWaitFor(predicate, ms);
+    }
+    /// Lets real events run for a while, for checks that something does not happen.
+    static void settle(int ms = 150) { QTest::qWait(ms); }
+
+    void advance(qint64 ms) { _time->advance(ms); }
+
+    QString wsUrl(SandboxSocketKind kind) { return sandbox().wsUrl(kind).toString(); }
+
+    /// A loopback URL nobody listens on.
+    static QString deadUrl()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("ws://127.0.0.1:%1/spot/public").arg(port);
+    }
+
+    /// Frames the sandbox received on sockets of a kind, without the heartbeat.
+    QStringList frames(SandboxSocketKind kind)
+    {
+        QStringList out = sandbox().frames(kind);
+        out.removeAll(QStringLiteral("ping"));
+        return out;
+    }
+    int pings(SandboxSocketKind kind) { return int(sandbox().frames(kind).count(QStringLiteral("ping"))); }
+
+    static bool isConnected(AppWebSocketChannel& channel)
+    {
+        return channel.webSocket()->status() == WSConnectStatus::connected;
+    }
+    bool waitConnected(AppWebSocketChannel& channel, SandboxSocketKind kind, int connections = 1)
+    {
+        return waitFor([&] { return isConnected(channel) && sandbox().connections(kind).size() == connections; });
+    }
+
+    ConsoleCapture& console() { return *_console; }
+    /// Console lines containing needle.
+    int consoleCount(const QString& needle) const { return int(_console->lines().filter(needle).size()); }
+    int attempts() const { return consoleCount(QStringLiteral("): start connect _WSConnectStatus.connecting")); }
+
+private:
+    std::unique_ptr<ScopedVirtualClock> _time;
+    std::unique_ptr<TempStorage> _storage;
+    std::unique_ptr<ConsoleCapture> _console;
+};

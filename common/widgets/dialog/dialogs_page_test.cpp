@@ -1,0 +1,191 @@
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/widgets_fixture_test.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+#include <QCoro/QCoroTask>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+const QByteArray kBlank = "import QtQuick\nimport App\nRectangle { color: AppThemeData.colors.pagePrimary }\n";
+const QByteArray kSheetContent = R"(
+import QtQuick
+import App
+Column {
+    property string greeting
+    width: parent ? parent.width : 0
+    TokenText { objectName: "sheetGreeting"; text: greeting; token: "regular14textPrimary" }
+    XTextButton {
+        objectName: "sheetPick"
+        width: 200
+        backgroundColor: AppThemeData.colors.btnPrimary
+        onPressed: Router.closeBottomSheet("picked")
+        TokenText { token: "medium14textOnBtn"; text: "Pick" }
+    }
+}
+)";
+
+/// Shows the navigator's stack (pages, dialogs, sheets) over a blank root page.
+class DialogsPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        router().reset();
+        router().setRoutes({GetPage("/", files.write("Blank.qml", kBlank), RouteTransition::None)});
+        router().toNamed("/");
+        RouterOkDialogPresenter::install();
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        content = files.write("SheetContent.qml", kSheetContent);
+    }
+    void TearDown() override
+    {
+        router().reset();
+        Get::reset();
+        setOkDialogPresenter(nullptr);
+        ThemedPageTest::TearDown();
+    }
+    static Router& router() { return Router::instance(); }
+    void tapOutside() { QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10)); }
+
+    QmlFiles files;
+    QUrl content;
+};
+
+} // namespace
+
+TEST_P(DialogsPageTest, OkDialogClosesBeforeOkActsAndCancelActsBeforeClosing)
+{
+    QStringList log;
+    OkDialogOptions o;
+    o.title = "Cancel all orders";
+    o.content = "All open orders of this pair will be cancelled.";
+    o.onTapOk = [&] { log << QString("ok, dialog open: %1").arg(router().isDialogOpen()); };
+    auto closed = showOkDialog(nullptr, o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("okDialog"); }));
+    EXPECT_EQ(page().text("okDialogTitle"), "Cancel all orders");
+    const double width = page().item("okDialog")->width();
+    EXPECT_NEAR(width, 375 * 0.95, 0.5) << "portrait width";
+    page().screenshot(shotName("ok_dialog"));
+    page().tap("okDialogOk");
+    EXPECT_EQ(log, QStringList{"ok, dialog open: 0"});
+    QCoro::waitFor(closed);
+
+    OkDialogOptions stay;
+    stay.content = "Only a body";
+    stay.twoButtons = true;
+    stay.dismissOnTapOk = false;
+    stay.onTapOk = [&] { log << "ok2"; };
+    stay.onTapCancel = [&] { log << QString("cancel, dialog open: %1").arg(router().isDialogOpen()); };
+    auto closed2 = showOkDialog(nullptr, stay);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("okDialogOk"); }));
+    page().tap("okDialogOk");
+    EXPECT_TRUE(router().isDialogOpen()) << "OK leaves it open when it does not dismiss";
+    page().tap("okDialogCancel");
+    EXPECT_FALSE(router().isDialogOpen());
+    EXPECT_EQ(log.last(), "cancel, dialog open: 1");
+    QCoro::waitFor(closed2);
+}
+
+TEST_P(DialogsPageTest, SingleButtonDialogShowsAnOkBar)
+{
+    OkDialogOptions o;
+    o.content = QString("A long notice. ").repeated(200);
+    o.twoButtons = false;
+    auto closed = showOkDialog(nullptr, o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("okDialogOkBar"); }));
+    EXPECT_LE(page().item("okDialog")->height(), 812 * 0.75 + 0.5) << "a long body scrolls inside the box";
+    EXPECT_TRUE(page().item("okDialogOkBar")->isVisible());
+    page().screenshot(shotName("ok_dialog_single"));
+    page().tap("okDialogOkBar");
+    QCoro::waitFor(closed);
+    EXPECT_FALSE(router().isDialogOpen());
+}
+
+TEST_P(DialogsPageTest, BottomDialogGivesWhatItsContentClosesWithAndNothingWhenDismissed)
+{
+    auto picked = showBottomDialog(RoutePage{content, {{"greeting", "Hello"}}}, "Select Account");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetGreeting"); }));
+    EXPECT_EQ(page().text("bottomDialogTitle"), "Select Account");
+    EXPECT_EQ(page().text("sheetGreeting"), "Hello");
+    page().screenshot(shotName("bottom_dialog"));
+    page().tap("sheetPick");
+    EXPECT_EQ(QCoro::waitFor(picked), QVariant("picked"));
+
+    BottomDialogOptions tall;
+    tall.fixedHeight = 5000;
+    auto dismissed = showBottomDialog(RoutePage{content, {}}, QString(), tall);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetPick"); }));
+    EXPECT_NEAR(page().item("bottomDialogFrame")->height(), 812 - 76, 0.5) << "capped at the screen less 76h";
+    EXPECT_FALSE(page().item("bottomDialogTitleRow")->isVisible()) << "no title: the handle sits right above the content";
+    tapOutside();
+    EXPECT_EQ(QCoro::waitFor(dismissed), QVariant());
+
+    auto padded = showBottomDialogWithPadding(RoutePage{content, {}}, "Nickname");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("bottomDialogClose"); }));
+    page().screenshot(shotName("bottom_dialog_padding"));
+    page().tap("bottomDialogClose");
+    EXPECT_EQ(QCoro::waitFor(padded), QVariant());
+
+    auto custom = showBottomDialogWithCustom(RoutePage{content, {}});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("bottomDialogCustomHandle"); }));
+    page().screenshot(shotName("bottom_dialog_custom"));
+    tapOutside();
+    EXPECT_EQ(QCoro::waitFor(custom), QVariant());
+}
+
+TEST_P(DialogsPageTest, SuccessAndWarningDialogs)
+{
+    int pressed = 0;
+    showSuccessDialog("Congratulations", "You received 20 USDT and 5USDT of vouchers", "Use now", [&] { ++pressed; });
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("successDialogButton"); }));
+    EXPECT_TRUE(page().text("successDialogMessage").contains("<b><font color=\"#00BDDE\">20 USDT</font></b>"));
+    page().waitFor([&] { return page().item("successDialog")->scale() == 1; });
+    page().screenshot(shotName("success_dialog"));
+    page().tap("successDialogButton");
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(router().isDialogOpen()) << "closing is the action's business";
+    page().tap("successDialogClose");
+    EXPECT_FALSE(router().isDialogOpen());
+
+    auto warned = WarningDialog::show("Deposits on this network are paused.", "I know", "Notice");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("warningDialogButton"); }));
+    page().screenshot(shotName("warning_dialog"));
+    page().tap("warningDialogButton");
+    EXPECT_EQ(QCoro::waitFor(warned), QVariant());
+}
+
+TEST_P(DialogsPageTest, DropdownSheetMarksTheSelectionAndClosesBeforeTheOwnerActs)
+{
+    const QUrl host = files.write("Dropdown.qml", R"(
+import QtQuick
+import App
+DropdownContainer {
+    property var chosen: null
+    property bool sheetOpenWhenChosen: true
+    label: "All types"
+    sheetTitle: "Coupon type"
+    items: [{ title: "All types", key: "all" }, { title: "Trading", key: "trade" }, { title: "Earn", key: "earn" }]
+    selectedItem: ({ title: "Trading", key: "trade" })
+    onItemChosen: (item) => { chosen = item; sheetOpenWhenChosen = Router.isBottomSheetOpen }
+}
+)");
+    router().setRoutes({GetPage("/", host, RouteTransition::None)});
+    router().offAllNamed("/");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("dropdownContainer"); }));
+    page().tap("dropdownContainer");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("dialogItem_earn"); }));
+    EXPECT_TRUE(page().item("dialogItemTick")->isVisible());
+    page().screenshot(shotName("dropdown_sheet"));
+    page().tap("dialogItem_earn");
+    QObject* dropdown = page().item("dropdownContainer");
+    EXPECT_TRUE(page().waitFor([&] { return dropdown->property("chosen").toMap().value("key") == "earn"; }));
+    EXPECT_FALSE(dropdown->property("sheetOpenWhenChosen").toBool());
+}
+
+INSTANTIATE_PAGE_THEMES(DialogsPageTest);
