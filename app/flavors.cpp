@@ -1,0 +1,145 @@
+#include "app/flavors.h"
+
+#include "common/utils/storage/key_value_storage.h"
+#include "platform/core/build_settings.h"
+
+namespace {
+
+std::function<QCoro::Task<QString>()> g_bundleIdProvider;
+
+QCoro::Task<QString> bundleId()
+{
+    if (g_bundleIdProvider) {
+        auto provider = g_bundleIdProvider;
+        co_return co_await provider();
+    }
+    co_return BuildSettings::primaryBundleId();
+}
+
+bool firstColumn(Flavor f)
+{
+    return f == Flavor::prod;
+}
+
+} // namespace
+
+QString flavorName(Flavor flavor)
+{
+    switch (flavor) {
+    case Flavor::prod:
+        return QStringLiteral("prod");
+    case Flavor::prodOfficial:
+        return QStringLiteral("prodOfficial");
+    case Flavor::prodOfficialLine2:
+        return QStringLiteral("prodOfficialLine2");
+    case Flavor::qa:
+        return QStringLiteral("qa");
+    }
+    return QStringLiteral("prod");
+}
+
+std::optional<Flavor> flavorFromName(const QString& name)
+{
+    for (Flavor f : {Flavor::prod, Flavor::prodOfficial, Flavor::prodOfficialLine2, Flavor::qa}) {
+        if (flavorName(f) == name)
+            return f;
+    }
+    return std::nullopt;
+}
+
+QString qaRuntimeEnvName(QaRuntimeEnv env)
+{
+    return env == QaRuntimeEnv::prod ? QStringLiteral("prod") : QStringLiteral("qa");
+}
+
+QString F::flavorClientName()
+{
+    if (!currentFlavor)
+        return QStringLiteral("ios-test-flight");
+    switch (*currentFlavor) {
+    case Flavor::prod:
+        return QStringLiteral("ios");
+    case Flavor::prodOfficial:
+    case Flavor::qa:
+        return QStringLiteral("ios-test-flight");
+    case Flavor::prodOfficialLine2:
+        return QStringLiteral("ios-test-flight-line2");
+    }
+    return QStringLiteral("ios-test-flight");
+}
+
+int F::platformAccountId()
+{
+    if (currentFlavor == Flavor::prodOfficialLine2 || currentFlavor == Flavor::qa)
+        return 9;
+    return 8;
+}
+
+std::optional<QString> F::flavorSyncName()
+{
+    if (!currentFlavor)
+        return std::nullopt;
+    return flavorName(*currentFlavor);
+}
+
+bool F::isQaNetworkEnv()
+{
+    return currentFlavor == Flavor::qa && _qaRuntimeEnv == QaRuntimeEnv::qa;
+}
+
+Flavor F::_effectiveFlavorForRuntime()
+{
+    if (!currentFlavor)
+        return Flavor::prod;
+    if (*currentFlavor == Flavor::qa && _qaRuntimeEnv == QaRuntimeEnv::prod)
+        return Flavor::prod;
+    return *currentFlavor;
+}
+
+qint64 F::imSdkAppID()
+{
+    return firstColumn(_effectiveFlavorForRuntime()) ? BuildSettings::imSdkAppIdProd() : BuildSettings::imSdkAppIdTest();
+}
+
+QString F::imAppKey()
+{
+    return firstColumn(_effectiveFlavorForRuntime()) ? BuildSettings::imAppKeyProd() : BuildSettings::imAppKeyTest();
+}
+
+QCoro::Task<int> F::imApnsCertificateID()
+{
+    const QString id = co_await bundleId();
+    const bool primary = !id.isEmpty() && id == BuildSettings::primaryBundleId();
+    const bool prod = firstColumn(_effectiveFlavorForRuntime());
+    if (primary)
+        co_return prod ? 16777 : 16737;
+    co_return prod ? 16825 : 17260;
+}
+
+void F::initQaRuntimeEnv()
+{
+    if (currentFlavor != Flavor::qa)
+        return;
+    const QString stored = KeyValueStorage::instance().getString(qaRuntimeEnvKey);
+    _qaRuntimeEnv = stored == QStringLiteral("prod") ? QaRuntimeEnv::prod : QaRuntimeEnv::qa;
+}
+
+void F::setQaRuntimeEnv(QaRuntimeEnv env)
+{
+    if (currentFlavor != Flavor::qa)
+        return;
+    _qaRuntimeEnv = env;
+    KeyValueStorage::instance().putString(qaRuntimeEnvKey, qaRuntimeEnvName(env), true);
+}
+
+void F::setBundleIdProvider(std::function<QCoro::Task<QString>()> provider)
+{
+    g_bundleIdProvider = std::move(provider);
+}
+
+void F::resetForTest()
+{
+    currentFlavor.reset();
+    _qaRuntimeEnv = QaRuntimeEnv::qa;
+    g_bundleIdProvider = nullptr;
+}

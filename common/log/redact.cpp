@@ -1,0 +1,167 @@
+#include "common/log/redact.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Whole field names, lower case. Verification codes are the e-mail, SMS, authenticator and dynamic
+// codes the two-factor and sign-in requests carry.
+const QSet<QString>& secretNames()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("authorization"),
+        QStringLiteral("accesstoken"),
+        QStringLiteral("access_token"),
+        QStringLiteral("refreshtoken"),
+        QStringLiteral("refresh_token"),
+        QStringLiteral("authtoken"),
+        QStringLiteral("token"),
+        QStringLiteral("listenkey"),
+        QStringLiteral("privatekey"),
+        QStringLiteral("private_key"),
+        QStringLiteral("secretkey"),
+        QStringLiteral("secret"),
+        QStringLiteral("googlesecret"),
+        QStringLiteral("googlesecretkey"),
+        QStringLiteral("password"),
+        QStringLiteral("newpassword"),
+        QStringLiteral("oldpassword"),
+        QStringLiteral("confirmpassword"),
+        QStringLiteral("loginpwd"),
+        QStringLiteral("pwd"),
+        QStringLiteral("pin"),
+        QStringLiteral("oldpin"),
+        QStringLiteral("newpin"),
+        QStringLiteral("sign"),
+        QStringLiteral("signature"),
+        QStringLiteral("usersig"),
+        QStringLiteral("passtoken"),
+        QStringLiteral("emailcode"),
+        QStringLiteral("mobilecode"),
+        QStringLiteral("smscode"),
+        QStringLiteral("googlecode"),
+        QStringLiteral("dynamiccode"),
+        QStringLiteral("verifycode"),
+        QStringLiteral("verificationcode"),
+        QStringLiteral("otp"),
+        QStringLiteral("otpcode"),
+    };
+    return names;
+}
+
+QString namesAlternation()
+{
+    QStringList names = secretNames().values();
+    // Longer names first, so "refreshtoken" is not cut short by "token" where both could start.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    return QStringLiteral("(?:") + names.join(QLatin1Char('|')) + QStringLiteral(")");
+}
+
+struct Rule
+{
+    QRegularExpression pattern;
+    QString replacement;
+};
+
+QRegularExpression ci(const QString& pattern)
+{
+    QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
+    re.optimize();
+    return re;
+}
+
+const std::vector<Rule>& rules()
+{
+    static const std::vector<Rule> all = [] {
+        const QString k = namesAlternation();
+        std::vector<Rule> out;
+        // "key": "value" in plain JSON (the value may hold escaped characters).
+        out.push_back({ci(QStringLiteral(R"re("(%1)"(\s*:\s*)"(?:[^"\\]|\\.)*")re").arg(k)),
+                       QStringLiteral(R"re("\1"\2"***")re")});
+        // The same inside JSON carried as an escaped string: \"key\":\"value\" (any escape depth).
+        out.push_back({ci(QStringLiteral(R"re(((?:\\)+)"(%1)\1"(\s*:\s*)\1".*?\1")re").arg(k)),
+                       QStringLiteral(R"re(\1"\2\1"\3\1"***\1")re")});
+        // A number, such as a numeric code: "key": 123456.
+        out.push_back({ci(QStringLiteral(R"re(((?:\\)*)"(%1)\1"(\s*:\s*)-?[0-9][0-9.eE+-]*)re").arg(k)),
+                       QStringLiteral(R"re(\1"\2\1"\3\1"***\1")re")});
+        // Query strings and form bodies: key=value.
+        out.push_back({ci(QStringLiteral(R"re((?<![A-Za-z0-9_])(%1)=[^&#\s"'\\<>]*)re").arg(k)),
+                       QStringLiteral(R"re(\1=***)re")});
+        // Header lines and map dumps: Key: value (up to a quote, separator or line end). A JSON key has a
+        // quote between the name and the colon, so it never matches here.
+        out.push_back({ci(QStringLiteral(R"re((?<![A-Za-z0-9_])(%1)([ \t]*:[ \t]*)(?!["\\{\[])[^,;}\]\r\n"]+)re").arg(k)),
+                       QStringLiteral(R"re(\1\2***)re")});
+        // Any bearer credential, wherever it shows.
+        out.push_back({ci(QStringLiteral(R"re((?<![A-Za-z0-9_])(bearer)\s+[A-Za-z0-9\-._~+/]+=*)re")),
+                       QStringLiteral(R"re(\1 ***)re")});
+        return out;
+    }();
+    return all;
+}
+
+// Cheap test that lets most lines skip the rules.
+const QRegularExpression& anyName()
+{
+    // Every rule needs a whole name, so "ping" or "design" do not wake them.
+    static const QRegularExpression re =
+        ci(QStringLiteral("(?<![A-Za-z0-9_])(?:") + namesAlternation() + QStringLiteral("|bearer)(?![A-Za-z0-9_])"));
+    return re;
+}
+
+} // namespace
+
+bool isSecretFieldName(const QString& name)
+{
+    return secretNames().contains(name.trimmed().toLower());
+}
+
+QString redactSecrets(const QString& text)
+{
+    if (text.isEmpty() || !anyName().match(text).hasMatch())
+        return text;
+    QString out = text;
+    for (const Rule& rule : rules())
+        out.replace(rule.pattern, rule.replacement);
+    return out;
+}
+
+QJsonValue redactJson(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        QJsonObject obj = value.toObject();
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            const QJsonValue v = it.value();
+            if (isSecretFieldName(it.key()) && (v.isString() || v.isDouble()))
+                it.value() = QString::fromLatin1(kRedactedValue);
+            else
+                it.value() = redactJson(v);
+        }
+        return obj;
+    }
+    if (value.isArray()) {
+        QJsonArray arr = value.toArray();
+        for (auto it = arr.begin(); it != arr.end(); ++it)
+            *it = redactJson(*it);
+        return arr;
+    }
+    if (value.isString())
+        return redactSecrets(value.toString());
+    return value;
+}
+
+QString redactUrl(const QUrl& url)
+{
+    return redactSecrets(url.toString());
+}
+
+QString redactHeaderValue(const QString& name, const QString& value)
+{
+    if (isSecretFieldName(name))
+        return QString::fromLatin1(kRedactedValue);
+    return redactSecrets(value);
+}

@@ -1,0 +1,73 @@
+#include "common/log/redact.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RedactCase
+{
+    const char* what;
+    const char* input;
+    const char* expected;
+};
+
+class RedactTable : public ::testing::TestWithParam<RedactCase>
+{
+};
+
+TEST_P(RedactTable, ReplacesOnlyTheSecretValues)
+{
+    const RedactCase& c = GetParam();
+    EXPECT_EQ(redactSecrets(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.what;
+    // Idempotent: a second pass changes nothing.
+    EXPECT_EQ(redactSecrets(QString::fromUtf8(c.expected)), QString::fromUtf8(c.expected)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedactTable,
+    ::testing::Values(
+        RedactCase{"curl header", R"(-H "Authorization: Bearer eyJhbGciOi.abc-_x" -H "uid: 42")",
+                   R"(-H "Authorization: ***" -H "uid: 42")"},
+        RedactCase{"header dump", "{authorization: Bearer abc.def, lang: en}", "{authorization: ***, lang: en}"},
+        RedactCase{"bare bearer", "token was Bearer abc123== here", "token was Bearer *** here"},
+        RedactCase{"top-level JSON", R"({"accessToken":"a1","refreshToken" : "r1","code":0})",
+                   R"({"accessToken":"***","refreshToken" : "***","code":0})"},
+        RedactCase{"nested JSON", R"({"data":{"user":{"listenKey":"lk","privateKey":"MIIE\"x\"=="}}})",
+                   R"({"data":{"user":{"listenKey":"***","privateKey":"***"}}})"},
+        RedactCase{"JSON in a JSON string", R"({"responseMsg":"{\"data\":{\"accessToken\":\"a1\",\"x\":1}}"})",
+                   R"({"responseMsg":"{\"data\":{\"accessToken\":\"***\",\"x\":1}}"})"},
+        RedactCase{"numeric code", R"({"emailCode":123456,"googleCode":"654321","amount":5})",
+                   R"({"emailCode":"***","googleCode":"***","amount":5})"},
+        RedactCase{"case of keys", R"({"PASSWORD":"p","Sign":"s","mobileCode":"1"})",
+                   R"({"PASSWORD":"***","Sign":"***","mobileCode":"***"})"},
+        RedactCase{"URL query", "https://h.test/ws?listenKey=lk1&symbol=BTC&sign=abc%3D#f",
+                   "https://h.test/ws?listenKey=***&symbol=BTC&sign=***#f"},
+        RedactCase{"form body", "loginPwd=p%40ss&userName=bob&dynamicCode=1234",
+                   "loginPwd=***&userName=bob&dynamicCode=***"},
+        RedactCase{"look-alike names stay", R"({"passwdId":"id1","signal":"x","tokenName":"USDT"})",
+                   R"({"passwdId":"id1","signal":"x","tokenName":"USDT"})"},
+        RedactCase{"objects under a secret name stay", R"({"token":{"name":"USDT"}})", R"({"token":{"name":"USDT"}})"},
+        RedactCase{"plain text", "GET /v1/spot/market 200 in 35 ms", "GET /v1/spot/market 200 in 35 ms"}));
+
+TEST(Redact, StructuredHelpersShareTheNames)
+{
+    const QJsonObject body{{"userName", "bob"},
+                           {"password", "p"},
+                           {"items", QJsonArray{QJsonObject{{"otp", 123}}, QJsonObject{{"url", "https://x/?accessToken=t"}}}}};
+    const QJsonObject out = redactJson(body).toObject();
+    EXPECT_EQ(out.value("userName").toString(), "bob");
+    EXPECT_EQ(out.value("password").toString(), "***");
+    EXPECT_EQ(out.value("items")[0].toObject().value("otp").toString(), "***");
+    EXPECT_EQ(out.value("items")[1].toObject().value("url").toString(), "https://x/?accessToken=***");
+
+    EXPECT_EQ(redactHeaderValue("Authorization", "Bearer t"), "***");
+    EXPECT_EQ(redactHeaderValue("uid", "42"), "42");
+    EXPECT_EQ(redactUrl(QUrl("wss://h/private?listenKey=abc")), "wss://h/private?listenKey=***");
+    EXPECT_TRUE(isSecretFieldName(" RefreshToken "));
+    EXPECT_FALSE(isSecretFieldName("code"));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "common/service/user_service.h"
+
+#include "common/log/logger.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "platform/get/get.h"
+
+#include <QPointer>
+
+UserService::UserService(QObject* parent) : QObject(parent), _isLoginStream(_loginSubject.stream().distinct())
+{
+}
+
+QCoro::Task<UserService*> UserService::init()
+{
+    auto* service = new UserService();
+    co_await service->_restoreSession();
+    co_return service;
+}
+
+QCoro::Task<> UserService::_restoreSession()
+{
+    AuthorizeController& authorize = AuthorizeController::instance();
+    const std::optional<AuthorizeToken> token = authorize.getAuthorizeToken();
+    if (!token)
+        co_return;
+    setAuthToken(*token);
+
+    QPointer<UserService> self(this);
+    const std::optional<UserInfo> info = co_await authorize.getCurrentUserInfo(false);
+    if (!self || !info)
+        co_return;
+    setUserInfo(*info);
+    prefetchGrayscaleConfig(); // not awaited
+}
+
+void UserService::setAuthToken(const AuthorizeToken& token)
+{
+    if (!(token == _authToken)) {
+        _authToken = token;
+        Q_EMIT authTokenChanged();
+    }
+    const bool login = isLogin();
+    if (login != _isLoggedIn) {
+        _isLoggedIn = login;
+        Q_EMIT isLoggedInChanged();
+    }
+    _loginSubject.add(login);
+}
+
+void UserService::setUserInfo(const UserInfo& info)
+{
+    if (info == _userInfo)
+        return;
+    _userInfo = info;
+    Q_EMIT userInfoChanged();
+}
+
+bool UserService::isLogin() const
+{
+    const std::optional<QString> access = _authToken.accessToken();
+    const std::optional<QString> refresh = _authToken.refreshToken();
+    return access && !access->isEmpty() && refresh && !refresh->isEmpty();
+}
+
+qint64 UserService::getUserId()
+{
+    qint64 id = 0;
+    if (const auto fromToken = _authToken.userId())
+        id = *fromToken;
+    else if (const auto fromProfile = _userInfo.userId())
+        id = *fromProfile;
+    _lastUserId = id;
+    return id;
+}
+
+qint64 UserService::getAccountId()
+{
+    if (const auto fromToken = _authToken.accountId())
+        return *fromToken;
+    if (const auto fromProfile = _userInfo.accountId())
+        return *fromProfile;
+    return getUserId();
+}
+
+QCoro::Task<> UserService::refreshUser(std::optional<UserInfo> info)
+{
+    if (info)
+        setUserInfo(*info);
+    co_return;
+}
+
+QCoro::Task<> UserService::refreshAuthToken(AuthorizeToken token)
+{
+    setAuthToken(token);
+    co_return;
+}
+
+QCoro::Task<> UserService::resetUser()
+{
+    setAuthToken(AuthorizeToken());
+    setUserInfo(UserInfo());
+    setIsPasskeyEnable(false);
+    co_return;
+}
+
+void UserService::setIsPasskeyEnable(bool enable)
+{
+    if (enable == _isPasskeyEnable)
+        return;
+    _isPasskeyEnable = enable;
+    Q_EMIT isPasskeyEnableChanged();
+}
+
+QCoro::Task<> UserService::prefetchGrayscaleConfig()
+{
+    QPointer<UserService> self(this);
+    bool enable = false;
+    try {
+        UserFaRepository* repository = Get::tryFind<UserFaRepository>();
+        if (repository == nullptr)
+            throw std::runtime_error("no two-factor repository is registered");
+        FaCheckItemOptions options;
+        options.amount = QStringLiteral("0");
+        options.isShowLoading = false;
+        const std::optional<QJsonObject> answer =
+            co_await repository->getFaCheckItem(QString(), FaBizType::withdraw, QString(), options);
+        if (answer) {
+            const QJsonValue flag = answer->value(QStringLiteral("params")).toObject().value(QStringLiteral("passkeyEnable"));
+            enable = (flag.isBool() && flag.toBool()) || (flag.isString() && flag.toString() == QStringLiteral("true"));
+        }
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("prefetchGrayscaleConfig failed: ") + QString::fromUtf8(e.what()));
+        enable = false;
+    }
+    if (self)
+        self->setIsPasskeyEnable(enable);
+}
+
+void UserService::sendEvent()
+{
+    _userEvents.add(UserEvent{});
+}

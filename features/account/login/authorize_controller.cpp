@@ -1,0 +1,129 @@
+#include "features/account/login/authorize_controller.h"
+
+#include "app/saved_accounts.h"
+#include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "features/account/login/authorize_api.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+namespace {
+
+std::unique_ptr<AuthorizeController> g_instance;
+std::function<bool()> g_ignoreLoginRedirects;
+std::function<void(int)> g_setBadge;
+std::function<void()> g_logoutNavigation;
+
+void defaultLogoutNavigation()
+{
+    if (g_ignoreLoginRedirects && g_ignoreLoginRedirects())
+        return;
+    Router& router = Router::instance();
+    if (!router.hasRoute(QStringLiteral("/login")))
+        return; // no route table yet (tests, early start-up)
+    router.popUntil(QStringLiteral("/"));
+    router.toNamed(QStringLiteral("/login"));
+}
+
+} // namespace
+
+AuthorizeController& AuthorizeController::instance()
+{
+    if (!g_instance)
+        g_instance.reset(new AuthorizeController());
+    return *g_instance;
+}
+
+void AuthorizeController::resetForTest()
+{
+    g_instance.reset();
+    g_ignoreLoginRedirects = nullptr;
+    g_setBadge = nullptr;
+    g_logoutNavigation = nullptr;
+}
+
+void AuthorizeController::setIgnoreLoginRedirects(std::function<bool()> fn)
+{
+    g_ignoreLoginRedirects = std::move(fn);
+}
+
+void AuthorizeController::setBadgeSetter(std::function<void(int)> fn)
+{
+    g_setBadge = std::move(fn);
+}
+
+void AuthorizeController::setLogoutNavigation(std::function<void()> fn)
+{
+    g_logoutNavigation = std::move(fn);
+}
+
+std::optional<AuthorizeToken> AuthorizeController::getAuthorizeToken()
+{
+    return KeyValueStorage::instance().getObj(tokenKey, &AuthorizeToken::fromJson, true);
+}
+
+void AuthorizeController::saveAuthorizeToken(const AuthorizeToken& token)
+{
+    KeyValueStorage::instance().putObj(tokenKey, token.toJson(), true);
+}
+
+void AuthorizeController::saveUserInfo(const UserInfo& info)
+{
+    KeyValueStorage::instance().putObj(userInfoKey, info.toJson(), true);
+}
+
+QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(bool refresh)
+{
+    const std::optional<AuthorizeToken> token = getAuthorizeToken();
+    if (!token)
+        co_return std::nullopt;
+    std::optional<UserInfo> info = KeyValueStorage::instance().getObj(userInfoKey, &UserInfo::fromJson, true);
+    if (refresh) {
+        if (AuthorizeApi* api = Get::tryFind<AuthorizeApi>()) {
+            std::optional<UserInfo> fresh = co_await api->getUserInfo(token->accessToken().value_or(QString()));
+            if (fresh) {
+                info = fresh;
+                saveUserInfo(*fresh);
+            }
+        }
+    }
+    if (UserService* service = Get::tryFind<UserService>())
+        co_await service->refreshUser(info);
+    co_return info;
+}
+
+QCoro::Task<bool> AuthorizeController::logout(bool logoutByTokenInvalid)
+{
+    UserService* service = Get::tryFind<UserService>();
+    if (service != nullptr)
+        SavedAccounts::remove(service->getUserId());
+
+    bool result = true;
+    if (!logoutByTokenInvalid) {
+        result = false;
+        if (AuthorizeApi* api = Get::tryFind<AuthorizeApi>()) {
+            try {
+                result = co_await api->revokeToken();
+            } catch (const std::exception& e) {
+                logger.e(QStringLiteral("revokeToken failed: ") + QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    logger.d(QStringLiteral("<<logout>>>revokeToken:") + (result ? QStringLiteral("true") : QStringLiteral("false")));
+
+    if (g_setBadge)
+        g_setBadge(0);
+    KeyValueStorage& store = KeyValueStorage::instance();
+    store.remove(tokenKey);
+    store.remove(userInfoKey);
+    if (UserService* current = Get::tryFind<UserService>())
+        co_await current->resetUser();
+    broadcastLogin(false);
+
+    if (g_logoutNavigation)
+        g_logoutNavigation();
+    else
+        defaultLogoutNavigation();
+    co_return result;
+}

@@ -1,0 +1,128 @@
+#include "features/account/login/authorize_controller.h"
+
+#include "app/saved_accounts.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "features/account/login/authorize_api.h"
+#include "platform/get/get.h"
+#include "tests/support/virtual_time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeAuthorizeApi : public AuthorizeApi
+{
+public:
+    bool revokeAnswer = true;
+    int revokeCalls = 0;
+    std::optional<UserInfo> fresh;
+    QStringList profileTokens;
+
+    QCoro::Task<bool> revokeToken() override
+    {
+        ++revokeCalls;
+        co_return revokeAnswer;
+    }
+    QCoro::Task<std::optional<UserInfo>> getUserInfo(const QString& accessToken) override
+    {
+        profileTokens.push_back(accessToken);
+        co_return fresh;
+    }
+};
+
+const QJsonObject kToken{{"accessToken", "acc-1"}, {"refreshToken", "ref-1"}, {"userVO", QJsonObject{{"userId", 5}}}};
+
+class AuthorizeControllerTest : public VirtualTimeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualTimeTest::SetUp();
+        AuthorizeController::resetForTest();
+        storage.open();
+        Get::put<AuthorizeApi>(&api, {}, false, Get::Ownership::Borrowed);
+        AuthorizeController::setBadgeSetter([this](int n) { badges.push_back(n); });
+        AuthorizeController::setLogoutNavigation([this] { ++navigations; });
+    }
+    void TearDown() override
+    {
+        Get::reset();
+        AuthorizeController::resetForTest();
+        VirtualTimeTest::TearDown();
+    }
+
+    /// A signed-in user, registered as the app's user service.
+    UserService* signIn()
+    {
+        AuthorizeController& c = AuthorizeController::instance();
+        c.saveAuthorizeToken(AuthorizeToken::fromJson(kToken));
+        c.saveUserInfo(UserInfo::fromJson({{"userId", 5}, {"userName", "eve"}}));
+        auto* user = Get::put<UserService>(QCoro::waitFor(UserService::init()), {}, true);
+        SavedAccounts::save(5, "eve", "", kToken, 1);
+        SavedAccounts::save(6, "other", "", {}, 2);
+        return user;
+    }
+
+    TempStorage storage;
+    FakeAuthorizeApi api;
+    QList<int> badges;
+    int navigations = 0;
+};
+
+TEST_F(AuthorizeControllerTest, SignOutClearsEverythingOfTheAccount)
+{
+    UserService* user = signIn();
+    ASSERT_TRUE(user->isLogin());
+    QList<bool> events;
+    Subscription sub = AuthorizeController::instance().loginObserver().listen([&](const LoginEvent& e) { events.push_back(e.loggedIn); });
+
+    EXPECT_TRUE(QCoro::waitFor(AuthorizeController::instance().logout(true)));
+    pumpEvents();
+    EXPECT_EQ(api.revokeCalls, 0); // an invalid token is not revoked
+    EXPECT_FALSE(user->isLogin());
+    EXPECT_TRUE(user->userInfo().isEmpty());
+    EXPECT_EQ(AuthorizeController::instance().getAuthorizeToken(), std::nullopt);
+    EXPECT_FALSE(KeyValueStorage::instance().containsKey(AuthorizeController::userInfoKey));
+    EXPECT_EQ(SavedAccounts::read().size(), 1);
+    EXPECT_EQ(SavedAccounts::read().first().toObject().value("userId").toInteger(), 6);
+    EXPECT_EQ(events, QList<bool>({false}));
+    EXPECT_EQ(badges, QList<int>({0}));
+    EXPECT_EQ(navigations, 1);
+}
+
+TEST_F(AuthorizeControllerTest, AnOrdinarySignOutRevokesTheToken)
+{
+    signIn();
+    api.revokeAnswer = false;
+    EXPECT_FALSE(QCoro::waitFor(AuthorizeController::instance().logout()));
+    EXPECT_EQ(api.revokeCalls, 1);
+    EXPECT_EQ(AuthorizeController::instance().getAuthorizeToken(), std::nullopt);
+}
+
+TEST_F(AuthorizeControllerTest, CurrentUserInfoNeedsAStoredTokenAndCanRefresh)
+{
+    AuthorizeController& c = AuthorizeController::instance();
+    c.saveUserInfo(UserInfo::fromJson({{"userId", 5}}));
+    EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo()), std::nullopt);
+
+    UserService* user = signIn();
+    api.fresh = UserInfo::fromJson({{"userId", 5}, {"userName", "eve2"}});
+    const auto info = QCoro::waitFor(c.getCurrentUserInfo(true));
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->userName(), QStringLiteral("eve2"));
+    EXPECT_EQ(api.profileTokens, QStringList{"acc-1"});
+    EXPECT_EQ(user->userInfo().userName(), QStringLiteral("eve2")); // handed to the user service
+    EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo())->userName(), QStringLiteral("eve2")); // and stored
+}
+
+TEST_F(AuthorizeControllerTest, HoldsOnePendingDestination)
+{
+    AuthorizeController& c = AuthorizeController::instance();
+    c.setLoginJumpPage(LoginJumpPage{"/webView", QVariantMap{{"url", "https://x"}}, "/"});
+    c.setLoginJumpPage(LoginJumpPage{"/homeSearch", std::nullopt, "/"});
+    EXPECT_EQ(c.takeLoginJumpPage()->routeName, "/homeSearch");
+    EXPECT_EQ(c.takeLoginJumpPage(), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "platform/preferences/preferences.h"
+
+#include "platform/core/app_paths.h"
+#include "platform/core/logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<Preferences> g_instance;
+bool g_unavailable = false;
+
+// An entry is one INI value: the JSON text [tag, value]. Integers travel as text so that 64-bit
+// values keep every digit.
+const QString kString = QStringLiteral("s");
+const QString kBool = QStringLiteral("b");
+const QString kInt = QStringLiteral("i");
+const QString kDouble = QStringLiteral("d");
+const QString kList = QStringLiteral("l");
+
+QString encode(const QString& tag, const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{tag, value}).toJson(QJsonDocument::Compact));
+}
+
+// QSettings reads "/" as a group separator and "\" as an escape; keep both out of the INI keys.
+QString settingsKey(const QString& key)
+{
+    QString out;
+    out.reserve(key.size());
+    for (QChar c : key) {
+        if (c == QLatin1Char('%'))
+            out += QStringLiteral("%25");
+        else if (c == QLatin1Char('/'))
+            out += QStringLiteral("%2F");
+        else if (c == QLatin1Char('\\'))
+            out += QStringLiteral("%5C");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString appKey(const QString& settingsKeyText)
+{
+    return QUrl::fromPercentEncoding(settingsKeyText.toUtf8());
+}
+
+} // namespace
+
+Preferences* Preferences::instance()
+{
+    if (g_unavailable)
+        return nullptr;
+    if (!g_instance) {
+        const QString path = defaultFilePath();
+        const QString dir = QFileInfo(path).absolutePath();
+        if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
+            qCWarning(lcPlatform) << "preferences: cannot create folder" << dir;
+            return nullptr;
+        }
+        g_instance = std::make_unique<Preferences>(path);
+        if (g_instance->_settings->status() != QSettings::NoError) {
+            qCWarning(lcPlatform) << "preferences: cannot read" << path;
+            g_instance.reset();
+            return nullptr;
+        }
+    }
+    return g_instance.get();
+}
+
+Preferences::Preferences(const QString& path)
+    : _settings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+{
+    _settings->setFallbacksEnabled(false);
+}
+
+Preferences::~Preferences() = default;
+
+QString Preferences::defaultFilePath()
+{
+    return AppPaths::applicationSupport() + QStringLiteral("/preferences.ini");
+}
+
+QString Preferences::filePath() const
+{
+    return _settings->fileName();
+}
+
+Preferences::Entry Preferences::read(const QString& key) const
+{
+    Entry e;
+    const QVariant raw = _settings->value(settingsKey(key));
+    if (!raw.isValid())
+        return e;
+    const QJsonDocument doc = QJsonDocument::fromJson(raw.toString().toUtf8());
+    const QJsonArray pair = doc.array();
+    if (!doc.isArray() || pair.size() != 2 || !pair.at(0).isString())
+        return e;
+    const QString tag = pair.at(0).toString();
+    const QJsonValue v = pair.at(1);
+    if (tag == kString && v.isString()) {
+        e.type = Type::string;
+        e.text = v.toString();
+    } else if (tag == kBool && v.isBool()) {
+        e.type = Type::boolean;
+        e.flag = v.toBool();
+    } else if (tag == kInt && v.isString()) {
+        bool ok = false;
+        e.integer = v.toString().toLongLong(&ok);
+        if (ok)
+            e.type = Type::integer;
+    } else if (tag == kDouble && v.isDouble()) {
+        e.type = Type::real;
+        e.real = v.toDouble();
+    } else if (tag == kList && v.isArray()) {
+        const QJsonArray items = v.toArray();
+        for (const QJsonValue& item : items) {
+            if (!item.isString())
+                return Entry{};
+            e.list.push_back(item.toString());
+        }
+        e.type = Type::stringList;
+    }
+    return e;
+}
+
+bool Preferences::write(const QString& key, const QString& encoded)
+{
+    _settings->setValue(settingsKey(key), encoded);
+    _settings->sync();
+    if (_settings->status() != QSettings::NoError) {
+        qCWarning(lcPlatform) << "preferences: cannot write key" << key;
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> Preferences::getString(const QString& key) const
+{
+    Entry e = read(key);
+    if (e.type != Type::string)
+        return std::nullopt;
+    return e.text;
+}
+
+std::optional<bool> Preferences::getBool(const QString& key) const
+{
+    Entry e = read(key);
+    if (e.type != Type::boolean)
+        return std::nullopt;
+    return e.flag;
+}
+
+std::optional<qint64> Preferences::getInt(const QString& key) const
+{
+    Entry e = read(key);
+    if (e.type != Type::integer)
+        return std::nullopt;
+    return e.integer;
+}
+
+std::optional<double> Preferences::getDouble(const QString& key) const
+{
+    Entry e = read(key);
+    if (e.type != Type::real)
+        return std::nullopt;
+    return e.real;
+}
+
+std::optional<QStringList> Preferences::getStringList(const QString& key) const
+{
+    Entry e = read(key);
+    if (e.type != Type::stringList)
+        return std::nullopt;
+    return e.list;
+}
+
+bool Preferences::setString(const QString& key, const QString& value)
+{
+    return write(key, encode(kString, value));
+}
+
+bool Preferences::setBool(const QString& key, bool value)
+{
+    return write(key, encode(kBool, value));
+}
+
+bool Preferences::setInt(const QString& key, qint64 value)
+{
+    return write(key, encode(kInt, QString::number(value)));
+}
+
+bool Preferences::setDouble(const QString& key, double value)
+{
+    if (!std::isfinite(value)) {
+        qCWarning(lcPlatform) << "preferences: not a finite number for key" << key;
+        return false;
+    }
+    return write(key, encode(kDouble, value));
+}
+
+bool Preferences::setStringList(const QString& key, const QStringList& value)
+{
+    return write(key, encode(kList, QJsonArray::fromStringList(value)));
+}
+
+bool Preferences::remove(const QString& key)
+{
+    _settings->remove(settingsKey(key));
+    _settings->sync();
+    return _settings->status() == QSettings::NoError;
+}
+
+bool Preferences::containsKey(const QString& key) const
+{
+    return _settings->contains(settingsKey(key));
+}
+
+Preferences::Type Preferences::typeOf(const QString& key) const
+{
+    return read(key).type;
+}
+
+QStringList Preferences::keys() const
+{
+    QStringList out;
+    const QStringList all = _settings->allKeys();
+    for (const QString& k : all)
+        out.push_back(appKey(k));
+    return out;
+}
+
+bool Preferences::clear()
+{
+    _settings->clear();
+    _settings->sync();
+    return _settings->status() == QSettings::NoError;
+}
+
+void Preferences::setUnavailableForTest(bool unavailable)
+{
+    g_unavailable = unavailable;
+}
+
+void Preferences::resetForTest()
+{
+    g_instance.reset();
+    g_unavailable = false;
+}
