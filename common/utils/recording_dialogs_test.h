@@ -3,6 +3,7 @@
 // keeps it open until the test taps one of its buttons or outside it.
 #include "common/widgets/show_ok_dialog.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QObject>
 #include <memory>
@@ -70,5 +71,7 @@ private:
     {
         s.open = false;
         Q_EMIT s.closer->closed();
+        // The awaiting dialog call resumes through a queued connection.
+        QCoreApplication::processEvents();
     }
 };

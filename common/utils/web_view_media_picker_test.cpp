@@ -356,6 +356,7 @@ TEST(WebViewMediaSourceSheet, RowsCloseTheSheetWithTheirSource)
     page.tap("webViewMediaSource_album");
     EXPECT_EQ(QCoro::waitFor(sheet).toString(), "album");
     router.reset();
+    QCoreApplication::processEvents(); // routes' results complete through queued calls
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+import QtQuick
+import App
+
+// The team-performance date filter as a bottom sheet: the header row with the title above the
+// caller's filter view, lifted above the keyboard.
+Item {
+    id: sheet
+    objectName: "showJCModalBottomSheetDialog"
+
+    property string title
+    property url filterViewUrl
+    property var filterViewProperties: ({})
+    property real sheetHeight: 330
+    property alias filterView: loader.item
+    readonly property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+
+    width: parent ? parent.width : 375
+    height: sheetHeight + keyboardInset
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: AppThemeData.colors.bgCommonPrimary
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    Column {
+        x: 20
+        y: 20
+        width: sheet.width - 40
+        height: sheet.sheetHeight - 40
+
+        MyDialogTitle {
+            id: header
+            objectName: "showJCModalBottomSheetTitle"
+            width: parent.width
+            title: sheet.title
+        }
+
+        Loader {
+            id: loader
+            objectName: "showJCModalBottomSheetFilter"
+            width: parent.width
+            height: parent.height - header.height
+        }
+    }
+
+    Component.onCompleted: loader.setSource(sheet.filterViewUrl, sheet.filterViewProperties)
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Small trade-screen values kept in the platform preferences (not in the key-value store).
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+class LocalDataStore
+{
+public:
+    /// The integer under key; nothing when absent, of another type, or when the preferences are
+    /// unavailable.
+    static QCoro::Task<std::optional<qint64>> getInt(QString key);
+    /// Whether the value was written.
+    static QCoro::Task<bool> setInt(QString key, qint64 value);
+};

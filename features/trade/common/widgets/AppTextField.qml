@@ -1,0 +1,72 @@
+import QtQuick
+import App
+
+// The app's single-line text field: cursor 2 wide, a hint while empty, typed text passed through
+// its formatters (objects with formatText(oldText, newText)), and a change callback after each
+// typed change.
+Item {
+    id: root
+
+    property alias text: input.text
+    property string hintText
+    property color hintColor: "#808080"
+    property alias font: input.font
+    property alias color: input.color
+    property alias horizontalAlignment: input.horizontalAlignment
+    property alias echoMode: input.echoMode
+    property alias readOnly: input.readOnly
+    property alias inputMethodHints: input.inputMethodHints
+    property alias inputItem: input
+    property color cursorColor: AppThemeData.colors.themeNormal
+    property var formatters: []
+    property int maxLength: -1
+    readonly property bool hasFocus: input.activeFocus
+
+    signal changed(string text)
+    signal editingComplete()
+
+    objectName: "appTextField"
+    implicitHeight: Math.max(input.implicitHeight, hint.implicitHeight)
+    clip: true
+
+    Text {
+        id: hint
+        objectName: "appTextFieldHint"
+        anchors.fill: parent
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: input.horizontalAlignment
+        visible: input.text.length === 0
+        text: root.hintText
+        color: root.hintColor
+        font: input.font
+        elide: Text.ElideRight
+    }
+
+    TextInput {
+        id: input
+        property string previous: ""
+        objectName: root.objectName + "Input"
+        anchors.fill: parent
+        verticalAlignment: TextInput.AlignVCenter
+        maximumLength: root.maxLength > 0 ? root.maxLength : 32767
+        color: AppThemeData.colors.textPrimary
+        font.family: AppThemeData.fontFamily
+        selectByMouse: true
+        cursorDelegate: Rectangle {
+            width: 2
+            color: root.cursorColor
+            visible: input.activeFocus && input.cursorVisible
+        }
+        onTextEdited: {
+            let t = input.text
+            for (let i = 0; i < root.formatters.length; ++i)
+                t = root.formatters[i].formatText(input.previous, t)
+            if (t !== input.text)
+                input.text = t
+            input.previous = input.text
+            root.changed(input.text)
+        }
+        onTextChanged: if (!input.activeFocus) input.previous = input.text
+        onAccepted: root.editingComplete()
+    }
+}
