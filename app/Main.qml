@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Window
+import App
 
-// The app's one window. Its content is a stand-in until the app frame takes its place.
+// The app's one window: the navigator's pages inside the theme carrier, and the overlay layer
+// (toasts, the loading overlay) above everything.
 Window {
     id: window
     objectName: "appWindow"
@@ -9,19 +11,19 @@ Window {
     height: 812
     visible: true
     title: "Ravu"
-    color: "#ffffff"
 
-    Item {
-        objectName: "appRoot"
+    AppThemeWidget {
+        id: theme
+        objectName: "appTheme"
         anchors.fill: parent
+        dark: AppThemeData.isDarkMode
 
-        Text {
-            objectName: "appName"
-            anchors.centerIn: parent
-            text: window.title
-            font.pixelSize: 28
-            font.bold: true
-            color: "#1b1b1f"
+        RouterStackView {
+            anchors.fill: parent
+        }
+
+        OverlayLayer {
+            anchors.fill: parent
         }
     }
 }

@@ -1,10 +1,40 @@
 #include "app/app_entry.h"
 
+#include "app/app_startup.h"
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
-#include <QUrl>
+
+namespace {
+
+QCoro::Task<> runEntry(QQmlApplicationEngine& engine, std::function<void(bool)> started)
+{
+    bool ok = false;
+    try {
+        ok = co_await AppStartup::qaMain(engine);
+    } catch (...) {
+        // A required step failed: nothing above the start-up could catch it.
+        const AppError error = AppError::fromException(std::current_exception());
+        logger.e(QStringLiteral("start-up stopped: ") + error.text);
+        AppErrorZone::onPlatformError(error);
+    }
+    if (!started)
+        co_return;
+    // Queued, so that a start-up that never had to wait still answers after appMain returned.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [started = std::move(started), ok]() { started(ok); }, Qt::QueuedConnection);
+}
+
+} // namespace
 
 void appMain(QQmlApplicationEngine& engine)
 {
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/App/app/Main.qml")));
+    appMain(engine, {});
+}
+
+void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> started)
+{
+    runEntry(engine, std::move(started));
 }

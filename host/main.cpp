@@ -45,20 +45,23 @@ int main(int argc, char** argv)
     PluginRegistrant registrant;
     addSystemVendorPlugins(registrant);
     registrant.registerAll();
-    appMain(engine);
-    if (engine.rootObjects().isEmpty()) {
-        std::fprintf(stderr, "Runner: the app created no root object\n");
-        return 1;
-    }
-
+    // The app starts without blocking the event loop; its root window exists once it says so.
     std::unique_ptr<SmokeRun> smoke;
-    if (options->smoke) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        if (!window) {
-            std::fprintf(stderr, "Runner: the app's root object is not a window\n");
-            return 1;
+    appMain(engine, [&](bool started) {
+        if (!started || engine.rootObjects().isEmpty()) {
+            std::fprintf(stderr, "Runner: the app created no root object\n");
+            QCoreApplication::exit(1);
+            return;
         }
-        smoke = std::make_unique<SmokeRun>(window, options->screenshot, [](int code) { QCoreApplication::exit(code); });
-    }
+        if (options->smoke) {
+            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+            if (!window) {
+                std::fprintf(stderr, "Runner: the app's root object is not a window\n");
+                QCoreApplication::exit(1);
+                return;
+            }
+            smoke = std::make_unique<SmokeRun>(window, options->screenshot, [](int code) { QCoreApplication::exit(code); });
+        }
+    });
     return app.exec();
 }
