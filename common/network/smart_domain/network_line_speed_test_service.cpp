@@ -98,7 +98,10 @@ QCoro::Task<> NetworkLineSpeedTestService::_onNetworkChanged(QString kind)
 
 QCoro::Task<> NetworkLineSpeedTestService::_performSpeedTestAndSwitch()
 {
+    const auto alive = _alive;
     co_await _performSpeedTest();
+    if (!*alive)
+        co_return;
     if (_mode == LineSwitchMode::automatic)
         _checkAndSwitchIfNeeded();
 }
@@ -122,8 +125,12 @@ QCoro::Task<> NetworkLineSpeedTestService::_performSpeedTest()
         for (int i = 0; i < probesPerLine; ++i)
             probes.push_back(_singleTestAndRecord(line));
     }
+    const auto alive = _alive;
     for (auto& probe : probes)
         co_await std::move(probe);
+    // The service may have been torn down while the probes ran.
+    if (!*alive)
+        co_return;
 
     // The list may have been replaced meanwhile; latencies go to the entries of the list in use.
     QHash<NetworkLine, int> result;
@@ -151,8 +158,9 @@ QCoro::Task<> NetworkLineSpeedTestService::_performSpeedTest()
 
 QCoro::Task<> NetworkLineSpeedTestService::_singleTestAndRecord(NetworkLine line)
 {
+    const auto alive = _alive;
     const int latency = co_await _singleTest(line);
-    if (latency <= 0)
+    if (!*alive || latency <= 0)
         co_return;
     QList<int>& recorded = _samples[line];
     recorded.append(latency);
