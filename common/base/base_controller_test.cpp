@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "tests/support/await_task.h"
 #include <stdexcept>
 
 namespace {
@@ -17,20 +18,7 @@ class SampleController : public BaseController
     Q_OBJECT
 };
 
-// QCoro's waitFor never returns for a task that throws, so the error is caught inside.
-template<class T>
-std::string errorOf(QCoro::Task<T> task)
-{
-    auto wrapped = [](QCoro::Task<T> t) -> QCoro::Task<std::string> {
-        try {
-            co_await t;
-        } catch (const std::exception& e) {
-            co_return std::string(e.what());
-        }
-        co_return std::string();
-    };
-    return QCoro::waitFor(wrapped(std::move(task)));
-}
+using test_tasks::errorOf;
 
 class BaseControllerTest : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include "tests/support/await_task.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,20 +44,7 @@ struct Plain
     int value = 0;
 };
 
-// QCoro 0.8's waitFor never returns when the task throws, so catch inside a coroutine.
-template<class T>
-std::string errorOf(QCoro::Task<T>& task)
-{
-    auto wrapped = [&task]() -> QCoro::Task<std::string> {
-        try {
-            co_await task;
-        } catch (const std::exception& e) {
-            co_return std::string(e.what());
-        }
-        co_return std::string();
-    };
-    return QCoro::waitFor(wrapped());
-}
+using namespace test_tasks;
 
 void flushDeletes()
 {

@@ -5,24 +5,13 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include "tests/support/await_task.h"
 #include <string>
 #include <vector>
 
 namespace {
 
-// QCoro 0.8's waitFor never returns when the task throws, so catch inside a coroutine.
-std::string errorOf(QCoro::Task<QVariant>& task)
-{
-    auto wrapped = [&task]() -> QCoro::Task<std::string> {
-        try {
-            co_await task;
-        } catch (const std::exception& e) {
-            co_return std::string(e.what());
-        }
-        co_return std::string();
-    };
-    return QCoro::waitFor(wrapped());
-}
+using namespace test_tasks;
 
 struct Guard : GetMiddleware
 {

@@ -23,31 +23,12 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "tests/support/await_task.h"
 #include <optional>
 
 namespace {
 
-// QCoro 0.8's waitFor never returns when the awaited task throws, so errors are carried out by hand.
-template <typename T>
-QCoro::Task<> settle(QCoro::Task<T> task, std::optional<T>* out, std::exception_ptr* error)
-{
-    try {
-        *out = co_await std::move(task);
-    } catch (...) {
-        *error = std::current_exception();
-    }
-}
-
-template <typename T>
-T await(QCoro::Task<T> task)
-{
-    std::optional<T> out;
-    std::exception_ptr error;
-    QCoro::waitFor(settle(std::move(task), &out, &error));
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*out);
-}
+using namespace test_tasks;
 
 class VendorTest : public ::testing::Test
 {
