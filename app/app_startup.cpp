@@ -1,4 +1,5 @@
 #include "app/app_startup.h"
+#include "common/widgets/dialog/app_dialogs.h"
 
 #include "app/error_zone.h"
 #include "app/flavors.h"
@@ -166,6 +167,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     followScreen(window);
     ScreenUtil::instance().setStatusBarHeight(0); // nothing is drawn over a desktop window's content
     Loading::config();
+    RouterOkDialogPresenter::install();
     AppThemeData::setPlatformHooks(windowThemeHooks(window));
     window->setColor(AppThemeData::colorsFor(isDarkMode() ? Brightness::dark : Brightness::light).pagePrimary());
     AppStartup::_scheduleTingyunStartAfterFirstFrame();

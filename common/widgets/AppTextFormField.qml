@@ -21,6 +21,7 @@ Column {
     property real prefixWidth: 0
     property Component suffixIcon: null
     property bool touched: false
+    readonly property real lineHeightPx: 1.2 * input.font.pixelSize
     readonly property string validationError: root.validator && root.touched ? (root.validator(input.text) || "") : ""
     readonly property string shownError: root.errorText.length > 0 ? root.errorText : root.validationError
     readonly property string stateWord: input.hasFocus ? "focus" : (root.shownError.length > 0 ? "error" : "normal")
@@ -34,7 +35,7 @@ Column {
         id: box
         objectName: root.objectName + "Box"
         width: root.width
-        height: input.implicitHeight + 2 * root.verticalPadding
+        height: root.lineHeightPx + 2 * root.verticalPadding
         radius: ScreenUtil.w(8)
         color: root.fillColor
         border.width: ScreenUtil.w(1)
@@ -47,6 +48,7 @@ Column {
             x: root.leftPadding + root.prefixWidth
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - root.rightPadding - suffix.width
+            height: root.lineHeightPx
             onChanged: (text) => {
                 if (root.validateOnInteraction)
                     root.touched = true

@@ -56,6 +56,8 @@ Column {
                 selected: bar.selectedPreset === chip.index
                 CustomInkWell {
                     anchors.fill: parent
+                    implicitWidth: 0
+                    implicitHeight: 0
                     onTap: bar.tapPreset(chip.index)
                     TokenText {
                         anchors.fill: parent
@@ -83,6 +85,8 @@ Column {
             height: ScreenUtil.h(40)
             CustomInkWell {
                 anchors.fill: parent
+                implicitWidth: 0
+                implicitHeight: 0
                 onTap: bar.tapDateBox(true)
                 TokenText {
                     objectName: "dateFilterStartText"
@@ -106,6 +110,8 @@ Column {
             height: ScreenUtil.h(40)
             CustomInkWell {
                 anchors.fill: parent
+                implicitWidth: 0
+                implicitHeight: 0
                 onTap: bar.tapDateBox(false)
                 TokenText {
                     objectName: "dateFilterEndText"

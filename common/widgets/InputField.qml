@@ -11,8 +11,7 @@ AppTextFormField {
     property color textColor: AppThemeData.colors.white78
     property var contentPadding: undefined   // {left, top, right, bottom}
     property bool prefixGap: false
-    property alias obscureText: root.obscured
-    property bool obscured: false
+    property bool obscureText: false
     property var inputFormatters: []
     property int maxLength: -1
 
@@ -25,7 +24,7 @@ AppTextFormField {
     field.hintText: root.hintText
     field.color: root.textColor
     field.font.pixelSize: ScreenUtil.sp(14)
-    field.echoMode: root.obscured ? TextInput.Password : TextInput.Normal
+    field.echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
     field.formatters: root.inputFormatters
     field.maxLength: root.maxLength
 }

@@ -66,6 +66,8 @@ Rectangle {
                 id: clear
                 objectName: "searchBoxClear"
                 anchors.fill: parent
+                implicitWidth: 0
+                implicitHeight: 0
                 visible: root.recordedText.length > 0 && !root.hideClear
                 onTap: {
                     field.text = ""

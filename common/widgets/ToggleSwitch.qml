@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // An on/off switch. It never changes its value itself: a tap asks the owner (onToggle) and the
-// thumb slides when the owner passes the new value.
+// thumb slides when the owner passes the new value. A switch that is not enabled ignores taps.
 Item {
     id: root
 
@@ -15,7 +15,6 @@ Item {
     property real borderRadius: ScreenUtil.w(28)
     property real padding: ScreenUtil.w(3)
     property int duration: 200
-    property bool enabledTap: true
 
     signal toggle(bool value)
 
@@ -26,7 +25,9 @@ Item {
     CustomInkWell {
         objectName: "toggleSwitchArea"
         anchors.fill: parent
-        onTap: if (root.enabledTap) root.toggle(!root.value)
+        implicitWidth: 0
+        implicitHeight: 0
+        onTap: root.toggle(!root.value)
         Rectangle {
             objectName: "toggleSwitchTrack"
             anchors.fill: parent

@@ -33,6 +33,8 @@ Item {
                 selected: range.isSelectStart
                 CustomInkWell {
                     anchors.fill: parent
+                    implicitWidth: 0
+                    implicitHeight: 0
                     onTap: range.selectStart()
                     TokenText {
                         objectName: "dateRangeStartText"
@@ -57,6 +59,8 @@ Item {
                 selected: !range.isSelectStart
                 CustomInkWell {
                     anchors.fill: parent
+                    implicitWidth: 0
+                    implicitHeight: 0
                     onTap: range.selectEnd()
                     TokenText {
                         objectName: "dateRangeEndText"

@@ -22,9 +22,20 @@ Tumbler {
 
     objectName: "dateScrollView"
     model: root.dates
-    visibleItemCount: Math.max(1, Math.floor(root.height / root.itemExtent))
-    wrap: root.isLoop !== undefined ? root.isLoop : root.visibleItemCount < root.dates.length
+    // An odd count keeps the selected row on the band in the middle.
+    visibleItemCount: {
+        const rows = Math.max(1, Math.floor(root.height / root.itemExtent))
+        return rows % 2 === 1 ? rows : rows + 1
+    }
+    // A wheel with no more values than rows cannot turn round: it ends at its first and last value.
+    wrap: (root.isLoop !== undefined ? root.isLoop : true) && root.visibleItemCount < root.dates.length
     onMovingChanged: if (!root.moving && !root.syncing) root.wheelChanged(root.currentIndex)
+    // A new list resets the wheel: put it back on the selected row without reporting.
+    onCountChanged: {
+        root.syncing = true
+        root.currentIndex = root.selectedIndex
+        root.syncing = false
+    }
 
     delegate: CustomInkWell {
         id: row
@@ -32,7 +43,7 @@ Tumbler {
         required property int index
         objectName: "dateRow_" + root.objectName + "_" + row.modelData
         width: root.width
-        height: root.itemExtent
+        height: root.height / root.visibleItemCount
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (root.visibleItemCount / 2 + 1)
         onTap: {
             root.currentIndex = row.index

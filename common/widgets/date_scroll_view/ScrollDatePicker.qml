@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import App
 
 // Three wheels (year, month, day) between a minimum and a maximum date, with a band behind the
@@ -26,16 +27,20 @@ Item {
     ScrollDatePickerModel {
         id: picker
         onDateTimeChanged: (d) => root.dateTimeChanged(d)
-        onSelectionChanged: root.moveWheels()
+        onSelectionChanged: { root.moveWheels(false); Qt.callLater(root.moveWheels, true) }
     }
 
     function wheel(type) { return type === "year" ? yearWheel : type === "month" ? monthWheel : dayWheel }
-    function moveWheels() {
+    function moveWheels(settled) {
         for (const w of [yearWheel, monthWheel, dayWheel]) w.syncing = true
         yearWheel.currentIndex = picker.yearIndex
         monthWheel.currentIndex = picker.monthIndex
         dayWheel.currentIndex = picker.dayIndex
-        for (const w of [yearWheel, monthWheel, dayWheel]) w.syncing = false
+        for (const w of [yearWheel, monthWheel, dayWheel]) {
+            if (settled === true)
+                w.positionViewAtIndex(w.currentIndex, Tumbler.Center)
+            w.syncing = false
+        }
     }
     function report() { picker.userChanged(yearWheel.currentIndex, monthWheel.currentIndex, dayWheel.currentIndex) }
 
@@ -115,5 +120,5 @@ Item {
         }
     }
 
-    Component.onCompleted: root.moveWheels()
+    Component.onCompleted: Qt.callLater(root.moveWheels, true)
 }

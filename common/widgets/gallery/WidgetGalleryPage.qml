@@ -7,7 +7,9 @@ Rectangle {
     id: root
 
     // Sections other engineers add: each a Component shown under its title.
-    property list<Component> extraSections
+    property list<Component> extraSections: [
+        Component { SharedComponentsGallerySection {} }
+    ]
 
     objectName: "widgetGalleryPage"
     color: AppThemeData.colors.bgCommonPrimary

@@ -97,7 +97,8 @@ Item {
     Rectangle {
         objectName: "nodeSliderThumb"
         x: slider.thumbLeft
-        y: root.showLabels ? root.height - root.thumbSize : root.trackCenterY - root.thumbSize / 2
+        // Centred on the track in both layouts, clear of the labels.
+        y: root.trackCenterY - root.thumbSize / 2
         width: root.thumbSize
         height: root.thumbSize
         radius: 1

@@ -1,0 +1,242 @@
+#include "common/utils/scoped_time_zone_test.h"
+#include "common/widgets/ex_text_editing_controller.h"
+#include "common/widgets/seckill_banner_widget_state.h"
+#include "common/widgets/widgets_fixture_test.h"
+#include "features/trade/market/seckill/seckill_repository.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/virtual_time.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+class SharedComponentsPageTest : public ThemedPageTest
+{
+protected:
+    QObject* loadHost(const QByteArray& body, const QVariantMap& props = {})
+    {
+        const QUrl url = files.write("Host.qml", "import QtQuick\nimport App\nRectangle {\n color: AppThemeData.colors.pagePrimary\n"
+                                                 + body + "\n}\n");
+        return page().load(url, props);
+    }
+    QmlFiles files;
+};
+
+class FakeSeckill : public SeckillRepository
+{
+public:
+    std::optional<QList<SeckillActivityModel>> answer;
+    int calls = 0;
+    QCoro::Task<std::optional<QList<SeckillActivityModel>>> getSeckillActivityGuide() override
+    {
+        ++calls;
+        co_await Clock::instance().delay(10);
+        co_return std::as_const(answer);
+    }
+};
+
+} // namespace
+
+TEST_P(SharedComponentsPageTest, InputAndSearchFields)
+{
+    ExTextEditingController amount;
+    QObject* root = loadHost(R"(
+    property QtObject amountController
+    property var reported: []
+    property var searched: []
+    property bool pinDone: false
+    property int clearedCount: 0
+    Column {
+        x: 16; y: 16; width: parent.width - 32; spacing: 12
+        InputField {
+            objectName: "passwordField"
+            hintText: "Password"
+            validator: (text) => text.length < 8 ? "At least 8 characters" : null
+        }
+        ExTextField {
+            objectName: "amountWrapper"
+            width: parent.width
+            controller: amountController
+            AppTextField { objectName: "amountField"; height: 40; hintText: "Amount"; onChanged: (t) => reported.push(t) }
+        }
+        PinCode { objectName: "pin"; width: parent.width; onCompleted: pinDone = true }
+        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onCleared: clearedCount++ }
+        SearchBarWidget { width: parent.width }
+        SearchHighlightText { objectName: "highlight"; width: parent.width; fullText: "Read the rules. Learn more."; keyword: "Learn more." }
+    }
+)", {{"amountController", QVariant::fromValue(static_cast<QObject*>(&amount))}});
+    ASSERT_TRUE(root);
+
+    amount.setTextWithFormat("12.5");
+    EXPECT_EQ(root->property("reported").toStringList(), QStringList{"12.5"}) << "text set by code reaches the field's callback";
+    EXPECT_EQ(page().text("amountFieldInput"), "12.5");
+
+    QQuickItem* field = page().item("passwordField");
+    EXPECT_EQ(page().item("passwordFieldBox")->height(), 48) << "one line of 14sp in a 48-pixel box";
+    page().typeText("passwordFieldTextInput", "abc");
+    EXPECT_EQ(field->property("stateWord").toString(), "focus") << "a focused field in error keeps the focus outline";
+    EXPECT_EQ(page().text("passwordFieldError"), "At least 8 characters");
+    page().typeText("searchBoxFieldInput", "btc");
+    EXPECT_TRUE(page().item("searchBoxClear")->isVisible());
+    page().tap("searchBoxClear");
+    EXPECT_EQ(root->property("searched").toStringList().last(), "");
+    EXPECT_EQ(root->property("clearedCount").toInt(), 1);
+    EXPECT_FALSE(page().item("searchBoxClear")->isVisible());
+
+    page().typeText("pinCodeInput", "12345");
+    EXPECT_FALSE(root->property("pinDone").toBool());
+    page().typeText("pinCodeInput", "6");
+    EXPECT_TRUE(root->property("pinDone").toBool());
+
+    EXPECT_TRUE(page().text("highlight").contains("<a href=\"keyword\"><b>Learn more.</b></a>"));
+    page().screenshot(shotName("input_and_search_fields"));
+}
+
+TEST_P(SharedComponentsPageTest, DatePickersAndFilterBars)
+{
+    ScopedVirtualClock time(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC));
+    Router::instance().reset();
+    QObject* root = loadHost(R"(
+    property var changes: []
+    Flickable {
+        anchors.fill: parent
+        contentHeight: col.height
+        Column {
+            id: col
+            x: 16; width: parent.width - 32; spacing: 16
+            DateFilterWidget {
+                objectName: "plainBar"
+                referenceTime: new Date(2026, 2, 10, 9, 0)
+                show90DayLimitTip: true
+                onDateRangeChanged: (r) => changes.push(r.startTime)
+            }
+            DateFilterAiWidget { referenceTime: new Date(2026, 2, 10, 9, 0) }
+            DateFilterAiExchangeWidget { referenceTime: new Date(2026, 2, 10, 9, 0) }
+            ScrollDatePicker {
+                objectName: "wheels"
+                width: parent.width; height: 184
+                minDate: new Date(2025, 0, 1); maxDate: new Date(2026, 2, 10); selectedDate: new Date(2026, 1, 14)
+            }
+        }
+    }
+)");
+    ASSERT_TRUE(root);
+    page().tap("datePreset_1");
+    EXPECT_EQ(root->property("changes").toList().size(), 1);
+    page().tap("datePreset_1");
+    EXPECT_EQ(root->property("changes").toList().size(), 1) << "the selected chip does nothing";
+    EXPECT_TRUE(page().waitFor([&] { return page().exists("dateRow_day_14"); }));
+    page().screenshot(shotName("date_filter_bars"));
+
+    page().tap("dateFilterStart");
+    ASSERT_TRUE(Router::instance().isBottomSheetOpen()) << "a date box opens the range picker";
+    Router::instance().reset();
+}
+
+TEST_P(SharedComponentsPageTest, DateRangePickerSheet)
+{
+    ScopedVirtualClock time(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC));
+    QObject* root = loadHost(R"(
+    DateRangePicker {
+        objectName: "rangePicker"
+        width: parent.width
+        startTime: new Date(2026, 1, 1)
+        endTime: new Date(2026, 2, 1)
+        isSelectStart: true
+    }
+)");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(page().text("dateRangeStartText"), "2026/02/01");
+    page().tap("dateRangeEndBox");
+    EXPECT_TRUE(page().waitFor([&] { return page().exists("dateRow_day_1"); }));
+    QObject* month = page().findAll("month").first();
+    EXPECT_TRUE(page().waitFor([&] { return month->property("currentIndex").toInt() == 1; }))
+        << "the month wheel rests on March: " << month->property("currentIndex").toInt() << " of " << month->property("count").toInt();
+    page().screenshot(shotName("date_range_picker"));
+}
+
+TEST_P(SharedComponentsPageTest, SliderSwitchAndTabIndicators)
+{
+    QObject* root = loadHost(R"(
+    property var amounts: []
+    property var toggles: []
+    Column {
+        x: 16; y: 24; width: parent.width - 32; spacing: 24
+        AppSliderBar { objectName: "leverage"; width: 208; maxValue: 125; unit: "X"; showLabels: true; onChanged: (a, f) => amounts.push(a) }
+        AppSliderBar { width: 300; maxValue: 100; unit: "%"; initialValue: 0.5 }
+        Row {
+            spacing: 16
+            ToggleSwitch { objectName: "switchOn"; value: true; onToggle: (v) => toggles.push(v) }
+            ToggleSwitch { objectName: "switchOff"; value: false; enabled: false; onToggle: (v) => toggles.push(v) }
+        }
+        Row {
+            spacing: 8
+            ExUnderlineTabIndicator { width: 80; height: 36; indicatorWidth: 24; borderRadius: 2 }
+            TabSizeIndicator { width: 80; height: 36 }
+            TabSizeIndicator { width: 80; height: 36; rounded: true; sideWidth: 3 }
+            RoundedUnderlineTabIndicator { width: 80; height: 36 }
+        }
+        FixedWidthTabUnderline { width: 80; height: 36 }
+    }
+)");
+    ASSERT_TRUE(root);
+    QQuickItem* slider = page().item("leverage");
+    const QPointF onNode = slider->mapToScene(QPointF(50 + 4, slider->height() / 2)); // inside the second node
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, onNode.toPoint());
+    const QVariantList amounts = root->property("amounts").toList();
+    ASSERT_EQ(amounts.size(), 2) << "down and up";
+    EXPECT_EQ(amounts.at(0).toInt(), 31);
+
+    page().tap("switchOn");
+    page().tap("switchOff");
+    EXPECT_EQ(root->property("toggles").toList(), QVariantList{false}) << "a disabled switch ignores taps";
+    EXPECT_TRUE(page().item("switchOn")->property("value").toBool()) << "the owner decides the value";
+    page().screenshot(shotName("slider_switch_indicators"));
+}
+
+TEST_P(SharedComponentsPageTest, SeckillBannerHidesWithoutActivities)
+{
+    ScopedVirtualClock time;
+    FakeSeckill repo;
+    SeckillRepository::setInstance(&repo);
+    SeckillActivityModel a;
+    a.activityId = "a1";
+    a.activityName = "AI Bot flash sale";
+    a.startTime = Clock::instance().nowMs() + 90'000;
+    a.nowTime = Clock::instance().nowMs();
+    repo.answer = QList<SeckillActivityModel>{a};
+    QObject* root = loadHost(R"(
+    SeckillBannerWidget { objectName: "banner"; y: 16; width: parent.width; bannerType: "watchlist" }
+)");
+    ASSERT_TRUE(root);
+    time.advance(10);
+    EXPECT_TRUE(page().waitFor([&] { return page().item("banner")->height() == 120; }));
+    EXPECT_TRUE(page().text("seckillBannerCountdown").endsWith("00:01:30"));
+    page().screenshot(shotName("seckill_banner"));
+    repo.answer.reset();
+    time.advance(5000);
+    time.advance(10);
+    EXPECT_TRUE(page().waitFor([&] { return page().item("banner")->height() == 0; }));
+    SeckillRepository::setInstance(nullptr);
+}
+
+TEST_P(SharedComponentsPageTest, GallerySectionShowsEveryPieceWithSampleData)
+{
+    PageLoadOptions options;
+    options.windowSize = QSize(375, 2000);
+    const QUrl url = files.write("Gallery.qml", R"(
+import QtQuick
+import App
+Rectangle {
+    color: AppThemeData.colors.bgCommonPrimary
+    SharedComponentsGallerySection { width: parent.width }
+}
+)");
+    ASSERT_TRUE(page().load(url, {}, options));
+    EXPECT_TRUE(page().waitFor([&] { return page().exists("dateRow_day_24"); }));
+    page().screenshot(shotName("shared_components_gallery"));
+}
+
+INSTANTIATE_PAGE_THEMES(SharedComponentsPageTest);

@@ -1,0 +1,49 @@
+#include "features/home/models/open_screen_list_item.h"
+
+#include <QJsonValue>
+
+namespace {
+std::optional<int> intOf(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isDouble())
+        return int(v.toDouble());
+    if (v.isString()) {
+        bool ok = false;
+        const int n = v.toString().toInt(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+QString textOf(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+} // namespace
+
+OpenScreenListItem OpenScreenListItem::fromJson(const QJsonObject& json)
+{
+    OpenScreenListItem item;
+    item.id = intOf(json, "id");
+    item.type = textOf(json, "type");
+    item.priority = intOf(json, "priority");
+    item.lang = textOf(json, "lang");
+    item.url = textOf(json, "url");
+    item.link = textOf(json, "link");
+    item.title = textOf(json, "title");
+    item.content = textOf(json, "content");
+    item.button = textOf(json, "button");
+    item.timeInterval = intOf(json, "timeInterval");
+    item.maxImpressions = intOf(json, "maxImpressions");
+    return item;
+}
+
+QJsonObject OpenScreenListItem::toJson() const
+{
+    auto opt = [](const std::optional<int>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
+    return {{"id", opt(id)},          {"type", type},       {"priority", opt(priority)}, {"lang", lang},
+            {"url", url},             {"link", link},       {"title", title},            {"content", content},
+            {"button", button},       {"timeInterval", opt(timeInterval)}, {"maxImpressions", opt(maxImpressions)}};
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One promotion or open-screen card.
+#include <QJsonObject>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+
+struct OpenScreenListItem
+{
+    Q_GADGET
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString link MEMBER link)
+    Q_PROPERTY(QString button MEMBER button)
+    Q_PROPERTY(QString title MEMBER title)
+
+public:
+    /// "No limit" for timeInterval and maxImpressions.
+    static constexpr int unlimited = 9999;
+
+    std::optional<int> id;
+    QString type;
+    std::optional<int> priority;
+    QString lang;
+    QString url;
+    QString link;
+    QString title;
+    QString content;
+    QString button;
+    std::optional<int> timeInterval;
+    std::optional<int> maxImpressions;
+    /// The slot the card was offered under; not part of the JSON.
+    QString adCode;
+
+    static OpenScreenListItem fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+
+    friend bool operator==(const OpenScreenListItem&, const OpenScreenListItem&) = default;
+};
+
+Q_DECLARE_METATYPE(OpenScreenListItem)

@@ -1,0 +1,57 @@
+#include "features/trade/market/seckill/seckill_activity_model.h"
+
+namespace {
+qint64 intOf(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isDouble())
+        return qint64(v.toDouble());
+    if (v.isString())
+        return v.toString().toLongLong();
+    return 0;
+}
+QString textOf(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(qint64(v.toDouble()));
+    return {};
+}
+} // namespace
+
+SeckillActivityStatus SeckillActivityModel::activityStatus() const
+{
+    switch (status) {
+    case 1: return SeckillActivityStatus::ongoing;
+    case 2: return SeckillActivityStatus::soldOut;
+    case 3: return SeckillActivityStatus::ended;
+    default: return SeckillActivityStatus::notStarted;
+    }
+}
+
+SeckillActivityModel SeckillActivityModel::fromJson(const QJsonObject& json)
+{
+    SeckillActivityModel m;
+    m.sessionId = textOf(json, "sessionId");
+    m.activityId = textOf(json, "activityId");
+    m.activityName = textOf(json, "activityName");
+    m.sessionNo = intOf(json, "sessionNo");
+    m.sessionDate = intOf(json, "sessionDate");
+    m.status = int(intOf(json, "status"));
+    m.startTime = intOf(json, "startTime");
+    m.nextStartTime = intOf(json, "nextStartTime");
+    m.lastSession = intOf(json, "lastSession");
+    m.nowTime = intOf(json, "nowTime");
+    return m;
+}
+
+QVariantMap SeckillActivityModel::toMap() const
+{
+    return {{QStringLiteral("sessionId"), sessionId},         {QStringLiteral("activityId"), activityId},
+            {QStringLiteral("activityName"), activityName},   {QStringLiteral("sessionNo"), sessionNo},
+            {QStringLiteral("sessionDate"), sessionDate},     {QStringLiteral("status"), status},
+            {QStringLiteral("startTime"), startTime},         {QStringLiteral("nextStartTime"), nextStartTime},
+            {QStringLiteral("lastSession"), lastSession},     {QStringLiteral("nowTime"), nowTime}};
+}

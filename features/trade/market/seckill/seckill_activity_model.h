@@ -1,0 +1,27 @@
+#pragma once
+// A flash-sale activity as the guide endpoint sends it.
+#include <QJsonObject>
+#include <QString>
+#include <QVariantMap>
+
+enum class SeckillActivityStatus { notStarted, ongoing, soldOut, ended };
+enum class SeckillBannerType { vevoz, watchlist };
+
+struct SeckillActivityModel
+{
+    QString sessionId;
+    QString activityId;
+    QString activityName;
+    qint64 sessionNo = 0;
+    qint64 sessionDate = 0;
+    int status = 0;
+    qint64 startTime = 0;
+    qint64 nextStartTime = 0;
+    qint64 lastSession = 0;
+    qint64 nowTime = 0;
+
+    /// 0 not started, 1 ongoing, 2 sold out, 3 ended; anything else not started.
+    SeckillActivityStatus activityStatus() const;
+    static SeckillActivityModel fromJson(const QJsonObject& json);
+    QVariantMap toMap() const;
+};
