@@ -170,7 +170,7 @@ TEST(PageHarness, LoadsTheAppRootThroughTheAppModule)
     ASSERT_TRUE(root);
     ASSERT_EQ(page.window(), root);
     EXPECT_EQ(page.window()->size(), QSize(375, 812));
-    EXPECT_TRUE(page.item("appRoot")->isVisible());
+    EXPECT_TRUE(page.item("routerStackView")->isVisible());
     EXPECT_FALSE(page.grab().isNull());
 }
 
