@@ -1,0 +1,34 @@
+#pragma once
+// The home page's controller, as far as the flash-news refresh buttons need it: a count of user
+// refreshes that both buttons watch, and the refresh they ask for.
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class HomeController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Registered in Get by the home page")
+    /// The back end's flash-news switch; refreshes do nothing while it is off.
+    Q_PROPERTY(bool flashNewsEnabled READ flashNewsEnabled WRITE setFlashNewsEnabled NOTIFY flashNewsEnabledChanged)
+    /// Raised by one on every user refresh; the refresh buttons spin when it changes.
+    Q_PROPERTY(int flashNewsRefreshCount READ flashNewsRefreshCount NOTIFY flashNewsRefreshCountChanged)
+
+public:
+    explicit HomeController(QObject* parent = nullptr) : QObject(parent) {}
+
+    bool flashNewsEnabled() const { return _flashNewsEnabled; }
+    void setFlashNewsEnabled(bool enabled);
+    int flashNewsRefreshCount() const { return _flashNewsRefreshCount; }
+
+    /// The action of both refresh buttons. Never fails towards its caller.
+    Q_INVOKABLE void refreshFlashNewsAndScrollToTop();
+
+Q_SIGNALS:
+    void flashNewsEnabledChanged();
+    void flashNewsRefreshCountChanged();
+
+private:
+    bool _flashNewsEnabled = false;
+    int _flashNewsRefreshCount = 0;
+};
