@@ -4,6 +4,7 @@
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/widget_page_test.h"
 #include "l10n/l10n_fixture_test.h"
 #include "l10n/localization_host.h"
 #include "platform/router/overlay_host.h"
@@ -17,15 +18,11 @@ protected:
     void SetUp() override
     {
         VirtualTimeTest::SetUp();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        OverlayHost::instance().clear();
+        resetOverlayStateForTest();
     }
     void TearDown() override
     {
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        OverlayHost::instance().clear();
+        resetOverlayStateForTest();
         ScreenUtil::instance().resetForTest();
         VirtualTimeTest::TearDown();
     }

@@ -11,6 +11,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+/// Toasts, the loading overlay and the overlay layer back to empty between tests.
+inline void resetOverlayStateForTest()
+{
+    SnackBarState::instance().resetForTest();
+    LoadingState::instance().resetForTest();
+    OverlayHost::instance().clear();
+}
+
 class WidgetPageTest : public ThemedPageTest
 {
 protected:
@@ -18,15 +26,11 @@ protected:
     {
         ThemedPageTest::SetUp();
         ScreenUtil::instance().resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        OverlayHost::instance().clear();
+        resetOverlayStateForTest();
     }
     void TearDown() override
     {
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        OverlayHost::instance().clear();
+        resetOverlayStateForTest();
         ThemedPageTest::TearDown();
     }
 
