@@ -190,3 +190,11 @@ QJsonArray asList(const QJsonValue& map, const QString& key)
     QJsonValue v;
     return entry(map, key, v) ? toList(v) : QJsonArray();
 }
+
+std::optional<QString> optionalString(const QJsonObject& map, QLatin1String key)
+{
+    const QJsonValue v = map.value(key);
+    if (!v.isString())
+        return std::nullopt;
+    return v.toString();
+}

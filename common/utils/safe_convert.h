@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <optional>
 
 /// Text: itself; integer: its digits; real: shortest round-trip text (2.0 stays "2.0"); bool:
 /// "true"/"false"; anything else "".
@@ -27,3 +28,17 @@ double asDouble(const QJsonValue& map, const QString& key);
 bool asBool(const QJsonValue& map, const QString& key);
 QJsonObject asMap(const QJsonValue& map, const QString& key);
 QJsonArray asList(const QJsonValue& map, const QString& key);
+
+// For models that keep a missing entry apart from an empty one.
+/// The entry as text only when it is text; absent for any other type, null or a missing key.
+std::optional<QString> optionalString(const QJsonObject& map, QLatin1String key);
+inline std::optional<QString> optionalString(const QJsonObject& map, const char* key)
+{
+    return optionalString(map, QLatin1String(key));
+}
+/// An optional written back as JSON: its value, or null when absent.
+template <class T>
+QJsonValue valueOrNull(const std::optional<T>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}

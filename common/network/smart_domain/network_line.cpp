@@ -1,21 +1,11 @@
 #include "common/network/smart_domain/network_line.h"
 
+#include "common/utils/safe_convert.h"
 #include "platform/core/build_settings.h"
 
 #include <QJsonArray>
 
 namespace {
-
-std::optional<QString> text(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QJsonValue orNull(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
 
 QString withScheme(const std::optional<QString>& value, const QString& prefix, const QString& scheme)
 {
@@ -28,23 +18,23 @@ QString withScheme(const std::optional<QString>& value, const QString& prefix, c
 NetworkLine NetworkLine::fromJson(const QJsonObject& json)
 {
     NetworkLine l;
-    l.name = text(json, "name");
-    l.mainHost = text(json, "mainHost");
-    l.spotWs = text(json, "spotWs");
-    l.futureWs = text(json, "futureWs");
-    l.eventContractWs = text(json, "eventContractWs");
-    l.h5BaseUrl = text(json, "h5BaseUrl");
+    l.name = optionalString(json, "name");
+    l.mainHost = optionalString(json, "mainHost");
+    l.spotWs = optionalString(json, "spotWs");
+    l.futureWs = optionalString(json, "futureWs");
+    l.eventContractWs = optionalString(json, "eventContractWs");
+    l.h5BaseUrl = optionalString(json, "h5BaseUrl");
     return l;
 }
 
 QJsonObject NetworkLine::toJson() const
 {
-    return QJsonObject{{QStringLiteral("name"), orNull(name)},
-                       {QStringLiteral("mainHost"), orNull(mainHost)},
-                       {QStringLiteral("spotWs"), orNull(spotWs)},
-                       {QStringLiteral("futureWs"), orNull(futureWs)},
-                       {QStringLiteral("eventContractWs"), orNull(eventContractWs)},
-                       {QStringLiteral("h5BaseUrl"), orNull(h5BaseUrl)}};
+    return QJsonObject{{QStringLiteral("name"), valueOrNull(name)},
+                       {QStringLiteral("mainHost"), valueOrNull(mainHost)},
+                       {QStringLiteral("spotWs"), valueOrNull(spotWs)},
+                       {QStringLiteral("futureWs"), valueOrNull(futureWs)},
+                       {QStringLiteral("eventContractWs"), valueOrNull(eventContractWs)},
+                       {QStringLiteral("h5BaseUrl"), valueOrNull(h5BaseUrl)}};
 }
 
 QString NetworkLine::appBaseUrl() const

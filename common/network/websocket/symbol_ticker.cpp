@@ -1,13 +1,12 @@
 #include "common/network/websocket/symbol_ticker.h"
 
+#include "common/utils/safe_convert.h"
+
 namespace ws_json {
 
 std::optional<QString> text(const QJsonObject& json, QLatin1String key)
 {
-    const QJsonValue v = json.value(key);
-    if (!v.isString())
-        return std::nullopt;
-    return v.toString();
+    return optionalString(json, key);
 }
 
 std::optional<qint64> integer(const QJsonObject& json, QLatin1String key)
