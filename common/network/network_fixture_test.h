@@ -24,6 +24,7 @@
 #include "platform/vendors/package_info/package_info.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
+#include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
@@ -109,31 +110,7 @@ protected:
     template<class T>
     static T await(QCoro::Task<T>&& task)
     {
-        std::exception_ptr error;
-        std::optional<T> result;
-        QCoro::waitFor([&]() -> QCoro::Task<> {
-            try {
-                result.emplace(co_await std::move(task));
-            } catch (...) {
-                error = std::current_exception();
-            }
-        }());
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
-    }
-    static void await(QCoro::Task<>&& task)
-    {
-        std::exception_ptr error;
-        QCoro::waitFor([&]() -> QCoro::Task<> {
-            try {
-                co_await std::move(task);
-            } catch (...) {
-                error = std::current_exception();
-            }
-        }());
-        if (error)
-            std::rethrow_exception(error);
+        return test_tasks::await(std::move(task));
     }
 
     /// Registers a signed-in user (id 7, access token "tok-access-123").

@@ -30,6 +30,21 @@ T await(QCoro::Task<T> task)
     return std::move(*out);
 }
 
+/// Waits for a task without a value; its exception is rethrown here.
+inline void await(QCoro::Task<> task)
+{
+    std::exception_ptr error;
+    QCoro::waitFor([](QCoro::Task<> t, std::exception_ptr* err) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            *err = std::current_exception();
+        }
+    }(std::move(task), &error));
+    if (error)
+        std::rethrow_exception(error);
+}
+
 /// The text of the exception the task ends with, or "" when it completes.
 template <typename T>
 std::string errorOf(QCoro::Task<T>& task)
