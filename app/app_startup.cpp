@@ -84,20 +84,6 @@ void runHook(const QString& step, const std::function<void()>& hook)
     }
 }
 
-// Lines still buffered at quit would otherwise be lost with a short session.
-void keepLogTailAtQuit()
-{
-    static bool connected = false;
-    if (connected)
-        return;
-    connected = true;
-    QObject::connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, &AppLifecycle::instance(),
-                     [](AppLifecycle::State state) {
-                         if (state == AppLifecycle::State::detached)
-                             LogService::instance().flush();
-                     });
-}
-
 LogUploadUi logUploadUi()
 {
     LogUploadUi ui;
@@ -189,7 +175,6 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     // The toolkit's errors reach the monitor, and the app follows the platform's life cycle.
     AppErrorZone::installToolkitHandler();
     AppLifecycle::instance();
-    keepLogTailAtQuit();
 
     co_await recoverDefaultImageCacheDatabaseIfCorrupted();
 

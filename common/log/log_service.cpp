@@ -100,10 +100,10 @@ QCoro::Task<> LogService::init()
     for (const QString& path : expired)
         logger.d(QStringLiteral("old log file deleted: ") + QFileInfo(path).fileName());
 
-    // Lines still buffered when the app leaves the foreground would be lost if it is killed there.
+    // Lines still buffered when the app leaves the foreground (it may be killed there) or quits would be lost.
     _pauseSubscription = Subscription(QObject::connect(
         &AppLifecycle::instance(), &AppLifecycle::stateChanged, &AppLifecycle::instance(), [](AppLifecycle::State s) {
-            if (s == AppLifecycle::State::paused)
+            if (s == AppLifecycle::State::paused || s == AppLifecycle::State::detached)
                 LogService::instance().flush();
         }));
 }
