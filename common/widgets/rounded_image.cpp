@@ -30,8 +30,11 @@ RoundedImage::RoundedImage(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 RoundedImage::~RoundedImage()
 {
-    if (_reply)
+    if (_reply) {
+        disconnect(_reply, nullptr, this, nullptr);
         _reply->abort();
+        _reply->deleteLater();
+    }
 }
 
 void RoundedImage::setSource(const QUrl& source)
@@ -81,6 +84,7 @@ void RoundedImage::load()
     if (_reply) {
         disconnect(_reply, nullptr, this, nullptr);
         _reply->abort();
+        _reply->deleteLater();
         _reply = nullptr;
     }
     _image = QImage();

@@ -3,7 +3,10 @@
 #include "common/widgets/widgets_fixture_test.h"
 #include "tests/support/page_harness.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -61,6 +64,45 @@ Rectangle {
     EXPECT_EQ(at(shot, "fit", {40, 4}), QColor(Qt::white)) << "fitted: above the picture";
     EXPECT_EQ(at(shot, "fit", {40, 40}), QColor(Qt::red));
     page().screenshot(shotName("rounded_pictures"));
+}
+
+TEST_P(RoundedImageTest, APictureFromTheNetworkIsRoundedToo)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    // A one-shot HTTP server on loopback that answers any request with the picture.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, png] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
+                          QByteArray::number(png.size()) + "\r\n\r\n" + png);
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    });
+    const QString url = QStringLiteral("http://127.0.0.1:%1/avatar.png").arg(server.serverPort());
+    ASSERT_TRUE(page().load(files.write("Net.qml", R"(
+import QtQuick
+import App
+Rectangle {
+    property string address
+    width: 100; height: 100; color: "white"
+    NetImageWidget { objectName: "avatar"; x: 10; y: 10; width: 64; height: 64; cornerRadius: 32; url: address }
+}
+)"),
+                            {{"address", url}}, {QSize(100, 100), false}));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("netImagePicture")->property("status").toInt() == RoundedImage::Ready; }));
+    const QImage shot = page().grab();
+    EXPECT_EQ(at(shot, "avatar", {3, 3}), QColor(Qt::white)) << "a round avatar";
+    EXPECT_EQ(at(shot, "avatar", {32, 32}), QColor(Qt::blue));
 }
 
 TEST_P(RoundedImageTest, AMissingPictureReportsAnError)
