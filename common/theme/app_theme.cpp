@@ -40,11 +40,6 @@ void DesignTokenMap::refresh()
 AppThemeAttached::AppThemeAttached(QObject* attachee) : QObject(attachee), _attachee(attachee)
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    connect(&AppThemeData::instance(), &AppThemeData::revisionChanged, this, &AppThemeAttached::revisionChanged);
-    connect(&AppThemeData::instance(), &AppThemeData::themeChanged, this, [this] {
-        if (!_hasCarrier)
-            Q_EMIT changed();
-    });
     resolve();
 }
 
@@ -87,6 +82,8 @@ void AppThemeAttached::resolve(bool notify)
     }
     if (found && !upstreamFound)
         _watch << connect(found, &AppThemeWidget::themeDataChanged, this, &AppThemeAttached::changed);
+    else if (!upstreamFound) // no carrier above: the app-wide brightness applies
+        _watch << connect(&AppThemeData::instance(), &AppThemeData::themeChanged, this, &AppThemeAttached::changed);
 
     const bool same = _hasCarrier == (found != nullptr) && _carrier == found;
     _carrier = found;
@@ -123,11 +120,6 @@ QQmlPropertyMap* AppThemeAttached::styles() const
 QString AppThemeAttached::fontFamily() const
 {
     return AppThemeData::instance().fontFamily();
-}
-
-int AppThemeAttached::revision() const
-{
-    return AppThemeData::instance().revision();
 }
 
 TextStyle AppThemeAttached::style(const QString& token) const

@@ -38,7 +38,6 @@ class AppThemeAttached : public QObject
     Q_PROPERTY(QQmlPropertyMap* styles READ styles NOTIFY changed)
     Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY changed)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(AppThemeWidget* carrier READ carrier NOTIFY changed)
 
 public:
@@ -49,7 +48,6 @@ public:
     QQmlPropertyMap* styles() const;
     bool isDarkMode() const { return brightness() == Brightness::dark; }
     QString fontFamily() const;
-    int revision() const;
     /// The carrier in force; null when the app-wide brightness applies.
     AppThemeWidget* carrier() const { return _carrier; }
 
@@ -59,7 +57,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void revisionChanged();
 
 private:
     /// Finds the carrier again; notify: emit changed even when it is the same one.

@@ -29,8 +29,10 @@ Tumbler {
     // An odd count keeps the selected row on the band in the middle.
     visibleItemCount: root.visibleRows % 2 === 1 ? root.visibleRows : root.visibleRows + 1
     height: root.visibleItemCount * root.itemExtent
-    // A wheel with no more values than rows cannot turn round: it ends at its first and last value.
-    wrap: (root.isLoop !== undefined ? root.isLoop : true) && root.visibleItemCount < root.dates.length
+    // Wraps when asked, or, when not asked, when fewer rows are visible than there are values. A
+    // wheel with fewer values than it shows rows cannot turn round: it ends at its first and last.
+    wrap: (root.isLoop !== undefined ? root.isLoop : root.visibleRows < root.dates.length)
+          && root.dates.length >= root.visibleItemCount
     onMovingChanged: if (!root.moving && !root.syncing) root.wheelChanged(root.currentIndex)
     // A new list resets the wheel: put it back on the selected row without reporting.
     onCountChanged: {
