@@ -34,20 +34,20 @@ Rectangle {
 
     // A widget part: a Component, or {component, source, properties} from the opener.
     component WidgetLoader: Loader {
-        property var spec: null
-        readonly property bool given: spec !== null && spec !== undefined
+        property var part: null
+        readonly property bool given: part !== null && part !== undefined
         active: given
-        onSpecChanged: {
+        onPartChanged: {
             if (!given)
                 return
-            if (spec.component === undefined && spec.source === undefined)
-                sourceComponent = spec // a Component
-            else if (spec.component)
-                sourceComponent = spec.component
+            if (part.component === undefined && part.source === undefined)
+                sourceComponent = part // a Component
+            else if (part.component)
+                sourceComponent = part.component
             else
-                setSource(spec.source, spec.properties)
+                setSource(part.source, part.properties)
         }
-        Component.onCompleted: specChanged()
+        Component.onCompleted: partChanged()
     }
 
     objectName: "okDialog"
@@ -91,7 +91,7 @@ Rectangle {
                 id: titleLoader
                 objectName: "okDialogTitleWidget"
                 width: parent.width
-                spec: root.hasTipImg ? null : root.titleWidget
+                part: root.hasTipImg ? null : root.titleWidget
             }
             Column {
                 id: tipColumn
@@ -155,7 +155,7 @@ Rectangle {
                 id: bodyLoader
                 objectName: "okDialogContentWidget"
                 width: body.width
-                spec: root.contentWidget
+                part: root.contentWidget
             }
         }
 
@@ -198,7 +198,7 @@ Rectangle {
                     id: okLoader
                     objectName: "okDialogOkWidget"
                     anchors.fill: parent
-                    spec: root.okWidget
+                    part: root.okWidget
                 }
                 Rectangle {
                     visible: !okLoader.given
