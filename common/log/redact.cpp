@@ -48,6 +48,13 @@ const QSet<QString>& secretNames()
         QStringLiteral("verificationcode"),
         QStringLiteral("otp"),
         QStringLiteral("otpcode"),
+        QStringLiteral("qrkey"),
+        QStringLiteral("clientcode"),
+        QStringLiteral("engageclientcode"),
+        QStringLiteral("fcmtoken"),
+        QStringLiteral("pushtoken"),
+        QStringLiteral("devicetoken"),
+        QStringLiteral("registrationid"),
     };
     return names;
 }
