@@ -6,19 +6,39 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "features/home/cache/home_cache.h"
 
-#include <QCoro/QCoroSignal>
+#include <coroutine>
 #include <QJsonArray>
 
-class CurrencyService::PendingRefresh : public QObject
+class CurrencyRefresh : public QObject
 {
-    Q_OBJECT
 public:
     using QObject::QObject;
     bool done = false;
     std::exception_ptr error;
-Q_SIGNALS:
-    void finished();
+    std::vector<std::coroutine_handle<>> waiters;
+
+    void finish(std::exception_ptr e)
+    {
+        done = true;
+        error = std::move(e);
+        const auto resume = std::exchange(waiters, {});
+        for (std::coroutine_handle<> h : resume)
+            h.resume();
+    }
 };
+
+namespace {
+
+/// Suspends until the refresh has finished.
+struct RefreshDone
+{
+    CurrencyRefresh* refresh;
+    bool await_ready() const noexcept { return refresh->done; }
+    void await_suspend(std::coroutine_handle<> h) { refresh->waiters.push_back(h); }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
 
 QString cryptoCurrencyCode(CryptoCurrency c)
 {
@@ -275,19 +295,20 @@ void CurrencyService::cancelRefreshConvertMapTimer()
 
 QCoro::Task<> CurrencyService::refreshConvertMapDataAndWait()
 {
-    QPointer<PendingRefresh> pending = _pending;
+    QPointer<CurrencyRefresh> pending = _pending;
     if (!pending) {
-        pending = new PendingRefresh(this);
+        pending = new CurrencyRefresh(this);
         _pending = pending;
         _runConvertMapFetch(pending);
     }
-    if (pending && !pending->done)
-        co_await qCoro(pending.data(), &PendingRefresh::finished);
-    if (pending && pending->error)
+    // The refresh object outlives its waiters: it is deleted only on the next loop turn.
+    RefreshDone finished{pending.data()};
+    co_await finished;
+    if (pending->error)
         std::rethrow_exception(pending->error);
 }
 
-QCoro::Task<> CurrencyService::_runConvertMapFetch(QPointer<PendingRefresh> pending)
+QCoro::Task<> CurrencyService::_runConvertMapFetch(QPointer<CurrencyRefresh> pending)
 {
     std::weak_ptr<bool> alive = _alive;
     std::exception_ptr error;
@@ -300,10 +321,8 @@ QCoro::Task<> CurrencyService::_runConvertMapFetch(QPointer<PendingRefresh> pend
         co_return;
     if (_pending == pending)
         _pending = nullptr;
-    pending->done = true;
-    pending->error = error;
-    Q_EMIT pending->finished();
     pending->deleteLater();
+    pending->finish(error);
 }
 
 void CurrencyService::didChangeAppLifecycleState(AppLifecycleState state)
@@ -375,4 +394,3 @@ QCoro::Task<> CurrencyService::mergeConvertMapForFiat(QString fiatCode)
     setConvertMap(merged);
 }
 
-#include "currency_service.moc"

@@ -21,6 +21,9 @@
 
 enum class CryptoCurrency { btc, usdt };
 
+/// One rate refresh in flight, which every caller of refreshConvertMapDataAndWait waits for.
+class CurrencyRefresh;
+
 /// "BTC" or "USDT".
 QString cryptoCurrencyCode(CryptoCurrency c);
 /// "USDT" gives usdt; "BTC" and anything else btc.
@@ -79,6 +82,7 @@ public:
     void startRefreshConvertMapTimer();
     void cancelRefreshConvertMapTimer();
     bool isPolling() const { return _timer.isActive(); }
+    bool isRefreshing() const { return !_pending.isNull(); }
     /// One rate refresh, shared with one already under way.
     QCoro::Task<> refreshConvertMapDataAndWait();
     void didChangeAppLifecycleState(AppLifecycleState state);
@@ -94,8 +98,6 @@ Q_SIGNALS:
     void currentCryptoCurrencyInfoChanged();
 
 private:
-    class PendingRefresh;
-
     void _initLocalTokenList();
     void _initLocalConvertMapData();
     void _initCurrentFiatCurrency();
@@ -103,7 +105,7 @@ private:
     void _updateCryptoInfo();
     QCoro::Task<> _fetchTokenList();
     QCoro::Task<> _fetchCovertMapData();
-    QCoro::Task<> _runConvertMapFetch(QPointer<PendingRefresh> pending);
+    QCoro::Task<> _runConvertMapFetch(QPointer<CurrencyRefresh> pending);
 
     QList<TokenModel> _tokenList;
     BehaviorSubject<QList<TokenModel>> _tokenListStream{QList<TokenModel>()};
@@ -112,7 +114,7 @@ private:
     CryptoCurrency _crypto = CryptoCurrency::usdt;
     std::optional<TokenModel> _cryptoInfo;
     bool _fetchingTokens = false;
-    QPointer<PendingRefresh> _pending;
+    QPointer<CurrencyRefresh> _pending;
     Timer _timer;
     QMetaObject::Connection _lifecycle;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
