@@ -49,8 +49,6 @@ const QSet<QString>& secretNames()
         QStringLiteral("otp"),
         QStringLiteral("otpcode"),
         QStringLiteral("qrkey"),
-        QStringLiteral("clientcode"),
-        QStringLiteral("engageclientcode"),
         QStringLiteral("fcmtoken"),
         QStringLiteral("pushtoken"),
         QStringLiteral("devicetoken"),
