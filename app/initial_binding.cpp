@@ -2,6 +2,7 @@
 
 #include "app/init_service.h"
 #include "common/log/logger.h"
+#include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"
 #include "common/service/currency_service.h"
 #include "common/service/route_history_manager.h"
@@ -84,6 +85,7 @@ void installRootNavigatorObservers(Router& router)
 {
     static PerformanceRouteObserver performance;
     RouteHistoryManager::instance().attach(router);
+    AnalyticsService::instance(); // follows the route history from the first route on
     router.removeObserver(&performance);
     router.addObserver(&performance);
 }
