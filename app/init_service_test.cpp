@@ -1,6 +1,7 @@
 #include "app/init_service.h"
 
 #include "common/network/network_fixture_test.h"
+#include "common/service/locale_controller.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
 #include "platform/core/build_settings.h"
@@ -50,4 +51,14 @@ TEST_F(InitServiceTest, TheCaptchaKeyFollowsTheBackEnd)
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"enabled", false}}); });
     await(service->applyCaptcha());
     EXPECT_EQ(service->captchaKey(), BuildSettings::captchaId());
+}
+
+TEST_F(InitServiceTest, LocaleChangesReachOnlyTheListenersPresent)
+{
+    LocaleController::updateAppLocale(AppLocale::fromName(QStringLiteral("ja_JP"))); // nobody listens yet
+    QStringList heard;
+    Subscription sub = LocaleController::localeStream().listen([&](const AppLocale& l) { heard << l.toString(); });
+    LocaleController::updateAppLocale(AppLocale::fromName(QStringLiteral("vi_VN")));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(heard, QStringList{"vi_VN"});
 }

@@ -3,6 +3,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/service/locale_controller.h"
 #include "common/service/popup_service.h"
+#include "common/service/upload_repository.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -145,4 +146,25 @@ TEST_F(AppRepositoryTest, OpenScreenDataComesWithEveryLanguageSlot)
     sandbox().addRoute("GET", AppRepository::openScreenPath,
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"en_0", QJsonArray{}}}); });
     EXPECT_THROW(await(AppRepository::homeGetOpenScreen()), JsonTypeError);
+}
+
+TEST_F(AppRepositoryTest, UploadsSendTheFileWithItsAccessType)
+{
+    signIn();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("avatar.png"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'x'));
+    f.close();
+
+    const auto answer = await(UploadRepository::uploadFile(file, 1));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->value("data").toString().contains(QStringLiteral("/static/upload/private/")));
+    const SandboxRecord sent = sandbox().requests(UploadRepository::uploadPath).first();
+    EXPECT_EQ(sent.query.queryItemValue("accessType"), QStringLiteral("1"));
+    EXPECT_TRUE(sent.header("content-type").startsWith("multipart/form-data"));
+    EXPECT_TRUE(sent.body.contains(R"(name="file"; filename="avatar.png")"));
+
+    EXPECT_TRUE(await(UploadRepository::uploadFile(file))->value("data").toString().contains("/public/"));
 }
