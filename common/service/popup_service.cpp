@@ -101,6 +101,7 @@ void PopupService::_onRoute(const std::optional<QString>& route)
         _homePopupShown = true;
     }
     // Let the screen settle before the dialog opens over it.
+    std::erase_if(_delays, [](const Timer& t) { return !t.isActive(); });
     _delays.push_back(Timer::singleShot(
         kRouteDelayMs,
         [this, path]() {
