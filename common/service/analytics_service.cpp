@@ -216,7 +216,7 @@ void AnalyticsService::setUserId(const QString& id)
     }
 }
 
-void AnalyticsService::reportError(const QString& message, const QString& stackText, const QString& errorDetails)
+void AnalyticsService::reportError(const QString& message, const QString& stackText, const QJsonObject& errorDetails)
 {
     try {
         QString page = RouteHistoryManager::instance().currentRouteName().value().value_or(QString());
@@ -228,7 +228,7 @@ void AnalyticsService::reportError(const QString& message, const QString& stackT
                                                                {QStringLiteral("utc_str"), utcNow()},
                                                                {QStringLiteral("user_agent"), _userAgent}});
         if (!errorDetails.isEmpty())
-            CrashReporter::instance().recordError(errorDetails, stackText);
+            CrashReporter::instance().recordError(message, stackText, false, errorDetails);
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("error report failed: ") + QString::fromUtf8(e.what()));
     }

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -21,7 +22,9 @@ public:
     void markNextRouteEntrySource(const QString& source, const QString& nextEvent);
     /// The signed-in user's id; "" after sign-out.
     void setUserId(const QString& id);
-    void reportError(const QString& message, const QString& stackText, const QString& errorDetails = {});
+    /// To the performance monitor with the page, user, time and user agent; with details, also a
+    /// crash record.
+    void reportError(const QString& message, const QString& stackText, const QJsonObject& errorDetails = {});
     /// Ends and reports the stay of the top route (the app went to the background).
     void reportAllRouteStayDuration();
 

@@ -178,7 +178,7 @@ TEST_F(AnalyticsServiceTest, TheRouteStackFollowsTheNavigator)
     EXPECT_FALSE(history.currentRouteName().value().has_value());
 
     // Errors carry the page they happened on.
-    service().reportError("boom", "stack", "details");
+    service().reportError("boom", "stack", QJsonObject{{"source", "toolkit"}});
     const auto reports = performance.callsOf(QStringLiteral("reportError"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(QJsonDocument(reports[0].args).toJson(QJsonDocument::Compact).contains("\"current_page\":\"/webView\"")) << QJsonDocument(reports[0].args).toJson(QJsonDocument::Compact).toStdString();
