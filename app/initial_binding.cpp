@@ -3,6 +3,7 @@
 #include "app/init_service.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/service/app_route_observer.h"
 #include "common/service/attribution_services.h"
 #include "common/service/currency_service.h"
 #include "common/service/route_history_manager.h"
@@ -84,6 +85,8 @@ void InitialBinding::dependencies()
 void installRootNavigatorObservers(Router& router)
 {
     static PerformanceRouteObserver performance;
+    router.removeObserver(&AppRouteObserver::routeObserver());
+    router.addObserver(&AppRouteObserver::routeObserver());
     RouteHistoryManager::instance().attach(router);
     AnalyticsService::instance(); // follows the route history from the first route on
     router.removeObserver(&performance);

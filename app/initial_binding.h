@@ -11,6 +11,6 @@ public:
     void dependencies();
 };
 
-/// The root's navigator observers, in order: the route history (analytics, pop-ups), then the
-/// performance monitor's.
+/// The root's navigator observers, in order: the pages' route-aware callbacks, the route history
+/// (analytics, pop-ups), then the performance monitor's.
 void installRootNavigatorObservers(Router& router);
