@@ -1,7 +1,10 @@
 #pragma once
 // Shared set-up of the first screens' tests: virtual time, a temporary store, recorded analytics and
 // haptics, and a headless router whose table has the routes these screens open.
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/utils/storage/temp_storage_test.h"
+#include "tests/support/sandbox_fixture.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
@@ -11,11 +14,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class FirstScreensTest : public ::testing::Test
+class FirstScreensTest : public SandboxTest
 {
 protected:
     void SetUp() override
     {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
         _time = std::make_unique<ScopedVirtualClock>();
         _storage = std::make_unique<TempStorage>();
         KeyValueStorage::instance().initialize();
@@ -34,6 +41,9 @@ protected:
         pump();
         _storage.reset();
         _time.reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SandboxTest::TearDown();
     }
 
     void pump() { ScopedVirtualClock::pumpEvents(); }

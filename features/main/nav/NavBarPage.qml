@@ -50,7 +50,7 @@ Rectangle {
                 active: visited || visible
                 onVisibleChanged: if (visible) visited = true
                 sourceComponent: ComingSoonPage {
-                    title: page.tabPages[tab.index].title
+                    title: page && page.tabPages ? page.tabPages[tab.index].title : ""
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import App
 
 // The bottom bar: five items spread evenly (icon, label), the selected one in the accent colour.
@@ -16,15 +17,19 @@ Rectangle {
     color: AppThemeData.colors.reversWhite78
 
     Rectangle {
-        width: parent.width
+        anchors.left: parent.left
+        anchors.right: parent.right
         height: 0.5
         color: AppThemeData.colors.cardBg1
     }
 
-    Row {
-        y: 0.5
-        width: parent.width
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         height: ScreenUtil.h(46)
+        spacing: 0
 
         Repeater {
             model: bar.items
@@ -35,8 +40,9 @@ Rectangle {
                 readonly property bool selected: bar.controller !== null && bar.controller.currentIndex === index
                 readonly property bool showLogo: selected && index === 0 && bar.home !== null && !bar.home.anchorBelowFold
                 objectName: "bottomTab_" + modelData.id
-                width: parent.width / bar.items.length
-                height: parent.height
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
 
                 Column {
                     anchors.bottom: parent.bottom

@@ -76,8 +76,9 @@ Rectangle {
             id: pageItem
             required property int index
             objectName: "onboardingPage" + index
-            width: pager.width
-            height: pager.height
+            // The view may already be gone while a leaving page is torn down.
+            width: { try { return pager.width } catch (e) { return 0 } }
+            height: { try { return pager.height } catch (e) { return 0 } }
 
             Column {
                 width: parent.width
@@ -164,6 +165,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: ScreenUtil.h(50)
+        height: 32
         spacing: ScreenUtil.w(8)
 
         Repeater {
@@ -173,7 +175,7 @@ Rectangle {
                 required property int index
                 readonly property bool active: root.host !== null && root.host.currentPage === index
                 objectName: active ? "onboardingNext" : "onboardingDot" + index
-                anchors.verticalCenter: parent.verticalCenter
+                y: (32 - height) / 2
                 width: active ? 32 : 8
                 height: width
                 radius: width / 2
