@@ -1,5 +1,6 @@
 #include "features/main/first_screen_routes.h"
 
+#include "common/service/market_data/market_data_source.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/splash_controller.h"
@@ -52,4 +53,5 @@ void registerFirstScreenControllers()
         Get::put(new OnboardingController());
     if (!Get::isRegistered<NavController>())
         Get::put(new NavController(), {}, true);
+    installSymbolPickerSource();
 }
