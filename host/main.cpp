@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     QString error;
     const std::optional<RunnerOptions> options = parseRunnerOptions(QCoreApplication::arguments(), &error);
     if (!options) {
-        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]]\n", qPrintable(error));
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit]\n", qPrintable(error));
         return 2;
     }
 
@@ -52,14 +52,23 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(1);
                 return;
             }
-            if (options->smoke) {
+            if (options->smoke || options->firstFrameExit) {
                 auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
                 if (!window) {
                     std::fprintf(stderr, "Runner: the app's root object is not a window\n");
                     QCoreApplication::exit(1);
                     return;
                 }
-                smoke = std::make_unique<SmokeRun>(window, options->screenshot, [](int code) { QCoreApplication::exit(code); });
+                if (options->firstFrameExit) {
+                    smoke = std::make_unique<SmokeRun>(window, QString(), [](int code) {
+                        std::fputs("first-frame\n", stdout);
+                        std::fflush(stdout);
+                        QCoreApplication::exit(code);
+                    }, 0);
+                } else {
+                    smoke = std::make_unique<SmokeRun>(window, options->screenshot,
+                                                       [](int code) { QCoreApplication::exit(code); });
+                }
             }
         });
         return true;
@@ -69,5 +78,5 @@ int main(int argc, char** argv)
     delegate.didFinishLaunching(std::nullopt);
     const int code = app.exec();
     // A normal run's exit status is 0; a smoke run reports what it saw.
-    return options->smoke ? code : 0;
+    return options->smoke || options->firstFrameExit ? code : 0;
 }

@@ -57,7 +57,7 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/RavuSplashPage.qml")));
     time.advance(0);
     EXPECT_TRUE(page().item(QStringLiteral("onboardingView"))->isVisible());
-    EXPECT_FALSE(page().item(QStringLiteral("splashLayers"))->isVisible());
+    EXPECT_FALSE(page().exists(QStringLiteral("splashLayers")));
     EXPECT_EQ(page().find<QQuickItem>(QStringLiteral("onboardingTitle0"))->property("text").toString(),
               QStringLiteral("AI-Driven Intelligent Quantitative Investment"));
     page().screenshot(shotName(QStringLiteral("splash_onboarding")));
@@ -81,6 +81,7 @@ TEST_P(FirstScreenPages, SplashAfterOnboardingShowsTheCountdownOverTheDefaultPic
     Get::put(new OnboardingController());
     Get::put(new SplashController());
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/RavuSplashPage.qml")));
+    EXPECT_FALSE(page().exists(QStringLiteral("onboardingView")));
     EXPECT_TRUE(page().item(QStringLiteral("splashLogo"))->isVisible());
     time.runFrame();
     time.advance(1000);

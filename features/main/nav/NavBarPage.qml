@@ -9,16 +9,16 @@ Rectangle {
 
     property string routeName
 
-    readonly property QtObject controller: state.bottomNav
-    readonly property QtObject home: state.home
+    readonly property QtObject controller: pageState.bottomNav
+    readonly property QtObject home: pageState.home
     readonly property int currentIndex: page.controller ? page.controller.currentIndex : 0
 
     color: AppThemeData.colors.pagePrimary
     focus: true
 
     NavBarPageState {
-        id: state
-        Component.onCompleted: state.initState()
+        id: pageState
+        Component.onCompleted: pageState.initState()
     }
 
     // Tab pages in bar order: home, markets, futures, spot, assets.
@@ -65,6 +65,6 @@ Rectangle {
         home: page.home
     }
 
-    Keys.onBackPressed: function(event) { event.accepted = true; state.onBackGesture() }
-    Keys.onEscapePressed: function(event) { event.accepted = true; state.onBackGesture() }
+    Keys.onBackPressed: function(event) { event.accepted = true; pageState.onBackGesture() }
+    Keys.onEscapePressed: function(event) { event.accepted = true; pageState.onBackGesture() }
 }

@@ -21,30 +21,38 @@ Rectangle {
     }
 
     RavuSplashPageState {
-        id: state
+        id: pageState
     }
 
-    Component.onCompleted: state.initState()
-    Component.onDestruction: state.dispose()
+    Component.onCompleted: pageState.initState()
+    Component.onDestruction: pageState.dispose()
 
-    OnboardingView {
-        id: onboarding
+    // Only the branch shown is built: the onboarding pages on a first run, else the splash layers.
+    Loader {
         anchors.fill: parent
-        visible: state.showOnboarding
-        host: page.controller
-        players: page.controller ? page.controller.pagePlayers : []
-        fixedVideoHeight: true
-        onSkip: state.toNextPage()
-        onLogin: page.controller.onJumpToLogin()
-        onExperience: page.controller.onJumpToLogin()
-        onPageChanged: function(index) { if (page.controller) page.controller.onPageChanged(index) }
+        active: pageState.showOnboarding
+        sourceComponent: OnboardingView {
+            host: page.controller
+            players: page.controller ? page.controller.pagePlayers : []
+            fixedVideoHeight: true
+            onSkip: pageState.toNextPage()
+            onLogin: page.controller.onJumpToLogin()
+            onExperience: page.controller.onJumpToLogin()
+            onPageChanged: function(index) { if (page.controller) page.controller.onPageChanged(index) }
+        }
     }
 
+    Loader {
+        anchors.fill: parent
+        active: !pageState.showOnboarding
+        sourceComponent: splashLayers
+    }
+
+    Component {
+        id: splashLayers
     Item {
         id: splash
         objectName: "splashLayers"
-        anchors.fill: parent
-        visible: !state.showOnboarding
 
         ExImage {
             objectName: "splashLogo"
@@ -62,7 +70,7 @@ Rectangle {
             VideoClip {
                 objectName: "splashVideo"
                 anchors.fill: parent
-                cover: !state.foldable
+                cover: !pageState.foldable
                 player: page.controller ? page.controller.splashPlayer : null
             }
 
@@ -75,20 +83,20 @@ Rectangle {
             Image {
                 objectName: "splashAdImage"
                 anchors.fill: parent
-                visible: state.isCacheChecked && state.cachedImage.length > 0
-                source: visible ? "file://" + state.cachedImage : ""
-                fillMode: state.foldable ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+                visible: pageState.isCacheChecked && pageState.cachedImage.length > 0
+                source: visible ? "file://" + pageState.cachedImage : ""
+                fillMode: pageState.foldable ? Image.PreserveAspectFit : Image.PreserveAspectCrop
                 MouseArea {
                     objectName: "splashAdTap"
                     anchors.fill: parent
-                    onClicked: state.onAdTap()
+                    onClicked: pageState.onAdTap()
                 }
             }
 
             ExImage {
                 objectName: "splashDefaultImage"
                 anchors.fill: parent
-                visible: !(state.isCacheChecked && state.cachedImage.length > 0)
+                visible: !(pageState.isCacheChecked && pageState.cachedImage.length > 0)
                 name: "ic_splash_def"
             }
         }
@@ -132,8 +140,9 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: state.onSkipTap()
+                onClicked: pageState.onSkipTap()
             }
         }
+    }
     }
 }
