@@ -18,6 +18,10 @@ namespace {
 // What has to happen before the QGuiApplication exists.
 void prepareProcess()
 {
+    // The splash clips play through Qt Multimedia's FFmpeg back end (the GStreamer one needs elements
+    // a desktop may lack).
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // Qt WebEngine must be initialised before the application object is created.
 #ifdef RAVU_WITH_WEBENGINE
     initWebEngineForHost();

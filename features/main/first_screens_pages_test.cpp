@@ -5,6 +5,7 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/splash_controller.h"
+#include "features/main/splash/splash_video_player.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "common/network/api_client.h"
@@ -149,3 +150,17 @@ TEST_P(FirstScreenPages, ComingSoonPageShowsItsTitle)
 }
 
 INSTANTIATE_PAGE_THEMES(FirstScreenPages);
+
+// The clip itself, through Qt Multimedia; until it plays its still picture shows.
+TEST_P(FirstScreenPages, SilentVideoShowsItsStillUntilPlaying)
+{
+    // The Runner picks the FFmpeg back end; the GStreamer one lacks its elements here.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    SplashVideoPlayer player(QStringLiteral("assets/guide_page_movie_0.mp4"));
+    player.initialize();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/SilentVideo.qml"),
+                            {{"player", QVariant::fromValue<QObject*>(&player)},
+                             {"still", "qrc:/assets/guide_page_movie_0.jpg"}}));
+    page().settle();
+    page().screenshot(shotName(QStringLiteral("silent_video")));
+}

@@ -1,5 +1,7 @@
 #include "features/main/nav/nav_bar_page_state.h"
 
+#include "app/error_zone.h"
+#include "common/utils/app_permission.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_controller.h"
@@ -37,6 +39,10 @@ void NavBarPageState::initState()
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
     Q_EMIT registeredChanged();
+    // Once the shell is on screen: the tracking-consent request (asked at most once).
+    Clock::instance().afterNextFrame([]() {
+        AppErrorZone::run([]() -> QCoro::Task<> { co_await IdfaUtils::requestPermission(); }());
+    }, this);
 }
 
 bool NavBarPageState::onBackGesture()
