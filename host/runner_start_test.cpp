@@ -9,6 +9,7 @@
 #include "common/network/api_exception.h"
 #include "common/network/smart_domain/network_line_speed_test_service.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/market_data/market_data_source.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/common_util.h"
@@ -52,6 +53,12 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
+        // The shell's market lists load against this test's sandbox; they finish before it goes.
+        EXPECT_TRUE(QTest::qWaitFor([]() {
+            return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
+        }, 5000));
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
         engine.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetSingletons();

@@ -1,6 +1,7 @@
 #include "features/main/nav/nav_bar_page_state.h"
 
 #include "app/error_zone.h"
+#include "common/service/market_data/market_data_source.h"
 #include "common/utils/app_permission.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/check_update_controller.h"
@@ -39,8 +40,11 @@ void NavBarPageState::initState()
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
     Q_EMIT registeredChanged();
-    // Once the shell is on screen: the tracking-consent request (asked at most once).
+    // Once the shell is on screen: the market lists load, and the tracking-consent request (asked at
+    // most once).
     Clock::instance().afterNextFrame([]() {
+        SpotMarketDataSource::get();
+        FutureMarketDataSource::get();
         AppErrorZone::run([]() -> QCoro::Task<> { co_await IdfaUtils::requestPermission(); }());
     }, this);
 }
