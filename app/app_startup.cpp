@@ -25,6 +25,7 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/gallery/widget_gallery.h"
+#include "features/main/first_screen_routes.h"
 #include "common/widgets/loading.h"
 #include "l10n/localization_host.h"
 #include "l10n/over_the_air.h"
@@ -145,6 +146,8 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     PerformanceMonitor::instance().resumeEnd(QString());
     logger.d(QStringLiteral("========main build"));
     InitialBinding().dependencies();
+    registerFirstScreenRoutes(router);
+    registerFirstScreenControllers();
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 
     engine.addImportPath(QStringLiteral("qrc:/"));

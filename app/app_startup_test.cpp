@@ -233,12 +233,12 @@ TEST_F(StartupTest, AFirstLaunchOpensStorageLogsAndALineOfTheSandbox)
     EXPECT_TRUE(crash->collectionEnabled());
     EXPECT_TRUE(AppThemeData::instance().brightness().has_value());
 
-    // The root window shows the start page, built without a single toolkit error.
+    // The root window shows the splash (the onboarding pages on a first run), built without a single
+    // toolkit error.
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(Router::instance().currentRoute(), kStartRoute);
-    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("startPage")) != nullptr; }));
-    EXPECT_TRUE(item(QStringLiteral("startLine"))->property("text").toString().contains(sandboxHost));
-    EXPECT_EQ(item(QStringLiteral("startUser"))->property("text").toString(), QStringLiteral("Guest"));
+    EXPECT_EQ(Router::instance().currentRoute(), kSplashRoute);
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("ravuSplashPage")) != nullptr; }));
+    EXPECT_TRUE(item(QStringLiteral("onboardingView"))->isVisible());
     EXPECT_NE(item(QStringLiteral("overlayLayer")), nullptr);
     EXPECT_EQ(performance.count(QStringLiteral("reportFrameworkError")), 0);
 
@@ -314,8 +314,7 @@ TEST_F(StartupTest, AStoredSignInIsRestoredAndFollowedThroughSignOut)
     EXPECT_EQ(first.value("authToken").toObject().value("accessToken").toString(), QStringLiteral("tok-access"));
     EXPECT_EQ(first.value("lastLoginTime").toInteger(), _time->clock().nowMs());
     EXPECT_EQ(saved.at(1).toObject().value("userId").toInt(), 9);
-    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("startUser")) != nullptr; }));
-    EXPECT_EQ(item(QStringLiteral("startUser"))->property("text").toString(), QStringLiteral("Signed in"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("ravuSplashPage")) != nullptr; }));
 
     // Signing out runs the sign-out reaction, for the rest of the process.
     calls.clear();
@@ -344,7 +343,7 @@ TEST_F(StartupTest, FailingOptionalStepsDoNotStopTheStart)
     ASSERT_NE(translations, nullptr);
     EXPECT_FALSE(translations->isStarted());
     EXPECT_TRUE(Get::isRegistered<UserService>());
-    EXPECT_EQ(Router::instance().currentRoute(), kStartRoute);
+    EXPECT_EQ(Router::instance().currentRoute(), kSplashRoute);
 
     // Each failure is reported, never shown.
     QStringList reported;

@@ -36,5 +36,5 @@ QJsonObject AppVersionInfo::toJson() const
 
 QString AppVersionInfo::latestVersion() const
 {
-    return currentBuild < build.value_or(0) ? version.value_or(QString()) : currentVersion;
+    return isNewer() ? version.value_or(QString()) : currentVersion;
 }

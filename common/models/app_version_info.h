@@ -20,4 +20,6 @@ struct AppVersionInfo
     QJsonObject toJson() const;
     /// The server's version when its build is newer than the running one, else the running version.
     QString latestVersion() const;
+    /// Whether the running build is older than the server's.
+    bool isNewer() const { return currentBuild < build.value_or(0); }
 };

@@ -75,6 +75,9 @@ TEST_F(AppRepositoryTest, VersionRequestNamesTheClientAndTheRunningBuild)
         {Flavor::prodOfficialLine2, "1.2", "ios-test-flight-line2", "0"},
         {Flavor::prod, "abc", "ios", "0"},
     };
+    sandbox().addRoute("GET", AppRepository::versionPath, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"version", "2.8.0"}, {"build", 280}, {"alertType", 1}});
+    });
     for (const Case& c : cases) {
         F::currentFlavor = c.flavor;
         PackageInfoData data;

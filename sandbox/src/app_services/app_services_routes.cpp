@@ -128,11 +128,13 @@ void installAppServicesRoutes(SandboxServer& server)
         return SandboxReply::ok(true);
     });
 
+    // The newest published build is the one a local build runs (its build number reads as 0), so no
+    // update is offered at start; tests that want one answer with a newer build themselves.
     server.addRoute("GET", QStringLiteral("/v1/app/public/app-info/version"), [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"url", "https://apps.example-ravu.com/ravu/download"},
                                             {"description", "1. Faster markets page\n2. Fixes for the asset overview"},
-                                            {"version", "2.8.0"},
-                                            {"build", 280},
+                                            {"version", "1.0.0"},
+                                            {"build", 0},
                                             {"alertType", 1}});
     });
     server.addRoute("GET", QStringLiteral("/v1/app/public/app/share/info"), [](const SandboxRequest&) {
