@@ -2,6 +2,7 @@
 
 #include "app/app_startup.h"
 #include "app/error_zone.h"
+#include "app/routing_startup.h"
 #include "common/log/logger.h"
 
 #include <QCoreApplication>
@@ -36,5 +37,6 @@ void appMain(QQmlApplicationEngine& engine)
 
 void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> started)
 {
+    installRoutingStartupHooks();
     runEntry(engine, std::move(started));
 }

@@ -6,6 +6,7 @@
 #include "app/image_cache_repair.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
+#include "common/constant/router_name.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -138,6 +139,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     localization->follow(Get::find<LocaleController>());
 
     Router& router = Router::instance();
+    router.setRoutes(RouterName::routerNames());
     addWidgetGalleryRoute(router);
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 

@@ -1,5 +1,6 @@
 // Runner: owns the process and the engine, then hands over to App.
 #include "app/app_entry.h"
+#include "host/deep_link_host.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
 #include "platform/channels/plugin_registrant.h"
@@ -32,10 +33,14 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
     QGuiApplication app(argc, argv);
 
+    QStringList arguments = QCoreApplication::arguments();
+    DeepLinkHost deepLinks(DeepLinkHost::takeLinks(arguments)); // links go to a running Runner, or to this app
+    if (deepLinks.handedToRunningInstance())
+        return 0;
     QString error;
-    const std::optional<RunnerOptions> options = parseRunnerOptions(QCoreApplication::arguments(), &error);
+    const std::optional<RunnerOptions> options = parseRunnerOptions(arguments, &error);
     if (!options) {
-        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]]\n", qPrintable(error));
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [LINK]\n", qPrintable(error));
         return 2;
     }
 
