@@ -418,6 +418,23 @@ QCoro::Task<> RavuJsApi::shareInvite(InviteLink kind, QString path)
         co_await _recoverWebViewTouchAfterShareDismiss();
 }
 
+QCoro::Task<std::optional<QString>> RavuJsApi::fetchInviteCode()
+{
+    const auto fetch = services().inviteCode;
+    if (fetch)
+        co_return co_await fetch();
+    co_return co_await defaultInviteCode();
+}
+
+QCoro::Task<> RavuJsApi::showShareSheet(QString link)
+{
+    const auto show = services().showShareSheet;
+    if (show)
+        co_await show(link);
+    else
+        co_await defaultShareSheet(link);
+}
+
 bool RavuJsApi::needsForcedReload(const QString& osVersion)
 {
     static const QRegularExpression pattern(QStringLiteral("(\\d+)(?:[._](\\d+))?"));

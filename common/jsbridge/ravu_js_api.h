@@ -74,6 +74,11 @@ public:
 
     const QString& pageUrl() const { return _pageUrl; }
 
+    /// The signed-in user's invite code through the services (or the invite profile request).
+    static QCoro::Task<std::optional<QString>> fetchInviteCode();
+    /// The plain share sheet through the services (or the platform's share sheet).
+    static QCoro::Task<> showShareSheet(QString link);
+
 private:
     void registerHandlers();
     QCoro::Task<> _openOtcDepositFromH5(std::optional<int> tokenId, QString displayName);

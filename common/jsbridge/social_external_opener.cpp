@@ -16,6 +16,16 @@ QString home(const QString& platform)
                                 : BuildSettings::string(QStringLiteral("xHome"));
 }
 
+/// Whether text starts with one of the hosts followed by "/".
+bool startsWithHost(const QString& text, const QStringList& hosts)
+{
+    for (const QString& host : hosts) {
+        if (text.startsWith(host.toLower() + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString toString(SocialExternalOpenResult result)
@@ -54,12 +64,8 @@ std::optional<QUrl> SocialExternalOpener::normalizeSocialExternalUri(const QStri
         text = s;
     } else if (s.startsWith(QLatin1String("//"))) {
         text = QStringLiteral("https:") + s;
-    } else if (std::any_of(BuildSettings::stringList(QStringLiteral("telegramHosts")).cbegin(),
-                           BuildSettings::stringList(QStringLiteral("telegramHosts")).cend(),
-                           [&](const QString& host) { return lower.startsWith(host.toLower() + QLatin1Char('/')); })
-               || std::any_of(BuildSettings::stringList(QStringLiteral("xHosts")).cbegin(),
-                              BuildSettings::stringList(QStringLiteral("xHosts")).cend(),
-                              [&](const QString& host) { return lower.startsWith(host.toLower() + QLatin1Char('/')); })) {
+    } else if (startsWithHost(lower, BuildSettings::stringList(QStringLiteral("telegramHosts")))
+               || startsWithHost(lower, BuildSettings::stringList(QStringLiteral("xHosts")))) {
         text = QStringLiteral("https://") + s;
     } else if (s.startsWith(QLatin1Char('@'))) {
         return handleUrl(s.mid(1));
