@@ -73,6 +73,7 @@ BasePage {
 
                     CustomInkWell {
                         objectName: "webViewShare"
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: pageState.showShare
                         width: shareIcon.width
                         height: shareIcon.height
@@ -82,6 +83,7 @@ BasePage {
 
                     CustomInkWell {
                         objectName: "webViewHelp"
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: pageState.showHelp
                         width: ScreenUtil.w(20)
                         height: ScreenUtil.w(20)
@@ -91,6 +93,7 @@ BasePage {
 
                     CustomInkWell {
                         objectName: "webViewHistory"
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: pageState.showHistory
                         width: ScreenUtil.w(24)
                         height: ScreenUtil.w(24)

@@ -8,7 +8,6 @@
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/web_view_media_picker.h"
-#include "features/common/web_page_title.h"
 #include "features/trade/common/event_bus.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
@@ -17,6 +16,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 
+#include <QJSValue>
 #include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
@@ -133,10 +133,14 @@ void WebViewPageState::close()
         router.back();
 }
 
-void WebViewPageState::start(const QVariant& arguments)
+void WebViewPageState::start(const QVariant& routeArguments)
 {
     if (_started)
         return;
+    // From QML the arguments arrive as a script value.
+    const QVariant arguments = routeArguments.metaType() == QMetaType::fromType<QJSValue>()
+        ? routeArguments.value<QJSValue>().toVariant()
+        : routeArguments;
     if (arguments.typeId() != QMetaType::QVariantMap) {
         logger.e(QStringLiteral("WebView页面参数错误: arguments为null或类型不正确"));
         close();
@@ -180,9 +184,13 @@ void WebViewPageState::start(const QVariant& arguments)
         _title = _inApp ? QStringLiteral("Morventa 幸运大转盘") : LtRuntime::textByKey(QStringLiteral("my_team_lucky_wheel"));
     } else {
         const QVariant titleArg = args.value(QStringLiteral("title"));
-        _title = webPageTitle(titleArg.isValid() && !titleArg.isNull() ? std::optional<QString>(titleArg.toString())
-                                                                       : std::nullopt,
-                              url);
+        const QString titleKey = QUrlQuery(url).queryItemValue(QStringLiteral("appTitleKey"), QUrl::FullyDecoded);
+        if (titleArg.isValid() && !titleArg.isNull())
+            _title = titleArg.toString();
+        else if (!titleKey.isEmpty())
+            _title = LtRuntime::textByKey(titleKey); // the key itself when the catalogue has none
+        else
+            _title.reset();
     }
 
     const QString agent = args.value(QStringLiteral("UserAgentKey")).toString();
