@@ -18,7 +18,8 @@ constexpr qint64 kMaxLinkBytes = 8192;
 
 bool looksLikeLink(const QString& argument)
 {
-    return !argument.startsWith(QLatin1Char('-')) && (argument.contains(QLatin1String("://")) || argument.startsWith(QLatin1Char('/')));
+    // Only URIs: a bare path could be a file named on the command line (a screenshot's).
+    return !argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1String("://"));
 }
 
 } // namespace

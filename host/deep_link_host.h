@@ -17,7 +17,7 @@ class DeepLinkHost : public QObject
     Q_OBJECT
 
 public:
-    /// Takes the link arguments (anything with "://" in it, or a path starting with "/") out of
+    /// Takes the link arguments (anything with "://" in it) out of
     /// arguments (the program name first) and returns them.
     static QStringList takeLinks(QStringList& arguments);
     /// The socket name of the app home in use.

@@ -12,9 +12,10 @@ namespace {
 
 TEST(DeepLinkHostTest, TakesLinksOffTheCommandLine)
 {
-    QStringList args{"Runner", "--smoke", "ravuex://app.com/home/root?tab=trade", "--screenshot", "shot.png", "/kyc/verifyPage"};
-    EXPECT_EQ(DeepLinkHost::takeLinks(args), (QStringList{"ravuex://app.com/home/root?tab=trade", "/kyc/verifyPage"}));
-    EXPECT_EQ(args, (QStringList{"Runner", "--smoke", "--screenshot", "shot.png"}));
+    QStringList args{"Runner", "--smoke", "ravuex://app.com/home/root?tab=trade", "--screenshot", "/tmp/shot.png",
+                     "morventaapp://app.com/deposit"};
+    EXPECT_EQ(DeepLinkHost::takeLinks(args), (QStringList{"ravuex://app.com/home/root?tab=trade", "morventaapp://app.com/deposit"}));
+    EXPECT_EQ(args, (QStringList{"Runner", "--smoke", "--screenshot", "/tmp/shot.png"}));
 }
 
 class DeepLinkHostInstances : public ::testing::Test
