@@ -13,7 +13,7 @@ GetPage startRoutePage()
 
 QString initialRoute(Router& router)
 {
-    if (router.hasRoute(kSplashRoute) && RouterName::isBuilt(kSplashRoute))
+    if (router.hasRoute(kSplashRoute) && router.routePage(kSplashRoute) != QUrl(RouterName::comingSoonPage))
         return kSplashRoute;
     if (!router.hasRoute(kStartRoute))
         router.addRoute(startRoutePage());
