@@ -35,6 +35,26 @@ void registerWebRoutes(SandboxServer& server)
         return SandboxReply::ok(data);
     });
 
+    // What the web pages' share buttons and the flash-sale entry ask for.
+    server.addRoute("GET", QStringLiteral("/v1/invite/profile/info"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{QStringLiteral("inviteCode"), QStringLiteral("RAVU8K2Q")},
+                                            {QStringLiteral("inviteCount"), 3},
+                                            {QStringLiteral("rebateRate"), QStringLiteral("0.2")}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/invest/productorder/is-new-user"), [](const SandboxRequest& request) {
+        // The demo user has invested in the fixed-term product before.
+        return SandboxReply::ok(QJsonValue(request.query.queryItemValue(QStringLiteral("productType")) != QLatin1String("FIXED")));
+    });
+    server.addRoute("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{QStringLiteral("fatherInvCode"), QString()}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/invite/public/invite/changeParent"), [](const SandboxRequest& request) {
+        const QString code = request.query.queryItemValue(QStringLiteral("code"));
+        // Skipping (no code) and codes of eight letters or digits are taken.
+        static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{8}$"));
+        return SandboxReply::ok(QJsonValue(code.isEmpty() || valid.match(code).hasMatch()));
+    });
+
     // Pages of the web base URL and of the help centre. A page kept under fixtures/web/ is served
     // by its last path segment; any other address gets a plain page naming it.
     const auto web = [&server](const SandboxRequest& request) {
