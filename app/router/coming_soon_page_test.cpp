@@ -57,3 +57,25 @@ INSTANTIATE_PAGE_THEMES(ComingSoonPageTest);
 
 } // namespace
 
+
+namespace {
+
+// Through the navigator and its view, as the app shows it: the route's page is the shared one.
+TEST(ComingSoonRouteTest, UnbuiltRouteOpensTheSharedPageInTheView)
+{
+    Get::put(new UserService(), {}, true);
+    Router::instance().reset();
+    Router::instance().setRoutes(RouterName::routerNames());
+    {
+        PageHarness page;
+        ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        Router::instance().toNamed("/preference/about");
+        ASSERT_TRUE(page.waitFor([&] { return page.exists("comingSoonTitle"); }));
+        EXPECT_EQ(page.text("comingSoonTitle"), "Preference About");
+        Router::instance().reset(); // the pages go before the view that holds them
+        page.settle();
+    }
+    Get::reset();
+}
+
+} // namespace
