@@ -7,6 +7,7 @@
 #include "app/initial_binding.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
+#include "common/constant/router_name.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -141,6 +142,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     localization->follow(Get::find<LocaleController>());
 
     Router& router = Router::instance();
+    router.setRoutes(RouterName::routerNames());
     addWidgetGalleryRoute(router);
     installRootNavigatorObservers(router);
     PerformanceMonitor::instance().resumeEnd(QString());

@@ -2,6 +2,7 @@
 #include "app/app_entry.h"
 #include "host/app_delegate.h"
 #include "host/performance_agent.h"
+#include "host/deep_link_host.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
 #ifdef RAVU_WITH_WEBENGINE
@@ -38,10 +39,14 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
     QGuiApplication app(argc, argv);
 
+    QStringList arguments = QCoreApplication::arguments();
+    DeepLinkHost deepLinks(DeepLinkHost::takeLinks(arguments)); // links go to a running Runner, or to this app
+    if (deepLinks.handedToRunningInstance())
+        return 0;
     QString error;
-    const std::optional<RunnerOptions> options = parseRunnerOptions(QCoreApplication::arguments(), &error);
+    const std::optional<RunnerOptions> options = parseRunnerOptions(arguments, &error);
     if (!options) {
-        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit]\n", qPrintable(error));
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit] [LINK]\n", qPrintable(error));
         return 2;
     }
 

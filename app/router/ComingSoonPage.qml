@@ -1,40 +1,59 @@
 import QtQuick
 import App
 
-// The page of a route whose screen is not built yet: the route's title and a short note.
-Rectangle {
+// The page of every route whose screen is not built yet: the standard top bar with the route's
+// title, and a "Coming Soon" note.
+BasePage {
     id: page
     objectName: "comingSoonPage"
 
-    property string routeName
     property string title
+    property string routeName
 
-    color: AppThemeData.colors.pagePrimary
+    appBar: Component {
+        CommonAppBar {
+            objectName: "comingSoonAppBar"
+            title: page.title
+            backCallback: function() { Router.back() }
+        }
+    }
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - ScreenUtil.w(64)
-        spacing: ScreenUtil.h(12)
+        width: parent ? parent.width - ScreenUtil.w(48) : 0
+        spacing: ScreenUtil.h(8)
 
-        StyledText {
+        ExImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_icon"
+            width: ScreenUtil.w(72)
+            height: ScreenUtil.w(72)
+        }
+
+        TokenText {
             objectName: "comingSoonTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            token: "semiBold16textPrimary"
             text: page.title
-            weight: "semiBold"
-            pixelSize: ScreenUtil.sp(18)
-            color: AppThemeData.colors.textPrimary
+            wrapMode: Text.Wrap
         }
 
-        StyledText {
-            objectName: "comingSoonNote"
+        TokenText {
+            objectName: "comingSoonText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: "Coming soon"
-            pixelSize: ScreenUtil.sp(14)
-            color: AppThemeData.colors.textSecondary
+            token: "regular12textSecondary"
+            text: Lt.text("coming_soon")
+        }
+
+        TokenText {
+            objectName: "comingSoonRoute"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            token: "regular12textTertiary"
+            text: page.routeName
+            elide: Text.ElideMiddle
         }
     }
 }

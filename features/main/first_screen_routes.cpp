@@ -23,22 +23,11 @@ public:
     }
 };
 
-void addIfMissing(Router& router, GetPage page)
-{
-    if (!router.hasRoute(page.name))
-        router.addRoute(std::move(page));
-}
-
 } // namespace
 
 void registerFirstScreenRoutes(Router& router)
 {
-    addIfMissing(router, GetPage(QStringLiteral("/splash"), QUrl(QStringLiteral("qrc:/App/features/main/splash/RavuSplashPage.qml")),
-                                 RouteTransition::Fade));
-    addIfMissing(router, GetPage(QStringLiteral("/onboarding"),
-                                 QUrl(QStringLiteral("qrc:/App/features/main/onboarding/RavuOnboardingPage.qml"))));
-    addIfMissing(router, GetPage(QStringLiteral("/"), QUrl(QStringLiteral("qrc:/App/features/main/nav/NavBarPage.qml")),
-                                 RouteTransition::Fade));
+    // The pages themselves are in the route table.
     static SplashRouteRemover remover;
     router.removeObserver(&remover);
     router.addObserver(&remover);

@@ -201,6 +201,12 @@ bool Router::hasRoute(const QString& name) const
     return d->find(name) != nullptr;
 }
 
+QUrl Router::routePage(const QString& name) const
+{
+    const GetPage* page = d->find(name);
+    return page ? page->page : QUrl();
+}
+
 QStringList Router::routeNames() const
 {
     QStringList names;

@@ -1,6 +1,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/app_services/app_services_routes.h"
 #include "sandbox/src/first_screens/first_screens_routes.h"
+#include "sandbox/src/web/web_routes.h"
 
 #include "sandbox/src/sandbox_json.h"
 
@@ -274,6 +275,7 @@ void SandboxServer::installBuiltins()
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
     installAppServicesRoutes(*this);
     addFirstScreenRoutes(*this);
+    registerWebRoutes(*this);
 
     for (auto& r : _routes)
         r.builtin = true;
