@@ -31,7 +31,11 @@ void calcMA(KLineList& c, const std::vector<int>& periods, size_t from, Indicato
     for (size_t i = from; i < n; ++i) {
         if (i + 1 == n)
             snap.maSums = st.maSums;
-        std::vector<double> values(periods.size(), 0.0);
+        // Refilled in place: a live chart recomputes often, and the lists keep their size.
+        if (!c[i].maValues)
+            c[i].maValues.emplace();
+        std::vector<double>& values = *c[i].maValues;
+        values.assign(periods.size(), 0.0);
         for (size_t k = 0; k < periods.size(); ++k) {
             const int p = periods[k];
             if (p <= 0)
@@ -45,7 +49,6 @@ void calcMA(KLineList& c, const std::vector<int>& periods, size_t from, Indicato
                 values[k] = st.maSums[k] / p;
             }
         }
-        c[i].maValues = std::move(values);
     }
 }
 
@@ -53,7 +56,10 @@ void calcEMA(KLineList& c, const std::vector<int>& periods, size_t from)
 {
     const size_t n = c.size();
     for (size_t i = from; i < n; ++i) {
-        std::vector<double> values(periods.size(), c[i].close);
+        if (!c[i].emaValues)
+            c[i].emaValues.emplace();
+        std::vector<double>& values = *c[i].emaValues;
+        values.assign(periods.size(), c[i].close);
         if (i > 0) {
             const auto& prev = c[i - 1].emaValues;
             for (size_t k = 0; k < periods.size(); ++k) {
@@ -62,7 +68,6 @@ void calcEMA(KLineList& c, const std::vector<int>& periods, size_t from)
                 values[k] = a * c[i].close + (1 - a) * last;
             }
         }
-        c[i].emaValues = std::move(values);
     }
 }
 
