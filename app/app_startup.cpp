@@ -24,6 +24,7 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/gallery/widget_gallery.h"
+#include "features/trade/kline/gallery/kline_routes.h"
 #include "common/widgets/loading.h"
 #include "l10n/localization_host.h"
 #include "l10n/over_the_air.h"
@@ -139,6 +140,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
 
     Router& router = Router::instance();
     addWidgetGalleryRoute(router);
+    addKlineRoutes(router);
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 
     engine.addImportPath(QStringLiteral("qrc:/"));
