@@ -101,6 +101,41 @@ TEST(ChartPainterTest, PaintsCandlesOverlaysAndPanes)
     EXPECT_GE(painter.mMainMaxValue, painter.mMainHighMaxValue);
 }
 
+TEST(ChartPainterTest, OrdersInsideTheRangeAndPositionsByTheirPnl)
+{
+    auto data = candles(120);
+    const double close = data->back().close;
+    auto paint = [&](ChartPainterInputs in) {
+        in.datas = data;
+        in.chartStyle.mainStyle.showCurrentOrders = true;
+        in.chartStyle.mainStyle.showPositions = true;
+        in.showLastPrice = false;
+        in.showCountDown = false;
+        in.isLine = true; // no candle bodies in the mark colours
+        QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        ChartPainter painter(std::move(in));
+        QPainter p(&image);
+        painter.paint(p, QSizeF(375, 400));
+        return image;
+    };
+    ChartPainterInputs outside;
+    outside.currentOrders = std::vector<CurrentOrderEntity>{{close * 10, "1", OrderDirection::buy, "Limit Order"}};
+    outside.chartColors.riseColor = 0xFF0000FE; // a colour nothing else uses
+    EXPECT_FALSE(hasColor(paint(outside), 0xFF0000FE)) << "an order above the range is not drawn";
+    ChartPainterInputs inside = outside;
+    inside.currentOrders = std::vector<CurrentOrderEntity>{{close, "1", OrderDirection::buy, "Limit Order"}};
+    EXPECT_TRUE(hasColor(paint(inside), 0xFF0000FE));
+
+    ChartPainterInputs flat;
+    flat.chartColors.flatColor = 0xFF00FE00;
+    flat.positions = std::vector<PositionEntity>{{close, "PnL", "0", "1", 0, OrderDirection::sell}};
+    EXPECT_TRUE(hasColor(paint(flat), 0xFF00FE00)) << "zero PnL: flat box";
+    flat.chartStyle.mainStyle.eventContractMode = true;
+    flat.chartColors.eventContractColor = 0xFF0000FD;
+    EXPECT_TRUE(hasColor(paint(flat), 0xFF0000FD)) << "event-contract style: its own colour";
+}
+
 TEST(KChartWidgetTest, EachChartKeepsItsOwnScrollLimit)
 {
     KChartWidget small, large;

@@ -111,6 +111,9 @@ void KlineGalleryController::attach(KChartWidget* chart, DepthChart* depth)
     ChartStyle style;
     KlineIndicatorSettingsUtils::apply(style, KlineIndicatorPrefs::read());
     style.mainStyle.showCountDown = true;
+    style.mainStyle.showCurrentOrders = true;
+    style.mainStyle.showPositions = true;
+    style.mainStyle.showHistoryOrders = true;
     _params = IndicatorParams::from(style.mainStyle, style.secondaryStyle);
     _chart->setChartStyle(style);
     _chart->setMainStates({MainState::MA, MainState::EMA, MainState::BOLL, MainState::SAR});
@@ -151,6 +154,7 @@ QCoro::Task<> KlineGalleryController::load()
             _chart->setDatas(_candles);
         }
         applyDepth();
+        applyMarks();
     } catch (const std::exception& e) {
         if (!self)
             co_return;
@@ -198,6 +202,23 @@ QCoro::Task<> KlineGalleryController::poll()
         if (self)
             _polling = false;
     }
+}
+
+void KlineGalleryController::applyMarks()
+{
+    if (!_chart || _candles->size() < 10)
+        return;
+    // Sample marks around the newest price, so every drawing of the chart shows.
+    const double close = _candles->back().close;
+    const QString limit = LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust"));
+    _chart->setCurrentOrders(std::vector<CurrentOrderEntity>{{close * 0.996, QStringLiteral("0.5"), OrderDirection::buy, limit},
+                                                             {close * 1.004, QStringLiteral("0.2"), OrderDirection::sell, limit}});
+    _chart->setPositions(std::vector<PositionEntity>{{close * 0.998, LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl")),
+                                                      QStringLiteral("+12.30"), QStringLiteral("0.3"), 1, OrderDirection::buy}});
+    const size_t n = _candles->size();
+    _chart->setHistoryOrders(std::vector<HistoryOrderEntity>{{*(*_candles)[n - 8].time, OrderDirection::buy},
+                                                             {*(*_candles)[n - 4].time, OrderDirection::sell}});
+    _chart->setBidAsk(close * 0.9999, close * 1.0001);
 }
 
 void KlineGalleryController::applyDepth()

@@ -54,6 +54,7 @@ private:
     QCoro::Task<> poll();
     void applyTheme();
     void applyDepth();
+    void applyMarks();
 
     QString _symbol = QStringLiteral("btc_usdt");
     QString _interval = QStringLiteral("15m");
