@@ -20,6 +20,24 @@ Rectangle {
         objectName: "klineGalleryNavBar"
         width: parent.width
         title: "K-line"
+        actions: [
+            Component {
+                CustomInkWell {
+                    objectName: "klineGallerySettings"
+                    implicitWidth: settingsText.implicitWidth
+                    implicitHeight: 30
+                    onTap: KlineSettingsActions.showChartSettingDialog(false)
+                    Text {
+                        id: settingsText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("chart_setting")
+                        color: AppThemeData.colors.textPrimary
+                        font.family: AppThemeData.fontFamily
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        ]
     }
 
     Flickable {

@@ -4,6 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/theme/app_colors.h"
 #include "common/theme/app_theme_data.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/constant/k_line_interval_enum.h"
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
@@ -108,14 +109,11 @@ void KlineGalleryController::attach(KChartWidget* chart, DepthChart* depth)
     _depth = depth;
     if (!_chart)
         return;
-    ChartStyle style;
-    KlineIndicatorSettingsUtils::apply(style, KlineIndicatorPrefs::read());
-    style.mainStyle.showCountDown = true;
-    style.mainStyle.showCurrentOrders = true;
-    style.mainStyle.showPositions = true;
-    style.mainStyle.showHistoryOrders = true;
-    _params = IndicatorParams::from(style.mainStyle, style.secondaryStyle);
-    _chart->setChartStyle(style);
+    // The chart follows the settings screens: a replaced or changed holder restyles it.
+    KlineSettingsLocalRepository::initKLineConfiguration();
+    _holders = Subscription(connect(&KlineSettingsStore::instance(), &KlineSettingsStore::holdersChanged, this,
+                                    [this] { followHolders(); }));
+    followHolders();
     _chart->setMainStates({MainState::MA, MainState::EMA, MainState::BOLL, MainState::SAR});
     _chart->setSecondaryStates({SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ, SecondaryState::RSI,
                                 SecondaryState::WR, SecondaryState::OBV, SecondaryState::StochRSI});
@@ -146,6 +144,7 @@ QCoro::Task<> KlineGalleryController::load()
         if (!self)
             co_return;
         *_candles = std::move(list);
+        _params = storedParams();
         _calculator.calculate(*_candles, _params);
         _error.clear();
         _loaded = true;
@@ -195,6 +194,7 @@ QCoro::Task<> KlineGalleryController::poll()
                 _candles->push_back(k);
             }
         }
+        _params = storedParams();
         _calculator.updateLast(*_candles, _params);
         if (_chart)
             _chart->setDatas(_candles);
@@ -202,6 +202,41 @@ QCoro::Task<> KlineGalleryController::poll()
         if (self)
             _polling = false;
     }
+}
+
+void KlineGalleryController::followHolders()
+{
+    _paramsChanged = Subscription(connect(klineParamsProvider(), &KlineParamsState::changed, this, [this] { applySettings(); }));
+    _indicatorsChanged = Subscription(
+        connect(klineIndicatorParamsProvider(), &KlineIndicatorParamsState::changed, this, [this] { applySettings(); }));
+    applySettings();
+}
+
+void KlineGalleryController::applySettings()
+{
+    if (!_chart)
+        return;
+    ChartStyle style;
+    // Drawing follows the holder at once; the values are computed from what is stored.
+    if (const auto& v = klineIndicatorParamsProvider()->value())
+        KlineIndicatorSettingsUtils::apply(style, *v);
+    const KlineParamsState* display = klineParamsProvider();
+    style.mainStyle.showLastPrice = display->lastPriceDisplay();
+    style.mainStyle.showCountDown = display->countDownDisplay();
+    style.mainStyle.showCurrentOrders = display->currentEntrustDisplay();
+    style.mainStyle.showHistoryOrders = display->historyEntrustDisplay();
+    style.mainStyle.showPositions = display->holdPosDisplay();
+    _chart->setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
+    _chart->setLineOnZoomOut(display->scaleStyle() == 1);
+    _chart->setChartStyle(style);
+}
+
+IndicatorParams KlineGalleryController::storedParams()
+{
+    // Values are computed from what is stored, read again at every arrival of candles.
+    ChartStyle computed;
+    KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
+    return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
 }
 
 void KlineGalleryController::applyMarks()

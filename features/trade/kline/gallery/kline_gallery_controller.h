@@ -55,6 +55,9 @@ private:
     void applyTheme();
     void applyDepth();
     void applyMarks();
+    void followHolders();
+    void applySettings();
+    static IndicatorParams storedParams();
 
     QString _symbol = QStringLiteral("btc_usdt");
     QString _interval = QStringLiteral("15m");
@@ -68,4 +71,7 @@ private:
     QString _error;
     Timer _live;
     Subscription _theme;
+    Subscription _holders;
+    Subscription _paramsChanged;
+    Subscription _indicatorsChanged;
 };

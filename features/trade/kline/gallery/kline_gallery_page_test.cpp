@@ -2,6 +2,8 @@
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/kline/gallery/kline_gallery_controller.h"
 #include "features/trade/kline/gallery/kline_routes.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "platform/preferences/preferences.h"
 #include "sandbox/src/kline/kline_routes.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
@@ -32,11 +34,19 @@ protected:
     {
         ThemedPageTest::SetUp();
         KlineGalleryController::setCandleSource(sandboxSource());
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        KlineSettingsLocalRepository::resetForTest();
+        // Every mark on, so the picture shows them all.
+        for (const char* key : {"countDownDisplay", "currentEntrustDisplay", "historyEntrustDisplay", "holdPosDisplay"})
+            Preferences::instance()->setBool(key, true);
     }
     void TearDown() override
     {
         ThemedPageTest::TearDown();
         KlineGalleryController::setCandleSource({});
+        KlineSettingsLocalRepository::resetForTest();
+        Preferences::instance()->clear();
     }
     ScopedVirtualClock time;
 };
@@ -60,9 +70,18 @@ TEST_P(KlineGalleryPageTest, ShowsCandlesWithEveryIndicatorAndTheDepthChart)
     page().settle();
     page().screenshot(shotName("kline_gallery_depth"));
 
-    // A live tick recomputes the newest candle only.
+    // The chart follows the settings screens.
+    klineParamsProvider()->updateKlineLandStyle(2);
+    EXPECT_EQ(chart->candleTypeInt(), 2);
+    std::vector<ProxyData> off = DefaultKlineData::getDefaultMaEmaData();
+    for (auto& l : off)
+        l.isChecked = false;
+    klineIndicatorParamsProvider()->updateMA(off);
+    EXPECT_TRUE(chart->chartStyle().mainStyle.maSettings.empty());
+    EXPECT_FALSE(chart->datas()->back().maValues->empty()) << "values wait for the next candles";
     time.advance(3000);
-    EXPECT_TRUE(page().waitFor([&] { return chart->candleCount() >= 300; }));
+    EXPECT_TRUE(page().waitFor([&] { return chart->datas()->back().maValues->empty(); }))
+        << "the next arrival computes with the stored parameters";
 }
 
 INSTANTIATE_PAGE_THEMES(KlineGalleryPageTest);

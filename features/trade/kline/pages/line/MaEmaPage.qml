@@ -77,7 +77,14 @@ IndicatorPageFrame {
                         }
                         formatters: [{ formatText: (old, t) => NumberInputFilter.format(t, "999", 0) }]
                         onChanged: (t) => page.edit(line.index, t)
-                        onHasFocusChanged: field.hasFocus ? page.focusIn(line.index) : page.focusOut(line.index)
+                        onHasFocusChanged: {
+                            if (field.hasFocus) {
+                                field.inputItem.cursorPosition = field.text.length
+                                page.focusIn(line.index)
+                            } else {
+                                page.focusOut(line.index)
+                            }
+                        }
                     }
                 }
                 ColorSwatch {
