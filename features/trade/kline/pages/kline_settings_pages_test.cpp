@@ -10,6 +10,7 @@
 #include "tests/support/virtual_time.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -198,13 +199,50 @@ TEST_P(KlineSettingsPageTest, ChartsSettingList)
 
 TEST_P(KlineSettingsPageTest, TipDialogBreaksLines)
 {
-    ASSERT_TRUE(load("pages/dialogs/KlineTipBasic.qml", {{"title", "Title"}, {"content", "one\\ntwo"}}));
+    PageLoadOptions keepSize;
+    keepSize.fillWindow = false;
+    QObject* root = page().load(QUrl(kBase + "pages/dialogs/KlineTipBasic.qml"), {{"title", "Title"}, {"content", "one\\ntwo"}},
+                                keepSize);
+    ASSERT_TRUE(root);
     EXPECT_EQ(page().text("klineTipContent"), "one\ntwo");
-    page().settle();
+    EXPECT_TRUE(page().waitFor([&] { return root->property("scale").toDouble() == 1.0; })) << "scales in";
     page().screenshot(shotName("kline_tip_dialog"));
 }
 
+TEST_P(KlineSettingsPageTest, PictureChoiceReportsOnlyAnUnchosenTap)
+{
+    QObject* root = load("pages/dialogs/ImgItemChoose.qml",
+                         {{"asset", "assets/images/trade/scale_line_chart_img.svg"}, {"label", "Line"}, {"selected", true},
+                          {"objectName", "choice"}, {"width", 300}},
+                         {375, 200});
+    ASSERT_TRUE(root);
+    QSignalSpy chosen(root, SIGNAL(chosen()));
+    page().settle();
+    page().screenshot(shotName("img_item_choose"));
+    page().tap("choiceBox");
+    EXPECT_EQ(chosen.count(), 0) << "the chosen picture reports nothing";
+    root->setProperty("selected", false);
+    page().tap("choiceBox");
+    EXPECT_EQ(chosen.count(), 1);
+}
+
 INSTANTIATE_PAGE_THEMES(KlineSettingsPageTest);
+
+TEST(KlineSettingsOpenersTest, TheSheetLeadsToTheListPages)
+{
+    ScopedVirtualClock time;
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl("qrc:/none/Home.qml"))});
+    router.offAllNamed("/");
+    KlineSettingsActions::showChartSettingDialog(true);
+    EXPECT_TRUE(router.isBottomSheetOpen());
+    KlineSettingsActions::openIndicatorSettings();
+    EXPECT_FALSE(router.isBottomSheetOpen()) << "the sheet closes first";
+    EXPECT_EQ(router.currentRoute(), "/kline/settings/indicators");
+    KlineSettingsActions::showCrossScaleDialog("scale");
+    EXPECT_TRUE(router.isBottomSheetOpen());
+    router.setRoutes({});
+}
 
 TEST(KlineSettingsDispatchTest, KeysOpenTheirScreens)
 {

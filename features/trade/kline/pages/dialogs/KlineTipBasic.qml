@@ -53,6 +53,7 @@ Rectangle {
             width: parent.width
             height: 40
             radius: 20
+            backgroundColor: AppThemeData.colors.btnPrimary
             onPressed: Router.closeDialog()
             Text {
                 text: Lt.text("confirm")

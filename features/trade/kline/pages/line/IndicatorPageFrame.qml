@@ -59,6 +59,7 @@ Rectangle {
         width: parent.width - 32
         height: 40
         radius: 20
+        backgroundColor: AppThemeData.colors.btnPrimary
         onPressed: root.confirmTapped()
         Text {
             text: Lt.text("confirm")
