@@ -1,3 +1,4 @@
+#include "candle_engine/candle_engine_gesture.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/depth_chart.h"
 #include "candle_engine/renderer/chart_painter.h"
@@ -300,4 +301,42 @@ TEST(DepthChartTest, BlankWithoutBothSidesAndAReadoutThatStaysUntilATap)
     EXPECT_TRUE(chart.isLongPress());
     chart.onTap();
     EXPECT_FALSE(chart.isLongPress());
+}
+
+TEST(KChartGestureTest, PointerInputBecomesTapLongPressOrDrag)
+{
+    ScopedVirtualClock time;
+    KChartWidget chart;
+    chart.setDatas(candles(300));
+    chart.renderToImage(QSize(375, 400));
+    KChartGesture gesture(chart);
+
+    gesture.pointerDown(QPointF(100, 100));
+    gesture.pointerUp(QPointF(100, 100));
+    EXPECT_TRUE(chart.showCross()) << "a quick release is a tap";
+    EXPECT_TRUE(chart.isOnTap());
+
+    gesture.pointerDown(QPointF(120, 150));
+    time.advance(KChartGesture::kLongPressMs);
+    EXPECT_TRUE(chart.isLongPress()) << "held for 500 ms";
+    gesture.pointerMove(QPointF(140, 160));
+    EXPECT_DOUBLE_EQ(chart.selectX(), 140);
+    gesture.pointerUp(QPointF(140, 160));
+    EXPECT_FALSE(chart.isLongPress());
+    EXPECT_TRUE(chart.showCross());
+
+    const double before = chart.scrollX();
+    gesture.pointerDown(QPointF(200, 100));
+    gesture.pointerMove(QPointF(220, 101)); // recognised here: movement counts from this point
+    gesture.pointerMove(QPointF(250, 101));
+    EXPECT_DOUBLE_EQ(chart.scrollX(), before + 30);
+    EXPECT_FALSE(chart.showCross());
+    time.advance(KChartGesture::kLongPressMs);
+    EXPECT_FALSE(chart.isLongPress()) << "a drag never turns into a long press";
+    gesture.pointerUp(QPointF(250, 101));
+
+    gesture.pinchStart(100);
+    gesture.pinchUpdate(200);
+    gesture.pinchEnd();
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 2);
 }
