@@ -27,6 +27,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/gallery/widget_gallery.h"
 #include "features/main/first_screen_routes.h"
+#include "features/trade/kline/gallery/kline_routes.h"
 #include "common/widgets/loading.h"
 #include "l10n/localization_host.h"
 #include "l10n/over_the_air.h"
@@ -150,6 +151,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     InitialBinding().dependencies();
     registerFirstScreenRoutes(router);
     registerFirstScreenControllers();
+    addKlineRoutes(router);
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -3,6 +3,8 @@
 #include "sandbox/src/first_screens/first_screens_routes.h"
 #include "sandbox/src/web/web_routes.h"
 
+#include "sandbox/src/kline/kline_routes.h"
+
 #include "sandbox/src/sandbox_json.h"
 
 #include <QAbstractHttpServer>
@@ -276,6 +278,7 @@ void SandboxServer::installBuiltins()
     installAppServicesRoutes(*this);
     addFirstScreenRoutes(*this);
     registerWebRoutes(*this);
+    installKlineRoutes(*this);
 
     for (auto& r : _routes)
         r.builtin = true;

@@ -4,8 +4,9 @@
 usage: gen_route_table.py <route_table.tsv> <route_pages.tsv> <repo root> <out.cpp>
 
 route_table.tsv: one route per line (path, page, guarded, transition, group, binding, settings).
-route_pages.tsv: page name -> QML file of a built page; every other page opens the shared
-"coming soon" page. The build fails on a malformed row, an unknown page in route_pages.tsv or a
+route_pages.tsv: page name -> QML file of a built page, and optionally a JSON object of page
+properties added to the route's settings (one QML file can serve several pages); every other page
+opens the shared "coming soon" page. The build fails on a malformed row, an unknown page in route_pages.tsv or a
 QML file that does not exist.
 """
 import json
@@ -65,10 +66,18 @@ def main():
 
     known = {r["page"] for r in routes}
     built = {}
+    extra = {}
     for number, cols in rows(pages_path):
-        if len(cols) != 2:
-            fail(pages_path, number, "expected: page <tab> QML file")
-        page, qml = cols
+        if len(cols) not in (2, 3):
+            fail(pages_path, number, "expected: page <tab> QML file [<tab> JSON page properties]")
+        page, qml = cols[0], cols[1]
+        if len(cols) == 3:
+            try:
+                extra[page] = json.loads(cols[2])
+                if not isinstance(extra[page], dict):
+                    raise ValueError
+            except ValueError:
+                fail(pages_path, number, "page properties are a JSON object")
         if page not in known:
             fail(pages_path, number, f"no route opens {page}")
         if not os.path.isfile(os.path.join(root, qml)):
@@ -84,6 +93,10 @@ def main():
         "    static const std::vector<RouteTableRow> rows{",
     ]
     for r in routes:
+        if r["page"] in extra:
+            merged = json.loads(r["settings"]) if r["settings"] else {}
+            merged.update(extra[r["page"]])
+            r["settings"] = json.dumps(merged, ensure_ascii=False, separators=(",", ":"))
         lines.append(
             "        {%s, %s, %s, %s, %s, %s, %s, %s, %s},"
             % (
