@@ -52,7 +52,7 @@ TEST(DecimalStringFormat, FormatsLikeTheScreensShowIt)
 
 TEST(DecimalStringFormat, DoublesGoThroughTheirShortestText)
 {
-    EXPECT_EQ(NumExt::shortestText(0.1 * 100).value(), QStringLiteral("10.000000000000002"));
+    EXPECT_EQ(NumExt::shortestText(1.1 * 1.1).value(), QStringLiteral("1.2100000000000002"));
     EXPECT_EQ(NumExt::toDecimalString(0.0000001).value(), QStringLiteral("0.0000001"));
     EXPECT_FALSE(NumExt::toDecimalString(std::nan("")).has_value());
     EXPECT_FALSE(NumExt::toDecimalString(INFINITY).has_value());
