@@ -137,6 +137,7 @@ public:
     int computations() const { return _computations; }
 
 private:
+    friend class DepthProducerTestAccess;
     void _pushBook();
     void _pushSnapshot();
     void _depthDataGot();
