@@ -271,7 +271,8 @@ DepthBook DepthProducer::_mergeDepthData(DepthBook snapshot)
         _pending.clear();
         return snapshot;
     }
-    if (snapshot.lastUpdateId >= _pending.last().lastUpdateId + 1) {
+    // A snapshot as new as the last waiting update already holds all of them.
+    if (snapshot.lastUpdateId >= _pending.last().lastUpdateId) {
         _pending.clear();
         return snapshot;
     }
@@ -285,7 +286,10 @@ DepthBook DepthProducer::_mergeDepthData(DepthBook snapshot)
         }
     }
     // Older than every waiting update: the book would miss what lies between.
-    throw DepthContinuousException();
+    if (next < _pending.first().firstUpdateId)
+        throw DepthContinuousException();
+    _pending.clear();
+    return snapshot;
 }
 
 void DepthProducer::historyCome(DepthBook snapshot)

@@ -83,6 +83,7 @@ TEST_F(DepthProducerTest, SnapshotMergesWithTheUpdatesThatWaited)
         {"straddles", 12, {{11, 13}, {14, 15}}, 15, 0, false},
         {"older than all", 5, {{11, 12}, {13, 15}}, 0, 2, true},
         {"nothing waits", 10, {}, 10, 0, false},
+        {"as new as the last", 15, {{11, 12}, {13, 15}}, 15, 0, false},
     };
     for (const auto& c : cases) {
         errors.clear();
