@@ -214,14 +214,17 @@ void AppWebSocket::onData(qint64 attempt, const QString& text)
         logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): receive ") + loggable(text));
 #endif
     _setStatus(WSConnectStatus::connected);
-    QString error;
-    const auto frame = decode(text.toUtf8(), &error);
-    if (!frame) {
-        if (!error.isEmpty())
-            logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): ") + error);
-        return;
-    }
+    const QByteArray bytes = text.toUtf8();
     try {
+        if (_listener && _listener->distributeBytes(bytes))
+            return;
+        QString error;
+        const auto frame = decode(bytes, &error);
+        if (!frame) {
+            if (!error.isEmpty())
+                logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): ") + error);
+            return;
+        }
         if (_listener)
             _listener->distributePacket(*frame);
     } catch (const std::exception& e) {

@@ -29,6 +29,8 @@ class SocketOwner
 public:
     virtual ~SocketOwner() = default;
     virtual bool distributePacket(const QJsonObject& frame) = 0;
+    /// A chance to take a frame straight from its bytes; true when it was handled.
+    virtual bool distributeBytes(const QByteArray&) { return false; }
     virtual void networkDidChanged(AppWebSocket* socket) = 0;
 };
 

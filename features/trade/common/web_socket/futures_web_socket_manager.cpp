@@ -1,6 +1,7 @@
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "features/trade/common/web_socket/depth_frame_scanner.h"
 #include "common/service/user_service.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 #include "platform/get/get.h"
@@ -283,6 +284,21 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
         break;
     }
     }
+}
+
+bool FuturesWsManager::distributeBytes(const QByteArray& bytes)
+{
+    if (_isUser)
+        return false;
+    // Order-book updates skip the JSON document; everything else goes the general way.
+    auto scanned = scanDepthFrame(bytes, true);
+    if (!scanned)
+        return false;
+    const std::string_view sym = scanned->event.substr(scanned->event.find('@') + 1);
+    const QString symbol = QString::fromUtf8(sym.data(), qsizetype(sym.size()));
+    const auto& record = *scanned->futures;
+    forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesDepthUpdateData(record, symbol); });
+    return true;
 }
 
 } // namespace web_socket

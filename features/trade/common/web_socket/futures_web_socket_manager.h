@@ -69,6 +69,7 @@ public:
     void removeUserChannel(ChannelHandle& handle);
     void fstreamHostChanged();
     void parseData(const QJsonObject& frame) override;
+    bool distributeBytes(const QByteArray& bytes) override;
 
     /// The user frame: {"method": "SUBSCRIBE" | "UNSUBSCRIBE", "params": [eight "<event>@<key>"]}.
     static QJsonObject userFrame(bool subscribe, const QString& listenKey);

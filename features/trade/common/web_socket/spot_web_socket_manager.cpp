@@ -1,6 +1,7 @@
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "features/trade/common/web_socket/depth_frame_scanner.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -241,6 +242,19 @@ void SpotPrivateWsManager::parseData(const QJsonObject& frame)
         break;
     }
     }
+}
+
+bool SpotPublicWsManager::distributeBytes(const QByteArray& bytes)
+{
+    // Order-book updates skip the JSON document; everything else goes the general way.
+    auto scanned = scanDepthFrame(bytes, false);
+    if (!scanned)
+        return false;
+    const std::string_view sym = scanned->event.substr(scanned->event.find('@') + 1);
+    const QString symbol = QString::fromUtf8(sym.data(), qsizetype(sym.size()));
+    const auto& record = *scanned->spot;
+    forEachListener<SpotPublicListener>([&](auto* l) { l->didReceiveDepthUpdateData(record, symbol); });
+    return true;
 }
 
 } // namespace web_socket

@@ -64,6 +64,7 @@ class SpotPublicWsManager : public WebSocketManager
 public:
     static SpotPublicWsManager& instance();
     void parseData(const QJsonObject& frame) override;
+    bool distributeBytes(const QByteArray& bytes) override;
     static void resetForTest();
 
 private:
