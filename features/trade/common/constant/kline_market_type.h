@@ -1,11 +1,39 @@
 #pragma once
-// The market kind of a trade screen, with its wire text.
+// The market kind of a trade screen, with its wire text, and the candle intervals.
+#include <QList>
 #include <QString>
 #include <optional>
 
 enum class KlineMarketType { spot, margin, uType, deUType, forceType, cType, deCType, simUType, simCType };
 
-/// "SPOT", "MARGIN", "U_FUTURES", ...
+/// "SPOT", "9", "2", "3", "4", "5", "6", "7", "8".
 QString klineMarketTypeWire(KlineMarketType type);
+/// Exact wire text, else nothing ("1", the K-line route's default, names none).
 std::optional<KlineMarketType> klineMarketTypeFromWire(const QString& text);
 bool isSimulated(KlineMarketType type);
+/// "USD" for the coin-margined kinds, else "USDT".
+QString regularPriceUnit(KlineMarketType type);
+/// "kFuturesAmountType-" + wire text + "-" + user id.
+QString appLocalKey(KlineMarketType type, qint64 userId);
+/// The name the side symbol list shows for a symbol.
+QString getSliderViewShowName(KlineMarketType type, const QString& symbol,
+                              const std::optional<QString>& spotDisplayName = std::nullopt,
+                              const std::optional<QString>& contractType = std::nullopt,
+                              const std::optional<QString>& pair = std::nullopt,
+                              const std::optional<QString>& enName = std::nullopt);
+
+enum class KlineInterval { minute1k, minute1, minute3, minute5, minute15, minute30, hour1, hour2, hour4, hour6,
+                           hour8, hour12, day1, day2, day3, week1, month1 };
+
+namespace kline_interval {
+QString wire(KlineInterval i);
+/// Exact wire text; minute15 otherwise.
+KlineInterval fromString(const std::optional<QString>& text);
+/// Localisation key of the label.
+QString labelKey(KlineInterval i);
+qint64 millisecondsRefreshTime(KlineInterval i);
+QList<KlineInterval> spotCases();
+QList<KlineInterval> futuresCases();
+QList<KlineInterval> spotDefaultSortedCases();
+QList<KlineInterval> futuresDefaultSortedCases();
+} // namespace kline_interval
