@@ -1,5 +1,7 @@
 #include "features/trade/common/constant/kline_market_type.h"
 
+#include "l10n/lt.h"
+
 #include <QStringList>
 
 namespace {
@@ -61,4 +63,24 @@ QString getSliderViewShowName(KlineMarketType type, const QString& symbol, const
     if (kind == QLatin1String("PREDICT"))
         return enName.value_or(QString());
     return noUnderscore(pair.value_or(QString()));
+}
+
+QString getPerpetualName(bool hasContract, const std::optional<QString>& contractType,
+                         const std::optional<QString>& enName, const std::optional<QString>& pair)
+{
+    if (!hasContract)
+        return {};
+    const QString kind = contractType.value_or(QString()).toUpper();
+    if (kind == QLatin1String("PERPETUAL"))
+        return Lt::of().flutter_futures_contract_swap();
+    if (kind == QLatin1String("PREDICT"))
+        return Lt::of().flutter_futures_forecast();
+    QString name = enName.value_or(QString());
+    if (name.size() > 8)
+        name = name.left(name.size() - 6) + name.mid(name.size() - 4);
+    const QString prefix = pair.value_or(QString()) + u' ';
+    const qsizetype at = name.indexOf(prefix);
+    if (at >= 0)
+        name.remove(at, prefix.size());
+    return name;
 }

@@ -15,6 +15,12 @@ bool isSimulated(KlineMarketType type);
 QString regularPriceUnit(KlineMarketType type);
 /// "kFuturesAmountType-" + wire text + "-" + user id.
 QString appLocalKey(KlineMarketType type, qint64 userId);
+/// The short type name of a futures contract: "Perp", "Prediction", or the delivery date taken
+/// from its English name (a name longer than 8 characters loses the two characters that start 6
+/// before its end, then "<pair> " is removed). The empty text without a contract.
+QString getPerpetualName(bool hasContract, const std::optional<QString>& contractType = std::nullopt,
+                         const std::optional<QString>& enName = std::nullopt,
+                         const std::optional<QString>& pair = std::nullopt);
 /// The name the side symbol list shows for a symbol.
 QString getSliderViewShowName(KlineMarketType type, const QString& symbol,
                               const std::optional<QString>& spotDisplayName = std::nullopt,

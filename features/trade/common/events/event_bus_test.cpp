@@ -83,6 +83,13 @@ TEST(KlineKinds, IntervalsAndMarketTypes)
     EXPECT_EQ(regularPriceUnit(KlineMarketType::simCType), QStringLiteral("USD"));
     EXPECT_EQ(regularPriceUnit(KlineMarketType::forceType), QStringLiteral("USDT"));
     EXPECT_EQ(appLocalKey(KlineMarketType::uType, 7), QStringLiteral("kFuturesAmountType-2-7"));
+    // A delivery contract "btc_usdt 240628" shows its month and day.
+    EXPECT_EQ(getPerpetualName(true, QStringLiteral("NEXT_QUARTER"), QStringLiteral("btc_usdt 240628"),
+                               QStringLiteral("btc_usdt")),
+              QStringLiteral("0628"));
+    EXPECT_EQ(getPerpetualName(true, QStringLiteral("DELIVERY"), QStringLiteral("ab 12345"), QStringLiteral("ab")),
+              QStringLiteral("12345"));
+    EXPECT_TRUE(getPerpetualName(false).isEmpty());
     EXPECT_EQ(getSliderViewShowName(KlineMarketType::margin, QStringLiteral("eth_usdt")), QStringLiteral("ETH/USDT"));
     EXPECT_EQ(getSliderViewShowName(KlineMarketType::uType, QStringLiteral("btc_usdt")), QStringLiteral("BTCUSDT"));
     EXPECT_EQ(getSliderViewShowName(KlineMarketType::uType, QStringLiteral("x"), std::nullopt, QStringLiteral("PREDICT"),
