@@ -4,6 +4,7 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QUrlQuery>
 
 using json = nlohmann::ordered_json;
@@ -500,6 +501,28 @@ void SandboxMarket::installRoutes()
                 return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
             return SandboxReply::okJson(json("lk-" + std::to_string(qHash(auth))));
         });
+    }
+
+    // The user's futures favourites (kept for the life of the sandbox run).
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/user/collection/list"), [this](const SandboxRequest&) {
+        json out = json::array();
+        for (const QString& sym : std::as_const(_futuresFavourites))
+            out.push_back(s(sym));
+        return SandboxReply::okJson(out);
+    });
+    for (const char* action : {"add", "cancel"}) {
+        const bool add = QLatin1String(action) == QLatin1String("add");
+        srv.addRoute("POST", QStringLiteral("/v1/future-u/user/user/collection/") + QLatin1String(action),
+                     [this, add](const SandboxRequest& r) {
+                         const QString sym = r.json().toObject().value(QStringLiteral("symbol")).toString();
+                         if (sym.isEmpty())
+                             return SandboxReply::fail(400, QStringLiteral("symbol missing"));
+                         if (add && !_futuresFavourites.contains(sym))
+                             _futuresFavourites << sym;
+                         if (!add)
+                             _futuresFavourites.removeAll(sym);
+                         return SandboxReply::okJson(true);
+                     });
     }
 
     // The user's spot orders and balances.
