@@ -3,7 +3,7 @@
 #include "sandbox/src/first_screens/first_screens_routes.h"
 #include "sandbox/src/web/web_routes.h"
 
-#include "sandbox/src/kline/kline_routes.h"
+#include "sandbox/src/market/sandbox_market.h"
 
 #include "sandbox/src/sandbox_json.h"
 
@@ -278,7 +278,7 @@ void SandboxServer::installBuiltins()
     installAppServicesRoutes(*this);
     addFirstScreenRoutes(*this);
     registerWebRoutes(*this);
-    installKlineRoutes(*this);
+    registerSandboxMarket(*this);
 
     for (auto& r : _routes)
         r.builtin = true;

@@ -1,10 +1,11 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/routing_fixture_test.h"
 #include "features/common/pages/web_view_page_state.h"
-#include "features/trade/common/event_bus.h"
+#include "features/trade/common/events/event_bus.h"
 #include "platform/core/build_settings.h"
 #include "platform/webview/fake_web_view_controller.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/virtual_time.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,9 +142,11 @@ TEST_F(WebViewPageStateTest, SignOutReloadsAndClosingAsksAssetsToReload)
     EXPECT_EQ(w->reloadCount(), 1);
     signIn();
     EXPECT_EQ(w->reloadCount(), 1);
-    const int before = eventBus().refreshAssetsCount();
+    int refreshes = 0;
+    const Subscription sub = eventBus().on<RefreshAssetsEvent>([&](const RefreshAssetsEvent&) { ++refreshes; });
     s.reset();
-    EXPECT_EQ(eventBus().refreshAssetsCount(), before + 1);
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(WebViewPageStateTest, FailureRecordKeepsItsKeyOrder)

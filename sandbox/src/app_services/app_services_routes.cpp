@@ -179,8 +179,7 @@ void installAppServicesRoutes(SandboxServer& server)
         return SandboxReply::ok(QJsonObject{{"fatherInvCode", userId % 2 == 0 ? QStringLiteral("RV8K2Q") : QString()}});
     });
 
-    // The public coin catalogue.
-    server.addFixture("GET", QStringLiteral("/v1/spot/balance/public/currencies"), QStringLiteral("spot_currencies.json"));
+    // The public coin catalogue itself is served with the market's versioned configurations.
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/convert"), [](const SandboxRequest& r) {
         QStringList coins;
         QStringList units;

@@ -50,23 +50,3 @@ nlohmann::ordered_json sandboxCandles(const QString& symbol, qint64 intervalMs, 
     }
     return nlohmann::ordered_json(out);
 }
-
-void installKlineRoutes(SandboxServer& server)
-{
-    server.addRoute("GET", QStringLiteral("/v1/spot/market/public/kline"), [&server](const SandboxRequest& r) {
-        const QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
-        const MarketSimulator::Instrument* inst = server.simulator().find(symbol);
-        if (!inst)
-            return SandboxReply::fail(-1, QStringLiteral("symbol not found"));
-        const qint64 interval = sandboxIntervalMs(r.query.queryItemValue(QStringLiteral("interval")));
-        bool ok = false;
-        int limit = r.query.queryItemValue(QStringLiteral("limit")).toInt(&ok);
-        if (!ok)
-            limit = 500;
-        qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&ok);
-        if (!ok)
-            end = server.nowMs();
-        const double price = MarketSimulator::formatScaled(inst->price, inst->priceScale).toDouble();
-        return SandboxReply::okJson(sandboxCandles(inst->symbol, interval, limit, end, price, inst->priceScale));
-    });
-}

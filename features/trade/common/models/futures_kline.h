@@ -1,5 +1,7 @@
 #pragma once
 // One futures K-line bar, as far as the app frame reads it.
+#include "features/trade/common/models/depth_models.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -10,6 +12,7 @@ struct FuturesKline
     std::optional<qint64> t;
     /// Close price as decimal text.
     std::optional<QString> c;
+    std::optional<QString> o, h, l, a;
 
     static FuturesKline fromJson(const QJsonObject& json)
     {
@@ -24,4 +27,22 @@ struct FuturesKline
             k.c = QString::number(c.toDouble(), 'g', 17);
         return k;
     }
+
+    /// The market-data reader: "t" an integer, "o", "c", "h", "l", "a" texts, "s" and "v" texts
+    /// when present; another type fails.
+    static FuturesKline parse(const QJsonObject& json)
+    {
+        FuturesKline k;
+        k.t = record::integer(json, "t");
+        k.o = record::text(json, "o");
+        k.c = record::text(json, "c");
+        k.h = record::text(json, "h");
+        k.l = record::text(json, "l");
+        k.a = record::text(json, "a");
+        record::text(json, "s");
+        record::text(json, "v");
+        return k;
+    }
+
+    KLineEntityData toKLineEntity() const { return record::toCandle(t, o, c, h, l, a); }
 };

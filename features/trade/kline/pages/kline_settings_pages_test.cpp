@@ -108,7 +108,7 @@ TEST_P(KlineSettingsPageTest, SarPageRefusesTwoAndResetSavesNothing)
     time.advance(0);
     page().setText("field_startValueFieldInput", "");
     page().typeText("field_startValueFieldInput", "2");
-    EXPECT_EQ(page().text("field_startValueFieldInput"), "");
+    EXPECT_EQ(page().text("field_startValueFieldInput"), "0") << "a whole part above the maximum is not kept";
     page().typeText("field_startValueFieldInput", ".5");
     EXPECT_EQ(page().text("field_startValueFieldInput"), "0.5");
     page().tap("indicatorPageReset");

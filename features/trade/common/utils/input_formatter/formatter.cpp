@@ -1,49 +1,62 @@
 #include "features/trade/common/utils/input_formatter/formatter.h"
 
-QString NumberTextInputFormatter::format(const QString& text) const
+#include "features/trade/common/utils/input_formatter/filter.h"
+
+#include <QRegularExpression>
+
+NumberTextInputFormatter::NumberTextInputFormatter(QObject* parent) : QValidator(parent) {}
+
+NumberTextInputFormatter::NumberTextInputFormatter(std::optional<int> decimalDigits, std::optional<QString> maxValue,
+                                                   std::optional<int> /*integerDigits: the limit comes from maxValue*/,
+                                                   QObject* parent)
+    : QValidator(parent), _decimalDigits(decimalDigits)
 {
-    if (text.isEmpty())
-        return text;
-    const QString maxInt = _max.section(QLatin1Char('.'), 0, 0);
-    QString out;
-    bool point = false, equalSoFar = true, refused = false;
-    int intDigits = 0, decDigits = 0;
-    for (const QChar ch : text) {
-        if (ch.isDigit() && ch.unicode() < 128) {
-            if (!point) {
-                if (out == QLatin1String("0")) { // no leading zeros
-                    out.clear();
-                    intDigits = 0;
-                    equalSoFar = true;
-                    refused = false;
-                }
-                if (refused || intDigits >= maxInt.size())
-                    continue;
-                if (equalSoFar) {
-                    const QChar limit = maxInt.at(intDigits);
-                    if (ch > limit) {
-                        refused = true; // this digit and every later integer digit
-                        continue;
-                    }
-                    if (ch < limit)
-                        equalSoFar = false;
-                }
-                out += ch;
-                ++intDigits;
-            } else {
-                if (_decimals && decDigits >= *_decimals)
-                    continue;
-                out += ch;
-                ++decDigits;
-            }
-        } else if (ch == QLatin1Char('.')) {
-            if (point || (_decimals && *_decimals == 0))
-                continue;
-            if (out.isEmpty())
-                out = QStringLiteral("0");
-            out += ch;
-            point = true;
-        }
+    if (maxValue)
+        setMaxValue(*maxValue);
+}
+
+void NumberTextInputFormatter::setDecimalDigits(int digits)
+{
+    const std::optional<int> value = digits < 0 ? std::nullopt : std::optional<int>(digits);
+    if (value == _decimalDigits)
+        return;
+    _decimalDigits = value;
+    Q_EMIT configChanged();
+    Q_EMIT changed();
+}
+
+void NumberTextInputFormatter::setMaxValue(const QString& maxValue)
+{
+    static const QRegularExpression numberTester(QStringLiteral("^0*([1-9][0-9]*)(\\.([0-9]+))?$"));
+    _maxValue = maxValue;
+    const auto m = numberTester.match(maxValue);
+    if (m.hasMatch()) {
+        _maxInteger = m.captured(1);
+        _integerDigits = int(_maxInteger->size());
+    } else {
+        _maxInteger.reset();
+        _integerDigits.reset();
     }
-    return out;
+    Q_EMIT configChanged();
+    Q_EMIT changed();
+}
+
+TextEditingValue NumberTextInputFormatter::formatEditUpdate(const TextEditingValue&,
+                                                            const TextEditingValue& newValue) const
+{
+    if (newValue.text.isEmpty())
+        return newValue;
+    DefaultTextValueEditor editor(newValue);
+    TextNumberFilter filter(*this, editor);
+    filter.prepare();
+    filter.filter();
+    return editor.finalize();
+}
+
+QValidator::State NumberTextInputFormatter::validate(QString& input, int& pos) const
+{
+    const TextEditingValue out = formatEditUpdate({}, TextEditingValue{input, pos, pos});
+    input = out.text;
+    pos = out.selectionExtent < 0 ? int(input.size()) : out.selectionExtent;
+    return Acceptable;
 }

@@ -1,38 +1,46 @@
 #pragma once
-// The numeric input filter of the trade screens: digits and one ".", no leading zeros, an integer part no
-// longer (and at full length no larger) than the maximum's, and a limited number of decimals.
-#include <QObject>
-#include <QString>
+// Keeps an amount, price, leverage or percentage field a well-formed non-negative decimal while
+// the user types or pastes: at most maxValue's integer digits (and not above it) and at most
+// decimalDigits decimals. Nothing is refused whole; what does not fit is dropped.
+//   TextField { validator: NumberTextInputFormatter { decimalDigits: 2; maxValue: "999.99" } }
+#include "common/utils/text_input_formatter.h"
+
+#include <QValidator>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class NumberTextInputFormatter
-{
-public:
-    NumberTextInputFormatter(QString maxValue, std::optional<int> decimalDigits)
-        : _max(std::move(maxValue)), _decimals(decimalDigits)
-    {
-    }
-    /// The text the field keeps after an edit produced text.
-    QString format(const QString& text) const;
-
-private:
-    QString _max;
-    std::optional<int> _decimals;
-};
-
-/// The filter for QML fields: NumberInputFilter.format(text, "999", 0); decimals below 0 means no limit.
-class NumberInputFilter : public QObject
+class NumberTextInputFormatter : public QValidator, public TextInputFormatter
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    Q_PROPERTY(int decimalDigits READ decimalDigitsOrMinus WRITE setDecimalDigits NOTIFY configChanged)
+    Q_PROPERTY(QString maxValue READ maxValue WRITE setMaxValue NOTIFY configChanged)
 
 public:
-    using QObject::QObject;
-    Q_INVOKABLE QString format(const QString& text, const QString& maxValue, int decimalDigits) const
-    {
-        return NumberTextInputFormatter(maxValue, decimalDigits < 0 ? std::nullopt : std::optional<int>(decimalDigits))
-            .format(text);
-    }
+    explicit NumberTextInputFormatter(QObject* parent = nullptr);
+    NumberTextInputFormatter(std::optional<int> decimalDigits, std::optional<QString> maxValue,
+                             std::optional<int> integerDigits = std::nullopt, QObject* parent = nullptr);
+
+    std::optional<int> decimalDigits() const { return _decimalDigits; }
+    std::optional<int> integerDigits() const { return _integerDigits; }
+    const std::optional<QString>& maxInteger() const { return _maxInteger; }
+
+    int decimalDigitsOrMinus() const { return _decimalDigits.value_or(-1); }
+    /// Below 0: unlimited.
+    void setDecimalDigits(int digits);
+    QString maxValue() const { return _maxValue; }
+    void setMaxValue(const QString& maxValue);
+
+    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue,
+                                      const TextEditingValue& newValue) const override;
+    State validate(QString& input, int& pos) const override;
+
+Q_SIGNALS:
+    void configChanged();
+
+private:
+    std::optional<int> _decimalDigits;
+    QString _maxValue;
+    std::optional<QString> _maxInteger;
+    std::optional<int> _integerDigits;
 };

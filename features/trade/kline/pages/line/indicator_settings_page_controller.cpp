@@ -1,7 +1,7 @@
 #include "features/trade/kline/pages/line/indicator_settings_page_controller.h"
 
 #include "features/trade/common/apis/kline_settings_local_repository.h"
-#include "features/trade/common/utils/input_formatter/formatter.h"
+#include "features/trade/common/utils/input_formatter/number_input_filter.h"
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "l10n/lt_runtime.h"
 
@@ -157,9 +157,8 @@ QString IndicatorSettingsPageController::edit(const QString& field, const QStrin
             spec = f;
     if (!spec)
         return text;
-    const QString shown = NumberTextInputFormatter(QString::fromLatin1(spec->max),
-                                                   spec->decimals < 0 ? std::nullopt : std::optional<int>(spec->decimals))
-                              .format(text);
+    const QString shown = formatNumberText(text, QString::fromLatin1(spec->max),
+                                           spec->decimals < 0 ? std::nullopt : std::optional<int>(spec->decimals));
     if (!_loaded)
         return shown;
     const std::string key = field.toStdString();
@@ -258,7 +257,7 @@ void MaEmaPageController::load()
 
 QString MaEmaPageController::edit(int line, const QString& text)
 {
-    const QString shown = NumberTextInputFormatter(QStringLiteral("999"), 0).format(text);
+    const QString shown = formatNumberText(text, QStringLiteral("999"), 0);
     if (line < 0 || size_t(line) >= _lines.size())
         return shown;
     if (shown.isEmpty() || shown == QLatin1String("0")) {

@@ -1,0 +1,33 @@
+#pragma once
+// What the follow repositories hand to their screens.
+#include "features/trade/common/models/market_records.h"
+#include "features/trade/common/models/depth_models.h"
+
+#include <QList>
+#include <QString>
+
+class KlineDelegate
+{
+public:
+    virtual ~KlineDelegate() = default;
+    virtual void didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                      const QString& symbol) = 0;
+    virtual void didReceiveHistoryKlineDatas(const QList<KLineEntityData>&, const QString&, const QString&) {}
+    virtual void loadKlineDatasFailure() {}
+};
+
+class TickerDelegate
+{
+public:
+    virtual ~TickerDelegate() = default;
+    virtual void didReceiveTickerData(const TickerModel& ticker) = 0;
+    virtual void didReceiveMarkIndexPriceData(const FuturesMarkIndexPrice&) {}
+};
+
+class TradeDelegate
+{
+public:
+    virtual ~TradeDelegate() = default;
+    virtual void didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot,
+                                            const QString& symbol) = 0;
+};

@@ -1,0 +1,199 @@
+#include "features/trade/common/apis/depth_repository.h"
+#include "features/trade/common/apis/kline_repository.h"
+#include "features/trade/common/apis/ticker_repository.h"
+#include "features/trade/common/apis/user_repositories.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "sandbox/src/market/sandbox_market.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace web_socket;
+using Kind = SandboxSocketKind;
+
+namespace {
+
+struct BookRecorder : DepthListener
+{
+    int results = 0;
+    QList<DepthItem> lastBids;
+    void didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>& bids, const QString&) override
+    {
+        ++results;
+        lastBids = bids;
+    }
+};
+
+class FollowTest : public TradeSocketTest
+{
+protected:
+    DepthRepository::Options syncOptions()
+    {
+        DepthRepository::Options o;
+        o.synchronous = true;
+        return o;
+    }
+    SandboxMarket& market() { return SandboxMarket::of(sandbox()); }
+};
+
+TEST_F(FollowTest, DepthFollowKeepsTheSandboxBookThroughUpdatesAndGaps)
+{
+    BookRecorder rec;
+    SpotDepthRepository repo(&rec, syncOptions());
+    repo.startDepthFollow(1000, QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return rec.results > 0; }));
+    ASSERT_TRUE(waitFor([&] { return sandbox().subscriptions(Kind::SpotPublic).contains(QStringLiteral("depth_update@btc_usdt")); }));
+    EXPECT_EQ(frames(Kind::SpotPublic).first(),
+              QStringLiteral(R"({"method":"subscribe","params":["depth_update@btc_usdt"]})"));
+
+    auto inStep = [&] { return repo.producer().book() && repo.producer().lastUpdateId() == market().lastUpdateId(QStringLiteral("btc_usdt")); };
+    for (int i = 0; i < 3; ++i)
+        sandbox().tick();
+    ASSERT_TRUE(waitFor(inStep));
+    const auto& book = *repo.producer().book();
+    const auto rest = market().spotDepth(QStringLiteral("btc_usdt"), 1);
+    EXPECT_EQ(book.bids.rbegin()->first, *Decimal::parse(rest["bids"][0][0].get<std::string>()));
+    EXPECT_EQ(book.asks.begin()->first, *Decimal::parse(rest["asks"][0][0].get<std::string>()));
+    EXPECT_EQ(repo.snapshotLoads(), 1);
+
+    market().injectDepthGap(QStringLiteral("btc_usdt"));
+    sandbox().tick();
+    ASSERT_TRUE(waitFor([&] { return repo.snapshotLoads() == 2; }));
+    sandbox().tick();
+    ASSERT_TRUE(waitFor(inStep)) << "the reloaded snapshot and the following updates rebuild the book";
+}
+
+TEST_F(FollowTest, SwitchingSymbolsUnsubscribesTheOldOneFirstAndEmptiesTheBook)
+{
+    ASSERT_TRUE(waitFor([&] { return connected(SpotPublicWsManager::instance()); }));
+    BookRecorder rec;
+    SpotDepthRepository repo(&rec, syncOptions());
+    repo.startDepthFollow(1000, QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return repo.producer().book().has_value(); }));
+    repo.startDepthFollow(1000, QStringLiteral("eth_usdt"));
+    EXPECT_FALSE(repo.producer().book().has_value());
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, 3));
+    EXPECT_EQ(frames(Kind::SpotPublic).mid(1, 2),
+              (QStringList{QStringLiteral(R"({"method":"unsubscribe","params":["depth_update@btc_usdt"]})"),
+                           QStringLiteral(R"({"method":"subscribe","params":["depth_update@eth_usdt"]})")}));
+    repo.stopDepthFollow(QStringLiteral("other"));
+    EXPECT_TRUE(repo.symbol().has_value());
+    repo.stopDepthFollow(QStringLiteral(""));
+    EXPECT_FALSE(repo.symbol().has_value());
+}
+
+struct Candles : KlineDelegate
+{
+    QStringList seen;
+    int failures = 0;
+    void didReceiveKlineDatas(const QList<KLineEntityData>& c, const QString& interval, const QString& symbol) override
+    {
+        seen << symbol + u'/' + interval + u'/' + QString::number(c.size());
+        for (int i = 1; i < c.size(); ++i)
+            EXPECT_LT(c[i - 1].time, c[i].time);
+    }
+    void loadKlineDatasFailure() override { ++failures; }
+};
+
+TEST_F(FollowTest, ALaterStartSupersedesAnEarlierOneStillLoading)
+{
+    Candles rec;
+    SpotKlineRepository repo(&rec);
+    repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("btc_usdt"));
+    repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("eth_usdt"));
+    ASSERT_TRUE(waitFor([&] { return !rec.seen.isEmpty(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(rec.seen, QStringList{QStringLiteral("eth_usdt/1m/500")});
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, 1));
+    EXPECT_EQ(frames(Kind::SpotPublic), QStringList{QStringLiteral(R"({"method":"subscribe","params":["kline@eth_usdt,1m"]})")});
+
+    // Candles of another symbol or interval are not this screen's.
+    auto& m = SpotPublicWsManager::instance();
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@eth_usdt,5m","data":{"t":1,"o":"1"}})").object());
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@btc_usdt,1m","data":{"t":1,"o":"1"}})").object());
+    EXPECT_EQ(rec.seen.size(), 1);
+    // A live candle with a new open time joins the sorted list.
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@eth_usdt,1m","data":{"t":9999999999999,"o":"1"}})").object());
+    EXPECT_EQ(rec.seen.last(), QStringLiteral("eth_usdt/1m/501"));
+}
+
+TEST_F(FollowTest, AFailedCandleSnapshotIsReportedAndNothingIsSubscribed)
+{
+    sandbox().injectHttpFault(QStringLiteral("/v1/spot/market/public/kline"), SandboxHttpFault::withStatus(500));
+    Candles rec;
+    SpotKlineRepository repo(&rec);
+    repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return rec.failures == 1; }, 15000));
+    EXPECT_FALSE(repo.symbol().has_value());
+}
+
+struct Tickers : TickerDelegate
+{
+    QList<TickerModel> seen;
+    int marks = 0;
+    void didReceiveTickerData(const TickerModel& t) override { seen << t; }
+    void didReceiveMarkIndexPriceData(const FuturesMarkIndexPrice&) override { ++marks; }
+};
+
+TEST_F(FollowTest, FuturesTickerFollowTakesThreeChannels)
+{
+    Tickers rec;
+    FuturesTickerRepository repo(&rec, KlineMarketType::uType);
+    repo.startTickerFollow(QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return repo.symbol().has_value(); }));
+    EXPECT_EQ(rec.seen.size(), 1);
+    EXPECT_EQ(rec.marks, 2);
+    ASSERT_TRUE(waitFrames(Kind::FuturesPublic, 3));
+    EXPECT_EQ(sandbox().subscriptions(Kind::FuturesPublic),
+              (QStringList{QStringLiteral("ticker@btc_usdt"), QStringLiteral("index_price@btc_usdt"),
+                           QStringLiteral("mark_price@btc_usdt")}));
+    TickerModel none;
+    EXPECT_EQ(none.getCrValue(), QStringLiteral("0"));
+    none.changeRate = QStringLiteral("0.01234");
+    EXPECT_EQ(none.getCrValue(), QStringLiteral("1.23"));
+}
+
+struct Orders : SpotUserDelegate
+{
+    int orders = 0;
+    void didReceiveOrderChange(const SpotOrderInfo&) override { ++orders; }
+};
+
+TEST_F(FollowTest, PrivateChannelsLeaveWithTheirOwnKeyAndAreForgottenAtSignOut)
+{
+    UserService* user = signIn();
+    Orders rec;
+    SpotUserRepository repo(&rec);
+    repo.startUserFollow();
+    ASSERT_TRUE(waitFrames(Kind::SpotPrivate, 4));
+    EXPECT_EQ(frames(Kind::SpotPrivate).first(),
+              QStringLiteral(R"({"method":"subscribe","params":["balance"],"listenKey":"tok-access-123"})"));
+
+    // The token is refreshed: leaving still uses the key the channels were taken with.
+    user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "tok-new"}, {"refreshToken", "r2"}}));
+    repo.stopUserFollow();
+    ASSERT_TRUE(waitFrames(Kind::SpotPrivate, 8));
+    for (const QString& f : frames(Kind::SpotPrivate).mid(4))
+        EXPECT_TRUE(f.contains(QStringLiteral("tok-access-123"))) << f.toStdString();
+
+    repo.startUserFollow();
+    ASSERT_TRUE(waitFrames(Kind::SpotPrivate, 12));
+    sandbox().push(Kind::SpotPrivate, QStringLiteral("order"), nlohmann::ordered_json{{"s", "btc_usdt"}, {"i", "1"}});
+    ASSERT_TRUE(waitFor([&] { return rec.orders == 1; }));
+
+    const int opened = sandbox().connections(Kind::SpotPrivate).size();
+    QCoro::waitFor(user->resetUser());
+    ASSERT_TRUE(waitFor([&] { return SpotPrivateWsManager::instance().registry().isEmpty(); }));
+    EXPECT_FALSE(SpotPrivateWsManager::instance().hasListener(&repo));
+    ASSERT_TRUE(waitFor([&] {
+        return sandbox().connections(Kind::SpotPrivate).size() == opened &&
+               connected(SpotPrivateWsManager::instance());
+    }));
+    const int before = frames(Kind::SpotPrivate).size();
+    repo.stopUserFollow();
+    QTest::qWait(100);
+    EXPECT_EQ(frames(Kind::SpotPrivate).size(), before) << "nothing is replayed or sent with the old token";
+}
+
+} // namespace

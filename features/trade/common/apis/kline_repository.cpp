@@ -1,0 +1,166 @@
+#include "features/trade/common/apis/kline_repository.h"
+
+#include "common/log/logger.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/futures/apis/futures_repository.h"
+
+using namespace web_socket;
+
+KlineRepository::~KlineRepository()
+{
+    _alive.reset();
+}
+
+void KlineRepository::startKlineFollow(const QString& interval, const QString& symbol)
+{
+    stopKlineFollow();
+    _start(++_generation, interval, symbol);
+}
+
+void KlineRepository::stopKlineFollow()
+{
+    ++_generation; // a snapshot still loading belongs to nobody now
+    if (!_symbol)
+        return;
+    _unsubscribe();
+    _symbol.reset();
+    _interval.reset();
+}
+
+QCoro::Task<> KlineRepository::_start(quint64 generation, QString interval, QString symbol)
+{
+    std::weak_ptr<int> alive = _alive;
+    std::optional<QList<KLineEntityData>> candles;
+    try {
+        candles = co_await getKline(interval, symbol, std::nullopt);
+    } catch (const std::exception&) {
+        candles.reset();
+    }
+    if (alive.expired() || generation != _generation)
+        co_return;
+    if (!candles) {
+        if (_delegate)
+            _delegate->loadKlineDatasFailure();
+        co_return;
+    }
+    const QList<KLineEntityData> all = _merge(*candles, symbol, interval);
+    if (_delegate)
+        _delegate->didReceiveKlineDatas(all, interval, symbol);
+    _symbol = symbol;
+    _interval = interval;
+    _subscribe(interval, symbol);
+}
+
+QCoro::Task<> KlineRepository::getKlineHistory(QString interval, QString symbol, qint64 endTime)
+{
+    std::weak_ptr<int> alive = _alive;
+    std::optional<QList<KLineEntityData>> candles;
+    try {
+        candles = co_await getKline(interval, symbol, endTime);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("getKlineHistory failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (alive.expired() || !candles)
+        co_return;
+    const QList<KLineEntityData> all = _merge(*candles, symbol, interval);
+    if (_delegate)
+        _delegate->didReceiveHistoryKlineDatas(all, interval, symbol);
+}
+
+QList<KLineEntityData> KlineRepository::_merge(const QList<KLineEntityData>& candles, const QString& symbol,
+                                               const QString& interval)
+{
+    auto& cache = _cache[symbol + interval];
+    for (const KLineEntityData& c : candles)
+        cache.insert_or_assign(c.time, c);
+    QList<KLineEntityData> out;
+    out.reserve(qsizetype(cache.size()));
+    for (const auto& [t, c] : cache)
+        out.append(c);
+    return out;
+}
+
+void KlineRepository::_live(const KLineEntityData& candle, const QString& symbol, const QString& interval)
+{
+    if (!_symbol || symbol != *_symbol || interval != *_interval)
+        return;
+    const QList<KLineEntityData> all = _merge({candle}, symbol, interval);
+    if (_delegate)
+        _delegate->didReceiveKlineDatas(all, interval, symbol);
+}
+
+SpotKlineRepository::~SpotKlineRepository()
+{
+    stopKlineFollow();
+}
+
+void SpotKlineRepository::didReceiveKlineData(const SpotKline& kline, const QString& symbol, const QString& interval)
+{
+    _live(kline.toKLineEntity(), symbol, interval);
+}
+
+QCoro::Task<std::optional<QList<KLineEntityData>>> SpotKlineRepository::getKline(QString interval, QString symbol,
+                                                                                 std::optional<qint64> endTime)
+{
+    SpotRepository repo;
+    const auto list = co_await repo.kline(interval, symbol, std::nullopt, endTime);
+    if (!list)
+        co_return std::nullopt;
+    QList<KLineEntityData> out;
+    for (const SpotKline& k : *list)
+        out.append(k.toKLineEntity());
+    co_return out;
+}
+
+void SpotKlineRepository::_subscribe(const QString& interval, const QString& symbol)
+{
+    auto& m = SpotPublicWsManager::instance();
+    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::kline, {symbol, interval}));
+    m.addListener(this);
+}
+
+void SpotKlineRepository::_unsubscribe()
+{
+    auto& m = SpotPublicWsManager::instance();
+    m.removeChannel(_channel);
+    m.removeListener(this);
+}
+
+FuturesKlineRepository::~FuturesKlineRepository()
+{
+    stopKlineFollow();
+}
+
+void FuturesKlineRepository::didReceiveFuturesKlineData(const FuturesKline& kline, const QString& symbol,
+                                                        const QString& interval)
+{
+    _live(kline.toKLineEntity(), symbol, interval);
+}
+
+QCoro::Task<std::optional<QList<KLineEntityData>>> FuturesKlineRepository::getKline(QString interval, QString symbol,
+                                                                                    std::optional<qint64> endTime)
+{
+    FuturesRepository repo(_marketType);
+    const auto list = co_await repo.kline(interval, symbol, endTime);
+    if (!list)
+        co_return std::nullopt;
+    QList<KLineEntityData> out;
+    for (const FuturesKline& k : *list)
+        out.append(k.toKLineEntity());
+    co_return out;
+}
+
+void FuturesKlineRepository::_subscribe(const QString& interval, const QString& symbol)
+{
+    auto& m = wsManager(_marketType);
+    _channel = m.addChannel(FuturesTopic(FuturesEvent::kline, {symbol, interval}));
+    m.addListener(this);
+}
+
+void FuturesKlineRepository::_unsubscribe()
+{
+    auto& m = wsManager(_marketType);
+    m.removeChannel(_channel);
+    m.removeListener(this);
+}

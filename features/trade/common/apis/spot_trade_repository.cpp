@@ -1,0 +1,209 @@
+#include "features/trade/common/apis/spot_trade_repository.h"
+
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/utils/dateformat.h"
+
+#include <QJsonArray>
+
+namespace {
+const QString kOrder = QStringLiteral("/v1/spot/order");
+
+QVariant opt(const std::optional<QString>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+QVariant opt(const std::optional<qint64>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+// The step as the user sees it: its shortest decimal text, read exactly.
+std::optional<Decimal> stepDecimal(double step)
+{
+    const auto text = NumExt::shortestText(step);
+    return text ? Decimal::parse(*text) : std::nullopt;
+}
+} // namespace
+
+SpotCoinAmountModel SpotCoinAmountModel::fromJson(const QJsonObject& json)
+{
+    SpotCoinAmountModel m;
+    const QJsonValue assets = json.value(QStringLiteral("assets"));
+    if (assets.isArray()) {
+        m.assets = QList<SpotHttpBalance>();
+        for (const QJsonValue& v : assets.toArray()) {
+            if (!v.isObject())
+                throw RecordParseError("balance is not an object");
+            m.assets->append(SpotHttpBalance{v.toObject()});
+        }
+    }
+    return m;
+}
+
+QJsonObject SpotCoinAmountModel::toJson() const
+{
+    QJsonObject o;
+    if (!assets) {
+        o.insert(QStringLiteral("assets"), QJsonValue());
+        return o;
+    }
+    QJsonArray list;
+    for (const auto& b : *assets)
+        list.append(b.json);
+    o.insert(QStringLiteral("assets"), list);
+    return o;
+}
+
+QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, QString voucherId, int orderType,
+                                                            std::optional<QString> price,
+                                                            std::optional<QString> quantity,
+                                                            std::optional<QString> quoteQty, int side)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("symbol"), symbol);
+    body.insert(QStringLiteral("side"), side == 0 ? QStringLiteral("BUY") : QStringLiteral("SELL"));
+    body.insert(QStringLiteral("type"), orderType == 0 ? QStringLiteral("LIMIT") : QStringLiteral("MARKET"));
+    body.insert(QStringLiteral("timeInForce"), orderType == 0 ? QStringLiteral("GTC") : QStringLiteral("IOC"));
+    body.insert(QStringLiteral("bizType"), QStringLiteral("SPOT"));
+    if (price)
+        body.insert(QStringLiteral("price"), *price);
+    if (quantity)
+        body.insert(QStringLiteral("quantity"), *quantity);
+    if (quoteQty)
+        body.insert(QStringLiteral("quoteQty"), *quoteQty);
+    body.insert(QStringLiteral("nftId"), voucherId);
+    Request::PostArgs args;
+    args.data = QJsonValue(body);
+    co_return co_await Request::instance().post(kOrder + QStringLiteral("/order"), args);
+}
+
+QCoro::Task<ApiClient::Data> SpotTradeRepository::modifyOrder(QJsonObject body)
+{
+    const QJsonValue id = body.value(QStringLiteral("orderId"));
+    const QString idText = id.isString() ? id.toString() : QString::number(id.toInteger());
+    co_return co_await Request::instance().put(body, kOrder + QStringLiteral("/order/") + idText);
+}
+
+QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelOrder(QString orderId)
+{
+    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/order?orderId=") + orderId);
+}
+
+QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelAllOrder(QString symbol)
+{
+    QJsonObject body{{QStringLiteral("symbol"), symbol}, {QStringLiteral("bizType"), QStringLiteral("SPOT")}};
+    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/open-order"), QJsonValue(body));
+}
+
+QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotTradeRepository::getTradeEntrust()
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("bizType"), QStringLiteral("SPOT")}};
+    const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/open-order"), args);
+    co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
+}
+
+QCoro::Task<std::optional<QJsonObject>> SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId,
+                                                                                bool hideCancelled, ScreenData f)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                            {QStringLiteral("side"), opt(f.side)},          {QStringLiteral("type"), opt(f.type)},
+                            {QStringLiteral("state"), opt(f.state)},        {QStringLiteral("startTime"), opt(f.startTime)},
+                            {QStringLiteral("endTime"), opt(f.endTime)},    {QStringLiteral("hiddenCanceled"), hideCancelled},
+                            {QStringLiteral("fromId"), opt(fromId)}};
+    const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
+    if (!r || !r->isObject())
+        co_return std::nullopt;
+    co_return r->toObject();
+}
+
+QCoro::Task<std::optional<QJsonObject>> SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId,
+                                                                            ScreenData f,
+                                                                            std::optional<QString> orderId)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                            {QStringLiteral("fromId"), opt(fromId)},     {QStringLiteral("orderSide"), opt(f.side)},
+                            {QStringLiteral("orderId"), opt(orderId)},   {QStringLiteral("startTime"), opt(f.startTime)},
+                            {QStringLiteral("endTime"), opt(f.endTime)}, {QStringLiteral("limit"), 20}};
+    const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
+    if (!r || !r->isObject())
+        co_return std::nullopt;
+    co_return r->toObject();
+}
+
+QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetail(QString orderId)
+{
+    Request::GetArgs args;
+    args.isShowLoading = true;
+    args.isReThrowError = false;
+    Request::Response r;
+    try {
+        r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order/") + orderId, args);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+    if (!r || !r->isObject())
+        co_return std::nullopt;
+    co_return SpotOrderInfo::fromJson(r->toObject());
+}
+
+QCoro::Task<std::optional<SpotCoinAmountModel>> SpotTradeRepository::getCoinAmount()
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("currencies"), QVariant()}};
+    const auto r = co_await Request::instance().get(QStringLiteral("/v1/spot/balance/balances"), args);
+    if (!r || !r->isObject())
+        co_return std::nullopt;
+    co_return SpotCoinAmountModel::fromJson(r->toObject());
+}
+
+QCoro::Task<std::optional<QList<QJsonObject>>> SpotTradeRepository::getCouponList(QString currency)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("currency"), currency}};
+    const auto r = co_await Request::instance().get(QStringLiteral("/v1/spot/balance/nft/position"), args);
+    co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
+}
+
+QCoro::Task<QList<QJsonObject>> SpotTradeRepository::getSymbolList()
+{
+    co_return QList<QJsonObject>();
+}
+
+bool SpotTradeRepository::tickerSizeConform(const QString& amountText, std::optional<double> step)
+{
+    if (!step || amountText.isEmpty())
+        return true;
+    const auto amount = Decimal::parse(amountText);
+    const auto s = stepDecimal(*step);
+    if (!amount || !s)
+        return false; // not a number: never a valid amount
+    if (*amount < *s)
+        return false;
+    const Decimal unit = s->isZero() ? Decimal(1) : *s;
+    // amount / unit is whole exactly when the quotient at the amount's own scale has no fraction.
+    const int scale = std::max(amount->scale(), unit.scale());
+    const Decimal quotient = amount->divide(unit, scale, Decimal::Rounding::Down);
+    return quotient.isInteger() && quotient * unit == *amount;
+}
+
+std::optional<QString> SpotTradeRepository::autoAdjustAmount(const QString& amountText, std::optional<double> step)
+{
+    if (!step)
+        return std::nullopt;
+    const auto s = stepDecimal(*step);
+    const auto amount = Decimal::parse(amountText);
+    if (!s || !amount)
+        return std::nullopt;
+    if (*amount < *s) {
+        DecimalFormat f;
+        f.isNeedGroupSeparator = false;
+        const auto text = NumExt::toDecimalString(*step, f);
+        return text ? StringExt::doubleSubmit(*text) : QString();
+    }
+    const Decimal unit = s->isZero() ? Decimal(1) : *s;
+    const Decimal steps = amount->divide(unit, 0, Decimal::Rounding::Down);
+    return (steps * unit).toPlainString(true);
+}

@@ -1,0 +1,151 @@
+#include "features/trade/common/apis/ticker_repository.h"
+
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/apis/spot_ticker_cache_manager.h"
+#include "features/trade/futures/apis/futures_repository.h"
+
+using namespace web_socket;
+
+TickerRepository::~TickerRepository()
+{
+    _alive.reset();
+}
+
+void TickerRepository::startTickerFollow(const QString& symbol)
+{
+    stopTickerFollow();
+    _start(++_generation, symbol);
+}
+
+void TickerRepository::stopTickerFollow()
+{
+    ++_generation;
+    if (_current)
+        *_current = false;
+    if (!_symbol)
+        return;
+    _unsubscribe();
+    _symbol.reset();
+}
+
+QCoro::Task<> TickerRepository::_start(quint64 generation, QString symbol)
+{
+    std::weak_ptr<int> alive = _alive;
+    auto current = std::make_shared<bool>(true);
+    _current = current;
+    try {
+        co_await _snapshot(symbol, current);
+    } catch (const std::exception&) {
+        co_return; // snapshot failures are silent and leave the channel unsubscribed
+    }
+    if (alive.expired() || generation != _generation)
+        co_return;
+    _symbol = symbol;
+    _subscribe(symbol);
+}
+
+SpotTickerRepository::~SpotTickerRepository()
+{
+    stopTickerFollow();
+}
+
+QCoro::Task<> SpotTickerRepository::_snapshot(QString symbol, std::shared_ptr<bool> current)
+{
+    SpotRepository repo;
+    const auto list = co_await repo.ticker24h(symbol);
+    if (!*current || !list)
+        co_return;
+    for (const SpotTicker24h& t : *list) {
+        if (t.s && *t.s == symbol) {
+            _delegate->didReceiveTickerData(toTickerModel(t));
+            break;
+        }
+    }
+}
+
+void SpotTickerRepository::didReceiveTickerData(const SpotTicker24h& ticker)
+{
+    SpotTickerCacheManager::tickersUpdate({ticker});
+    if (!ticker.s || !_isFollowed(*ticker.s))
+        return;
+    _delegate->didReceiveTickerData(toTickerModel(ticker));
+}
+
+void SpotTickerRepository::_subscribe(const QString& symbol)
+{
+    auto& m = SpotPublicWsManager::instance();
+    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::ticker, {symbol}));
+    m.addListener(this);
+}
+
+void SpotTickerRepository::_unsubscribe()
+{
+    auto& m = SpotPublicWsManager::instance();
+    m.removeChannel(_channel);
+    m.removeListener(this);
+}
+
+FuturesTickerRepository::~FuturesTickerRepository()
+{
+    stopTickerFollow();
+}
+
+QCoro::Task<> FuturesTickerRepository::_snapshot(QString symbol, std::shared_ptr<bool> current)
+{
+    FuturesRepository repo(_marketType);
+    const auto ticker = co_await repo.ticker(symbol);
+    if (!*current)
+        co_return;
+    if (ticker)
+        _delegate->didReceiveTickerData(toTickerModel(*ticker));
+    const auto marks = co_await repo.markPrice(symbol);
+    if (!*current)
+        co_return;
+    if (marks && !marks->isEmpty()) {
+        const FuturesMarkIndexPrice* oldest = &marks->first();
+        for (const auto& p : *marks) {
+            if (p.t.value_or(0) < oldest->t.value_or(0))
+                oldest = &p;
+        }
+        _delegate->didReceiveMarkIndexPriceData(*oldest);
+    }
+    const auto index = co_await repo.symbolIndexPrice(symbol);
+    if (*current && index)
+        _delegate->didReceiveMarkIndexPriceData(*index);
+}
+
+void FuturesTickerRepository::didReceiveFuturesTickerData(const FuturesTicker& ticker, const QString& symbol)
+{
+    if (_isFollowed(symbol))
+        _delegate->didReceiveTickerData(toTickerModel(ticker));
+}
+
+void FuturesTickerRepository::didReceiveFuturesMarkPriceData(const FuturesMarkIndexPrice& price, const QString& symbol)
+{
+    if (_isFollowed(symbol))
+        _delegate->didReceiveMarkIndexPriceData(price);
+}
+
+void FuturesTickerRepository::didReceiveFuturesIndexPriceData(const FuturesMarkIndexPrice& price,
+                                                              const QString& symbol)
+{
+    if (_isFollowed(symbol))
+        _delegate->didReceiveMarkIndexPriceData(price);
+}
+
+void FuturesTickerRepository::_subscribe(const QString& symbol)
+{
+    auto& m = wsManager(_marketType);
+    for (FuturesEvent e : {FuturesEvent::ticker, FuturesEvent::indexPrice, FuturesEvent::markPrice})
+        _channels.push_back(m.addChannel(FuturesTopic(e, {symbol})));
+    m.addListener(this);
+}
+
+void FuturesTickerRepository::_unsubscribe()
+{
+    auto& m = wsManager(_marketType);
+    for (auto& c : _channels)
+        m.removeChannel(c);
+    _channels.clear();
+    m.removeListener(this);
+}

@@ -1,0 +1,119 @@
+#include "features/trade/common/apis/trade_repository.h"
+
+#include "features/trade/common/apis/spot_repository.h"
+
+using namespace web_socket;
+
+namespace trade_follow {
+
+TradeRepository::~TradeRepository()
+{
+    _alive.reset();
+}
+
+void TradeRepository::startTradeFollow(const QString& symbol)
+{
+    stopTradeFollow();
+    _start(++_generation, symbol);
+}
+
+void TradeRepository::stopTradeFollow()
+{
+    ++_generation;
+    if (!_symbol)
+        return;
+    _unsubscribe();
+    _symbol.reset();
+}
+
+QCoro::Task<> TradeRepository::_start(quint64 generation, QString symbol)
+{
+    std::weak_ptr<int> alive = _alive;
+    std::optional<QList<TradeModel>> trades;
+    try {
+        trades = co_await _load(symbol);
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (alive.expired() || generation != _generation)
+        co_return;
+    if (trades && _delegate)
+        _delegate->didReceiveTradeRecentDatas(*trades, true, symbol);
+    _symbol = symbol;
+    _subscribe(symbol);
+}
+
+void TradeRepository::_live(const TradeModel& trade, const QString& symbol)
+{
+    if (!_symbol || *_symbol != symbol || !_delegate)
+        return;
+    _delegate->didReceiveTradeRecentDatas({trade}, false, symbol);
+}
+
+SpotTradeRepository::~SpotTradeRepository()
+{
+    stopTradeFollow();
+}
+
+void SpotTradeRepository::didReceiveTradeData(const SpotTrade& trade, const QString& symbol)
+{
+    _live(toTradeRecordModel(trade), symbol);
+}
+
+QCoro::Task<std::optional<QList<TradeModel>>> SpotTradeRepository::_load(QString symbol)
+{
+    SpotRepository repo;
+    const auto list = co_await repo.tradeRecent(symbol);
+    if (!list)
+        co_return std::nullopt;
+    QList<TradeModel> out;
+    for (const SpotTrade& t : *list)
+        out.append(toTradeRecordModel(t));
+    co_return out;
+}
+
+void SpotTradeRepository::_subscribe(const QString& symbol)
+{
+    auto& m = SpotPublicWsManager::instance();
+    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::trade, {symbol}));
+    m.addListener(this);
+}
+
+void SpotTradeRepository::_unsubscribe()
+{
+    auto& m = SpotPublicWsManager::instance();
+    m.removeChannel(_channel);
+    m.removeListener(this);
+}
+
+FuturesTradeRepository::~FuturesTradeRepository()
+{
+    stopTradeFollow();
+}
+
+void FuturesTradeRepository::didReceiveFuturesTradeData(const FuturesTrade& trade, const QString& symbol)
+{
+    _live(toTradeRecordModel(trade), symbol);
+}
+
+QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QString)
+{
+    // The futures trade list has no REST snapshot in this layer; the channel fills it.
+    co_return QList<TradeModel>();
+}
+
+void FuturesTradeRepository::_subscribe(const QString& symbol)
+{
+    auto& m = wsManager(_marketType);
+    _channel = m.addChannel(FuturesTopic(FuturesEvent::trade, {symbol}));
+    m.addListener(this);
+}
+
+void FuturesTradeRepository::_unsubscribe()
+{
+    auto& m = wsManager(_marketType);
+    m.removeChannel(_channel);
+    m.removeListener(this);
+}
+
+} // namespace trade_follow

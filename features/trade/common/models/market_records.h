@@ -1,0 +1,110 @@
+#pragma once
+// Small records of the spot and futures sockets and REST answers that the follow repositories
+// pass on. Figures stay decimal texts; a value of the wrong JSON type fails the record.
+#include "features/trade/common/models/depth_models.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+/// One spot symbol's 24-hour ticker (REST and the spot socket).
+struct SpotTicker24h
+{
+    std::optional<QString> s, cr, o, h, l, c, q, v;
+    static SpotTicker24h fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+/// One spot trade of the latest-trades channel.
+struct SpotTrade
+{
+    std::optional<QString> s;
+    std::optional<qint64> t;
+    std::optional<QString> p, q;
+    bool b = false; ///< buyer was the taker
+    static SpotTrade fromWsJson(const QJsonObject& json);
+    static SpotTrade fromJson(const QJsonObject& json, const QString& symbol);
+};
+
+/// One copy-trading order of the "leader_order" / "follower_order" events.
+struct SpotCopyTradeOrder
+{
+    std::optional<QString> s, i, bs, ss, bp, tp, ts, w, lo, ln, la;
+    static SpotCopyTradeOrder fromJson(const QJsonObject& json);
+};
+
+// ---- futures socket payloads ------------------------------------------------------------------
+
+struct FuturesTrade
+{
+    std::optional<QString> s;
+    std::optional<qint64> t;
+    std::optional<QString> p, a, m;
+    static FuturesTrade fromJson(const QJsonObject& json);
+};
+
+struct FuturesTicker
+{
+    std::optional<QString> s;
+    std::optional<qint64> t;
+    std::optional<QString> r, o, l, h, c, a, v;
+    static FuturesTicker fromJson(const QJsonObject& json);
+};
+
+enum class MarkIndexKind { markPrice, indexPrice };
+
+struct FuturesMarkIndexPrice
+{
+    std::optional<QString> s, p;
+    std::optional<qint64> t;
+    MarkIndexKind kind = MarkIndexKind::markPrice;
+    static FuturesMarkIndexPrice fromJson(const QJsonObject& json, MarkIndexKind kind);
+};
+
+struct FuturesFundRate
+{
+    std::optional<QString> s, r;
+    std::optional<qint64> t;
+    static FuturesFundRate fromJson(const QJsonObject& json);
+};
+
+/// The user-channel payloads keep their object; screens read the fields they need.
+struct FuturesUserRecord
+{
+    QJsonObject json;
+    QString text(const char* key) const { return json.value(QLatin1String(key)).toString(); }
+};
+struct FuturesBalance : FuturesUserRecord { static FuturesBalance fromJson(const QJsonObject& j) { return {{j}}; } };
+struct FuturesPosition : FuturesUserRecord { static FuturesPosition fromJson(const QJsonObject& j) { return {{j}}; } };
+struct FuturesOrder : FuturesUserRecord
+{
+    /// The socket form carries "orderId" where the REST form has "id".
+    QString orderId() const { return json.contains(QStringLiteral("orderId")) ? text("orderId") : text("id"); }
+    static FuturesOrder fromJson(const QJsonObject& j) { return {{j}}; }
+    static FuturesOrder fromWsJson(const QJsonObject& j) { return {{j}}; }
+};
+struct FuturesProfitOrder : FuturesUserRecord { static FuturesProfitOrder fromJson(const QJsonObject& j) { return {{j}}; } };
+struct FuturesOrderModel : FuturesUserRecord { static FuturesOrderModel fromMap(const QJsonObject& j) { return {{j}}; } };
+struct FuturesTradeOrder : FuturesUserRecord { static FuturesTradeOrder fromJson(const QJsonObject& j) { return {{j}}; } };
+struct FuturesNotify : FuturesUserRecord { static FuturesNotify fromJson(const QJsonObject& j) { return {{j}}; } };
+
+// ---- what the follows hand to screens ---------------------------------------------------------
+
+struct TickerModel
+{
+    QString symbol;
+    std::optional<QString> changeRate, low, high, lastPrice, quoteVolume, volume;
+    /// Change rate × 100 with 2 decimals, "0" when absent.
+    QString getCrValue() const;
+};
+TickerModel toTickerModel(const SpotTicker24h& t);
+TickerModel toTickerModel(const FuturesTicker& t);
+
+struct TradeModel
+{
+    qint64 time = 0;
+    QString price, amount, symbol;
+    bool side = false;
+};
+TradeModel toTradeRecordModel(const SpotTrade& t);
+TradeModel toTradeRecordModel(const FuturesTrade& t);

@@ -1,0 +1,209 @@
+#include "features/trade/common/utils/dateformat.h"
+
+#include "features/trade/common/models/app_info_manager.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+QString grouped(const QString& digits, const QString& sep)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    out.reserve(n + n / 3 * sep.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += sep;
+        out += digits.at(i);
+    }
+    return out;
+}
+
+} // namespace
+
+Decimal::Rounding toDecimalRounding(RoundingMode mode)
+{
+    switch (mode) {
+    case RoundingMode::floor: return Decimal::Rounding::Floor;
+    case RoundingMode::ceil: return Decimal::Rounding::Ceiling;
+    case RoundingMode::round: break;
+    }
+    return Decimal::Rounding::HalfUp;
+}
+
+namespace StringExt {
+
+bool isNumber(const QString& text)
+{
+    // Hand-rolled: a leading space, a grouping comma, a lone point or sign are not numbers.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    int digits = 0;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        int exp = 0;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ++i;
+            ++exp;
+        }
+        if (exp == 0)
+            return false;
+    }
+    return i == n;
+}
+
+std::optional<QString> toDecimalString(const Decimal& value, const DecimalFormat& f)
+{
+    const int scale = std::max(0, f.scale);
+    const int k = std::min(scale, value.strippedScale());
+    const Decimal rounded = value.setScale(k, toDecimalRounding(f.mode));
+    const Decimal magnitude = rounded.abs();
+    QString out;
+    if (rounded.isNegative())
+        out += u'-';
+    const QString plain = magnitude.toString(); // exactly k decimals
+    const qsizetype dot = plain.indexOf(u'.');
+    const QString intDigits = dot < 0 ? plain : plain.left(dot);
+    out += f.isNeedGroupSeparator ? grouped(intDigits, f.mGroupingSeparator) : intDigits;
+    if (k > 0) {
+        out += f.mDecimalSeparator;
+        out += plain.mid(dot + 1);
+        for (int i = k; i < f.minDigits; ++i)
+            out += u'0';
+    } else if (f.minDigits > 0) {
+        out += f.mDecimalSeparator;
+        out += QString(f.minDigits, u'0');
+    }
+    return out;
+}
+
+std::optional<QString> toDecimalString(const QString& text, const DecimalFormat& format)
+{
+    if (!isNumber(text))
+        return std::nullopt;
+    const auto value = Decimal::parse(text);
+    if (!value)
+        return std::nullopt;
+    return toDecimalString(*value, format);
+}
+
+std::optional<QString> toAbbreviationString(const QString& text, int minDigits, int scale)
+{
+    if (!isNumber(text))
+        return std::nullopt;
+    const auto value = Decimal::parse(text);
+    if (!value)
+        return std::nullopt;
+    NumExt::AbbreviationOptions options;
+    options.minDigits = minDigits;
+    return NumExt::toAbbreviationString(value->toDouble(), scale, options);
+}
+
+QString removeGroupingSeparator(const QString& text, const QString& sep)
+{
+    if (sep.isEmpty())
+        return text;
+    return QString(text).remove(sep);
+}
+
+QString doubleSubmit(const QString& text, const QString& sep)
+{
+    const qsizetype at = sep.isEmpty() ? -1 : text.indexOf(sep);
+    if (at < 0)
+        return text;
+    QString replaced = text;
+    replaced.replace(at, sep.size(), QStringLiteral("."));
+    return isNumber(replaced) ? replaced : text;
+}
+
+} // namespace StringExt
+
+namespace NumExt {
+
+std::optional<QString> shortestText(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<QString> toDecimalString(double value, const DecimalFormat& format)
+{
+    const auto text = shortestText(value);
+    if (!text)
+        return std::nullopt;
+    return StringExt::toDecimalString(*text, format);
+}
+
+QString toAbbreviationString(double x, int scale, const AbbreviationOptions& o)
+{
+    const double a = std::fabs(x);
+    const bool chinese = o.isChineseLanguage.has_value() ? *o.isChineseLanguage
+                                                         : AppInfoManager::instance().languageIsChinese();
+    auto abbreviated = [&](double divisor, const QString& suffix) {
+        DecimalFormat f;
+        f.scale = 1;
+        f.mDecimalSeparator = o.mDecimalSeparator;
+        f.mGroupingSeparator = o.mGroupingSeparator;
+        return toDecimalString(x / divisor, f).value_or(QString()) + suffix;
+    };
+    if (chinese) {
+        if (a >= 100000000.0)
+            return abbreviated(100000000.0, QStringLiteral("亿"));
+        if (a >= 10000.0)
+            return abbreviated(10000.0, QStringLiteral("万"));
+    } else {
+        if (a >= 1e9)
+            return abbreviated(1e9, QStringLiteral("B"));
+        if (a >= 1e6)
+            return abbreviated(1e6, QStringLiteral("M"));
+        if (a >= 1e3)
+            return abbreviated(1e3, QStringLiteral("K"));
+    }
+    DecimalFormat f;
+    f.scale = scale;
+    f.minDigits = o.minDigits;
+    f.mode = o.mode;
+    f.mDecimalSeparator = o.mDecimalSeparator;
+    f.mGroupingSeparator = o.mGroupingSeparator;
+    return toDecimalString(x, f).value_or(QString());
+}
+
+} // namespace NumExt
+
+QString numToPercentValue(std::optional<double> value, int scale)
+{
+    DecimalFormat f;
+    f.scale = scale;
+    f.minDigits = scale;
+    const auto text = NumExt::toDecimalString(value.value_or(0.0) * 100.0, f);
+    return text.value_or(zeroFormatted()) + u'%';
+}
+
+QString scaleString(const Decimal& value, int scale, RoundingMode mode)
+{
+    DecimalFormat f;
+    f.scale = scale;
+    f.minDigits = scale;
+    f.mode = mode;
+    const QString text = StringExt::toDecimalString(value, f).value_or(QString());
+    return text.isEmpty() ? QStringLiteral("0") : StringExt::removeGroupingSeparator(text);
+}

@@ -1,0 +1,130 @@
+#include "features/trade/common/extension/int_extension.h"
+#include "features/trade/common/models/app_info_manager.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "tests/support/virtual_time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case
+{
+    const char* text;
+    int scale;
+    RoundingMode mode;
+    bool group;
+    int minDigits;
+    const char* expected; // nullptr: not a number
+};
+
+TEST(DecimalStringFormat, FormatsLikeTheScreensShowIt)
+{
+    using M = RoundingMode;
+    const Case cases[] = {
+        {"1234.5678", 2, M::round, true, 0, "1,234.57"},  {"1234.5678", 2, M::floor, true, 0, "1,234.56"},
+        {"1234.5678", 2, M::round, false, 0, "1234.57"},  {"1234.5", 2, M::round, true, 0, "1,234.5"},
+        {"1234.5", 2, M::round, true, 2, "1,234.50"},     {"1234", 2, M::round, true, 2, "1,234.00"},
+        {"12", 0, M::round, true, 2, "12.00"},            {"1.50", 18, M::round, true, 0, "1.5"},
+        {"1.999", 2, M::round, true, 0, "2.00"},          {"-0.001", 2, M::round, true, 0, "0.00"},
+        {"-0.005", 2, M::round, true, 0, "-0.01"},        {"-1.234", 2, M::floor, true, 0, "-1.24"},
+        {"0.121", 2, M::ceil, true, 0, "0.13"},           {"2.5", 0, M::round, true, 0, "3"},
+        {"-2.5", 0, M::round, true, 0, "-3"},             {"-0.4", 0, M::round, true, 0, "0"},
+        {"1,234", 2, M::round, true, 0, nullptr},         {"", 2, M::round, true, 0, nullptr},
+        {"abc", 2, M::round, true, 0, nullptr},           {" 1", 2, M::round, true, 0, nullptr},
+        {".", 2, M::round, true, 0, nullptr},             {"-", 2, M::round, true, 0, nullptr},
+        {"1e3", 18, M::round, true, 0, "1,000"},          {".5", 18, M::round, true, 0, "0.5"},
+        {"1.", 18, M::round, true, 0, "1"},               {"-1234567.1", 1, M::round, true, 0, "-1,234,567.1"},
+        {"0.05", 2, M::round, true, 0, "0.05"},
+    };
+    for (const auto& c : cases) {
+        DecimalFormat f;
+        f.scale = c.scale;
+        f.mode = c.mode;
+        f.isNeedGroupSeparator = c.group;
+        f.minDigits = c.minDigits;
+        const auto got = StringExt::toDecimalString(QString::fromUtf8(c.text), f);
+        if (!c.expected)
+            EXPECT_FALSE(got.has_value()) << c.text;
+        else
+            EXPECT_EQ(got.value_or(QStringLiteral("<null>")), QString::fromUtf8(c.expected)) << c.text;
+    }
+}
+
+TEST(DecimalStringFormat, DoublesGoThroughTheirShortestText)
+{
+    EXPECT_EQ(NumExt::shortestText(1.1 * 1.1).value(), QStringLiteral("1.2100000000000002"));
+    EXPECT_EQ(NumExt::toDecimalString(0.0000001).value(), QStringLiteral("0.0000001"));
+    EXPECT_FALSE(NumExt::toDecimalString(std::nan("")).has_value());
+    EXPECT_FALSE(NumExt::toDecimalString(INFINITY).has_value());
+}
+
+TEST(DecimalStringFormat, Abbreviates)
+{
+    NumExt::AbbreviationOptions en;
+    en.isChineseLanguage = false;
+    en.minDigits = 2;
+    NumExt::AbbreviationOptions zh = en;
+    zh.isChineseLanguage = true;
+    const std::pair<double, const char*> english[] = {
+        {1234, "1.2K"}, {1250, "1.3K"}, {999999, "1,000.0K"}, {1000000, "1M"}, {123456789, "123.5M"},
+        {2000000000, "2B"}, {-1500, "-1.5K"}, {999, "999.00"}, {0.5, "0.50"},
+    };
+    for (const auto& [v, want] : english)
+        EXPECT_EQ(NumExt::toAbbreviationString(v, 2, en), QString::fromUtf8(want)) << v;
+    const std::pair<double, const char*> chinese[] = {
+        {12345, "1.2万"}, {999999, "100.0万"}, {99999999, "10,000.0万"}, {123456789, "1.2亿"}, {1234, "1,234.00"},
+    };
+    for (const auto& [v, want] : chinese)
+        EXPECT_EQ(NumExt::toAbbreviationString(v, 2, zh), QString::fromUtf8(want)) << v;
+
+    // Without a given language the app's decides.
+    AppInfoManager::setLocaleForTest(AppLocale(QStringLiteral("zh"), QStringLiteral("CN")));
+    EXPECT_EQ(StringExt::toAbbreviationString(QStringLiteral("12345"), 2, 2).value(), QStringLiteral("1.2万"));
+    AppInfoManager::setLocaleForTest(AppLocale(QStringLiteral("en"), QStringLiteral("US")));
+    EXPECT_EQ(StringExt::toAbbreviationString(QStringLiteral("12345"), 2, 2).value(), QStringLiteral("12.3K"));
+    EXPECT_FALSE(StringExt::toAbbreviationString(QStringLiteral("x"), 2, 2).has_value());
+    AppInfoManager::setLocaleForTest(std::nullopt, false);
+}
+
+TEST(DecimalStringFormat, PercentSeparatorsAndScaleString)
+{
+    EXPECT_EQ(numToPercentValue(0.1), QStringLiteral("10.00%"));
+    EXPECT_EQ(numToPercentValue(std::nullopt), QStringLiteral("0.00%"));
+    EXPECT_EQ(numToPercentValue(-0.2), QStringLiteral("-20.00%"));
+    EXPECT_EQ(numToPercentValue(INFINITY), QStringLiteral("0.00%"));
+    EXPECT_EQ(StringExt::removeGroupingSeparator(QStringLiteral("1,234,567.8")), QStringLiteral("1234567.8"));
+    EXPECT_EQ(StringExt::doubleSubmit(QStringLiteral("1,5"), QStringLiteral(",")), QStringLiteral("1.5"));
+    EXPECT_EQ(StringExt::doubleSubmit(QStringLiteral("1,2,3"), QStringLiteral(",")), QStringLiteral("1,2,3"));
+    EXPECT_EQ(scaleString(*Decimal::parse("1234.5"), 2), QStringLiteral("1234.50"));
+    EXPECT_EQ(scaleString(*Decimal::parse("1234"), 0), QStringLiteral("1234"));
+}
+
+TEST(LooseParsing, NumbersFromAnyValue)
+{
+    EXPECT_EQ(std::get<qint64>(*tryParseToNum(QStringLiteral("12"))), 12);
+    EXPECT_DOUBLE_EQ(std::get<double>(*tryParseToNum(QStringLiteral("1.5"))), 1.5);
+    EXPECT_EQ(std::get<qint64>(*tryParseToNum(true)), 1);
+    EXPECT_FALSE(tryParseToNum(QVariantList{1}).has_value());
+    EXPECT_FALSE(tryParseToNum(QVariant()).has_value());
+    EXPECT_EQ(tryParseToInt(QStringLiteral("2.9")).value(), 2);
+    EXPECT_EQ(tryParseToInt(QStringLiteral("-2.9")).value(), -2);
+    EXPECT_FALSE(tryParseToInt(QStringLiteral("nan")).has_value());
+}
+
+TEST(Countdown, FormatsTimeLeft)
+{
+    ScopedVirtualClock clock;
+    EXPECT_EQ(getHHmmss(59), QStringLiteral("00:00:59"));
+    EXPECT_EQ(getHHmmss(3725), QStringLiteral("01:02:05"));
+    EXPECT_EQ(getHHmmss(360000), QStringLiteral("100:00:00"));
+    const qint64 now = Clock::instance().nowMs();
+    EXPECT_EQ(IntExtension::millisecondsToHHmmss(now + 5400000), QStringLiteral("01:30:00"));
+    EXPECT_EQ(IntExtension::duration(now + 1999), 1);
+    EXPECT_EQ(IntExtension::timeIntervalSinceNow(now - 5), -5);
+    const QDateTime t(QDate(2024, 1, 31), QTime(15, 20), Qt::LocalTime);
+    EXPECT_EQ(DateTimeExt::daysLastSeconds(t), QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59), Qt::LocalTime));
+    EXPECT_EQ(DateTimeExt::after(t, 1), QDateTime(QDate(2024, 2, 1), QTime(0, 0), Qt::LocalTime));
+    EXPECT_EQ(DateTimeExt::after(t, -31), QDateTime(QDate(2023, 12, 31), QTime(0, 0), Qt::LocalTime));
+}
+
+} // namespace

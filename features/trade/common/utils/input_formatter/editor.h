@@ -1,0 +1,70 @@
+#pragma once
+// A mutable copy of an edited text that keeps the caret and selection where the user expects
+// while characters are removed or a "0" is put in front.
+#include "common/utils/text_input_formatter.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct MutableTextRange
+{
+    int base = 0;
+    int extent = 0;
+    static std::optional<MutableTextRange> fromSelection(int base, int extent)
+    {
+        if (base < 0 || extent < 0)
+            return std::nullopt;
+        return MutableTextRange{base, extent};
+    }
+};
+
+class LookupTextValueEditor;
+
+class DefaultTextValueEditor
+{
+public:
+    explicit DefaultTextValueEditor(const TextEditingValue& value);
+
+    QString text() const { return _text; }
+    QChar operator[](int i) const { return _text.at(i); }
+    int length() const { return int(_text.size()); }
+    bool isEmpty() const { return _text.isEmpty(); }
+    bool isNotEmpty() const { return !_text.isEmpty(); }
+
+    void prefix(const QString& text);
+    /// Removes [start, end).
+    void remove(int start, int end);
+    /// Calls each with the character at a cursor that the callback may move, then complete with
+    /// the final length.
+    void forEach(const std::function<void(QChar, int, LookupTextValueEditor&)>& each,
+                 const std::function<void(int, LookupTextValueEditor&)>& complete);
+    TextEditingValue finalize() const;
+
+    /// Where offset d lands after [start, end) is replaced by `inserted` code units.
+    static int adjustIndex(int d, int start, int end, int inserted);
+
+private:
+    void _adjust(int start, int end, int inserted);
+    QString _text;
+    std::optional<MutableTextRange> _selection;
+};
+
+/// A cursor over an editor whose index follows prefixes and removals.
+class LookupTextValueEditor
+{
+public:
+    explicit LookupTextValueEditor(DefaultTextValueEditor& editor) : _editor(editor) {}
+    int index = 0;
+    QChar operator[](int i) const { return _editor[i]; }
+    int length() const { return _editor.length(); }
+    void prefix(const QString& text)
+    {
+        _editor.prefix(text);
+        index += int(text.size());
+    }
+    void remove(int start, int end);
+
+private:
+    DefaultTextValueEditor& _editor;
+};

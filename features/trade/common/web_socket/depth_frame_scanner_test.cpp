@@ -1,0 +1,86 @@
+#include "features/trade/common/web_socket/depth_frame_scanner.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace web_socket;
+
+namespace {
+
+// The direct reader must agree with the general path wherever it answers, and decline otherwise.
+TEST(DepthFrameScanner, AgreesWithTheGeneralPathOrDeclines)
+{
+    struct Case
+    {
+        const char* frame;
+        bool futures;
+        bool scanned;
+    } cases[] = {
+        {R"({"event":"depth_update@btc_usdt","data":{"s":"btc_usdt","t":1,"fi":11,"i":12,"b":[["100.5","1.25"],["99","0"]],"a":[]}})", false, true},
+        {R"({"data":{"s":"btc_usdt","i":12,"fi":11,"a":[["101","2"]],"x":{"y":[1,true,null]}},"event":"depth_update@btc_usdt"})", false, true},
+        {R"( { "event" : "depth_update@eth_usdt" , "data" : { "b" : [ [ "1" , "2" ] ] } } )", false, true},
+        {R"({"event":"depth_update@btc_usdt","data":{"s":"btc_usdt","u":"12","fu":"11","b":[["1","2"]],"a":[]}})", true, true},
+        // declined: escapes, coupon-bound levels, ids of the wrong type, other events, two parameters
+        {R"({"event":"depth_update@btc_usdt","data":{"s":"btc\u005fusdt","b":[]}})", false, false},
+        {R"({"event":"depth_update@btc_usdt","data":{"a":[["1","2","nft-1"]]}})", false, false},
+        {R"({"event":"depth_update@btc_usdt","data":{"u":12,"fu":"11","b":[],"a":[]}})", true, false},
+        {R"({"event":"depth_update@btc_usdt","data":{"t":null,"b":[]}})", false, false},
+        {R"({"event":"ticker@btc_usdt","data":{"s":"depth_update@x"}})", false, false},
+        {R"({"event":"depth_update@btc_usdt,5","data":{}})", false, false},
+        {R"({"event":"depth_update@btc_usdt","data":{"b":[["x","1"]]}})", false, false},
+        {R"({"event":"depth_update@btc_usdt","data":{}} trailing)", false, false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes(c.frame);
+        const auto got = scanDepthFrame(bytes, c.futures);
+        ASSERT_EQ(got.has_value(), c.scanned) << c.frame;
+        if (!got)
+            continue;
+        const QJsonObject data = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("data")).toObject();
+        if (c.futures) {
+            const auto ref = FuturesDepthUpdate::fromWsJson(data);
+            EXPECT_EQ(got->futures->u, ref.u);
+            EXPECT_EQ(got->futures->fu, ref.fu);
+            ASSERT_EQ(got->futures->b.levels.size(), ref.b.levels.size());
+        } else {
+            const auto ref = SpotDepth::fromWsJson(data);
+            EXPECT_EQ(got->spot->lastUpdateId, ref.lastUpdateId) << c.frame;
+            EXPECT_EQ(got->spot->firstUpdateId, ref.firstUpdateId);
+            EXPECT_EQ(got->spot->symbol, ref.symbol);
+            ASSERT_EQ(got->spot->bids.levels.size(), ref.bids.levels.size());
+            for (size_t i = 0; i < ref.bids.levels.size(); ++i) {
+                EXPECT_EQ(got->spot->bids.levels[i].price, ref.bids.levels[i].price);
+                EXPECT_EQ(got->spot->bids.levels[i].quantity, ref.bids.levels[i].quantity);
+            }
+            EXPECT_EQ(got->spot->asks.levels.size(), ref.asks.levels.size());
+        }
+    }
+}
+
+} // namespace
+
+#include "features/trade/common/web_socket/tickers_frame_scanner.h"
+
+namespace {
+
+TEST(TickersFrameScanner, ReadsWhatTheGeneralPathReads)
+{
+    const QByteArray frame =
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1,"cv":"-1","cr":"-0.01","o":"1","c":"2","h":"3","l":"0.5","q":"10","v":"20"},{"s":"eth_usdt","x":[1,{"y":null}],"c":null}]})";
+    const auto got = scanSpotTickersFrame(frame);
+    ASSERT_TRUE(got.has_value());
+    ASSERT_EQ(got->size(), 2);
+    const auto ref = SpotTicker24h::fromJson(
+        QJsonDocument::fromJson(frame).object().value(QStringLiteral("data")).toArray().at(0).toObject());
+    EXPECT_EQ((*got)[0].toJson(), ref.toJson());
+    EXPECT_FALSE((*got)[1].c.has_value());
+    EXPECT_EQ((*got)[1].s, QStringLiteral("eth_usdt"));
+    // A number where a text belongs, or an escape, is left to the general path.
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"c":1.5}]})").has_value());
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"s":"a\"b"}]})").has_value());
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"ticker@btc_usdt","data":{}})").has_value());
+}
+
+} // namespace

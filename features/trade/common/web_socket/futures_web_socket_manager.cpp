@@ -1,0 +1,304 @@
+#include "features/trade/common/web_socket/futures_web_socket_manager.h"
+
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "features/trade/common/web_socket/depth_frame_scanner.h"
+#include "common/service/user_service.h"
+#include "features/trade/common/web_socket/spot_web_socket_manager.h"
+#include "platform/get/get.h"
+
+#include <QJsonArray>
+#include <QUrl>
+#include <array>
+#include <memory>
+
+namespace web_socket {
+
+namespace {
+const QStringList kEvents{QStringLiteral("trade"),   QStringLiteral("kline"),      QStringLiteral("depth"),
+                          QStringLiteral("depth_update"), QStringLiteral("ticker"), QStringLiteral("tickers"),
+                          QStringLiteral("index_price"), QStringLiteral("mark_price"), QStringLiteral("fund_rate")};
+const QStringList kUserEvents{QStringLiteral("balance"), QStringLiteral("position"), QStringLiteral("trade"),
+                              QStringLiteral("order"),   QStringLiteral("entrust"),  QStringLiteral("profit"),
+                              QStringLiteral("track_entrust"), QStringLiteral("notify")};
+// Order of the user channel's parameters.
+const QStringList kUserParams{QStringLiteral("order@"),   QStringLiteral("trade@"),  QStringLiteral("balance@"),
+                              QStringLiteral("position@"), QStringLiteral("entrust@"), QStringLiteral("profit@"),
+                              QStringLiteral("track_entrust@"), QStringLiteral("notify@")};
+
+std::array<std::unique_ptr<FuturesWsManager>, 4>& managerSlots()
+{
+    static std::array<std::unique_ptr<FuturesWsManager>, 4> s;
+    return s;
+}
+
+QJsonObject dataObject(const QJsonObject& frame)
+{
+    const QJsonValue d = frame.value(QStringLiteral("data"));
+    if (!d.isObject())
+        throw RecordParseError("data is not an object");
+    return d.toObject();
+}
+} // namespace
+
+QString wireName(FuturesEvent e) { return kEvents.at(int(e)); }
+QString wireName(FuturesUserEvent e) { return kUserEvents.at(int(e)); }
+
+std::optional<FuturesEvent> futuresEventFromString(const QString& text)
+{
+    const qsizetype i = kEvents.indexOf(text);
+    return i < 0 ? std::nullopt : std::optional<FuturesEvent>(FuturesEvent(i));
+}
+
+std::optional<FuturesUserEvent> futuresUserEventFromString(const QString& text)
+{
+    const qsizetype i = kUserEvents.indexOf(text);
+    return i < 0 ? std::nullopt : std::optional<FuturesUserEvent>(FuturesUserEvent(i));
+}
+
+std::optional<FuturesTopic> FuturesTopic::fromString(const QString& text)
+{
+    const QStringList pieces = text.split(u'@');
+    const auto event = futuresEventFromString(pieces.first());
+    if (!event)
+        return std::nullopt;
+    return FuturesTopic(*event, pieces.size() >= 2 ? pieces.last().split(u',') : QStringList());
+}
+
+FuturesWsManager& FuturesWsManager::manager()
+{
+    auto& s = managerSlots()[0];
+    if (!s)
+        s.reset(new FuturesWsManager(KlineMarketType::uType, false));
+    return *s;
+}
+FuturesWsManager& FuturesWsManager::userManager()
+{
+    auto& s = managerSlots()[1];
+    if (!s)
+        s.reset(new FuturesWsManager(KlineMarketType::uType, true));
+    return *s;
+}
+FuturesWsManager& FuturesWsManager::simManager()
+{
+    auto& s = managerSlots()[2];
+    if (!s)
+        s.reset(new FuturesWsManager(KlineMarketType::simUType, false));
+    return *s;
+}
+FuturesWsManager& FuturesWsManager::simUserManager()
+{
+    auto& s = managerSlots()[3];
+    if (!s)
+        s.reset(new FuturesWsManager(KlineMarketType::simUType, true));
+    return *s;
+}
+
+void FuturesWsManager::resetForTest()
+{
+    for (auto& s : managerSlots())
+        s.reset();
+}
+
+FuturesWsManager& wsManager(KlineMarketType type, bool isUser)
+{
+    if (isSimulated(type))
+        return isUser ? FuturesWsManager::simUserManager() : FuturesWsManager::simManager();
+    return isUser ? FuturesWsManager::userManager() : FuturesWsManager::manager();
+}
+
+QString FuturesWsManager::url() const
+{
+    auto& domains = SpeedTestDomainManager::instance();
+    QString base;
+    if (isSimulated(_marketType)) {
+        // The demo market follows the line's scheme, so a wss line never falls back to plain ws.
+        const QString scheme = QUrl(domains.futureWsUrl()).scheme();
+        base = (scheme.isEmpty() ? QStringLiteral("wss") : scheme) + QStringLiteral("://") + domains.mainHost() +
+               QStringLiteral("/fstream-mock");
+    } else {
+        base = domains.futureWsUrl();
+    }
+    return base + (_isUser ? QStringLiteral("/private") : QStringLiteral("/public"));
+}
+
+FuturesWsManager::FuturesWsManager(KlineMarketType type, bool isUser) : _marketType(type), _isUser(isUser)
+{
+    createSocket([this] { return url(); }, isUser);
+    _lineChanges = SpeedTestDomainManager::instance().futureWsUrlStream().listen(
+        [this](const QString&) { fstreamHostChanged(); });
+    if (isUser) {
+        if (auto* user = Get::tryFind<UserService>()) {
+            _signIn = user->isLoginStream().listen([this](bool signedIn) {
+                if (!signedIn && !registry().isEmpty())
+                    clearAndReconnect();
+            });
+        }
+    }
+}
+
+QJsonObject FuturesWsManager::userFrame(bool subscribe, const QString& listenKey)
+{
+    QJsonArray params;
+    for (const QString& p : kUserParams)
+        params.append(p + listenKey);
+    QJsonObject frame;
+    frame.insert(QStringLiteral("method"), subscribe ? QStringLiteral("SUBSCRIBE") : QStringLiteral("UNSUBSCRIBE"));
+    frame.insert(QStringLiteral("params"), params);
+    return frame;
+}
+
+ChannelHandle FuturesWsManager::addUserChannel(const QString& listenKey)
+{
+    return addChannelParam(userFrame(true, listenKey), userFrame(false, listenKey), QString::fromLatin1(userChannelKey),
+                           true);
+}
+
+void FuturesWsManager::removeUserChannel(ChannelHandle& handle)
+{
+    removeChannelParam(handle);
+}
+
+void FuturesWsManager::fstreamHostChanged()
+{
+    wsService()->rebindServer();
+}
+
+void FuturesWsManager::parseData(const QJsonObject& frame)
+{
+    if (handleNonEvent(frame))
+        return;
+    const QJsonValue ev = frame.value(QStringLiteral("event"));
+    if (ev.isString()) {
+        if (const auto user = futuresUserEventFromString(ev.toString())) {
+            const QJsonObject d = dataObject(frame);
+            switch (*user) {
+            case FuturesUserEvent::userBalance: {
+                const auto r = FuturesBalance::fromJson(d);
+                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserBalanceData(r); });
+                break;
+            }
+            case FuturesUserEvent::userPosition: {
+                const auto r = FuturesPosition::fromJson(d);
+                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserPositionData(r); });
+                break;
+            }
+            case FuturesUserEvent::userTrade:
+                FuturesTradeOrder::fromJson(d);
+                break;
+            case FuturesUserEvent::userOrder: {
+                const auto r = FuturesOrder::fromWsJson(d);
+                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserOrderData(r); });
+                break;
+            }
+            case FuturesUserEvent::userEntrust: {
+                const auto r = FuturesOrder::fromJson(d);
+                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserEntrustData(r); });
+                break;
+            }
+            case FuturesUserEvent::userProfit: {
+                const auto r = FuturesProfitOrder::fromJson(d);
+                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserProfitData(r); });
+                break;
+            }
+            case FuturesUserEvent::userTrackEntrust: {
+                const auto r = FuturesOrderModel::fromMap(d);
+                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserTrackEntrustData(r); });
+                break;
+            }
+            case FuturesUserEvent::userNotify:
+                FuturesNotify::fromJson(d);
+                break;
+            }
+            return;
+        }
+    }
+    if (!ev.isString())
+        throw RecordParseError("event is not a text");
+    const auto topic = FuturesTopic::fromString(ev.toString());
+    if (!topic)
+        return;
+    const QStringList& p = topic->params;
+    switch (topic->event) {
+    case FuturesEvent::trade: {
+        const auto r = FuturesTrade::fromJson(dataObject(frame));
+        const QString s = topicParam(p, 0);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTradeData(r, s); });
+        break;
+    }
+    case FuturesEvent::kline: {
+        const auto r = FuturesKline::parse(dataObject(frame));
+        const QString s = topicParam(p, 0), i = topicParam(p, -1);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesKlineData(r, s, i); });
+        break;
+    }
+    case FuturesEvent::depth: {
+        FuturesDepth::fromJson(dataObject(frame));
+        topicParam(p, 0);
+        bool ok = false;
+        topicParam(p, -1).toLongLong(&ok);
+        if (!ok)
+            throw RecordParseError("depth level is not an integer");
+        break;
+    }
+    case FuturesEvent::depthUpdate: {
+        const auto r = FuturesDepthUpdate::fromWsJson(dataObject(frame));
+        const QString s = topicParam(p, 0);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesDepthUpdateData(r, s); });
+        break;
+    }
+    case FuturesEvent::ticker: {
+        const auto r = FuturesTicker::fromJson(dataObject(frame));
+        const QString s = topicParam(p, 0);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTickerData(r, s); });
+        break;
+    }
+    case FuturesEvent::tickers: {
+        const QJsonValue d = frame.value(QStringLiteral("data"));
+        if (!d.isArray())
+            throw RecordParseError("tickers is not a list");
+        QList<FuturesTicker> list;
+        for (const QJsonValue& v : d.toArray()) {
+            if (!v.isObject())
+                throw RecordParseError("ticker is not an object");
+            list.append(FuturesTicker::fromJson(v.toObject()));
+        }
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTickersData(list); });
+        break;
+    }
+    case FuturesEvent::indexPrice: {
+        const auto r = FuturesMarkIndexPrice::fromJson(dataObject(frame), MarkIndexKind::indexPrice);
+        const QString s = topicParam(p, 0);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesIndexPriceData(r, s); });
+        break;
+    }
+    case FuturesEvent::markPrice: {
+        const auto r = FuturesMarkIndexPrice::fromJson(dataObject(frame), MarkIndexKind::markPrice);
+        const QString s = topicParam(p, 0);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesMarkPriceData(r, s); });
+        break;
+    }
+    case FuturesEvent::fundRate: {
+        const auto r = FuturesFundRate::fromJson(dataObject(frame));
+        const QString s = topicParam(p, 0);
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesFundRateData(r, s); });
+        break;
+    }
+    }
+}
+
+bool FuturesWsManager::distributeBytes(const QByteArray& bytes)
+{
+    if (_isUser)
+        return false;
+    // Order-book updates skip the JSON document; everything else goes the general way.
+    auto scanned = scanDepthFrame(bytes, true);
+    if (!scanned)
+        return false;
+    const std::string_view sym = scanned->event.substr(scanned->event.find('@') + 1);
+    const QString symbol = QString::fromUtf8(sym.data(), qsizetype(sym.size()));
+    const auto& record = *scanned->futures;
+    forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesDepthUpdateData(record, symbol); });
+    return true;
+}
+
+} // namespace web_socket

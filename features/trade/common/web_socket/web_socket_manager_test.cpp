@@ -1,0 +1,181 @@
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace web_socket;
+using Kind = SandboxSocketKind;
+
+namespace {
+
+const QString kSubA = QStringLiteral(R"({"method":"subscribe","params":["depth_update@btc_usdt"]})");
+const QString kUnsubA = QStringLiteral(R"({"method":"unsubscribe","params":["depth_update@btc_usdt"]})");
+
+class WebSocketManagerTest : public TradeSocketTest
+{
+};
+
+TEST_F(WebSocketManagerTest, CountsHoldersAndOnlyTheLastOneUnsubscribes)
+{
+    auto& m = SpotPublicWsManager::instance();
+    ASSERT_TRUE(waitFor([&] { return connected(m); }));
+    const SpotPublicTopic topic(SpotPublicEvent::depthUpdate, {QStringLiteral("btc_usdt")});
+    ChannelHandle a = m.addChannel(topic);
+    ChannelHandle b = m.addChannel(topic);
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, 2));
+    EXPECT_EQ(frames(Kind::SpotPublic), (QStringList{kSubA, kSubA}));
+    EXPECT_EQ(m.count(topic.key()), 2);
+
+    m.removeChannel(a);
+    m.removeChannel(a); // already used: nothing
+    ChannelHandle stray;
+    m.removeChannel(stray); // never held: nothing, and another screen keeps its channel
+    QTest::qWait(100);
+    EXPECT_EQ(frames(Kind::SpotPublic).size(), 2);
+    EXPECT_EQ(m.count(topic.key()), 1);
+
+    m.removeChannel(b);
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, 3));
+    EXPECT_EQ(frames(Kind::SpotPublic).last(), kUnsubA);
+    EXPECT_TRUE(m.registry().isEmpty());
+}
+
+TEST_F(WebSocketManagerTest, ReplaysInFirstAddedOrderAfterAReconnect)
+{
+    auto& m = SpotPublicWsManager::instance();
+    ASSERT_TRUE(waitFor([&] { return connected(m); }));
+    ChannelHandle a1 = m.addChannel(SpotPublicTopic(SpotPublicEvent::tickers));
+    ChannelHandle b = m.addChannel(SpotPublicTopic(SpotPublicEvent::ticker, {QStringLiteral("eth_usdt")}));
+    ChannelHandle a2 = m.addChannel(SpotPublicTopic(SpotPublicEvent::tickers));
+    m.removeChannel(a1);
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, 3));
+    sandbox().clearReceived();
+    sandbox().closeSockets(Kind::SpotPublic);
+    ASSERT_TRUE(waitFor([&] { return !connected(m); }));
+    advance(2000); // the retry tick
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, 2));
+    EXPECT_EQ(frames(Kind::SpotPublic),
+              (QStringList{QStringLiteral(R"({"method":"subscribe","params":["tickers"]})"),
+                           QStringLiteral(R"({"method":"subscribe","params":["ticker@eth_usdt"]})")}));
+}
+
+struct Rec : SpotPublicListener
+{
+    QStringList symbols;
+    std::function<void()> onDepth;
+    void didReceiveDepthUpdateData(const SpotDepth&, const QString& symbol) override
+    {
+        symbols << symbol;
+        if (onDepth)
+            onDepth();
+    }
+};
+
+TEST_F(WebSocketManagerTest, RoutesFramesAndSkipsListenersRemovedDuringDelivery)
+{
+    auto& m = SpotPublicWsManager::instance();
+    Rec first, second, third;
+    first.onDepth = [&] { m.removeListener(&second); };
+    m.addListener(&first);
+    m.addListener(&second);
+    m.addListener(&first); // once only
+    m.addListener(&third);
+    const auto frame = QJsonDocument::fromJson(
+                           R"({"event":"depth_update@btc_usdt","data":{"s":"btc_usdt","i":5,"fi":4,"b":[["1.5","2"]]}})")
+                           .object();
+    m.distributePacket(frame);
+    EXPECT_EQ(first.symbols, QStringList{QStringLiteral("btc_usdt")});
+    EXPECT_TRUE(second.symbols.isEmpty());
+    EXPECT_EQ(third.symbols.size(), 1) << "a removal during delivery must not cut later listeners off";
+
+    // Without parameters, or with an unknown event, nothing is delivered; bad shapes throw to the connection.
+    // (the connection catches and logs what the manager throws)
+    EXPECT_ANY_THROW(m.distributePacket(QJsonDocument::fromJson(R"({"event":"depth_update","data":{}})").object()));
+    EXPECT_EQ(first.symbols.size(), 1);
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"nope@x","data":{}})").object());
+    EXPECT_NO_THROW(m.distributePacket(QJsonDocument::fromJson(R"({"code":1,"msg":"m","id":null})").object()));
+    EXPECT_ANY_THROW(m.distributePacket(QJsonDocument::fromJson(R"({"code":"1","msg":"m","id":null})").object()));
+    EXPECT_ANY_THROW(m.distributePacket(
+        QJsonDocument::fromJson(R"({"event":"depth_update@btc_usdt","data":{"b":[["1",2]]}})").object()));
+    m.removeListener(&first);
+    m.removeListener(&third);
+}
+
+TEST_F(WebSocketManagerTest, FuturesUserChannelIsOneCountedFrameOfEightParameters)
+{
+    auto& m = FuturesWsManager::userManager();
+    ASSERT_TRUE(waitFor([&] { return connected(m); }));
+    ChannelHandle one = m.addUserChannel(QStringLiteral("lk1"));
+    ChannelHandle two = m.addUserChannel(QStringLiteral("lk1"));
+    ASSERT_TRUE(waitFrames(Kind::FuturesPrivate, 2));
+    const QString sub = QStringLiteral(
+        R"({"method":"SUBSCRIBE","params":["order@lk1","trade@lk1","balance@lk1","position@lk1","entrust@lk1","profit@lk1","track_entrust@lk1","notify@lk1"]})");
+    EXPECT_EQ(frames(Kind::FuturesPrivate).first(), sub);
+    m.removeUserChannel(one);
+    QTest::qWait(80);
+    EXPECT_EQ(frames(Kind::FuturesPrivate).size(), 2);
+    m.removeUserChannel(two);
+    ASSERT_TRUE(waitFrames(Kind::FuturesPrivate, 3));
+    EXPECT_TRUE(frames(Kind::FuturesPrivate).last().startsWith(QStringLiteral(R"({"method":"UNSUBSCRIBE")")));
+
+    // kinds share managers
+    EXPECT_EQ(&wsManager(KlineMarketType::cType), &wsManager(KlineMarketType::uType));
+    EXPECT_EQ(&wsManager(KlineMarketType::simCType), &FuturesWsManager::simManager());
+}
+
+TEST_F(WebSocketManagerTest, UserEventsAndPublicEventsAreToldApart)
+{
+    struct F : FuturesListener
+    {
+        int balances = 0, trades = 0, marks = 0;
+        QString markSymbol;
+        void didReceiveFuturesUserBalanceData(const FuturesBalance&) override { ++balances; }
+        void didReceiveFuturesTradeData(const FuturesTrade&, const QString&) override { ++trades; }
+        void didReceiveFuturesMarkPriceData(const FuturesMarkIndexPrice& p, const QString& s) override
+        {
+            ++marks;
+            markSymbol = s;
+            EXPECT_EQ(p.kind, MarkIndexKind::markPrice);
+        }
+    } f;
+    auto& m = FuturesWsManager::manager();
+    m.addListener(&f);
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"balance","data":{"coin":"usdt"}})").object());
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"trade","data":{}})").object()); // the user's fill
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"trade@btc_usdt","data":{"p":"1"}})").object());
+    m.distributePacket(QJsonDocument::fromJson(R"({"event":"mark_price@eth_usdt","data":{"p":"1"}})").object());
+    EXPECT_ANY_THROW(m.distributePacket(
+        QJsonDocument::fromJson(R"({"event":"depth_update@x","data":{"u":5,"fu":"4","b":[],"a":[]}})").object()));
+    EXPECT_EQ(f.balances, 1);
+    EXPECT_EQ(f.trades, 1);
+    EXPECT_EQ(f.marks, 1);
+    EXPECT_EQ(f.markSymbol, QStringLiteral("eth_usdt"));
+    m.removeListener(&f);
+}
+
+TEST(TradeSocketSafety, ListenKeysTravelOnlyEncryptedOrOnLoopback)
+{
+    EXPECT_TRUE(WebSocketManager::mayCarrySecrets(QStringLiteral("wss://ws.example.org/futures/private")));
+    EXPECT_TRUE(WebSocketManager::mayCarrySecrets(QStringLiteral("ws://127.0.0.1:4000/spot/private")));
+    EXPECT_FALSE(WebSocketManager::mayCarrySecrets(QStringLiteral("ws://app.example.org/fstream-mock/private")));
+
+    const QString user = AppWebSocket::loggable(
+        QStringLiteral(R"({"method":"SUBSCRIBE","params":["order@secret-key","notify@secret-key"]})"));
+    EXPECT_FALSE(user.contains(QStringLiteral("secret-key"))) << user.toStdString();
+    EXPECT_TRUE(user.contains(QStringLiteral("order@***")));
+    const QString spot = AppWebSocket::loggable(
+        QStringLiteral(R"({"method":"subscribe","params":["balance"],"listenKey":"tok-1"})"));
+    EXPECT_FALSE(spot.contains(QStringLiteral("tok-1")));
+    const QString pub = AppWebSocket::loggable(QStringLiteral(R"({"method":"subscribe","params":["trade@btc_usdt"]})"));
+    EXPECT_TRUE(pub.contains(QStringLiteral("trade@btc_usdt")));
+}
+
+TEST_F(WebSocketManagerTest, AListenKeyIsNeverSentOverPlainWsToTheInternet)
+{
+    // The simulated market follows the line's scheme; on the sandbox line that is ws:// on loopback.
+    EXPECT_TRUE(FuturesWsManager::simUserManager().url().startsWith(QStringLiteral("ws://127.0.0.1")));
+    EXPECT_TRUE(FuturesWsManager::simUserManager().url().endsWith(QStringLiteral("/fstream-mock/private")));
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The spot trade page's order-and-asset follow: open orders and balances from REST, then the
+// private "order" and "balance" channels with the access token.
+#include "features/trade/common/apis/trade_ws_repository.h"
+#include "features/trade/common/web_socket/spot_web_socket_manager.h"
+
+class SpotTradeWsRepository : public TradeRepository, public web_socket::SpotPrivateListener
+{
+public:
+    explicit SpotTradeWsRepository(TradeChangedListener* delegate) : TradeRepository(delegate) {}
+    ~SpotTradeWsRepository() override;
+
+    void didReceiveBalanceChange(const SpotBalance& balance) override;
+    void didReceiveOrderChange(const SpotOrderInfo& order) override;
+
+protected:
+    QCoro::Task<> _getOrdering() override;
+    void _addTradeOrderFollow() override;
+    void _removeTradeOrderFollow() override;
+    QCoro::Task<> _getAsset() override;
+    void _addTradeAssetFollow() override;
+    void _removeTradeAssetFollow() override;
+
+private:
+    void _updateListener();
+    web_socket::ChannelHandle _order, _balance;
+    QList<SpotOrderInfo> _orders;
+    QHash<QString, QString> _available;
+};
