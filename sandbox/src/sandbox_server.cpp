@@ -1,5 +1,7 @@
 #include "sandbox/src/sandbox_server.h"
 
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
 #include "sandbox/src/sandbox_json.h"
 
 #include <QAbstractHttpServer>
@@ -270,6 +272,8 @@ void SandboxServer::installBuiltins()
     addFixture("GET", QStringLiteral("/v1/spot/market/public/plate"), QStringLiteral("spot_plates.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
+
+    installAccountRoutes(*this);
 
     for (auto& r : _routes)
         r.builtin = true;
