@@ -10,6 +10,10 @@
 
 namespace account_flow {
 
+namespace {
+QCoro::Task<> openUntil(QString name, QVariant arguments, QString until);
+}
+
 const QStringList& emailSuffixes()
 {
     static const QStringList suffixes = {QStringLiteral("@gmail.com"), QStringLiteral("@outlook.com"),
@@ -81,18 +85,42 @@ void navigateAfterLogin()
         router.popUntil(QStringLiteral("/"));
         return;
     }
-    const QString until = jump->untilRouteName;
-    start([](QString name, QVariant args, QString until) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().offNamedUntil(name, Router::withName(until), args);
-        } catch (const RouteNotFoundError&) {
-        }
-    }(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), until));
+    start(openUntil(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), jump->untilRouteName));
 }
 
 void start(QCoro::Task<> task)
 {
     AppErrorZone::run(std::move(task));
+}
+
+QCoro::Task<QVariant> openRoute(QString name, QVariant arguments, bool replace)
+{
+    try {
+        if (replace)
+            co_return co_await Router::instance().offNamed(name, arguments);
+        co_return co_await Router::instance().toNamed(name, arguments);
+    } catch (const RouteNotFoundError&) {
+        co_return QVariant();
+    }
+}
+
+namespace {
+QCoro::Task<> openDetached(QString name, QVariant arguments, bool replace)
+{
+    co_await openRoute(std::move(name), std::move(arguments), replace);
+}
+QCoro::Task<> openUntil(QString name, QVariant arguments, QString until)
+{
+    try {
+        co_await Router::instance().offNamedUntil(name, Router::withName(until), arguments);
+    } catch (const RouteNotFoundError&) {
+    }
+}
+} // namespace
+
+void go(const QString& name, const QVariant& arguments, bool replace)
+{
+    start(openDetached(name, arguments, replace));
 }
 
 const QStringList& credentialRoutes()

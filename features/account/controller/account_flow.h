@@ -38,6 +38,12 @@ void navigateAfterLogin();
 /// Starts a task the caller does not await; failures reach the app's error handler.
 void start(QCoro::Task<> task);
 
+/// Opens a route (replacing the top one when replace) and waits for it to close; an unknown route
+/// is ignored.
+QCoro::Task<QVariant> openRoute(QString name, QVariant arguments = {}, bool replace = false);
+/// The same, not awaited.
+void go(const QString& name, const QVariant& arguments = {}, bool replace = false);
+
 /// Route names whose arguments carry credentials (a password, a pass token, a check): never log or
 /// persist their arguments.
 const QStringList& credentialRoutes();
