@@ -6,6 +6,7 @@
 #include "app/image_cache_repair.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
+#include "features/account/account_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -205,6 +206,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     UserService* user = co_await Get::putAsync<UserService>([]() { return UserService::init(); }, {}, true);
     note(user && user->isLogin() ? QStringLiteral("signed-in user restored") : QStringLiteral("no stored sign-in"));
 
+    installAccountFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

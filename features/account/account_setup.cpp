@@ -1,0 +1,77 @@
+#include "features/account/account_setup.h"
+
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/account/widgets/captcha_dialog_plugin.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+namespace {
+
+struct AccountRoute
+{
+    const char* name;
+    const char* page;
+};
+
+const AccountRoute kRoutes[] = {
+    {"/login", "LoginFormPage"},
+    {"/login/b", "LoginFormPageB"},
+    {"/login/verification", "LoginVerificationPage"},
+    {"/login/phoneMerge", "PhoneMergePage"},
+    {"/register/registerCountry", "RegisterCountryPage"},
+    {"/register/form", "RegisterFormPage"},
+    {"/register/form/b", "RegisterFormPageB"},
+    {"/register/verification", "RegisterVerificationPage"},
+    {"/register/password", "RavuRegisterPasswordPage"},
+    {"/register/selectCountry", "SelectCountryPage"},
+    {"/reset/password", "ResetPasswordAccountPage"},
+    {"/reset/verification", "ResetPasswordVerificationPage"},
+    {"/reset/confirm", "ResetPasswordConfirmPage"},
+    {"/account/passkeyUsername", "PasskeyUsernamePage"},
+};
+
+QCoro::Task<> demoSignIn()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o));
+    if (!data) {
+        logger.w(QStringLiteral("demo sign-in: the sandbox has no demo session"));
+        co_return;
+    }
+    const auto info = co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(*data));
+    logger.i(info ? QStringLiteral("demo sign-in: signed in") : QStringLiteral("demo sign-in: failed"));
+}
+
+} // namespace
+
+void addAccountRoutes(Router& router)
+{
+    for (const AccountRoute& r : kRoutes) {
+        const QString name = QLatin1String(r.name);
+        if (router.hasRoute(name))
+            continue;
+        router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/App/features/account/pages/%1.qml").arg(QLatin1String(r.page)))));
+    }
+}
+
+void installAccountFeature()
+{
+    if (!Get::isRegistered<AuthorizeApi>())
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+    if (!Get::isRegistered<UserFaRepository>())
+        Get::put<UserFaRepository>(new UserFaRepository(), {}, true);
+    CaptchaPlugin::setFactory([](const CaptchaConfig& config) { return std::make_unique<CaptchaDialogPlugin>(config); });
+    addAccountRoutes(Router::instance());
+
+    const bool demo = !qEnvironmentVariableIsEmpty("RAVU_DEMO_SIGN_IN");
+    UserService* user = Get::tryFind<UserService>();
+    if (demo && !(user && user->isLogin()))
+        AppErrorZone::run(demoSignIn());
+}

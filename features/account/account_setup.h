@@ -1,0 +1,11 @@
+#pragma once
+// What the sign-in feature adds to the running app: its back-end services, the captcha dialog,
+// the routes of its pages and, for local runs, the demo sign-in.
+class Router;
+
+/// The account pages' routes, added where the table has none of that name.
+void addAccountRoutes(Router& router);
+
+/// Services, captcha dialog and routes; then, when RAVU_DEMO_SIGN_IN is set and nobody is signed
+/// in, a session of the sandbox's demo account (local runs against the sandbox only).
+void installAccountFeature();
