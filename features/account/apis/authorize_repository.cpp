@@ -91,8 +91,8 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2Fa(QStri
 {
     ApiClient::GetOptions o;
     o.isShowLoading = false;
-    const auto data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/loginBy2Fa/") + faResultId, std::move(o));
+    const QString path = QStringLiteral("/v1/uaa/authorize/loginBy2Fa/") + faResultId;
+    const auto data = co_await ApiClient::instance().get(path, std::move(o));
     co_return tokenOf(data);
 }
 

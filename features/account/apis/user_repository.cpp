@@ -56,8 +56,8 @@ QCoro::Task<int> UserRepository::checkReferralCode(QString code)
 {
     ApiClient::GetOptions o;
     o.isShowLoading = false;
-    const auto data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/user/checkRecommendCode/") + code, std::move(o));
+    const QString path = QStringLiteral("/v1/user/checkRecommendCode/") + code;
+    const auto data = co_await ApiClient::instance().get(path, std::move(o));
     if (!data)
         co_return -1;
     const QJsonValue v = data->value(QStringLiteral("data"));

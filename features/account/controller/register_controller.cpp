@@ -582,8 +582,10 @@ QCoro::Task<bool> RegisterVerificationController::handleSendCode(QString passTok
 
 QCoro::Task<bool> RegisterVerificationController::checkVerificationCode(QString code)
 {
-    co_return co_await UserRepository::checkCode(_registerReq ? _registerReq->userName : QString(),
-                                                 _registerReq ? _registerReq->countryCode : QString(), code);
+    // Built before the await: GCC 12 destroys temporaries of a conditional inside co_await twice.
+    const QString userName = _registerReq ? _registerReq->userName : QString();
+    const QString countryCode = _registerReq ? _registerReq->countryCode : QString();
+    co_return co_await UserRepository::checkCode(userName, countryCode, code);
 }
 
 std::optional<RegisterReq> RegisterVerificationController::setDynamicCode(const QString& code)

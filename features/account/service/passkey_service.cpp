@@ -206,7 +206,7 @@ QCoro::Task<QList<PasskeyModel>> PasskeyService::getPasskeys()
 QCoro::Task<bool> PasskeyService::deletePasskey(qint64 id)
 {
     ApiClient::DeleteOptions o;
-    const auto data =
-        co_await ApiClient::instance().delete_(QStringLiteral("/v1/uaa/webauthn/register/delete?id=") + QString::number(id), std::move(o));
+    const QString path = QStringLiteral("/v1/uaa/webauthn/register/delete?id=") + QString::number(id);
+    const auto data = co_await ApiClient::instance().delete_(path, std::move(o));
     co_return data.has_value();
 }

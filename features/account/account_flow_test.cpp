@@ -1,0 +1,358 @@
+// Each sign-in road against the in-process sandbox: captcha outcomes, the password road to the
+// two-step page, code countdowns on virtual time, sign-up, password reset and account switching,
+// and the failures that must leave nobody signed in or send nothing.
+#include "app/saved_accounts.h"
+#include "common/network/network_fixture_test.h"
+#include "common/service/init_service.h"
+#include "common/utils/login_history_util.h"
+#include "features/account/account_setup.h"
+#include "l10n/lt_runtime.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/login_controller.h"
+#include "features/account/controller/login_verification_controller.h"
+#include "features/account/controller/phone_merge_controller.h"
+#include "features/account/controller/register_controller.h"
+#include "features/account/controller/reset_password_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Answers every challenge at once with `output` (the sandbox refuses "reject").
+class InstantCaptcha : public CaptchaPlugin
+{
+public:
+    static inline QString output = QStringLiteral("solved");
+    static inline int verifies = 0;
+    void verify() override
+    {
+        ++verifies;
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", output}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+class AccountFlowTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        InstantCaptcha::output = QStringLiteral("solved");
+        InstantCaptcha::verifies = 0;
+        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<InstantCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+    }
+    void TearDown() override
+    {
+        CaptchaPlugin::setFactory({});
+        Router::instance().reset();
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    UserService& user() { return *Get::find<UserService>(); }
+
+    /// Runs the event loop until the task ends (the sandbox answers on real time).
+    template<class T>
+    T run(QCoro::Task<T>&& task)
+    {
+        return await(std::move(task));
+    }
+
+    QStringList successes()
+    {
+        advance(SnackBarState::debounceMs);
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history()) {
+            if (m.kind == SnackBarKind::success)
+                out << m.text;
+        }
+        return out;
+    }
+
+    int requestsTo(const QString& path) { return sandbox().requests(path).size(); }
+
+    /// The password road up to its result (pre-check and first code).
+    QVariantMap passwordRoad(LoginController& login, const QString& account, const QString& password)
+    {
+        run(login.setFormArguments(password, account));
+        return run(login.handleSendCode(QStringLiteral("cert")));
+    }
+
+    /// A verification page controller fed as the form feeds it.
+    void openVerification(LoginVerificationController& verify, const QVariantMap& road, const QString& account,
+                          const QString& password)
+    {
+        verify.setArguments({{"faCheckItem", road.value("loginFaCheck")},
+                             {"userName", account},
+                             {"password", password},
+                             {"countryCode", ""},
+                             {"passToken", "cert"},
+                             {"plainEmail", account},
+                             {"plainMobile", ""},
+                             {"isFromThirdLogin", false}});
+        pumpUntil([&] { return verify.isBindEmail(); });
+    }
+
+    bool pumpUntil(const std::function<bool()>& predicate) { return waitFor(predicate, 5000); }
+
+    void signUp(const QString& email, const QString& password)
+    {
+        RegisterController form;
+        form.changeLoginType(RegisterType::email);
+        const QVariantMap args = run(form.handleSendCode(IpInterceptResp(), "cert", "", email));
+        ASSERT_FALSE(args.isEmpty());
+        RegisterVerificationController code;
+        code.setArguments(args);
+        ASSERT_TRUE(run(code.checkVerificationCode(sandbox_accounts::kFixedCode)));
+        RavuRegisterPasswordController step;
+        step.setArguments({{"registerReq", QVariant::fromValue(*code.setDynamicCode(sandbox_accounts::kFixedCode))}});
+        ASSERT_TRUE(run(step.handleRegister(password, {})).has_value());
+    }
+};
+
+TEST_F(AccountFlowTest, CaptchaPassesOnlyWhatTheBackEndAccepted)
+{
+    CaptchaController captcha;
+    QVariantMap passed;
+    QStringList errors;
+    int lastCount = -1;
+    auto onSuccess = [&](const QVariantMap& r) { passed = r; };
+    auto onError = [&](const QString& e, int n) { errors << e; lastCount = n; };
+
+    run(captcha.verify(onSuccess, onError, true));
+    ASSERT_TRUE(pumpUntil([&] { return !passed.isEmpty(); }));
+    EXPECT_TRUE(passed.value("pass_token").toString().startsWith("captcha-cert"));
+    EXPECT_EQ(requestsTo("/v1/app/public/captcha/apply"), 1) << "the default id is replaced once";
+
+    passed.clear();
+    InstantCaptcha::output = sandbox_accounts::kRejectedCaptchaOutput;
+    run(captcha.verify(onSuccess, onError, true));
+    ASSERT_TRUE(pumpUntil([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(passed.isEmpty()) << "a rejected answer never reaches the success callback";
+    EXPECT_EQ(errors.last(), "CaptchaRejected");
+    EXPECT_EQ(lastCount, 1);
+    EXPECT_EQ(captcha.errorCount(), 1);
+
+    // Nine more failed answers: the tenth is reported as "MaxRetryError" and the captcha closes.
+    for (int i = 0; i < 9; ++i)
+        captcha.handleResult({{"status", "0"}});
+    EXPECT_EQ(errors.last(), "MaxRetryError");
+    EXPECT_EQ(lastCount, 10);
+    EXPECT_FALSE(captcha.hasInstance());
+    InstantCaptcha::output = QStringLiteral("solved");
+    run(captcha.verify(onSuccess, onError, true));
+    EXPECT_EQ(captcha.errorCount(), 0) << "a verify after ten failures starts again";
+}
+
+TEST_F(AccountFlowTest, PasswordRoadThenTwoStepSignsIn)
+{
+    LoginController login;
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    ASSERT_FALSE(road.isEmpty());
+    const FaCheckItemResp check = road.value("loginFaCheck").value<FaCheckItemResp>();
+    ASSERT_TRUE(check.faItems.has_value());
+    EXPECT_EQ(check.faItems->size(), 2) << "e-mail and authenticator";
+    const auto sends = sandbox().requests("/v1/user/msg/doSendCode");
+    ASSERT_EQ(sends.size(), 1);
+    EXPECT_EQ(sends.first().query.queryItemValue("codeType"), "USER_2001");
+    EXPECT_EQ(sends.first().json().toObject().value("msgType").toInt(), 2);
+    const QJsonObject precheck = sandbox().requests("/v1/uaa/authorize/v2/loginByFaBeforeCheck").first().json().toObject();
+    EXPECT_NE(precheck.value("loginPwd").toString(), sandbox_accounts::kDemoPassword) << "never in clear";
+    EXPECT_FALSE(precheck.value("loginPwd").toString().isEmpty());
+
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    EXPECT_TRUE(verify.isBindGoogle());
+    EXPECT_FALSE(verify.isBindMobile());
+    EXPECT_EQ(verify.emailSendLabel(), "60s");
+    advance(1000);
+    EXPECT_EQ(verify.emailCountdownSeconds(), 59);
+    advance(60000);
+    EXPECT_TRUE(verify.emailResentEnabled());
+    EXPECT_FALSE(verify.emailCounting());
+
+    verify.validateAllFields("12345", "", "123456");
+    EXPECT_FALSE(verify.isEnable());
+    verify.validateAllFields("123456", "", "123456");
+    EXPECT_TRUE(verify.isEnable());
+
+    const auto token = run(verify.handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode));
+    ASSERT_TRUE(token.has_value());
+    EXPECT_TRUE(user().isLogin());
+    EXPECT_EQ(user().userInfo().userName(), sandbox_accounts::kDemoEmail);
+    EXPECT_EQ(requestsTo("/v1/invest/account/open"), 1);
+    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().first().value("account"), sandbox_accounts::kDemoEmail);
+}
+
+TEST_F(AccountFlowTest, WrongCodesAndWrongPasswordsSignNobodyIn)
+{
+    LoginController login;
+    EXPECT_TRUE(passwordRoad(login, sandbox_accounts::kDemoEmail, "Wrong1234").isEmpty());
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0);
+
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    EXPECT_FALSE(run(verify.handleLogin("000000", "", sandbox_accounts::kFixedCode)).has_value());
+    EXPECT_FALSE(user().isLogin());
+}
+
+TEST_F(AccountFlowTest, APasswordThatCannotBeEncryptedIsNeverSent)
+{
+    sandbox().addRoute("POST", "/v1/uaa/authorize/passwd/publicKey", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKey", "not-a-key"}, {"passwdId", "pk"}});
+    });
+    LoginController login;
+    EXPECT_TRUE(passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword).isEmpty());
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), 0);
+    EXPECT_FALSE(shownErrors().isEmpty());
+
+    RavuRegisterPasswordController step;
+    step.setArguments({{"registerReq", QVariant::fromValue(RegisterReq{"new@x.io", "123456"})}});
+    EXPECT_FALSE(run(step.handleRegister("Abcdefg1", {})).has_value());
+    EXPECT_EQ(requestsTo("/v1/user/reg"), 0);
+
+    ResetPasswordConfirmController confirm;
+    confirm.setArguments({{"faResultId", "fa-result-1"}});
+    EXPECT_FALSE(run(confirm.resetPassword("Abcdefg1")));
+    EXPECT_EQ(requestsTo("/v1/user/fa/item/resetPasswd"), 0);
+}
+
+TEST_F(AccountFlowTest, AFailedProfileLoadLeavesNobodySignedIn)
+{
+    LoginController login;
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{"/webView", std::nullopt, "/"});
+    sandbox().injectHttpFault("/v1/user/getUserInfo", SandboxHttpFault::withStatus(500));
+
+    EXPECT_FALSE(run(verify.handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)).has_value());
+    EXPECT_FALSE(user().isLogin());
+    EXPECT_EQ(AuthorizeController::instance().getAuthorizeToken(), std::nullopt) << "the token is not kept";
+    EXPECT_EQ(requestsTo("/v1/invest/account/open"), 0) << "nothing after the failed sign-in runs";
+    EXPECT_TRUE(AuthorizeController::instance().loginJumpPage().has_value()) << "no navigation took it";
+    EXPECT_TRUE(LoginHistoryUtil::getAccountLoginHistory().isEmpty());
+}
+
+TEST_F(AccountFlowTest, SignUpThenResetThePasswordAndSignInWithTheNewOne)
+{
+    signUp("new.user@ravu.test", "Abcdefg1");
+    EXPECT_TRUE(user().isLogin());
+    const QJsonObject reg = sandbox().requests("/v1/user/reg").first().json().toObject();
+    EXPECT_EQ(reg.value("dynamicCode").toString(), sandbox_accounts::kFixedCode);
+    EXPECT_NE(reg.value("loginPwd").toString(), "Abcdefg1");
+    run(AuthorizeController::instance().logout());
+    EXPECT_FALSE(user().isLogin());
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/token/revoke"), 1);
+
+    ResetPasswordController reset;
+    const QVariantMap sent = run(reset.handleSendCode("new.user@ravu.test", "cert"));
+    ASSERT_FALSE(sent.isEmpty());
+    ResetPasswordVerificationController verify;
+    verify.setArguments({{"userName", "new.user@ravu.test"}, {"passToken", "cert"}, {"faCheckItem", sent.value("faCheckItemResp")}});
+    pumpUntil([&] { return verify.isBindEmail(); });
+    EXPECT_TRUE(verify.emailCounting());
+    const auto resultId = run(verify.handleFaVerify(sandbox_accounts::kFixedCode, "", ""));
+    ASSERT_TRUE(resultId.has_value());
+    ResetPasswordConfirmController confirm;
+    confirm.setArguments({{"faResultId", *resultId}});
+    EXPECT_FALSE(confirm.validate("Abcdefg2", "Abcdefg3"));
+    EXPECT_TRUE(confirm.validate("Abcdefg2", "Abcdefg2"));
+    EXPECT_TRUE(run(confirm.resetPassword("Abcdefg2")));
+
+    LoginController login;
+    EXPECT_TRUE(passwordRoad(login, "new.user@ravu.test", "Abcdefg1").isEmpty());
+    EXPECT_FALSE(passwordRoad(login, "new.user@ravu.test", "Abcdefg2").isEmpty());
+}
+
+TEST_F(AccountFlowTest, CodeSentIsShownOnlyAfterASuccessfulSend)
+{
+    ResetPasswordController reset;
+    const QVariantMap sent = run(reset.handleSendCode(sandbox_accounts::kDemoEmail, "cert"));
+    ASSERT_FALSE(sent.isEmpty());
+    ResetPasswordVerificationController verify;
+    verify.setArguments({{"userName", sandbox_accounts::kDemoEmail}, {"faCheckItem", sent.value("faCheckItemResp")}});
+    pumpUntil([&] { return verify.isBindEmail(); });
+    advance(61000);
+    ASSERT_TRUE(verify.emailResentEnabled());
+
+    sandbox().injectHttpFault("/v1/user/msg/doSendCode", SandboxHttpFault::withStatus(500, 1));
+    verify.sendCodeAgain(false);
+    pumpUntil([&] { return requestsTo("/v1/user/msg/doSendCode") == 2; });
+    EXPECT_FALSE(successes().contains(LtRuntime::textByKey("tips_verification_code_sent")));
+    EXPECT_FALSE(verify.emailCounting()) << "no countdown after a failed send";
+
+    verify.sendCodeAgain(false);
+    pumpUntil([&] { return verify.emailCounting(); });
+    EXPECT_TRUE(successes().contains(LtRuntime::textByKey("tips_verification_code_sent")));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "102");
+}
+
+TEST_F(AccountFlowTest, SwitchingBetweenSavedAccounts)
+{
+    signUp("first@ravu.test", "Abcdefg1");
+    SavedAccounts::saveCurrentUser(user());
+    const qint64 firstId = user().getUserId();
+    signUp("second@ravu.test", "Abcdefg1");
+    SavedAccounts::saveCurrentUser(user());
+    ASSERT_EQ(SavedAccounts::read().size(), 2);
+
+    SwitchAccountController sheet;
+    sheet._loadSavedAccounts();
+    EXPECT_EQ(sheet.currentAccount().value("userName").toString(), "second@ravu.test");
+    ASSERT_EQ(sheet.otherAccounts().size(), 1);
+    EXPECT_EQ(SwitchAccountController::avatarText(""), "U");
+
+    sheet.switchTo(0);
+    ASSERT_TRUE(pumpUntil([&] { return user().userInfo().userName() == QString("first@ravu.test"); }));
+    EXPECT_EQ(user().getUserId(), firstId);
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/token/revoke"), 0) << "a switch keeps the other session";
+
+    sheet._loadSavedAccounts(); // the sheet is opened again after a switch
+    EXPECT_EQ(sheet.currentAccount().value("userName").toString(), "first@ravu.test");
+    sheet.deleteAccount(0);
+    EXPECT_TRUE(sheet.otherAccounts().isEmpty());
+    EXPECT_EQ(SavedAccounts::read().size(), 1);
+
+    run(AuthorizeController::instance().logout());
+    EXPECT_EQ(SavedAccounts::read().size(), 0) << "signing out drops that account's tokens";
+}
+
+TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
+{
+    LoginController login;
+    login.handlePasskeyLogin();
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_passkey")));
+    advance(5000);
+    login.handleGoogleSignIn();
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_google")));
+    EXPECT_TRUE(login.isLoading()) << "the buttons stay busy for 2 seconds after a provider attempt";
+    advance(2000);
+    EXPECT_FALSE(login.isLoading());
+    EXPECT_EQ(requestsTo("/v1/uaa/webauthn/login/begin"), 0);
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/third-login"), 0);
+
+    // A provider account without an account here is sent to sign-up.
+    const QVariantMap result = run(login.thirdPartyLogin("google:nobody@ravu.test", 1));
+    EXPECT_TRUE(result.value("success").toBool());
+}
+
+} // namespace
