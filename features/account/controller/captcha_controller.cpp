@@ -64,10 +64,10 @@ QString CaptchaController::eventName(const char* suffix) const
     return (_isLogin ? QStringLiteral("login_geetest_") : QStringLiteral("register_geetest_")) + QLatin1String(suffix);
 }
 
-QCoro::Task<> CaptchaController::verify(OnSuccess onSuccess, ErrorListener errorListener, bool isLogin)
+QCoro::Task<> CaptchaController::verify(const OnSuccess& onSuccess, const ErrorListener& errorListener, bool isLogin)
 {
-    _onSuccess = std::move(onSuccess);
-    _errorListener = std::move(errorListener);
+    _onSuccess = onSuccess;
+    _errorListener = errorListener;
     _isLogin = isLogin;
     logger.i(QStringLiteral("CaptchaController [Captcha] verify: isLogin=%1, errorCount=%2, keySuffix=%3")
                  .arg(isLogin ? QStringLiteral("true") : QStringLiteral("false"))

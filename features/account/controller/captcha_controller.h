@@ -30,7 +30,9 @@ public:
     void onInit() override;
     void onClose() override;
 
-    QCoro::Task<> verify(OnSuccess onSuccess, ErrorListener errorListener = {}, bool isLogin = false);
+    /// Callers inside a coroutine pass named callbacks: GCC 12 destroys closures built inside a
+    /// co_await expression twice.
+    QCoro::Task<> verify(const OnSuccess& onSuccess, const ErrorListener& errorListener = {}, bool isLogin = false);
     void initPlatformState();
     void handleResult(const QVariantMap& message);
     void handleError(const QVariantMap& message);

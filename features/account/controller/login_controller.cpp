@@ -357,18 +357,18 @@ void LoginController::submit(const QString& account, const QString& password, bo
         CaptchaController* captcha = self->captchaController();
         if (!captcha)
             co_return;
-        co_await captcha->verify(
-            [self, alive](const QVariantMap& result) {
-                if (*alive)
-                    account_flow::start(self->_onCaptchaPassed(result.value(QString::fromLatin1("pass_token")).toString()));
-            },
-            [self, alive](const QString& error, int) {
-                if (!*alive)
-                    return;
-                self->toastError(error == QString::fromLatin1("MaxRetryError") ? lt(QString::fromLatin1("login_max_retry_verification_attempts"))
-                                                                          : QString());
-            },
-            true);
+        const CaptchaController::OnSuccess onSuccess = [self, alive](const QVariantMap& result) {
+            if (*alive)
+                account_flow::start(self->_onCaptchaPassed(result.value(QString::fromLatin1("pass_token")).toString()));
+        };
+        const CaptchaController::ErrorListener onError = [self, alive](const QString& error, int) {
+            if (!*alive)
+                return;
+            self->toastError(error == QString::fromLatin1("MaxRetryError")
+                                 ? lt(QString::fromLatin1("login_max_retry_verification_attempts"))
+                                 : QString());
+        };
+        co_await captcha->verify(onSuccess, onError, true);
     }(this, _alive, password, account));
 }
 
@@ -628,8 +628,8 @@ QCoro::Task<> LoginController::_handleAppleSignIn()
     const std::shared_ptr<bool> alive = _alive;
     _showLoading();
     try {
-        const std::optional<QString> token =
-            co_await ThirdPartySignIn::instance().appleIdentityToken(_sha256ofString(_generateNonce()));
+        const QString nonce = _sha256ofString(_generateNonce());
+        const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
         if (!*alive)
             co_return;
         if (!token) {
@@ -674,7 +674,8 @@ QCoro::Task<> LoginController::_handleGoogleSignIn()
             _dismissLoading();
             co_return;
         }
-        const QVariantMap result = co_await thirdPartyLogin(token->trimmed(), 1);
+        const QString idToken = token->trimmed();
+        const QVariantMap result = co_await thirdPartyLogin(idToken, 1);
         if (!*alive)
             co_return;
         _dismissLoading();
@@ -707,8 +708,7 @@ QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int o
     const QString method = providerName(oauthType);
     QVariantMap out;
     try {
-        const std::optional<ThirdLoginResp> resp = co_await AuthorizeRepository::thirdLogin(
-            idToken, oauthType, [failure, method](const ApiException& e) {
+        const ApiErrorCallback onError = [failure, method](const ApiException& e) {
                 const QString text = e.displayText();
                 if (!text.isEmpty())
                     *failure = text;
@@ -716,7 +716,8 @@ QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int o
                                                       {{QStringLiteral("login_method"), method},
                                                        {QStringLiteral("fail_reason"), *failure}});
                 return true;
-            });
+            };
+        const std::optional<ThirdLoginResp> resp = co_await AuthorizeRepository::thirdLogin(idToken, oauthType, onError);
         if (!resp) {
             if (*alive)
                 out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), *failure}};

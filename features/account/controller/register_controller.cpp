@@ -261,23 +261,23 @@ QCoro::Task<> RegisterController::_handleRegister(QString account, QString refer
     }
     AnalyticsService::instance().logEvent(QStringLiteral("register_next_step"));
     const IpInterceptResp ipResp = *ip;
-    co_await ensureCaptcha()->verify(
-        [this, alive, ipResp, account, referral](const QVariantMap& result) {
-            if (!*alive)
-                return;
-            clearAccountError();
-            account_flow::start(_sendCodeAndOpen(ipResp, result.value(QString::fromLatin1("pass_token")).toString(),
-                                                 referral, account));
-        },
-        [this, alive](const QString& code, int) {
-            if (!*alive)
-                return;
-            _accountError = code == QString::fromLatin1("MaxRetryError")
-                ? lt(QString::fromLatin1("register_max_retry_verification_attempts"))
-                : QString();
-            Q_EMIT formChanged();
-        },
-        false);
+    const CaptchaController::OnSuccess onSuccess = [this, alive, ipResp, account, referral](const QVariantMap& result) {
+        if (!*alive)
+            return;
+        clearAccountError();
+        account_flow::start(_sendCodeAndOpen(ipResp, result.value(QString::fromLatin1("pass_token")).toString(),
+                                             referral, account));
+    };
+    const CaptchaController::ErrorListener onError = [this, alive](const QString& code, int) {
+        if (!*alive)
+            return;
+        _accountError = code == QString::fromLatin1("MaxRetryError")
+            ? lt(QString::fromLatin1("register_max_retry_verification_attempts"))
+            : QString();
+        Q_EMIT formChanged();
+    };
+    CaptchaController* captcha = ensureCaptcha();
+    co_await captcha->verify(onSuccess, onError, false);
 }
 
 QCoro::Task<> RegisterController::_sendCodeAndOpen(IpInterceptResp ip, QString token, QString referral, QString account)
@@ -415,8 +415,8 @@ void RegisterController::handleAppleSignIn()
     account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
         self->_showLoading();
         try {
-            const auto token = co_await ThirdPartySignIn::instance().appleIdentityToken(
-                LoginController::_sha256ofString(LoginController::_generateNonce()));
+            const QString nonce = LoginController::_sha256ofString(LoginController::_generateNonce());
+            const auto token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
             if (!*alive)
                 co_return;
             if (!token) {
@@ -454,7 +454,8 @@ void RegisterController::handleGoogleSignIn()
                 co_return;
             }
             LoginController login;
-            const QVariantMap result = co_await login.thirdPartyLogin(token->trimmed(), 1);
+            const QString idToken = token->trimmed();
+            const QVariantMap result = co_await login.thirdPartyLogin(idToken, 1);
             if (!*alive)
                 co_return;
             self->_dismissLoading();
@@ -706,13 +707,14 @@ void RavuRegisterPasswordController::submit(const QString& password)
     const std::shared_ptr<bool> alive = _alive;
     account_flow::start([](RavuRegisterPasswordController* self, std::shared_ptr<bool> alive,
                            QString password) -> QCoro::Task<> {
-        co_await self->handleRegister(password, [self, alive](const ApiException& e) {
+        const ApiErrorCallback onError = [self, alive](const ApiException& e) {
             if (*alive) {
                 self->_serverError = e.displayText();
                 Q_EMIT self->changed();
             }
             return true;
-        });
+        };
+        co_await self->handleRegister(password, onError);
     }(this, alive, password));
 }
 

@@ -107,10 +107,13 @@ QCoro::Task<> ResetPasswordController::_next(QString userName)
     }
     if (!ValidateUtil::isValidMobile(userName) && !ValidateUtil::isValidEmail(userName))
         co_return;
-    co_await captcha()->verify([this, alive, userName](const QVariantMap& result) {
+    const CaptchaController::OnSuccess onSuccess = [this, alive, userName](const QVariantMap& result) {
         if (*alive)
             account_flow::start(_sendCodeAndOpen(userName, result.value(QString::fromLatin1("pass_token")).toString()));
-    });
+    };
+    const CaptchaController::ErrorListener onError;
+    CaptchaController* c = captcha();
+    co_await c->verify(onSuccess, onError, false);
 }
 
 QCoro::Task<> ResetPasswordController::_sendCodeAndOpen(QString userName, QString token)
@@ -302,8 +305,9 @@ QCoro::Task<bool> ResetPasswordConfirmController::resetPassword(QString password
                     logger.e(QStringLiteral("resetPassword: the password could not be encrypted"));
                     CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
                 } else {
-                    const auto data = co_await UserFaRepository::shared().resetPassword(
-                        *encrypted, key->passwdId.value_or(QString()), _faResultId, snackBarOnError());
+                    const QString passwdId = key->passwdId.value_or(QString());
+                    const ApiErrorCallback onError = snackBarOnError();
+                    const auto data = co_await UserFaRepository::shared().resetPassword(*encrypted, passwdId, _faResultId, onError);
                     done = data.has_value();
                 }
             }

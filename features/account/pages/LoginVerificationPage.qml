@@ -29,10 +29,21 @@ BasePage {
         function onGoogleCodeRequested(text) { googleCode.text = text; page.validate() }
     }
 
-    component SendLabel: StyledText {
+    component SendLabel: Item {
+        id: sendLabel
         property bool counting: false
-        weight: "medium"
-        color: counting ? AppThemeData.colors.themeNormal : AppThemeData.colors.textPrimary
+        property alias text: sendText.text
+        signal tapped()
+        implicitWidth: sendText.implicitWidth
+        implicitHeight: 20
+        StyledText {
+            id: sendText
+            objectName: sendLabel.objectName + "Text"
+            anchors.verticalCenter: parent.verticalCenter
+            weight: "medium"
+            color: sendLabel.counting ? AppThemeData.colors.themeNormal : AppThemeData.colors.textPrimary
+        }
+        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sendLabel.tapped() }
     }
 
     Flickable {
@@ -79,7 +90,7 @@ BasePage {
                             objectName: "emailSend"
                             counting: page.ctl ? page.ctl.emailCounting : false
                             text: page.ctl ? page.ctl.emailSendLabel : ""
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.sendCodeAgain(false) }
+                            onTapped: page.ctl.sendCodeAgain(false)
                         }
                     }
                 }
@@ -117,7 +128,7 @@ BasePage {
                             objectName: "mobileSend"
                             counting: page.ctl ? page.ctl.mobileCounting || page.ctl.mobileResentEnabled : false
                             text: page.ctl ? page.ctl.mobileSendLabel : ""
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.sendCodeAgain(true) }
+                            onTapped: page.ctl.sendCodeAgain(true)
                         }
                     }
                 }
@@ -143,12 +154,10 @@ BasePage {
                     validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_google_verify") : "" }
                     onChanged: page.validate()
                     suffixIcon: Component {
-                        StyledText {
+                        SendLabel {
                             objectName: "googlePaste"
                             text: Lt.text("paste")
-                            weight: "medium"
-                            color: AppThemeData.colors.textPrimary
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.paste(emailCode.text, mobileCode.text) }
+                            onTapped: page.ctl.paste(emailCode.text, mobileCode.text)
                         }
                     }
                 }

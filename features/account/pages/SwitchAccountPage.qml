@@ -159,7 +159,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         onPressed: sheet.ctl.addAccount()
-        StyledText { anchors.centerIn: parent; text: Lt.text("add_account"); weight: "medium"; color: AppThemeData.colors.textPrimary }
+        StyledText { text: Lt.text("add_account"); weight: "medium"; color: AppThemeData.colors.textPrimary }
     }
 
     Rectangle {
