@@ -59,7 +59,13 @@ BasePage {
                             name: parent.ticked ? "icon_check_fill" : "icon_check_circle_unselect"
                             args: ({ "width": 16, "height": 16 })
                         }
-                        StyledText { text: Lt.text(parent.modelData.key); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.white78 }
+                        StyledText {
+                            width: form.width - 28
+                            wrapMode: Text.Wrap
+                            text: Lt.text(parent.modelData.key)
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppThemeData.colors.white78
+                        }
                     }
                 }
             }
