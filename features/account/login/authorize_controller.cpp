@@ -8,6 +8,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "features/account/apis/adjust_device_register_repository.h"
 #include "features/account/login/authorize_api.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -150,6 +151,9 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         AppErrorZone::run(current->prefetchGrayscaleConfig());
     }
     broadcastLogin(true);
+    const qint64 userId = info->userId().value_or(token.userId().value_or(0));
+    if (userId != 0)
+        AdjustDeviceRegisterRepository::reportAfterLogin(userId);
     co_return info;
 }
 
