@@ -228,6 +228,22 @@ TEST_P(AccountPagesTest, Countries)
     ASSERT_TRUE(load("RegisterCountryPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("registerCountryName") != "--"; }));
     page->screenshot(shot("register_country"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl(kPages + "SelectCountryAlert.qml"), {{"currentCountryCode", "49"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryAlertRow").size() >= 8; }));
+    page->typeText("countryAlertSearchTextInput", "ger");
+    advance(500);
+    EXPECT_TRUE(page->waitFor([&] { return page->findAll("countryAlertRow").size() == 1; }));
+    page->screenshot(shot("select_country_alert"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/MobileInputBox.qml"),
+                           {{"country", QVariantMap{{"code", "65"}}}}, {{375, 120}, true}));
+    EXPECT_EQ(page->text("mobileInputBoxCode"), "+65");
+    page->screenshot(shot("mobile_input_box"));
 }
 
 TEST_P(AccountPagesTest, PhoneMergeAndPasskeyName)

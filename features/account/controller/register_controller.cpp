@@ -933,7 +933,13 @@ void SelectCountryController::doFilterCountry(const QString& text)
 
 void SelectCountryController::closeWith(const CountryInfo& country)
 {
-    _close = Timer::singleShot(120, [country] { Router::instance().back(QVariant::fromValue(country)); }, this);
+    const bool sheet = _inSheet;
+    _close = Timer::singleShot(120, [country, sheet] {
+        if (sheet)
+            Router::instance().closeBottomSheet(QVariant::fromValue(country));
+        else
+            Router::instance().back(QVariant::fromValue(country));
+    }, this);
 }
 
 void SelectCountryController::choose(int index)
@@ -941,8 +947,10 @@ void SelectCountryController::choose(int index)
     if (index < 0 || index >= _filterCountryList.size())
         return;
     const CountryInfo country = _filterCountryList.at(index);
-    _currentCountryCode = country.code.value_or(QString()).remove(QLatin1Char('+')).trimmed();
-    Q_EMIT changed();
+    if (!_inSheet) {
+        _currentCountryCode = country.code.value_or(QString()).remove(QLatin1Char('+')).trimmed();
+        Q_EMIT changed();
+    }
     closeWith(country);
 }
 

@@ -279,6 +279,8 @@ public:
     /// Ticks the row, then closes the page with its country 120 ms later.
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void chooseLocation();
+    /// The list as the body of a bottom sheet: the tick stays and the sheet closes with the country.
+    Q_INVOKABLE void setInSheet(bool inSheet) { _inSheet = inSheet; }
     Q_INVOKABLE void cancel();
     QCoro::Task<> _getCountryList();
 
@@ -294,6 +296,7 @@ private:
     QString _keyword;
     bool _showCountryCode = false;
     QString _currentCountryCode;
+    bool _inSheet = false;
     Timer _close;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

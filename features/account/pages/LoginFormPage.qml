@@ -39,6 +39,18 @@ BasePage {
         page.ctl.prefillFromHistory(account.text)
     }
 
+    // The completions and the history go 200 ms after the account field loses the focus (a tap on
+    // a row still lands first).
+    ClockTimer {
+        id: hideLists
+        interval: 200
+        onTriggered: if (page.ctl) page.ctl.hideSuggestions()
+    }
+    Connections {
+        target: account.field
+        function onHasFocusChanged() { if (!account.field.hasFocus) hideLists.restart() }
+    }
+
     Connections {
         target: page.ctl
         ignoreUnknownSignals: true
