@@ -15,6 +15,8 @@
 #include "features/account/controller/register_controller.h"
 #include "features/account/controller/reset_password_controller.h"
 #include "features/account/security/user_fa_repository.h"
+#include "features/account/service/passkey_service.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
@@ -350,9 +352,49 @@ TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
     EXPECT_EQ(requestsTo("/v1/uaa/webauthn/login/begin"), 0);
     EXPECT_EQ(requestsTo("/v1/uaa/authorize/third-login"), 0);
 
+    advance(5000);
+    EXPECT_FALSE(run(PasskeyService::instance().registerPasskey("demo@ravu.test")));
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_passkey_general")));
+
     // A provider account without an account here is sent to sign-up.
     const QVariantMap result = run(login.thirdPartyLogin("google:nobody@ravu.test", 1));
     EXPECT_TRUE(result.value("success").toBool());
+}
+
+/// A device with passkeys whose user dismisses the sheet.
+class CancellingAuthenticator : public PasskeyAuthenticator
+{
+public:
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest request) override
+    {
+        lastRpId = request.rpId;
+        throw PasskeyError(PasskeyError::Kind::cancelled, "user_cancelled", "The user cancelled");
+        co_return PasskeyAssertionResponse{};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
+    {
+        throw PasskeyError(PasskeyError::Kind::other, "x", "x");
+        co_return PasskeyRegistrationResponse{};
+    }
+    QString lastRpId;
+};
+
+TEST_F(AccountFlowTest, ADismissedPasskeySheetIsACancellationNotAFailure)
+{
+    CancellingAuthenticator device;
+    ScopedVendor<PasskeyAuthenticator> scoped(device);
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions",
+                                             QJsonObject{{"challenge", "c1"}, {"rpId", "https://www.ravu.test/app"}}}});
+    });
+    EXPECT_FALSE(run(PasskeyService::instance().loginWithPasskey("demo@ravu.test")));
+    EXPECT_EQ(device.lastRpId, "www.ravu.test");
+    advance(SnackBarState::debounceMs);
+    const auto last = SnackBarState::instance().history().last();
+    EXPECT_EQ(last.kind, SnackBarKind::warn);
+    EXPECT_EQ(last.text, LtRuntime::textByKey("passkey_verification_canceled"));
+    EXPECT_FALSE(user().isLogin());
 }
 
 TEST_F(AccountFlowTest, LoginHistoryKeepsEightAccountsAndConvertsTheOldList)

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/login_history_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
@@ -184,10 +185,120 @@ QCoro::Task<bool> PasskeyService::loginWithPasskey(QString userName)
     co_return false;
 }
 
-QCoro::Task<QString> PasskeyService::getPasskeyCredentialString(QString userName)
+QCoro::Task<std::optional<QString>> PasskeyService::getPasskeyCredentialString(QString userName)
 {
-    const QJsonObject credential = co_await _assert(userName);
-    co_return QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact));
+    if (!co_await isPasskeySupported()) {
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey")));
+        co_return std::nullopt;
+    }
+    QString failure;
+    bool noCredentials = false;
+    try {
+        const QJsonObject credential = co_await _assert(userName);
+        co_return QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact));
+    } catch (const PasskeyError& e) {
+        failure = QString::fromUtf8(e.what()) + QLatin1Char(' ') + e.code();
+        noCredentials = e.kind() == PasskeyError::Kind::noCredentials;
+        if (e.kind() == PasskeyError::Kind::cancelled)
+            failure += QStringLiteral(" cancelled");
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    const QString lower = failure.toLower();
+    if (noCredentials)
+        CommonSnackBar::showWarn(lt(QStringLiteral("no_passkey_detected")));
+    else if (lower.contains(QStringLiteral("cancelled")) || lower.contains(QStringLiteral("canceled")))
+        CommonSnackBar::showError(lt(QStringLiteral("passkey_verification_canceled")));
+    else
+        CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+    co_return std::nullopt;
+}
+
+QCoro::Task<QJsonObject> PasskeyService::getRegisterOptions(QString userName)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{{QStringLiteral("userName"), userName}});
+    o.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/begin"), std::move(o));
+    if (!data)
+        throw std::runtime_error(lt(QStringLiteral("request_failed")).toStdString());
+    co_return *data;
+}
+
+QCoro::Task<bool> PasskeyService::completeRegister(QJsonObject credential, QString userName)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{
+        {QStringLiteral("userName"), userName},
+        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))}});
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/finish"), std::move(o));
+    if (!data)
+        throw std::runtime_error(lt(QStringLiteral("passkey_register_failed")).toStdString());
+    PasskeyUsernameUtil::savePasskeyUsername(userName);
+    co_return true;
+}
+
+QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
+{
+    if (!co_await isPasskeySupported()) {
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey_general")));
+        co_return false;
+    }
+    try {
+        const QJsonObject options = co_await getRegisterOptions(userName);
+        for (const char* key : {"challenge", "rp", "user", "pubKeyCredParams"}) {
+            if (!options.contains(QLatin1String(key)))
+                throw std::runtime_error("registerOptions missing required fields");
+        }
+        const QJsonObject rp = options.value(QStringLiteral("rp")).toObject();
+        const QJsonObject user = options.value(QStringLiteral("user")).toObject();
+        PasskeyRegistrationRequest req;
+        req.challenge = options.value(QStringLiteral("challenge")).toString();
+        req.rpName = rp.value(QStringLiteral("name")).toString();
+        req.rpId = _normalizeRpId(rp.value(QStringLiteral("id")).toString());
+        if (req.rpId.isEmpty())
+            throw std::runtime_error("register rp.id is empty");
+        req.userId = user.value(QStringLiteral("id")).toString();
+        req.userName = user.value(QStringLiteral("name")).toString();
+        req.userDisplayName = user.value(QStringLiteral("displayName")).toString();
+        for (const QJsonValue& p : options.value(QStringLiteral("pubKeyCredParams")).toArray())
+            req.pubKeyCredParams.append({p.toObject().value(QStringLiteral("type")).toString(),
+                                         p.toObject().value(QStringLiteral("alg")).toInt()});
+        if (options.value(QStringLiteral("timeout")).isDouble())
+            req.timeoutMs = options.value(QStringLiteral("timeout")).toInt();
+        for (const QJsonValue& v : options.value(QStringLiteral("excludeCredentials")).toArray()) {
+            PasskeyCredentialDescriptor d;
+            d.id = v.toObject().value(QStringLiteral("id")).toString();
+            d.type = v.toObject().value(QStringLiteral("type")).toString();
+            for (const QJsonValue& t : v.toObject().value(QStringLiteral("transports")).toArray())
+                d.transports.append(t.toString());
+            req.excludeCredentials.append(d);
+        }
+        const PasskeyRegistrationResponse r = co_await PasskeyAuthenticator::instance().create(req);
+        QJsonArray transports;
+        for (const QString& t : r.transports)
+            transports.append(t);
+        const QJsonObject credential{{QStringLiteral("id"), r.id},
+                                     {QStringLiteral("rawId"), r.rawId},
+                                     {QStringLiteral("response"),
+                                      QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
+                                                  {QStringLiteral("attestationObject"), r.attestationObject},
+                                                  {QStringLiteral("transports"), transports}}},
+                                     {QStringLiteral("clientExtensionResults"), QJsonObject()},
+                                     {QStringLiteral("type"), QStringLiteral("public-key")}};
+        co_await completeRegister(credential, userName);
+        CommonSnackBar::showSuccess(lt(QStringLiteral("passkey_added_success")));
+        co_return true;
+    } catch (const PasskeyError& e) {
+        const QString text = (QString::fromUtf8(e.what()) + e.code()).toLower();
+        if (e.kind() == PasskeyError::Kind::cancelled || text.contains(QStringLiteral("cancel")))
+            CommonSnackBar::showWarn(lt(QStringLiteral("passkey_verification_canceled")));
+        else
+            CommonSnackBar::showError(lt(QStringLiteral("passkey_creation_failed")));
+    } catch (const std::exception& e) {
+        CommonSnackBar::showError(QString::fromUtf8(e.what()));
+    }
+    co_return false;
 }
 
 QCoro::Task<QList<PasskeyModel>> PasskeyService::getPasskeys()

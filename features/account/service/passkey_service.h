@@ -33,8 +33,15 @@ public:
     /// Signs in; shows its own snack bars; true on success.
     QCoro::Task<bool> loginWithPasskey(QString userName);
     QCoro::Task<QJsonObject> completeLogin(QJsonObject credential, QString userName);
-    /// An assertion of userName as JSON text, for a two-factor request; throws on failure.
-    QCoro::Task<QString> getPasskeyCredentialString(QString userName);
+    /// An assertion of userName as JSON text, for a two-factor request; nothing after a failure (its
+    /// snack bar shown).
+    QCoro::Task<std::optional<QString>> getPasskeyCredentialString(QString userName);
+    /// Creates a passkey for userName and stores it on the server; shows its own snack bars.
+    QCoro::Task<bool> registerPasskey(QString userName);
+    /// The registration options; throws with "Request failed, please try again".
+    QCoro::Task<QJsonObject> getRegisterOptions(QString userName);
+    /// Stores the new credential; throws with "Passkey registration failed".
+    QCoro::Task<bool> completeRegister(QJsonObject credential, QString userName);
     QCoro::Task<QList<PasskeyModel>> getPasskeys();
     QCoro::Task<bool> deletePasskey(qint64 id);
 

@@ -23,3 +23,11 @@ QCoro::Task<PasskeyAssertionResponse> RecordingPasskeyAuthenticator::authenticat
                        QStringLiteral("passkeys are not supported on this device"));
     co_return PasskeyAssertionResponse{};
 }
+
+QCoro::Task<PasskeyRegistrationResponse> RecordingPasskeyAuthenticator::create(PasskeyRegistrationRequest request)
+{
+    record(QStringLiteral("create"), {{QStringLiteral("rpId"), request.rpId}, {QStringLiteral("userName"), request.userName}});
+    throw PasskeyError(PasskeyError::Kind::notSupported, QStringLiteral("not_supported"),
+                       QStringLiteral("passkeys are not supported on this device"));
+    co_return PasskeyRegistrationResponse{};
+}

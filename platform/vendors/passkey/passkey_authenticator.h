@@ -39,6 +39,33 @@ struct PasskeyAssertionResponse
     QString userHandle;
 };
 
+struct PasskeyRegistrationRequest
+{
+    QString challenge;
+    QString rpName;
+    QString rpId;
+    QString userId;
+    QString userName;
+    QString userDisplayName;
+    QList<std::pair<QString, int>> pubKeyCredParams; // type, alg
+    std::optional<int> timeoutMs;
+    QList<PasskeyCredentialDescriptor> excludeCredentials;
+    QString authenticatorAttachment = QStringLiteral("platform");
+    bool requireResidentKey = true;
+    QString residentKey = QStringLiteral("required");
+    QString userVerification = QStringLiteral("required");
+    QString attestation = QStringLiteral("none");
+};
+
+struct PasskeyRegistrationResponse
+{
+    QString id;
+    QString rawId;
+    QString clientDataJSON;
+    QString attestationObject;
+    QStringList transports;
+};
+
 class PasskeyError : public std::runtime_error
 {
 public:
@@ -63,6 +90,8 @@ public:
     virtual QCoro::Task<bool> isSupported() = 0;
     /// An assertion; fails with PasskeyError.
     virtual QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest request) = 0;
+    /// A new credential; fails with PasskeyError.
+    virtual QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest request) = 0;
 
     static PasskeyAuthenticator& instance();
     static PasskeyAuthenticator* setInstance(PasskeyAuthenticator* authenticator);
@@ -74,4 +103,5 @@ public:
     RecordingPasskeyAuthenticator() : RecordingVendor(QStringLiteral("passkey")) {}
     QCoro::Task<bool> isSupported() override;
     QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest request) override;
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest request) override;
 };
