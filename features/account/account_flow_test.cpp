@@ -324,6 +324,8 @@ TEST_F(AccountFlowTest, SwitchingBetweenSavedAccounts)
     sheet.switchTo(0);
     ASSERT_TRUE(pumpUntil([&] { return user().userInfo().userName() == QString("first@ravu.test"); }));
     EXPECT_EQ(user().getUserId(), firstId);
+    advance(1000);
+    EXPECT_TRUE(successes().contains(LtRuntime::textByKey("add_account_success"))) << "another user: told a second later";
     EXPECT_EQ(requestsTo("/v1/uaa/authorize/token/revoke"), 0) << "a switch keeps the other session";
 
     sheet._loadSavedAccounts(); // the sheet is opened again after a switch

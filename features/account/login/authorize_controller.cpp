@@ -1,5 +1,6 @@
 #include "features/account/login/authorize_controller.h"
 
+#include "app/app_startup.h"
 #include "app/error_zone.h"
 #include "app/saved_accounts.h"
 #include "common/log/logger.h"
@@ -116,6 +117,8 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         store.remove(userInfoKey);
         co_await service->resetUser();
         broadcastLogin(false);
+        if (const auto clearHome = AppStartup::hooks().clearHomeLatestMessage)
+            co_await clearHome();
         if (previousUserId != token.userId().value_or(0)) {
             // Owned by the clock and dropped with the process; nothing to cancel.
             Clock::instance().singleShot(1000, [] {
