@@ -109,6 +109,27 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2FaNew(QS
     co_return tokenOf(data);
 }
 
+QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::getQrcodeKey(QString qrKey, int scanStatus,
+                                                                          ApiErrorCallback onError)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = std::move(onError);
+    o.queryParameters.insert(QStringLiteral("qrKey"), qrKey);
+    o.queryParameters.insert(QStringLiteral("scanStatus"), scanStatus);
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrKey"), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::qrcodeLogin(QJsonObject req, std::optional<qint64> accountId)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters = req.toVariantMap();
+    if (accountId)
+        o.headers.set("account-id", QByteArray::number(*accountId));
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrLogin"), std::move(o));
+}
+
 QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
 {
     QString access;

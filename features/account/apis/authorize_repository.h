@@ -25,6 +25,10 @@ public:
     static QCoro::Task<std::optional<QString>> captchaValidate(QVariantMap params);
     static QCoro::Task<std::optional<AuthorizeToken>> loginBy2Fa(QString faResultId);
     static QCoro::Task<std::optional<AuthorizeToken>> loginBy2FaNew(QString email, QString faResultId, int oauthType);
+    /// The web sign-in's QR key step (its answer record belongs to the QR sign-in screens).
+    static QCoro::Task<std::optional<QJsonObject>> getQrcodeKey(QString qrKey, int scanStatus, ApiErrorCallback onError);
+    /// The web sign-in's confirmation; req is the query.
+    static QCoro::Task<std::optional<QJsonObject>> qrcodeLogin(QJsonObject req, std::optional<qint64> accountId);
 };
 
 /// The sign-in controller's back-end calls, over the HTTP client.

@@ -62,7 +62,7 @@ QCoro::Task<QString> PasskeyService::checkPasskey(QString userName)
     ApiClient::PostOptions o;
     o.data = QJsonValue(QJsonObject{{QStringLiteral("userName"), userName}});
     o.errorCallback = [message](const ApiException& e) {
-        *message = e.msg.value_or(e.message);
+        *message = e.message; // the server's raw text ("uaa_1007"), not its display form
         return true;
     };
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/login/begin"), std::move(o));
