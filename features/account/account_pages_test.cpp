@@ -221,6 +221,7 @@ TEST_P(AccountPagesTest, Countries)
 {
     ASSERT_TRUE(load("SelectCountryPage.qml", {{"showCountryCode", true}, {"currentCountryCode", "+65 "}}));
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryRow").size() >= 8; }));
+    EXPECT_TRUE(page->item("countryIndexBar")->isVisible());
     page->screenshot(shot("select_country"));
     page.reset();
 

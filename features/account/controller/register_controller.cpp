@@ -954,6 +954,15 @@ void SelectCountryController::choose(int index)
     closeWith(country);
 }
 
+int SelectCountryController::indexOfTag(const QString& tag) const
+{
+    for (int i = 0; i < _filterCountryList.size(); ++i) {
+        if (_filterCountryList.at(i).tagIndex == tag)
+            return i;
+    }
+    return -1;
+}
+
 void SelectCountryController::chooseLocation()
 {
     if (!_locationCountry || !_locationCountry->countryId)

@@ -279,6 +279,8 @@ public:
     /// Ticks the row, then closes the page with its country 120 ms later.
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void chooseLocation();
+    /// The first shown row of a letter group, or -1.
+    Q_INVOKABLE int indexOfTag(const QString& tag) const;
     /// The list as the body of a bottom sheet: the tick stays and the sheet closes with the country.
     Q_INVOKABLE void setInSheet(bool inSheet) { _inSheet = inSheet; }
     Q_INVOKABLE void cancel();

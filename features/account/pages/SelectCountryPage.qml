@@ -82,6 +82,36 @@ BasePage {
         StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textPrimary }
     }
 
+    // The letter index: shown when the list has room for it.
+    Column {
+        id: indexBar
+        objectName: "countryIndexBar"
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.top: list.top
+        visible: list.height > 400
+        Repeater {
+            model: "ABCDEFGHIJKLMNOPQRSTUVWXYZ".split("")
+            delegate: StyledText {
+                required property string modelData
+                width: 14
+                height: 16
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                pixelSize: ScreenUtil.sp(10)
+                color: AppThemeData.colors.textSecondary
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        const i = page.ctl.indexOfTag(parent.modelData)
+                        if (i >= 0)
+                            list.positionViewAtIndex(i, ListView.Beginning)
+                    }
+                }
+            }
+        }
+    }
+
     ListView {
         id: list
         objectName: "countryList"
@@ -89,7 +119,7 @@ BasePage {
         anchors.top: header.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
-        width: parent.width - 32
+        width: parent.width - 32 - (indexBar.visible ? 8 : 0)
         clip: true
         model: page.ctl ? page.ctl.filterCountryList : []
         delegate: Column {
