@@ -8,6 +8,7 @@
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
 #include "common/constant/router_name.h"
+#include "features/account/account_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -218,6 +219,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     UserService* user = co_await Get::putAsync<UserService>([]() { return UserService::init(); }, {}, true);
     note(user && user->isLogin() ? QStringLiteral("signed-in user restored") : QStringLiteral("no stored sign-in"));
 
+    installAccountFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

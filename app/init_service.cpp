@@ -7,7 +7,38 @@
 #include "platform/core/build_settings.h"
 #include "platform/preferences/preferences.h"
 
+namespace {
+std::unique_ptr<InitService> g_standIn;
+}
+
 InitService::InitService(QObject* parent) : QObject(parent), _captchaKey(BuildSettings::captchaId()) {}
+
+InitService& InitService::instance()
+{
+    if (InitService* registered = Get::tryFind<InitService>())
+        return *registered;
+    if (!g_standIn)
+        g_standIn = std::make_unique<InitService>();
+    return *g_standIn;
+}
+
+void InitService::resetForTest()
+{
+    g_standIn.reset();
+}
+
+QString InitService::defaultCaptchaKey()
+{
+    return BuildSettings::captchaId();
+}
+
+void InitService::setCaptchaKey(const QString& key)
+{
+    if (key == _captchaKey)
+        return;
+    _captchaKey = key;
+    Q_EMIT changed();
+}
 
 InitService::~InitService()
 {
@@ -46,8 +77,7 @@ QCoro::Task<> InitService::applyCaptcha()
     if (alive.expired() || !data)
         co_return;
     const QJsonValue key = data->value(QStringLiteral("sdkKey"));
-    _captchaKey = key.isString() ? key.toString() : BuildSettings::captchaId();
-    Q_EMIT changed();
+    setCaptchaKey(key.isString() && !key.toString().isEmpty() ? key.toString() : defaultCaptchaKey());
 }
 
 QCoro::Task<> InitService::setKlineColorType(KlineColorType type)

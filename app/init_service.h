@@ -20,9 +20,18 @@ public:
     explicit InitService(QObject* parent = nullptr);
     ~InitService() override;
 
+    /// The registered service, or a process-wide one where none is registered (screens under test).
+    static InitService& instance();
+    /// Forgets the process-wide stand-in (tests).
+    static void resetForTest();
+
     void onInit() override;
 
     QString captchaKey() const { return _captchaKey; }
+    void setCaptchaKey(const QString& key);
+    /// The build's identifier, which stands in until the back end has answered.
+    static QString defaultCaptchaKey();
+    bool isDefaultCaptchaKey(const QString& key) const { return key.isEmpty() || key == defaultCaptchaKey(); }
     std::optional<KlineColorType> klineColorType() const { return _klineColorType; }
     std::optional<OrderLayoutType> spotOrderLayoutType() const { return _spotLayout; }
     std::optional<OrderLayoutType> futureOrderLayoutType() const { return _futureLayout; }

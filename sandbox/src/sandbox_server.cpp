@@ -5,6 +5,8 @@
 
 #include "sandbox/src/market/sandbox_market.h"
 
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
 #include "sandbox/src/sandbox_json.h"
 
 #include <QAbstractHttpServer>
@@ -265,13 +267,10 @@ void SandboxServer::installBuiltins()
     addRoute("GET", QStringLiteral("/lines/content.json"), lineDoc);
     addRoute("GET", QStringLiteral("/lines-backup/content.json"), lineDoc);
 
-    // Live tickers come from the simulator so REST and sockets agree.
-    addRoute("GET", QStringLiteral("/v1/spot/market/public/ticker/24h"),
-             [this](const SandboxRequest&) { return SandboxReply::okJson(_sim.spotTickers(nowMs())); });
+    // Live tickers come from the simulator so REST and sockets agree (spot ones with the market).
     addRoute("GET", QStringLiteral("/v1/future-u/market/public/q/tickers"),
              [this](const SandboxRequest&) { return SandboxReply::okJson(_sim.futuresTickers(nowMs())); });
 
-    addFixture("GET", QStringLiteral("/v1/spot/market/public/symbol"), QStringLiteral("spot_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/spot/market/public/plate"), QStringLiteral("spot_plates.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
@@ -279,6 +278,8 @@ void SandboxServer::installBuiltins()
     addFirstScreenRoutes(*this);
     registerWebRoutes(*this);
     registerSandboxMarket(*this);
+
+    installAccountRoutes(*this);
 
     for (auto& r : _routes)
         r.builtin = true;

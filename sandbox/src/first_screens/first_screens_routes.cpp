@@ -9,5 +9,4 @@ void addFirstScreenRoutes(SandboxServer& server)
     // Nobody's logs are wanted.
     server.addRoute("GET", QStringLiteral("/v1/app/public/user/rpt/check"),
                     [](const SandboxRequest&) { return SandboxReply::ok(false); });
-    server.addRoute("POST", QStringLiteral("/v1/invest/account/open"), [](const SandboxRequest&) { return SandboxReply::ok(); });
 }

@@ -520,13 +520,6 @@ void SandboxMarket::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/order/open-order"), [](const SandboxRequest&) {
         return SandboxReply::okJson(json::array());
     });
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balances"), [](const SandboxRequest&) {
-        json assets = json::array();
-        assets.push_back(json{{"currency", "usdt"}, {"currencyId", 5}, {"frozenAmount", "0"},
-                              {"availableAmount", "10000.00"}, {"totalAmount", "10000.00"},
-                              {"convertBtcAmount", "0.15384615"}, {"convertUsdtAmount", "10000.00"}});
-        return SandboxReply::okJson(json{{"assets", assets}});
-    });
 }
 
 void registerSandboxMarket(SandboxServer& server)

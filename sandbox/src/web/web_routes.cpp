@@ -45,9 +45,6 @@ void registerWebRoutes(SandboxServer& server)
         // The demo user has invested in the fixed-term product before.
         return SandboxReply::ok(QJsonValue(request.query.queryItemValue(QStringLiteral("productType")) != QLatin1String("FIXED")));
     });
-    server.addRoute("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"), [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{QStringLiteral("fatherInvCode"), QString()}});
-    });
     server.addRoute("GET", QStringLiteral("/v1/invite/public/invite/changeParent"), [](const SandboxRequest& request) {
         const QString code = request.query.queryItemValue(QStringLiteral("code"));
         // Skipping (no code) and codes of eight letters or digits are taken.
