@@ -1,5 +1,6 @@
 // Runner: owns the process and the engine, then hands over to App.
 #include "app/app_entry.h"
+#include "host/host_version.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
 #include "platform/channels/plugin_registrant.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     prepareProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("Ravu"));
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
+    setHostVersion();
     QGuiApplication app(argc, argv);
 
     QString error;
