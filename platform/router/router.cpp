@@ -37,7 +37,9 @@ struct ResultSlot
     QVariant value;
     std::vector<std::coroutine_handle<>> waiters;
 
-    void complete(const QVariant& v)
+    /// resumeNow: only when the router itself goes (reset, destruction), where no later turn of the
+    /// loop may come and a waiter left suspended would never free its coroutine.
+    void complete(const QVariant& v, bool resumeNow = false)
     {
         if (done)
             return;
@@ -45,7 +47,9 @@ struct ResultSlot
         value = v;
         // Waiters resume on a later turn of the event loop, never inside the navigation call.
         for (auto h : std::exchange(waiters, {})) {
-            if (auto* app = QCoreApplication::instance())
+            if (resumeNow)
+                h.resume();
+            else if (auto* app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(app, [h]() { h.resume(); }, Qt::QueuedConnection);
             else
                 h.resume();
@@ -173,7 +177,7 @@ Router::Router(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {
 Router::~Router()
 {
     for (auto& e : d->stack)
-        e->result->complete(QVariant());
+        e->result->complete(QVariant(), true);
 }
 
 Router& Router::instance()
@@ -662,7 +666,7 @@ void Router::reset()
     d->contextOverride = false;
     Q_EMIT stackChanged();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        (*it)->result->complete(QVariant());
+        (*it)->result->complete(QVariant(), true);
         dispose(*it);
     }
     for (auto it = awaiting.rbegin(); it != awaiting.rend(); ++it)

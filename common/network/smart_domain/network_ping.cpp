@@ -69,6 +69,12 @@ struct Probe
 // Runs on the worker thread: a fresh manager per probe, so the connect time is always measured.
 void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url)
 {
+    // Nothing to measure: answer at once rather than start a request only to abort it.
+    const QString scheme = url.scheme();
+    if (probe->cancelled || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        probe->promise.finish();
+        return;
+    }
     auto* nam = new QNetworkAccessManager();
     QNetworkRequest request(url);
     request.setRawHeader("check_agent", "app_traffic");
