@@ -30,6 +30,46 @@ RoutePage GetMiddleware::onPageBuilt(const RoutePage& page)
 
 namespace {
 
+/// Resumptions posted to a later turn of the loop and not yet run. When the router goes (reset,
+/// destruction) no later turn may come: they are run then, so no waiting coroutine is left behind.
+struct PendingResume
+{
+    std::shared_ptr<bool> ran;
+    std::coroutine_handle<> handle;
+};
+
+std::vector<PendingResume>& pendingResumes()
+{
+    static std::vector<PendingResume> pending;
+    return pending;
+}
+
+void resumeLater(QObject* context, std::coroutine_handle<> h)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto& pending = pendingResumes();
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [](const PendingResume& p) { return *p.ran; }),
+                  pending.end());
+    pending.push_back(PendingResume{ran, h});
+    QMetaObject::invokeMethod(
+        context,
+        [ran, h]() {
+            if (std::exchange(*ran, true))
+                return;
+            h.resume();
+        },
+        Qt::QueuedConnection);
+}
+
+void runPendingResumes()
+{
+    auto pending = std::exchange(pendingResumes(), {});
+    for (const PendingResume& p : pending) {
+        if (!std::exchange(*p.ran, true))
+            p.handle.resume();
+    }
+}
+
 /// The result a route is popped with, and the coroutines waiting for it.
 struct ResultSlot
 {
@@ -50,7 +90,7 @@ struct ResultSlot
             if (resumeNow)
                 h.resume();
             else if (auto* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, [h]() { h.resume(); }, Qt::QueuedConnection);
+                resumeLater(app, h);
             else
                 h.resume();
         }
@@ -178,6 +218,7 @@ Router::~Router()
 {
     for (auto& e : d->stack)
         e->result->complete(QVariant(), true);
+    runPendingResumes();
 }
 
 Router& Router::instance()
@@ -671,6 +712,7 @@ void Router::reset()
     }
     for (auto it = awaiting.rbegin(); it != awaiting.rend(); ++it)
         dispose(it->second);
+    runPendingResumes();
     setContext(hadContext);
 }
 
