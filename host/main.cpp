@@ -3,6 +3,7 @@
 #include "host/app_delegate.h"
 #include "host/performance_agent.h"
 #include "host/deep_link_host.h"
+#include "host/host_version.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
 #ifdef RAVU_WITH_WEBENGINE
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     prepareProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("Ravu"));
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
+    setHostVersion();
     QGuiApplication app(argc, argv);
 
     QStringList arguments = QCoreApplication::arguments();
