@@ -36,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        drainRequests();
         Get::reset();
         Router::instance().reset();
         pump();

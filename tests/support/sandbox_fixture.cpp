@@ -1,5 +1,8 @@
 #include "tests/support/sandbox_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "platform/core/build_settings.h"
 
 #include <QJsonDocument>
@@ -42,7 +45,17 @@ void SandboxTest::SetUp()
     ASSERT_TRUE(_sandbox->isListening()) << "the sandbox could not listen on 127.0.0.1";
 }
 
+void SandboxTest::drainRequests()
+{
+    // Answers still on their way finish their coroutines instead of leaving them suspended.
+    QElapsedTimer spent;
+    spent.start();
+    while (spent.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 void SandboxTest::TearDown()
 {
+    drainRequests();
     _sandbox.reset();
 }

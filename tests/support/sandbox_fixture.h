@@ -52,6 +52,8 @@ protected:
     SandboxServer& sandbox() { return _sandbox->server(); }
     /// Points the app's build settings at this test's sandbox; undone after the test.
     void useSandboxSettings() { _sandbox->useAsBuildSettings(); }
+    /// Lets requests still in flight reach their answers (fixtures call it before tearing clients down).
+    static void drainRequests();
 
 private:
     std::unique_ptr<ScopedSandbox> _sandbox;
