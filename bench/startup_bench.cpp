@@ -142,9 +142,12 @@ void BM_RunnerToReferenceRatio(benchmark::State& state)
     const double memory = g_reference.medianKb() > 0 ? g_runner.medianKb() / g_reference.medianKb() : 0;
     state.counters["time_ratio"] = time;
     state.counters["memory_ratio"] = memory;
-    std::printf("runner first frame %.0f ms, peak %.0f kB; reference %.0f ms, peak %.0f kB; ratio time %.2f, memory %.2f\n",
-                g_runner.medianSeconds() * 1000, g_runner.medianKb(), g_reference.medianSeconds() * 1000,
-                g_reference.medianKb(), time, memory);
+    state.SetLabel(RAVU_BUILD_TYPE);
+    // Debug and optimised builds differ a lot here: say which one ran.
+    std::printf("%s build: runner first frame %.0f ms, peak %.0f kB; reference %.0f ms, peak %.0f kB; "
+                "ratio time %.2f, memory %.2f\n",
+                RAVU_BUILD_TYPE, g_runner.medianSeconds() * 1000, g_runner.medianKb(),
+                g_reference.medianSeconds() * 1000, g_reference.medianKb(), time, memory);
 }
 
 } // namespace

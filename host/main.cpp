@@ -6,9 +6,7 @@
 #include "host/host_version.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
-#ifdef RAVU_WITH_WEBENGINE
-#include "platform/webview_engine/web_engine_init.h"
-#endif
+#include "platform/webview/web_engine_module.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -24,9 +22,11 @@ void prepareProcess()
     // a desktop may lack).
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // Qt WebEngine must be initialised before the application object is created.
-#ifdef RAVU_WITH_WEBENGINE
-    initWebEngineForHost();
+    // Qt WebEngine loads with the first web view; what it needs before the application object
+    // exists is set now.
+#ifdef RAVU_WEBENGINE_MODULE
+    WebEngineModule::prepareProcess();
+    WebEngineModule::install(QStringLiteral(RAVU_WEBENGINE_MODULE));
 #endif
 }
 } // namespace

@@ -1,17 +1,20 @@
 // The web bridge end to end in Qt WebEngine: a page served by the in-process sandbox calls every
 // handler through the prompt protocol, once from a trusted origin and once from one that is not.
-// Its own executable: WebEngine must start before the application object exists.
+// Its own executable: the process is readied for WebEngine before the application object exists,
+// and WebEngine itself loads with the first web view, as in the Runner.
 #include "common/constant/router_name.h"
 #include "common/jsbridge/ravu_js_api.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
+#include "platform/webview/fake_web_view_controller.h"
+#include "platform/webview/web_engine_module.h"
 #include "platform/webview/web_view_controller.h"
-#include "platform/webview_engine/web_engine_init.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +28,13 @@
 namespace {
 
 SandboxServer* sandbox = nullptr;
+bool webEngineMappedAtStart = true;
+
+bool webEngineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
 
 class BridgeInWebEngine : public ::testing::Test
 {
@@ -86,6 +96,15 @@ protected:
     RecordingUrlLauncher launcher;
 };
 
+TEST_F(BridgeInWebEngine, WebEngineLoadsWithTheFirstWebView)
+{
+    EXPECT_FALSE(webEngineMappedAtStart);
+    controller = WebViewController::create();
+    EXPECT_FALSE(qobject_cast<FakeWebViewController*>(controller.get()));
+    EXPECT_TRUE(WebEngineModule::isLoaded());
+    EXPECT_TRUE(webEngineMapped());
+}
+
 TEST_F(BridgeInWebEngine, TrustedPageReachesEveryHandler)
 {
     const QUrl page(sandbox->baseUrl().toString() + "/h5/en/bridge_test");
@@ -140,7 +159,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("RAVU_HOME", home.path().toUtf8());
-    initWebEngineForHost();
+    webEngineMappedAtStart = webEngineMapped();
+    WebEngineModule::prepareProcess();
+    WebEngineModule::install(QStringLiteral(RAVU_WEBENGINE_MODULE));
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName("ravu-tests");
     QCoreApplication::setApplicationName("ravu-webengine-tests");
