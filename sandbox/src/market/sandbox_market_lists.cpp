@@ -102,7 +102,11 @@ void registerSandboxMarketLists(SandboxServer& server, SandboxMarketListsSize si
         inst.quote = p.quote;
         inst.priceScale = p.priceScale;
         inst.qtyScale = 2;
-        inst.price = inst.open = inst.high = inst.low = p.price;
+        // Opened up to 6 % away from the price, so the lists start with rises and falls.
+        inst.price = p.price;
+        inst.open = std::max<qint64>(1, p.price - p.price * ((n * 13) % 25 - 12) / 200);
+        inst.high = std::max(inst.price, inst.open);
+        inst.low = std::min(inst.price, inst.open);
         inst.maxStep = std::max<qint64>(1, p.price / 400);
         inst.maxQty = 1000 + (n * 131) % 90000;
         inst.baseVolume = inst.maxQty * (50 + n % 400);

@@ -17,6 +17,7 @@ class MarketController : public BaseController
     /// The last tab request; -1 before the first.
     Q_PROPERTY(int tabRequest READ tabRequest NOTIFY tabRequested)
     Q_PROPERTY(bool followingTickers READ followingTickers NOTIFY followingTickersChanged)
+    Q_PROPERTY(int searchMaxLength READ searchMaxLength CONSTANT)
 
 public:
     static constexpr int kSearchMaxLength = 20;
@@ -45,8 +46,9 @@ public:
     bool followingTickers() const { return _spotTickerSubscription || _futureTickerSubscription; }
 
     /// The market page tab a request selects, and the favourites sub-tab (−1: unchanged).
-    static int pageTabForRequest(int n) { return n >= 1 ? n - 1 : 0; }
-    static int starSubTabForRequest(int n) { return n >= 0 && n < 2 ? n : -1; }
+    Q_INVOKABLE int pageTabForRequest(int n) const { return n >= 1 ? n - 1 : 0; }
+    Q_INVOKABLE int starSubTabForRequest(int n) const { return n >= 0 && n < 2 ? n : -1; }
+    int searchMaxLength() const { return kSearchMaxLength; }
 
 Q_SIGNALS:
     void searchTextChanged();

@@ -136,9 +136,31 @@ void MarketSymbolListController::recompute()
     _lastChangedRows = _model.setRows(_kind == Kind::spot ? computeSpot() : computeFuture());
 }
 
+namespace {
+
+template<class Entry, class Make, class Apply>
+MarketListRow cachedRow(QHash<const void*, MarketListRow>& cache, const Entry& e, Make make, Apply apply)
+{
+    auto it = cache.find(&e);
+    if (it == cache.end())
+        it = cache.insert(&e, make(e));
+    MarketListRow r = *it;
+    apply(r, e.ticker);
+    return r;
+}
+
+} // namespace
+
 QList<MarketListRow> MarketSymbolListController::computeSpot() const
 {
     const std::shared_ptr<SpotMarketData> data = SpotMarketDataSource::instance().current();
+    if (_cachedData != data.get()) {
+        _rowCache.clear();
+        _cachedData = data.get();
+    }
+    const auto row = [this](const SpotMarketEntry& e) {
+        return cachedRow(_rowCache, e, &MarketListRow::fromSpot, [](MarketListRow& r, const SpotSymbolTicker& t) { r.applySpotTicker(t); });
+    };
     const QStringList stars = _star ? _star->spotStars() : QStringList();
     QSet<QString> starSet;
     for (const QString& s : stars)
@@ -152,12 +174,12 @@ QList<MarketListRow> MarketSymbolListController::computeSpot() const
         for (const QString& name : stars) {
             const SpotMarketEntryPtr e = data->displaySymbols.find(name);
             if (e && shown.contains(e->name.toLower()))
-                rows.append(MarketListRow::fromSpot(*e));
+                rows.append(row(*e));
         }
     } else {
         rows.reserve(data->displaySymbols.size());
         for (const SpotMarketEntryPtr& e : data->displaySymbols) {
-            MarketListRow r = MarketListRow::fromSpot(*e);
+            MarketListRow r = row(*e);
             if (_plateId && !r.plates.contains(*_plateId))
                 continue;
             rows.append(std::move(r));
@@ -190,6 +212,13 @@ QList<MarketListRow> MarketSymbolListController::computeSpot() const
 QList<MarketListRow> MarketSymbolListController::computeFuture() const
 {
     const std::shared_ptr<FutureMarketData> data = FutureMarketDataSource::instance().current();
+    if (_cachedData != data.get()) {
+        _rowCache.clear();
+        _cachedData = data.get();
+    }
+    const auto row = [this](const FutureMarketEntry& e) {
+        return cachedRow(_rowCache, e, &MarketListRow::fromFuture, [](MarketListRow& r, const FutureSymbolTicker& t) { r.applyFutureTicker(t); });
+    };
     const QStringList stars = _star ? _star->futureStars() : QStringList();
     QSet<QString> starSet;
     for (const QString& s : stars)
@@ -199,11 +228,11 @@ QList<MarketListRow> MarketSymbolListController::computeFuture() const
     if (_source == Source::stars) {
         for (const QString& name : stars)
             if (const FutureMarketEntryPtr e = findFutureSymbol(data->displaySymbols, name))
-                rows.append(MarketListRow::fromFuture(*e));
+                rows.append(row(*e));
     } else {
         rows.reserve(data->displaySymbols.size());
         for (const FutureMarketEntryPtr& e : data->displaySymbols) {
-            MarketListRow r = MarketListRow::fromFuture(*e);
+            MarketListRow r = row(*e);
             if (_plateId && !r.plates.contains(*_plateId))
                 continue;
             rows.append(std::move(r));

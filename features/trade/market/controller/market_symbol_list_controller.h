@@ -11,6 +11,7 @@
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -99,6 +100,10 @@ private:
     bool _refreshing = false;
     bool _showRecommend = false;
     int _lastChangedRows = 0;
+    // Rows without their ticker figures, by entry, for as long as the market data is the same
+    // object: ticker frames then only copy figures instead of reading each symbol again.
+    mutable const void* _cachedData = nullptr;
+    mutable QHash<const void*, MarketListRow> _rowCache;
 };
 
 // The lists of the market tab, by the names their pages use.

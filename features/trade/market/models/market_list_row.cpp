@@ -138,10 +138,18 @@ int MarketListRow::changeSign() const
     return pct.compare(zero());
 }
 
+void MarketListRow::computeTexts()
+{
+    priceText = closePrice();
+    volumeText = displayVolume();
+    changeText = displayChangePercent();
+    sign = changeSign();
+}
+
 bool MarketListRow::sameDisplay(const MarketListRow& o) const
 {
-    return symbol == o.symbol && isStar == o.isStar && closePrice() == o.closePrice()
-        && displayChangePercent() == o.displayChangePercent() && displayVolume() == o.displayVolume()
+    return symbol == o.symbol && isStar == o.isStar && priceText == o.priceText && changeText == o.changeText
+        && volumeText == o.volumeText && sign == o.sign
         && hasSpans == o.hasSpans && baseSpans == o.baseSpans && quoteSpans == o.quoteSpans && pairSpans == o.pairSpans;
 }
 

@@ -51,7 +51,12 @@ struct MarketListRow
     int changeSign() const;
     bool isPerpetual() const { return contractType == QLatin1String("PERPETUAL"); }
 
-    /// What the rows draw; two rows with equal display need no redraw.
+    /// The three figures as shown, kept by computeTexts() so the model formats each row once.
+    QString priceText, volumeText, changeText;
+    int sign = 0;
+    void computeTexts();
+
+    /// What the rows draw (after computeTexts()); two rows with equal display need no redraw.
     bool sameDisplay(const MarketListRow& o) const;
 };
 

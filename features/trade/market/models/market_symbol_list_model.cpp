@@ -22,10 +22,10 @@ QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
     case BaseRichRole: return r.hasSpans ? spansToRichText(r.baseSpans) : QString();
     case QuoteRichRole: return r.hasSpans ? spansToRichText(r.quoteSpans) : QString();
     case PairRichRole: return r.hasSpans ? spansToRichText(r.pairSpans) : QString();
-    case VolumeTextRole: return QStringLiteral("VOL ") + r.displayVolume();
-    case PriceTextRole: return r.closePrice();
-    case ChangeTextRole: return r.displayChangePercent();
-    case ChangeSignRole: return r.changeSign();
+    case VolumeTextRole: return QStringLiteral("VOL ") + r.volumeText;
+    case PriceTextRole: return r.priceText;
+    case ChangeTextRole: return r.changeText;
+    case ChangeSignRole: return r.sign;
     case IsStarRole: return r.isStar;
     case IsPerpetualRole: return r.isPerpetual();
     default: return {};
@@ -43,6 +43,9 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
 
 int MarketSymbolListModel::setRows(QList<MarketListRow> rows)
 {
+    for (MarketListRow& r : rows)
+        if (r.priceText.isEmpty())
+            r.computeTexts();
     bool sameOrder = rows.size() == _rows.size();
     for (qsizetype i = 0; sameOrder && i < rows.size(); ++i)
         sameOrder = rows[i].symbol == _rows[i].symbol;

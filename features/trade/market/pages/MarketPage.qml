@@ -8,7 +8,7 @@ import App
 Rectangle {
     id: root
 
-    property alias state: pageState
+    property alias marketState: pageState
     property int currentTab: 1
     property int starSubTab: 0
     readonly property int tabCount: 3
@@ -21,8 +21,10 @@ Rectangle {
     function applyRequest(n) {
         if (n < 0)
             return
-        root.currentTab = Math.min(MarketController.pageTabForRequest(n), root.tabCount - 1)
-        const sub = MarketController.starSubTabForRequest(n)
+        // VeVoz and Data are not part of this page yet: their requests show the spot list.
+        const tab = pageState.marketController.pageTabForRequest(n)
+        root.currentTab = tab < root.tabCount ? tab : 1
+        const sub = pageState.marketController.starSubTabForRequest(n)
         if (sub >= 0)
             root.starSubTab = sub
     }
@@ -53,7 +55,7 @@ Rectangle {
                 width: pageState.marketController.isSearchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
                 boxHeight: ScreenUtil.h(32)
                 hintText: ""
-                maxLength: MarketController.kSearchMaxLength
+                maxLength: pageState.marketController.searchMaxLength
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                 onChanged: (text) => pageState.marketController.searchText = text
                 Behavior on width { NumberAnimation { duration: 200 } }

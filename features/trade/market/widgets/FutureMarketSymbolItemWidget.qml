@@ -28,7 +28,7 @@ MarketUiItemRow {
         onTap: root.tapped(root.symbol)
     }
 
-    left: Column {
+    leftCell: Column {
         spacing: ScreenUtil.h(2)
         Row {
             spacing: ScreenUtil.w(4)
@@ -68,7 +68,7 @@ MarketUiItemRow {
             font.pointSize: ScreenUtil.spFont(10)
         }
     }
-    middle: Item {
+    middleCell: Item {
         implicitHeight: price.implicitHeight
         Text {
             id: price
@@ -81,7 +81,7 @@ MarketUiItemRow {
             font.pointSize: ScreenUtil.spFont(14)
         }
     }
-    right: Item {
+    rightCell: Item {
         implicitHeight: box.height
         MarketChangeBox {
             id: box

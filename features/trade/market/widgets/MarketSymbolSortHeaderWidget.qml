@@ -48,16 +48,16 @@ MarketUiItemRow {
         }
     }
 
-    left: Row {
+    leftCell: Row {
         spacing: ScreenUtil.w(8)
         SortTitle { objectName: "sortByName"; text: Lt.text("market_pairs"); column: 0 }
         SortTitle { objectName: "sortByVolume"; text: Lt.text("volume"); column: 1 }
     }
-    middle: Item {
+    middleCell: Item {
         implicitHeight: price.implicitHeight
         SortTitle { id: price; objectName: "sortByPrice"; anchors.right: parent.right; text: Lt.text("market_trade_price"); column: 2 }
     }
-    right: Item {
+    rightCell: Item {
         implicitHeight: change.implicitHeight
         SortTitle {
             id: change

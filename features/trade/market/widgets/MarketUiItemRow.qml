@@ -4,13 +4,13 @@ import App
 
 // The three cells every market row and column header shares, so titles stand above their figures:
 // a flexible left cell (13), a flexible middle cell (10) and a fixed right cell 84 wide.
-//   MarketUiItemRow { left: Text {...}; middle: Text {...}; right: Rectangle {...} }
+//   MarketUiItemRow { leftCell: Text {...}; middleCell: Text {...}; rightCell: Rectangle {...} }
 Item {
     id: root
 
-    property Component left
-    property Component middle
-    property Component right
+    property Component leftCell
+    property Component middleCell
+    property Component rightCell
     property real rowHeight: ScreenUtil.h(56)
 
     implicitHeight: root.rowHeight
@@ -27,7 +27,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 13
             Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
-            sourceComponent: root.left
+            sourceComponent: root.leftCell
         }
         Item { implicitWidth: ScreenUtil.w(8) }
         Loader {
@@ -35,14 +35,14 @@ Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 10
             Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
-            sourceComponent: root.middle
+            sourceComponent: root.middleCell
         }
         Item { implicitWidth: ScreenUtil.w(10) }
         Loader {
             objectName: "rowRightCell"
             Layout.preferredWidth: ScreenUtil.w(84)
             Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
-            sourceComponent: root.right
+            sourceComponent: root.rightCell
         }
     }
 }

@@ -27,7 +27,7 @@ MarketUiItemRow {
         onTap: root.tapped(root.symbol)
     }
 
-    left: Column {
+    leftCell: Column {
         spacing: ScreenUtil.h(2)
         Item {
             width: ScreenUtil.w(110)
@@ -55,7 +55,7 @@ MarketUiItemRow {
             font.pointSize: ScreenUtil.spFont(10)
         }
     }
-    middle: Item {
+    middleCell: Item {
         implicitHeight: price.implicitHeight
         Text {
             id: price
@@ -72,7 +72,7 @@ MarketUiItemRow {
             minimumPointSize: ScreenUtil.spFont(12)
         }
     }
-    right: Item {
+    rightCell: Item {
         implicitHeight: box.height
         MarketChangeBox {
             id: box
