@@ -59,7 +59,7 @@ Rectangle {
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                 onChanged: (text) => pageState.marketController.searchText = text
                 Behavior on width { NumberAnimation { duration: 200 } }
-                Binding { target: pageState.marketController; property: "isSearchFocused"; value: search.field.activeFocus }
+                Binding { target: pageState.marketController; property: "isSearchFocused"; value: search.field.hasFocus }
             }
             CustomInkWell {
                 objectName: "marketSearchCancel"
@@ -68,7 +68,7 @@ Rectangle {
                 width: ScreenUtil.w(70)
                 height: ScreenUtil.h(32)
                 visible: pageState.marketController.isSearchFocused
-                onTap: search.field.focus = false
+                onTap: search.field.inputItem.focus = false
                 Text {
                     anchors.centerIn: parent
                     text: Lt.text("cancel")
