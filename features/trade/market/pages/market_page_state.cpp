@@ -1,5 +1,6 @@
 #include "features/trade/market/pages/market_page_state.h"
 
+#include "features/trade/market/controller/market_plate_controllers.h"
 #include "platform/router/router.h"
 
 #include <QUrl>
@@ -50,6 +51,11 @@ MarketPageState::MarketPageState(QObject* parent) : QObject(parent)
     _future = new MarketFuturePlateSubTabController(std::nullopt, this);
     for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
         initList(list);
+    // The sector lists are loaded and kept; the tab shows the sector "All".
+    if (!Get::isRegistered<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag))
+        Get::put(new SpotMarketPlateController(), SpotMarketPlateController::marketPageTag);
+    if (!Get::isRegistered<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag))
+        Get::put(new FutureMarketPlateController(), FutureMarketPlateController::marketPageTag);
 }
 
 MarketPageState::~MarketPageState()
@@ -58,6 +64,8 @@ MarketPageState::~MarketPageState()
         list->onClose();
     if (_market)
         _market->setPageVisible(false);
+    Get::remove<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag);
+    Get::remove<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag);
 }
 
 void MarketPageState::openKline(const QString& symbol, bool future)

@@ -10,6 +10,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/controller/market_plate_controllers.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
@@ -166,6 +167,11 @@ TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
     MarketController* market = state()->marketController();
     SandboxServer& s = sandbox.server();
     ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));
+    // The sector lists are loaded with the page.
+    auto* spotPlates = Get::find<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag);
+    auto* futurePlates = Get::find<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag);
+    ASSERT_TRUE(page().waitFor([&] { return spotPlates->plates().size() == 8 && futurePlates->plates().size() == 8; }, 5000));
+    EXPECT_EQ(spotPlates->plates().first(), (MarketPlate{1, "Mainstream"}));
 
     AppLifecycle::instance().simulate(AppLifecycleState::paused);
     EXPECT_FALSE(market->followingTickers());
