@@ -14,6 +14,7 @@
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "l10n/lt.h"
 #include "tests/support/await_task.h"
@@ -268,4 +269,18 @@ TEST_F(MarketNotifierTest, AStarChangeReportsSuccessOnlyForATrueAnswer)
         EXPECT_EQ(calls[0].text, c.success ? (c.add ? Lt::of().collect_success() : Lt::of().cancel_collect_success())
                                            : Lt::of().request_failed());
     }
+}
+
+TEST(MarketRoutes, TheMarketTabHasItsRouteAndItsSharedControllersOnce)
+{
+    Router::instance().reset();
+    registerMarketRoutes(Router::instance());
+    EXPECT_TRUE(Router::instance().hasRoute("/trade-market"));
+    registerMarketServices();
+    MarketController* market = Get::find<MarketController>();
+    registerMarketServices();
+    EXPECT_EQ(Get::find<MarketController>(), market) << "registered once, for the app's life";
+    EXPECT_EQ(market->tabRequest(), 5) << "the first request is the default tab";
+    Get::reset();
+    Router::instance().reset();
 }
