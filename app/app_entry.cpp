@@ -1,7 +1,9 @@
 #include "app/app_entry.h"
 
 #include "app/app_startup.h"
+#include "app/app_startup_hooks.h"
 #include "app/error_zone.h"
+#include "app/routing_startup.h"
 #include "common/log/logger.h"
 
 #include <QCoreApplication>
@@ -36,5 +38,7 @@ void appMain(QQmlApplicationEngine& engine)
 
 void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> started)
 {
+    installAppStartupHooks();
+    installRoutingStartupHooks();
     runEntry(engine, std::move(started));
 }

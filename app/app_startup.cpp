@@ -4,8 +4,11 @@
 #include "app/error_zone.h"
 #include "app/flavors.h"
 #include "app/image_cache_repair.h"
+#include "app/initial_binding.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
+#include "common/constant/router_name.h"
+#include "features/account/account_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -24,6 +27,8 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/gallery/widget_gallery.h"
+#include "features/main/first_screen_routes.h"
+#include "features/trade/kline/gallery/kline_routes.h"
 #include "common/widgets/loading.h"
 #include "l10n/localization_host.h"
 #include "l10n/over_the_air.h"
@@ -35,6 +40,7 @@
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "platform/vendors/badge/app_badge.h"
 #include "platform/vendors/crash/crash_reporter.h"
+#include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
 
 #include <QPointer>
@@ -138,7 +144,15 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     localization->follow(Get::find<LocaleController>());
 
     Router& router = Router::instance();
+    router.setRoutes(RouterName::routerNames());
     addWidgetGalleryRoute(router);
+    installRootNavigatorObservers(router);
+    PerformanceMonitor::instance().resumeEnd(QString());
+    logger.d(QStringLiteral("========main build"));
+    InitialBinding().dependencies();
+    registerFirstScreenRoutes(router);
+    registerFirstScreenControllers();
+    addKlineRoutes(router);
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -205,6 +219,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     UserService* user = co_await Get::putAsync<UserService>([]() { return UserService::init(); }, {}, true);
     note(user && user->isLogin() ? QStringLiteral("signed-in user restored") : QStringLiteral("no stored sign-in"));
 
+    installAccountFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {
@@ -263,7 +278,7 @@ QCoro::Task<> AppStartup::_onLoginState(bool isLogin)
             co_await hooks.removeChat();
         if (hooks.removePopups)
             co_await hooks.removePopups();
-        AnalyticsSdk::instance().setUserId(QString());
+        AnalyticsService::instance().setUserId(QString());
         co_return;
     }
 
@@ -283,7 +298,7 @@ QCoro::Task<> AppStartup::_onLoginState(bool isLogin)
             logger.e(QStringLiteral("login device sync failed: ") + describe(std::current_exception()));
         }
     }
-    AnalyticsSdk::instance().setUserId(QString::number(userId));
+    AnalyticsService::instance().setUserId(QString::number(userId));
     AnalyticsService::instance().logEvent(QStringLiteral("home_login_view"));
 }
 

@@ -1,5 +1,7 @@
 #include "app/start_route.h"
 
+#include "common/constant/router_name.h"
+
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
@@ -11,7 +13,7 @@ GetPage startRoutePage()
 
 QString initialRoute(Router& router)
 {
-    if (router.hasRoute(kSplashRoute))
+    if (router.hasRoute(kSplashRoute) && router.routePage(kSplashRoute) != QUrl(RouterName::comingSoonPage))
         return kSplashRoute;
     if (!router.hasRoute(kStartRoute))
         router.addRoute(startRoutePage());

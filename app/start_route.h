@@ -16,7 +16,7 @@ inline const QString kStartRoute = QStringLiteral("/start");
 
 /// The start page's route definition.
 GetPage startRoutePage();
-/// "/splash" when the table has it; otherwise the start page's route, added to the table if missing.
+/// "/splash" when the table has it and its page is built; otherwise the start page's route, added to the table if missing.
 QString initialRoute(Router& router);
 
 /// What the start page shows; follows the current network line and the sign-in state.

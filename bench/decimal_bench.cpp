@@ -137,4 +137,31 @@ void BM_SetScale(benchmark::State& state)
 }
 BENCHMARK(BM_SetScale)->Arg(8)->Arg(18);
 
+// A figure whose fraction ends in a long run of zeros (a hostile or broken feed), stripped for
+// display; the reference is parsing the same text, which any display of it pays anyway.
+std::string zerosText(std::int64_t zeros)
+{
+    return "12345.6" + std::string(static_cast<std::size_t>(zeros), '0');
+}
+
+void BM_StripLongZeroRun(benchmark::State& state)
+{
+    const Decimal d = *Decimal::parse(zerosText(state.range(0)));
+    for (auto _ : state) {
+        Decimal s = d.stripTrailingZeros();
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_StripLongZeroRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLongZeroRun(benchmark::State& state)
+{
+    const std::string text = zerosText(state.range(0));
+    for (auto _ : state) {
+        auto d = Decimal::parse(text);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_ParseLongZeroRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -58,7 +58,7 @@ struct BookListener : web_socket::SpotPublicListener
     DepthBook book;
     void didReceiveDepthUpdateData(const SpotDepth& depth, const QString&) override
     {
-        book.combine(DepthBook::fromSpotDepth(depth));
+        book.combine(DepthBook::updateFromSpotDepth(depth));
     }
 };
 
@@ -100,8 +100,9 @@ void BM_BookDeltaApply(benchmark::State& state)
         book.asks[Decimal::fromUnscaled(6500100 + i * 25, 2)] = Decimal::fromUnscaled(2000 + i, 4);
     }
     DepthBook deltas[2];
-    deltas[0].bids[Decimal::fromUnscaled(6500000 - 500 * 25, 2)] = Decimal::fromUnscaled(4321, 4);
-    deltas[1].bids[Decimal::fromUnscaled(6500000 - 500 * 25, 2)] = Decimal::fromUnscaled(1234, 4);
+    // As a socket update carries it: one changed level.
+    deltas[0].bidChanges = {DepthLevel{Decimal::fromUnscaled(6500000 - 500 * 25, 2), Decimal::fromUnscaled(4321, 4)}};
+    deltas[1].bidChanges = {DepthLevel{Decimal::fromUnscaled(6500000 - 500 * 25, 2), Decimal::fromUnscaled(1234, 4)}};
     std::size_t i = 0;
     for (auto _ : state) {
         book.combine(deltas[i++ & 1]);

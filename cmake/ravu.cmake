@@ -51,12 +51,21 @@ function(ravu_add_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} ravu_deps GTest::gtest GTest::gmock Qt6::Test)
   # Page tests reach libApp only through its QML resources; keep it linked.
   target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
+  set(test_env "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Basic")
+  if(RAVU_SANITIZE)
+    # The same reporting as scripts/test (tests/sanitizers/sanitizer-env.sh), also for a bare ctest.
+    set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers)
+    list(APPEND test_env
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=0:check_initialization_order=1"
+      "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=suppressions=${supp}/ubsan.supp:print_stacktrace=1:halt_on_error=1")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       TIMEOUT 300
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Basic")
+      ENVIRONMENT "${test_env}")
 endfunction()
 
 # ravu_platform_component(<name> [DEPS ...]): platform/<name>/ as the static library

@@ -111,6 +111,9 @@ TEST_F(StartUpTest, ServiceThatNeverAnswersIsGivenUpOnAfterTheTimeout)
     EXPECT_TRUE(load(QStringLiteral("en")));
     EXPECT_EQ(Lt::of().cancel(), QStringLiteral("Cancel"));
     Intl::reset(); // before the service goes
+    // Let the silent start end at last, so its coroutines are not left waiting when the test ends.
+    clock.advance(24 * 3600 * 1000);
+    QCoreApplication::processEvents();
     Clock::setInstance(nullptr);
 }
 

@@ -48,6 +48,19 @@ const QSet<QString>& secretNames()
         QStringLiteral("verificationcode"),
         QStringLiteral("otp"),
         QStringLiteral("otpcode"),
+        QStringLiteral("qrkey"),
+        QStringLiteral("fcmtoken"),
+        QStringLiteral("pushtoken"),
+        QStringLiteral("devicetoken"),
+        QStringLiteral("registrationid"),
+        QStringLiteral("newloginpwd"),
+        QStringLiteral("faresultid"),
+        QStringLiteral("puzzlevalidatestring"),
+        QStringLiteral("pass_token"),
+        QStringLiteral("certificate"),
+        QStringLiteral("idtoken"),
+        QStringLiteral("credential"),
+        QStringLiteral("loginby2fa"),
     };
     return names;
 }
@@ -96,6 +109,9 @@ const std::vector<Rule>& rules()
         // quote between the name and the colon, so it never matches here.
         out.push_back({ci(QStringLiteral(R"re((?<![A-Za-z0-9_])(%1)([ \t]*:[ \t]*)(?!["\\{\[])[^,;}\]\r\n"]+)re").arg(k)),
                        QStringLiteral(R"re(\1\2***)re")});
+        // A two-factor result id carried as the last path segment of the token request.
+        out.push_back({ci(QStringLiteral(R"re((?<![A-Za-z0-9_])(loginBy2Fa)/[^/?#\s"'\\]+)re")),
+                       QStringLiteral(R"re(\1/***)re")});
         // Any bearer credential, wherever it shows.
         out.push_back({ci(QStringLiteral(R"re((?<![A-Za-z0-9_])(bearer)\s+[A-Za-z0-9\-._~+/]+=*)re")),
                        QStringLiteral(R"re(\1 ***)re")});

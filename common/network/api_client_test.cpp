@@ -4,6 +4,7 @@
 
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/network_fixture_test.h"
+#include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/storage/key_value_storage.h"
 
@@ -204,6 +205,29 @@ TEST_F(ApiClientTest, SignedOutRequestsCarryNoCredentials)
     EXPECT_EQ(r.header("isEnterprise"), "true");
     EXPECT_EQ(r.header("app-channel"), "ios-test-flight");
     EXPECT_EQ(r.header("platform-account-id"), "8");
+}
+
+TEST_F(ApiClientTest, LanguageHeadersFollowTheLocaleControllerWithItsCountry)
+{
+    // The texts load for "en" and "zh_Hant"; the headers carry the locale as the user chose it.
+    ScopedLocale locale(QStringLiteral("en"));
+    auto* controller = Get::put(new LocaleController(AppLocale::fromName(QStringLiteral("en_US"))));
+    sandbox().addRoute("GET", "/v1/test/echo", [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
+    struct Case
+    {
+        const char* locale;
+        QByteArray acceptLanguage;
+        QByteArray lang;
+    };
+    const Case cases[] = {{"en_US", "en_US", "en"}, {"zh_TW", "tw", "tw"}, {"pt_BR", "pt_BR", "pt_br"}, {"ko", "ko", "ko"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        controller->updateLocale(AppLocale::fromName(QString::fromLatin1(c.locale)));
+        ASSERT_TRUE(await(api().get(QStringLiteral("/v1/test/echo"))));
+        const SandboxRecord r = sandbox().requests(QStringLiteral("/v1/test/echo")).last();
+        EXPECT_EQ(r.header("Accept-Language"), c.acceptLanguage);
+        EXPECT_EQ(r.header("lang"), c.lang);
+    }
 }
 
 TEST_F(ApiClientTest, EnvelopesBecomeDataOrAnErrorSnackBar)

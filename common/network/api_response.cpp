@@ -1,4 +1,5 @@
 #include "common/network/api_response.h"
+#include "platform/core/ordered_json.h"
 
 #include "common/network/error_message_text.h"
 
@@ -107,7 +108,7 @@ ApiResponse ApiResponse::fromBody(const QByteArray& body)
     if (body.trimmed().isEmpty())
         return fromJson(std::nullopt);
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    const QJsonDocument doc = parseJsonDocument(body, &error);
     if (error.error != QJsonParseError::NoError)
         throw ApiFormatError("the response body is not JSON");
     if (doc.isNull())

@@ -1,9 +1,11 @@
 #include "common/network/error_message_text.h"
 
+#include "common/utils/safe_convert.h"
 #include "l10n/intl/intl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace {
 
@@ -14,8 +16,8 @@ QString plainText(const QJsonValue& v)
         return v.toString();
     case QJsonValue::Double: {
         const double d = v.toDouble();
-        const auto i = qint64(d);
-        return double(i) == d ? QString::number(i) : QString::number(d, 'g', 17);
+        const std::optional<qint64> i = exactInt64(d);
+        return i ? QString::number(*i) : QString::number(d, 'g', 17);
     }
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -32,7 +34,12 @@ qint64 envelopeCode(const QJsonValue& v)
 {
     if (v.isString())
         return v.toString().trimmed().toLongLong();
-    return qint64(v.toDouble());
+    // Truncated inside the 64-bit range only (converting beyond it is undefined); NaN or a huge
+    // number is no code the server sends, so it reads as a failure code, not as success.
+    const double d = v.toDouble();
+    if (!(std::abs(d) < 9.0e18))
+        return -1;
+    return qint64(d);
 }
 
 } // namespace

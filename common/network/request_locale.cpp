@@ -1,9 +1,15 @@
 #include "common/network/request_locale.h"
 
+#include "common/service/locale_controller.h"
 #include "l10n/localization_host.h"
+#include "platform/get/get.h"
 
 std::optional<AppLocale> currentRequestLocale()
 {
+    // The controller holds the locale as chosen ("en_US"); the host only the one its texts load
+    // from ("en"), which would drop the country.
+    if (const auto* controller = Get::tryFind<LocaleController>())
+        return controller->locale();
     const LocalizationHost* host = LocalizationHost::instance();
     if (!host || host->localeName().isEmpty())
         return std::nullopt;

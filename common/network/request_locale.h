@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-/// The locale the app shows now; nothing before the first locale is loaded.
+/// The app's current locale: the locale controller's, else the one the texts were loaded for;
+/// nothing before either exists.
 std::optional<AppLocale> currentRequestLocale();
 
 /// "Accept-Language": the locale's subtags joined by "_" ("en_US"); "zh_TW" goes as "tw".

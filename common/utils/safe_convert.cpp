@@ -77,6 +77,19 @@ bool entry(const QJsonValue& map, const QString& key, QJsonValue& out)
 
 } // namespace
 
+std::optional<qint64> exactInt64(double value)
+{
+    // 2^63 is exactly representable; the range check comes before any conversion.
+    constexpr double limit = 9223372036854775808.0;
+    if (!(value >= -limit && value < limit))
+        return std::nullopt;
+    const auto i = static_cast<qint64>(value);
+    if (static_cast<double>(i) != value)
+        return std::nullopt;
+    return i;
+}
+
+
 QString toString(const QJsonValue& value)
 {
     switch (value.type()) {

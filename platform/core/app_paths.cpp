@@ -3,9 +3,13 @@
 #include "platform/core/logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 QMutex g_mutex;
@@ -19,10 +23,29 @@ QString defaultRoot()
     return path;
 }
 
+// Creates every missing folder of path owner-only, whatever the process umask (QDir::mkpath
+// would leave them open to everyone under umask 000). Folders that exist keep their rights.
+bool makeOwnerOnlyPath(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
+    for (qsizetype i = 1; i <= native.size(); ++i) {
+        if (i < native.size() && native.at(i) != '/')
+            continue;
+        const QByteArray prefix = native.left(i);
+        if (::mkdir(prefix.constData(), 0700) == 0) {
+            // mkdir applies the umask, which may only remove rights; make sure of the owner's.
+            ::chmod(prefix.constData(), 0700);
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return QFileInfo(path).isDir();
+}
+
 // Checked on every call: clearing the cache may remove a folder while the app runs.
 QString ensured(const QString& path)
 {
-    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+    if (!QFileInfo(path).isDir() && !makeOwnerOnlyPath(path))
         qCWarning(lcPlatform) << "cannot create folder" << path;
     return path;
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class AppPathsTest : public ::testing::Test
@@ -50,6 +52,21 @@ TEST_F(AppPathsTest, RavuHomeHoldsFourSeparateFoldersCreatedOnFirstUse)
         EXPECT_TRUE(QFileInfo(f).isDir());
     }
     EXPECT_NE(QDir(AppPaths::temp()), QDir(QDir::tempPath()));
+}
+
+TEST_F(AppPathsTest, FoldersAreCreatedOwnerOnlyWhateverTheUmask)
+{
+    const QString home = dir.filePath("a/b/home");
+    qputenv("RAVU_HOME", QFile::encodeName(home));
+    const mode_t previous = ::umask(0);
+    const QStringList all = QStringList{AppPaths::root()} + folders();
+    ::umask(previous);
+    for (const QString& f : all + QStringList{dir.filePath("a"), dir.filePath("a/b")}) {
+        SCOPED_TRACE(f.toStdString());
+        struct stat st{};
+        ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode_t(0700));
+    }
 }
 
 TEST_F(AppPathsTest, AFolderRemovedWhileRunningComesBack)

@@ -47,6 +47,10 @@ QJsonObject baseDefaults()
         {"staticContentBaseUrl", "https://static.morventa.example"},
         {"usdqIconUrl", "https://static.morventa.example/coin/usdq.png"},
         {"defaultShareLink", "https://www.morventa.example/en/register"},
+        {"telegramHosts", QJsonArray{"t.me", "telegram.me"}},
+        {"xHosts", QJsonArray{"x.com", "twitter.com"}},
+        {"telegramHome", "https://t.me"},
+        {"xHome", "https://x.com"},
 
         // Identity of the app
         {"primaryBundleId", primaryBundle},

@@ -45,6 +45,8 @@
 //   staticContentBaseUrl       text   origin of static content (avatars, guidance videos)
 //   usdqIconUrl                text
 //   defaultShareLink           text   web sign-up page used when the back end gives no share link
+//   telegramHosts, xHosts      [text] x2  short and long web hosts of the two social networks (current, former)
+//   telegramHome, xHome        text   their home pages
 //
 // Identity of the app
 //   primaryBundleId, iosBundleIds [x3, primary first], extraBundleId, androidPackageName

@@ -200,8 +200,60 @@ QString dumpCompactString(const OrderedJson& value)
     return QString::fromUtf8(dumpCompact(value));
 }
 
+bool jsonDepthWithin(const QByteArray& text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return false;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QJsonDocument parseJsonDocument(const QByteArray& text, QJsonParseError* error)
+{
+    if (!jsonDepthWithin(text)) {
+        if (error) {
+            error->error = QJsonParseError::DeepNesting;
+            error->offset = 0;
+        }
+        return {};
+    }
+    return QJsonDocument::fromJson(text, error);
+}
+
 OrderedJson parseOrderedJson(const QByteArray& text, QString* error)
 {
+    if (!jsonDepthWithin(text)) {
+        if (error)
+            *error = QStringLiteral("JSON nested deeper than %1 levels").arg(kMaxJsonDepth);
+        return OrderedJson(OrderedJson::value_t::discarded);
+    }
     try {
         return OrderedJson::parse(text.constBegin(), text.constEnd());
     } catch (const OrderedJson::exception& e) {

@@ -6,6 +6,7 @@
 // lists, and ordered_json values that callers built themselves (also when carried in a QVariant).
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaType>
@@ -30,7 +31,19 @@ QJsonValue toQJsonValue(const OrderedJson& value);
 QByteArray dumpCompact(const OrderedJson& value);
 QString dumpCompactString(const OrderedJson& value);
 
-/// Parses any JSON text (also a bare scalar). On failure: a discarded value (is_discarded())
+/// Deepest nesting of lists and objects accepted from outside input (frames, envelopes, stored
+/// texts). Deeper text is refused before any parser or converter recurses into it.
+inline constexpr int kMaxJsonDepth = 256;
+
+/// True when text nests lists and objects at most `limit` deep. One pass, no recursion; brackets
+/// inside strings do not count. Says nothing else about whether text is valid JSON.
+bool jsonDepthWithin(const QByteArray& text, int limit = kMaxJsonDepth);
+
+/// QJsonDocument::fromJson behind the depth bound. Deeper text gives an empty document and a
+/// QJsonParseError::DeepNesting error.
+QJsonDocument parseJsonDocument(const QByteArray& text, QJsonParseError* error = nullptr);
+
+/// Parses any JSON text (also a bare scalar) within the depth bound. On failure: a discarded value (is_discarded())
 /// and, when asked, the reason in error.
 OrderedJson parseOrderedJson(const QByteArray& text, QString* error = nullptr);
 /// Same, as a QJsonValue; QJsonValue::Undefined on failure.

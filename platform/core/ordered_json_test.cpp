@@ -73,4 +73,31 @@ TEST(OrderedJsonTest, RoundTripThroughQJsonValueKeepsValues)
     EXPECT_EQ(dumpCompact(toOrderedJson(q.toObject()["l"])), R"([1,{"k":null}])");
 }
 
+TEST(OrderedJsonTest, NestingBeyondTheBoundIsRefusedWithoutRecursion)
+{
+    const auto nested = [](int depth, const char* open, const char* close) {
+        return QByteArray(open).repeated(depth) + QByteArray(close).repeated(depth);
+    };
+    // At the bound: read as usual.
+    EXPECT_FALSE(parseOrderedJson(nested(kMaxJsonDepth, "[", "]")).is_discarded());
+    EXPECT_FALSE(parseJsonDocument(nested(kMaxJsonDepth, "[", "]")).isNull());
+
+    // Beyond it (30,000 levels would overflow the stack of any recursive reader): refused.
+    for (const QByteArray& deep : {nested(kMaxJsonDepth + 1, "[", "]"), nested(30000, "[", "]"),
+                                   nested(30000, "{\"a\":", "}"), QByteArray("[").repeated(30000)}) {
+        QString error;
+        EXPECT_TRUE(parseOrderedJson(deep, &error).is_discarded());
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(parseJsonValue(deep).isUndefined());
+        QJsonParseError qtError;
+        EXPECT_TRUE(parseJsonDocument(deep, &qtError).isNull());
+        EXPECT_EQ(qtError.error, QJsonParseError::DeepNesting);
+    }
+
+    // Brackets inside strings, escaped quotes included, are text.
+    const QByteArray quoted = "[\"" + QByteArray("[\\\"").repeated(30000) + "\"]";
+    EXPECT_TRUE(jsonDepthWithin(quoted));
+    EXPECT_FALSE(parseOrderedJson(quoted).is_discarded());
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -339,7 +340,29 @@ int removeTrailingZeros(Int& x, int limit)
         }
         return removed;
     }
+    // 10^k divides x only when 2^k does: the trailing zero bits bound the count at linear cost,
+    // so most values never see a division.
+    const auto& b = x.backend();
+    long long zeroBits = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const Limb limb = b.limbs()[i];
+        if (limb != 0) {
+            zeroBits += std::countr_zero(limb);
+            break;
+        }
+        zeroBits += 64;
+    }
+    limit = static_cast<int>(std::min<long long>(limit, zeroBits));
+    // Then 19 zeros per division by one limb (linear each), and single digits for the rest: one
+    // division per digit would cost time quadratic in the count of zeros.
     Int q, r;
+    while (limit - removed >= 19) {
+        boost::multiprecision::divide_qr(x, cachedPow10(19), q, r);
+        if (!r.is_zero())
+            break;
+        x.swap(q);
+        removed += 19;
+    }
     while (removed < limit) {
         boost::multiprecision::divide_qr(x, cachedPow10(1), q, r);
         if (!r.is_zero())

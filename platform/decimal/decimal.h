@@ -44,7 +44,8 @@ public:
     /// allocate a billion digits. Doubles need at most 324.
     static constexpr int kMaxExponent = 1000;
 
-    Decimal() noexcept = default;
+    // User-provided (not "= default"): clang rejects the "= {}" default arguments below otherwise.
+    Decimal() noexcept {}
 
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t>

@@ -124,6 +124,37 @@ TEST(Decimal, StripsTrailingZeros)
     }
 }
 
+TEST(Decimal, StripsLongRunsOfZerosExactly)
+{
+    const Decimal expected = D("-12345678901234567890123.7");
+    // Runs that cross the 19-digit steps of the stripping.
+    for (int zeros : {18, 19, 20, 38, 57}) {
+        SCOPED_TRACE(zeros);
+        const Decimal d = D(("-12345678901234567890123.7" + std::string(std::size_t(zeros), '0')).c_str());
+        EXPECT_EQ(d.strippedScale(), 1);
+        const Decimal s = d.stripTrailingZeros();
+        EXPECT_EQ(str(s), "-12345678901234567890123.7");
+        EXPECT_EQ(s, d);
+        EXPECT_EQ(d.hash(), expected.hash());
+        EXPECT_FALSE(d.isInteger());
+    }
+    // A 100,000-zero figure from a feed: one division per zero took seconds here
+    // (bench/decimal_bench.cpp measures it).
+    const Decimal huge = D(("-12345678901234567890123.7" + std::string(100000, '0')).c_str());
+    EXPECT_EQ(huge.strippedScale(), 1);
+    const Decimal stripped = huge.stripTrailingZeros();
+    EXPECT_EQ(stripped.scale(), 1);
+    EXPECT_EQ(stripped, expected);
+    EXPECT_EQ(huge.toPlainString(true), QStringLiteral("-12345678901234567890123.7"));
+
+    // Zeros in the whole part stay; a fraction of zeros goes entirely.
+    const Decimal whole = D(("1" + std::string(1000, '0') + "." + std::string(1000, '0')).c_str());
+    EXPECT_EQ(whole.strippedScale(), 0);
+    EXPECT_EQ(whole.stripTrailingZeros().scale(), 0);
+    EXPECT_EQ(whole.stripTrailingZeros().precision(), 1001);
+    EXPECT_TRUE(whole.isInteger());
+}
+
 TEST(Decimal, ArithmeticIsExactAndKeepsScales)
 {
     EXPECT_EQ(str(D("0.1") + D("0.2")), "0.3");

@@ -1,15 +1,22 @@
 #include "platform/preferences/preferences.h"
+#include "platform/core/ordered_json.h"
 
 #include "platform/core/app_paths.h"
 #include "platform/core/logging.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QUrl>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 
 namespace {
 
@@ -45,6 +52,28 @@ QString settingsKey(const QString& key)
             out += c;
     }
     return out;
+}
+
+// QSettings guards each write with "<file>.lock". A kill between creating that file and writing the
+// owner into it leaves an empty lock, which QLockFile waits out for 30 s (its stale time) on the UI
+// thread. A lock that names no owner, or an owner on this host that is gone, is removed at once.
+void removeStaleLock(const QString& settingsFile)
+{
+    const QString path = settingsFile + QStringLiteral(".lock");
+    if (!QFileInfo::exists(path))
+        return;
+    QLockFile lock(path);
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    bool stale = !lock.getLockInfo(&pid, &host, &app) || pid <= 0;
+    if (!stale && host == QSysInfo::machineHostName()) {
+        stale = pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    }
+    if (!stale)
+        return;
+    qCWarning(lcPlatform) << "preferences: removing a lock left by a process that is gone:" << path;
+    QFile::remove(path);
 }
 
 QString appKey(const QString& settingsKeyText)
@@ -99,7 +128,7 @@ Preferences::Entry Preferences::read(const QString& key) const
     const QVariant raw = _settings->value(settingsKey(key));
     if (!raw.isValid())
         return e;
-    const QJsonDocument doc = QJsonDocument::fromJson(raw.toString().toUtf8());
+    const QJsonDocument doc = parseJsonDocument(raw.toString().toUtf8());
     const QJsonArray pair = doc.array();
     if (!doc.isArray() || pair.size() != 2 || !pair.at(0).isString())
         return e;
@@ -134,12 +163,18 @@ Preferences::Entry Preferences::read(const QString& key) const
 bool Preferences::write(const QString& key, const QString& encoded)
 {
     _settings->setValue(settingsKey(key), encoded);
-    _settings->sync();
-    if (_settings->status() != QSettings::NoError) {
+    if (!sync()) {
         qCWarning(lcPlatform) << "preferences: cannot write key" << key;
         return false;
     }
     return true;
+}
+
+bool Preferences::sync()
+{
+    removeStaleLock(_settings->fileName());
+    _settings->sync();
+    return _settings->status() == QSettings::NoError;
 }
 
 std::optional<QString> Preferences::getString(const QString& key) const
@@ -214,8 +249,7 @@ bool Preferences::setStringList(const QString& key, const QStringList& value)
 bool Preferences::remove(const QString& key)
 {
     _settings->remove(settingsKey(key));
-    _settings->sync();
-    return _settings->status() == QSettings::NoError;
+    return sync();
 }
 
 bool Preferences::containsKey(const QString& key) const
@@ -240,8 +274,7 @@ QStringList Preferences::keys() const
 bool Preferences::clear()
 {
     _settings->clear();
-    _settings->sync();
-    return _settings->status() == QSettings::NoError;
+    return sync();
 }
 
 void Preferences::setUnavailableForTest(bool unavailable)

@@ -82,6 +82,8 @@ private:
     };
     Entry read(const QString& key) const;
     bool write(const QString& key, const QString& encoded);
+    /// Writes pending changes to disk; false when that failed.
+    bool sync();
 
     std::unique_ptr<QSettings> _settings;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/core/app_paths.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,33 @@ TEST_F(PreferencesTest, EveryTypeSurvivesAReopen)
     EXPECT_EQ(p.getStringList("list"), QStringList({"a", "", "c,d"}));
     EXPECT_EQ(p.getString("a/b\\c%2F"), QStringLiteral("odd key"));
     EXPECT_TRUE(p.keys().contains(QStringLiteral("a/b\\c%2F")));
+}
+
+TEST_F(PreferencesTest, ALockLeftByAKilledWriterDoesNotHoldUpTheNextWrite)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray content;
+    };
+    // Empty: killed between creating the lock and naming itself. Named: an owner that is gone.
+    const Case cases[] = {{"empty", {}}, {"dead owner", "999999999\nRunner\n" + QSysInfo::machineHostName().toUtf8() + "\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile lock(path() + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(c.content);
+        lock.close();
+
+        Preferences p(path());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(p.setString("after", QString::fromLatin1(c.what)));
+        // QLockFile would otherwise wait out its 30 s stale time on the UI thread.
+        EXPECT_LT(clock.elapsed(), 5000) << "the write waited for the dead writer's lock";
+        EXPECT_FALSE(QFile::exists(lock.fileName()));
+        EXPECT_EQ(Preferences(path()).getString("after"), QString::fromLatin1(c.what));
+    }
 }
 
 TEST_F(PreferencesTest, ReadingAnotherTypeGivesTheDefault)

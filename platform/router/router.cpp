@@ -30,6 +30,46 @@ RoutePage GetMiddleware::onPageBuilt(const RoutePage& page)
 
 namespace {
 
+/// Resumptions posted to a later turn of the loop and not yet run. When the router goes (reset,
+/// destruction) no later turn may come: they are run then, so no waiting coroutine is left behind.
+struct PendingResume
+{
+    std::shared_ptr<bool> ran;
+    std::coroutine_handle<> handle;
+};
+
+std::vector<PendingResume>& pendingResumes()
+{
+    static std::vector<PendingResume> pending;
+    return pending;
+}
+
+void resumeLater(QObject* context, std::coroutine_handle<> h)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto& pending = pendingResumes();
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [](const PendingResume& p) { return *p.ran; }),
+                  pending.end());
+    pending.push_back(PendingResume{ran, h});
+    QMetaObject::invokeMethod(
+        context,
+        [ran, h]() {
+            if (std::exchange(*ran, true))
+                return;
+            h.resume();
+        },
+        Qt::QueuedConnection);
+}
+
+void runPendingResumes()
+{
+    auto pending = std::exchange(pendingResumes(), {});
+    for (const PendingResume& p : pending) {
+        if (!std::exchange(*p.ran, true))
+            p.handle.resume();
+    }
+}
+
 /// The result a route is popped with, and the coroutines waiting for it.
 struct ResultSlot
 {
@@ -37,7 +77,9 @@ struct ResultSlot
     QVariant value;
     std::vector<std::coroutine_handle<>> waiters;
 
-    void complete(const QVariant& v)
+    /// resumeNow: only when the router itself goes (reset, destruction), where no later turn of the
+    /// loop may come and a waiter left suspended would never free its coroutine.
+    void complete(const QVariant& v, bool resumeNow = false)
     {
         if (done)
             return;
@@ -45,8 +87,10 @@ struct ResultSlot
         value = v;
         // Waiters resume on a later turn of the event loop, never inside the navigation call.
         for (auto h : std::exchange(waiters, {})) {
-            if (auto* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, [h]() { h.resume(); }, Qt::QueuedConnection);
+            if (resumeNow)
+                h.resume();
+            else if (auto* app = QCoreApplication::instance())
+                resumeLater(app, h);
             else
                 h.resume();
         }
@@ -173,7 +217,8 @@ Router::Router(QObject* parent) : QObject(parent), d(std::make_unique<Impl>()) {
 Router::~Router()
 {
     for (auto& e : d->stack)
-        e->result->complete(QVariant());
+        e->result->complete(QVariant(), true);
+    runPendingResumes();
 }
 
 Router& Router::instance()
@@ -199,6 +244,12 @@ void Router::addRoute(GetPage route)
 bool Router::hasRoute(const QString& name) const
 {
     return d->find(name) != nullptr;
+}
+
+QUrl Router::routePage(const QString& name) const
+{
+    const GetPage* page = d->find(name);
+    return page ? page->page : QUrl();
 }
 
 QStringList Router::routeNames() const
@@ -662,11 +713,12 @@ void Router::reset()
     d->contextOverride = false;
     Q_EMIT stackChanged();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        (*it)->result->complete(QVariant());
+        (*it)->result->complete(QVariant(), true);
         dispose(*it);
     }
     for (auto it = awaiting.rbegin(); it != awaiting.rend(); ++it)
         dispose(it->second);
+    runPendingResumes();
     setContext(hadContext);
 }
 

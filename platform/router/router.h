@@ -158,6 +158,8 @@ public:
     bool hasRoute(const QString& name) const;
     /// The table's paths, in table order.
     QStringList routeNames() const;
+    /// The page component of the route of that name; empty when there is none.
+    QUrl routePage(const QString& name) const;
 
     // ---- navigation ----------------------------------------------------------------------
     /// Pushes the route. With preventDuplicates, a name equal to the current route pushes

@@ -6,15 +6,18 @@
 #pragma pop_macro("signals")
 
 #include "platform/secure_store/secure_store.h"
+#include "platform/core/ordered_json.h"
 
 #include "platform/core/app_paths.h"
 #include "platform/core/logging.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -171,6 +174,18 @@ FileSecureStore::FileSecureStore(const QString& path) : _path(path)
 
 void FileSecureStore::load()
 {
+    // A kill during a write can leave the atomic writer's temporary copy ("<file>.XXXXXX"), full
+    // of secrets, beside the file: remove such copies before anything else.
+    const QFileInfo info(_path);
+    const QDir folder = info.absoluteDir();
+    static const QRegularExpression leftover(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+        if (!leftover.match(name.mid(info.fileName().size() + 1)).hasMatch())
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            qCWarning(lcSecure) << "removed a temporary copy left by an interrupted write:" << name;
+    }
+
     QFile file(_path);
     if (!file.exists())
         return;
@@ -184,7 +199,15 @@ void FileSecureStore::load()
     }
 
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString();
+        // The next write would replace secrets nobody could read: keep the file aside instead.
+        const QString aside = _path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+        if (QFile::rename(_path, aside)) {
+            qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString() << "; moved aside to" << aside;
+        } else {
+            qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString()
+                                << "; it cannot be moved aside either, so it is left untouched";
+            _blocked = true;
+        }
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -192,7 +215,7 @@ void FileSecureStore::load()
     if (bytes.trimmed().isEmpty())
         return; // created, never written
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = parseJsonDocument(bytes, &error);
     const QJsonValue values = doc.object().value(kValuesKey);
     if (error.error != QJsonParseError::NoError || !values.isObject()) {
         // Keep the damaged file aside instead of overwriting it at the next write.
@@ -211,6 +234,10 @@ void FileSecureStore::load()
 
 bool FileSecureStore::save(const QHash<QString, QString>& values)
 {
+    if (_blocked) {
+        qCWarning(lcSecure) << "the secure-store file could not be read; it is not overwritten";
+        return false;
+    }
     const QFileInfo info(_path);
     if (!QDir().mkpath(info.absolutePath()) || !ensureOwnerOnlyFile(_path)) {
         qCWarning(lcSecure) << "cannot create the secure-store file" << _path;

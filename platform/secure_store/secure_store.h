@@ -69,6 +69,8 @@ private:
 
     QString _path;
     QHash<QString, QString> _values;
+    /// The file exists but could neither be read nor set aside: never overwrite it.
+    bool _blocked = false;
 };
 
 class SecretServiceStore : public SecureStore

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -147,6 +149,80 @@ TEST_F(FileSecureStoreTest, DamagedFileIsSetAsideAndTheStoreKeepsWorking)
         EXPECT_TRUE(store.write("k", "fresh"));
         EXPECT_EQ(FileSecureStore().read("k"), std::optional<QString>("fresh"));
     }
+}
+
+// Drops this thread's right to read files regardless of their mode (which root has), so a test
+// can make a file unreadable; the right comes back when it goes.
+class WithoutReadOverride
+{
+public:
+    WithoutReadOverride()
+    {
+        if (::syscall(SYS_capget, &_header, _saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {_saved[0], _saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        _active = ::syscall(SYS_capset, &_header, lowered) == 0;
+    }
+    ~WithoutReadOverride()
+    {
+        if (_active)
+            ::syscall(SYS_capset, &_header, _saved);
+    }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _saved[2]{};
+    bool _active = false;
+};
+
+TEST_F(FileSecureStoreTest, LeftoverTemporaryCopiesAreRemovedAtLoad)
+{
+    {
+        FileSecureStore store;
+        ASSERT_TRUE(store.write("accessToken", "tok-1"));
+    }
+    // What a kill between writing and renaming leaves, beside unrelated files that stay.
+    const QString folder = AppPaths::applicationSupport();
+    for (const char* name : {"secure_store.json.aB3xYz", "secure_store.json.Q1w2E3", "secure_store.json.bad", "other.json.aB3xYz"}) {
+        QFile f(folder + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"version\":1,\"values\":{\"accessToken\":\"old\"}}");
+    }
+    FileSecureStore reloaded;
+    EXPECT_EQ(reloaded.read("accessToken"), std::optional<QString>("tok-1"));
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"other.json.aB3xYz", "secure_store.json", "secure_store.json.bad"}));
+}
+
+TEST_F(FileSecureStoreTest, AnUnreadableFileIsSetAsideNotOverwritten)
+{
+    {
+        FileSecureStore store;
+        ASSERT_TRUE(store.write("accessToken", "tok-1"));
+    }
+    const QByteArray before = [&] {
+        QFile f(storePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ::chmod(QFile::encodeName(storePath()).constData(), 0200);
+    {
+        WithoutReadOverride unprivileged;
+        QFile probe(storePath());
+        if (probe.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this process reads files whatever their mode";
+        FileSecureStore store;
+        EXPECT_FALSE(store.read("accessToken").has_value());
+        EXPECT_TRUE(store.write("accessToken", "tok-2"));
+    }
+    const QStringList aside = QDir(AppPaths::applicationSupport()).entryList({"secure_store.json.unreadable-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    ::chmod(QFile::encodeName(AppPaths::applicationSupport() + '/' + aside.first()).constData(), 0600);
+    QFile kept(AppPaths::applicationSupport() + '/' + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-2"));
 }
 
 TEST_F(FileSecureStoreTest, FailedWriteKeepsTheOldValueAndLogsNoSecret)

@@ -1,6 +1,11 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/app_services/app_services_routes.h"
+#include "sandbox/src/first_screens/first_screens_routes.h"
+#include "sandbox/src/web/web_routes.h"
 
 #include "sandbox/src/market/sandbox_market.h"
+
+#include "sandbox/src/accounts/sandbox_accounts.h"
 
 #include "sandbox/src/sandbox_json.h"
 
@@ -262,17 +267,19 @@ void SandboxServer::installBuiltins()
     addRoute("GET", QStringLiteral("/lines/content.json"), lineDoc);
     addRoute("GET", QStringLiteral("/lines-backup/content.json"), lineDoc);
 
-    // Live tickers come from the simulator so REST and sockets agree.
-    addRoute("GET", QStringLiteral("/v1/spot/market/public/ticker/24h"),
-             [this](const SandboxRequest&) { return SandboxReply::okJson(_sim.spotTickers(nowMs())); });
+    // Live tickers come from the simulator so REST and sockets agree (spot ones with the market).
     addRoute("GET", QStringLiteral("/v1/future-u/market/public/q/tickers"),
              [this](const SandboxRequest&) { return SandboxReply::okJson(_sim.futuresTickers(nowMs())); });
 
-    addFixture("GET", QStringLiteral("/v1/spot/market/public/symbol"), QStringLiteral("spot_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/spot/market/public/plate"), QStringLiteral("spot_plates.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
+    installAppServicesRoutes(*this);
+    addFirstScreenRoutes(*this);
+    registerWebRoutes(*this);
     registerSandboxMarket(*this);
+
+    installAccountRoutes(*this);
 
     for (auto& r : _routes)
         r.builtin = true;

@@ -134,6 +134,8 @@ public:
     qint64 nowMs() const;
     /// One line per request or socket event; none by default. Never given listen keys or header values.
     void setLogSink(std::function<void(const QString&)> sink) { _log = std::move(sink); }
+    /// One line to the log sink, for route handlers (the account routes log the codes they send).
+    void note(const QString& line) const { log(line); }
 
 Q_SIGNALS:
     void httpRequestReceived(const QString& method, const QString& path);

@@ -1,4 +1,7 @@
 // gtest entry point for every test executable: one QGuiApplication, offscreen and software-rendered.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -11,6 +14,13 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
     if (qgetenv("QT_QUICK_CONTROLS_STYLE").isEmpty())
         qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // CTest runs tests as parallel processes: each gets its own home below the given one, so stores and
+    // preferences written by one test never reach another.
+    if (!qEnvironmentVariableIsEmpty("RAVU_HOME")) {
+        const QString home = qEnvironmentVariable("RAVU_HOME") + QStringLiteral("/p") + QString::number(QCoreApplication::applicationPid());
+        QDir().mkpath(home);
+        qputenv("RAVU_HOME", QFile::encodeName(home));
+    }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName("ravu-tests");

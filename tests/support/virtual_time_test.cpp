@@ -26,10 +26,11 @@ TEST_F(VirtualTime, AdvanceRunsDueTimersAndTheEventsTheyQueue)
 TEST_F(VirtualTime, DelaysAndFramesMoveOnlyWhenTheTestSaysSo)
 {
     bool resumed = false;
-    auto task = [&]() -> QCoro::Task<> {
+    // The flag goes in as an argument: a coroutine lambda's captures die with the lambda object.
+    auto task = [](bool* done) -> QCoro::Task<> {
         co_await Clock::instance().delay(2000);
-        resumed = true;
-    }();
+        *done = true;
+    }(&resumed);
     bool framed = false;
     Clock::instance().afterNextFrame([&] { framed = true; });
 

@@ -1,24 +1,138 @@
 #include "common/network/smart_domain/network_ping.h"
 
-#include "common/network/http/plain_http_client.h"
-
+#include <QCoreApplication>
+#include <QCoroFuture>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QPromise>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+namespace {
+
+constexpr int kFailedMs = 5000;
+constexpr int kConnectTimeoutMs = 3000;
+
+// One worker thread for every probe, started on first use and stopped when the app quits.
+class ProbeThread
+{
+public:
+    static QObject* context()
+    {
+        static ProbeThread instance;
+        return instance._context;
+    }
+
+private:
+    ProbeThread()
+    {
+        _thread.setObjectName(QStringLiteral("line-probe"));
+        _thread.start();
+        _context = new QObject();
+        _context->moveToThread(&_thread);
+        // Stopped with the application, before static destruction, while Qt is still whole.
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { stop(); });
+    }
+    ~ProbeThread() { stop(); }
+
+    void stop()
+    {
+        if (!_thread.isRunning())
+            return;
+        QObject* context = _context;
+        QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::BlockingQueuedConnection);
+        _thread.quit();
+        _thread.wait();
+    }
+
+    QThread _thread;
+    QObject* _context = nullptr;
+};
+
+// Shared by the awaiting side and the worker; the worker owns everything Qt inside it.
+struct Probe
+{
+    // Void, with the figure beside it: a promise dropped unfinished (at quit) must read as failed.
+    QPromise<void> promise;
+    std::atomic_int result{kFailedMs};
+    std::atomic_bool cancelled{false};
+    QMutex mutex;
+    QPointer<QNetworkReply> reply; // guarded by mutex; lives on the worker thread
+};
+
+// Runs on the worker thread: a fresh manager per probe, so the connect time is always measured.
+void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url)
+{
+    // Nothing to measure: answer at once rather than start a request only to abort it.
+    const QString scheme = url.scheme();
+    if (probe->cancelled || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        probe->promise.finish();
+        return;
+    }
+    auto* nam = new QNetworkAccessManager();
+    QNetworkRequest request(url);
+    request.setRawHeader("check_agent", "app_traffic");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    auto stopwatch = std::make_shared<QElapsedTimer>();
+    stopwatch->start();
+    QNetworkReply* reply = nam->get(request);
+    {
+        QMutexLocker lock(&probe->mutex);
+        probe->reply = reply;
+    }
+
+    auto* connectTimer = new QTimer(reply);
+    connectTimer->setSingleShot(true);
+    QObject::connect(connectTimer, &QTimer::timeout, reply, [reply] { reply->abort(); });
+    QObject::connect(reply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
+    connectTimer->start(kConnectTimeoutMs);
+
+    QObject::connect(reply, &QNetworkReply::finished, reply, [probe, reply, nam, stopwatch] {
+        const int elapsed = int(stopwatch->elapsed());
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool ok = reply->error() == QNetworkReply::NoError && status == 200 && !probe->cancelled;
+        {
+            QMutexLocker lock(&probe->mutex);
+            probe->reply.clear();
+        }
+        probe->result = ok ? elapsed : kFailedMs;
+        probe->promise.finish();
+        reply->deleteLater();
+        nam->deleteLater();
+    });
+    // After the connection above: an abort before the start reports "finished" at once.
+    if (probe->cancelled)
+        reply->abort();
+}
+
+} // namespace
 
 QCoro::Task<int> getRequestUrlLatency(QString url, std::shared_ptr<CancelToken> cancelToken)
 {
-    // Real time even under a virtual clock: this measures the network, it is not a timer.
-    QElapsedTimer stopwatch;
-    stopwatch.start();
-    try {
-        PlainRequest request;
-        request.url = QUrl(url);
-        request.connectTimeoutMs = 3000;
-        request.headers.set("check_agent", "app_traffic");
-        request.cancelToken = std::move(cancelToken);
-        const HttpResponse response = co_await PlainHttpClient::get(request);
-        if (response.statusCode == 200)
-            co_return int(stopwatch.elapsed());
-    } catch (const HttpError&) {
+    // Always through the worker, also when it can only fail: the answer comes asynchronously either way.
+    const QUrl target(url);
+    auto probe = std::make_shared<Probe>();
+    probe->cancelled = cancelToken && cancelToken->isCancelled();
+    QFuture<void> future = probe->promise.future();
+    probe->promise.start();
+    QMetaObject::Connection onCancel;
+    if (cancelToken) {
+        onCancel = QObject::connect(cancelToken.get(), &CancelToken::cancelled, [probe] {
+            probe->cancelled = true;
+            QMutexLocker lock(&probe->mutex);
+            if (QNetworkReply* reply = probe->reply.data())
+                QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        });
     }
-    co_return 5000;
+    QMetaObject::invokeMethod(ProbeThread::context(), [probe, target] { runProbe(probe, target); }, Qt::QueuedConnection);
+
+    co_await future;
+    QObject::disconnect(onCancel);
+    co_return probe->result.load();
 }

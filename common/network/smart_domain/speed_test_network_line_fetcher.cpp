@@ -1,8 +1,10 @@
 #include "common/network/smart_domain/speed_test_network_line_fetcher.h"
+#include "common/utils/safe_convert.h"
 
 #include "app/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/http/plain_http_client.h"
+#include "common/network/smart_domain/network_line_document.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/build_settings.h"
@@ -25,23 +27,6 @@ QJsonArray toJsonArray(const QList<NetworkLine>& lines)
     for (const auto& l : lines)
         a.append(l.toJson());
     return a;
-}
-
-std::optional<int> positiveInteger(const QJsonValue& v)
-{
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (d == double(qint64(d)) && d > 0 && d <= std::numeric_limits<int>::max())
-            return int(d);
-        return std::nullopt;
-    }
-    if (v.isString()) {
-        bool ok = false;
-        const int i = v.toString().trimmed().toInt(&ok);
-        if (ok && i > 0)
-            return i;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -115,22 +100,12 @@ QCoro::Task<std::optional<QList<NetworkLine>>> SpeedTestNetworkLineFetcher::_get
         const HttpResponse response = co_await PlainHttpClient::get(request);
         if (response.statusCode != 200)
             co_return std::nullopt;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject())
+        const std::optional<NetworkLineDocument> document = parseNetworkLineDocument(response.body);
+        if (!document)
             co_return std::nullopt;
-        const QJsonObject root = doc.object();
-        if (auto seconds = positiveInteger(root.value(QStringLiteral("currencyConvertPollingSeconds"))))
-            SpeedTestDomainManager::instance().updateCurrencyConvertPollingSeconds(*seconds);
-        const QJsonValue lines = root.value(QStringLiteral("lineswitch"));
-        if (!lines.isArray())
-            co_return std::nullopt;
-        QList<NetworkLine> out;
-        for (const QJsonValue& v : lines.toArray()) {
-            if (!v.isObject())
-                co_return std::nullopt; // one bad element spoils the document
-            out.append(NetworkLine::fromJson(v.toObject()));
-        }
+        if (document->currencyConvertPollingSeconds)
+            SpeedTestDomainManager::instance().updateCurrencyConvertPollingSeconds(*document->currencyConvertPollingSeconds);
+        const std::optional<QList<NetworkLine>> out = document->lines;
         co_return out;
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("line list: ") + url.host() + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));

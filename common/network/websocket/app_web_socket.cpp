@@ -238,29 +238,11 @@ void AppWebSocket::_attachSocket(QWebSocket* socket, qint64 attempt)
     connect(socket, kErrorSignal, this, [this, attempt](QAbstractSocket::SocketError) { _onError(attempt); });
 }
 
-std::optional<QJsonObject> AppWebSocket::decodeFrame(const QString& text, QString* error)
-{
-    if (text == QLatin1String("pong"))
-        return std::nullopt;
-    const QByteArray bytes = text.toUtf8();
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error == QJsonParseError::NoError) {
-        if (doc.isObject())
-            return doc.object();
-        return std::nullopt;
-    }
-    // The fast parser takes only objects and arrays; a bare number or text is valid JSON we ignore.
-    QString reason;
-    if (parseJsonValue(bytes, &reason).isUndefined() && error)
-        *error = reason.isEmpty() ? parseError.errorString() : reason;
-    return std::nullopt;
-}
-
 void AppWebSocket::_onData(qint64 attempt, const QString& text)
 {
     if (attempt != _connectionAttempt)
         return;
+    _lastFrameMs = Clock::instance().elapsedMs();
     QString error;
     const std::optional<QJsonObject> frame = decodeFrame(text, &error);
     if (!frame) {
@@ -281,6 +263,7 @@ void AppWebSocket::_onBinary(qint64 attempt)
 {
     if (attempt != _connectionAttempt)
         return;
+    _lastFrameMs = Clock::instance().elapsedMs();
     _logError(QStringLiteral("): handle data fail binary frame"));
 }
 
@@ -346,12 +329,29 @@ void AppWebSocket::_handleSendFailure()
 
 void AppWebSocket::_startPingTimer()
 {
+    _lastFrameMs = Clock::instance().elapsedMs();
     _pingTimer = Timer::periodic(pingIntervalSeconds * 1000, [this]() { _sendPing(); }, this);
 }
 
 void AppWebSocket::_sendPing()
 {
+    // A link that lost its peer without a close stays "connected" for ever: prices would freeze.
+    if (Clock::instance().elapsedMs() - _lastFrameMs >= 2 * pingIntervalSeconds * 1000) {
+        _onSilentLink();
+        return;
+    }
     _safeSend(QStringLiteral("ping"));
+}
+
+void AppWebSocket::_onSilentLink()
+{
+    _logError(QStringLiteral("): no frame for ") + QString::number(2 * pingIntervalSeconds) +
+              QStringLiteral("s, link taken as dropped"));
+    ++_connectionAttempt;
+    _dropSocket();
+    _updateStatus(WSConnectStatus::disconnect);
+    _stopPingTimer();
+    _startRepeatConnectTimer();
 }
 
 void AppWebSocket::_stopPingTimer()

@@ -1,7 +1,8 @@
 #pragma once
 // One self-maintaining socket connection to one endpoint of the back end's socket services.
 //
-// It connects as soon as it is created, sends "ping" every 10 s while connected, retries every 2 s
+// It connects as soon as it is created, sends "ping" every 10 s while connected, takes the link as
+// dropped when nothing (not even a "pong") has arrived for two ping intervals, retries every 2 s
 // while down, follows the network line (a line change reconnects to the new URL) and honours the
 // server's "too many requests" stop (code 499): nothing is sent or attempted for 300 s, then one
 // attempt is made. The URL is asked from the provider at every attempt, so a line switch takes
@@ -80,6 +81,7 @@ private:
     void _handleSendFailure();
     void _startPingTimer();
     void _sendPing();
+    void _onSilentLink();
     void _stopPingTimer();
     void _startRepeatConnectTimer();
     void _updateStatus(WSConnectStatus status);
@@ -98,6 +100,8 @@ private:
     WSConnectStatus _status = WSConnectStatus::init;
     Timer _repeatConnectTimer;
     Timer _pingTimer;
+    /// When the current socket last received a frame (app clock, elapsed ms).
+    qint64 _lastFrameMs = 0;
     bool _stoppedDueTo499 = false;
     Timer _resume499Timer;
     int _delay499 = default499DelaySeconds;

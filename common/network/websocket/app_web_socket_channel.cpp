@@ -75,8 +75,14 @@ int AppWebSocketChannel::listenerCount(const WsChannel& channel) const
 void AppWebSocketChannel::sendSubscribe(const WsChannel& channel, const QString& logPrefix)
 {
     logger.d(logPrefix + channel.eventKey());
+    // Only a connected link takes the request; otherwise the re-subscribe on connecting carries it.
+    const bool connected = _webSocket->status() == WSConnectStatus::connected;
     _webSocket->request(channel.requestSubscribeData());
     _lastSubscribeMs = Clock::instance().elapsedMs();
+    if (connected) {
+        if (Entry* e = find(channel))
+            e->sent = true;
+    }
 }
 
 WsChannel AppWebSocketChannel::subscribe(const WsChannelSubscriptionPtr& subscription)
@@ -102,7 +108,8 @@ WsChannel AppWebSocketChannel::subscribe(const WsChannelSubscriptionPtr& subscri
         Clock::instance().singleShot(
             subscribeThrottleMs - elapsed,
             [this, channel]() {
-                if (find(channel))
+                const Entry* e = find(channel);
+                if (e && !e->sent)
                     sendSubscribe(channel, QStringLiteral("WebSocket: debounced subscribe to channel: "));
             },
             this);
@@ -158,54 +165,88 @@ void AppWebSocketChannel::connectStatusChanged(bool connected)
 {
     if (!connected) {
         _reSubscribeTimer.cancel();
+        // The server forgets a connection's subscriptions with it.
+        for (Entry& e : _registry)
+            e.sent = false;
         return;
     }
-    QStringList keys;
-    std::optional<QString> listenKey;
-    for (const Entry& e : _registry) {
-        keys << e.channel.requestEventKey();
-        if (!listenKey && e.channel.listenKey())
-            listenKey = e.channel.listenKey();
-    }
-    if (keys.isEmpty())
+    if (_registry.empty())
         return;
     QMetaObject::invokeMethod(
         this,
-        [this, keys, listenKey]() {
+        [this]() {
             if (_webSocket->status() != WSConnectStatus::connected)
                 return;
             const qint64 seconds =
                 _lastReSubscribeMs ? (Clock::instance().elapsedMs() - *_lastReSubscribeMs) / 1000 : 999;
             if (seconds >= reSubscribeMinGapSeconds) {
-                _doReconnectSubscribe(keys, listenKey);
+                _doReconnectSubscribe();
                 return;
             }
-            _reSubscribeTimer = Timer::singleShot(
-                reSubscribeDelayMs, [this, keys, listenKey]() { _doReconnectSubscribe(keys, listenKey); }, this);
+            // Built when it fires: channels removed meanwhile (a signed-out user's) must not come back.
+            _reSubscribeTimer = Timer::singleShot(reSubscribeDelayMs, [this]() { _doReconnectSubscribe(); }, this);
             logger.d(QStringLiteral("WebSocket: debouncing reconnect subscribe, last subscribe was ") +
                      QString::number(seconds) + QStringLiteral("s ago"));
         },
         Qt::QueuedConnection);
 }
 
-void AppWebSocketChannel::_doReconnectSubscribe(const QStringList& keys, const std::optional<QString>& listenKey)
+void AppWebSocketChannel::_doReconnectSubscribe()
 {
     if (_webSocket->status() != WSConnectStatus::connected) {
         logger.d(QStringLiteral("WebSocket: skip reconnect subscribe, socket not connected"));
         return;
     }
+    // One frame per listen key, in registry order; channels without a key go with the first frame.
+    struct Group
+    {
+        std::optional<QString> listenKey;
+        std::vector<Entry*> entries;
+    };
+    std::vector<Group> groups;
+    std::vector<Entry*> open;
+    for (Entry& e : _registry) {
+        if (e.sent)
+            continue;
+        if (!e.channel.listenKey()) {
+            open.push_back(&e);
+            continue;
+        }
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& x) { return x.listenKey == e.channel.listenKey(); });
+        if (g == groups.end())
+            groups.push_back(Group{e.channel.listenKey(), {&e}});
+        else
+            g->entries.push_back(&e);
+    }
+    if (groups.empty() && open.empty())
+        return;
+    if (groups.empty())
+        groups.push_back(Group{std::nullopt, {}});
+    groups.front().entries.insert(groups.front().entries.end(), open.begin(), open.end());
+    for (Group& g : groups) {
+        // Keep registry order inside the frame.
+        std::sort(g.entries.begin(), g.entries.end());
+    }
+
     _lastReSubscribeMs = Clock::instance().elapsedMs();
-    OrderedJson frame = OrderedJson::object();
-    OrderedJson params = OrderedJson::array();
-    for (const QString& k : keys)
-        params.push_back(k.toStdString());
-    frame["params"] = std::move(params);
-    frame["method"] = "subscribe";
-    if (listenKey)
-        frame["listenKey"] = listenKey->toStdString();
-    logger.d(QStringLiteral("WebSocket: reconnecting and subscribing to ") + QString::number(keys.size()) +
-             QStringLiteral(" channels"));
-    _webSocket->request(dumpCompactString(frame));
+    for (const Group& g : groups) {
+        if (_webSocket->status() != WSConnectStatus::connected)
+            return;
+        OrderedJson frame = OrderedJson::object();
+        OrderedJson params = OrderedJson::array();
+        for (Entry* e : g.entries) {
+            params.push_back(e->channel.requestEventKey().toStdString());
+            e->sent = true;
+        }
+        frame["params"] = std::move(params);
+        frame["method"] = "subscribe";
+        if (g.listenKey)
+            frame["listenKey"] = g.listenKey->toStdString();
+        logger.d(QStringLiteral("WebSocket: reconnecting and subscribing to ") + QString::number(g.entries.size()) +
+                 QStringLiteral(" channels"));
+        _webSocket->request(dumpCompactString(frame));
+    }
 }
 
 bool AppWebSocketChannel::distributePacket(AppWebSocket* socket, const QJsonObject& frame)
@@ -214,12 +255,20 @@ bool AppWebSocketChannel::distributePacket(AppWebSocket* socket, const QJsonObje
     const QJsonValue code = frame.value(QLatin1String("code"));
     if (event.isString()) {
         const QString key = event.toString();
+        // A private frame naming its listen key belongs only to a channel still subscribed with that
+        // key: after a sign-out or account switch, the old user's frames reach nobody.
+        const QJsonValue frameKey = frame.value(QLatin1String("listenKey"));
         // Taken first, so handlers that subscribe or unsubscribe do not disturb this frame's round.
         std::vector<std::vector<WsChannelSubscriptionPtr>> targets;
         for (const Entry& e : _registry) {
-            if (e.channel.eventKey() == key)
-                targets.push_back(e.subscriptions);
+            if (e.channel.eventKey() != key)
+                continue;
+            if (frameKey.isString() && e.channel.listenKey() != frameKey.toString())
+                continue;
+            targets.push_back(e.subscriptions);
         }
+        if (targets.empty() && frameKey.isString())
+            logger.d(QStringLiteral("WebSocket: dropping frame for a listen key no longer subscribed: ") + key);
         for (const auto& list : targets) {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const auto& s = list[i];

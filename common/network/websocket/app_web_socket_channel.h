@@ -7,6 +7,11 @@
 // each incoming frame to the listeners of its channel, and applies the server's 499 rule ("too many
 // requests") by forgetting every subscription and stopping the connection.
 //
+// Each channel is requested once per connection: the re-subscribe frame is built from the registry
+// when it is sent and carries only channels not yet requested on this connection, and a throttled
+// request skips a channel the re-subscribe already carried. Channels keep their own listen key: a
+// registry holding several keys re-subscribes with one frame per key.
+//
 // Frames are JSON texts written with the order-keeping writer; the server reads them in this order:
 //   subscribe:    {"params":["ticker@btc_usdt"],"listenKey":"...","method":"subscribe"}
 //   re-subscribe: {"params":["tickers","balance"],"method":"subscribe","listenKey":"..."}
@@ -132,7 +137,8 @@ public:
     int listenerCount(const WsChannel& channel) const;
 
 protected:
-    void _doReconnectSubscribe(const QStringList& keys, const std::optional<QString>& listenKey);
+    /// Re-subscribes, from the registry as it is now, every channel not yet requested on this connection.
+    void _doReconnectSubscribe();
     void _handle499Error(AppWebSocket* socket);
 
 private:
@@ -140,6 +146,8 @@ private:
     {
         WsChannel channel;
         std::vector<WsChannelSubscriptionPtr> subscriptions;
+        /// Requested on the current connection.
+        bool sent = false;
     };
     Entry* find(const WsChannel& channel);
     const Entry* find(const WsChannel& channel) const;

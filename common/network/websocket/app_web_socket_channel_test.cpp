@@ -157,15 +157,17 @@ TEST_F(AppWebSocketChannelTest, AfterAReconnectEveryChannelIsResubscribedInOneFr
     const QString all = R"({"params":["balance","ticker@btc_usdt","tickers"],"method":"subscribe","listenKey":"k1"})";
     ASSERT_TRUE(waitConnected(channel, Kind::SpotPrivate));
     ASSERT_TRUE(waitFrames(Kind::SpotPrivate, {all}));
-    advance(1000); // the throttled single requests of the last two fire now; the connection takes them
-    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 3; }));
+    // The throttled single requests of the last two are due now; the frame above already carried them.
+    advance(1000);
+    settle();
+    EXPECT_EQ(frames(Kind::SpotPrivate).size(), 1);
     advance(5000);
 
     sandbox().closeSockets(Kind::SpotPrivate);
     ASSERT_TRUE(waitFor([&] { return !isConnected(channel); }));
     advance(2000);
     ASSERT_TRUE(waitConnected(channel, Kind::SpotPrivate));
-    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 4; }));
+    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 2; }));
     EXPECT_EQ(frames(Kind::SpotPrivate).last(), all);
 
     // Back again within 3 s of that frame: it waits 2 s...
@@ -174,10 +176,10 @@ TEST_F(AppWebSocketChannelTest, AfterAReconnectEveryChannelIsResubscribedInOneFr
     advance(2000);
     ASSERT_TRUE(waitConnected(channel, Kind::SpotPrivate));
     settle();
-    EXPECT_EQ(frames(Kind::SpotPrivate).size(), 4);
+    EXPECT_EQ(frames(Kind::SpotPrivate).size(), 2);
     EXPECT_EQ(consoleCount(QStringLiteral("WebSocket: debouncing reconnect subscribe, last subscribe was 2s ago")), 1);
     advance(2000);
-    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 5; }));
+    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 3; }));
     EXPECT_EQ(frames(Kind::SpotPrivate).last(), all);
 
     // ...and a drop during the wait cancels it (else it would run first when the retry is due).
@@ -189,7 +191,83 @@ TEST_F(AppWebSocketChannelTest, AfterAReconnectEveryChannelIsResubscribedInOneFr
     ASSERT_TRUE(waitFor([&] { return !isConnected(channel); }));
     advance(2000);
     EXPECT_EQ(consoleCount(QStringLiteral("WebSocket: skip reconnect subscribe, socket not connected")), 0);
-    EXPECT_EQ(frames(Kind::SpotPrivate).size(), 5);
+    EXPECT_EQ(frames(Kind::SpotPrivate).size(), 3);
+}
+
+TEST_F(AppWebSocketChannelTest, TheFirstConnectionRequestsEachChannelOnce)
+{
+    AppWebSocketChannel channel([this] { return wsUrl(Kind::SpotPublic); });
+    channel.subscribe(listener(WsChannel("tickers")));
+    channel.subscribe(listener(WsChannel("ticker", QStringList{"btc_usdt"})));
+    ASSERT_TRUE(waitConnected(channel, Kind::SpotPublic));
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, {R"({"params":["tickers","ticker@btc_usdt"],"method":"subscribe"})"}));
+    advance(1000);
+    // A channel registered after connecting is still requested when its throttle ends.
+    channel.subscribe(listener(WsChannel("ticker", QStringList{"eth_usdt"})));
+    advance(1000);
+    ASSERT_TRUE(waitFrames(Kind::SpotPublic, {R"({"params":["tickers","ticker@btc_usdt"],"method":"subscribe"})",
+                                              R"({"params":["ticker@eth_usdt"],"method":"subscribe"})"}));
+    advance(5000);
+    settle();
+    EXPECT_EQ(frames(Kind::SpotPublic).size(), 2);
+}
+
+TEST_F(AppWebSocketChannelTest, ADelayedResubscribeSendsTheRegistryAsItIsWhenItGoes)
+{
+    AppWebSocketChannel channel([this] { return wsUrl(Kind::SpotPrivate); });
+    ASSERT_TRUE(waitConnected(channel, Kind::SpotPrivate));
+    int oldUser = 0, newUser = 0;
+    auto oldBalance = listener(WsChannel("balance", std::nullopt, QStringLiteral("old-key")), &oldUser);
+    auto tickers = listener(WsChannel("tickers"));
+    channel.subscribe(oldBalance);
+    channel.subscribe(tickers);
+    advance(5000);
+    const auto reconnect = [&] {
+        sandbox().closeSockets(Kind::SpotPrivate);
+        EXPECT_TRUE(waitFor([&] { return !isConnected(channel); }));
+        advance(2000);
+        EXPECT_TRUE(waitConnected(channel, Kind::SpotPrivate));
+    };
+    reconnect();
+    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 3; }));
+    // Back within 3 s: the re-subscribe waits 2 s, and the account changes meanwhile.
+    reconnect();
+    settle();
+    ASSERT_EQ(frames(Kind::SpotPrivate).size(), 3);
+    channel.unsubscribe(oldBalance);
+    auto newBalance = listener(WsChannel("balance", std::nullopt, QStringLiteral("new-key")), &newUser);
+    channel.subscribe(newBalance);
+    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 5; }));
+    advance(2000);
+    ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 6; }));
+    settle();
+    EXPECT_EQ(frames(Kind::SpotPrivate).mid(3),
+              QStringList({R"({"params":["balance"],"listenKey":"old-key","method":"unsubscribe"})",
+                           R"({"params":["balance"],"listenKey":"new-key","method":"subscribe"})",
+                           R"({"params":["tickers"],"method":"subscribe"})"}));
+
+    // The old user's balance reaches nobody; the new user's reaches the new listener.
+    EXPECT_EQ(sandbox().pushSpotBalance("USDT", "1", "0", "old-key"), 0);
+    ASSERT_EQ(sandbox().pushSpotBalance("USDT", "2", "0", "new-key"), 1);
+    ASSERT_TRUE(waitFor([&] { return newUser == 1; }));
+    EXPECT_EQ(oldUser, 0);
+
+    // A private frame naming a key no longer subscribed is dropped.
+    channel.distributePacket(channel.webSocket(), {{"event", "balance"}, {"listenKey", "old-key"}});
+    EXPECT_EQ(newUser, 1);
+    channel.distributePacket(channel.webSocket(), {{"event", "balance"}, {"listenKey", "new-key"}});
+    EXPECT_EQ(newUser, 2);
+}
+
+TEST_F(AppWebSocketChannelTest, ChannelsOfSeveralListenKeysAreResubscribedWithTheirOwnKey)
+{
+    AppWebSocketChannel channel([this] { return wsUrl(Kind::SpotPrivate); });
+    channel.subscribe(listener(WsChannel("balance", std::nullopt, QStringLiteral("k1"))));
+    channel.subscribe(listener(WsChannel("tickers")));
+    channel.subscribe(listener(WsChannel("balance", std::nullopt, QStringLiteral("k2"))));
+    ASSERT_TRUE(waitConnected(channel, Kind::SpotPrivate));
+    ASSERT_TRUE(waitFrames(Kind::SpotPrivate, {R"({"params":["balance","tickers"],"method":"subscribe","listenKey":"k1"})",
+                                               R"({"params":["balance"],"method":"subscribe","listenKey":"k2"})"}));
 }
 
 TEST_F(AppWebSocketChannelTest, FramesReachTheListenersOfTheirChannel)

@@ -37,7 +37,7 @@ TEST_F(AppWebSocketTest, ConnectsToTheCurrentLineRecordsTheAttemptAndPingsEveryT
     advance(1);
     EXPECT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == 1; }));
 
-    // There is no pong time-out: a silent server keeps the connection.
+    // A pong keeps the link: the next ping goes out as usual.
     sandbox().setAnswerPing(false);
     advance(10000);
     EXPECT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == 2; }));
@@ -45,6 +45,30 @@ TEST_F(AppWebSocketTest, ConnectsToTheCurrentLineRecordsTheAttemptAndPingsEveryT
     EXPECT_TRUE(isConnected(channel));
     EXPECT_EQ(attempts(), 1);
     EXPECT_TRUE(console().errors().isEmpty()) << console().errors().join('\n').toStdString();
+}
+
+TEST_F(AppWebSocketTest, ALinkSilentForTwoPingIntervalsIsDroppedAndReconnected)
+{
+    AppWebSocketChannel channel([&] { return wsUrl(SandboxSocketKind::SpotPublic); });
+    ASSERT_TRUE(waitConnected(channel, SandboxSocketKind::SpotPublic));
+    sandbox().setAnswerPing(false);
+    advance(10000);
+    ASSERT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == 1; }));
+    settle();
+    EXPECT_TRUE(isConnected(channel));
+
+    // Nothing arrived for 20 s: no second unanswered ping, the link is dropped...
+    advance(10000);
+    ASSERT_TRUE(waitFor([&] { return !isConnected(channel); }));
+    settle();
+    EXPECT_EQ(pings(SandboxSocketKind::SpotPublic), 1);
+    EXPECT_EQ(consoleCount(QStringLiteral("): no frame for 20s, link taken as dropped")), 1);
+
+    // ...and connected again as after any drop.
+    sandbox().setAnswerPing(true);
+    advance(2000);
+    ASSERT_TRUE(waitFor([&] { return isConnected(channel) && attempts() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return sandbox().connections(SandboxSocketKind::SpotPublic).size() == 1; }));
 }
 
 TEST_F(AppWebSocketTest, AnUnreachableEndpointIsRetriedEveryTwoSecondsUntilItAnswers)
@@ -70,9 +94,11 @@ TEST_F(AppWebSocketTest, AnUnreachableEndpointIsRetriedEveryTwoSecondsUntilItAns
     ASSERT_TRUE(waitConnected(channel, SandboxSocketKind::SpotPublic));
     EXPECT_EQ(attempts(), 4);
 
-    // Connected: the retry timer is gone.
-    advance(20000);
-    settle();
+    // Connected: the retry timer is gone (time moves a ping interval at a time, so pongs come back).
+    for (int i = 0; i < 2; ++i) {
+        advance(10000);
+        settle();
+    }
     EXPECT_EQ(attempts(), 4);
     EXPECT_EQ(sandbox().connections(SandboxSocketKind::SpotPublic).size(), 1);
 }
@@ -216,6 +242,14 @@ TEST(AppWebSocketFrames, DecodesObjectsAndIgnoresEverythingElse)
     QString e;
     EXPECT_FALSE(AppWebSocket::decodeFrame(QStringLiteral("{\"event\":"), &e));
     EXPECT_FALSE(e.isEmpty());
+
+    // 30,000 nested lists in 60 KB: rejected with a reason, never parsed into a stack overflow.
+    for (const QString& deep : {QString(30000, u'[') + QString(30000, u']'),
+                                QStringLiteral("{\"a\":") + QString(30000, u'[') + QString(30000, u']') + u'}'}) {
+        QString reason;
+        EXPECT_FALSE(AppWebSocket::decodeFrame(deep, &reason));
+        EXPECT_FALSE(reason.isEmpty());
+    }
 }
 
 } // namespace

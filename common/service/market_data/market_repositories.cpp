@@ -53,19 +53,6 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
 
 } // namespace
 
-TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& json)
-{
-    TopSymbolModel m;
-    m.id = integer(json, "id");
-    m.marketTopId = integer(json, "marketTopId");
-    m.symbolId = integer(json, "symbolId");
-    m.symbol = json.value(QStringLiteral("symbol")).toString();
-    m.sort = integer(json, "sort");
-    m.startTime = integer(json, "startTime");
-    m.endTime = integer(json, "endTime");
-    return m;
-}
-
 QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketRepository::getSpotTickerList()
 {
     QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/spot/market/public/ticker/24h"));

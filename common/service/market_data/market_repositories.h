@@ -1,6 +1,8 @@
 #pragma once
 // The REST calls for spot and futures symbols, tickers, sectors, top lists and favourites. Every call
 // is a GET without the loading overlay; a failed request answers none after the client's handling.
+#include "features/trade/market/models/market_rows.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -8,19 +10,6 @@
 #include <optional>
 
 enum class MarketTopType { HOT, NEWEST };
-
-struct TopSymbolModel
-{
-    std::optional<qint64> id;
-    std::optional<qint64> marketTopId;
-    std::optional<qint64> symbolId;
-    QString symbol;
-    std::optional<qint64> sort;
-    std::optional<qint64> startTime;
-    std::optional<qint64> endTime;
-
-    static TopSymbolModel fromJson(const QJsonObject& json);
-};
 
 class SpotMarketRepository
 {

@@ -1,4 +1,5 @@
 #include "common/utils/storage/key_value_storage.h"
+#include "platform/core/ordered_json.h"
 
 #include "common/log/logger.h"
 #include "common/utils/storage/sqlite_database.h"
@@ -7,8 +8,11 @@
 #include "platform/secure_store/secure_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QJsonDocument>
+#include <sqlite3.h>
 
 namespace {
 
@@ -44,7 +48,7 @@ QString jsonText(const QJsonArray& arr)
 std::optional<QJsonDocument> parseJson(const QString& text)
 {
     QJsonParseError err{};
-    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    QJsonDocument doc = parseJsonDocument(text.toUtf8(), &err);
     if (err.error != QJsonParseError::NoError)
         return std::nullopt;
     return doc;
@@ -108,6 +112,27 @@ void KeyValueStorage::logFailure(const QString& what, const QString& key, const 
     logger.e(line);
 }
 
+namespace {
+// Only a file SQLite reads as damaged is set aside; a busy or unreadable one is left alone.
+bool isDamage(const QString& error)
+{
+    return error.contains(QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB))) ||
+           error.contains(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+}
+
+std::unique_ptr<SqliteDatabase> openBox(const QString& path, QString* error)
+{
+    std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(path, SqliteDatabase::Mode::readWriteCreate, error);
+    // A file that is not a database only shows on first use, so the schema step checks it.
+    if (db && db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                       "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
+                       "type TEXT NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
+                       error))
+        return db;
+    return nullptr;
+}
+} // namespace
+
 void KeyValueStorage::initialize()
 {
     // 1. The box.
@@ -120,14 +145,22 @@ void KeyValueStorage::initialize()
             const QString dir = QFileInfo(path).absolutePath();
             if (!QFileInfo(dir).isDir())
                 QDir().mkpath(dir);
-            std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(path, SqliteDatabase::Mode::readWriteCreate, &error);
-            // A file that is not a database only shows on first use, so the schema step checks it.
-            if (db && db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
-                               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
-                               "type TEXT NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
-                               &error))
-                _box = std::move(db);
-            else
+            _box = openBox(path, &error);
+            if (!_box && QFileInfo::exists(path) && isDamage(error)) {
+                // A damaged file would fail every later start and drop every ordinary write: keep
+                // it aside for a look and start a fresh box (critical values still come from
+                // their mirror until written again).
+                const QString aside = path + QStringLiteral(".damaged-") +
+                                      QString::number(QDateTime::currentMSecsSinceEpoch());
+                if (QFile::rename(path, aside)) {
+                    for (const char* suffix : {"-wal", "-shm"})
+                        QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+                    logFailure(QStringLiteral("box cannot be opened, set aside as ") + QFileInfo(aside).fileName(),
+                               kBoxName, error);
+                    _box = openBox(path, &error);
+                }
+            }
+            if (!_box)
                 logFailure(QStringLiteral("box cannot be opened"), kBoxName, error);
         }
     }

@@ -4,7 +4,9 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "platform/preferences/preferences.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -141,17 +143,40 @@ TEST_F(KeyValueStorageTest, WhenTheBoxCannotOpenCriticalValuesStillWork)
     EXPECT_FALSE(kv.containsKey("other"));
 }
 
-TEST_F(KeyValueStorageTest, AFileThatIsNotADatabaseCountsAsABoxThatCannotOpen)
+TEST_F(KeyValueStorageTest, ADamagedBoxIsSetAsideAndAFreshOneServes)
 {
     {
-        QFile f(KeyValueStorage::boxPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));
+        KeyValueStorage& kv = storage.open();
+        kv.putString("device.deviceID", "dev-1", true);
+        kv.putString("plain", "old");
     }
-    Preferences::instance()->setString("device.deviceID", "dev-1");
-    KeyValueStorage& kv = storage.open();
-    EXPECT_FALSE(kv.isBoxOpen());
+    KeyValueStorage::resetForTest();
+    const QByteArray garbage(4096, 'x');
+    {
+        QFile f(KeyValueStorage::boxPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(garbage);
+    }
+    QFile::remove(KeyValueStorage::boxPath() + "-wal");
+
+    ConsoleCapture console;
+    KeyValueStorage& kv = storage.reopen();
+    ASSERT_TRUE(kv.isBoxOpen());
+    // The damaged file is kept under another name, said once.
+    const QStringList aside = QDir(QFileInfo(KeyValueStorage::boxPath()).absolutePath())
+                                  .entryList({QFileInfo(KeyValueStorage::boxPath()).fileName() + ".damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(KeyValueStorage::boxPath()).absolutePath() + '/' + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    EXPECT_EQ(console.all().count("set aside as"), 1);
+    // Critical values come from their mirror; the rest is gone with the damaged file.
     EXPECT_EQ(kv.getString("device.deviceID", {}, true), QStringLiteral("dev-1"));
+    EXPECT_EQ(kv.getString("plain"), QString());
+
+    // Ordinary writes are kept again, across starts.
+    kv.putString("plain", "new");
+    EXPECT_EQ(storage.reopen().getString("plain"), QStringLiteral("new"));
 }
 
 TEST_F(KeyValueStorageTest, WithoutPreferencesCriticalReadsGiveTheDefault)

@@ -1,9 +1,15 @@
 #include "features/account/login/authorize_controller.h"
 
+#include "app/app_startup.h"
+#include "app/error_zone.h"
 #include "app/saved_accounts.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "features/account/apis/adjust_device_register_repository.h"
 #include "features/account/login/authorize_api.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -93,11 +99,83 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(boo
     co_return info;
 }
 
-QCoro::Task<bool> AuthorizeController::logout(bool logoutByTokenInvalid)
+void AuthorizeController::removeSwitchAccount()
+{
+    if (UserService* service = Get::tryFind<UserService>())
+        SavedAccounts::remove(service->getUserId());
+}
+
+QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken token)
 {
     UserService* service = Get::tryFind<UserService>();
-    if (service != nullptr)
-        SavedAccounts::remove(service->getUserId());
+    KeyValueStorage& store = KeyValueStorage::instance();
+    if (service != nullptr && service->isLogin()) {
+        const qint64 previousUserId = service->getUserId();
+        if (g_setBadge)
+            g_setBadge(0);
+        store.remove(tokenKey);
+        store.remove(userInfoKey);
+        co_await service->resetUser();
+        broadcastLogin(false);
+        if (const auto clearHome = AppStartup::hooks().clearHomeLatestMessage)
+            co_await clearHome();
+        if (previousUserId != token.userId().value_or(0)) {
+            // Owned by the clock and dropped with the process; nothing to cancel.
+            Clock::instance().singleShot(1000, [] {
+                CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("add_account_success")));
+            });
+        }
+    }
+
+    saveAuthorizeToken(token);
+    if (UserService* current = Get::tryFind<UserService>())
+        co_await current->refreshAuthToken(token);
+
+    std::optional<UserInfo> info;
+    if (AuthorizeApi* api = Get::tryFind<AuthorizeApi>()) {
+        try {
+            info = co_await api->getUserInfo(token.accessToken().value_or(QString()));
+        } catch (const std::exception& e) {
+            logger.e(QStringLiteral("login: the profile request failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (!info || info->isEmpty()) {
+        // Without a profile nobody is signed in: keeping the token would leave a half sign-in.
+        store.remove(tokenKey);
+        store.remove(userInfoKey);
+        if (UserService* current = Get::tryFind<UserService>())
+            co_await current->resetUser();
+        broadcastLogin(false);
+        co_return std::nullopt;
+    }
+    saveUserInfo(*info);
+    if (UserService* current = Get::tryFind<UserService>()) {
+        co_await current->refreshUser(info);
+        AppErrorZone::run(current->prefetchGrayscaleConfig());
+    }
+    broadcastLogin(true);
+    const qint64 userId = info->userId().value_or(token.userId().value_or(0));
+    if (userId != 0)
+        AdjustDeviceRegisterRepository::reportAfterLogin(userId);
+    co_return info;
+}
+
+QCoro::Task<std::optional<UserInfo>> AuthorizeController::switchAccount(AuthorizeToken token)
+{
+    if (g_setBadge)
+        g_setBadge(0);
+    KeyValueStorage& store = KeyValueStorage::instance();
+    store.remove(tokenKey);
+    store.remove(userInfoKey);
+    if (UserService* service = Get::tryFind<UserService>())
+        co_await service->resetUser();
+    broadcastLogin(false);
+    co_return co_await login(std::move(token));
+}
+
+QCoro::Task<bool> AuthorizeController::logout(bool logoutByTokenInvalid)
+{
+    removeSwitchAccount();
 
     bool result = true;
     if (!logoutByTokenInvalid) {

@@ -49,6 +49,20 @@ public:
     /// exempt, goes back to "/" and opens "/login".
     QCoro::Task<bool> logout(bool logoutByTokenInvalid = false);
 
+    /// Completes a sign-in with token. A signed-in user is signed out first (badge, stored sign-in,
+    /// user service, a false event; a different user gets "Account added successfully" a second
+    /// later). Then the token is stored and the profile fetched. When the profile cannot be loaded
+    /// the token is removed again, the user service reset and a false event sent: nothing is
+    /// signed in and the answer is nothing. Otherwise a true event, and the profile.
+    QCoro::Task<std::optional<UserInfo>> login(AuthorizeToken token);
+
+    /// Ends the current sign-in without revoking it (the saved accounts keep its tokens) and signs
+    /// in with token.
+    QCoro::Task<std::optional<UserInfo>> switchAccount(AuthorizeToken token);
+
+    /// Drops the signed-in account from "saved_accounts".
+    void removeSwitchAccount();
+
     /// The pending destination after the next sign-in; a later one replaces an earlier one.
     void setLoginJumpPage(std::optional<LoginJumpPage> page) { _loginJumpPage = std::move(page); }
     const std::optional<LoginJumpPage>& loginJumpPage() const { return _loginJumpPage; }

@@ -1,6 +1,7 @@
 #pragma once
-// The home page's cached market lists: the spot symbols and tickers of the last load, so the next
-// start shows lists before the network answers.
+// The home page's cached lists: the spot symbols and tickers of the last load, so the next start shows
+// lists before the network answers, and lists packaged with the app for when the back end gives none.
+#include "common/models/token_model.h"
 #include "common/network/websocket/symbol_ticker.h"
 
 #include <QJsonObject>
@@ -10,6 +11,11 @@
 class HomeCache
 {
 public:
+    static inline const QString tokenListAsset = QStringLiteral(":/assets/json/spot_token_list_1205.json");
+
+    /// "data"."currencies" of the packaged coin list; empty when the file or the list is missing.
+    static QList<TokenModel> getTokenList();
+
     static inline const QString spotSymbolListKey = QStringLiteral("SpotSymbolList");
     static inline const QString spotTickerListKey = QStringLiteral("SpotTickerList");
 

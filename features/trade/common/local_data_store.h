@@ -12,4 +12,8 @@ public:
     static QCoro::Task<std::optional<qint64>> getInt(QString key);
     /// Whether the value was written.
     static QCoro::Task<bool> setInt(QString key, qint64 value);
+    static QCoro::Task<std::optional<bool>> getBool(QString key);
+    static QCoro::Task<bool> setBool(QString key, bool value);
+    static QCoro::Task<std::optional<QString>> getString(QString key);
+    static QCoro::Task<bool> setString(QString key, QString value);
 };

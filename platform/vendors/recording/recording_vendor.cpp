@@ -11,6 +11,22 @@
 
 namespace {
 std::optional<bool> g_fileLogging;
+// Behind a function: App installs it from a static initialiser, before or after this file's own.
+RecordingVendor::Redactor& redactorSlot()
+{
+    static RecordingVendor::Redactor slot = nullptr;
+    return slot;
+}
+} // namespace
+
+void RecordingVendor::setRedactor(Redactor redactor)
+{
+    redactorSlot() = redactor;
+}
+
+RecordingVendor::Redactor RecordingVendor::redactor()
+{
+    return redactorSlot();
 }
 
 RecordingVendor::RecordingVendor(QString kind) : _kind(std::move(kind)) {}
@@ -74,6 +90,8 @@ void RecordingVendor::appendToFile(const VendorCall& call, const QStringList& se
     for (const QString& key : secretKeys)
         if (args.contains(key))
             args.insert(key, QStringLiteral("<redacted>"));
+    if (const Redactor redact = redactor())
+        args = redact(args).toObject();
 
     OrderedJson line = OrderedJson::object();
     line["time"] = call.time.toUTC().toString(Qt::ISODateWithMs).toStdString();

@@ -14,6 +14,7 @@
 // (installSystemVendors() in platform/vendors/system_vendors.h).
 #include <QDateTime>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,12 @@ public:
     static bool fileLoggingEnabled();
     /// Test hook: force file logging on or off; nullopt returns to the build setting.
     static void setFileLogging(std::optional<bool> enabled);
+    /// Rewrites every recorded argument before it reaches the file, so secrets in any value (a
+    /// URL's query, a token inside a text) are masked as in the logs. The app installs its log
+    /// redaction here; without one, the file gets only the placeholders of `secretKeys`.
+    using Redactor = QJsonValue (*)(const QJsonValue&);
+    static void setRedactor(Redactor redactor);
+    static Redactor redactor();
     /// <documents>/vendor_logs
     static QString logDirectory();
     static QString logFile(const QString& kind);

@@ -4,6 +4,7 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QUrlQuery>
 
 using json = nlohmann::ordered_json;
@@ -391,6 +392,8 @@ void SandboxMarket::installRoutes()
         return d.is_null() ? SandboxReply::fail(3001, QStringLiteral("symbol not found")) : SandboxReply::okJson(d);
     });
     srv.addRoute("GET", QStringLiteral("/v1/spot/market/public/kline"), [this](const SandboxRequest& r) {
+        if (!_server.simulator().find(r.query.queryItemValue(QStringLiteral("symbol"))))
+            return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
         bool hasEnd = false;
         const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&hasEnd);
         return SandboxReply::okJson(klines(r.query.queryItemValue(QStringLiteral("symbol")),
@@ -428,7 +431,9 @@ void SandboxMarket::installRoutes()
             } else {
                 payload = doc;
             }
-            if (r.query.queryItemValue(QStringLiteral("version")) == QLatin1String("1"))
+            const json& have = payload.contains("version") ? payload["version"] : json();
+            const std::string current = have.is_string() ? have.get<std::string>() : have.dump();
+            if (r.query.queryItemValue(QStringLiteral("version")).toStdString() == current)
                 payload.erase(listKey);
             return SandboxReply::okJson(payload);
         };
@@ -439,22 +444,9 @@ void SandboxMarket::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/future-c/market/v2/public/symbol/list"), [](const SandboxRequest&) {
         return SandboxReply::okJson(json{{"version", "1"}, {"symbols", json::array()}});
     });
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/public/currencies"), [](const SandboxRequest& r) {
-        json list = json::array();
-        int id = 1;
-        for (const char* c : {"btc", "eth", "sol", "xrp", "usdt"}) {
-            list.push_back(json{{"id", id++},
-                                {"currency", c},
-                                {"fullName", c},
-                                {"displayName", QString::fromLatin1(c).toUpper().toStdString()},
-                                {"maxPrecision", 8},
-                                {"logo", ""}});
-        }
-        json payload = json{{"version", "1"}};
-        if (r.query.queryItemValue(QStringLiteral("version")) != QLatin1String("1"))
-            payload["currencies"] = list;
-        return SandboxReply::okJson(payload);
-    });
+    // The coin list with its version; the same version answers without the list.
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/public/currencies"),
+                 versioned(QStringLiteral("spot_currencies.json"), "currencies", false));
 
     // Futures market data, USDT- and coin-margined alike.
     for (const QString api : {QStringLiteral("/v1/future-u"), QStringLiteral("/v1/future-c")}) {
@@ -502,16 +494,31 @@ void SandboxMarket::installRoutes()
         });
     }
 
+    // The user's futures favourites (kept for the life of the sandbox run).
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/user/collection/list"), [this](const SandboxRequest&) {
+        json out = json::array();
+        for (const QString& sym : std::as_const(_futuresFavourites))
+            out.push_back(s(sym));
+        return SandboxReply::okJson(out);
+    });
+    for (const char* action : {"add", "cancel"}) {
+        const bool add = QLatin1String(action) == QLatin1String("add");
+        srv.addRoute("POST", QStringLiteral("/v1/future-u/user/user/collection/") + QLatin1String(action),
+                     [this, add](const SandboxRequest& r) {
+                         const QString sym = r.json().toObject().value(QStringLiteral("symbol")).toString();
+                         if (sym.isEmpty())
+                             return SandboxReply::fail(400, QStringLiteral("symbol missing"));
+                         if (add && !_futuresFavourites.contains(sym))
+                             _futuresFavourites << sym;
+                         if (!add)
+                             _futuresFavourites.removeAll(sym);
+                         return SandboxReply::okJson(true);
+                     });
+    }
+
     // The user's spot orders and balances.
     srv.addRoute("GET", QStringLiteral("/v1/spot/order/open-order"), [](const SandboxRequest&) {
         return SandboxReply::okJson(json::array());
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balances"), [](const SandboxRequest&) {
-        json assets = json::array();
-        assets.push_back(json{{"currency", "usdt"}, {"currencyId", 5}, {"frozenAmount", "0"},
-                              {"availableAmount", "10000.00"}, {"totalAmount", "10000.00"},
-                              {"convertBtcAmount", "0.15384615"}, {"convertUsdtAmount", "10000.00"}});
-        return SandboxReply::okJson(json{{"assets", assets}});
     });
 }
 

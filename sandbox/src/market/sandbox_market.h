@@ -9,6 +9,7 @@
 #include "sandbox/src/market_simulator.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QObject>
 #include <map>
 #include <random>
@@ -72,6 +73,7 @@ private:
     QHash<QString, Book> _spotBooks, _futuresBooks;
     std::mt19937_64 _rng;
     int _ticks = 0;
+    QStringList _futuresFavourites;
 };
 
 /// Registers the market's routes and pushes on server (idempotent).

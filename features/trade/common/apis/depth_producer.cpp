@@ -59,6 +59,20 @@ DepthBook DepthBook::fromSpotDepth(const SpotDepth& d)
     return b;
 }
 
+DepthBook DepthBook::updateFromSpotDepth(const SpotDepth& d)
+{
+    DepthBook b;
+    b.lastUpdateId = d.lastUpdateId.value_or(0);
+    b.firstUpdateId = d.firstUpdateId.value_or(0);
+    b.symbol = d.symbol;
+    b.bidChanges = d.bids.levels;
+    b.askChanges = d.asks.levels;
+    putNfts(b.bidNfts, d.bids.nfts);
+    putNfts(b.askNfts, d.asks.nfts);
+    b.hasNftLevels = d.hasNftLevels;
+    return b;
+}
+
 DepthBook DepthBook::fromFuturesDepth(const FuturesDepth& d)
 {
     DepthBook b;
@@ -75,8 +89,8 @@ DepthBook DepthBook::fromFuturesDepthUpdate(const FuturesDepthUpdate& d)
     b.lastUpdateId = d.u;
     b.firstUpdateId = d.fu;
     b.symbol = d.s.value_or(QString());
-    putLevels(b.bids, d.b.levels);
-    putLevels(b.asks, d.a.levels);
+    b.bidChanges = d.b.levels;
+    b.askChanges = d.a.levels;
     return b;
 }
 
@@ -84,6 +98,21 @@ void DepthBook::combine(const DepthBook& update)
 {
     apply(asks, update.asks);
     apply(bids, update.bids);
+    auto applyList = [](std::map<Decimal, Decimal>& into, const std::vector<DepthLevel>& levels) {
+        for (const DepthLevel& l : levels) {
+            if (l.quantity.isZero()) {
+                into.erase(l.price);
+                continue;
+            }
+            const auto it = into.find(l.price);
+            if (it != into.end())
+                it->second = l.quantity;
+            else
+                into.emplace_hint(into.end(), l.price, l.quantity);
+        }
+    };
+    applyList(asks, update.askChanges);
+    applyList(bids, update.bidChanges);
     applyNfts(askNfts, update.askNfts);
     applyNfts(bidNfts, update.bidNfts);
     lastUpdateId = update.lastUpdateId;

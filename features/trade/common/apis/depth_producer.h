@@ -24,10 +24,16 @@ struct DepthBook
     std::map<Decimal, Decimal> asks; ///< ascending; the best ask is the first
     std::map<QString, SpotNftDepth> bidNfts, askNfts;
     bool hasNftLevels = false;
+    /// An update's levels as received, applied in order after the maps (no map is built for a
+    /// frame that is merged once and dropped).
+    std::vector<DepthLevel> bidChanges, askChanges;
 
     static DepthBook fromSpotDepth(const SpotDepth& depth);
+    /// A socket update: its levels are kept as a list.
+    static DepthBook updateFromSpotDepth(const SpotDepth& depth);
     static DepthBook fromFuturesDepth(const FuturesDepth& depth);
     static DepthBook fromFuturesDepthUpdate(const FuturesDepthUpdate& update);
+    bool isEmpty() const { return bids.empty() && asks.empty() && bidChanges.empty() && askChanges.empty(); }
 
     /// Applies an update in place: a zero quantity removes the level, any other sets it.
     void combine(const DepthBook& update);

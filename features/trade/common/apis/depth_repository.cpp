@@ -107,7 +107,7 @@ SpotDepthRepository::~SpotDepthRepository()
 
 void SpotDepthRepository::didReceiveDepthUpdateData(const SpotDepth& depth, const QString& symbol)
 {
-    _receiveDepthUpdateData(DepthBook::fromSpotDepth(depth), symbol);
+    _receiveDepthUpdateData(DepthBook::updateFromSpotDepth(depth), symbol);
 }
 
 QCoro::Task<std::optional<DepthBook>> SpotDepthRepository::getDepth(int limit, QString symbol)

@@ -1,13 +1,14 @@
 #pragma once
 // Display text for prices, amounts, volumes and percentages: a chosen number of decimals, a
 // rounding mode, thousands grouping and the K/M/B (or 万/亿) abbreviation. Stateless.
+#include "common/extensions/number_format_extension.h"
 #include "platform/decimal/decimal.h"
 
 #include <QString>
 #include <optional>
 
-/// In this order; `round` sends halves away from zero.
-enum class RoundingMode { floor, ceil, round };
+// RoundingMode (floor, ceil, round) is the app's one enumeration; here floor goes toward minus
+// infinity, ceil toward plus infinity, and round sends halves away from zero.
 
 inline const QString kDecimalSeparator = QStringLiteral(".");
 inline const QString kGroupingSeparator = QStringLiteral(",");

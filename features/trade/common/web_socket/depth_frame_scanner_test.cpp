@@ -1,5 +1,6 @@
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,30 @@ TEST(DepthFrameScanner, AgreesWithTheGeneralPathOrDeclines)
             EXPECT_EQ(got->spot->asks.levels.size(), ref.asks.levels.size());
         }
     }
+}
+
+} // namespace
+
+#include "features/trade/common/web_socket/tickers_frame_scanner.h"
+
+namespace {
+
+TEST(TickersFrameScanner, ReadsWhatTheGeneralPathReads)
+{
+    const QByteArray frame =
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1,"cv":"-1","cr":"-0.01","o":"1","c":"2","h":"3","l":"0.5","q":"10","v":"20"},{"s":"eth_usdt","x":[1,{"y":null}],"c":null}]})";
+    const auto got = scanSpotTickersFrame(frame);
+    ASSERT_TRUE(got.has_value());
+    ASSERT_EQ(got->size(), 2);
+    const auto ref = SpotTicker24h::fromJson(
+        QJsonDocument::fromJson(frame).object().value(QStringLiteral("data")).toArray().at(0).toObject());
+    EXPECT_EQ((*got)[0].toJson(), ref.toJson());
+    EXPECT_FALSE((*got)[1].c.has_value());
+    EXPECT_EQ((*got)[1].s, QStringLiteral("eth_usdt"));
+    // A number where a text belongs, or an escape, is left to the general path.
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"c":1.5}]})").has_value());
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"s":"a\"b"}]})").has_value());
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"ticker@btc_usdt","data":{}})").has_value());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
+#include "features/trade/common/web_socket/tickers_frame_scanner.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -246,7 +247,12 @@ void SpotPrivateWsManager::parseData(const QJsonObject& frame)
 
 bool SpotPublicWsManager::distributeBytes(const QByteArray& bytes)
 {
-    // Order-book updates skip the JSON document; everything else goes the general way.
+    // Order-book updates and the all-tickers list skip the JSON document; everything else goes
+    // the general way.
+    if (auto tickers = scanSpotTickersFrame(bytes)) {
+        forEachListener<SpotPublicListener>([&](auto* l) { l->didReceiveTickersData(*tickers); });
+        return true;
+    }
     auto scanned = scanDepthFrame(bytes, false);
     if (!scanned)
         return false;

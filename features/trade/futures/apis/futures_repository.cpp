@@ -84,3 +84,43 @@ QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
         co_return std::nullopt;
     co_return r->toString();
 }
+
+QCoro::Task<std::optional<QList<QJsonObject>>> FuturesRepository::plateList()
+{
+    const auto r = co_await Request::instance().get(QStringLiteral("/v1/future-u/market/public/plate/list"));
+    co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
+}
+
+QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
+{
+    Request::GetArgs args;
+    args.apiErrorHandler = swallow;
+    const auto r = co_await Request::instance().get(QStringLiteral("/v1/future-u/user/user/collection/list"), args);
+    if (!r || !r->isArray())
+        co_return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& v : r->toArray())
+        out << v.toString();
+    co_return out;
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::collectionAdd(QString symbol)
+{
+    Request::PostArgs args;
+    args.data = QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}});
+    const auto r = co_await Request::instance().post(QStringLiteral("/v1/future-u/user/user/collection/add"), args);
+    co_return r && r->isBool() ? std::optional<bool>(r->toBool()) : std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::collectionCancel(QString symbol)
+{
+    Request::PostArgs args;
+    args.data = QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}});
+    Request::Response r;
+    try {
+        r = co_await Request::instance().post(QStringLiteral("/v1/future-u/user/user/collection/cancel"), args);
+    } catch (const std::exception&) {
+        co_return std::nullopt; // a cancel raises no failure
+    }
+    co_return r && r->isBool() ? std::optional<bool>(r->toBool()) : std::nullopt;
+}

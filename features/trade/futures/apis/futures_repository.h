@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 class FuturesRepository
@@ -26,6 +27,13 @@ public:
     QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> markPrice(std::optional<QString> symbol = std::nullopt);
     QCoro::Task<std::optional<FuturesMarkIndexPrice>> symbolIndexPrice(QString symbol);
     QCoro::Task<std::optional<QString>> listenKey();
+    /// The futures plates (sectors), or nothing when the answer is not a list.
+    QCoro::Task<std::optional<QList<QJsonObject>>> plateList();
+    /// The signed-in user's futures favourites; failures are taken silently.
+    QCoro::Task<std::optional<QStringList>> collectionList();
+    /// The server's answer when it is a boolean.
+    QCoro::Task<std::optional<bool>> collectionAdd(QString symbol);
+    QCoro::Task<std::optional<bool>> collectionCancel(QString symbol);
 
 private:
     KlineMarketType _kind;

@@ -19,7 +19,7 @@ MarketSymbolHeaderSortController* MarketSymbolHeaderSortController::findOrPut(co
 void MarketSymbolHeaderSortController::onInit()
 {
     BaseController::onInit();
-    _sortType = marketSymbolSortTypeFromValue(KeyValueStorage::instance().getString(storageKey()));
+    _sortType = market_sort::fromValue(KeyValueStorage::instance().getString(storageKey()));
 }
 
 void MarketSymbolHeaderSortController::setSortType(MarketSymbolSortType type)
@@ -27,7 +27,7 @@ void MarketSymbolHeaderSortController::setSortType(MarketSymbolSortType type)
     if (type == _sortType)
         return;
     _sortType = type;
-    KeyValueStorage::instance().putString(storageKey(), marketSymbolSortTypeValue(type));
+    KeyValueStorage::instance().putString(storageKey(), market_sort::value(type));
     emit sortTypeChanged();
 }
 

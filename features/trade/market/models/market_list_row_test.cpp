@@ -65,15 +65,15 @@ TEST(MarketListRow, SortsByEachOrderWithMissingFiguresAsZero)
     for (const Case& c : cases) {
         QList<MarketListRow> sorted = rows;
         sortMarketListRows(sorted, c.type);
-        EXPECT_EQ(order(sorted), c.expected) << marketSymbolSortTypeValue(c.type).toStdString();
+        EXPECT_EQ(order(sorted), c.expected) << market_sort::value(c.type).toStdString();
     }
 }
 
 TEST(MarketListRow, StoredSortTextsRoundTripAndUnknownOnesMeanUnsorted)
 {
     for (int i = 0; i <= int(MarketSymbolSortType::chgDescending); ++i)
-        EXPECT_EQ(marketSymbolSortTypeFromValue(marketSymbolSortTypeValue(MarketSymbolSortType(i))), MarketSymbolSortType(i));
-    EXPECT_EQ(marketSymbolSortTypeFromValue("price_descending"), MarketSymbolSortType::priceDescending);
+        EXPECT_EQ(market_sort::fromValue(market_sort::value(MarketSymbolSortType(i))), MarketSymbolSortType(i));
+    EXPECT_EQ(market_sort::fromValue("price_descending"), MarketSymbolSortType::priceDescending);
     for (const char* text : {"", "Price_Descending", "garbage"})
-        EXPECT_EQ(marketSymbolSortTypeFromValue(text), MarketSymbolSortType::none) << text;
+        EXPECT_EQ(market_sort::fromValue(text), MarketSymbolSortType::none) << text;
 }

@@ -1,20 +1,23 @@
 #pragma once
-// The nine orders of a market list and the texts they are stored under.
+// The nine orders every market list offers, with the text a sort header stores.
+#include "features/trade/common/models/spot_symbol.h"
+#include "features/trade/market/models/future_market_symbol.h"
+#include "features/trade/market/models/market_rows.h"
+
+#include <QList>
 #include <QString>
 
-enum class MarketSymbolSortType {
-    none,
-    nameAscending,
-    nameDescending,
-    volAscending,
-    volDescending,
-    priceAscending,
-    priceDescending,
-    chgAscending,
-    chgDescending,
-};
+enum class MarketSymbolSortType { none, nameAscending, nameDescending, volAscending, volDescending, priceAscending,
+                                  priceDescending, chgAscending, chgDescending };
+enum class MarketSymbolType { spot, future };
 
-/// The stored text; `none` stores "none".
-QString marketSymbolSortTypeValue(MarketSymbolSortType type);
-/// The value stored under text; `none` for anything else.
-MarketSymbolSortType marketSymbolSortTypeFromValue(const QString& text);
+namespace market_sort {
+QString value(MarketSymbolSortType t);
+/// Exact stored value; none otherwise.
+MarketSymbolSortType fromValue(const std::optional<QString>& text);
+QList<SpotSymbol> sortSpotSymbolList(MarketSymbolSortType t, const QList<SpotSymbol>& symbols);
+QList<FutureSymbol> sortFutureSymbolList(MarketSymbolSortType t, const QList<FutureSymbol>& symbols);
+QList<SpotSymbol> sortSpotSymbolListHome(const SpotMarketSymbolList& list, MarketSymbolSortType type);
+/// Rows by change only; any other order keeps them as given.
+QList<SpotMarketUiItem> sortBySpotMarketData(MarketSymbolSortType t, const QList<SpotMarketUiItem>& rows);
+} // namespace market_sort

@@ -1,0 +1,59 @@
+import QtQuick
+import App
+
+// The page of every route whose screen is not built yet: the standard top bar with the route's
+// title, and a "Coming Soon" note.
+BasePage {
+    id: page
+    objectName: "comingSoonPage"
+
+    property string title
+    property string routeName
+
+    appBar: Component {
+        CommonAppBar {
+            objectName: "comingSoonAppBar"
+            title: page.title
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent ? parent.width - ScreenUtil.w(48) : 0
+        spacing: ScreenUtil.h(8)
+
+        ExImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_icon"
+            width: ScreenUtil.w(72)
+            height: ScreenUtil.w(72)
+        }
+
+        TokenText {
+            objectName: "comingSoonTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            token: "semiBold16textPrimary"
+            text: page.title
+            wrapMode: Text.Wrap
+        }
+
+        TokenText {
+            objectName: "comingSoonText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            token: "regular12textSecondary"
+            text: Lt.text("coming_soon")
+        }
+
+        TokenText {
+            objectName: "comingSoonRoute"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            token: "regular12textTertiary"
+            text: page.routeName
+            elide: Text.ElideMiddle
+        }
+    }
+}

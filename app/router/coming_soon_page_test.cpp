@@ -1,0 +1,81 @@
+#include "common/constant/router_name.h"
+#include "common/service/user_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+namespace {
+
+// Pages of this executable render in the app's own theme.
+const bool kThemeHookInstalled = [] {
+    ThemedPageTest::setThemeHook([](PageHarness&, PageTheme theme) {
+        loadAppFonts();
+        updateTheme(theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    });
+    return true;
+}();
+
+class ComingSoonPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        Router::instance().reset();
+        Router::instance().setRoutes(RouterName::routerNames());
+        Get::put(new UserService(), {}, true);
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown(); // the view goes before the routes it shows
+        Router::instance().reset();
+        Get::reset();
+    }
+};
+
+TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
+{
+    Router::instance().toNamed("/preference/about");
+    Router::instance().toNamed("/preference/networkStatus");
+    const RouteInfo route = *Router::instance().top();
+    EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
+    QVariantMap properties = route.page.properties;
+    properties.insert("routeName", route.name);
+    ASSERT_TRUE(page().load(route.page.component, properties));
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Network Status");
+    EXPECT_EQ(page().text("comingSoonTitle"), "Network Status");
+    EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
+    EXPECT_EQ(page().text("comingSoonRoute"), "/preference/networkStatus");
+    page().screenshot(shotName("coming_soon_page"));
+    page().tap("commonAppBarBack");
+    EXPECT_EQ(Router::instance().currentRoute(), "/preference/about");
+}
+
+INSTANTIATE_PAGE_THEMES(ComingSoonPageTest);
+
+} // namespace
+
+
+namespace {
+
+// Through the navigator and its view, as the app shows it: the route's page is the shared one.
+TEST(ComingSoonRouteTest, UnbuiltRouteOpensTheSharedPageInTheView)
+{
+    Get::put(new UserService(), {}, true);
+    Router::instance().reset();
+    Router::instance().setRoutes(RouterName::routerNames());
+    {
+        PageHarness page;
+        ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        Router::instance().toNamed("/preference/about");
+        ASSERT_TRUE(page.waitFor([&] { return page.exists("comingSoonTitle"); }));
+        EXPECT_EQ(page.text("comingSoonTitle"), "Preference About");
+        Router::instance().reset(); // the pages go before the view that holds them
+        page.settle();
+    }
+    Get::reset();
+}
+
+} // namespace

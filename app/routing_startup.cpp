@@ -1,0 +1,27 @@
+#include "app/routing_startup.h"
+
+#include "app/app_startup.h"
+#include "common/service/deep_link_service.h"
+#include "common/service/url_router_service.h"
+#include "platform/get/get.h"
+
+void registerRoutingServices()
+{
+    if (!Get::isRegistered<URLRouterService>()) {
+        URLRouterService::find();
+        CustomURLRouterHandler::addHandler();
+    }
+    DeepLinkService::registerService();
+}
+
+void installRoutingStartupHooks()
+{
+    StartupHooks hooks = AppStartup::hooks();
+    auto before = hooks.registerNavigationServices;
+    hooks.registerNavigationServices = [before]() {
+        registerRoutingServices();
+        if (before)
+            before();
+    };
+    AppStartup::setHooks(std::move(hooks));
+}

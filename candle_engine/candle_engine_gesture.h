@@ -1,0 +1,42 @@
+#pragma once
+// Turns pointer input into the chart's gestures: tap (on release), long press (after 500 ms without
+// moving), horizontal drag (movement counted from where the drag was recognised) with its release
+// velocity, and two-finger pinch, which always wins over the drag.
+#include "platform/core/clock.h"
+
+#include <QPointF>
+#include <deque>
+#include <functional>
+
+class KChartWidget;
+
+class KChartGesture
+{
+public:
+    static constexpr qint64 kLongPressMs = 500;
+    static constexpr double kSlop = 8;
+
+    explicit KChartGesture(KChartWidget& chart) : _chart(chart) {}
+
+    void pointerDown(QPointF p);
+    void pointerMove(QPointF p);
+    void pointerUp(QPointF p);
+    void pointerCancel();
+    /// Two fingers: the distance between them.
+    void pinchStart(double distance);
+    void pinchUpdate(double distance);
+    void pinchEnd();
+    bool isPinching() const { return _pinching; }
+
+private:
+    enum class Mode { none, pending, drag, longPress };
+
+    KChartWidget& _chart;
+    Mode _mode = Mode::none;
+    QPointF _down;
+    QPointF _last;
+    Timer _longPressTimer;
+    bool _pinching = false;
+    double _pinchStartDistance = 0;
+    std::deque<std::pair<qint64, double>> _samples; // time, x
+};

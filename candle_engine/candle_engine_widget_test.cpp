@@ -1,0 +1,342 @@
+#include "candle_engine/candle_engine_gesture.h"
+#include "candle_engine/candle_engine_widget.h"
+#include "candle_engine/depth_chart.h"
+#include "candle_engine/renderer/chart_painter.h"
+#include "candle_engine/utils/data_util.h"
+#include "tests/support/virtual_time.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+KLineListPtr candles(int n, double start = 100, qint64 t0 = 1767225600000, qint64 step = 60000)
+{
+    auto list = std::make_shared<KLineList>();
+    double price = start;
+    for (int i = 0; i < n; ++i) {
+        const double open = price;
+        const double close = price + ((i * 7) % 5 - 2) * 0.8;
+        list->push_back(KLineEntity::fromCustom(open, std::max(open, close) + 0.5, std::min(open, close) - 0.5, close,
+                                                100 + (i * 13) % 50, 1000.0 + i, t0 + step * i));
+        price = close;
+    }
+    DataUtil::calculate(*list, MainChartStyle(), SecondaryChartStyle());
+    return list;
+}
+
+bool hasColor(const QImage& image, quint32 argbColor)
+{
+    const QRgb want = argbColor;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == want)
+                return true;
+    return false;
+}
+
+ChartPainter painterFor(KLineListPtr data, double scrollX = 0, double scaleX = 1)
+{
+    ChartPainterInputs in;
+    in.datas = std::move(data);
+    in.scrollX = scrollX;
+    in.scaleX = scaleX;
+    return ChartPainter(std::move(in));
+}
+
+} // namespace
+
+TEST(ChartPainterTest, GeometryOfOneCandleAndSelections)
+{
+    ChartPainter one = painterFor(candles(1));
+    QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&image);
+        one.paint(p, QSizeF(375, 400));
+    }
+    EXPECT_EQ(one.mStartIndex, 0);
+    EXPECT_EQ(one.mStopIndex, 0);
+    EXPECT_EQ(one.getFirstX(), one.getEndX());
+    EXPECT_EQ(one.calculateSelectedX(0), 0);
+    EXPECT_EQ(one.calculateSelectedX(375), 0);
+    EXPECT_DOUBLE_EQ(one.mMainRect.bottom(), 400 - 20) << "no lower panes: the main pane reaches the date strip";
+
+    ChartPainter many = painterFor(candles(300), 0);
+    {
+        QPainter p(&image);
+        many.paint(p, QSizeF(375, 400));
+    }
+    EXPECT_EQ(many.mStopIndex, 299) << "scroll 0 shows the newest candle";
+    EXPECT_NEAR(many.getX(299) + many.mPointWidth + many.mTranslateX, 375 - 300, 1e-9) << "300 free after its half-slot margin";
+    EXPECT_EQ(many.indexOfTranslateX(-100), 0);
+    EXPECT_EQ(many.indexOfTranslateX(1e9), 299);
+    EXPECT_EQ(many.indexOfTranslateX((many.getX(3) + many.getX(4)) / 2), 4) << "a tie goes to the later candle";
+    EXPECT_FALSE(many.xPointIsInCandleChart(many.getX(299) + many.mTranslateX)) << "strict at the ends";
+    EXPECT_TRUE(many.xPointIsInCandleChart(many.getX(298) + many.mTranslateX));
+    EXPECT_EQ(many.calculateSelectedX(-1000), many.mStartIndex) << "clamped to the visible range";
+}
+
+TEST(ChartPainterTest, PaintsCandlesOverlaysAndPanes)
+{
+    ChartPainterInputs in;
+    in.datas = candles(200);
+    in.mainStates = {MainState::MA, MainState::BOLL};
+    in.secondaryStates = {SecondaryState::VOL, SecondaryState::MACD};
+    in.countDownText = "00:45";
+    in.bidPrice = 99;
+    in.askPrice = 101;
+    in.chartTranslations.buy = "Buy";
+    in.chartTranslations.sell = "Sell";
+    ChartPainter painter(std::move(in));
+    QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        painter.paint(p, QSizeF(375, 400));
+    }
+    EXPECT_TRUE(hasColor(image, 0xFF17C186)) << "rising candles";
+    EXPECT_TRUE(hasColor(image, 0xFFFD5760)) << "falling candles";
+    EXPECT_EQ(painter.mSecondaryRectMap.size(), 2);
+    EXPECT_DOUBLE_EQ(painter.mSecondaryRectMap.value(SecondaryState::VOL).top(), painter.mMainRect.bottom());
+    EXPECT_DOUBLE_EQ(painter.mSecondaryRectMap.value(SecondaryState::MACD).bottom(), 400 - 20);
+    EXPECT_GE(painter.mMainMaxValue, painter.mMainHighMaxValue);
+}
+
+TEST(ChartPainterTest, OrdersInsideTheRangeAndPositionsByTheirPnl)
+{
+    auto data = candles(120);
+    const double close = data->back().close;
+    auto paint = [&](ChartPainterInputs in) {
+        in.datas = data;
+        in.chartStyle.mainStyle.showCurrentOrders = true;
+        in.chartStyle.mainStyle.showPositions = true;
+        in.showLastPrice = false;
+        in.showCountDown = false;
+        in.isLine = true; // no candle bodies in the mark colours
+        QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        ChartPainter painter(std::move(in));
+        QPainter p(&image);
+        painter.paint(p, QSizeF(375, 400));
+        return image;
+    };
+    ChartPainterInputs outside;
+    outside.currentOrders = std::vector<CurrentOrderEntity>{{close * 10, "1", OrderDirection::buy, "Limit Order"}};
+    outside.chartColors.riseColor = 0xFF0000FE; // a colour nothing else uses
+    EXPECT_FALSE(hasColor(paint(outside), 0xFF0000FE)) << "an order above the range is not drawn";
+    ChartPainterInputs inside = outside;
+    inside.currentOrders = std::vector<CurrentOrderEntity>{{close, "1", OrderDirection::buy, "Limit Order"}};
+    EXPECT_TRUE(hasColor(paint(inside), 0xFF0000FE));
+
+    ChartPainterInputs flat;
+    flat.chartColors.flatColor = 0xFF00FE00;
+    flat.positions = std::vector<PositionEntity>{{close, "PnL", "0", "1", 0, OrderDirection::sell}};
+    EXPECT_TRUE(hasColor(paint(flat), 0xFF00FE00)) << "zero PnL: flat box";
+    flat.chartStyle.mainStyle.eventContractMode = true;
+    flat.chartColors.eventContractColor = 0xFF0000FD;
+    EXPECT_TRUE(hasColor(paint(flat), 0xFF0000FD)) << "event-contract style: its own colour";
+}
+
+TEST(KChartWidgetTest, EachChartKeepsItsOwnScrollLimit)
+{
+    KChartWidget small, large;
+    small.setDatas(candles(60));
+    large.setDatas(candles(600));
+    small.renderToImage(QSize(375, 400));
+    large.renderToImage(QSize(375, 400));
+    EXPECT_GT(large.maxScrollX(), small.maxScrollX());
+    small.renderToImage(QSize(375, 400)); // painted last: must not change the other chart's limit
+    large.onHorizontalDragDown();
+    large.onHorizontalDragUpdate(1e6);
+    EXPECT_DOUBLE_EQ(large.scrollX(), large.maxScrollX());
+    small.onHorizontalDragUpdate(1e6);
+    EXPECT_DOUBLE_EQ(small.scrollX(), small.maxScrollX());
+}
+
+TEST(KChartWidgetTest, ResetsOnANewSymbolOrIntervalOnly)
+{
+    KChartWidget chart;
+    chart.setSymbol("btc_usdt");
+    EXPECT_DOUBLE_EQ(chart.scrollX(), 225) << "no reset without candles";
+    chart.setDatas(candles(100));
+    EXPECT_LT(chart.scrollX(), 300 - 30);
+    EXPECT_GT(chart.scrollX(), 200);
+    const double reset = chart.scrollX();
+    chart.onScaleStart();
+    chart.onScaleUpdate(2);
+    chart.onScaleEnd();
+    chart.setDatas(candles(101)); // a live update of the same symbol keeps the zoom
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 2);
+    chart.setKlineIntervalMs(300000);
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 1);
+    EXPECT_DOUBLE_EQ(chart.scrollX(), chart.defaultScrollX());
+    EXPECT_NE(chart.defaultScrollX(), reset) << "the reset measures the newest close";
+    chart.onScaleUpdate(1.5);
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 3) << "the next pinch continues from the last pinch's zoom";
+}
+
+TEST(KChartWidgetTest, TapsLongPressAndPinchInteract)
+{
+    KChartWidget chart;
+    chart.setDatas(candles(100));
+    chart.renderToImage(QSize(375, 400));
+    QString picked;
+    chart.setOnClickSingleKline([&](const QString& p) { picked = p; });
+
+    chart.onTapUp(QPointF(100, 100));
+    EXPECT_TRUE(chart.showCross());
+    EXPECT_FALSE(picked.isEmpty());
+    chart.onTapUp(QPointF(100, 120));
+    EXPECT_TRUE(chart.showCross()) << "same x: the cross stays";
+    chart.onTapUp(QPointF(150, 120));
+    EXPECT_FALSE(chart.showCross()) << "another x flips it";
+    chart.onTapUp(QPointF(150, 395));
+    EXPECT_FALSE(chart.isOnTap() && chart.showCross()) << "outside the main pane: ignored";
+
+    chart.onLongPressStart(QPointF(200, 100));
+    EXPECT_TRUE(chart.showCross());
+    chart.onScaleUpdate(3);
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 1) << "no zoom during a long press";
+    chart.onLongPressEnd();
+    EXPECT_TRUE(chart.showCross()) << "the cross stays after the press";
+    chart.renderToImage(QSize(375, 400));
+    ASSERT_TRUE(chart.infoWindow().has_value());
+    EXPECT_EQ(chart.infoRows().size(), 8) << "with the amount row";
+
+    const double before = chart.scrollX();
+    chart.onScaleStart();
+    chart.onHorizontalDragUpdate(50);
+    EXPECT_DOUBLE_EQ(chart.scrollX(), before) << "no scroll during a pinch";
+    chart.onScaleUpdate(0.01);
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 0.1);
+    chart.onScaleEnd();
+}
+
+TEST(KChartWidgetTest, InfoWindowShowsADashForACandleOpeningAtZero)
+{
+    KChartWidget chart;
+    auto list = candles(20);
+    for (auto& k : *list)
+        k.open = 0;
+    chart.setDatas(list);
+    chart.renderToImage(QSize(375, 400));
+    chart.onLongPressStart(QPointF(200, 100));
+    chart.renderToImage(QSize(375, 400));
+    ASSERT_TRUE(chart.infoWindow().has_value());
+    EXPECT_EQ(chart.infoRows().at(6).second, "-");
+    EXPECT_TRUE(chart.infoRows().at(5).second.startsWith("+"));
+}
+
+TEST(KChartWidgetTest, FlingStopsAtTheOldestEndAndSaysSoOnce)
+{
+    ScopedVirtualClock time;
+    KChartWidget chart;
+    chart.setDatas(candles(300));
+    chart.renderToImage(QSize(375, 400));
+    std::vector<bool> edges;
+    chart.setOnReachEdge([&](bool newest) { edges.push_back(newest); });
+    chart.onHorizontalDragDown();
+    chart.onHorizontalDragEnd(100000);
+    time.advance(1000);
+    EXPECT_DOUBLE_EQ(chart.scrollX(), chart.maxScrollX());
+    EXPECT_EQ(edges, std::vector<bool>{false});
+    EXPECT_FALSE(chart.isFlinging());
+
+    chart.onHorizontalDragEnd(-100000);
+    time.advance(1000);
+    EXPECT_DOUBLE_EQ(chart.scrollX(), 0);
+    EXPECT_EQ(edges, (std::vector<bool>{false, true}));
+}
+
+TEST(KChartWidgetTest, CountdownToTheCandleClose)
+{
+    ScopedVirtualClock time(QDateTime(QDate(2026, 2, 27), QTime(0, 0, 15), Qt::UTC));
+    KChartWidget chart;
+    const qint64 now = time.clock().nowMs();
+    chart.setDatas(candles(1, 100, now - 15000));
+    chart.setKlineIntervalMs(60000);
+    time.advance(1000);
+    EXPECT_EQ(chart.countDownText(), "") << "one candle: no countdown";
+
+    chart.setDatas(candles(2, 100, now - 60000 - 15000));
+    EXPECT_EQ(*chart.remainingMs(now), 45000);
+    time.advance(1000);
+    EXPECT_EQ(chart.countDownText(), "00:43") << "two seconds after the 45 s mark";
+
+    // A monthly candle closes at the next calendar month: February has 28 days.
+    const qint64 feb1 = QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 jan1 = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    auto monthly = candles(2);
+    (*monthly)[0].time = jan1;
+    (*monthly)[1].time = feb1;
+    chart.setDatas(monthly);
+    chart.setKlineIntervalMs(2592000000LL);
+    const qint64 mar1 = QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    EXPECT_EQ(*chart.remainingMs(time.clock().nowMs()), mar1 - time.clock().nowMs());
+}
+
+TEST(DepthChartTest, BlankWithoutBothSidesAndAReadoutThatStaysUntilATap)
+{
+    DepthChart chart;
+    chart.setData({{100, 5}, {101, 2}}, {});
+    const QImage blank = chart.renderToImage(QSize(300, 200));
+    EXPECT_FALSE(hasColor(blank, 0xFF17C186));
+
+    chart.setData({{100, 5}}, {{102, 1}, {103, 3}, {104, 6}});
+    const QImage drawn = chart.renderToImage(QSize(300, 200));
+    DepthChartColors colors = DepthChartColors::light();
+    QColor bidFill = argb(colors.buyColor);
+    bidFill.setAlphaF(0.2);
+    // one bid: a flat area over the whole left half
+    EXPECT_NE(drawn.pixel(10, 150), 0u);
+    EXPECT_NE(drawn.pixel(140, 150), 0u);
+
+    std::vector<DepthEntity> bids{{98, 9}, {99, 5}, {100, 2}}, asks{{101, 1}, {102, 4}, {103, 7}};
+    DepthChartPainter p(bids, asks, colors, {}, {}, std::nullopt, false);
+    EXPECT_EQ(p.selectedLevel(150, 300), std::make_pair(true, 2)) << "the middle searches the bids";
+    EXPECT_EQ(p.selectedLevel(151, 300), std::make_pair(false, 0));
+    EXPECT_EQ(p.selectedLevel(37.5, 300), std::make_pair(true, 1)) << "halfway: the later level";
+
+    chart.onLongPressStart(QPointF(40, 50));
+    EXPECT_TRUE(chart.isLongPress());
+    chart.onTap();
+    EXPECT_FALSE(chart.isLongPress());
+}
+
+TEST(KChartGestureTest, PointerInputBecomesTapLongPressOrDrag)
+{
+    ScopedVirtualClock time;
+    KChartWidget chart;
+    chart.setDatas(candles(300));
+    chart.renderToImage(QSize(375, 400));
+    KChartGesture gesture(chart);
+
+    gesture.pointerDown(QPointF(100, 100));
+    gesture.pointerUp(QPointF(100, 100));
+    EXPECT_TRUE(chart.showCross()) << "a quick release is a tap";
+    EXPECT_TRUE(chart.isOnTap());
+
+    gesture.pointerDown(QPointF(120, 150));
+    time.advance(KChartGesture::kLongPressMs);
+    EXPECT_TRUE(chart.isLongPress()) << "held for 500 ms";
+    gesture.pointerMove(QPointF(140, 160));
+    EXPECT_DOUBLE_EQ(chart.selectX(), 140);
+    gesture.pointerUp(QPointF(140, 160));
+    EXPECT_FALSE(chart.isLongPress());
+    EXPECT_TRUE(chart.showCross());
+
+    const double before = chart.scrollX();
+    gesture.pointerDown(QPointF(200, 100));
+    gesture.pointerMove(QPointF(220, 101)); // recognised here: movement counts from this point
+    gesture.pointerMove(QPointF(250, 101));
+    EXPECT_DOUBLE_EQ(chart.scrollX(), before + 30);
+    EXPECT_FALSE(chart.showCross());
+    time.advance(KChartGesture::kLongPressMs);
+    EXPECT_FALSE(chart.isLongPress()) << "a drag never turns into a long press";
+    gesture.pointerUp(QPointF(250, 101));
+
+    gesture.pinchStart(100);
+    gesture.pinchUpdate(200);
+    gesture.pinchEnd();
+    EXPECT_DOUBLE_EQ(chart.scaleX(), 2);
+}

@@ -1,0 +1,48 @@
+#include "candle_engine/entity/chart_states.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 4> kMainKeys{"ma", "ema", "boll", "sar"};
+constexpr std::array<const char*, 4> kMainNames{"MA", "EMA", "BOLL", "SAR"};
+constexpr std::array<const char*, 7> kSecondaryKeys{"vol", "macd", "kdj", "rsi", "wr", "obv", "stochrsi"};
+constexpr std::array<const char*, 7> kSecondaryNames{"VOL", "MACD", "KDJ", "RSI", "WR", "OBV", "StochRSI"};
+
+} // namespace
+
+QString mainStateKey(MainState s)
+{
+    return QString::fromLatin1(kMainKeys[size_t(s)]);
+}
+
+std::optional<MainState> mainStateFromKey(const QString& key)
+{
+    for (size_t i = 0; i < kMainKeys.size(); ++i)
+        if (key == QLatin1String(kMainKeys[i]))
+            return MainState(i);
+    return std::nullopt;
+}
+
+QString secondaryStateKey(SecondaryState s)
+{
+    return QString::fromLatin1(kSecondaryKeys[size_t(s)]);
+}
+
+std::optional<SecondaryState> secondaryStateFromKey(const QString& key)
+{
+    for (size_t i = 0; i < kSecondaryKeys.size(); ++i)
+        if (key == QLatin1String(kSecondaryKeys[i]))
+            return SecondaryState(i);
+    return std::nullopt;
+}
+
+QString toString(MainState s)
+{
+    return QStringLiteral("MainState.") + QLatin1String(kMainNames[size_t(s)]);
+}
+
+QString toString(SecondaryState s)
+{
+    return QStringLiteral("SecondaryState.") + QLatin1String(kSecondaryNames[size_t(s)]);
+}

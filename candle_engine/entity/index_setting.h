@@ -1,0 +1,90 @@
+#pragma once
+// Indicator settings the chart computes and draws with: periods in candles, colours as 32-bit ARGB.
+#include <QtGlobal>
+
+struct IIndicatorSetting
+{
+};
+
+struct MAIndicatorSetting : IIndicatorSetting
+{
+    quint32 color = 0;
+    int period = 0;
+};
+
+struct EMAIndicatorSetting : IIndicatorSetting
+{
+    quint32 color = 0;
+    int period = 0;
+};
+
+struct BollIndicatorSetting : IIndicatorSetting
+{
+    quint32 upColor = 0;
+    quint32 mbColor = 0;
+    quint32 dnColor = 0;
+    int period = 0;
+    /// Multiple of the standard deviation.
+    int bandwidth = 0;
+};
+
+struct SarIndicatorSetting : IIndicatorSetting
+{
+    /// Starting acceleration, also its increment.
+    double startValue = 0;
+    double maxValue = 0;
+    quint32 risingColor = 0;
+    quint32 fallingColor = 0;
+};
+
+struct VolIndicatorSetting : IIndicatorSetting
+{
+    quint32 color = 0;
+};
+
+struct MACDIndicatorSetting : IIndicatorSetting
+{
+    int shortPeriod = 0;
+    int longPeriod = 0;
+    int avgPeriod = 0;
+    quint32 difColor = 0;
+    quint32 deaColor = 0;
+    quint32 macdColor = 0;
+};
+
+struct KDJIndicatorSetting : IIndicatorSetting
+{
+    int period = 0;
+    int avgPeriod1 = 0;
+    int avgPeriod2 = 0;
+    quint32 kColor = 0;
+    quint32 dColor = 0;
+    quint32 jColor = 0;
+};
+
+struct RSIIndicatorSetting : IIndicatorSetting
+{
+    quint32 color = 0;
+    int period = 0;
+};
+
+struct WRIndicatorSetting : IIndicatorSetting
+{
+    quint32 color = 0;
+    int period = 0;
+};
+
+struct OBVIndicatorSetting : IIndicatorSetting
+{
+    quint32 color = 0;
+};
+
+struct StochRSIIndicatorSetting : IIndicatorSetting
+{
+    /// RSI length and stochastic window.
+    int stochPeriod = 0;
+    int kValue = 0;
+    int dValue = 0;
+    quint32 kColor = 0;
+    quint32 dColor = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+template <class A, class B>
+struct Pair
+{
+    A first;
+    B second;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+struct RSIEntity
+{
+    std::optional<std::vector<double>> rsiValues;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Base of the pane renderers: maps values to y inside one pane and draws indicator segments.
+#include "candle_engine/chart_style.h"
+#include "candle_engine/entity/k_line_entity.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <optional>
+
+class BaseChartRenderer
+{
+public:
+    BaseChartRenderer(QRectF mainRect, quint32 gridColor, double maxValue, double minValue, double topPadding);
+    virtual ~BaseChartRenderer() = default;
+
+    virtual double getY(double value) const;
+    /// A segment from the previous candle's value to the current one's; nothing when either is absent.
+    void drawLine(std::optional<double> lastValue, std::optional<double> curValue, QPainter& canvas, quint32 color,
+                  double lastX, double curX) const;
+
+    virtual void drawGrid(QPainter& canvas) = 0;
+    virtual void drawChart(const KLineEntity& lastPoint, const KLineEntity& curPoint, QPainter& canvas, double lastX,
+                           double curX) = 0;
+    virtual void drawText(QPainter& canvas, const KLineEntity& point, double x) = 0;
+    virtual void drawVerticalText(QPainter& canvas, const ChartTextStyle& textStyle, quint32 color, int gridRows) = 0;
+
+    QRectF mMainRect;
+    double maxValue;
+    double minValue;
+    double scaleY;
+    double topPadding;
+    QPen chartPaint;
+    QPen gridPaint;
+};

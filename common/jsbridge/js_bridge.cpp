@@ -1,0 +1,102 @@
+#include "common/jsbridge/js_bridge.h"
+
+#include "common/log/logger.h"
+#include "platform/webview/web_view_controller.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::ordered_json toJson(const QJsonValue& value)
+{
+    // Through the document form, so every JSON type keeps its kind.
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return nlohmann::ordered_json::parse(text.constData())[0];
+}
+
+} // namespace
+
+JsBridge::JsBridge(WebViewController* controller) : _controller(controller) {}
+
+void JsBridge::addSync(const QString& name, SyncHandler handler)
+{
+    _handlers.insert(name, Entry{std::move(handler), {}});
+}
+
+void JsBridge::addAsync(const QString& name, AsyncHandler handler)
+{
+    _handlers.insert(name, Entry{{}, std::move(handler)});
+}
+
+QStringList JsBridge::handlerNames() const
+{
+    return _handlers.keys();
+}
+
+QString JsBridge::success(const QJsonValue& value)
+{
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["code"] = 0;
+    out["data"] = toJson(value);
+    return QString::fromStdString(out.dump());
+}
+
+QString JsBridge::failure()
+{
+    return QStringLiteral("{\"code\":-1}");
+}
+
+QString JsBridge::callbackScript(const QString& callback, const QJsonValue& value)
+{
+    return callback + QLatin1Char('(') + success(value) + QStringLiteral(".data);delete window.") + callback;
+}
+
+std::optional<QString> JsBridge::answer(const QString& message, const QString& defaultValue)
+{
+    if (!message.startsWith(promptPrefix))
+        return std::nullopt;
+    const QString method = message.mid(promptPrefix.size());
+    const qsizetype dot = method.indexOf(QLatin1Char('.'));
+    const QString space = dot < 0 ? QString() : method.left(dot);
+    const QString name = dot < 0 ? method : method.mid(dot + 1);
+    const auto it = _handlers.constFind(name);
+    if (!space.isEmpty() || it == _handlers.constEnd())
+        return failure();
+
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(defaultValue.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return failure();
+    const QJsonObject args = doc.object();
+    const QJsonValue data = args.value(QStringLiteral("data"));
+    if (it->sync)
+        return success(it->sync(data.isUndefined() ? QJsonValue() : data));
+
+    QString callback = args.value(QStringLiteral("_dscbstub")).toString();
+    // The name is run as script: only a plain identifier is taken.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
+    if (!identifier.match(callback).hasMatch())
+        callback.clear();
+    QPointer<WebViewController> controller = _controller;
+    auto done = std::make_shared<bool>(false);
+    it->async(data.isUndefined() ? QJsonValue() : data, [controller, callback, done](const QJsonValue& result) {
+        if (*done)
+            return;
+        *done = true;
+        if (callback.isEmpty() || !controller)
+            return;
+        [](QPointer<WebViewController> controller, QString js) -> QCoro::Task<> {
+            try {
+                if (controller)
+                    co_await controller->runJavaScript(js);
+            } catch (const std::exception& e) {
+                logger.d(QStringLiteral("bridge callback failed: ") + QString::fromUtf8(e.what()));
+            }
+        }(controller, callbackScript(callback, result));
+    });
+    return failure();
+}

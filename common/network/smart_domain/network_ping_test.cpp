@@ -1,0 +1,84 @@
+// The line probe measures the network on a worker thread: a busy UI thread must not show up in
+// the figure, which decides the line the app uses.
+#include "common/network/smart_domain/network_ping.h"
+
+#include "tests/support/await_task.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An HTTP server on a thread of its own, so it answers while the UI thread is busy. "/ok" gets a
+// 200, anything else a 404.
+class ThreadedHttpServer
+{
+public:
+    ThreadedHttpServer()
+    {
+        _thread.start();
+        _server = new QTcpServer();
+        _server->moveToThread(&_thread);
+        QMetaObject::invokeMethod(
+            _server,
+            [this] {
+                _server->listen(QHostAddress::LocalHost, 0);
+                QObject::connect(_server, &QTcpServer::newConnection, _server, [this] {
+                    while (QTcpSocket* socket = _server->nextPendingConnection()) {
+                        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                            const QByteArray request = socket->readAll();
+                            const bool ok = request.startsWith("GET /ok ");
+                            socket->write(ok ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"
+                                             : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                            socket->disconnectFromHost();
+                        });
+                        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                    }
+                });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ThreadedHttpServer()
+    {
+        QMetaObject::invokeMethod(_server, [this] { delete _server; }, Qt::BlockingQueuedConnection);
+        _thread.quit();
+        _thread.wait();
+    }
+    QString url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(_server->serverPort()).arg(QLatin1String(path));
+    }
+
+private:
+    QThread _thread;
+    QTcpServer* _server = nullptr;
+};
+
+TEST(LineProbe, ABusyUiThreadDoesNotCountAsNetworkTime)
+{
+    ThreadedHttpServer server;
+    auto probe = getRequestUrlLatency(server.url("/ok"));
+    // The UI thread is busy (a start builds its first screens) while the answer comes back.
+    QThread::msleep(500);
+    const int latency = test_tasks::await(std::move(probe));
+    EXPECT_GE(latency, 0);
+    EXPECT_LT(latency, 400) << "the probe counted the UI thread's busy time";
+}
+
+TEST(LineProbe, FailuresAndCancelsReadAsFiveSeconds)
+{
+    ThreadedHttpServer server;
+    EXPECT_EQ(test_tasks::await(getRequestUrlLatency(server.url("/missing"))), 5000);
+    EXPECT_EQ(test_tasks::await(getRequestUrlLatency(QStringLiteral("not a url"))), 5000);
+
+    // Cancelled while on its way, and before it starts.
+    auto token = CancelToken::create();
+    auto cancelled = getRequestUrlLatency(server.url("/ok"), token);
+    token->cancel();
+    EXPECT_EQ(test_tasks::await(std::move(cancelled)), 5000);
+    EXPECT_EQ(test_tasks::await(getRequestUrlLatency(server.url("/ok"), token)), 5000);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "common/service/deep_link_service.h"
+
+#include "app/start_route.h"
+#include "common/log/logger.h"
+#include "common/service/url_router_service.h"
+#include "platform/channels/method_channel.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+namespace {
+
+QString errorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+bool isAppLink(const QString& link)
+{
+    for (const QString& prefix : URLRouterService::appSchemes) {
+        if (link.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DeepLinkService::DeepLinkService(QObject* parent) : QObject(parent)
+{
+    MethodChannel(channelName).setMethodCallHandler(
+        [this](const MethodCall& call) {
+            if (call.method == QLatin1String("handleDeepLink") && call.arguments.typeId() == QMetaType::QString) {
+                const QString link = call.arguments.toString();
+                logger.d(QStringLiteral("收到 Deep Link: ") + link);
+                handleLink(link);
+            }
+        },
+        this);
+    Clock::instance().singleShot(1000, [this]() { requestInitialLink(); }, this);
+}
+
+DeepLinkService::~DeepLinkService()
+{
+    QObject::disconnect(_stackWatch);
+}
+
+DeepLinkService* DeepLinkService::registerService()
+{
+    return Get::findOrPut<DeepLinkService>([] { return new DeepLinkService(); }, {}, true);
+}
+
+const QStringList& DeepLinkService::startRoutes()
+{
+    static const QStringList routes{kSplashRoute, QStringLiteral("/onboarding")};
+    return routes;
+}
+
+void DeepLinkService::requestInitialLink()
+{
+    QPointer<DeepLinkService> self(this);
+    [](QPointer<DeepLinkService> self) -> QCoro::Task<> {
+        try {
+            const QVariant link = co_await MethodChannel(channelName).invoke(QStringLiteral("getInitialLink"));
+            if (!self || link.typeId() != QMetaType::QString)
+                co_return;
+            logger.d(QStringLiteral("应用启动时的 Deep Link: ") + link.toString());
+            self->handleLink(link.toString());
+        } catch (...) {
+            logger.e(QStringLiteral("获取初始 Deep Link 失败: ") + errorText(std::current_exception()));
+        }
+    }(self);
+}
+
+void DeepLinkService::handleLink(const QString& link)
+{
+    try {
+        if (link.startsWith(restartScheme)) {
+            logger.d(QStringLiteral("处理 Deep Link: ") + link);
+            Router& router = Router::instance();
+            router.offAllNamed(initialRoute(router));
+        } else if (!isAppLink(link)) {
+            return;
+        }
+        _pending = link;
+        dispatchWhenReady();
+    } catch (...) {
+        logger.e(QStringLiteral("处理 Deep Link 失败: ") + errorText(std::current_exception()));
+        Router& router = Router::instance();
+        router.offAllNamed(initialRoute(router));
+    }
+}
+
+void DeepLinkService::dispatchWhenReady()
+{
+    QObject::disconnect(_stackWatch);
+    Router& router = Router::instance();
+    if (startRoutes().contains(router.currentRoute())) {
+        _stackWatch = connect(&router, &Router::stackChanged, this, [this]() { dispatchWhenReady(); });
+        return;
+    }
+    const QString link = std::exchange(_pending, QString());
+    if (!link.isEmpty())
+        URLRouterService::find()->handle(link);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Links that reach the app from outside (the host's command line, a second start of the host) on
+// the platform channel "deeplink_channel".
+//
+// A "morventaapp://" link restarts navigation at the start route so the start sequence runs again;
+// the link itself is then opened through the URL router once the start sequence has handed over
+// to the app's screens. Links in the other app schemes open through the URL router without
+// touching the stack. Anything else is ignored.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class DeepLinkService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString channelName = QStringLiteral("deeplink_channel");
+    static inline const QString restartScheme = QStringLiteral("morventaapp://");
+
+    explicit DeepLinkService(QObject* parent = nullptr);
+    ~DeepLinkService() override;
+
+    /// Registers the service permanently (once); it then answers the channel.
+    static DeepLinkService* registerService();
+
+    /// What happens with one link.
+    void handleLink(const QString& link);
+
+    /// Routes the start sequence shows before the app's screens; a link waits while one is on top.
+    static const QStringList& startRoutes();
+    /// The link waiting for the start sequence to finish; empty when none.
+    QString pendingLink() const { return _pending; }
+
+private:
+    void requestInitialLink();
+    void dispatchWhenReady();
+
+    QString _pending;
+    QMetaObject::Connection _stackWatch;
+};

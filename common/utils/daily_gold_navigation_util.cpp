@@ -1,0 +1,215 @@
+#include "common/utils/daily_gold_navigation_util.h"
+
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "features/trade/market/seckill/seckill_invite_code_dialog.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kRulesDialog = QStringLiteral("qrc:/App/common/utils/ParticipationRulesDialog.qml");
+
+bool signedIn()
+{
+    const UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+QCoro::Task<std::optional<bool>> defaultIsNewAiUser(QString productType)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters.insert(QStringLiteral("productType"), productType);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invest/productorder/is-new-user"), options);
+    const QJsonValue value = data ? data->value(QStringLiteral("data")) : QJsonValue();
+    if (!value.isBool())
+        co_return std::nullopt;
+    co_return value.toBool();
+}
+
+QCoro::Task<std::optional<QString>> defaultInviterCode()
+{
+    UserService* user = Get::tryFind<UserService>();
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters.insert(QStringLiteral("userId"), user ? user->getUserId() : 0);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/public/invite/direct/father_v2"), options);
+    const QJsonValue value = data ? data->value(QStringLiteral("data")) : QJsonValue();
+    if (!value.isObject())
+        co_return std::nullopt;
+    co_return value.toObject().value(QStringLiteral("fatherInvCode")).toString();
+}
+
+} // namespace
+
+void DailyGoldNavigationUtil::setServices(DailyGoldServices services)
+{
+    DailyGoldNavigationUtil::services() = std::move(services);
+}
+
+DailyGoldServices& DailyGoldNavigationUtil::services()
+{
+    static DailyGoldServices s;
+    return s;
+}
+
+QString DailyGoldNavigationUtil::seckillPageUrl(const QString& activityId, const QString& sessionId)
+{
+    // The ids come from links: encoded as query values so they cannot add parameters of their own.
+    return SpeedTestDomainManager::instance().h5BaseUrl() + QStringLiteral("/battle/seckill?activityId=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(activityId)) + QStringLiteral("&sessionId=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(sessionId));
+}
+
+void DailyGoldNavigationUtil::_navigateToWebView(const QString& link)
+{
+    const QVariantMap arguments{{QStringLiteral("url"), link},
+                                {QStringLiteral("title"), LtRuntime::textByKey(QStringLiteral("activity_title_daily_bonanza"))}};
+    Router::instance().toNamed(QStringLiteral("/webView"), arguments);
+}
+
+void DailyGoldNavigationUtil::_navigateToSeckillPage(const QString& activityId, const QString& sessionId)
+{
+    _navigateToWebView(seckillPageUrl(activityId, sessionId));
+}
+
+QCoro::Task<> DailyGoldNavigationUtil::navigateToSeckillWithUrl(QString link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid()) {
+        _navigateToWebView(link);
+        co_return;
+    }
+    const QUrlQuery query(url);
+    const QString activityId = query.queryItemValue(QStringLiteral("activityId"), QUrl::FullyDecoded);
+    const QString sessionId = query.queryItemValue(QStringLiteral("sessionId"), QUrl::FullyDecoded);
+    if (activityId.isEmpty()) {
+        _navigateToWebView(link);
+        co_return;
+    }
+    co_await navigateToSeckill(activityId, sessionId);
+}
+
+QCoro::Task<> DailyGoldNavigationUtil::navigateToSeckill(QString activityId, QString sessionId)
+{
+    logger.d(QStringLiteral("flash sale: activity %1, session %2").arg(activityId, sessionId));
+    if (!signedIn()) {
+        Router::instance().toNamed(QStringLiteral("/login"));
+        co_return;
+    }
+    if (const auto refresh = services().refreshKycStatus) {
+        try {
+            co_await refresh();
+        } catch (...) {
+        }
+    }
+    if (!co_await _checkKycOrAiInvestmentStatus()) {
+        _showParticipationRulesDialog();
+        co_return;
+    }
+    if (co_await _checkInviteBindingStatus())
+        _navigateToSeckillPage(activityId, sessionId);
+    else
+        _showInviteCodeBindingDialog(activityId, sessionId);
+}
+
+QCoro::Task<bool> DailyGoldNavigationUtil::_checkKycOrAiInvestmentStatus()
+{
+    const auto verified = services().isKycVerified;
+    if (verified && verified())
+        co_return true;
+    co_return co_await _checkAiInvestmentHistory();
+}
+
+QCoro::Task<bool> DailyGoldNavigationUtil::_checkAiInvestmentHistory()
+{
+    try {
+        const auto ask = services().isNewAiUser;
+        std::optional<bool> isNew;
+        if (ask)
+            isNew = co_await ask(QStringLiteral("FIXED"));
+        else
+            isNew = co_await defaultIsNewAiUser(QStringLiteral("FIXED"));
+        co_return !isNew.value_or(true);
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> DailyGoldNavigationUtil::_checkInviteBindingStatus()
+{
+    try {
+        const auto ask = services().inviterCode;
+        std::optional<QString> code;
+        if (ask)
+            code = co_await ask();
+        else
+            code = co_await defaultInviterCode();
+        co_return code && !code->isEmpty();
+    } catch (...) {
+        co_return false;
+    }
+}
+
+void DailyGoldNavigationUtil::_showInviteCodeBindingDialog(const QString& activityId, const QString& sessionId)
+{
+    Router& router = Router::instance();
+    if (router.isDialogOpen())
+        router.closeDialog();
+    SeckillInviteCodeDialog::show([activityId, sessionId]() { _navigateToSeckillPage(activityId, sessionId); });
+}
+
+void DailyGoldNavigationUtil::_showParticipationRulesDialog()
+{
+    auto* controller = new ParticipationRulesDialogController();
+    auto task = Router::instance().dialog(RoutePage{QUrl(kRulesDialog), {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}}},
+                                          DialogOptions{QString(), QVariant(), true});
+    [](QCoro::Task<QVariant> shown, ParticipationRulesDialogController* controller) -> QCoro::Task<> {
+        try {
+            co_await std::move(shown);
+        } catch (...) {
+        }
+        controller->deleteLater();
+    }(std::move(task), controller);
+}
+
+void ParticipationRulesDialogController::tapClose()
+{
+    Router::instance().closeDialog();
+}
+
+void ParticipationRulesDialogController::tapKyc()
+{
+    Router::instance().closeDialog();
+    Router::instance().toNamed(QStringLiteral("/kyc/verifyPage"));
+}
+
+void ParticipationRulesDialogController::tapInvest()
+{
+    Router::instance().closeDialog();
+    Router::instance().toNamed(QStringLiteral("/ravu/ai/home"));
+}
+
+DailyGoldNavigation* DailyGoldNavigation::create(QQmlEngine*, QJSEngine*)
+{
+    static DailyGoldNavigation* instance = new DailyGoldNavigation();
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+void DailyGoldNavigation::navigateToSeckill(const QString& activityId, const QString& sessionId)
+{
+    DailyGoldNavigationUtil::navigateToSeckill(activityId, sessionId);
+}
+
+void DailyGoldNavigation::navigateToSeckillWithUrl(const QString& link)
+{
+    DailyGoldNavigationUtil::navigateToSeckillWithUrl(link);
+}

@@ -1,0 +1,455 @@
+// Each sign-in road against the in-process sandbox: captcha outcomes, the password road to the
+// two-step page, code countdowns on virtual time, sign-up, password reset and account switching,
+// and the failures that must leave nobody signed in or send nothing.
+#include "app/saved_accounts.h"
+#include "common/network/network_fixture_test.h"
+#include "app/init_service.h"
+#include "common/utils/login_history_util.h"
+#include "features/account/account_setup.h"
+#include "l10n/lt_runtime.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/login_controller.h"
+#include "features/account/controller/login_verification_controller.h"
+#include "features/account/controller/phone_merge_controller.h"
+#include "features/account/controller/register_controller.h"
+#include "features/account/controller/reset_password_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/account/service/passkey_service.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Answers every challenge at once with `output` (the sandbox refuses "reject").
+class InstantCaptcha : public CaptchaPlugin
+{
+public:
+    static inline QString output = QStringLiteral("solved");
+    static inline int verifies = 0;
+    void verify() override
+    {
+        ++verifies;
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", output}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+class AccountFlowTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        InstantCaptcha::output = QStringLiteral("solved");
+        InstantCaptcha::verifies = 0;
+        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<InstantCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+    }
+    void TearDown() override
+    {
+        CaptchaPlugin::setFactory({});
+        Router::instance().reset();
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    UserService& user() { return *Get::find<UserService>(); }
+
+    /// Runs the event loop until the task ends (the sandbox answers on real time).
+    template<class T>
+    T run(QCoro::Task<T>&& task)
+    {
+        return await(std::move(task));
+    }
+
+    QStringList successes()
+    {
+        advance(SnackBarState::debounceMs);
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history()) {
+            if (m.kind == SnackBarKind::success)
+                out << m.text;
+        }
+        return out;
+    }
+
+    int requestsTo(const QString& path) { return sandbox().requests(path).size(); }
+
+    /// The password road up to its result (pre-check and first code).
+    QVariantMap passwordRoad(LoginController& login, const QString& account, const QString& password)
+    {
+        run(login.setFormArguments(password, account));
+        return run(login.handleSendCode(QStringLiteral("cert")));
+    }
+
+    /// A verification page controller fed as the form feeds it.
+    void openVerification(LoginVerificationController& verify, const QVariantMap& road, const QString& account,
+                          const QString& password)
+    {
+        verify.setArguments({{"faCheckItem", road.value("loginFaCheck")},
+                             {"userName", account},
+                             {"password", password},
+                             {"countryCode", ""},
+                             {"passToken", "cert"},
+                             {"plainEmail", account},
+                             {"plainMobile", ""},
+                             {"isFromThirdLogin", false}});
+        pumpUntil([&] { return verify.isBindEmail(); });
+    }
+
+    bool pumpUntil(const std::function<bool()>& predicate) { return waitFor(predicate, 5000); }
+
+    void signUp(const QString& email, const QString& password)
+    {
+        RegisterController form;
+        form.changeLoginType(RegisterType::email);
+        const QVariantMap args = run(form.handleSendCode(IpInterceptResp(), "cert", "", email));
+        ASSERT_FALSE(args.isEmpty());
+        RegisterVerificationController code;
+        code.setArguments(args);
+        ASSERT_TRUE(run(code.checkVerificationCode(sandbox_accounts::kFixedCode)));
+        RavuRegisterPasswordController step;
+        step.setArguments({{"registerReq", QVariant::fromValue(*code.setDynamicCode(sandbox_accounts::kFixedCode))}});
+        ASSERT_TRUE(run(step.handleRegister(password, {})).has_value());
+    }
+};
+
+TEST_F(AccountFlowTest, CaptchaPassesOnlyWhatTheBackEndAccepted)
+{
+    CaptchaController captcha;
+    QVariantMap passed;
+    QStringList errors;
+    int lastCount = -1;
+    auto onSuccess = [&](const QVariantMap& r) { passed = r; };
+    auto onError = [&](const QString& e, int n) { errors << e; lastCount = n; };
+
+    run(captcha.verify(onSuccess, onError, true));
+    ASSERT_TRUE(pumpUntil([&] { return !passed.isEmpty(); }));
+    EXPECT_TRUE(passed.value("pass_token").toString().startsWith("captcha-cert"));
+    EXPECT_EQ(requestsTo("/v1/app/public/captcha/apply"), 1) << "the default id is replaced once";
+
+    passed.clear();
+    InstantCaptcha::output = sandbox_accounts::kRejectedCaptchaOutput;
+    run(captcha.verify(onSuccess, onError, true));
+    ASSERT_TRUE(pumpUntil([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(passed.isEmpty()) << "a rejected answer never reaches the success callback";
+    EXPECT_EQ(errors.last(), "CaptchaRejected");
+    EXPECT_EQ(lastCount, 1);
+    EXPECT_EQ(captcha.errorCount(), 1);
+
+    // Nine more failed answers: the tenth is reported as "MaxRetryError" and the captcha closes.
+    for (int i = 0; i < 9; ++i)
+        captcha.handleResult({{"status", "0"}});
+    EXPECT_EQ(errors.last(), "MaxRetryError");
+    EXPECT_EQ(lastCount, 10);
+    EXPECT_FALSE(captcha.hasInstance());
+    InstantCaptcha::output = QStringLiteral("solved");
+    run(captcha.verify(onSuccess, onError, true));
+    EXPECT_EQ(captcha.errorCount(), 0) << "a verify after ten failures starts again";
+}
+
+TEST_F(AccountFlowTest, PasswordRoadThenTwoStepSignsIn)
+{
+    LoginController login;
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    ASSERT_FALSE(road.isEmpty());
+    const FaCheckItemResp check = road.value("loginFaCheck").value<FaCheckItemResp>();
+    ASSERT_TRUE(check.faItems.has_value());
+    EXPECT_EQ(check.faItems->size(), 2) << "e-mail and authenticator";
+    const auto sends = sandbox().requests("/v1/user/msg/doSendCode");
+    ASSERT_EQ(sends.size(), 1);
+    EXPECT_EQ(sends.first().query.queryItemValue("codeType"), "USER_2001");
+    EXPECT_EQ(sends.first().json().toObject().value("msgType").toInt(), 2);
+    const QJsonObject precheck = sandbox().requests("/v1/uaa/authorize/v2/loginByFaBeforeCheck").first().json().toObject();
+    EXPECT_NE(precheck.value("loginPwd").toString(), sandbox_accounts::kDemoPassword) << "never in clear";
+    EXPECT_FALSE(precheck.value("loginPwd").toString().isEmpty());
+
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    EXPECT_TRUE(verify.isBindGoogle());
+    EXPECT_FALSE(verify.isBindMobile());
+    EXPECT_EQ(verify.emailSendLabel(), "60s");
+    advance(1000);
+    EXPECT_EQ(verify.emailCountdownSeconds(), 59);
+    advance(60000);
+    EXPECT_TRUE(verify.emailResentEnabled());
+    EXPECT_FALSE(verify.emailCounting());
+
+    verify.validateAllFields("12345", "", "123456");
+    EXPECT_FALSE(verify.isEnable());
+    verify.validateAllFields("123456", "", "123456");
+    EXPECT_TRUE(verify.isEnable());
+
+    const auto token = run(verify.handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode));
+    ASSERT_TRUE(token.has_value());
+    EXPECT_TRUE(user().isLogin());
+    EXPECT_EQ(user().userInfo().userName(), sandbox_accounts::kDemoEmail);
+    EXPECT_EQ(requestsTo("/v1/invest/account/open"), 1);
+    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().first().value("account"), sandbox_accounts::kDemoEmail);
+}
+
+TEST_F(AccountFlowTest, WrongCodesAndWrongPasswordsSignNobodyIn)
+{
+    LoginController login;
+    EXPECT_TRUE(passwordRoad(login, sandbox_accounts::kDemoEmail, "Wrong1234").isEmpty());
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0);
+
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    EXPECT_FALSE(run(verify.handleLogin("000000", "", sandbox_accounts::kFixedCode)).has_value());
+    EXPECT_FALSE(user().isLogin());
+}
+
+TEST_F(AccountFlowTest, APasswordThatCannotBeEncryptedIsNeverSent)
+{
+    sandbox().addRoute("POST", "/v1/uaa/authorize/passwd/publicKey", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKey", "not-a-key"}, {"passwdId", "pk"}});
+    });
+    LoginController login;
+    EXPECT_TRUE(passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword).isEmpty());
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), 0);
+    EXPECT_FALSE(shownErrors().isEmpty());
+
+    RavuRegisterPasswordController step;
+    step.setArguments({{"registerReq", QVariant::fromValue(RegisterReq{"new@x.io", "123456"})}});
+    EXPECT_FALSE(run(step.handleRegister("Abcdefg1", {})).has_value());
+    EXPECT_EQ(requestsTo("/v1/user/reg"), 0);
+
+    ResetPasswordConfirmController confirm;
+    confirm.setArguments({{"faResultId", "fa-result-1"}});
+    EXPECT_FALSE(run(confirm.resetPassword("Abcdefg1")));
+    EXPECT_EQ(requestsTo("/v1/user/fa/item/resetPasswd"), 0);
+}
+
+TEST_F(AccountFlowTest, AFailedProfileLoadLeavesNobodySignedIn)
+{
+    LoginController login;
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{"/webView", std::nullopt, "/"});
+    sandbox().injectHttpFault("/v1/user/getUserInfo", SandboxHttpFault::withStatus(500));
+
+    EXPECT_FALSE(run(verify.handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)).has_value());
+    EXPECT_FALSE(user().isLogin());
+    EXPECT_EQ(AuthorizeController::instance().getAuthorizeToken(), std::nullopt) << "the token is not kept";
+    EXPECT_EQ(requestsTo("/v1/invest/account/open"), 0) << "nothing after the failed sign-in runs";
+    EXPECT_TRUE(AuthorizeController::instance().loginJumpPage().has_value()) << "no navigation took it";
+    EXPECT_TRUE(LoginHistoryUtil::getAccountLoginHistory().isEmpty());
+}
+
+TEST_F(AccountFlowTest, SignUpThenResetThePasswordAndSignInWithTheNewOne)
+{
+    signUp("new.user@ravu.test", "Abcdefg1");
+    EXPECT_TRUE(user().isLogin());
+    const QJsonObject reg = sandbox().requests("/v1/user/reg").first().json().toObject();
+    EXPECT_EQ(reg.value("dynamicCode").toString(), sandbox_accounts::kFixedCode);
+    EXPECT_NE(reg.value("loginPwd").toString(), "Abcdefg1");
+    run(AuthorizeController::instance().logout());
+    EXPECT_FALSE(user().isLogin());
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/token/revoke"), 1);
+
+    ResetPasswordController reset;
+    const QVariantMap sent = run(reset.handleSendCode("new.user@ravu.test", "cert"));
+    ASSERT_FALSE(sent.isEmpty());
+    ResetPasswordVerificationController verify;
+    verify.setArguments({{"userName", "new.user@ravu.test"}, {"passToken", "cert"}, {"faCheckItem", sent.value("faCheckItemResp")}});
+    pumpUntil([&] { return verify.isBindEmail(); });
+    EXPECT_TRUE(verify.emailCounting());
+    const auto resultId = run(verify.handleFaVerify(sandbox_accounts::kFixedCode, "", ""));
+    ASSERT_TRUE(resultId.has_value());
+    ResetPasswordConfirmController confirm;
+    confirm.setArguments({{"faResultId", *resultId}});
+    EXPECT_FALSE(confirm.validate("Abcdefg2", "Abcdefg3"));
+    EXPECT_TRUE(confirm.validate("Abcdefg2", "Abcdefg2"));
+    EXPECT_TRUE(run(confirm.resetPassword("Abcdefg2")));
+
+    LoginController login;
+    EXPECT_TRUE(passwordRoad(login, "new.user@ravu.test", "Abcdefg1").isEmpty());
+    EXPECT_FALSE(passwordRoad(login, "new.user@ravu.test", "Abcdefg2").isEmpty());
+}
+
+TEST_F(AccountFlowTest, CodeSentIsShownOnlyAfterASuccessfulSend)
+{
+    ResetPasswordController reset;
+    const QVariantMap sent = run(reset.handleSendCode(sandbox_accounts::kDemoEmail, "cert"));
+    ASSERT_FALSE(sent.isEmpty());
+    ResetPasswordVerificationController verify;
+    verify.setArguments({{"userName", sandbox_accounts::kDemoEmail}, {"faCheckItem", sent.value("faCheckItemResp")}});
+    pumpUntil([&] { return verify.isBindEmail(); });
+    advance(61000);
+    ASSERT_TRUE(verify.emailResentEnabled());
+
+    sandbox().injectHttpFault("/v1/user/msg/doSendCode", SandboxHttpFault::withStatus(500, 1));
+    verify.sendCodeAgain(false);
+    pumpUntil([&] { return requestsTo("/v1/user/msg/doSendCode") == 2; });
+    EXPECT_FALSE(successes().contains(LtRuntime::textByKey("tips_verification_code_sent")));
+    EXPECT_FALSE(verify.emailCounting()) << "no countdown after a failed send";
+
+    verify.sendCodeAgain(false);
+    pumpUntil([&] { return verify.emailCounting(); });
+    EXPECT_TRUE(successes().contains(LtRuntime::textByKey("tips_verification_code_sent")));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "102");
+}
+
+TEST_F(AccountFlowTest, SwitchingBetweenSavedAccounts)
+{
+    signUp("first@ravu.test", "Abcdefg1");
+    SavedAccounts::saveCurrentUser(user());
+    const qint64 firstId = user().getUserId();
+    signUp("second@ravu.test", "Abcdefg1");
+    SavedAccounts::saveCurrentUser(user());
+    ASSERT_EQ(SavedAccounts::read().size(), 2);
+
+    SwitchAccountController sheet;
+    sheet._loadSavedAccounts();
+    EXPECT_EQ(sheet.currentAccount().value("userName").toString(), "second@ravu.test");
+    ASSERT_EQ(sheet.otherAccounts().size(), 1);
+    EXPECT_EQ(SwitchAccountController::avatarText(""), "U");
+
+    sheet.switchTo(0);
+    ASSERT_TRUE(pumpUntil([&] { return user().userInfo().userName() == QString("first@ravu.test"); }));
+    EXPECT_EQ(user().getUserId(), firstId);
+    advance(1000);
+    EXPECT_TRUE(successes().contains(LtRuntime::textByKey("add_account_success"))) << "another user: told a second later";
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/token/revoke"), 0) << "a switch keeps the other session";
+
+    sheet._loadSavedAccounts(); // the sheet is opened again after a switch
+    EXPECT_EQ(sheet.currentAccount().value("userName").toString(), "first@ravu.test");
+    sheet.deleteAccount(0);
+    EXPECT_TRUE(sheet.otherAccounts().isEmpty());
+    EXPECT_EQ(SavedAccounts::read().size(), 1);
+
+    run(AuthorizeController::instance().logout());
+    EXPECT_EQ(SavedAccounts::read().size(), 0) << "signing out drops that account's tokens";
+}
+
+TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
+{
+    LoginController login;
+    login.handlePasskeyLogin();
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_passkey")));
+    advance(5000);
+    login.handleGoogleSignIn();
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_google")));
+    EXPECT_TRUE(login.isLoading()) << "the buttons stay busy for 2 seconds after a provider attempt";
+    advance(2000);
+    EXPECT_FALSE(login.isLoading());
+    EXPECT_EQ(requestsTo("/v1/uaa/webauthn/login/begin"), 0);
+    EXPECT_EQ(requestsTo("/v1/uaa/authorize/third-login"), 0);
+
+    advance(5000);
+    EXPECT_FALSE(run(PasskeyService::instance().registerPasskey("demo@ravu.test")));
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("device_not_support_passkey_general")));
+
+    // A provider account without an account here is sent to sign-up.
+    const QVariantMap result = run(login.thirdPartyLogin("google:nobody@ravu.test", 1));
+    EXPECT_TRUE(result.value("success").toBool());
+}
+
+/// A device with passkeys whose user dismisses the sheet.
+class CancellingAuthenticator : public PasskeyAuthenticator
+{
+public:
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest request) override
+    {
+        lastRpId = request.rpId;
+        throw PasskeyError(PasskeyError::Kind::cancelled, "user_cancelled", "The user cancelled");
+        co_return PasskeyAssertionResponse{};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
+    {
+        throw PasskeyError(PasskeyError::Kind::other, "x", "x");
+        co_return PasskeyRegistrationResponse{};
+    }
+    QString lastRpId;
+};
+
+TEST_F(AccountFlowTest, ADismissedPasskeySheetIsACancellationNotAFailure)
+{
+    CancellingAuthenticator device;
+    ScopedVendor<PasskeyAuthenticator> scoped(device);
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions",
+                                             QJsonObject{{"challenge", "c1"}, {"rpId", "https://www.ravu.test/app"}}}});
+    });
+    EXPECT_FALSE(run(PasskeyService::instance().loginWithPasskey("demo@ravu.test")));
+    EXPECT_EQ(device.lastRpId, "www.ravu.test");
+    advance(SnackBarState::debounceMs);
+    const auto last = SnackBarState::instance().history().last();
+    EXPECT_EQ(last.kind, SnackBarKind::warn);
+    EXPECT_EQ(last.text, LtRuntime::textByKey("passkey_verification_canceled"));
+    EXPECT_FALSE(user().isLogin());
+}
+
+TEST_F(AccountFlowTest, PasskeyNameWithoutAPasskeyLeadsToSignIn)
+{
+    addAccountRoutes(Router::instance());
+    PasskeyUsernameController names;
+    names.submit(sandbox_accounts::kDemoEmail);
+    ASSERT_TRUE(pumpUntil([&] { return SnackBarState::instance().calls().size() == 1; }));
+    EXPECT_EQ(SnackBarState::instance().calls().last().text, LtRuntime::textByKey("passkey_bind_after_login"));
+    advance(1200);
+    EXPECT_EQ(Router::instance().currentRoute(), "/login/b");
+    const QVariantMap args = Router::instance().arguments().toMap();
+    EXPECT_TRUE(args.value("isFromPasskey").toBool());
+    EXPECT_EQ(args.value("passkeyUserName").toString(), sandbox_accounts::kDemoEmail);
+
+    names.submit("nobody@ravu.test");
+    ASSERT_TRUE(pumpUntil([&] { return SnackBarState::instance().calls().size() == 2; }));
+    advance(1200);
+    EXPECT_EQ(Router::instance().currentRoute(), "/register/form");
+}
+
+TEST_F(AccountFlowTest, LoginHistoryKeepsEightAccountsAndConvertsTheOldList)
+{
+    Preferences::instance()->setString(LoginHistoryUtil::legacyKey,
+                                       R"([{"phoneNumber":"13800000000","countryCode":86},{"phoneNumber":"a@b.io"}])");
+    const auto converted = LoginHistoryUtil::getAccountLoginHistory();
+    ASSERT_EQ(converted.size(), 2);
+    EXPECT_EQ(converted.at(0).value("type"), "phone");
+    EXPECT_EQ(converted.at(0).value("countryCode"), "86");
+    EXPECT_EQ(converted.at(1).value("type"), "email");
+    EXPECT_FALSE(Preferences::instance()->getString(LoginHistoryUtil::key, QString()).isEmpty());
+
+    LoginHistoryUtil::saveLoginHistory("+123", "1");
+    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().size(), 2) << "neither a phone number nor an e-mail";
+    LoginHistoryUtil::saveLoginHistory("13800000000", "86");
+    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().size(), 2) << "the same account moves to the front";
+    for (int i = 0; i < 9; ++i)
+        LoginHistoryUtil::saveLoginHistory(QString("user%1@ravu.test").arg(i), "");
+    const auto history = LoginHistoryUtil::getAccountLoginHistory();
+    ASSERT_EQ(history.size(), 8);
+    EXPECT_EQ(history.first().value("account"), "user8@ravu.test");
+    EXPECT_FALSE(history.first().contains("countryCode"));
+
+    EXPECT_EQ(LoginHistoryUtil::matchAccountHistory("USER8").size(), 1);
+    EXPECT_TRUE(LoginHistoryUtil::matchAccountHistory("ravu").isEmpty()) << "prefixes only";
+
+    Preferences::instance()->setString(LoginHistoryUtil::key, "{not json");
+    EXPECT_TRUE(LoginHistoryUtil::getAccountLoginHistory().isEmpty()) << "a corrupt list gives no suggestions";
+
+    PasskeyUsernameUtil::savePasskeyUsername("a");
+    PasskeyUsernameUtil::savePasskeyUsername("b");
+    PasskeyUsernameUtil::savePasskeyUsername("a");
+    EXPECT_EQ(PasskeyUsernameUtil::getPasskeyUsernames(), (QStringList{"a", "b"}));
+}
+
+} // namespace

@@ -1,0 +1,391 @@
+// Every account screen in both themes against the sandbox, and the whole road through the pages:
+// sign up, sign out, and sign in again with two-step verification.
+#include "app/router/router_stack_binder.h"
+#include "common/network/network_fixture_test.h"
+#include "app/init_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "app/saved_accounts.h"
+#include "common/utils/login_history_util.h"
+#include "l10n/lt_runtime.h"
+#include "features/account/account_setup.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/login_verification_controller.h"
+#include "features/account/controller/register_controller.h"
+#include "features/account/models/fa_models.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/page_harness.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PassingCaptcha : public CaptchaPlugin
+{
+public:
+    void verify() override
+    {
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
+
+class AccountPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        CaptchaPlugin::setFactory({});
+        locale.reset();
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+
+    QObject* load(const QString& file, const QVariantMap& arguments = {})
+    {
+        QVariantMap props;
+        if (!arguments.isEmpty())
+            props.insert("routeArguments", arguments);
+        return page->load(kPages + file, props);
+    }
+
+    /// Lets the sandbox answer and the page settle.
+    void settle(int ms = 300)
+    {
+        page->waitFor([] { return false; }, ms);
+    }
+
+    static QVariant demoCheck()
+    {
+        FaCheckItemResp check;
+        check.faCheckId = "fa-check-x";
+        check.email = "de***@ravu.test";
+        check.mobile = "812****67";
+        check.faItems = QList<FaItems>{FaItems{0, 0, {}}, FaItems{1, 1, {}}, FaItems{2, 2, {}}};
+        return QVariant::fromValue(check);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(AccountPagesTest, LoginForm)
+{
+    ASSERT_TRUE(load("LoginFormPage.qml"));
+    settle();
+    page->typeText("loginAccountTextInput", "bob");
+    EXPECT_TRUE(page->item("loginEmailSuggestions")->isVisible());
+    EXPECT_EQ(page->findAll("loginSuggestion").size(), 6);
+    EXPECT_FALSE(page->item("loginCountryPicker")->isVisible());
+    page->screenshot(shot("login_form"));
+
+    page->setText("loginAccountTextInput", "");
+    page->typeText("loginAccountTextInput", "12");
+    page->tap("loginNext");
+    EXPECT_EQ(page->text("loginAccountError"), LtRuntime::textByKey("invalid_phone_email"));
+    page->typeText("loginAccountTextInput", "3");
+    EXPECT_TRUE(page->item("loginCountryPicker")->isVisible()) << "three digits switch to phone mode";
+    page->screenshot(shot("login_form_phone"));
+}
+
+TEST_P(AccountPagesTest, LoginFormFromPasskey)
+{
+    ASSERT_TRUE(load("LoginFormPageB.qml", {{"isFromPasskey", true}, {"passkeyUserName", "demo@ravu.test"}}));
+    settle();
+    EXPECT_EQ(page->text("loginAccountTextInput"), "demo@ravu.test");
+    EXPECT_FALSE(page->item("loginProviders")->isVisible());
+    page->screenshot(shot("login_form_b"));
+}
+
+TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
+{
+    ASSERT_TRUE(load("LoginVerificationPage.qml",
+                     {{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}, {"password", "x"}}));
+    settle(100);
+    EXPECT_TRUE(page->item("emailBlock")->isVisible());
+    EXPECT_TRUE(page->item("mobileBlock")->isVisible());
+    EXPECT_TRUE(page->item("googleBlock")->isVisible());
+    EXPECT_EQ(page->text("emailSendText"), "60s") << "the e-mail code sent by the pre-check counts down";
+    EXPECT_EQ(page->text("mobileSendText"), LtRuntime::textByKey("send"));
+    advance(1000);
+    EXPECT_EQ(page->text("emailSendText"), "59s");
+    page->screenshot(shot("login_verification"));
+    page->tap("emailHelp");
+    EXPECT_TRUE(page->item("dontReceiveDynamicCode")->isVisible());
+    page->screenshot(shot("login_verification_help"));
+}
+
+TEST_P(AccountPagesTest, ResetVerification)
+{
+    ASSERT_TRUE(load("ResetPasswordVerificationPage.qml", {{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}}));
+    settle(100);
+    EXPECT_TRUE(page->item("googleBlock")->isVisible());
+    page->screenshot(shot("reset_verification"));
+}
+
+TEST_P(AccountPagesTest, RegisterForm)
+{
+    ASSERT_TRUE(load("RegisterFormPage.qml"));
+    settle();
+    page->typeText("registerAccountTextInput", "bob@o");
+    EXPECT_EQ(page->findAll("registerSuggestion").size(), 1);
+    page->typeText("registerReferralTextInput", "ab1");
+    EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
+    page->tap("registerCreate");
+    EXPECT_FALSE(page->text("registerAccountError").isEmpty());
+    page->screenshot(shot("register_form"));
+}
+
+TEST_P(AccountPagesTest, RegisterFormAfterAProvider)
+{
+    ASSERT_TRUE(load("RegisterFormPageB.qml", {{"isFromThirdLogin", true}, {"thirdLoginEmail", "g@ravu.test"}}));
+    settle();
+    EXPECT_EQ(page->text("registerAccountTextInput"), "g@ravu.test");
+    EXPECT_FALSE(page->item("registerProviders")->isVisible());
+    page->screenshot(shot("register_form_b"));
+}
+
+TEST_P(AccountPagesTest, RegisterSteps)
+{
+    RegisterReq req;
+    req.userName = "new@ravu.test";
+    ASSERT_TRUE(load("RegisterVerificationPage.qml", {{"registerType", "email"}, {"registerReq", QVariant::fromValue(req)}}));
+    EXPECT_EQ(page->text("registerSentTips"), LtRuntime::textByKey("tips_email_verification_code_sent"));
+    page->screenshot(shot("register_verification_sent"));
+    page->tap("registerSentOk");
+    advance(1000);
+    EXPECT_TRUE(page->text("registerResend").contains("59s"));
+    page->screenshot(shot("register_verification"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("RavuRegisterPasswordPage.qml", {{"registerReq", QVariant::fromValue(req)}}));
+    page->typeText("registerPasswordTextInput", "abc");
+    EXPECT_TRUE(page->item("registerPasswordRules")->isVisible());
+    page->screenshot(shot("register_password"));
+}
+
+TEST_P(AccountPagesTest, ResetSteps)
+{
+    ASSERT_TRUE(load("ResetPasswordAccountPage.qml"));
+    page->typeText("resetAccountTextInput", "bob");
+    page->tap("resetNext");
+    EXPECT_TRUE(page->waitFor([&] { return !page->text("resetAccountError").isEmpty(); }));
+    page->screenshot(shot("reset_account"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("ResetPasswordConfirmPage.qml", {{"faResultId", "r"}, {"userName", "bob@x.io"}}));
+    page->typeText("resetNewPasswordTextInput", "Abcdefg1");
+    page->typeText("resetConfirmPasswordTextInput", "Abcdefg2");
+    EXPECT_EQ(page->text("resetConfirmPasswordError"), LtRuntime::textByKey("error_message_confirm_password_format"));
+    page->screenshot(shot("reset_confirm"));
+}
+
+TEST_P(AccountPagesTest, Countries)
+{
+    ASSERT_TRUE(load("SelectCountryPage.qml", {{"showCountryCode", true}, {"currentCountryCode", "+65 "}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryRow").size() >= 8; }));
+    EXPECT_TRUE(page->item("countryIndexBar")->isVisible());
+    page->screenshot(shot("select_country"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("RegisterCountryPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("registerCountryName") != "--"; }));
+    page->screenshot(shot("register_country"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl(kPages + "SelectCountryAlert.qml"), {{"currentCountryCode", "49"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryAlertRow").size() >= 8; }));
+    page->typeText("countryAlertSearchTextInput", "ger");
+    advance(500);
+    EXPECT_TRUE(page->waitFor([&] { return page->findAll("countryAlertRow").size() == 1; }));
+    page->screenshot(shot("select_country_alert"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/MobileInputBox.qml"),
+                           {{"country", QVariantMap{{"code", "65"}}}}, {{375, 120}, true}));
+    EXPECT_EQ(page->text("mobileInputBoxCode"), "+65");
+    page->screenshot(shot("mobile_input_box"));
+}
+
+TEST_P(AccountPagesTest, PhoneMergeAndPasskeyName)
+{
+    ASSERT_TRUE(load("PhoneMergePage.qml", {{"showMobiles", QStringList{"138****0000", "139****1111"}},
+                                            {"decodedMobiles", R"(["86-13800000000","65-13911111111"])"},
+                                            {"decodedEmail", "g@ravu.test"},
+                                            {"oauthType", 1}}));
+    EXPECT_EQ(page->findAll("mergeRow").size(), 2);
+    page->screenshot(shot("phone_merge"));
+    page.reset();
+
+    PasskeyUsernameUtil::savePasskeyUsername("demo@ravu.test");
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("PasskeyUsernamePage.qml"));
+    EXPECT_EQ(page->findAll("passkeyNameRow").size(), 1);
+    page->screenshot(shot("passkey_username"));
+}
+
+TEST_P(AccountPagesTest, SwitchAccountSheet)
+{
+    SavedAccounts::save(5, "eve@ravu.test", "", {}, 1);
+    SavedAccounts::save(6, "", "", {}, 2);
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/pages/SwitchAccountPage.qml")));
+    EXPECT_EQ(page->findAll("otherAccountRow").size(), 2);
+    EXPECT_EQ(page->text("currentAccountName"), "Unknown User");
+    page->tap("switchAccountEdit");
+    page->screenshot(shot("switch_account"));
+}
+
+TEST_P(AccountPagesTest, Widgets)
+{
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/CaptchaDialog.qml"), {}, {{375, 812}, false}));
+    page->screenshot(shot("captcha_dialog"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    QObject* button = page->load(QUrl("qrc:/App/features/account/widgets/AuthButton.qml"),
+                                 {{"text", "Next step"}, {"active", false}}, {{375, 100}, true});
+    ASSERT_TRUE(button);
+    QSignalSpy taps(button, SIGNAL(pressed()));
+    page->tap("authButtonArea");
+    EXPECT_EQ(taps.count(), 1) << "a tap runs the action also in the disabled colours";
+    page->screenshot(shot("auth_button"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/WelcomeTitle.qml"), {}, {{375, 60}, true}));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/PasswordInputBox.qml"), {{"hintText", "pw"}}, {{375, 100}, true}));
+    page->typeText("passwordInputBoxTextInput", "Secret1");
+    EXPECT_TRUE(page->item("passwordInputBoxEye")->isVisible());
+    page->tap("passwordInputBoxEye");
+    page->screenshot(shot("password_input_box"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/DontReceiveDynamicCode.qml"), {}, {{375, 300}, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, AccountPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+// ---- the whole road through the pages ------------------------------------------------------------
+
+const char* kHome = R"(
+import QtQuick
+Rectangle { property string routeName; property var routeArguments; objectName: "homePage"; color: "white" }
+)";
+
+class AccountRoadTest : public AccountPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountPagesTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath("Home.qml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kHome);
+        f.close();
+        Router::instance().reset();
+        Router::instance().setRoutes({GetPage("/", QUrl::fromLocalFile(f.fileName()), RouteTransition::None)});
+        addAccountRoutes(Router::instance());
+        Router::instance().toNamed("/");
+        AuthorizeController::setLogoutNavigation([] {
+            Router::instance().popUntil(QStringLiteral("/"));
+            Router::instance().toNamed(QStringLiteral("/login"));
+        });
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+
+    bool onRoute(const QString& name)
+    {
+        return page->waitFor([&] {
+            auto* stack = page->find<QQuickItem>("routerStack");
+            return Router::instance().currentRoute() == name && !stack->property("busy").toBool();
+        }, 8000);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
+{
+    const QString email = QStringLiteral("road.user@ravu.test");
+    Router::instance().toNamed("/register/form");
+    ASSERT_TRUE(onRoute("/register/form"));
+    page->typeText("registerAccountTextInput", email);
+    page->tap("registerAgree");
+    page->tap("registerCreate");
+    ASSERT_TRUE(onRoute("/register/verification"));
+    page->tap("registerSentOk");
+    page->typeText("pinCodeInput", sandbox_accounts::kFixedCode);
+    page->tap("registerVerificationNext");
+    ASSERT_TRUE(onRoute("/register/password"));
+    page->typeText("registerPasswordTextInput", "Abcdefg1");
+    page->typeText("registerConfirmTextInput", "Abcdefg1");
+    page->tap("registerPasswordNext");
+    ASSERT_TRUE(onRoute("/"));
+    ASSERT_TRUE(page->waitFor([&] { return Get::find<UserService>()->isLogin(); }));
+
+    await(AuthorizeController::instance().logout());
+    EXPECT_FALSE(Get::find<UserService>()->isLogin());
+    ASSERT_TRUE(onRoute("/login"));
+    settle(200);
+    EXPECT_EQ(page->text("loginAccountTextInput"), email) << "the form offers the last account";
+    page->typeText("loginPasswordTextInput", "Abcdefg1");
+    page->tap("loginNext");
+    ASSERT_TRUE(onRoute("/login/verification"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailBlock")->isVisible(); }));
+    EXPECT_FALSE(page->item("googleBlock")->isVisible());
+    page->screenshot(shot("road_verification"));
+    page->typeText("emailCodeTextInput", sandbox_accounts::kFixedCode);
+    page->tap("verificationSubmit");
+    ASSERT_TRUE(onRoute("/"));
+    EXPECT_TRUE(Get::find<UserService>()->isLogin());
+    EXPECT_EQ(Get::find<UserService>()->userInfo().userName(), email);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, AccountRoadTest, ::testing::Values(PageTheme::Light),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,211 @@
+// The sign-in records' wire rules and the small input rules of the account forms.
+#include "common/log/redact.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/phone_merge_controller.h"
+#include "features/account/controller/register_controller.h"
+#include "features/account/controller/reset_password_controller.h"
+#include "features/account/models/authorize_models.h"
+#include "features/account/models/country_info.h"
+#include "features/account/models/fa_models.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/account/service/passkey_service.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AccountRecords, RequestsLeaveOutBlankOptionalKeys)
+{
+    Login2faReq login;
+    login.userName = "a@b.io";
+    login.loginPwd = "enc";
+    login.countryCode = "  ";
+    const QJsonObject l = login.toJson();
+    EXPECT_FALSE(l.contains("countryCode"));
+    EXPECT_FALSE(l.contains("version"));
+    EXPECT_EQ(l.value("regChannel").toString(), "RAVU");
+    EXPECT_FALSE(l.contains("passwdId"));
+
+    RegisterReq reg;
+    reg.recommendCode = "   ";
+    reg.dbCountryId = 0;
+    const QJsonObject r = reg.toJson();
+    EXPECT_FALSE(r.contains("recommendCode"));
+    EXPECT_EQ(r.value("dbCountryId").toInt(-1), 0);
+    for (const char* key : {"userName", "dynamicCode", "loginPwd", "passwdId"})
+        EXPECT_TRUE(r.contains(key)) << key;
+
+    SendCodeReq send;
+    send.codeType = "USER_2001";
+    send.faCheckId = "";
+    const QJsonObject s = send.toJson();
+    EXPECT_TRUE(s.contains("faCheckId")) << "an empty id is written, only a missing one is left out";
+    EXPECT_FALSE(s.contains("receiveAddress"));
+    EXPECT_EQ(s.value("msgType").toInt(), 2);
+
+    User2faVerifyReq fa;
+    fa.faCheckId = "c1";
+    EXPECT_EQ(fa.toJson().keys(), (QStringList{"faBizType", "faCheckId"}));
+    fa.emailCode = fa.mobileCode = fa.googleCode = "";
+    EXPECT_EQ(fa.toJson().size(), 5);
+}
+
+TEST(AccountRecords, AnswersAreReadAsSent)
+{
+    const FaCheckItemResp without = FaCheckItemResp::fromJson({{"faCheckId", "c"}});
+    EXPECT_FALSE(without.faItems.has_value());
+    EXPECT_FALSE(without.toJson().contains("faItems"));
+    const FaCheckItemResp empty = FaCheckItemResp::fromJson({{"faItems", QJsonArray()}});
+    ASSERT_TRUE(empty.faItems.has_value());
+    EXPECT_TRUE(empty.toJson().contains("faItems"));
+    EXPECT_THROW(FaCheckItemResp::fromJson({{"faCheckId", 5}}), FaFormatError);
+
+    ThirdLoginResp third = ThirdLoginResp::fromJson({{"accessToken", ""}, {"oauthStep", 2}});
+    EXPECT_FALSE(third.toAuthorizeToken().has_value());
+    third = ThirdLoginResp::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"oauthStep", 2}});
+    ASSERT_TRUE(third.toAuthorizeToken().has_value());
+    EXPECT_EQ(third.toAuthorizeToken()->accessToken(), QString("a"));
+
+    EXPECT_FALSE(IpInterceptResp::fromJson({{"ip", "1.2.3.4"}}).isIntercept);
+
+    const CountryInfo country = CountryInfo::fromJson(
+        {{"countryId", 86}, {"code", "86"}, {"nameEn", "china"}, {"providerIdType", QJsonArray{1, "2", "x", QJsonValue()}}});
+    EXPECT_EQ(country.providerIdType, (QList<qint64>{1, 2}));
+    EXPECT_EQ(country.tagIndex, "c");
+    EXPECT_EQ(CountryInfo::fromJson(country.toJson()), country);
+}
+
+TEST(AccountRecords, SecurityItemsAndRiskAnswersAreReadLeniently)
+{
+    QList<FaUserItem> items = FaUserItem::listFromApiMap(
+        {{"list", QJsonArray{QJsonObject{{"type", "GA"}, {"bind", "1"}, {"enable", 1.0}}}}});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first().type, "GA");
+    EXPECT_EQ(items.first().bind, 1);
+    EXPECT_EQ(items.first().enable, 1);
+    items = FaUserItem::listFromApiMap({{"type", "MOBILE"}});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first().bind, 0);
+    EXPECT_TRUE(FaUserItem::listFromApiMap({}).isEmpty());
+
+    auto reason = RiskRepository::riskReasonOf({{"banned", true}, {"bannedHours", "48"}});
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->banned);
+    EXPECT_EQ(reason->bannedHours, 48);
+    reason = RiskRepository::riskReasonOf({{"data", QJsonObject{{"banned", "true"}}}});
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_FALSE(reason->banned) << "only the boolean true counts";
+    EXPECT_EQ(reason->bannedHours, 24);
+    EXPECT_EQ(RiskRepository::riskRulesOf({{"data", QJsonArray{"text", QJsonObject{{"ruleType", "GA"}}}}}).size(), 1);
+    EXPECT_EQ(faLenientInt(QJsonValue(-2.7)), -2);
+}
+
+TEST(AccountRecords, CountryListPreselectsTheFirstMatchInListOrder)
+{
+    const RegisterCountryResp resp = RegisterCountryResp::fromJson(
+        {{"ipCountryId", 7}, {"defaultCountryId", 5},
+         {"countryList", QJsonArray{QJsonObject{{"countryId", 5}, {"name", "A"}}, QJsonObject{{"countryId", 7}, {"name", "B"}}}}});
+    EXPECT_EQ(resp.preselected()->name, QString("A"));
+}
+
+struct SuggestionCase
+{
+    const char* typed;
+    QStringList expected;
+    bool shown;
+};
+
+TEST(AccountForms, EmailCompletions)
+{
+    const SuggestionCase cases[] = {
+        {"bob", {"bob@gmail.com", "bob@outlook.com", "bob@qq.com", "bob@163.com", "bob@icloud.com", "bob@yahoo.co.jp"}, true},
+        {"bob@", {"bob@gmail.com", "bob@outlook.com", "bob@qq.com", "bob@163.com", "bob@icloud.com", "bob@yahoo.co.jp"}, true},
+        {"bob@o", {"bob@outlook.com"}, true},
+        {"bob@qq.com", {"bob@qq.com"}, false},
+        {"bob@zz", {}, false},
+    };
+    for (const SuggestionCase& c : cases) {
+        const account_flow::EmailSuggestions s = account_flow::emailSuggestions(c.typed);
+        EXPECT_EQ(s.list, c.expected) << c.typed;
+        EXPECT_EQ(s.show, c.shown) << c.typed;
+    }
+}
+
+TEST(AccountForms, AccountChecksInOrder)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"", "email", "placeholder_input_username"},
+        {"12", "mobile", "invalid_phone_email"},
+        {"12", "email", "invalid_phone_email"},
+        {"123", "mobile", "error_message_mobile_format"},
+        {"13800000000", "mobile", ""},
+        {"bob@", "email", "error_message_email_format"},
+        {"bob@x.io", "email", ""},
+    };
+    for (const auto& [text, type, key] : cases)
+        EXPECT_EQ(account_flow::accountErrorKey(text, type), QString(key)) << text;
+
+    const std::pair<const char*, const char*> reset[] = {
+        {"", "placeholder_input_username"},  {"7", "invalid_phone_email"},
+        {"123", "error_message_mobile_format"}, {"123456789012345", ""},
+        {"1234567890123456", "error_message_mobile_format"}, {"bob@x", "error_message_email_format"},
+        {"bob", "invalid_phone_email"},      {"bob@x.io", ""},
+    };
+    for (const auto& [text, key] : reset)
+        EXPECT_EQ(ResetPasswordController::validateInput(text), QString(key)) << text;
+}
+
+TEST(AccountForms, PasswordStrengthRules)
+{
+    const std::tuple<const char*, bool, bool, bool> cases[] = {
+        // text, hasValidLength, hasUppercase, isValid
+        {"Abcdefg1", true, true, true},
+        {"abcdefg1", true, false, false},
+        {"Ab1x", false, true, false},
+        {"Abcdefghij1234567890x", false, true, false},
+        {"Abc defg1", true, true, true},
+    };
+    for (const auto& [text, length, upper, valid] : cases) {
+        const PasswordStrength s = PasswordStrength::validate(text);
+        EXPECT_EQ(s.hasValidLength, length) << text;
+        EXPECT_EQ(s.hasUppercase, upper) << text;
+        EXPECT_EQ(s.isValid, valid) << text;
+    }
+}
+
+TEST(AccountForms, PhoneMergeSplitsCodeAndNumber)
+{
+    EXPECT_EQ(PhoneMergeController::_parsePhoneAndCountryCode("86-13800000000"), std::make_pair(QString("86"), QString("13800000000")));
+    EXPECT_EQ(PhoneMergeController::_parsePhoneAndCountryCode("13800000000"), std::make_pair(QString(), QString("13800000000")));
+    EXPECT_EQ(PhoneMergeController::_parsePhoneAndCountryCode("1-2-3"), std::make_pair(QString(), QString("1-2-3")));
+
+    PhoneMergeController merge;
+    merge.setArguments({{"showMobiles", QStringList{"138****0000", "139****1111"}},
+                        {"decodedMobiles", R"(["86-13800000000","65-13911111111"])"},
+                        {"decodedEmail", "a@b.io"},
+                        {"oauthType", 1}});
+    merge.setSelectedIndex(1);
+    EXPECT_EQ(merge.mergeArguments().value("phoneNumber").toString(), "13911111111");
+    EXPECT_EQ(merge.mergeArguments().value("countryCode").toString(), "65");
+    merge.setSelectedIndex(2);
+    EXPECT_TRUE(merge.mergeArguments().isEmpty());
+}
+
+TEST(AccountForms, RelyingPartyIds)
+{
+    EXPECT_EQ(PasskeyService::_normalizeRpId("https://www.example.com/login"), "www.example.com");
+    EXPECT_EQ(PasskeyService::_normalizeRpId("example.com:8443/path"), "example.com");
+    EXPECT_EQ(PasskeyService::_normalizeRpId("   "), "");
+}
+
+TEST(AccountLogs, SignInSecretsAreRedacted)
+{
+    const QString line = redactSecrets(
+        R"(GET /v1/uaa/authorize/loginBy2Fa/fa-result-9 {"faResultId":"fa-result-9","newLoginPwd":"x","accessToken":"a"} )"
+        R"(?emailCode=123456&puzzleValidateString=cert-1)");
+    for (const char* secret : {"fa-result-9", "123456", "cert-1", "\"x\"", "\"a\""})
+        EXPECT_FALSE(line.contains(QLatin1String(secret))) << secret << " in " << line.toStdString();
+}
+
+} // namespace

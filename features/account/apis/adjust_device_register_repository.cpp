@@ -1,0 +1,33 @@
+#include "features/account/apis/adjust_device_register_repository.h"
+
+#include "app/error_zone.h"
+#include "common/network/api_client.h"
+#include "platform/vendors/attribution/adjust_sdk.h"
+
+namespace {
+
+QCoro::Task<> report(qint64 userId)
+{
+    try {
+        const std::optional<QString> adid = co_await AdjustSdk::instance().getAdid();
+        if (!adid || adid->isEmpty())
+            co_return;
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.errorCallback = [](const ApiException&) { return true; };
+        QJsonObject body;
+        body.insert(QStringLiteral("userId"), userId);
+        body.insert(QStringLiteral("deviceId"), *adid);
+        body.insert(QStringLiteral("osType"), QStringLiteral("ios"));
+        o.data = QJsonValue(body);
+        co_await ApiClient::instance().post(QStringLiteral("/v1/track/public/adjust/device/register"), std::move(o));
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void AdjustDeviceRegisterRepository::reportAfterLogin(qint64 userId)
+{
+    AppErrorZone::run(report(userId));
+}

@@ -1,0 +1,154 @@
+#include "features/account/apis/authorize_repository.h"
+
+#include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+ApiClient::PostOptions quietPost(const QJsonObject& body)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(body);
+    return o;
+}
+
+std::optional<AuthorizeToken> tokenOf(const std::optional<QJsonObject>& data)
+{
+    if (!data)
+        return std::nullopt;
+    return AuthorizeToken::fromJson(*data);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
+{
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/passwd/publicKey"),
+                                                          quietPost(QJsonObject()));
+    if (!data)
+        co_return std::nullopt;
+    co_return PublicKey::fromJson(*data);
+}
+
+QCoro::Task<std::optional<FaCheckItemResp>> AuthorizeRepository::loginByFaBeforeCheck(Login2faReq req)
+{
+    const auto data = co_await ApiClient::instance().post(
+        QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), quietPost(req.toJson()));
+    if (!data)
+        co_return std::nullopt;
+    try {
+        co_return FaCheckItemResp::fromJson(*data);
+    } catch (const FaFormatError& e) {
+        logger.e(QStringLiteral("loginByFaBeforeCheck: malformed answer: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<ThirdLoginResp>> AuthorizeRepository::thirdLogin(QString idToken, int oauthType,
+                                                                           ApiErrorCallback errorCallback)
+{
+    ApiClient::PostOptions o;
+    QJsonObject body;
+    body.insert(QStringLiteral("idToken"), idToken);
+    body.insert(QStringLiteral("oauthType"), oauthType);
+    o.data = QJsonValue(body);
+    o.errorCallback = std::move(errorCallback);
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/third-login"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ThirdLoginResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<ApplyCaptchaResp>> AuthorizeRepository::applyCaptcha()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters.insert(QStringLiteral("type"), 2);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/captcha/apply"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ApplyCaptchaResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QString>> AuthorizeRepository::captchaValidate(QVariantMap params)
+{
+    ApiClient::PostOptions o;
+    o.queryParameters = std::move(params);
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/app/public/captcha/validate"), std::move(o));
+    if (!data || data->value(QStringLiteral("passed")).toBool() != true)
+        co_return std::nullopt;
+    const QJsonValue certificate = data->value(QStringLiteral("certificate"));
+    if (!certificate.isString())
+        co_return std::nullopt;
+    co_return certificate.toString();
+}
+
+QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2Fa(QString faResultId)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const QString path = QStringLiteral("/v1/uaa/authorize/loginBy2Fa/") + faResultId;
+    const auto data = co_await ApiClient::instance().get(path, std::move(o));
+    co_return tokenOf(data);
+}
+
+QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2FaNew(QString email, QString faResultId,
+                                                                              int oauthType)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("faResultId"), faResultId);
+    body.insert(QStringLiteral("email"), email);
+    body.insert(QStringLiteral("oauthType"), oauthType);
+    body.insert(QStringLiteral("oauthStep"), 2);
+    const auto data =
+        co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), quietPost(body));
+    co_return tokenOf(data);
+}
+
+QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::getQrcodeKey(QString qrKey, int scanStatus,
+                                                                          ApiErrorCallback onError)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = std::move(onError);
+    o.queryParameters.insert(QStringLiteral("qrKey"), qrKey);
+    o.queryParameters.insert(QStringLiteral("scanStatus"), scanStatus);
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrKey"), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::qrcodeLogin(QJsonObject req, std::optional<qint64> accountId)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters = req.toVariantMap();
+    if (accountId)
+        o.headers.set("account-id", QByteArray::number(*accountId));
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrLogin"), std::move(o));
+}
+
+QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
+{
+    QString access;
+    if (UserService* user = Get::tryFind<UserService>())
+        access = user->authToken().accessToken().value_or(QString());
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.headers.set("Authorization", access.toUtf8());
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/revoke"), std::move(o));
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<UserInfo>> ApiAuthorizeApi::getUserInfo(const QString& accessToken)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.headers.set("Authorization", accessToken.toUtf8());
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getUserInfo"), std::move(o));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return UserInfo::fromJson(*data);
+}

@@ -1,0 +1,78 @@
+#include "features/account/apis/user_repository.h"
+
+QCoro::Task<std::optional<RegisterCountryResp>> UserRepository::listCountries(bool isShowLoading)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = isShowLoading;
+    o.queryParameters.insert(QStringLiteral("userBehaviorEnum"), QStringLiteral("REG"));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/country/countryInfos"), std::move(o));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return RegisterCountryResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<SendCodeResp>> UserRepository::doSendCode(SendCodeReq req)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.queryParameters.insert(QStringLiteral("codeType"), req.codeType);
+    o.data = QJsonValue(req.toJson());
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/msg/doSendCode"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return SendCodeResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<AuthorizeToken>> UserRepository::registerUser(RegisterReq req,
+                                                                       std::shared_ptr<CancelToken> cancelToken,
+                                                                       ApiErrorCallback onError, QString label)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.cancelToken = std::move(cancelToken);
+    o.errorCallback = std::move(onError);
+    if (!label.isEmpty())
+        o.queryParameters.insert(QStringLiteral("label"), label);
+    o.data = QJsonValue(req.toJson());
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/reg"), std::move(o));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return AuthorizeToken::fromJson(*data);
+}
+
+QCoro::Task<std::optional<IpInterceptResp>> UserRepository::checkCountryIp(QString userName)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters.insert(QStringLiteral("userName"), userName);
+    const auto data =
+        co_await ApiClient::instance().get(QStringLiteral("/v1/user/country/checkCountryIpIsIntercept"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return IpInterceptResp::fromJson(*data);
+}
+
+QCoro::Task<int> UserRepository::checkReferralCode(QString code)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const QString path = QStringLiteral("/v1/user/checkRecommendCode/") + code;
+    const auto data = co_await ApiClient::instance().get(path, std::move(o));
+    if (!data)
+        co_return -1;
+    const QJsonValue v = data->value(QStringLiteral("data"));
+    const bool exists = v.isBool() ? v.toBool() : data->value(QStringLiteral("exists")).toBool();
+    co_return exists ? 1 : 0;
+}
+
+QCoro::Task<bool> UserRepository::checkCode(QString userName, QString countryCode, QString dynamicCode)
+{
+    ApiClient::PostOptions o;
+    QJsonObject body;
+    body.insert(QStringLiteral("userName"), userName);
+    body.insert(QStringLiteral("countryCode"), countryCode);
+    body.insert(QStringLiteral("dynamicCode"), dynamicCode);
+    o.data = QJsonValue(body);
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/check-code"), std::move(o));
+    co_return data.has_value();
+}

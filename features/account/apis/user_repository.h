@@ -1,0 +1,29 @@
+#pragma once
+// The user-centre requests the sign-in and sign-up screens use. Each yields nothing after a
+// failure the HTTP client has reported (or handed to the given callback).
+#include "common/network/api_client.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/account/models/authorize_models.h"
+#include "features/account/models/country_info.h"
+
+#include <QCoro/QCoroTask>
+#include <optional>
+
+class UserRepository
+{
+public:
+    /// GET "/v1/user/country/countryInfos" with "userBehaviorEnum" "REG".
+    static QCoro::Task<std::optional<RegisterCountryResp>> listCountries(bool isShowLoading);
+    /// POST "/v1/user/msg/doSendCode?codeType=<req.codeType>".
+    static QCoro::Task<std::optional<SendCodeResp>> doSendCode(SendCodeReq req);
+    /// POST "/v1/user/reg"; the new account's sign-in.
+    static QCoro::Task<std::optional<AuthorizeToken>> registerUser(RegisterReq req,
+                                                                   std::shared_ptr<CancelToken> cancelToken,
+                                                                   ApiErrorCallback onError, QString label = {});
+    /// GET "/v1/user/country/checkCountryIpIsIntercept".
+    static QCoro::Task<std::optional<IpInterceptResp>> checkCountryIp(QString userName);
+    /// 1 the code exists, 0 it does not, -1 the request failed.
+    static QCoro::Task<int> checkReferralCode(QString code);
+    /// POST "/v1/user/check-code": whether the sign-up code is right.
+    static QCoro::Task<bool> checkCode(QString userName, QString countryCode, QString dynamicCode);
+};

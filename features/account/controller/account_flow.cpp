@@ -1,0 +1,152 @@
+#include "features/account/controller/account_flow.h"
+
+#include "app/error_zone.h"
+#include "common/utils/validate_util.h"
+#include "features/account/login/authorize_controller.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QRegularExpression>
+
+namespace account_flow {
+
+namespace {
+QCoro::Task<> openUntil(QString name, QVariant arguments, QString until);
+}
+
+const QStringList& emailSuffixes()
+{
+    static const QStringList suffixes = {QStringLiteral("@gmail.com"), QStringLiteral("@outlook.com"),
+                                         QStringLiteral("@qq.com"),    QStringLiteral("@163.com"),
+                                         QStringLiteral("@icloud.com"), QStringLiteral("@yahoo.co.jp")};
+    return suffixes;
+}
+
+EmailSuggestions emailSuggestions(const QString& text)
+{
+    EmailSuggestions out;
+    const int at = text.indexOf(QLatin1Char('@'));
+    if (at < 0) {
+        for (const QString& s : emailSuffixes())
+            out.list.append(text + s);
+        out.show = true;
+        return out;
+    }
+    const QString head = text.left(at + 1);
+    const QString tail = text.mid(at + 1);
+    bool exact = false;
+    for (const QString& s : emailSuffixes()) {
+        const QString domain = s.mid(1);
+        if (domain.startsWith(tail))
+            out.list.append(head + domain);
+        if (domain == tail)
+            exact = true;
+    }
+    out.show = !out.list.isEmpty() && !exact;
+    return out;
+}
+
+bool isOneOrTwoDigits(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{1,2}$"));
+    return re.match(text).hasMatch();
+}
+
+bool startsWithThreeDigits(const QString& text)
+{
+    if (text.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+bool hasNonDigit(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return true;
+    }
+    return false;
+}
+
+QString lt(const QString& key)
+{
+    return LtRuntime::textByKey(key);
+}
+
+void navigateAfterLogin()
+{
+    Router& router = Router::instance();
+    const std::optional<LoginJumpPage> jump = AuthorizeController::instance().takeLoginJumpPage();
+    if (!jump) {
+        router.popUntil(QStringLiteral("/"));
+        return;
+    }
+    start(openUntil(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), jump->untilRouteName));
+}
+
+void start(QCoro::Task<> task)
+{
+    AppErrorZone::run(std::move(task));
+}
+
+QCoro::Task<QVariant> openRoute(QString name, QVariant arguments, bool replace)
+{
+    try {
+        if (replace)
+            co_return co_await Router::instance().offNamed(name, arguments);
+        co_return co_await Router::instance().toNamed(name, arguments);
+    } catch (const RouteNotFoundError&) {
+        co_return QVariant();
+    }
+}
+
+namespace {
+QCoro::Task<> openDetached(QString name, QVariant arguments, bool replace)
+{
+    co_await openRoute(std::move(name), std::move(arguments), replace);
+}
+QCoro::Task<> openUntil(QString name, QVariant arguments, QString until)
+{
+    try {
+        co_await Router::instance().offNamedUntil(name, Router::withName(until), arguments);
+    } catch (const RouteNotFoundError&) {
+    }
+}
+} // namespace
+
+void go(const QString& name, const QVariant& arguments, bool replace)
+{
+    start(openDetached(name, arguments, replace));
+}
+
+const QStringList& credentialRoutes()
+{
+    static const QStringList routes = {
+        QStringLiteral("/login"),          QStringLiteral("/login/b"),           QStringLiteral("/login/verification"),
+        QStringLiteral("/login/phoneMerge"), QStringLiteral("/register/form"),   QStringLiteral("/register/form/b"),
+        QStringLiteral("/register/verification"), QStringLiteral("/register/password"),
+        QStringLiteral("/reset/password"), QStringLiteral("/reset/verification"), QStringLiteral("/reset/confirm"),
+        QStringLiteral("/account/passkeyUsername")};
+    return routes;
+}
+
+} // namespace account_flow
+
+QString account_flow::accountErrorKey(const QString& text, const QString& type)
+{
+    if (text.isEmpty())
+        return QStringLiteral("placeholder_input_username");
+    if (isOneOrTwoDigits(text))
+        return QStringLiteral("invalid_phone_email");
+    if (type == QStringLiteral("mobile")) {
+        if (!ValidateUtil::isValidMobile(text))
+            return QStringLiteral("error_message_mobile_format");
+    } else if (!ValidateUtil::isValidEmail(text)) {
+        return QStringLiteral("error_message_email_format");
+    }
+    return {};
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Small rules shared by the sign-in, sign-up and reset screens.
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace account_flow {
+
+/// The e-mail domains offered as completions, in order.
+const QStringList& emailSuffixes();
+
+struct EmailSuggestions
+{
+    QStringList list;
+    bool show = false;
+};
+/// Completions of a typed e-mail text: every suffix after a text without "@", else the suffixes
+/// whose domain starts with the part after "@"; hidden when none fits or a domain is typed whole.
+EmailSuggestions emailSuggestions(const QString& text);
+
+/// One or two digits and nothing else.
+bool isOneOrTwoDigits(const QString& text);
+/// At least three characters, the first three digits.
+bool startsWithThreeDigits(const QString& text);
+bool hasNonDigit(const QString& text);
+
+/// The message key of an account the form refuses, or an empty text: empty, one or two digits,
+/// then the e-mail or phone format of the chosen type ("email" / "mobile").
+QString accountErrorKey(const QString& text, const QString& type);
+
+/// The key's text in the current language.
+QString lt(const QString& key);
+
+/// After a completed sign-in: the pending destination (taken and cleared) or back to "/".
+void navigateAfterLogin();
+
+/// Starts a task the caller does not await; failures reach the app's error handler.
+void start(QCoro::Task<> task);
+
+/// Opens a route (replacing the top one when replace) and waits for it to close; an unknown route
+/// is ignored.
+QCoro::Task<QVariant> openRoute(QString name, QVariant arguments = {}, bool replace = false);
+/// The same, not awaited.
+void go(const QString& name, const QVariant& arguments = {}, bool replace = false);
+
+/// Route names whose arguments carry credentials (a password, a pass token, a check): never log or
+/// persist their arguments.
+const QStringList& credentialRoutes();
+
+} // namespace account_flow

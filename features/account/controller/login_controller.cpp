@@ -1,0 +1,769 @@
+#include "features/account/controller/login_controller.h"
+
+#include "app/flavors.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/encrypt_ext.h"
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
+#include "app/init_service.h"
+#include "common/utils/validate_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/reset_password_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/service/passkey_service.h"
+#include "platform/router/router.h"
+#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+
+using account_flow::lt;
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<LoginController>([] { return new LoginController(); })
+    && PageControllerRegistry::add<LoginControllerB>([] { return new LoginControllerB(); });
+
+QString providerName(int oauthType)
+{
+    return oauthType == 1 ? QStringLiteral("google") : oauthType == 2 ? QStringLiteral("apple") : QStringLiteral("third_party");
+}
+
+} // namespace
+
+LoginController::LoginController(QObject* parent) : BaseController(parent) {}
+
+LoginController::~LoginController()
+{
+    *_alive = false;
+}
+
+void LoginController::onInit()
+{
+    BaseController::onInit();
+    if (!Get::isRegistered<CaptchaController>())
+        Get::put(new CaptchaController());
+    account_flow::start(_getCountryInfo());
+    account_flow::start(InitService::instance().applyCaptcha());
+    if (!variantB())
+        AnalyticsService::instance().logEvent(QStringLiteral("login_page_view"));
+}
+
+void LoginController::onClose()
+{
+    // Leaving the form abandons the pending destination after sign-in.
+    AuthorizeController::instance().setLoginJumpPage(std::nullopt);
+    BaseController::onClose();
+}
+
+CaptchaController* LoginController::captchaController() const
+{
+    return Get::tryFind<CaptchaController>();
+}
+
+void LoginController::changeLoginType(RegisterType type)
+{
+    const QString name = registerTypeName(type);
+    if (_loginType == name)
+        return;
+    _loginType = name;
+    Q_EMIT loginTypeChanged();
+}
+
+void LoginController::setSelectCountry(const std::optional<CountryInfo>& country)
+{
+    if (country)
+        _selectedCountry = country;
+    Q_EMIT selectedCountryChanged();
+}
+
+void LoginController::setRegisterCountryResp(const RegisterCountryResp& resp)
+{
+    _registerCountryResp = resp;
+    if (const auto preselected = resp.preselected())
+        setSelectCountry(preselected);
+    if (_pendingSavedCountry) {
+        const QString code = *std::exchange(_pendingSavedCountry, std::nullopt);
+        applySavedCountry(code);
+    }
+}
+
+QCoro::Task<> LoginController::_getCountryInfo()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<RegisterCountryResp> resp = co_await UserRepository::listCountries(false);
+    if (!*alive || !resp)
+        co_return;
+    setRegisterCountryResp(*resp);
+}
+
+QVariantList LoginController::historyVariant() const
+{
+    QVariantList out;
+    for (const LoginHistoryEntry& e : _historyList) {
+        const QString type = LoginHistoryUtil::typeOf(e);
+        out.append(QVariantMap{{QStringLiteral("type"), type},
+                               {QStringLiteral("account"), LoginHistoryUtil::accountOf(e)},
+                               {QStringLiteral("countryCode"), e.value(QStringLiteral("countryCode"))}});
+    }
+    return out;
+}
+
+bool LoginController::showAppleButton() const
+{
+    return F::currentFlavor != Flavor::prodOfficial;
+}
+
+void LoginController::setIsNextEnabled(bool enabled)
+{
+    if (_isNextEnabled == enabled)
+        return;
+    _isNextEnabled = enabled;
+    Q_EMIT isNextEnabledChanged();
+}
+
+void LoginController::setArguments(const QVariantMap& arguments)
+{
+    _isFromThirdLogin = arguments.value(QStringLiteral("isFromThirdLogin")).toBool();
+    if (arguments.contains(QStringLiteral("phoneNumber")))
+        _phoneNumber = arguments.value(QStringLiteral("phoneNumber")).toString();
+    if (arguments.contains(QStringLiteral("countryCode")))
+        _countryCode = arguments.value(QStringLiteral("countryCode")).toString();
+    if (arguments.value(QStringLiteral("oauthType")).isValid() && !arguments.value(QStringLiteral("oauthType")).isNull())
+        _oauthType = arguments.value(QStringLiteral("oauthType")).toInt();
+    if (arguments.contains(QStringLiteral("decodedEmail")))
+        _decodedEmail = arguments.value(QStringLiteral("decodedEmail")).toString();
+    _isFromPasskey = arguments.value(QStringLiteral("isFromPasskey")).toBool();
+    if (_isFromPasskey) {
+        const QString name = arguments.value(QStringLiteral("passkeyUserName")).toString();
+        if (!name.isEmpty()) {
+            Q_EMIT accountTextRequested(name);
+            if (ValidateUtil::isValidMobile(name)) {
+                changeLoginType(RegisterType::mobile);
+                _showCountryPicker = true;
+            }
+        }
+    }
+    if (_isFromThirdLogin && _phoneNumber && !_phoneNumber->isEmpty()) {
+        Q_EMIT accountTextRequested(*_phoneNumber);
+        changeLoginType(RegisterType::mobile);
+        _showCountryPicker = true;
+        _setCountryCode();
+    }
+    Q_EMIT formChanged();
+}
+
+void LoginController::_setCountryCode()
+{
+    const QString wanted = _countryCode.value_or(QString());
+    const QList<CountryInfo> list =
+        _registerCountryResp && _registerCountryResp->countryList ? *_registerCountryResp->countryList : QList<CountryInfo>();
+    if (list.isEmpty()) {
+        logger.d(QStringLiteral("login form: the country list has not arrived, trying the dialling code again"));
+        _countryRetry = Timer::singleShot(300, [this] { _setCountryCode(); }, this);
+        return;
+    }
+    for (const CountryInfo& c : list) {
+        if (c.code.value_or(QString()) == wanted) {
+            setSelectCountry(c);
+            _showCountryPicker = true;
+            Q_EMIT formChanged();
+            return;
+        }
+    }
+    logger.d(QStringLiteral("login form: no country with the handed-over dialling code"));
+}
+
+void LoginController::prefillFromHistory(const QString& currentAccount)
+{
+    if (variantB() || !currentAccount.isEmpty() || _isFromThirdLogin)
+        return;
+    const QList<LoginHistoryEntry> history = LoginHistoryUtil::getAccountLoginHistory();
+    if (history.isEmpty())
+        return;
+    const LoginHistoryEntry& first = history.first();
+    const QString account = LoginHistoryUtil::accountOf(first);
+    Q_EMIT accountTextRequested(account);
+    QString type = LoginHistoryUtil::typeOf(first);
+    if (ValidateUtil::isValidEmail(account))
+        type = QStringLiteral("email");
+    else if (ValidateUtil::isValidMobile(account))
+        type = QStringLiteral("phone");
+    _showCountryPicker = false;
+    if (type == QStringLiteral("phone")) {
+        changeLoginType(RegisterType::mobile);
+        const QString code = first.value(QStringLiteral("countryCode"));
+        if (_registerCountryResp)
+            applySavedCountry(code);
+        else
+            _pendingSavedCountry = code;
+    } else {
+        changeLoginType(RegisterType::email);
+    }
+    Q_EMIT formChanged();
+}
+
+void LoginController::applySavedCountry(const QString& countryCode)
+{
+    std::optional<CountryInfo> match;
+    if (_registerCountryResp && _registerCountryResp->countryList) {
+        for (const CountryInfo& c : *_registerCountryResp->countryList) {
+            if (c.code.value_or(QString()) == countryCode) {
+                match = c;
+                break;
+            }
+        }
+    }
+    _savedCountry = Timer::singleShot(100, [this, match] {
+        if (match)
+            setSelectCountry(match);
+        else {
+            _selectedCountry.reset();
+            Q_EMIT selectedCountryChanged();
+        }
+        _showCountryPicker = true;
+        Q_EMIT formChanged();
+    }, this);
+}
+
+void LoginController::updateInputType(const QString& text)
+{
+    if (_isFromThirdLogin)
+        return;
+    _accountError.clear();
+    if (text.isEmpty()) {
+        _showCountryPicker = false;
+        _showEmailSuggestions = false;
+        _showHistory = false;
+        Q_EMIT formChanged();
+        return;
+    }
+    if (account_flow::hasNonDigit(text)) {
+        changeLoginType(RegisterType::email);
+        _showCountryPicker = false;
+        const account_flow::EmailSuggestions s = account_flow::emailSuggestions(text);
+        _emailSuggestions = s.list;
+        _showEmailSuggestions = s.show;
+        _loadPhoneHistory(text);
+    } else if (account_flow::startsWithThreeDigits(text)) {
+        changeLoginType(RegisterType::mobile);
+        _showCountryPicker = true;
+        _showEmailSuggestions = false;
+        _loadPhoneHistory(text);
+    } else {
+        _showEmailSuggestions = false;
+        _showHistory = false;
+    }
+    Q_EMIT formChanged();
+}
+
+void LoginController::_loadPhoneHistory(const QString& text)
+{
+    if (text.isEmpty()) {
+        _showHistory = false;
+        return;
+    }
+    _historyList = LoginHistoryUtil::matchAccountHistory(text);
+    bool exact = false;
+    for (const LoginHistoryEntry& e : _historyList)
+        exact = exact || LoginHistoryUtil::accountOf(e) == text;
+    _showHistory = !_historyList.isEmpty() && !exact;
+    if (_showHistory)
+        _showEmailSuggestions = false;
+}
+
+void LoginController::checkIsValid(const QString& account, const QString& password)
+{
+    setIsNextEnabled(!account.isEmpty() && !password.isEmpty());
+}
+
+void LoginController::clearAccountError()
+{
+    if (_accountError.isEmpty())
+        return;
+    _accountError.clear();
+    Q_EMIT formChanged();
+}
+
+void LoginController::hideSuggestions()
+{
+    _showEmailSuggestions = false;
+    _showHistory = false;
+    Q_EMIT formChanged();
+}
+
+QString LoginController::selectPhoneHistory(int index, const QString& password)
+{
+    if (index < 0 || index >= _historyList.size())
+        return {};
+    const LoginHistoryEntry record = _historyList.at(index);
+    const QString account = LoginHistoryUtil::accountOf(record);
+    if (LoginHistoryUtil::typeOf(record) == QStringLiteral("phone")) {
+        const QString code = record.value(QStringLiteral("countryCode"));
+        if (!code.isEmpty() && _registerCountryResp && _registerCountryResp->countryList) {
+            for (const CountryInfo& c : *_registerCountryResp->countryList) {
+                if (c.code.value_or(QString()) == code) {
+                    setSelectCountry(c);
+                    break;
+                }
+            }
+        }
+        _showHistory = false;
+        changeLoginType(RegisterType::mobile);
+        _showCountryPicker = true;
+        _showEmailSuggestions = false;
+    } else {
+        _showHistory = false;
+        _showEmailSuggestions = false;
+        _showCountryPicker = false;
+        changeLoginType(RegisterType::email);
+    }
+    checkIsValid(account, password);
+    Q_EMIT formChanged();
+    Q_EMIT accountFocusRequested();
+    return account;
+}
+
+void LoginController::toastError(const QString& message)
+{
+    _accountError = message;
+    Q_EMIT formChanged();
+}
+
+void LoginController::submit(const QString& account, const QString& password, bool passwordValid)
+{
+    const QString key = account_flow::accountErrorKey(account, _loginType);
+    if (!key.isEmpty()) {
+        toastError(lt(key));
+        return;
+    }
+    if (!passwordValid && !ValidateUtil::isValidPassword(password))
+        return; // the password box shows its own message
+    _accountError.clear();
+    Q_EMIT formChanged();
+    account_flow::start([](LoginController* self, std::shared_ptr<bool> alive, QString password,
+                           QString account) -> QCoro::Task<> {
+        co_await self->setFormArguments(password, account);
+        if (!*alive)
+            co_return;
+        AnalyticsService::instance().logEvent(QString::fromLatin1("login_next_step"));
+        CaptchaController* captcha = self->captchaController();
+        if (!captcha)
+            co_return;
+        const CaptchaController::OnSuccess onSuccess = [self, alive](const QVariantMap& result) {
+            if (*alive)
+                account_flow::start(self->_onCaptchaPassed(result.value(QString::fromLatin1("pass_token")).toString()));
+        };
+        const CaptchaController::ErrorListener onError = [self, alive](const QString& error, int) {
+            if (!*alive)
+                return;
+            self->toastError(error == QString::fromLatin1("MaxRetryError")
+                                 ? lt(QString::fromLatin1("login_max_retry_verification_attempts"))
+                                 : QString());
+        };
+        co_await captcha->verify(onSuccess, onError, true);
+    }(this, _alive, password, account));
+}
+
+QCoro::Task<> LoginController::setFormArguments(QString password, QString userName)
+{
+    _password = std::move(password);
+    _userName = std::move(userName);
+    co_return;
+}
+
+QCoro::Task<std::optional<FaCheckItemResp>> LoginController::loginByFaBeforeCheck(QString captchaToken)
+{
+    const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
+    if (!key)
+        co_return std::nullopt;
+    const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(_password, key->publicKey.value_or(QString()));
+    if (!encrypted || encrypted->isEmpty()) {
+        // Never send a sign-in without its password.
+        logger.e(QStringLiteral("loginByFaBeforeCheck: the password could not be encrypted"));
+        CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+        co_return std::nullopt;
+    }
+    Login2faReq req;
+    req.userName = _userName;
+    req.loginPwd = *encrypted;
+    req.countryCode = _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString();
+    req.puzzleValidateString = captchaToken;
+    req.passwdId = key->passwdId.value_or(QString());
+    co_return co_await AuthorizeRepository::loginByFaBeforeCheck(std::move(req));
+}
+
+QCoro::Task<QVariantMap> LoginController::handleSendCode(QString captchaToken)
+{
+    Loading::show(LoadingMaskType::clear);
+    std::optional<FaCheckItemResp> check;
+    QVariantMap out;
+    try {
+        check = co_await loginByFaBeforeCheck(captchaToken);
+        if (!check) {
+            Loading::dismiss();
+            co_return QVariantMap();
+        }
+        std::optional<int> msgType;
+        for (const FaItems& item : check->faItems.value_or(QList<FaItems>())) {
+            if (item.validateItemType == 0) {
+                msgType = 2;
+                break;
+            }
+            if (item.validateItemType == 1) {
+                msgType = 0;
+                break;
+            }
+        }
+        out.insert(QStringLiteral("loginFaCheck"), QVariant::fromValue(*check));
+        out.insert(QStringLiteral("sendCodeResp"), QVariant());
+        if (msgType) {
+            SendCodeReq req;
+            req.codeType = msgTypeCode(MsgType::faLoginAuth);
+            req.countryCode = _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString();
+            req.puzzleValidateString = captchaToken;
+            req.msgType = *msgType;
+            req.faCheckId = check->faCheckId.value_or(QString());
+            const std::optional<SendCodeResp> sent = co_await UserRepository::doSendCode(std::move(req));
+            if (sent)
+                out.insert(QStringLiteral("sendCodeResp"), QVariant::fromValue(sent->toJson()));
+        }
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
+        out.insert(QStringLiteral("sendCodeResp"), QVariant());
+        out.insert(QStringLiteral("loginFaCheck"), check ? QVariant::fromValue(*check) : QVariant());
+    }
+    Loading::dismiss();
+    co_return out;
+}
+
+QCoro::Task<> LoginController::_onCaptchaPassed(QString captchaToken)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const QVariantMap result = co_await handleSendCode(captchaToken);
+    if (!*alive || result.isEmpty())
+        co_return;
+    clearAccountError();
+    const QVariant sendCodeResp = result.value(QStringLiteral("sendCodeResp"));
+    QString receiveAddress = _userName;
+    if (sendCodeResp.isValid() && !sendCodeResp.isNull()) {
+        CommonSnackBar::showSuccess(lt(QStringLiteral("tips_verification_code_sent")));
+        const QString address = sendCodeResp.toJsonObject().value(QStringLiteral("receiveAddress")).toString();
+        if (!address.isEmpty())
+            receiveAddress = address;
+    }
+    QVariantMap args;
+    args.insert(QStringLiteral("faCheckItem"), result.value(QStringLiteral("loginFaCheck")));
+    args.insert(QStringLiteral("receiveAddress"), receiveAddress);
+    args.insert(QStringLiteral("userName"), _userName);
+    args.insert(QStringLiteral("password"), _password);
+    args.insert(QStringLiteral("countryCode"), _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString());
+    args.insert(QStringLiteral("passToken"), captchaToken);
+    args.insert(QStringLiteral("plainEmail"), isLoginTypeEmail() ? _userName.trimmed() : QString());
+    args.insert(QStringLiteral("plainMobile"), isLoginTypeMobile() ? _userName.trimmed() : QString());
+    args.insert(QStringLiteral("isFromThirdLogin"), _isFromThirdLogin);
+    args.insert(QStringLiteral("oauthType"), _oauthType ? QVariant(*_oauthType) : QVariant());
+    args.insert(QStringLiteral("decodedEmail"), _decodedEmail ? QVariant(*_decodedEmail) : QVariant());
+    try {
+        co_await Router::instance().toNamed(QStringLiteral("/login/verification"), args);
+    } catch (const RouteNotFoundError&) {
+    }
+}
+
+void LoginController::handleSelectCountry()
+{
+    if (_isFromThirdLogin)
+        return;
+    account_flow::start(_handleSelectCountry());
+}
+
+QCoro::Task<> LoginController::_handleSelectCountry()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    QVariantMap args;
+    args.insert(QStringLiteral("registerCountryResp"),
+                _registerCountryResp ? QVariant::fromValue(*_registerCountryResp) : QVariant());
+    args.insert(QStringLiteral("showCountryCode"), true);
+    if (!variantB())
+        args.insert(QStringLiteral("currentCountryCode"),
+                    _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString());
+    QVariant chosen;
+    try {
+        chosen = co_await Router::instance().toNamed(QStringLiteral("/register/selectCountry"), args);
+    } catch (const RouteNotFoundError&) {
+        co_return;
+    }
+    if (!*alive)
+        co_return;
+    if (chosen.canConvert<CountryInfo>() && chosen.isValid() && !chosen.isNull())
+        setSelectCountry(chosen.value<CountryInfo>());
+    Q_EMIT accountFocusRequested();
+}
+
+void LoginController::handleForgotPassword()
+{
+    // Tagged: the form keeps its own captcha while the reset pages run theirs.
+    Get::remove<CaptchaController>(QStringLiteral("reset"));
+    Get::put(new CaptchaController(), QStringLiteral("reset"));
+    Get::remove<ResetPasswordController>();
+    Get::put(new ResetPasswordController());
+    account_flow::start([]() -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QString::fromLatin1("/reset/password"));
+        } catch (const RouteNotFoundError&) {
+        }
+    }());
+}
+
+void LoginController::handleRegister()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("login_register_now"));
+    account_flow::start([]() -> QCoro::Task<> {
+        try {
+            co_await Router::instance().offNamed(QString::fromLatin1("/register/form"));
+        } catch (const RouteNotFoundError&) {
+        }
+    }());
+}
+
+void LoginController::handleBack()
+{
+    if (!variantB())
+        AnalyticsService::instance().logEvent(QStringLiteral("login_back_click"));
+    Router::instance().back();
+}
+
+void LoginController::_showLoading()
+{
+    _isLoading = true;
+    _loadingRelease.cancel();
+    Q_EMIT formChanged();
+    Loading::show(LoadingMaskType::clear);
+}
+
+void LoginController::_dismissLoading()
+{
+    Loading::dismiss();
+    _loadingRelease = Timer::singleShot(2000, [this] {
+        _isLoading = false;
+        Q_EMIT formChanged();
+    }, this);
+}
+
+void LoginController::handlePasskeyLogin()
+{
+    if (_isLoading)
+        return;
+    account_flow::start(_handlePasskeyLogin());
+}
+
+QCoro::Task<> LoginController::_handlePasskeyLogin()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    PasskeyService& passkeys = PasskeyService::instance();
+    if (!co_await passkeys.isPasskeySupported()) {
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey")));
+        co_return;
+    }
+    const QStringList names = PasskeyUsernameUtil::getPasskeyUsernames();
+    if (names.size() != 1) {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/account/passkeyUsername"));
+        } catch (const RouteNotFoundError&) {
+        }
+        co_return;
+    }
+    if (!*alive)
+        co_return;
+    _showLoading();
+    try {
+        const QString answer = co_await passkeys.checkPasskey(names.first());
+        if (answer == QStringLiteral("success")) {
+            if (co_await passkeys.loginWithPasskey(names.first()))
+                PasskeyUsernameUtil::savePasskeyUsername(names.first());
+        } else if (answer == QStringLiteral("uaa_1007")) {
+            CommonSnackBar::showError(lt(QStringLiteral("account_no_passkey")));
+        } else if (answer == QStringLiteral("uaa_1008")) {
+            CommonSnackBar::showError(lt(QStringLiteral("account_not_registered")));
+        } else {
+            CommonSnackBar::showError(lt(QStringLiteral("query_failed_use_alternative")));
+        }
+    } catch (...) {
+    }
+    if (*alive)
+        _dismissLoading();
+}
+
+QString LoginController::_generateNonce()
+{
+    static const QString alphabet =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
+    QString nonce;
+    for (int i = 0; i < 32; ++i)
+        nonce.append(alphabet.at(static_cast<int>(QRandomGenerator::system()->bounded(alphabet.size()))));
+    return nonce;
+}
+
+QString LoginController::_sha256ofString(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void LoginController::handleAppleSignIn()
+{
+    if (_isLoading)
+        return;
+    account_flow::start(_handleAppleSignIn());
+}
+
+QCoro::Task<> LoginController::_handleAppleSignIn()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    _showLoading();
+    try {
+        const QString nonce = _sha256ofString(_generateNonce());
+        const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
+        if (!*alive)
+            co_return;
+        if (!token) {
+            CommonSnackBar::showError(lt(QStringLiteral("apple_login_failed")));
+        } else {
+            const QVariantMap result = co_await thirdPartyLogin(*token, 2);
+            if (!*alive)
+                co_return;
+            if (result.contains(QStringLiteral("success")) && !result.value(QStringLiteral("success")).toBool())
+                CommonSnackBar::showError(result.value(QStringLiteral("msg")).toString());
+        }
+    } catch (...) {
+        // The user closing the sheet, or a device without the service: nothing to tell.
+    }
+    if (*alive)
+        _dismissLoading();
+}
+
+void LoginController::handleGoogleSignIn()
+{
+    if (_isLoading)
+        return;
+    if (!variantB())
+        AnalyticsService::instance().logEvent(QStringLiteral("login_google_click"));
+    account_flow::start(_handleGoogleSignIn());
+}
+
+QCoro::Task<> LoginController::_handleGoogleSignIn()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    _showLoading();
+    if (!GoogleSupportService::isGoogleLoginSupported()) {
+        _dismissLoading();
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_google")));
+        co_return;
+    }
+    try {
+        const std::optional<QString> token = co_await ThirdPartySignIn::instance().googleIdToken();
+        if (!*alive)
+            co_return;
+        if (!token || token->isEmpty()) {
+            _dismissLoading();
+            co_return;
+        }
+        const QString idToken = token->trimmed();
+        const QVariantMap result = co_await thirdPartyLogin(idToken, 1);
+        if (!*alive)
+            co_return;
+        _dismissLoading();
+        if (result.isEmpty())
+            CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
+        else if (!result.value(QStringLiteral("success")).toBool())
+            CommonSnackBar::showError(result.value(QStringLiteral("msg")).toString());
+    } catch (const ThirdPartySignInError& e) {
+        if (!*alive)
+            co_return;
+        _dismissLoading();
+        if (QString::fromUtf8(e.what()).contains(QStringLiteral("com.google.GIDSignIn"))
+            && e.details().contains(QStringLiteral("access_denied")))
+            CommonSnackBar::showWarn(lt(QStringLiteral("google_login_cancelled")));
+        else
+            CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
+    } catch (...) {
+        if (!*alive)
+            co_return;
+        _dismissLoading();
+        CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
+    }
+}
+
+QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int oauthType)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show(LoadingMaskType::clear);
+    auto failure = std::make_shared<QString>(lt(QStringLiteral("request_failed")));
+    const QString method = providerName(oauthType);
+    QVariantMap out;
+    try {
+        const ApiErrorCallback onError = [failure, method](const ApiException& e) {
+                const QString text = e.displayText();
+                if (!text.isEmpty())
+                    *failure = text;
+                AnalyticsService::instance().logEvent(QStringLiteral("login_fail"),
+                                                      {{QStringLiteral("login_method"), method},
+                                                       {QStringLiteral("fail_reason"), *failure}});
+                return true;
+            };
+        const std::optional<ThirdLoginResp> resp = co_await AuthorizeRepository::thirdLogin(idToken, oauthType, onError);
+        if (!resp) {
+            if (*alive)
+                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), *failure}};
+        } else if (const std::optional<AuthorizeToken> token = resp->toAuthorizeToken()) {
+            const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
+            if (!info) {
+                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
+            } else {
+                AnalyticsService::instance().logEvent(QStringLiteral("login_success"),
+                                                      {{QStringLiteral("login_method"), method}});
+                Router::instance().popUntil(QStringLiteral("/"));
+                out = {{QStringLiteral("success"), true}};
+            }
+        } else if (!resp->email || resp->email->isEmpty()) {
+            if (*alive)
+                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("get_email_failed"))}};
+        } else {
+            const QString email = QString::fromUtf8(QByteArray::fromBase64(resp->email->toLatin1()));
+            if (resp->oauthStep == 1 && !email.isEmpty()) {
+                account_flow::go(QString::fromLatin1("/register/form/b"),
+                                 QVariantMap{{QString::fromLatin1("isFromThirdLogin"), true},
+                                             {QString::fromLatin1("thirdLoginEmail"), email}});
+                if (*alive)
+                    CommonSnackBar::showWarn(lt(QStringLiteral("email_not_reginter")));
+                out = {{QStringLiteral("success"), true}};
+            } else if (resp->oauthStep == 2) {
+                if (!resp->mobiles)
+                    throw std::runtime_error("the answer names no phone numbers");
+                const QString mobiles = QString::fromUtf8(QByteArray::fromBase64(resp->mobiles->toLatin1()));
+                QVariantMap args{{QStringLiteral("showMobiles"), resp->showMobiles},
+                                 {QStringLiteral("decodedMobiles"), mobiles},
+                                 {QStringLiteral("decodedEmail"), email},
+                                 {QStringLiteral("oauthType"), oauthType},
+                                 {QStringLiteral("thirdLoginIdToken"), idToken},
+                                 {QStringLiteral("thirdLoginOauthType"), oauthType}};
+                account_flow::go(QString::fromLatin1("/login/phoneMerge"), args);
+                out = {{QStringLiteral("success"), true}};
+            }
+        }
+    } catch (const std::exception& e) {
+        AnalyticsService::instance().logEvent(QStringLiteral("login_fail"),
+                                              {{QStringLiteral("login_method"), method},
+                                               {QStringLiteral("fail_reason"), QString::fromUtf8(e.what())}});
+        if (*alive)
+            out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
+    }
+    Loading::dismiss();
+    co_return out;
+}

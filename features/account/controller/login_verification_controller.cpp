@@ -1,0 +1,456 @@
+#include "features/account/controller/login_verification_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/encrypt_ext.h"
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/service/analytics_service.h"
+#include "common/utils/login_history_util.h"
+#include "common/utils/validate_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/account/service/passkey_service.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+using account_flow::lt;
+
+namespace {
+
+const bool kRegistered =
+    PageControllerRegistry::add<LoginVerificationController>([] { return new LoginVerificationController(); });
+
+QString textArg(const QVariantMap& args, const char* key)
+{
+    const QVariant v = args.value(QLatin1String(key));
+    return v.typeId() == QMetaType::QString ? v.toString() : QString();
+}
+
+} // namespace
+
+LoginVerificationController::LoginVerificationController(QObject* parent) : BaseController(parent) {}
+
+LoginVerificationController::~LoginVerificationController()
+{
+    *_alive = false;
+}
+
+void LoginVerificationController::onInit()
+{
+    BaseController::onInit();
+    if (!captchaController())
+        Get::put(new CaptchaController());
+}
+
+void LoginVerificationController::onClose()
+{
+    BaseController::onClose();
+    resetCountdown();
+}
+
+CaptchaController* LoginVerificationController::captchaController() const
+{
+    return Get::tryFind<CaptchaController>();
+}
+
+void LoginVerificationController::setIsEnable(bool enable)
+{
+    if (_isEnable == enable)
+        return;
+    _isEnable = enable;
+    Q_EMIT isEnableChanged();
+}
+
+void LoginVerificationController::setFaCheckId(const QString& id)
+{
+    if (_faCheckItem)
+        _faCheckItem->faCheckId = id;
+}
+
+QString LoginVerificationController::emailSendLabel() const
+{
+    if (_emailResentEnabled)
+        return lt(QStringLiteral("resend"));
+    if (_emailCounting)
+        return QString::number(_emailCountdownSeconds) + QLatin1Char('s');
+    return lt(QStringLiteral("send"));
+}
+
+QString LoginVerificationController::mobileSendLabel() const
+{
+    if (_mobileResentEnabled)
+        return lt(QStringLiteral("resend"));
+    if (_mobileCounting)
+        return QString::number(_mobileCountdownSeconds) + QLatin1Char('s');
+    return lt(QStringLiteral("send"));
+}
+
+void LoginVerificationController::setArguments(const QVariantMap& arguments)
+{
+    QStringList keys = arguments.keys();
+    keys.removeAll(QStringLiteral("password"));
+    keys.removeAll(QStringLiteral("passToken"));
+    // Names only: the values carry the account and the captcha certificate.
+    logger.d(QStringLiteral(">>>>LoginVerificationController::arguments:") + keys.join(QLatin1Char(',')));
+    _userName = textArg(arguments, "userName");
+    _password = textArg(arguments, "password");
+    _countryCode = textArg(arguments, "countryCode");
+    _plainEmail = textArg(arguments, "plainEmail").trimmed();
+    _plainMobile = textArg(arguments, "plainMobile").trimmed();
+    const QVariant check = arguments.value(QStringLiteral("faCheckItem"));
+    if (check.canConvert<FaCheckItemResp>() && check.metaType() == QMetaType::fromType<FaCheckItemResp>())
+        _faCheckItem = check.value<FaCheckItemResp>();
+    _isFromThirdLogin = arguments.value(QStringLiteral("isFromThirdLogin")).toBool();
+    const QVariant oauth = arguments.value(QStringLiteral("oauthType"));
+    if (oauth.isValid() && !oauth.isNull())
+        _oauthType = oauth.toInt();
+    const QVariant decoded = arguments.value(QStringLiteral("decodedEmail"));
+    if (decoded.isValid() && !decoded.isNull())
+        _decodedEmail = decoded.toString();
+    Q_EMIT itemsChanged();
+    account_flow::start(getFaCheckItem(textArg(arguments, "passToken")));
+}
+
+void LoginVerificationController::applyCheck(const FaCheckItemResp& check)
+{
+    _email = check.email.value_or(QString());
+    _mobile = check.mobile.value_or(QString());
+    const QList<FaItems> items = check.faItems.value_or(QList<FaItems>());
+    for (const FaItems& item : items) {
+        if (item.validateItemType == 0)
+            _emailItem = item;
+        else if (item.validateItemType == 1)
+            _mobileItem = item;
+        else if (item.validateItemType == 2)
+            _googleItem = item;
+    }
+    Q_EMIT itemsChanged();
+    for (const FaItems& item : items) {
+        if (item.validateItemType == 0) {
+            startEmailTimer();
+            break;
+        }
+        if (item.validateItemType == 1) {
+            startMobileTimer();
+            break;
+        }
+    }
+}
+
+QCoro::Task<> LoginVerificationController::getFaCheckItem(QString passToken)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (!_faCheckItem) {
+        std::optional<FaCheckItemResp> check = co_await loginByFaBeforeCheck(passToken);
+        if (!*alive)
+            co_return;
+        _faCheckItem = std::move(check);
+    }
+    if (_faCheckItem)
+        applyCheck(*_faCheckItem);
+}
+
+QCoro::Task<std::optional<FaCheckItemResp>> LoginVerificationController::loginByFaBeforeCheck(QString passToken)
+{
+    try {
+        const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
+        if (!key)
+            co_return std::nullopt;
+        const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(_password, key->publicKey.value_or(QString()));
+        if (!encrypted || encrypted->isEmpty()) {
+            logger.e(QStringLiteral("loginByFaBeforeCheck: the password could not be encrypted"));
+            CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+            co_return std::nullopt;
+        }
+        Login2faReq req;
+        req.userName = _userName;
+        req.loginPwd = *encrypted;
+        req.countryCode = _countryCode;
+        req.puzzleValidateString = passToken;
+        req.passwdId = key->passwdId.value_or(QString());
+        co_return co_await AuthorizeRepository::loginByFaBeforeCheck(std::move(req));
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("loginByFaBeforeCheck: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> LoginVerificationController::handleSendCode(MsgType msgType, QString passToken, bool isMobile)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show(LoadingMaskType::clear);
+    std::optional<SendCodeResp> answer;
+    try {
+        SendCodeReq req;
+        req.codeType = msgTypeCode(msgType);
+        req.countryCode = _countryCode;
+        req.puzzleValidateString = passToken;
+        req.msgType = isMobile ? 0 : 2;
+        req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
+        if (msgType != MsgType::faLoginAuth)
+            req.receiveAddress = _userName;
+        answer = co_await UserRepository::doSendCode(std::move(req));
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
+    }
+    Loading::dismiss();
+    if (!*alive)
+        co_return false;
+    if (answer) {
+        if (isMobile)
+            startMobileTimer();
+        else
+            startEmailTimer();
+    }
+    co_return answer.has_value();
+}
+
+void LoginVerificationController::startMobileTimer()
+{
+    _mobileTimer.cancel();
+    _mobileResentEnabled = false;
+    _mobileCountdownSeconds = 60;
+    _mobileCounting = true;
+    Q_EMIT countdownChanged();
+    _mobileTimer = Timer::periodic(1000, [this] {
+        if (_mobileCountdownSeconds != 0) {
+            _mobileCounting = true;
+            _mobileResentEnabled = false;
+            --_mobileCountdownSeconds;
+        } else {
+            _mobileTimer.cancel();
+            _mobileResentEnabled = true;
+            _mobileCountdownSeconds = 60;
+            _mobileCounting = false;
+        }
+        Q_EMIT countdownChanged();
+    }, this);
+}
+
+void LoginVerificationController::startEmailTimer()
+{
+    _emailTimer.cancel();
+    _emailResentEnabled = false;
+    _emailCountdownSeconds = 60;
+    _emailCounting = true;
+    Q_EMIT countdownChanged();
+    _emailTimer = Timer::periodic(1000, [this] {
+        if (_emailCountdownSeconds != 0) {
+            _emailCounting = true;
+            _emailResentEnabled = false;
+            --_emailCountdownSeconds;
+        } else {
+            _emailTimer.cancel();
+            _emailResentEnabled = true;
+            _emailCountdownSeconds = 60;
+            _emailCounting = false;
+        }
+        Q_EMIT countdownChanged();
+    }, this);
+}
+
+void LoginVerificationController::resetCountdown()
+{
+    _mobileTimer.cancel();
+    _emailTimer.cancel();
+    _mobileCountdownSeconds = 60;
+    _emailCountdownSeconds = 60;
+    _mobileResentEnabled = _mobileCounting = _emailResentEnabled = _emailCounting = false;
+    Q_EMIT countdownChanged();
+}
+
+void LoginVerificationController::validateAllFields(const QString& emailCode, const QString& mobileCode,
+                                                    const QString& googleCode)
+{
+    bool ok = true;
+    if (_emailItem)
+        ok = ok && emailCode.size() == 6;
+    if (_mobileItem)
+        ok = ok && mobileCode.size() == 6;
+    if (_googleItem)
+        ok = ok && googleCode.size() == 6;
+    setIsEnable(ok);
+}
+
+QString LoginVerificationController::codeError(const QString& code, const QString& hintKey) const
+{
+    if (code.isEmpty())
+        return lt(hintKey);
+    if (code.size() != 6)
+        return lt(QStringLiteral("error_message_6_digit_verification_code"));
+    return {};
+}
+
+QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> LoginVerificationController::faResetPendingRecordCheck()
+{
+    QString email = _plainEmail;
+    if (email.isEmpty())
+        email = ValidateUtil::isValidEmail(_userName) ? _userName : QString();
+    QString mobile = _plainMobile;
+    if (mobile.isEmpty())
+        mobile = !_userName.isEmpty() && !account_flow::hasNonDigit(_userName) ? _userName : QString();
+    co_return co_await UserFaRepository::shared().faResetPendingRecordCheck(email, mobile);
+}
+
+QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin(QString emailCode, QString mobileCode,
+                                                                                 QString googleCode)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show(LoadingMaskType::clear);
+    std::optional<AuthorizeToken> token;
+    try {
+        User2faVerifyReq req;
+        req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
+        req.faBizType = 0;
+        req.emailCode = emailCode;
+        req.mobileCode = mobileCode;
+        req.googleCode = googleCode;
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        if (!result) {
+            Loading::dismiss();
+            co_return std::nullopt;
+        }
+        QString resultId = result->faResultId.value_or(QString());
+        if (resultId.isEmpty() && _faCheckItem)
+            resultId = _faCheckItem->faResultId.value_or(QString());
+        if (_isFromThirdLogin && _oauthType && _decodedEmail)
+            token = co_await AuthorizeRepository::loginBy2FaNew(*_decodedEmail, resultId, *_oauthType);
+        else
+            token = co_await AuthorizeRepository::loginBy2Fa(resultId);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleLogin:") + QString::fromUtf8(e.what()));
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+    if (!token || token->isEmpty()) {
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+    try {
+        const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
+        if (!info) {
+            // The token was dropped again by login(): nobody is signed in, the page stays.
+            Loading::dismiss();
+            CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+            co_return std::nullopt;
+        }
+        ApiClient::PostOptions open;
+        open.isShowLoading = false;
+        co_await ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"), std::move(open));
+        AnalyticsService::instance().logEvent(
+            QStringLiteral("login_success"),
+            {{QStringLiteral("login_method"), _countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});
+        if (!_isFromThirdLogin) {
+            LoginHistoryUtil::saveLoginHistory(_userName, _countryCode);
+            if (co_await PasskeyService::instance().isPasskeySupported()) {
+                const QString answer = co_await PasskeyService::instance().checkPasskey(_userName);
+                if (answer == QStringLiteral("uaa_1007")) {
+                    account_flow::go(QString::fromLatin1("/account/passkeyBinding"),
+                                     QVariantMap{{QString::fromLatin1("userName"), _userName}});
+                    Loading::dismiss();
+                    co_return token->toJson();
+                }
+                if (answer == QStringLiteral("success"))
+                    PasskeyUsernameUtil::savePasskeyUsername(_userName);
+            }
+        }
+        account_flow::navigateAfterLogin();
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleLogin:") + QString::fromUtf8(e.what()));
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+    Loading::dismiss();
+    co_return token->toJson();
+}
+
+void LoginVerificationController::sendCodeAgain(bool isMobile)
+{
+    if (isMobile ? _mobileCounting : _emailCounting)
+        return;
+    AnalyticsService::instance().logEvent(analyticsPrefix() + QStringLiteral("resend_click"));
+    CaptchaController* captcha = captchaController();
+    if (!captcha)
+        return;
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start(captcha->verify([this, alive, isMobile](const QVariantMap& result) {
+        if (!*alive)
+            return;
+        account_flow::start([](LoginVerificationController* self, std::shared_ptr<bool> alive, QString token,
+                               bool isMobile) -> QCoro::Task<> {
+            const bool sent = co_await self->handleSendCode(self->resendMsgType(), token, isMobile);
+            if (sent && *alive)
+                CommonSnackBar::showSuccess(lt(QString::fromLatin1("tips_verification_code_sent")));
+        }(this, alive, result.value(QStringLiteral("pass_token")).toString(), isMobile));
+    }));
+}
+
+void LoginVerificationController::submit(const QString& emailCode, const QString& mobileCode, const QString& googleCode)
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("login_code_next_click"));
+    if ((_emailItem && emailCode.size() != 6) || (_mobileItem && mobileCode.size() != 6)
+        || (_googleItem && googleCode.size() != 6))
+        return;
+    AnalyticsService::instance().logEvent(
+        QStringLiteral("login_code_submit"),
+        {{QStringLiteral("type"), _emailItem ? QStringLiteral("email") : _mobileItem ? QStringLiteral("phone") : QStringLiteral("unknown")}});
+    account_flow::start([](LoginVerificationController* self, QString e, QString m, QString g) -> QCoro::Task<> {
+        co_await self->handleLogin(e, m, g);
+    }(this, emailCode, mobileCode, googleCode));
+}
+
+void LoginVerificationController::paste(const QString& emailCode, const QString& mobileCode)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start([](LoginVerificationController* self, std::shared_ptr<bool> alive, QString e,
+                           QString m) -> QCoro::Task<> {
+        const std::optional<QString> text = co_await Clipboard::instance().getText();
+        if (!*alive)
+            co_return;
+        const QString code = text.value_or(QString());
+        Q_EMIT self->googleCodeRequested(code);
+        self->validateAllFields(e, m, code);
+    }(this, alive, emailCode, mobileCode));
+}
+
+void LoginVerificationController::forgotSecurityItem()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start([](LoginVerificationController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const auto pending = co_await self->faResetPendingRecordCheck();
+        if (!*alive || !pending)
+            co_return;
+        try {
+            if (pending->hasPending) {
+                co_await Router::instance().toNamed(QString::fromLatin1("/security/infoVerificationPendingReview"));
+            } else {
+                const QString checkId =
+                    self->_faCheckItem ? self->_faCheckItem->faCheckId.value_or(QString()) : QString();
+                QString mobile = self->_plainMobile;
+                QString email = self->_plainEmail;
+                if (self->isResetFlow()) {
+                    mobile = ValidateUtil::isValidMobile(self->_userName) ? self->_userName : QString();
+                    email = ValidateUtil::isValidEmail(self->_userName) ? self->_userName : QString();
+                }
+                QVariantMap args;
+                args.insert(QString::fromLatin1("mobile"), mobile);
+                args.insert(QString::fromLatin1("email"), email);
+                args.insert(QString::fromLatin1("faCheckId"), checkId);
+                co_await Router::instance().toNamed(QString::fromLatin1("/security/resetSecurityItem"), args);
+            }
+        } catch (const RouteNotFoundError&) {
+        }
+    }(this, alive));
+}
+
+void LoginVerificationController::back()
+{
+    AnalyticsService::instance().logEvent(analyticsPrefix() + QStringLiteral("back_click"));
+    Router::instance().back();
+}

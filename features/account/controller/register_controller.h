@@ -1,0 +1,304 @@
+#pragma once
+// Sign-up: the form (account, invitation code, terms, captcha, first code), the code step, the
+// password step, the country of residence and the country picker.
+#include "common/base/base_controller.h"
+#include "common/network/api_client.h"
+#include "features/account/models/authorize_models.h"
+#include "features/account/models/country_info.h"
+#include "platform/core/clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+
+class CaptchaController;
+
+/// How a password fares against the four visible rules of the sign-up password step.
+struct PasswordStrength
+{
+    Q_GADGET
+    Q_PROPERTY(bool hasValidLength MEMBER hasValidLength)
+    Q_PROPERTY(bool hasUppercase MEMBER hasUppercase)
+    Q_PROPERTY(bool hasLowercase MEMBER hasLowercase)
+    Q_PROPERTY(bool hasNumber MEMBER hasNumber)
+    Q_PROPERTY(bool isValid MEMBER isValid)
+public:
+    bool hasValidLength = false;
+    bool hasUppercase = false;
+    bool hasLowercase = false;
+    bool hasNumber = false;
+    bool isValid = false;
+    static PasswordStrength validate(const QString& text);
+    bool operator==(const PasswordStrength&) const = default;
+};
+
+class RegisterController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString registerType READ registerType NOTIFY registerTypeChanged)
+    Q_PROPERTY(QVariantMap selectedCountry READ selectedCountryMap NOTIFY selectedCountryChanged)
+    Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged)
+    Q_PROPERTY(QString accountError READ accountError NOTIFY formChanged)
+    Q_PROPERTY(QString termsError READ termsError NOTIFY formChanged)
+    Q_PROPERTY(bool agreed READ agreed NOTIFY formChanged)
+    Q_PROPERTY(bool isPhoneMode READ isPhoneMode NOTIFY formChanged)
+    Q_PROPERTY(bool showSuggestions READ showSuggestions NOTIFY formChanged)
+    Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY formChanged)
+    Q_PROPERTY(bool isFromThirdLogin READ isFromThirdLogin NOTIFY formChanged)
+    Q_PROPERTY(bool isFromPasskey READ isFromPasskey NOTIFY formChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY formChanged)
+    Q_PROPERTY(bool variantB READ variantB CONSTANT)
+    Q_PROPERTY(bool showAppleButton READ showAppleButton CONSTANT)
+
+public:
+    explicit RegisterController(QObject* parent = nullptr);
+    ~RegisterController() override;
+    void onInit() override;
+    void onClose() override;
+    virtual bool variantB() const { return false; }
+
+    QString registerType() const { return _registerType; }
+    void changeLoginType(RegisterType type);
+    bool isLoginTypeEmail() const { return _registerType == QStringLiteral("email"); }
+    bool isLoginTypeMobile() const { return _registerType == QStringLiteral("mobile"); }
+    QVariantMap selectedCountryMap() const { return _selectedCountry ? _selectedCountry->toVariant() : QVariantMap(); }
+    const std::optional<CountryInfo>& selectedCountry() const { return _selectedCountry; }
+    void setSelectCountry(const std::optional<CountryInfo>& country);
+    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
+    bool isValid() const { return _isValid; }
+    QString accountError() const { return _accountError; }
+    QString termsError() const { return _termsError; }
+    bool agreed() const { return _agreed; }
+    bool isPhoneMode() const { return _isPhoneMode; }
+    bool showSuggestions() const { return _showSuggestions; }
+    QStringList suggestions() const { return _suggestions; }
+    bool isFromThirdLogin() const { return _isFromThirdLogin; }
+    bool isFromPasskey() const { return _isFromPasskey; }
+    bool isBusy() const { return _isBusy; }
+    bool showAppleButton() const;
+
+    Q_INVOKABLE void setArguments(const QVariantMap& arguments);
+    Q_INVOKABLE void updateInputType(const QString& text, const QString& account);
+    Q_INVOKABLE void checkIsValid(const QString& account);
+    Q_INVOKABLE void clearAccountError();
+    Q_INVOKABLE void hideSuggestions();
+    Q_INVOKABLE void setAgreed(bool agreed, const QString& account);
+    /// "Create Account" (throttled by the page: one tap per 500 ms).
+    Q_INVOKABLE void handleRegister(const QString& account, const QString& referral);
+    Q_INVOKABLE void selectCountry();
+    Q_INVOKABLE void handlePasskeyLogin();
+    Q_INVOKABLE void handleAppleSignIn();
+    Q_INVOKABLE void handleGoogleSignIn();
+    Q_INVOKABLE void toLogin();
+    Q_INVOKABLE void back();
+
+    QCoro::Task<int> checkReferralCode(QString code) const;
+    QCoro::Task<std::optional<IpInterceptResp>> checkCountryIp(QString userName) const;
+    /// The code step's arguments, or an empty map.
+    QCoro::Task<QVariantMap> handleSendCode(IpInterceptResp ipResp, QString passToken, QString recommendCode,
+                                            QString userName);
+    QCoro::Task<> _handleRegister(QString account, QString referral);
+    QCoro::Task<> _sendCodeAndOpen(IpInterceptResp ip, QString token, QString referral, QString account);
+
+Q_SIGNALS:
+    void registerTypeChanged();
+    void selectedCountryChanged();
+    void isValidChanged();
+    void formChanged();
+    void accountTextRequested(const QString& text);
+    void accountFocusRequested();
+
+protected:
+    QCoro::Task<> _getCountryInfo();
+    void setIsValid(bool valid);
+    void _showLoading();
+    void _dismissLoading();
+    QString validateInput(const QString& text);
+
+    QString _registerType = QStringLiteral("email");
+    std::optional<CountryInfo> _selectedCountry;
+    std::optional<RegisterCountryResp> _registerCountryResp;
+    bool _isValid = false;
+    QString _accountError;
+    QString _termsError;
+    bool _agreed = false;
+    bool _isPhoneMode = false;
+    bool _showSuggestions = false;
+    QStringList _suggestions;
+    bool _isFromThirdLogin = false;
+    bool _isFromPasskey = false;
+    bool _isBusy = false;
+    Timer _busyRelease;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class RegisterControllerB : public RegisterController
+{
+    Q_OBJECT
+public:
+    using RegisterController::RegisterController;
+    bool variantB() const override { return true; }
+    void onClose() override;
+};
+
+class RegisterVerificationController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString registerType READ registerType NOTIFY changed)
+    Q_PROPERTY(QString userInfo READ userInfo NOTIFY changed)
+    Q_PROPERTY(int countdown READ countdown NOTIFY changed)
+    Q_PROPERTY(bool canResend READ canResend NOTIFY changed)
+    Q_PROPERTY(QString toastTips READ toastTips NOTIFY changed)
+
+public:
+    explicit RegisterVerificationController(QObject* parent = nullptr);
+    ~RegisterVerificationController() override;
+    void onInit() override;
+    void onClose() override;
+
+    QString registerType() const { return _registerType; }
+    QString userInfo() const { return _registerReq ? _registerReq->userName : QString(); }
+    int countdown() const { return _countdown; }
+    bool canResend() const { return _canResend; }
+    QString toastTips() const;
+    const std::optional<RegisterReq>& getRegisterReqArg() const { return _registerReq; }
+
+    Q_INVOKABLE void setArguments(const QVariantMap& arguments);
+    void startTimer();
+    void resetCountdown();
+    QCoro::Task<bool> handleSendCode(QString passToken);
+    QCoro::Task<bool> checkVerificationCode(QString code);
+    std::optional<RegisterReq> setDynamicCode(const QString& code);
+
+    Q_INVOKABLE void resend();
+    Q_INVOKABLE void verify(const QString& code);
+    Q_INVOKABLE void back();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _registerType = QStringLiteral("email");
+    std::optional<RegisterReq> _registerReq;
+    int _countdown = 60;
+    bool _canResend = false;
+    Timer _timer;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class RavuRegisterPasswordController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(PasswordStrength passwordStrength READ passwordStrength NOTIFY changed)
+    Q_PROPERTY(bool isPasswordValid READ isPasswordValid NOTIFY changed)
+    Q_PROPERTY(bool passwordsMatch READ passwordsMatch NOTIFY changed)
+    Q_PROPERTY(QString confirmError READ confirmError NOTIFY changed)
+    Q_PROPERTY(QString serverError READ serverError NOTIFY changed)
+
+public:
+    explicit RavuRegisterPasswordController(QObject* parent = nullptr);
+    ~RavuRegisterPasswordController() override;
+    void onInit() override;
+
+    PasswordStrength passwordStrength() const { return _passwordStrength; }
+    bool isPasswordValid() const { return _passwordStrength.isValid; }
+    bool passwordsMatch() const { return _passwordsMatch; }
+    QString confirmError() const { return _confirmError; }
+    QString serverError() const { return _serverError; }
+    const std::optional<RegisterReq>& getRegisterReqArg() const { return _registerReq; }
+
+    Q_INVOKABLE void setArguments(const QVariantMap& arguments);
+    Q_INVOKABLE void validatePassword(const QString& text);
+    Q_INVOKABLE void onTextsChanged(const QString& password, const QString& confirm, bool confirmEdited);
+    Q_INVOKABLE void submit(const QString& password);
+    Q_INVOKABLE void back();
+    QCoro::Task<std::optional<AuthorizeToken>> handleRegister(QString password, ApiErrorCallback onError);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    PasswordStrength _passwordStrength;
+    std::optional<RegisterReq> _registerReq;
+    bool _isFromShare = false;
+    std::optional<QString> _shareUrl;
+    bool _passwordsMatch = false;
+    QString _confirmError;
+    QString _serverError;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class RegisterCountryController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap selectedCountry READ selectedCountryMap NOTIFY changed)
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+    QVariantMap selectedCountryMap() const { return _selected ? _selected->toVariant() : QVariantMap(); }
+    std::optional<CountryInfo> getSelectedCountry() const { return _selected; }
+    void setSelectedCountry(const std::optional<CountryInfo>& country);
+    Q_INVOKABLE void selectCountry();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void toLogin();
+    QCoro::Task<> _getCountryInfo();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::optional<CountryInfo> _selected;
+    std::optional<RegisterCountryResp> _registerCountryResp;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class SelectCountryController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList filterCountryList READ filterCountryVariant NOTIFY changed)
+    Q_PROPERTY(QVariantMap locationCountry READ locationCountryMap NOTIFY changed)
+    Q_PROPERTY(QString keyword READ keyword NOTIFY changed)
+    Q_PROPERTY(bool showCountryCode READ showCountryCode NOTIFY changed)
+    Q_PROPERTY(QString currentCountryCode READ currentCountryCode NOTIFY changed)
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+
+    QVariantList filterCountryVariant() const;
+    QVariantMap locationCountryMap() const { return _locationCountry ? _locationCountry->toVariant() : QVariantMap(); }
+    QString keyword() const { return _keyword; }
+    bool showCountryCode() const { return _showCountryCode; }
+    QString currentCountryCode() const { return _currentCountryCode; }
+    const QList<CountryInfo>& countryList() const { return _countryList; }
+    const QList<CountryInfo>& filterCountryList() const { return _filterCountryList; }
+
+    Q_INVOKABLE void getArgumentsCountryList(const QVariantMap& arguments);
+    void constructCountryList(const std::optional<RegisterCountryResp>& response);
+    Q_INVOKABLE void doFilterCountry(const QString& text);
+    /// Ticks the row, then closes the page with its country 120 ms later.
+    Q_INVOKABLE void choose(int index);
+    Q_INVOKABLE void chooseLocation();
+    /// The first shown row of a letter group, or -1.
+    Q_INVOKABLE int indexOfTag(const QString& tag) const;
+    /// The list as the body of a bottom sheet: the tick stays and the sheet closes with the country.
+    Q_INVOKABLE void setInSheet(bool inSheet) { _inSheet = inSheet; }
+    Q_INVOKABLE void cancel();
+    QCoro::Task<> _getCountryList();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void closeWith(const CountryInfo& country);
+
+    QList<CountryInfo> _countryList;
+    QList<CountryInfo> _filterCountryList;
+    std::optional<CountryInfo> _locationCountry;
+    QString _keyword;
+    bool _showCountryCode = false;
+    QString _currentCountryCode;
+    bool _inSheet = false;
+    Timer _close;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,320 @@
+#include "features/account/controller/reset_password_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/encrypt_ext.h"
+#include "common/log/logger.h"
+#include "common/utils/validate_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "platform/router/router.h"
+
+#include <QRegularExpression>
+
+using account_flow::lt;
+
+namespace {
+
+const bool kRegistered =
+    PageControllerRegistry::add<ResetPasswordController>([] { return new ResetPasswordController(); })
+    && PageControllerRegistry::add<ResetPasswordVerificationController>(
+        [] { return new ResetPasswordVerificationController(); })
+    && PageControllerRegistry::add<ResetPasswordConfirmController>([] { return new ResetPasswordConfirmController(); });
+
+const QString kCaptchaTag = QStringLiteral("reset");
+
+ApiErrorCallback snackBarOnError()
+{
+    return [](const ApiException& e) {
+        CommonSnackBar::showError(e.displayText());
+        logger.e(QStringLiteral("reset password: %1 (%2)").arg(e.displayText()).arg(e.code.value_or(0)));
+        return true;
+    };
+}
+
+} // namespace
+
+// ---- account step ---------------------------------------------------------------------------------
+
+ResetPasswordController::ResetPasswordController(QObject* parent) : BaseController(parent) {}
+
+ResetPasswordController::~ResetPasswordController()
+{
+    *_alive = false;
+}
+
+CaptchaController* ResetPasswordController::captcha()
+{
+    if (CaptchaController* c = Get::tryFind<CaptchaController>(kCaptchaTag))
+        return c;
+    return Get::put(new CaptchaController(), kCaptchaTag);
+}
+
+void ResetPasswordController::onTextChanged(const QString& text)
+{
+    _errorText.clear();
+    _isEnable = !text.isEmpty();
+    Q_EMIT changed();
+}
+
+QString ResetPasswordController::validateInput(const QString& text)
+{
+    static const QRegularExpression threeDigits(QStringLiteral("^\\d{3,}$"));
+    if (text.isEmpty())
+        return QStringLiteral("placeholder_input_username");
+    if (account_flow::isOneOrTwoDigits(text))
+        return QStringLiteral("invalid_phone_email");
+    if (text.contains(QLatin1Char('@')))
+        return ValidateUtil::isValidEmail(text) ? QString() : QStringLiteral("error_message_email_format");
+    if (threeDigits.match(text).hasMatch())
+        return ValidateUtil::isValidMobile(text) ? QString() : QStringLiteral("error_message_mobile_format");
+    return QStringLiteral("invalid_phone_email");
+}
+
+void ResetPasswordController::next(const QString& userName)
+{
+    account_flow::start(_next(userName));
+}
+
+QCoro::Task<std::optional<QJsonObject>> ResetPasswordController::forgotPassword(QString userName)
+{
+    Loading::show(LoadingMaskType::clear);
+    std::optional<QJsonObject> data;
+    try {
+        data = co_await UserFaRepository::shared().forgotPassword(userName, snackBarOnError());
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("forgotPassword: ") + QString::fromUtf8(e.what()));
+    }
+    Loading::dismiss();
+    co_return data;
+}
+
+QCoro::Task<> ResetPasswordController::_next(QString userName)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<QJsonObject> accepted = co_await forgotPassword(userName);
+    if (!*alive || !accepted)
+        co_return;
+    const QString key = validateInput(userName);
+    if (!key.isEmpty()) {
+        _errorText = lt(key);
+        Q_EMIT changed();
+        co_return;
+    }
+    if (!ValidateUtil::isValidMobile(userName) && !ValidateUtil::isValidEmail(userName))
+        co_return;
+    const CaptchaController::OnSuccess onSuccess = [this, alive, userName](const QVariantMap& result) {
+        if (*alive)
+            account_flow::start(_sendCodeAndOpen(userName, result.value(QString::fromLatin1("pass_token")).toString()));
+    };
+    const CaptchaController::ErrorListener onError;
+    CaptchaController* c = captcha();
+    co_await c->verify(onSuccess, onError, false);
+}
+
+QCoro::Task<> ResetPasswordController::_sendCodeAndOpen(QString userName, QString token)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const QVariantMap sent = co_await handleSendCode(userName, token);
+    if (!*alive || sent.isEmpty())
+        co_return;
+    Get::remove<ResetPasswordVerificationController>();
+    Get::put(new ResetPasswordVerificationController());
+    QVariantMap args;
+    args.insert(QStringLiteral("userName"), userName);
+    args.insert(QStringLiteral("passToken"), token);
+    args.insert(QStringLiteral("faCheckItem"), sent.value(QStringLiteral("faCheckItemResp")));
+    co_await account_flow::openRoute(QStringLiteral("/reset/verification"), args);
+}
+
+QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userName, QString passToken)
+{
+    Loading::show(LoadingMaskType::clear);
+    QVariantMap out;
+    try {
+        const std::optional<FaCheckItemResp> check =
+            co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken);
+        if (check) {
+            const QList<FaItems> items = check->faItems.value_or(QList<FaItems>());
+            SendCodeReq req;
+            req.codeType = QStringLiteral("102");
+            req.receiveAddress = userName;
+            req.puzzleValidateString = passToken;
+            req.msgType = !items.isEmpty() && items.first().validateItemType == 1 ? 0 : 2;
+            req.faCheckId = check->faCheckId;
+            const std::optional<SendCodeResp> sent = co_await UserRepository::doSendCode(std::move(req));
+            if (sent)
+                out = {{QStringLiteral("sendCodeResp"), sent->toJson()},
+                       {QStringLiteral("faCheckItemResp"), QVariant::fromValue(*check)}};
+        }
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("reset handleSendCode: ") + QString::fromUtf8(e.what()));
+    }
+    Loading::dismiss();
+    co_return out;
+}
+
+// ---- verification step ----------------------------------------------------------------------------
+
+void ResetPasswordVerificationController::onInit()
+{
+    BaseController::onInit();
+}
+
+CaptchaController* ResetPasswordVerificationController::captchaController() const
+{
+    return ResetPasswordController::captcha();
+}
+
+void ResetPasswordVerificationController::setArguments(const QVariantMap& arguments)
+{
+    _passToken = arguments.value(QStringLiteral("passToken")).toString();
+    LoginVerificationController::setArguments(arguments);
+}
+
+QCoro::Task<> ResetPasswordVerificationController::getFaCheckItem(QString passToken)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (!_faCheckItem) {
+        auto check = co_await UserFaRepository::shared().getFaCheckItemResp(_userName, FaBizType::RESET_PASSWD, passToken);
+        if (!*alive)
+            co_return;
+        _faCheckItem = std::move(check);
+    }
+    if (_faCheckItem) {
+        _countryCode = _faCheckItem->countryCode.value_or(QString());
+        applyCheck(*_faCheckItem);
+    }
+}
+
+QCoro::Task<std::optional<QString>> ResetPasswordVerificationController::handleFaVerify(QString emailCode,
+                                                                                        QString mobileCode,
+                                                                                        QString googleCode)
+{
+    User2faVerifyReq req;
+    req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
+    req.faBizType = static_cast<int>(FaBizType::RESET_PASSWD);
+    req.emailCode = emailCode;
+    req.mobileCode = mobileCode;
+    req.googleCode = googleCode;
+    Loading::show(LoadingMaskType::clear);
+    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+    Loading::dismiss();
+    if (!result)
+        co_return std::nullopt;
+    QString id = result->faResultId.value_or(QString());
+    if (id.isEmpty() && _faCheckItem)
+        id = _faCheckItem->faResultId.value_or(QString());
+    co_return id;
+}
+
+void ResetPasswordVerificationController::submit(const QString& emailCode, const QString& mobileCode,
+                                                 const QString& googleCode)
+{
+    if ((_emailItem && emailCode.size() != 6) || (_mobileItem && mobileCode.size() != 6)
+        || (_googleItem && googleCode.size() != 6))
+        return;
+    account_flow::start([](ResetPasswordVerificationController* self, std::shared_ptr<bool> alive, QString e, QString m,
+                           QString g) -> QCoro::Task<> {
+        const std::optional<QString> resultId = co_await self->handleFaVerify(e, m, g);
+        if (!*alive || !resultId)
+            co_return;
+        const QString userName = self->userName();
+        Get::remove<ResetPasswordConfirmController>();
+        Get::put(new ResetPasswordConfirmController());
+        try {
+            QVariantMap args;
+            args.insert(QString::fromLatin1("userName"), userName);
+            args.insert(QString::fromLatin1("faResultId"), *resultId);
+            co_await Router::instance().toNamed(QString::fromLatin1("/reset/confirm"), args);
+        } catch (const RouteNotFoundError&) {
+        }
+    }(this, _alive, emailCode, mobileCode, googleCode));
+}
+
+// ---- new password step ----------------------------------------------------------------------------
+
+ResetPasswordConfirmController::ResetPasswordConfirmController(QObject* parent) : BaseController(parent) {}
+
+ResetPasswordConfirmController::~ResetPasswordConfirmController()
+{
+    *_alive = false;
+}
+
+void ResetPasswordConfirmController::onInit()
+{
+    BaseController::onInit();
+}
+
+void ResetPasswordConfirmController::setArguments(const QVariantMap& arguments)
+{
+    logger.d(QStringLiteral("reset confirm: arguments ") + arguments.keys().join(QLatin1Char(',')));
+    _faResultId = arguments.value(QStringLiteral("faResultId")).toString();
+}
+
+bool ResetPasswordConfirmController::validate(const QString& password, const QString& confirm)
+{
+    if (password.isEmpty())
+        _passwordError = lt(QStringLiteral("placeholder_input_new_password"));
+    else if (!ValidateUtil::isValidPassword(password))
+        _passwordError = lt(QStringLiteral("error_message_password_format"));
+    else
+        _passwordError.clear();
+    if (confirm.isEmpty())
+        _confirmError = lt(QStringLiteral("placeholder_input_confirm_password"));
+    else if (!ValidateUtil::isValidPassword(confirm))
+        _confirmError = lt(QStringLiteral("error_message_password_format"));
+    else if (ValidateUtil::isValidPassword(password) && password != confirm)
+        _confirmError = lt(QStringLiteral("error_message_confirm_password_format"));
+    else
+        _confirmError.clear();
+    _isEnable = _passwordError.isEmpty() && _confirmError.isEmpty();
+    Q_EMIT changed();
+    return _isEnable;
+}
+
+void ResetPasswordConfirmController::submit(const QString& password, const QString& confirm)
+{
+    if (!validate(password, confirm))
+        return;
+    account_flow::start([](ResetPasswordConfirmController* self, std::shared_ptr<bool> alive,
+                           QString password) -> QCoro::Task<> {
+        const bool done = co_await self->resetPassword(password);
+        if (!*alive || !done)
+            co_return;
+        CommonSnackBar::showSuccess(lt(QString::fromLatin1("tips_successfully_reset")));
+        Router::instance().popUntil(QString::fromLatin1("/login"));
+    }(this, _alive, confirm));
+}
+
+QCoro::Task<bool> ResetPasswordConfirmController::resetPassword(QString password)
+{
+    Loading::show(LoadingMaskType::clear);
+    bool done = false;
+    try {
+        if (!_faResultId.isEmpty()) {
+            const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
+            if (key) {
+                const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(password, key->publicKey.value_or(QString()));
+                if (!encrypted || encrypted->isEmpty()) {
+                    // Never send a reset without its password.
+                    logger.e(QStringLiteral("resetPassword: the password could not be encrypted"));
+                    CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+                } else {
+                    const QString passwdId = key->passwdId.value_or(QString());
+                    const ApiErrorCallback onError = snackBarOnError();
+                    const auto data = co_await UserFaRepository::shared().resetPassword(*encrypted, passwdId, _faResultId, onError);
+                    done = data.has_value();
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("resetPassword: ") + QString::fromUtf8(e.what()));
+    }
+    Loading::dismiss();
+    co_return done;
+}

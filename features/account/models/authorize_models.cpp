@@ -1,0 +1,173 @@
+#include "features/account/models/authorize_models.h"
+
+#include <QJsonArray>
+
+namespace {
+
+bool isBlank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+std::optional<QString> optText(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isString())
+        return v.toString();
+    return std::nullopt;
+}
+
+std::optional<qint64> optInt(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isDouble())
+        return static_cast<qint64>(v.toDouble());
+    return std::nullopt;
+}
+
+} // namespace
+
+QString registerTypeName(RegisterType type)
+{
+    return type == RegisterType::mobile ? QStringLiteral("mobile") : QStringLiteral("email");
+}
+
+PublicKey PublicKey::fromJson(const QJsonObject& json)
+{
+    return {optText(json, "publicKey"), optText(json, "passwdId")};
+}
+
+QJsonObject Login2faReq::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("userName"), userName);
+    o.insert(QStringLiteral("loginPwd"), loginPwd);
+    if (!isBlank(version))
+        o.insert(QStringLiteral("version"), version);
+    if (!isBlank(countryCode))
+        o.insert(QStringLiteral("countryCode"), countryCode);
+    if (!isBlank(puzzleValidateString))
+        o.insert(QStringLiteral("puzzleValidateString"), puzzleValidateString);
+    if (!isBlank(regChannel))
+        o.insert(QStringLiteral("regChannel"), regChannel);
+    if (!isBlank(passwdId))
+        o.insert(QStringLiteral("passwdId"), passwdId);
+    return o;
+}
+
+QJsonObject SendCodeReq::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("codeType"), codeType);
+    if (receiveAddress)
+        o.insert(QStringLiteral("receiveAddress"), *receiveAddress);
+    if (countryCode)
+        o.insert(QStringLiteral("countryCode"), *countryCode);
+    if (puzzleValidateString)
+        o.insert(QStringLiteral("puzzleValidateString"), *puzzleValidateString);
+    o.insert(QStringLiteral("msgType"), msgType);
+    if (faCheckId)
+        o.insert(QStringLiteral("faCheckId"), *faCheckId);
+    if (tailNumber)
+        o.insert(QStringLiteral("tailNumber"), *tailNumber);
+    return o;
+}
+
+SendCodeResp SendCodeResp::fromJson(const QJsonObject& json)
+{
+    return {optText(json, "countryCode"), optText(json, "receiveAddress")};
+}
+
+QJsonObject SendCodeResp::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("countryCode"), countryCode ? QJsonValue(*countryCode) : QJsonValue());
+    o.insert(QStringLiteral("receiveAddress"), receiveAddress ? QJsonValue(*receiveAddress) : QJsonValue());
+    return o;
+}
+
+ThirdLoginResp ThirdLoginResp::fromJson(const QJsonObject& json)
+{
+    ThirdLoginResp r;
+    r.raw = json;
+    r.accessToken = optText(json, "accessToken");
+    if (const auto step = optInt(json, "oauthStep"))
+        r.oauthStep = static_cast<int>(*step);
+    for (const QJsonValue& v : json.value(QStringLiteral("showMobiles")).toArray())
+        r.showMobiles.append(v.toString());
+    r.mobiles = optText(json, "mobiles");
+    r.email = optText(json, "email");
+    return r;
+}
+
+std::optional<AuthorizeToken> ThirdLoginResp::toAuthorizeToken() const
+{
+    if (!accessToken || accessToken->isEmpty())
+        return std::nullopt;
+    QJsonObject t;
+    for (const char* key : {"accessToken", "refreshToken", "userVO", "loginStatus", "mfaId"}) {
+        const QString k = QLatin1String(key);
+        if (raw.contains(k))
+            t.insert(k, raw.value(k));
+    }
+    return AuthorizeToken::fromJson(t);
+}
+
+ApplyCaptchaResp ApplyCaptchaResp::fromJson(const QJsonObject& json)
+{
+    ApplyCaptchaResp r;
+    r.enabled = json.value(QStringLiteral("enabled")).toBool();
+    r.code = optText(json, "code");
+    r.sdkKey = optText(json, "sdkKey");
+    return r;
+}
+
+IpInterceptResp IpInterceptResp::fromJson(const QJsonObject& json)
+{
+    IpInterceptResp r;
+    r.ip = optText(json, "ip");
+    r.countryId = optInt(json, "countryId");
+    r.isIntercept = json.value(QStringLiteral("isIntercept")).toBool(false);
+    return r;
+}
+
+QJsonObject IpInterceptResp::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("ip"), ip ? QJsonValue(*ip) : QJsonValue());
+    o.insert(QStringLiteral("countryId"), countryId ? QJsonValue(*countryId) : QJsonValue());
+    o.insert(QStringLiteral("isIntercept"), isIntercept);
+    return o;
+}
+
+RegisterReq RegisterReq::fromJson(const QJsonObject& json)
+{
+    RegisterReq r;
+    r.userName = json.value(QStringLiteral("userName")).toString();
+    r.countryCode = json.value(QStringLiteral("countryCode")).toString();
+    r.dynamicCode = json.value(QStringLiteral("dynamicCode")).toString();
+    r.loginPwd = json.value(QStringLiteral("loginPwd")).toString();
+    r.recommendCode = json.value(QStringLiteral("recommendCode")).toString();
+    r.passwdId = json.value(QStringLiteral("passwdId")).toString();
+    r.dbCountryId = optInt(json, "dbCountryId");
+    r.activityCode = json.value(QStringLiteral("activityCode")).toString();
+    return r;
+}
+
+QJsonObject RegisterReq::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("userName"), userName);
+    o.insert(QStringLiteral("dynamicCode"), dynamicCode);
+    o.insert(QStringLiteral("loginPwd"), loginPwd);
+    o.insert(QStringLiteral("passwdId"), passwdId);
+    if (!isBlank(countryCode))
+        o.insert(QStringLiteral("countryCode"), countryCode);
+    if (!isBlank(recommendCode))
+        o.insert(QStringLiteral("recommendCode"), recommendCode);
+    if (dbCountryId)
+        o.insert(QStringLiteral("dbCountryId"), *dbCountryId);
+    if (!isBlank(activityCode))
+        o.insert(QStringLiteral("activityCode"), activityCode);
+    return o;
+}

@@ -1,0 +1,146 @@
+#include "features/account/models/country_info.h"
+
+#include <QJsonArray>
+
+namespace {
+
+std::optional<qint64> optInt(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isDouble())
+        return static_cast<qint64>(v.toDouble());
+    if (v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> optText(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(static_cast<qint64>(v.toDouble()));
+    return std::nullopt;
+}
+
+template<class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+CountryInfo CountryInfo::fromJson(const QJsonObject& json)
+{
+    CountryInfo c;
+    c.id = optInt(json, "id");
+    c.countryId = optInt(json, "countryId");
+    c.name = optText(json, "name");
+    c.des = optText(json, "des");
+    c.code = optText(json, "code");
+    c.shortName = optText(json, "shortName");
+    c.nationalFlagIcon = optText(json, "nationalFlagIcon");
+    c.nameEn = optText(json, "nameEn");
+    c.providerCode = optText(json, "providerCode");
+    const QJsonValue types = json.value(QStringLiteral("providerIdType"));
+    if (types.isArray()) {
+        QList<qint64> list;
+        for (const QJsonValue& t : types.toArray()) {
+            if (t.isDouble()) {
+                list.append(static_cast<qint64>(t.toDouble()));
+            } else if (t.isString()) {
+                bool ok = false;
+                const qint64 n = t.toString().toLongLong(&ok);
+                if (ok)
+                    list.append(n);
+            }
+        }
+        c.providerIdType = list;
+    }
+    c.isKyc = optInt(json, "isKyc");
+    c.tagIndex = c.nameEn && !c.nameEn->isEmpty() ? c.nameEn->left(1) : QString();
+    return c;
+}
+
+QJsonObject CountryInfo::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("countryId"), countryId ? QJsonValue(*countryId) : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("name"), orNull(name));
+    o.insert(QStringLiteral("des"), orNull(des));
+    o.insert(QStringLiteral("code"), orNull(code));
+    o.insert(QStringLiteral("shortName"), orNull(shortName));
+    o.insert(QStringLiteral("nationalFlagIcon"), orNull(nationalFlagIcon));
+    o.insert(QStringLiteral("nameEn"), orNull(nameEn));
+    o.insert(QStringLiteral("providerCode"), orNull(providerCode));
+    if (providerIdType) {
+        QJsonArray a;
+        for (qint64 t : *providerIdType)
+            a.append(t);
+        o.insert(QStringLiteral("providerIdType"), a);
+    } else {
+        o.insert(QStringLiteral("providerIdType"), QJsonValue(QJsonValue::Null));
+    }
+    o.insert(QStringLiteral("isKyc"), isKyc ? QJsonValue(*isKyc) : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("tagIndex"), tagIndex);
+    return o;
+}
+
+QVariantMap CountryInfo::toVariant() const
+{
+    return {{QStringLiteral("name"), name.value_or(nameEn.value_or(QString()))},
+            {QStringLiteral("code"), code.value_or(QString())},
+            {QStringLiteral("flag"), nationalFlagIcon.value_or(QString())},
+            {QStringLiteral("tag"), tagIndex},
+            {QStringLiteral("countryId"), countryId ? QVariant(*countryId) : QVariant()}};
+}
+
+RegisterCountryResp RegisterCountryResp::fromJson(const QJsonObject& json)
+{
+    RegisterCountryResp r;
+    r.ipCountryId = optInt(json, "ipCountryId");
+    r.ipCountryCode = optText(json, "ipCountryCode");
+    r.defaultCountryId = optInt(json, "defaultCountryId");
+    const QJsonValue list = json.value(QStringLiteral("countryList"));
+    if (list.isArray()) {
+        QList<CountryInfo> countries;
+        for (const QJsonValue& v : list.toArray())
+            countries.append(CountryInfo::fromJson(v.toObject()));
+        r.countryList = countries;
+    }
+    return r;
+}
+
+QJsonObject RegisterCountryResp::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("ipCountryId"), ipCountryId ? QJsonValue(*ipCountryId) : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("ipCountryCode"), orNull(ipCountryCode));
+    o.insert(QStringLiteral("defaultCountryId"),
+             defaultCountryId ? QJsonValue(*defaultCountryId) : QJsonValue(QJsonValue::Null));
+    if (countryList) {
+        QJsonArray a;
+        for (const CountryInfo& c : *countryList)
+            a.append(c.toJson());
+        o.insert(QStringLiteral("countryList"), a);
+    }
+    return o;
+}
+
+std::optional<CountryInfo> RegisterCountryResp::preselected() const
+{
+    if (!countryList)
+        return std::nullopt;
+    for (const CountryInfo& c : *countryList) {
+        if (c.countryId == ipCountryId || c.countryId == defaultCountryId)
+            return c;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,273 @@
+#include "features/account/models/fa_models.h"
+
+#include <QJsonArray>
+
+namespace {
+
+std::optional<QString> strictText(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isString())
+        throw FaFormatError(std::string("\"") + key + "\" is not a text");
+    return v.toString();
+}
+
+std::optional<int> strictInt(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isDouble())
+        throw FaFormatError(std::string("\"") + key + "\" is not a number");
+    return v.toInt();
+}
+
+std::optional<bool> strictBool(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isBool())
+        throw FaFormatError(std::string("\"") + key + "\" is not a flag");
+    return v.toBool();
+}
+
+template<class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+QString msgTypeCode(MsgType type)
+{
+    switch (type) {
+    case MsgType::findLoginPwd: return QStringLiteral("102");
+    case MsgType::faLoginAuth: return QStringLiteral("USER_2001");
+    case MsgType::USER_2004: return QStringLiteral("USER_2004");
+    case MsgType::USER_2005: return QStringLiteral("USER_2005");
+    case MsgType::USER_2006: return QStringLiteral("USER_2006");
+    case MsgType::USER_2007: return QStringLiteral("USER_2007");
+    case MsgType::USER_2008: return QStringLiteral("USER_2008");
+    case MsgType::USER_2013: return QStringLiteral("USER_2013");
+    case MsgType::USER_2014: return QStringLiteral("USER_2014");
+    case MsgType::USER_2017: return QStringLiteral("USER_2017");
+    case MsgType::USER_2033: return QStringLiteral("USER_2033");
+    case MsgType::USER_2034: return QStringLiteral("USER_2034");
+    case MsgType::USER_2037: return QStringLiteral("USER_2037");
+    case MsgType::ravuCard_3001: return QStringLiteral("ravuCard_3001");
+    case MsgType::VISA_2001: return QStringLiteral("VISA_2001");
+    case MsgType::VISA_2006: return QStringLiteral("VISA_2006");
+    case MsgType::VISA_2008: return QStringLiteral("VISA_2008");
+    }
+    return {};
+}
+
+QString verifyTypeText(VerifyType type)
+{
+    return type == VerifyType::google ? QStringLiteral("GA") : QStringLiteral("MOBILE");
+}
+
+FaItems FaItems::fromJson(const QJsonObject& json)
+{
+    return {strictInt(json, "validateItemType"), strictInt(json, "priority"), strictText(json, "msgType")};
+}
+
+QJsonObject FaItems::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("validateItemType"), orNull(validateItemType));
+    o.insert(QStringLiteral("priority"), orNull(priority));
+    o.insert(QStringLiteral("msgType"), orNull(msgType));
+    return o;
+}
+
+FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
+{
+    FaCheckItemResp r;
+    r.faResultId = strictText(json, "faResultId");
+    r.faCheckId = strictText(json, "faCheckId");
+    r.mobile = strictText(json, "mobile");
+    r.email = strictText(json, "email");
+    r.accountName = strictText(json, "accountName");
+    r.countryCode = strictText(json, "countryCode");
+    r.passkeyEnable = strictBool(json, "passkeyEnable");
+    r.faLastEnable = strictBool(json, "faLastEnable");
+    r.isAnswer = strictInt(json, "isAnswer");
+    const QJsonValue items = json.value(QStringLiteral("faItems"));
+    if (!items.isUndefined() && !items.isNull()) {
+        if (!items.isArray())
+            throw FaFormatError("\"faItems\" is not a list");
+        QList<FaItems> list;
+        for (const QJsonValue& v : items.toArray())
+            list.append(FaItems::fromJson(v.toObject()));
+        r.faItems = list;
+    }
+    const QJsonValue params = json.value(QStringLiteral("params"));
+    if (params.isObject())
+        r.params = params.toObject();
+    return r;
+}
+
+QJsonObject FaCheckItemResp::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("faResultId"), orNull(faResultId));
+    o.insert(QStringLiteral("faCheckId"), orNull(faCheckId));
+    o.insert(QStringLiteral("mobile"), orNull(mobile));
+    o.insert(QStringLiteral("email"), orNull(email));
+    o.insert(QStringLiteral("accountName"), orNull(accountName));
+    o.insert(QStringLiteral("countryCode"), orNull(countryCode));
+    o.insert(QStringLiteral("passkeyEnable"), orNull(passkeyEnable));
+    o.insert(QStringLiteral("faLastEnable"), orNull(faLastEnable));
+    o.insert(QStringLiteral("isAnswer"), orNull(isAnswer));
+    o.insert(QStringLiteral("params"), params ? QJsonValue(*params) : QJsonValue(QJsonValue::Null));
+    if (faItems) {
+        QJsonArray a;
+        for (const FaItems& i : *faItems)
+            a.append(i.toJson());
+        o.insert(QStringLiteral("faItems"), a);
+    }
+    return o;
+}
+
+QJsonObject User2faVerifyReq::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("faCheckId"), faCheckId);
+    o.insert(QStringLiteral("faBizType"), faBizType);
+    if (emailCode)
+        o.insert(QStringLiteral("emailCode"), *emailCode);
+    if (mobileCode)
+        o.insert(QStringLiteral("mobileCode"), *mobileCode);
+    if (googleCode)
+        o.insert(QStringLiteral("googleCode"), *googleCode);
+    if (userName)
+        o.insert(QStringLiteral("userName"), *userName);
+    if (credential)
+        o.insert(QStringLiteral("credential"), *credential);
+    return o;
+}
+
+User2faModel User2faModel::fromJson(const QJsonObject& json)
+{
+    return {strictText(json, "faResultId")};
+}
+
+QJsonObject User2faModel::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("faResultId"), orNull(faResultId));
+    return o;
+}
+
+FaResetPendingRecordCheckResp FaResetPendingRecordCheckResp::fromJson(const QJsonObject& json)
+{
+    FaResetPendingRecordCheckResp r;
+    const QJsonValue v = json.value(QStringLiteral("hasPending"));
+    r.hasPending = v.isBool() && v.toBool();
+    return r;
+}
+
+UserFaModel UserFaModel::fromJson(const QJsonObject& json)
+{
+    return {strictText(json, "type"), strictInt(json, "bind"), strictInt(json, "enable")};
+}
+
+QJsonObject UserFaModel::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("type"), orNull(type));
+    o.insert(QStringLiteral("bind"), orNull(bind));
+    o.insert(QStringLiteral("enable"), orNull(enable));
+    return o;
+}
+
+UserFaResp UserFaResp::fromJson(const QJsonObject& json)
+{
+    UserFaResp r;
+    const QJsonValue data = json.value(QStringLiteral("data"));
+    if (data.isArray()) {
+        QList<UserFaModel> list;
+        for (const QJsonValue& v : data.toArray())
+            list.append(UserFaModel::fromJson(v.toObject()));
+        r.data = list;
+    }
+    return r;
+}
+
+QJsonObject UserFaResp::toJson() const
+{
+    QJsonArray a;
+    for (const UserFaModel& m : data.value_or(QList<UserFaModel>()))
+        a.append(m.toJson());
+    QJsonObject o;
+    o.insert(QStringLiteral("data"), data ? QJsonValue(a) : QJsonValue(QJsonValue::Null));
+    return o;
+}
+
+std::optional<qint64> faLenientInt(const QJsonValue& value)
+{
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    if (value.isDouble())
+        return static_cast<qint64>(value.toDouble()); // truncated toward zero
+    bool ok = false;
+    const qint64 n = value.toVariant().toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+FaUserItem FaUserItem::fromJson(const QJsonObject& json)
+{
+    FaUserItem item;
+    const QJsonValue type = json.value(QStringLiteral("type"));
+    item.type = type.isUndefined() || type.isNull() ? QString() : type.toVariant().toString();
+    item.bind = static_cast<int>(faLenientInt(json.value(QStringLiteral("bind"))).value_or(0));
+    item.enable = static_cast<int>(faLenientInt(json.value(QStringLiteral("enable"))).value_or(0));
+    return item;
+}
+
+QList<FaUserItem> FaUserItem::listFromApiMap(const QJsonObject& answer)
+{
+    if (answer.isEmpty())
+        return {};
+    QJsonValue value = answer.value(QStringLiteral("data"));
+    if (value.isUndefined() || value.isNull())
+        value = answer.value(QStringLiteral("list"));
+    if (value.isUndefined() || value.isNull())
+        value = answer.value(QStringLiteral("items"));
+    QList<FaUserItem> out;
+    if (value.isArray()) {
+        for (const QJsonValue& v : value.toArray()) {
+            if (v.isObject())
+                out.append(fromJson(v.toObject()));
+        }
+    } else if (value.isObject()) {
+        out.append(fromJson(value.toObject()));
+    } else if (answer.contains(QStringLiteral("type"))) {
+        out.append(fromJson(answer));
+    }
+    return out;
+}
+
+WithdrawRiskReasonResp WithdrawRiskReasonResp::fromJson(const QJsonObject& json)
+{
+    WithdrawRiskReasonResp r;
+    const QJsonValue banned = json.value(QStringLiteral("banned"));
+    r.banned = banned.isBool() && banned.toBool();
+    const QJsonValue hours = json.value(QStringLiteral("bannedHours"));
+    if (hours.isDouble() && hours.toDouble() == static_cast<double>(hours.toInt()))
+        r.bannedHours = hours.toInt();
+    else if (hours.isString()) {
+        bool ok = false;
+        const int n = hours.toString().trimmed().toInt(&ok);
+        r.bannedHours = ok ? n : 24;
+    }
+    const QJsonValue rule = json.value(QStringLiteral("riskRule"));
+    if (rule.isString())
+        r.riskRule = rule.toString();
+    return r;
+}

@@ -1,0 +1,320 @@
+import QtQuick
+import App
+
+// The sign-in form ("/login"; "/login/b" with LoginControllerB): e-mail or phone with completions
+// and account history, the password, "Next step", and the provider and passkey buttons.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "loginFormPage"
+    controllerType: "LoginController"
+
+    appBar: Component {
+        CommonAppBar {
+            backCallback: function() { if (page.ctl) page.ctl.handleBack() }
+            leading: Component {
+                NewBackButton { tapCallback: function() { if (page.ctl) page.ctl.handleBack() } }
+            }
+            action: Component {
+                StyledText {
+                    objectName: "loginRegisterNow"
+                    visible: page.ctl && !page.ctl.isFromThirdLogin && !(page.ctl.variantB && page.ctl.isFromPasskey)
+                    text: Lt.text("tips_register_now")
+                    weight: "medium"
+                    color: AppThemeData.colors.themeNormal
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.handleRegister() }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (!page.ctl)
+            return
+        page.ctl.setArguments(page.routeArguments || {})
+        page.ctl.prefillFromHistory(account.text)
+    }
+
+    // The completions and the history go 200 ms after the account field loses the focus (a tap on
+    // a row still lands first).
+    ClockTimer {
+        id: hideLists
+        interval: 200
+        onTriggered: if (page.ctl) page.ctl.hideSuggestions()
+    }
+    Connections {
+        target: account.field
+        function onHasFocusChanged() { if (!account.field.hasFocus) hideLists.restart() }
+    }
+
+    Connections {
+        target: page.ctl
+        ignoreUnknownSignals: true
+        function onAccountTextRequested(text) { account.text = text }
+        function onAccountFocusRequested() { account.field.inputItem.forceActiveFocus() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + 40
+        clip: true
+
+        Column {
+            id: form
+            x: 16
+            y: 8
+            width: parent.width - 32
+            spacing: 8
+
+            StyledText {
+                objectName: "loginTitle"
+                text: Lt.text("login")
+                weight: "bold"
+                pixelSize: ScreenUtil.sp(24)
+                color: AppThemeData.colors.white78
+            }
+            Item { width: 1; height: 16 }
+            StyledText {
+                text: Lt.text("email_address_or_mobile_number")
+                weight: "medium"
+                color: AppThemeData.colors.white78
+            }
+
+            Row {
+                width: parent.width
+                spacing: 12
+
+                Rectangle {
+                    id: countryChip
+                    objectName: "loginCountryPicker"
+                    visible: page.ctl && page.ctl.showCountryPicker
+                    width: 105
+                    height: 48
+                    radius: 8
+                    color: AppThemeData.colors.cardBg1
+                    StyledText {
+                        objectName: "loginCountryCode"
+                        anchors.centerIn: parent
+                        text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
+                        weight: "medium"
+                        color: AppThemeData.colors.white78
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.handleSelectCountry() }
+                }
+
+                InputField {
+                    id: account
+                    objectName: "loginAccount"
+                    width: parent.width - (countryChip.visible ? countryChip.width + 12 : 0)
+                    hintText: page.ctl && page.ctl.showCountryPicker ? Lt.text("ravu_mobile_hint")
+                              : Lt.text("email_address_or_mobile_number") + " (" + Lt.text("exclude_country_code") + ")"
+                    maxLength: page.ctl && page.ctl.showCountryPicker ? 15 : 50
+                    field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
+                    textColor: page.ctl && page.ctl.isFromThirdLogin ? AppThemeData.colors.textSecondary : AppThemeData.colors.white78
+                    errorText: page.ctl ? page.ctl.accountError : ""
+                    field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
+                    onChanged: (text) => {
+                        page.ctl.updateInputType(text)
+                        page.ctl.checkIsValid(text, password.text)
+                    }
+                    suffixIcon: Component {
+                        ExImage {
+                            objectName: "loginAccountClear"
+                            visible: account.text.length > 0 && account.field.hasFocus && !(page.ctl && page.ctl.isFromThirdLogin)
+                            name: "icon_close"
+                            args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                            MouseArea {
+                                anchors.fill: parent
+                                anchors.margins: -8
+                                onClicked: { account.text = ""; page.ctl.updateInputType("") }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "loginEmailSuggestions"
+                visible: page.ctl && page.ctl.showEmailSuggestions && page.ctl.emailSuggestions.length > 0
+                width: parent.width
+                height: visible ? suggestionList.height + 8 : 0
+                radius: 8
+                color: AppThemeData.colors.cardBg1
+                ListView {
+                    id: suggestionList
+                    y: 4
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    model: page.ctl ? page.ctl.emailSuggestions : []
+                    delegate: Item {
+                        required property string modelData
+                        objectName: "loginSuggestion"
+                        width: suggestionList.width
+                        height: 36
+                        StyledText {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.modelData
+                            color: AppThemeData.colors.white78
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                account.text = parent.modelData
+                                page.ctl.hideSuggestions()
+                                page.ctl.checkIsValid(account.text, password.text)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "loginHistory"
+                visible: page.ctl && page.ctl.showHistory && page.ctl.historyList.length > 0
+                width: parent.width
+                height: visible ? historyList.height + 8 : 0
+                radius: 8
+                color: AppThemeData.colors.cardBg1
+                ListView {
+                    id: historyList
+                    y: 4
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    model: page.ctl ? page.ctl.historyList : []
+                    delegate: Item {
+                        required property var modelData
+                        required property int index
+                        objectName: "loginHistoryRow"
+                        width: historyList.width
+                        height: 36
+                        Row {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            StyledText {
+                                visible: parent.parent.modelData.type === "phone" && parent.parent.modelData.countryCode.length > 0
+                                text: "+" + parent.parent.modelData.countryCode
+                                color: AppThemeData.colors.textSecondary
+                            }
+                            StyledText {
+                                text: parent.parent.modelData.account
+                                elide: Text.ElideRight
+                                color: AppThemeData.colors.white78
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: account.text = page.ctl.selectPhoneHistory(parent.index, password.text)
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: 8 }
+            PasswordInputBox {
+                id: password
+                objectName: "loginPassword"
+                hintText: Lt.text("placeholder_input_password")
+                validator: function(text) {
+                    if (text.length === 0)
+                        return Lt.text("placeholder_input_password")
+                    return AccountRules.isValidPassword(text) ? "" : Lt.text("error_message_password_format")
+                }
+                onChanged: (text) => page.ctl.checkIsValid(account.text, text)
+            }
+
+            Item {
+                width: parent.width
+                height: 28
+                StyledText {
+                    objectName: "loginForgotPassword"
+                    anchors.left: page.ctl && page.ctl.variantB ? undefined : parent.left
+                    anchors.right: page.ctl && page.ctl.variantB ? parent.right : undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("ravu_forgot_password")
+                    font.underline: true
+                    color: AppThemeData.colors.textSecondary
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.handleForgotPassword() }
+                }
+            }
+
+            Item { width: 1; height: 32 }
+            AuthButton {
+                objectName: "loginNext"
+                text: Lt.text("next")
+                active: page.ctl ? page.ctl.isNextEnabled : false
+                onPressed: {
+                    password.touched = true
+                    page.ctl.submit(account.text, password.text, AccountRules.isValidPassword(password.text))
+                }
+            }
+
+            Column {
+                objectName: "loginProviders"
+                visible: page.ctl && !page.ctl.isFromThirdLogin && !(page.ctl.variantB && page.ctl.isFromPasskey)
+                width: parent.width
+                spacing: 12
+                topPadding: 16
+
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
+                    StyledText { id: orText; text: Lt.text("or"); color: AppThemeData.colors.textSecondary }
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
+                }
+                Repeater {
+                    model: [
+                        { "name": "loginGoogle", "key": "continue_with_google", "mark": "G", "show": true },
+                        { "name": "loginApple", "key": "continue_with_apple", "mark": "A", "show": page.ctl ? page.ctl.showAppleButton : true },
+                        { "name": "loginPasskey", "key": "continue_with_passkey", "mark": "P", "show": true }
+                    ]
+                    delegate: Rectangle {
+                        required property var modelData
+                        objectName: modelData.name
+                        visible: modelData.show
+                        width: form.width
+                        height: 48
+                        radius: 8
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppThemeData.colors.textTertiary
+                        StyledText {
+                            width: 56
+                            height: parent.height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: parent.modelData.mark
+                            weight: "bold"
+                            color: AppThemeData.colors.textPrimary
+                        }
+                        StyledText {
+                            anchors.centerIn: parent
+                            text: Lt.text(parent.modelData.key)
+                            weight: "medium"
+                            color: AppThemeData.colors.textPrimary
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (parent.modelData.name === "loginGoogle")
+                                    page.ctl.handleGoogleSignIn()
+                                else if (parent.modelData.name === "loginApple")
+                                    page.ctl.handleAppleSignIn()
+                                else
+                                    page.ctl.handlePasskeyLogin()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

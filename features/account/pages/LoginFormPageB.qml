@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+// The second sign-in form ("/login/b"), opened from the passkey user-name page.
+LoginFormPage {
+    objectName: "loginFormPageB"
+    controllerType: "LoginControllerB"
+}

@@ -1,0 +1,233 @@
+import QtQuick
+import App
+
+// Two-step verification after the password ("/login/verification"); with
+// ResetPasswordVerificationController it is the reset's verification step ("/reset/verification").
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "loginVerificationPage"
+    controllerType: "LoginVerificationController"
+
+    appBar: Component {
+        CommonAppBar {
+            leading: Component { NewBackButton { tapCallback: function() { page.ctl.back() } } }
+        }
+    }
+
+    Component.onCompleted: if (page.ctl) page.ctl.setArguments(page.routeArguments || {})
+
+    function validate() { page.ctl.validateAllFields(emailCode.text, mobileCode.text, googleCode.text) }
+
+    Connections {
+        target: page.ctl
+        ignoreUnknownSignals: true
+        function onGoogleCodeRequested(text) { googleCode.text = text; page.validate() }
+    }
+
+    component SendLabel: Item {
+        id: sendLabel
+        property bool counting: false
+        property alias text: sendText.text
+        signal tapped()
+        implicitWidth: sendText.implicitWidth
+        implicitHeight: 20
+        StyledText {
+            id: sendText
+            objectName: sendLabel.objectName + "Text"
+            anchors.verticalCenter: parent.verticalCenter
+            weight: "medium"
+            color: sendLabel.counting ? AppThemeData.colors.themeNormal : AppThemeData.colors.textPrimary
+        }
+        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sendLabel.tapped() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: bottomArea.height + 16
+        contentHeight: form.implicitHeight + 24
+        clip: true
+
+        Column {
+            id: form
+            x: 16
+            width: parent.width - 32
+            spacing: 8
+
+            StyledText {
+                objectName: "verificationTitle"
+                text: Lt.text("security_verification")
+                weight: "bold"
+                pixelSize: ScreenUtil.sp(24)
+                color: AppThemeData.colors.white78
+            }
+            Item { width: 1; height: 24 }
+
+            Column {
+                objectName: "emailBlock"
+                visible: page.ctl && page.ctl.isBindEmail
+                width: parent.width
+                spacing: 8
+                StyledText {
+                    text: (page.ctl ? page.ctl.email : "") + " " + Lt.text("ravu_email_verification_code")
+                    weight: "medium"
+                    color: AppThemeData.colors.white78
+                }
+                InputField {
+                    id: emailCode
+                    objectName: "emailCode"
+                    hintText: Lt.text("placeholder_input_email_verification_code")
+                    maxLength: 6
+                    field.inputMethodHints: Qt.ImhDigitsOnly
+                    validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_email_verification_code") : "" }
+                    onChanged: page.validate()
+                    suffixIcon: Component {
+                        SendLabel {
+                            objectName: "emailSend"
+                            counting: page.ctl ? page.ctl.emailCounting : false
+                            text: page.ctl ? page.ctl.emailSendLabel : ""
+                            onTapped: page.ctl.sendCodeAgain(false)
+                        }
+                    }
+                }
+                StyledText {
+                    objectName: "emailHelp"
+                    text: Lt.text("tips_dont_receive_email_verification_code")
+                    font.underline: true
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppThemeData.colors.textSecondary
+                    MouseArea { anchors.fill: parent; onClicked: helpDialog.visible = true }
+                }
+            }
+
+            Column {
+                objectName: "mobileBlock"
+                visible: page.ctl && page.ctl.isBindMobile
+                width: parent.width
+                spacing: 8
+                topPadding: 8
+                StyledText {
+                    text: (page.ctl ? page.ctl.mobile : "") + " " + Lt.text("mobile_vericode")
+                    weight: "medium"
+                    color: AppThemeData.colors.white78
+                }
+                InputField {
+                    id: mobileCode
+                    objectName: "mobileCode"
+                    hintText: Lt.text("placeholder_input_mobile_verification_code")
+                    maxLength: 6
+                    field.inputMethodHints: Qt.ImhDigitsOnly
+                    validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_mobile_verification_code") : "" }
+                    onChanged: page.validate()
+                    suffixIcon: Component {
+                        SendLabel {
+                            objectName: "mobileSend"
+                            counting: page.ctl ? page.ctl.mobileCounting || page.ctl.mobileResentEnabled : false
+                            text: page.ctl ? page.ctl.mobileSendLabel : ""
+                            onTapped: page.ctl.sendCodeAgain(true)
+                        }
+                    }
+                }
+            }
+
+            Column {
+                objectName: "googleBlock"
+                visible: page.ctl && page.ctl.isBindGoogle
+                width: parent.width
+                spacing: 8
+                topPadding: 8
+                StyledText {
+                    text: Lt.text("ravu_google_authenticator")
+                    weight: "medium"
+                    color: AppThemeData.colors.white78
+                }
+                InputField {
+                    id: googleCode
+                    objectName: "googleCode"
+                    hintText: Lt.text("placeholder_input_google_verify")
+                    maxLength: 6
+                    field.inputMethodHints: Qt.ImhDigitsOnly
+                    validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_google_verify") : "" }
+                    onChanged: page.validate()
+                    suffixIcon: Component {
+                        SendLabel {
+                            objectName: "googlePaste"
+                            text: Lt.text("paste")
+                            onTapped: page.ctl.paste(emailCode.text, mobileCode.text)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: bottomArea
+        x: 16
+        width: parent.width - 32
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        spacing: 12
+        AuthButton {
+            objectName: "verificationSubmit"
+            text: Lt.text("submit")
+            active: page.ctl ? page.ctl.isEnable : false
+            onPressed: {
+                emailCode.touched = true
+                mobileCode.touched = true
+                googleCode.touched = true
+                page.ctl.submit(emailCode.text, mobileCode.text, googleCode.text)
+            }
+        }
+        StyledText {
+            objectName: "forgotSecurityItem"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("forgot_security_item")
+            font.underline: true
+            pixelSize: ScreenUtil.sp(12)
+            color: AppThemeData.colors.textSecondary
+            MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
+        }
+    }
+
+    Rectangle {
+        id: helpDialog
+        objectName: "dontReceiveDialog"
+        visible: false
+        anchors.fill: parent
+        color: "#80000000"
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width * 0.85
+            height: Math.min(parent.height * 0.85, Math.max(parent.height * 0.2, helpColumn.implicitHeight + 40))
+            radius: 12
+            color: AppThemeData.colors.pageSecondary
+            Column {
+                id: helpColumn
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 16
+                StyledText {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: Lt.text("dialog_title_dont_receive_verification_code")
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppThemeData.colors.textPrimary
+                }
+                DontReceiveDynamicCode { width: parent.width }
+                AuthButton {
+                    objectName: "dontReceiveConfirm"
+                    text: Lt.text("sure")
+                    onPressed: helpDialog.visible = false
+                }
+            }
+        }
+    }
+}

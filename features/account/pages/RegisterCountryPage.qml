@@ -1,0 +1,71 @@
+import QtQuick
+import App
+
+// Sign-up's first step ("/register/registerCountry"): the country or region of residence.
+BasePage {
+    id: page
+
+    property string routeName
+    readonly property var ctl: page.safeController
+
+    objectName: "registerCountryPage"
+    controllerType: "RegisterCountryController"
+
+    appBar: Component {
+        CommonAppBar {
+            action: Component {
+                StyledText {
+                    objectName: "registerCountryLogin"
+                    text: Lt.text("login")
+                    weight: "medium"
+                    elide: Text.ElideRight
+                    color: AppThemeData.colors.textPrimary
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.toLogin() }
+                }
+            }
+        }
+    }
+
+    Column {
+        x: 16
+        y: 8
+        width: parent.width - 32
+        spacing: 16
+        WelcomeTitle {}
+        StyledText { text: Lt.text("country_region"); weight: "medium"; color: AppThemeData.colors.white78 }
+        Rectangle {
+            objectName: "registerCountrySelector"
+            width: parent.width
+            height: 48
+            radius: 4
+            color: AppThemeData.colors.bgGrey
+            Row {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Rectangle { width: 18; height: 18; radius: 9; color: AppThemeData.colors.bg3 }
+                StyledText {
+                    objectName: "registerCountryName"
+                    text: page.ctl && page.ctl.selectedCountry.name !== undefined ? page.ctl.selectedCountry.name : "--"
+                    color: AppThemeData.colors.textPrimary
+                }
+            }
+            ExImage {
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                name: "icon_arrow_down"
+                args: ({ "width": 16, "height": 16 })
+            }
+            MouseArea { anchors.fill: parent; onClicked: page.ctl.selectCountry() }
+        }
+        XTextButton {
+            objectName: "registerCountryNext"
+            width: parent.width
+            radius: 8
+            backgroundColor: AppThemeData.colors.textPrimary
+            onPressed: page.ctl.next()
+            StyledText { text: Lt.text("next"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppThemeData.colors.textOnBtn }
+        }
+    }
+}

@@ -1,0 +1,243 @@
+import QtQuick
+import App
+
+// The sign-up form ("/register/form"; "/register/form/b" with RegisterControllerB).
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    property double lastTap: 0
+
+    objectName: "registerFormPage"
+    controllerType: "RegisterController"
+
+    appBar: Component {
+        CommonAppBar {
+            leading: Component { NewBackButton { tapCallback: function() { page.ctl.back() } } }
+            action: Component {
+                StyledText {
+                    objectName: "registerLogin"
+                    visible: page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
+                    text: Lt.text("login")
+                    weight: "medium"
+                    color: AppThemeData.colors.textPrimary
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.toLogin() }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: if (page.ctl) page.ctl.setArguments(page.routeArguments || {})
+
+    // The completions and the history go 200 ms after the account field loses the focus (a tap on
+    // a row still lands first).
+    ClockTimer {
+        id: hideLists
+        interval: 200
+        onTriggered: if (page.ctl) page.ctl.hideSuggestions()
+    }
+    Connections {
+        target: account.field
+        function onHasFocusChanged() { if (!account.field.hasFocus) hideLists.restart() }
+    }
+
+    Connections {
+        target: page.ctl
+        ignoreUnknownSignals: true
+        function onAccountTextRequested(text) { account.text = text }
+        function onAccountFocusRequested() { account.field.inputItem.forceActiveFocus() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + 40
+        clip: true
+
+        Column {
+            id: form
+            x: 16
+            y: 8
+            width: parent.width - 32
+            spacing: 8
+
+            WelcomeTitle {}
+            Item { width: 1; height: 16 }
+            StyledText {
+                text: Lt.text("email_address_or_mobile_number")
+                weight: "medium"
+                color: AppThemeData.colors.white78
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                Rectangle {
+                    id: chip
+                    objectName: "registerCountryPicker"
+                    visible: page.ctl && page.ctl.isPhoneMode
+                    width: 105
+                    height: 48
+                    radius: 8
+                    color: AppThemeData.colors.cardBg1
+                    StyledText {
+                        anchors.centerIn: parent
+                        text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
+                        weight: "medium"
+                        color: AppThemeData.colors.white78
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.selectCountry() }
+                }
+                InputField {
+                    id: account
+                    objectName: "registerAccount"
+                    width: parent.width - (chip.visible ? chip.width + 12 : 0)
+                    hintText: Lt.text("email_address_or_mobile_number") + " (" + Lt.text("exclude_country_code") + ")"
+                    maxLength: page.ctl && page.ctl.isPhoneMode ? 15 : 50
+                    field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
+                    textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppThemeData.colors.white78
+                    errorText: page.ctl ? page.ctl.accountError : ""
+                    onChanged: (text) => {
+                        page.ctl.clearAccountError()
+                        page.ctl.updateInputType(text, text)
+                    }
+                    suffixIcon: Component {
+                        ExImage {
+                            objectName: "registerAccountClear"
+                            visible: account.text.length > 0 && account.field.hasFocus && page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
+                            name: "icon_close"
+                            args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: { account.text = ""; page.ctl.updateInputType("", "") } }
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "registerSuggestions"
+                visible: page.ctl && !page.ctl.isFromThirdLogin && page.ctl.showSuggestions && page.ctl.suggestions.length > 0
+                width: parent.width
+                height: visible ? list.height + 8 : 0
+                radius: 8
+                color: AppThemeData.colors.cardBg1
+                ListView {
+                    id: list
+                    y: 4
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    model: page.ctl ? page.ctl.suggestions : []
+                    delegate: Item {
+                        required property string modelData
+                        objectName: "registerSuggestion"
+                        width: list.width
+                        height: 36
+                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppThemeData.colors.white78 }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: { account.text = parent.modelData; page.ctl.hideSuggestions(); page.ctl.checkIsValid(account.text) }
+                        }
+                    }
+                }
+            }
+            Item { width: 1; height: 8 }
+            InputField {
+                id: referral
+                objectName: "registerReferral"
+                hintText: Lt.text("regist_invite_code_hint")
+                maxLength: 6
+                field.inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
+                onChanged: (text) => {
+                    const cleaned = text.replace(/[^a-zA-Z0-9]/g, "").toUpperCase()
+                    if (cleaned !== text)
+                        referral.text = cleaned
+                }
+            }
+            Row {
+                objectName: "registerTerms"
+                spacing: 6
+                Rectangle {
+                    objectName: "registerAgree"
+                    width: 18
+                    height: 18
+                    radius: 3
+                    color: page.ctl && page.ctl.agreed ? AppThemeData.colors.textPrimary : "transparent"
+                    border.width: 1
+                    border.color: AppThemeData.colors.textPrimary
+                    StyledText { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; text: "\u2713"; color: AppThemeData.colors.textOnBtn; pixelSize: 12 }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.ctl.setAgreed(!page.ctl.agreed, account.text) }
+                }
+                StyledText { text: Lt.text("i_agree") + " "; color: AppThemeData.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: Lt.text("service_contract"); color: AppThemeData.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: "&"; color: AppThemeData.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: Lt.text("privacy_policy"); color: AppThemeData.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
+            }
+            StyledText {
+                objectName: "registerTermsError"
+                visible: text.length > 0
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: page.ctl ? page.ctl.termsError : ""
+                pixelSize: ScreenUtil.sp(12)
+                color: AppThemeData.colors.red3
+            }
+            Item { width: 1; height: 16 }
+            AuthButton {
+                objectName: "registerCreate"
+                text: Lt.text("create_account")
+                active: page.ctl ? page.ctl.isValid : false
+                onPressed: {
+                    const now = Date.now()
+                    if (now - page.lastTap < 500)
+                        return
+                    page.lastTap = now
+                    page.ctl.handleRegister(account.text, referral.text)
+                }
+            }
+            Column {
+                objectName: "registerProviders"
+                visible: page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
+                width: parent.width
+                spacing: 12
+                topPadding: 16
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
+                    StyledText { id: orText; text: Lt.text("or"); color: AppThemeData.colors.textSecondary }
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
+                }
+                Repeater {
+                    model: [
+                        { "name": "registerGoogle", "key": "continue_with_google", "mark": "G", "show": true },
+                        { "name": "registerApple", "key": "continue_with_apple", "mark": "A", "show": page.ctl ? page.ctl.showAppleButton : true },
+                        { "name": "registerPasskey", "key": "continue_with_passkey", "mark": "P", "show": true }
+                    ]
+                    delegate: Rectangle {
+                        required property var modelData
+                        objectName: modelData.name
+                        visible: modelData.show
+                        width: form.width
+                        height: 48
+                        radius: 8
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppThemeData.colors.textTertiary
+                        StyledText { width: 56; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: parent.modelData.mark; weight: "bold"; color: AppThemeData.colors.textPrimary }
+                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); weight: "medium"; color: AppThemeData.colors.textPrimary }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (parent.modelData.name === "registerGoogle")
+                                    page.ctl.handleGoogleSignIn()
+                                else if (parent.modelData.name === "registerApple")
+                                    page.ctl.handleAppleSignIn()
+                                else
+                                    page.ctl.handlePasskeyLogin()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+// The sign-up form after a provider sign-in without an account ("/register/form/b").
+RegisterFormPage {
+    objectName: "registerFormPageB"
+    controllerType: "RegisterControllerB"
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import App
+
+// The reset's verification step ("/reset/verification"): the sign-in verification with the
+// reset's check and code type.
+LoginVerificationPage {
+    objectName: "resetPasswordVerificationPage"
+    controllerType: "ResetPasswordVerificationController"
+    createController: true
+}

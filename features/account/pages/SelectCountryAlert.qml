@@ -1,0 +1,97 @@
+import QtQuick
+import App
+
+// The country list as the body of a bottom sheet ("Select country/region"): search, the located
+// country and every country. The tick stays on the caller's country; the sheet closes with the
+// tapped one.
+Rectangle {
+    id: sheet
+
+    property bool showCountryCode: false
+    property string currentCountryCode
+    readonly property var ctl: binding.safeController
+
+    objectName: "selectCountryAlert"
+    width: parent ? parent.width : 375
+    height: (parent ? parent.height : 812) * 0.8
+    radius: 12
+    color: AppThemeData.colors.pageSecondary
+
+    PageControllerBinding {
+        id: binding
+        typeName: "SelectCountryController"
+        tag: "alert"
+    }
+
+    Component.onCompleted: {
+        if (!sheet.ctl)
+            return
+        sheet.ctl.setInSheet(true)
+        sheet.ctl.getArgumentsCountryList({ "showCountryCode": sheet.showCountryCode,
+                                            "currentCountryCode": sheet.currentCountryCode })
+    }
+    Component.onDestruction: if (sheet.ctl) sheet.ctl.doFilterCountry("")
+
+    ClockTimer {
+        id: debounce
+        interval: 500
+        onTriggered: sheet.ctl.doFilterCountry(search.text)
+    }
+
+    Column {
+        id: header
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 8
+        StyledText { text: Lt.text("select_country_area"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppThemeData.colors.textPrimary }
+        InputField {
+            id: search
+            objectName: "countryAlertSearch"
+            hintText: Lt.text("search")
+            field.inputMethodHints: Qt.ImhNoPredictiveText
+            onChanged: debounce.restart()
+        }
+        StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textSecondary }
+        StyledText {
+            objectName: "countryAlertLocation"
+            height: 40
+            verticalAlignment: Text.AlignVCenter
+            text: sheet.ctl && sheet.ctl.locationCountry.name !== undefined ? sheet.ctl.locationCountry.name : ""
+            pixelSize: ScreenUtil.sp(16)
+            color: AppThemeData.colors.textPrimary
+            MouseArea { anchors.fill: parent; onClicked: sheet.ctl.chooseLocation() }
+        }
+        StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textSecondary }
+    }
+
+    ListView {
+        id: list
+        objectName: "countryAlertList"
+        x: 16
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        width: parent.width - 32
+        clip: true
+        model: sheet.ctl ? sheet.ctl.filterCountryList : []
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "countryAlertRow"
+            width: list.width
+            height: 44
+            radius: 12
+            color: row.modelData.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
+            StyledText {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.name + (row.modelData.isSelected ? "  \u2713" : "")
+                pixelSize: ScreenUtil.sp(16)
+                color: AppThemeData.colors.textPrimary
+            }
+            MouseArea { anchors.fill: parent; onClicked: sheet.ctl.choose(row.index) }
+        }
+    }
+}

@@ -1,0 +1,323 @@
+#include "features/account/service/passkey_service.h"
+
+#include "app/flavors.h"
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/service/analytics_service.h"
+#include "common/utils/login_history_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/login/authorize_controller.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+#include <stdexcept>
+
+using account_flow::lt;
+
+namespace {
+
+std::optional<QString> optText(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+std::optional<qint64> optInt(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() ? std::optional<qint64>(static_cast<qint64>(v.toDouble())) : std::nullopt;
+}
+
+} // namespace
+
+PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
+{
+    return {optInt(json, "id"), optText(json, "name"), optText(json, "credentialId"), optInt(json, "createTime"),
+            optInt(json, "lastUsedTime")};
+}
+
+PasskeyService& PasskeyService::instance()
+{
+    static PasskeyService service;
+    return service;
+}
+
+QCoro::Task<bool> PasskeyService::isPasskeySupported()
+{
+    if (F::currentFlavor == Flavor::prodOfficial)
+        co_return false;
+    try {
+        co_return co_await PasskeyAuthenticator::instance().isSupported();
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<QString> PasskeyService::checkPasskey(QString userName)
+{
+    auto message = std::make_shared<QString>();
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{{QStringLiteral("userName"), userName}});
+    o.errorCallback = [message](const ApiException& e) {
+        *message = e.message; // the server's raw text ("uaa_1007"), not its display form
+        return true;
+    };
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/login/begin"), std::move(o));
+    co_return data ? QStringLiteral("success") : *message;
+}
+
+QCoro::Task<QJsonObject> PasskeyService::getLoginOptions(QString userName)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{{QStringLiteral("userName"), userName}});
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/login/begin"), std::move(o));
+    if (!data)
+        throw std::runtime_error(lt(QStringLiteral("request_failed")).toStdString());
+    co_return *data;
+}
+
+QString PasskeyService::_normalizeRpId(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return t;
+    const QUrl direct(t, QUrl::StrictMode);
+    if (direct.isValid() && !direct.host().isEmpty())
+        return direct.host();
+    const QUrl secure(QStringLiteral("https://") + t, QUrl::StrictMode);
+    if (secure.isValid() && !secure.host().isEmpty())
+        return secure.host();
+    QString rest = t;
+    for (const QString& scheme : {QStringLiteral("https://"), QStringLiteral("http://")}) {
+        if (rest.startsWith(scheme))
+            rest = rest.mid(scheme.size());
+    }
+    rest = rest.section(QLatin1Char('/'), 0, 0);
+    return rest.section(QLatin1Char(':'), 0, 0);
+}
+
+QCoro::Task<QJsonObject> PasskeyService::_assert(QString userName)
+{
+    const QJsonObject options = co_await getLoginOptions(userName);
+    const QJsonObject request = options.value(QStringLiteral("publicKeyCredentialRequestOptions")).toObject();
+    if (!request.value(QStringLiteral("challenge")).isString())
+        throw std::runtime_error("login challenge is missing");
+    PasskeyAssertionRequest req;
+    req.challenge = request.value(QStringLiteral("challenge")).toString();
+    req.rpId = _normalizeRpId(request.value(QStringLiteral("rpId")).toString());
+    if (req.rpId.isEmpty())
+        throw std::runtime_error("login rpId is empty");
+    if (request.contains(QStringLiteral("allowCredentials"))) {
+        QList<PasskeyCredentialDescriptor> allowed;
+        for (const QJsonValue& v : request.value(QStringLiteral("allowCredentials")).toArray()) {
+            const QJsonObject c = v.toObject();
+            PasskeyCredentialDescriptor d;
+            d.id = c.value(QStringLiteral("id")).toString();
+            d.type = c.value(QStringLiteral("type")).toString();
+            for (const QJsonValue& t : c.value(QStringLiteral("transports")).toArray())
+                d.transports.append(t.toString());
+            allowed.append(d);
+        }
+        req.allowCredentials = allowed;
+    }
+    const PasskeyAssertionResponse r = co_await PasskeyAuthenticator::instance().authenticate(req);
+    co_return QJsonObject{{QStringLiteral("id"), r.id},
+                          {QStringLiteral("rawId"), r.rawId},
+                          {QStringLiteral("response"),
+                           QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
+                                       {QStringLiteral("authenticatorData"), r.authenticatorData},
+                                       {QStringLiteral("signature"), r.signature},
+                                       {QStringLiteral("userHandle"), r.userHandle}}},
+                          {QStringLiteral("clientExtensionResults"), QJsonObject()},
+                          {QStringLiteral("type"), QStringLiteral("public-key")}};
+}
+
+QCoro::Task<QJsonObject> PasskeyService::completeLogin(QJsonObject credential, QString userName)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{
+        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))},
+        {QStringLiteral("userName"), userName}});
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/login/finish"), std::move(o));
+    if (!data)
+        throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
+    co_return *data;
+}
+
+QCoro::Task<bool> PasskeyService::loginWithPasskey(QString userName)
+{
+    if (!co_await isPasskeySupported()) {
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey")));
+        co_return false;
+    }
+    QString failure;
+    std::optional<PasskeyError::Kind> kind;
+    try {
+        const QJsonObject credential = co_await _assert(userName);
+        const QJsonObject token = co_await completeLogin(credential, userName);
+        const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(token));
+        if (!info)
+            throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
+        account_flow::navigateAfterLogin();
+        AnalyticsService::instance().logEvent(QStringLiteral("login_success"),
+                                              {{QStringLiteral("login_method"), QStringLiteral("passkey")}});
+        CommonSnackBar::showSuccess(lt(QStringLiteral("passkey_login_success")));
+        co_return true;
+    } catch (const PasskeyError& e) {
+        failure = QString::fromUtf8(e.what());
+        kind = e.kind();
+        if (e.code().toLower().contains(QStringLiteral("cancelled")) || failure.toLower().contains(QStringLiteral("cancel")))
+            kind = PasskeyError::Kind::cancelled;
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    AnalyticsService::instance().logEvent(QStringLiteral("login_fail"), {{QStringLiteral("login_method"), QStringLiteral("passkey")},
+                                                                        {QStringLiteral("fail_reason"), failure}});
+    if (kind == PasskeyError::Kind::cancelled)
+        CommonSnackBar::showWarn(lt(QStringLiteral("passkey_verification_canceled")));
+    else if (kind == PasskeyError::Kind::noCredentials)
+        CommonSnackBar::showWarn(lt(QStringLiteral("no_passkey_detected")));
+    else
+        CommonSnackBar::showError(lt(QStringLiteral("passkey_login_failed")));
+    co_return false;
+}
+
+QCoro::Task<std::optional<QString>> PasskeyService::getPasskeyCredentialString(QString userName)
+{
+    if (!co_await isPasskeySupported()) {
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey")));
+        co_return std::nullopt;
+    }
+    QString failure;
+    bool noCredentials = false;
+    try {
+        const QJsonObject credential = co_await _assert(userName);
+        co_return QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact));
+    } catch (const PasskeyError& e) {
+        failure = QString::fromUtf8(e.what()) + QLatin1Char(' ') + e.code();
+        noCredentials = e.kind() == PasskeyError::Kind::noCredentials;
+        if (e.kind() == PasskeyError::Kind::cancelled)
+            failure += QStringLiteral(" cancelled");
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    const QString lower = failure.toLower();
+    if (noCredentials)
+        CommonSnackBar::showWarn(lt(QStringLiteral("no_passkey_detected")));
+    else if (lower.contains(QStringLiteral("cancelled")) || lower.contains(QStringLiteral("canceled")))
+        CommonSnackBar::showError(lt(QStringLiteral("passkey_verification_canceled")));
+    else
+        CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+    co_return std::nullopt;
+}
+
+QCoro::Task<QJsonObject> PasskeyService::getRegisterOptions(QString userName)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{{QStringLiteral("userName"), userName}});
+    o.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/begin"), std::move(o));
+    if (!data)
+        throw std::runtime_error(lt(QStringLiteral("request_failed")).toStdString());
+    co_return *data;
+}
+
+QCoro::Task<bool> PasskeyService::completeRegister(QJsonObject credential, QString userName)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{
+        {QStringLiteral("userName"), userName},
+        {QStringLiteral("credential"), QString::fromUtf8(QJsonDocument(credential).toJson(QJsonDocument::Compact))}});
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/finish"), std::move(o));
+    if (!data)
+        throw std::runtime_error(lt(QStringLiteral("passkey_register_failed")).toStdString());
+    PasskeyUsernameUtil::savePasskeyUsername(userName);
+    co_return true;
+}
+
+QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
+{
+    if (!co_await isPasskeySupported()) {
+        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey_general")));
+        co_return false;
+    }
+    try {
+        const QJsonObject options = co_await getRegisterOptions(userName);
+        for (const char* key : {"challenge", "rp", "user", "pubKeyCredParams"}) {
+            if (!options.contains(QLatin1String(key)))
+                throw std::runtime_error("registerOptions missing required fields");
+        }
+        const QJsonObject rp = options.value(QStringLiteral("rp")).toObject();
+        const QJsonObject user = options.value(QStringLiteral("user")).toObject();
+        PasskeyRegistrationRequest req;
+        req.challenge = options.value(QStringLiteral("challenge")).toString();
+        req.rpName = rp.value(QStringLiteral("name")).toString();
+        req.rpId = _normalizeRpId(rp.value(QStringLiteral("id")).toString());
+        if (req.rpId.isEmpty())
+            throw std::runtime_error("register rp.id is empty");
+        req.userId = user.value(QStringLiteral("id")).toString();
+        req.userName = user.value(QStringLiteral("name")).toString();
+        req.userDisplayName = user.value(QStringLiteral("displayName")).toString();
+        for (const QJsonValue& p : options.value(QStringLiteral("pubKeyCredParams")).toArray())
+            req.pubKeyCredParams.append({p.toObject().value(QStringLiteral("type")).toString(),
+                                         p.toObject().value(QStringLiteral("alg")).toInt()});
+        if (options.value(QStringLiteral("timeout")).isDouble())
+            req.timeoutMs = options.value(QStringLiteral("timeout")).toInt();
+        for (const QJsonValue& v : options.value(QStringLiteral("excludeCredentials")).toArray()) {
+            PasskeyCredentialDescriptor d;
+            d.id = v.toObject().value(QStringLiteral("id")).toString();
+            d.type = v.toObject().value(QStringLiteral("type")).toString();
+            for (const QJsonValue& t : v.toObject().value(QStringLiteral("transports")).toArray())
+                d.transports.append(t.toString());
+            req.excludeCredentials.append(d);
+        }
+        const PasskeyRegistrationResponse r = co_await PasskeyAuthenticator::instance().create(req);
+        QJsonArray transports;
+        for (const QString& t : r.transports)
+            transports.append(t);
+        const QJsonObject credential{{QStringLiteral("id"), r.id},
+                                     {QStringLiteral("rawId"), r.rawId},
+                                     {QStringLiteral("response"),
+                                      QJsonObject{{QStringLiteral("clientDataJSON"), r.clientDataJSON},
+                                                  {QStringLiteral("attestationObject"), r.attestationObject},
+                                                  {QStringLiteral("transports"), transports}}},
+                                     {QStringLiteral("clientExtensionResults"), QJsonObject()},
+                                     {QStringLiteral("type"), QStringLiteral("public-key")}};
+        co_await completeRegister(credential, userName);
+        CommonSnackBar::showSuccess(lt(QStringLiteral("passkey_added_success")));
+        co_return true;
+    } catch (const PasskeyError& e) {
+        const QString text = (QString::fromUtf8(e.what()) + e.code()).toLower();
+        if (e.kind() == PasskeyError::Kind::cancelled || text.contains(QStringLiteral("cancel")))
+            CommonSnackBar::showWarn(lt(QStringLiteral("passkey_verification_canceled")));
+        else
+            CommonSnackBar::showError(lt(QStringLiteral("passkey_creation_failed")));
+    } catch (const std::exception& e) {
+        CommonSnackBar::showError(QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<QList<PasskeyModel>> PasskeyService::getPasskeys()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/webauthn/register/list"), std::move(o));
+    QList<PasskeyModel> out;
+    if (!data || !data->value(QStringLiteral("data")).isArray())
+        co_return out;
+    for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray())
+        out.append(PasskeyModel::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<bool> PasskeyService::deletePasskey(qint64 id)
+{
+    ApiClient::DeleteOptions o;
+    const QString path = QStringLiteral("/v1/uaa/webauthn/register/delete?id=") + QString::number(id);
+    const auto data = co_await ApiClient::instance().delete_(path, std::move(o));
+    co_return data.has_value();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The app's one entry to passkeys: support check, the pre-check of a user name, passkey sign-in,
+// the signed-in user's passkey list and deletion, and assertions for business verification.
+// Holds the platform authenticator (platform/vendors/passkey).
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class PasskeyAuthenticator;
+
+struct PasskeyModel
+{
+    std::optional<qint64> id;
+    std::optional<QString> name;
+    std::optional<QString> credentialId;
+    std::optional<qint64> createTime;
+    std::optional<qint64> lastUsedTime;
+    static PasskeyModel fromJson(const QJsonObject& json);
+};
+
+class PasskeyService
+{
+public:
+    static PasskeyService& instance();
+
+    QCoro::Task<bool> isPasskeySupported();
+    /// "success", else the server's raw message ("uaa_1007", "uaa_1008"), empty when none. Silent.
+    QCoro::Task<QString> checkPasskey(QString userName);
+    /// The options' data; throws with "Request failed, please try again".
+    QCoro::Task<QJsonObject> getLoginOptions(QString userName);
+    /// Signs in; shows its own snack bars; true on success.
+    QCoro::Task<bool> loginWithPasskey(QString userName);
+    QCoro::Task<QJsonObject> completeLogin(QJsonObject credential, QString userName);
+    /// An assertion of userName as JSON text, for a two-factor request; nothing after a failure (its
+    /// snack bar shown).
+    QCoro::Task<std::optional<QString>> getPasskeyCredentialString(QString userName);
+    /// Creates a passkey for userName and stores it on the server; shows its own snack bars.
+    QCoro::Task<bool> registerPasskey(QString userName);
+    /// The registration options; throws with "Request failed, please try again".
+    QCoro::Task<QJsonObject> getRegisterOptions(QString userName);
+    /// Stores the new credential; throws with "Passkey registration failed".
+    QCoro::Task<bool> completeRegister(QJsonObject credential, QString userName);
+    QCoro::Task<QList<PasskeyModel>> getPasskeys();
+    QCoro::Task<bool> deletePasskey(qint64 id);
+
+    static QString _normalizeRpId(const QString& text);
+
+private:
+    PasskeyService() = default;
+    QCoro::Task<QJsonObject> _assert(QString userName);
+};

@@ -1,0 +1,45 @@
+import QtQuick
+import App
+
+// The full-width action button of the account forms. `enabled` only picks the colours: a tap always
+// runs onPressed, and the form repeats its own checks there.
+Item {
+    id: root
+
+    property string text
+    property bool active: true
+    property real buttonHeight: 48
+    property var backgroundColor: undefined
+    property var textColor: undefined
+
+    signal pressed()
+
+    objectName: "authButton"
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: label.implicitWidth + 32
+    implicitHeight: root.buttonHeight
+    height: root.buttonHeight
+
+    Rectangle {
+        objectName: root.objectName + "Background"
+        anchors.fill: parent
+        radius: 24
+        color: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppThemeData.colors.textPrimary)
+                           : AppThemeData.colors.bg3
+    }
+    StyledText {
+        id: label
+        objectName: root.objectName + "Label"
+        anchors.centerIn: parent
+        text: root.text
+        weight: "medium"
+        pixelSize: ScreenUtil.sp(14)
+        color: root.active ? (root.textColor !== undefined ? root.textColor : AppThemeData.colors.textOnBtn)
+                           : AppThemeData.colors.textSecondary
+    }
+    MouseArea {
+        objectName: root.objectName + "Area"
+        anchors.fill: parent
+        onClicked: root.pressed()
+    }
+}

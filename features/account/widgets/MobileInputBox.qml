@@ -1,0 +1,51 @@
+import QtQuick
+import App
+
+// A phone number with its country's dialling code in front; a tap on the code picks the country.
+Row {
+    id: root
+
+    property var country: ({})
+    property alias text: number.text
+    property var validator: null
+
+    signal countryTapped()
+    signal changed(string text)
+
+    objectName: "mobileInputBox"
+    width: parent ? parent.width : 343
+    spacing: 8
+
+    Rectangle {
+        id: countryBox
+        objectName: "mobileInputBoxCountry"
+        width: codeRow.implicitWidth + 24
+        height: 48
+        radius: 8
+        color: AppThemeData.colors.cardBg1
+        Row {
+            id: codeRow
+            anchors.centerIn: parent
+            spacing: 6
+            Rectangle { width: 18; height: 18; radius: 9; color: AppThemeData.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
+            StyledText {
+                objectName: "mobileInputBoxCode"
+                text: "+" + (root.country && root.country.code ? root.country.code : "")
+                weight: "medium"
+                color: AppThemeData.colors.white78
+            }
+            StyledText { text: "\u25BE"; color: AppThemeData.colors.textTertiary }
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.countryTapped() }
+    }
+    InputField {
+        id: number
+        objectName: "mobileInputBoxNumber"
+        width: root.width - countryBox.width - root.spacing
+        hintText: Lt.text("ravu_mobile_hint")
+        maxLength: 15
+        field.inputMethodHints: Qt.ImhDialableCharactersOnly
+        validator: root.validator
+        onChanged: (text) => root.changed(text)
+    }
+}

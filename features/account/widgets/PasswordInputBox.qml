@@ -1,0 +1,42 @@
+import QtQuick
+import App
+
+// The password field of the account screens: hidden text with an eye toggle, at most 20
+// characters, a clear control while it has text and focus. A new box always hides the password.
+InputField {
+    id: root
+
+    property bool obscure: true
+    property bool hasText: false
+    readonly property bool showClear: root.field.hasFocus && root.hasText
+
+    objectName: "passwordInputBox"
+    maxLength: 20
+    obscureText: root.obscure
+    field.inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+    onChanged: (text) => root.hasText = text.length > 0
+
+    suffixIcon: Component {
+        Row {
+            spacing: 12
+            visible: root.hasText
+            ExImage {
+                objectName: root.objectName + "Eye"
+                name: root.obscure ? "icon_eye_hide" : "icon_eye_show"
+                args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.obscure = !root.obscure }
+            }
+            ExImage {
+                objectName: root.objectName + "Clear"
+                visible: root.showClear
+                name: "icon_close"
+                args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: { root.text = ""; root.hasText = false }
+                }
+            }
+        }
+    }
+}

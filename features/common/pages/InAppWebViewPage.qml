@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+// The second web page ("/inAppWebView"): the same page with its top bar always shown.
+WebViewPage {
+    objectName: "inAppWebViewPage"
+    inApp: true
+}

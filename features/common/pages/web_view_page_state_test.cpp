@@ -1,0 +1,218 @@
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/routing_fixture_test.h"
+#include "features/common/pages/web_view_page_state.h"
+#include "features/trade/common/events/event_bus.h"
+#include "platform/core/build_settings.h"
+#include "platform/webview/fake_web_view_controller.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/virtual_time.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+class WebViewPageStateTest : public RoutingTest
+{
+protected:
+    void SetUp() override
+    {
+        RoutingTest::SetUp();
+        Router::instance().toNamed("/webView", QVariantMap{{"url", "https://placeholder"}});
+        routeKey = qint64(Router::instance().top()->key);
+    }
+    std::unique_ptr<WebViewPageState> open(const QVariantMap& args, bool inApp = false)
+    {
+        auto state = std::make_unique<WebViewPageState>();
+        state->setInApp(inApp);
+        state->setRouteKey(routeKey);
+        state->start(args);
+        pumpEvents();
+        return state;
+    }
+    FakeWebViewController* web(WebViewPageState& s) { return static_cast<FakeWebViewController*>(s.controller()); }
+
+    qint64 routeKey = 0;
+};
+
+TEST_F(WebViewPageStateTest, MainSiteAddressesMoveToTheLineWebHost)
+{
+    const QString site = BuildSettings::mainWebSite();
+    const QString moved = WebViewPageState::replaceDomain(QUrl(site).scheme() + "://user@" + QUrl(site).host()
+                                                              + ":8443/en/a?x=1#frag",
+                                                          "http://127.0.0.1:9000/h5");
+    EXPECT_EQ(moved, "http://127.0.0.1:9000/en/a?x=1");
+    EXPECT_EQ(WebViewPageState::replaceDomain(QUrl(site).scheme() + "://" + QUrl(site).host() + ":8443/a", "https://h5.test"),
+              "https://h5.test:8443/a");
+    EXPECT_EQ(WebViewPageState::replaceDomain("https://other.test/a", "https://h5.test"), "https://other.test/a");
+}
+
+TEST_F(WebViewPageStateTest, AppBarTitleAndLoad)
+{
+    struct Case
+    {
+        QVariantMap args;
+        bool showAppBar;
+    } cases[] = {
+        {{{"url", "https://x.test/a?showAppBar=1"}, {"showAppBar", false}}, false},
+        {{{"url", "https://x.test/a?showAppBar=No"}}, false},
+        {{{"url", "https://x.test/a?showAppBar=yes"}}, true},
+        {{{"url", "https://x.test/a"}}, true},
+    };
+    for (const Case& c : cases) {
+        auto s = open(c.args);
+        EXPECT_EQ(s->showAppBar(), c.showAppBar) << c.args.value("url").toString().toStdString();
+    }
+    // appTitleKey names the title and is not loaded; the lucky wheel always has its own title.
+    auto keyed = open({{"url", "https://x.test/a?appTitleKey=tips"}});
+    EXPECT_EQ(keyed->title(), "Reminder");
+    ASSERT_EQ(web(*keyed)->loads().size(), 1);
+    EXPECT_EQ(web(*keyed)->loads()[0].url, QUrl("https://x.test/a"));
+    EXPECT_EQ(web(*keyed)->loads()[0].headers.value("check_agent"), "app_traffic");
+    EXPECT_EQ(web(*keyed)->userAgent(), BuildSettings::defaultUserAgent());
+    auto wheel = open({{"url", "https://x.test/battle/spinner"}, {"title", "Given"}, {"UserAgentKey", "UA/1"}});
+    EXPECT_EQ(wheel->title(), "Morventa Lucky Wheel");
+    EXPECT_EQ(web(*wheel)->userAgent(), "UA/1");
+    EXPECT_TRUE(wheel->showShare());
+    EXPECT_TRUE(wheel->showHelp());
+    auto inApp = open({{"url", "https://x.test/battle/spinner"}, {"showAppBar", false}}, true);
+    EXPECT_EQ(inApp->title(), "Morventa 幸运大转盘");
+    EXPECT_TRUE(inApp->showAppBar());
+}
+
+TEST_F(WebViewPageStateTest, BadArgumentsCloseThePage)
+{
+    ConsoleCapture console;
+    open({});
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+    EXPECT_TRUE(console.all().contains("WebView页面URL为空"));
+    Router::instance().toNamed("/webView");
+    routeKey = qint64(Router::instance().top()->key);
+    auto s = std::make_unique<WebViewPageState>();
+    s->setRouteKey(routeKey);
+    s->start(QVariant("not a map"));
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+    EXPECT_TRUE(console.all().contains("WebView页面参数错误: arguments为null或类型不正确"));
+}
+
+TEST_F(WebViewPageStateTest, VisitedPagesBackProgressAndTitle)
+{
+    auto s = open({{"url", "https://x.test/1"}});
+    FakeWebViewController* w = web(*s);
+    w->setTitle("Doc title");
+    for (const char* u : {"https://x.test/1", "https://x.test/2", "https://x.test/3"})
+        w->simulateNavigation(QUrl(u));
+    EXPECT_EQ(s->visited().size(), 3);
+    EXPECT_EQ(s->title(), "Doc title");
+    EXPECT_EQ(s->progress(), 100);
+    s->tapBack();
+    EXPECT_EQ(w->loads().last().url, QUrl("https://x.test/2"));
+    EXPECT_EQ(s->visited(), QStringList{"https://x.test/1"});
+    w->simulatePageStarted(QUrl("https://x.test/2"));
+    EXPECT_EQ(s->progress(), 0);
+    s->tapBack(); // two entries: goes back to 1
+    s->tapBack(); // one entry: closes the page
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+}
+
+TEST_F(WebViewPageStateTest, NavigationDecisionsAndHistoryButton)
+{
+    auto s = open({{"url", "https://x.test/1"}});
+    FakeWebViewController* w = web(*s);
+    EXPECT_EQ(w->simulateNavigationRequest(QUrl("https://x.test/balance/buy/openc/success?return_url=a")), NavigationDecision::Navigate);
+    EXPECT_EQ(w->simulateNavigationRequest(QUrl(BuildSettings::socialLinks().first())), NavigationDecision::Prevent);
+    signIn();
+    w->simulatePageFinished(QUrl("https://x.test/aiVest/home"));
+    EXPECT_TRUE(s->showHistory());
+    EXPECT_TRUE(s->historyIsFundPool());
+    w->simulatePageFinished(QUrl("https://x.test/nodePlanHistory"));
+    EXPECT_FALSE(s->showHistory());
+    EXPECT_EQ(w->simulateNavigationRequest(QUrl("https://x.test/balance/buy/openc/fail")), NavigationDecision::Prevent);
+    EXPECT_EQ(stackNames(), (QStringList{"/", "/ravu/otc/payment/result/page"}));
+    EXPECT_EQ(Router::instance().arguments().toMap().value("isSuccess"), QVariant(false));
+}
+
+TEST_F(WebViewPageStateTest, SignOutReloadsAndClosingAsksAssetsToReload)
+{
+    signIn();
+    auto s = open({{"url", "https://x.test/1"}});
+    FakeWebViewController* w = web(*s);
+    user->setAuthToken(AuthorizeToken());
+    EXPECT_EQ(w->reloadCount(), 1);
+    signIn();
+    EXPECT_EQ(w->reloadCount(), 1);
+    int refreshes = 0;
+    const Subscription sub = eventBus().on<RefreshAssetsEvent>([&](const RefreshAssetsEvent&) { ++refreshes; });
+    s.reset();
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(WebViewPageStateTest, FailureRecordKeepsItsKeyOrder)
+{
+    const QString record = WebViewPageState::failureRecord("boom", "https://x.test/1", 1700000000000);
+    EXPECT_TRUE(record.startsWith(R"({"eventName":"webview","time":1700000000000,"networkType":)")) << record.toStdString();
+    EXPECT_TRUE(record.endsWith(R"("url":"https://x.test/1","connectionStatus":"false","errorReason":"boom"})"));
+}
+
+TEST_F(WebViewPageStateTest, ShareWhileSignedOutRemembersThePageForAfterSignIn)
+{
+    std::optional<LoginJumpPage> jump;
+    JsBridgeServices services;
+    services.setLoginJumpPage = [&](const LoginJumpPage& p) { jump = p; };
+    RavuJsApi::setServices(services);
+    auto s = open({{"url", "https://x.test/battle/spinner"}});
+    s->tapShare();
+    pumpEvents();
+    EXPECT_EQ(top(), "/login");
+    EXPECT_EQ(Router::instance().arguments().toMap().value("fromShare"), QVariant(true));
+    ASSERT_TRUE(jump.has_value());
+    EXPECT_EQ(jump->routeName, "/webView");
+    EXPECT_TRUE(s->shareLink().endsWith("/en/battle/spinnerPhase2?inviteCode="));
+    RavuJsApi::setServices({});
+}
+
+// ---- the page on screen ----------------------------------------------------------------------
+
+const bool kThemeHookInstalled = [] {
+    return true; // the executable's theme hook (features/common/theme_page_hook_test.cpp) applies
+}();
+
+class WebViewPageScreenTest : public ThemedPageTest
+{
+protected:
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Get::reset();
+    }
+};
+
+TEST_P(WebViewPageScreenTest, TopBarButtonsFollowThePage)
+{
+    Get::put(new UserService(), {}, true);
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/WebViewPage.qml"),
+                            {{"routeArguments", QVariantMap{{"url", "https://x.test/battle/spinner"}}}}));
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Morventa Lucky Wheel");
+    EXPECT_TRUE(page().item("webViewShare")->isVisible());
+    EXPECT_TRUE(page().item("webViewHelp")->isVisible());
+    EXPECT_FALSE(page().item("webViewHistory")->isVisible());
+    EXPECT_TRUE(page().item("webViewProgress")->isVisible());
+    page().screenshot(shotName("web_view_page"));
+}
+
+TEST_P(WebViewPageScreenTest, InAppPageAndForcedDarkBar)
+{
+    Get::put(new UserService(), {}, true);
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/InAppWebViewPage.qml"),
+                            {{"routeArguments", QVariantMap{{"url", "https://x.test/page"}, {"title", "Rules"}}}}));
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Rules");
+    EXPECT_FALSE(page().item("webViewShare")->isVisible());
+    page().screenshot(shotName("in_app_web_view_page"));
+}
+
+INSTANTIATE_PAGE_THEMES(WebViewPageScreenTest);
+
+} // namespace

@@ -1,0 +1,476 @@
+#include "features/trade/common/apis/config_repositories.h"
+
+#include "common/log/logger.h"
+#include "features/trade/common/models/depth_models.h"
+#include "platform/core/clock.h"
+#include "platform/preferences/preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <memory>
+
+namespace {
+
+QVariant opt(const std::optional<QString>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+qint64 nowMs()
+{
+    return Clock::instance().nowMs();
+}
+
+void store(const char* key, const QJsonValue& payload)
+{
+    QString text;
+    if (payload.isObject())
+        text = QString::fromUtf8(QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact));
+    else if (payload.isArray())
+        text = QString::fromUtf8(QJsonDocument(payload.toArray()).toJson(QJsonDocument::Compact));
+    else
+        logger.e(QStringLiteral("config payload cannot be stored: ") + QLatin1String(key));
+    if (Preferences* prefs = Preferences::instance())
+        prefs->setString(QString::fromLatin1(key), text);
+}
+
+/// {version, list} of a refresh payload; nothing when there is no payload.
+template<class T, class Reader>
+std::optional<std::pair<std::optional<QString>, std::optional<QList<T>>>>
+versionRecord(const Request::Response& payload, const char* listKey, Reader reader)
+{
+    if (!payload || !payload->isObject())
+        return std::nullopt;
+    const QJsonObject o = payload->toObject();
+    std::optional<QString> version = record::textIf(o, "version");
+    std::optional<QList<T>> list;
+    const QJsonValue l = o.value(QLatin1String(listKey));
+    if (l.isArray()) {
+        list = QList<T>();
+        for (const QJsonValue& v : l.toArray()) {
+            if (!v.isObject())
+                throw RecordParseError("configuration is not an object");
+            list->append(reader(v.toObject()));
+        }
+    }
+    return std::make_pair(version, list);
+}
+
+template<class T>
+std::unique_ptr<T>& slot()
+{
+    static std::unique_ptr<T> s;
+    return s;
+}
+
+} // namespace
+
+bool ConfigCacheClock::due(bool empty) const
+{
+    if (inFlight)
+        return false;
+    if (empty)
+        return true;
+    return (nowMs() - lastUpdateMs) / 1000 > maxAgeMs / 1000;
+}
+
+// ---- requests ---------------------------------------------------------------------------------
+
+QCoro::Task<Request::Response> HomeRepository::symbol(std::optional<QString> version)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("symbol"), QVariant()},
+                            {QStringLiteral("symbols"), QVariant()},
+                            {QStringLiteral("version"), opt(version)}};
+    co_return co_await Request::instance().get(market + QStringLiteral("/public/symbol"), args);
+}
+
+QCoro::Task<Request::Response> HomeRepository::futuresSymbol(bool coin, std::optional<QString> version)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("version"), opt(version)}};
+    const QString path = QStringLiteral("/") + (coin ? QStringLiteral("v1/future-c") : QStringLiteral("v1/future-u")) +
+                         QStringLiteral("/market/v2/public/symbol/list");
+    co_return co_await Request::instance().get(path, args);
+}
+
+QCoro::Task<Request::Response> HomeRepository::currencies(std::optional<QString> version)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("version"), opt(version)}};
+    co_return co_await Request::instance().get(balance + QStringLiteral("/public/currencies"), args);
+}
+
+QCoro::Task<Request::Response> HomeRepository::etfList()
+{
+    co_return std::nullopt;
+}
+
+// ---- stored copies ----------------------------------------------------------------------------
+
+void ConfigPrefs::setMarketConfig(const QJsonValue& p) { store("spotMarketConfig", p); }
+void ConfigPrefs::setFuturesMarketConfig(bool coin, const QJsonValue& p)
+{
+    store(coin ? "bFuturesMarketConfig" : "uFuturesMarketConfig", p);
+}
+void ConfigPrefs::setCurrencyConfig(const QJsonValue& p) { store("currencyConfig", p); }
+void ConfigPrefs::setEtfMarketConfig(const QJsonValue& p) { store("etfMarketConfig", p); }
+
+std::optional<QList<CurrencyConfig>> ConfigPrefs::getCurrencyConfig()
+{
+    const Preferences* prefs = Preferences::instance();
+    const auto text = prefs ? prefs->getString(QStringLiteral("currencyConfig")) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    if (!doc.isObject())
+        throw RecordParseError("stored currency configuration is not readable");
+    const auto rec = versionRecord<CurrencyConfig>(QJsonValue(doc.object()), "currencies", &CurrencyConfig::fromJson);
+    return rec && rec->second ? rec->second : QList<CurrencyConfig>();
+}
+
+// ---- spot -------------------------------------------------------------------------------------
+
+SpotMarketConfigRepository::SpotMarketConfigRepository()
+{
+    _clock.lastUpdateMs = nowMs();
+}
+
+SpotMarketConfigRepository& SpotMarketConfigRepository::instance()
+{
+    auto& s = slot<SpotMarketConfigRepository>();
+    if (!s)
+        s.reset(new SpotMarketConfigRepository());
+    return *s;
+}
+
+void SpotMarketConfigRepository::resetForTest()
+{
+    // Reset in place: a refresh still in flight may come back to this object.
+    if (auto& s = slot<SpotMarketConfigRepository>())
+        *s = SpotMarketConfigRepository();
+}
+
+void SpotMarketConfigRepository::_check()
+{
+    if (_clock.due(_map.isEmpty()))
+        _refresh();
+}
+
+std::optional<QList<SpotMarketConfig>> SpotMarketConfigRepository::_handle(const Request::Response& payload)
+{
+    const auto rec = versionRecord<SpotMarketConfig>(payload, "symbols", &SpotMarketConfig::fromJson);
+    _clock.inFlight = false;
+    _clock.version = rec ? rec->first : std::nullopt;
+    std::optional<QList<SpotMarketConfig>> list = rec ? rec->second : std::nullopt;
+    if (list) {
+        ConfigPrefs::setMarketConfig(*payload);
+        for (const SpotMarketConfig& c : *list) {
+            if (!c.symbol)
+                continue;
+            if (!_map.contains(*c.symbol))
+                _order.append(*c.symbol);
+            _map.insert(*c.symbol, c);
+        }
+    }
+    _clock.lastUpdateMs = nowMs();
+    return list;
+}
+
+QCoro::Task<> SpotMarketConfigRepository::_refresh()
+{
+    _clock.inFlight = true;
+    try {
+        HomeRepository repo;
+        const auto payload = co_await repo.symbol(_clock.version);
+        _handle(payload);
+    } catch (const std::exception& e) {
+        _clock.inFlight = false;
+        logger.e(QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<SpotMarketConfig> SpotMarketConfigRepository::getSpotMarketConfig(const QString& symbol)
+{
+    _check();
+    const auto it = _map.constFind(symbol);
+    return it == _map.cend() ? std::nullopt : std::optional<SpotMarketConfig>(*it);
+}
+
+QList<SpotMarketConfig> SpotMarketConfigRepository::getAllMarketConfig()
+{
+    _check();
+    QList<SpotMarketConfig> out;
+    for (const QString& s : std::as_const(_order))
+        out.append(_map.value(s));
+    return out;
+}
+
+std::optional<double> SpotMarketConfigRepository::getTickerSize(const QString& symbol)
+{
+    const auto config = getSpotMarketConfig(symbol);
+    if (!config || !config->filters)
+        return std::nullopt;
+    for (const Filter& f : *config->filters) {
+        if (f.filter != QLatin1String("QUANTITY"))
+            continue;
+        if (!f.tickSize)
+            return std::nullopt;
+        bool ok = false;
+        const double v = f.tickSize->toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<QList<SpotMarketConfig>> SpotMarketConfigRepository::getSpotMarketConfigFromApi()
+{
+    _clock.inFlight = true;
+    Request::Response payload;
+    try {
+        HomeRepository repo;
+        payload = co_await repo.symbol(std::nullopt);
+    } catch (...) {
+        _clock.inFlight = false;
+        throw;
+    }
+    co_return _handle(payload).value_or(QList<SpotMarketConfig>());
+}
+
+// ---- futures ----------------------------------------------------------------------------------
+
+FuturesMarketConfigRepository::FuturesMarketConfigRepository()
+{
+    for (Side& s : _sides)
+        s.clock.lastUpdateMs = nowMs();
+}
+
+FuturesMarketConfigRepository& FuturesMarketConfigRepository::instance()
+{
+    auto& s = slot<FuturesMarketConfigRepository>();
+    if (!s)
+        s.reset(new FuturesMarketConfigRepository());
+    return *s;
+}
+
+void FuturesMarketConfigRepository::resetForTest()
+{
+    // Reset in place: a refresh still in flight may come back to this object.
+    if (auto& s = slot<FuturesMarketConfigRepository>())
+        *s = FuturesMarketConfigRepository();
+}
+
+void FuturesMarketConfigRepository::_check(bool coin)
+{
+    if (_sides[coin].clock.due(_sides[coin].map.isEmpty()))
+        _refresh(coin);
+}
+
+std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(bool coin,
+                                                                                const Request::Response& payload)
+{
+    Side& side = _sides[coin];
+    const auto rec = versionRecord<FuturesSymbolModel>(payload, "symbols", &FuturesSymbolModel::fromMap);
+    side.clock.inFlight = false;
+    side.clock.version = rec ? rec->first : std::nullopt;
+    std::optional<QList<FuturesSymbolModel>> list = rec ? rec->second : std::nullopt;
+    if (list) {
+        ConfigPrefs::setFuturesMarketConfig(coin, *payload);
+        for (const FuturesSymbolModel& m : *list) {
+            if (m.symbol.isEmpty())
+                continue;
+            if (!side.map.contains(m.symbol))
+                side.order.append(m.symbol);
+            side.map.insert(m.symbol, m);
+        }
+    }
+    side.clock.lastUpdateMs = nowMs();
+    return list;
+}
+
+QCoro::Task<> FuturesMarketConfigRepository::_refresh(bool coin)
+{
+    _sides[coin].clock.inFlight = true;
+    try {
+        HomeRepository repo;
+        const auto payload = co_await repo.futuresSymbol(coin, _sides[coin].clock.version);
+        _handle(coin, payload);
+    } catch (const std::exception& e) {
+        _sides[coin].clock.inFlight = false;
+        logger.e(QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<FuturesSymbolModel> FuturesMarketConfigRepository::getFuturesMarketConfig(bool coin,
+                                                                                        const QString& symbol,
+                                                                                        bool jumpDeleteCache)
+{
+    if (jumpDeleteCache)
+        _check(coin);
+    const auto it = _sides[coin].map.constFind(symbol);
+    return it == _sides[coin].map.cend() ? std::nullopt : std::optional<FuturesSymbolModel>(*it);
+}
+
+QList<FuturesSymbolModel> FuturesMarketConfigRepository::getAllMarketConfig(bool coin)
+{
+    _check(coin);
+    QList<FuturesSymbolModel> out;
+    for (const QString& s : std::as_const(_sides[coin].order))
+        out.append(_sides[coin].map.value(s));
+    return out;
+}
+
+QCoro::Task<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::getFuturesMarketConfigFromApi()
+{
+    HomeRepository repo;
+    const auto payload = co_await repo.futuresSymbol(false, std::nullopt);
+    co_return _handle(false, payload).value_or(QList<FuturesSymbolModel>());
+}
+
+// ---- currencies -------------------------------------------------------------------------------
+
+CurrencyConfigRepository::CurrencyConfigRepository()
+{
+    _clock.lastUpdateMs = nowMs();
+}
+
+CurrencyConfigRepository& CurrencyConfigRepository::instance()
+{
+    auto& s = slot<CurrencyConfigRepository>();
+    if (!s)
+        s.reset(new CurrencyConfigRepository());
+    return *s;
+}
+
+void CurrencyConfigRepository::resetForTest()
+{
+    // Reset in place: a refresh still in flight may come back to this object.
+    if (auto& s = slot<CurrencyConfigRepository>())
+        *s = CurrencyConfigRepository();
+}
+
+void CurrencyConfigRepository::_check()
+{
+    if (_clock.due(_byCode.isEmpty()))
+        _refresh();
+}
+
+void CurrencyConfigRepository::_merge(const QList<CurrencyConfig>& list)
+{
+    for (const CurrencyConfig& c : list) {
+        if (c.currency) {
+            const QString code = c.currency->toLower();
+            if (!_byCode.contains(code))
+                _order.append(code);
+            _byCode.insert(code, c);
+        }
+        if (c.id)
+            _byId.insert(*c.id, c);
+    }
+}
+
+std::optional<QList<CurrencyConfig>> CurrencyConfigRepository::_handle(const Request::Response& payload)
+{
+    const auto rec = versionRecord<CurrencyConfig>(payload, "currencies", &CurrencyConfig::fromJson);
+    _clock.inFlight = false;
+    _clock.version = rec ? rec->first : std::nullopt;
+    std::optional<QList<CurrencyConfig>> list = rec ? rec->second : std::nullopt;
+    if (list) {
+        ConfigPrefs::setCurrencyConfig(*payload);
+        _merge(*list);
+    }
+    _clock.lastUpdateMs = nowMs();
+    return list;
+}
+
+QCoro::Task<> CurrencyConfigRepository::_refresh()
+{
+    _clock.inFlight = true;
+    try {
+        HomeRepository repo;
+        const auto payload = co_await repo.currencies(_clock.version);
+        _handle(payload);
+    } catch (const std::exception& e) {
+        _clock.inFlight = false;
+        logger.e(QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<CurrencyConfig> CurrencyConfigRepository::getCurrencyConfig(const QString& currency)
+{
+    _check();
+    const auto it = _byCode.constFind(currency.toLower());
+    return it == _byCode.cend() ? std::nullopt : std::optional<CurrencyConfig>(*it);
+}
+
+std::optional<CurrencyConfig> CurrencyConfigRepository::getCurrencyConfigById(qint64 id)
+{
+    _check();
+    const auto it = _byId.constFind(id);
+    return it == _byId.cend() ? std::nullopt : std::optional<CurrencyConfig>(*it);
+}
+
+QCoro::Task<QList<CurrencyConfig>> CurrencyConfigRepository::getCurrencyConfigFromApi()
+{
+    std::optional<QList<CurrencyConfig>> list;
+    bool failed = false;
+    try {
+        HomeRepository repo;
+        const auto payload = co_await repo.currencies(std::nullopt);
+        list = _handle(payload);
+    } catch (const std::exception& e) {
+        _clock.inFlight = false;
+        logger.e(QStringLiteral("getCurrencyConfigFromApi failed: ") + QString::fromUtf8(e.what()));
+        failed = true;
+    }
+    if (!failed)
+        co_return list.value_or(QList<CurrencyConfig>());
+    if (!_byCode.isEmpty()) {
+        QList<CurrencyConfig> out;
+        for (const QString& c : std::as_const(_order))
+            out.append(_byCode.value(c));
+        co_return out;
+    }
+    const auto stored = ConfigPrefs::getCurrencyConfig();
+    if (!stored)
+        co_return QList<CurrencyConfig>();
+    _merge(*stored);
+    co_return *stored;
+}
+
+// ---- ETF --------------------------------------------------------------------------------------
+
+EtfMarketConfigRepository& EtfMarketConfigRepository::instance()
+{
+    static EtfMarketConfigRepository repo;
+    return repo;
+}
+
+QCoro::Task<> EtfMarketConfigRepository::_refresh()
+{
+    _clock.inFlight = true;
+    HomeRepository repo;
+    const auto payload = co_await repo.etfList();
+    _clock.inFlight = false;
+    if (payload && payload->isArray()) {
+        try {
+            for (const QJsonValue& v : payload->toArray()) {
+                const ETFMarketConfig c = ETFMarketConfig::fromJson(v.toObject());
+                if (c.symbol)
+                    _map.insert(*c.symbol, c);
+            }
+            ConfigPrefs::setEtfMarketConfig(*payload);
+        } catch (const std::exception& e) {
+            logger.e(QString::fromUtf8(e.what()));
+        }
+    }
+    _clock.lastUpdateMs = nowMs();
+}
+
+std::optional<ETFMarketConfig> EtfMarketConfigRepository::getEtfMarketConfig(const QString& symbol)
+{
+    if (_clock.due(_map.isEmpty()))
+        _refresh();
+    const auto it = _map.constFind(symbol);
+    return it == _map.cend() ? std::nullopt : std::optional<ETFMarketConfig>(*it);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// Process-wide caches of the static configurations the trade screens look up: spot pairs,
+// futures contracts (USDT- and coin-margined apart), currencies and ETF markets. A lookup answers
+// from memory at once and, when the cache is empty or older than 30 s, starts one background
+// refresh that sends the version it holds; later lookups see the result.
+#include "features/trade/common/request/http_request.h"
+#include "features/trade/market/models/spot_market_config.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+/// The requests of the configuration caches.
+class HomeRepository
+{
+public:
+    const QString market = QStringLiteral("/v1/spot/market");
+    const QString balance = QStringLiteral("/v1/spot/balance");
+
+    QCoro::Task<Request::Response> symbol(std::optional<QString> version);
+    QCoro::Task<Request::Response> futuresSymbol(bool coinMargined, std::optional<QString> version);
+    QCoro::Task<Request::Response> currencies(std::optional<QString> version);
+    /// No endpoint serves ETF markets: completes with nothing.
+    QCoro::Task<Request::Response> etfList();
+};
+
+/// Copies of the raw payloads in the platform preferences.
+namespace ConfigPrefs {
+void setMarketConfig(const QJsonValue& payload);
+void setFuturesMarketConfig(bool coinMargined, const QJsonValue& payload);
+void setCurrencyConfig(const QJsonValue& payload);
+void setEtfMarketConfig(const QJsonValue& payload);
+/// The stored currency list; nothing when absent. Throws when the copy cannot be read.
+std::optional<QList<CurrencyConfig>> getCurrencyConfig();
+} // namespace ConfigPrefs
+
+/// Shared bookkeeping of one cache (or one futures side).
+struct ConfigCacheClock
+{
+    static constexpr qint64 maxAgeMs = 30000;
+    bool inFlight = false;
+    std::optional<QString> version;
+    qint64 lastUpdateMs = 0;
+    /// True when a refresh should start now: empty, or more than 30 whole seconds old.
+    bool due(bool empty) const;
+};
+
+class SpotMarketConfigRepository
+{
+public:
+    static SpotMarketConfigRepository& instance();
+    static void resetForTest();
+
+    std::optional<SpotMarketConfig> getSpotMarketConfig(const QString& symbol);
+    QList<SpotMarketConfig> getAllMarketConfig();
+    /// The step of the first "QUANTITY" filter, as a number.
+    std::optional<double> getTickerSize(const QString& symbol);
+    QCoro::Task<QList<SpotMarketConfig>> getSpotMarketConfigFromApi();
+
+    const ConfigCacheClock& clock() const { return _clock; }
+
+private:
+    SpotMarketConfigRepository();
+    void _check();
+    QCoro::Task<> _refresh();
+    std::optional<QList<SpotMarketConfig>> _handle(const Request::Response& payload);
+
+    ConfigCacheClock _clock;
+    QStringList _order;
+    QHash<QString, SpotMarketConfig> _map;
+};
+
+class FuturesMarketConfigRepository
+{
+public:
+    static FuturesMarketConfigRepository& instance();
+    static void resetForTest();
+
+    std::optional<FuturesSymbolModel> getFuturesMarketConfig(bool coinMargined, const QString& symbol,
+                                                             bool jumpDeleteCache = true);
+    QList<FuturesSymbolModel> getAllMarketConfig(bool coinMargined);
+    QCoro::Task<QList<FuturesSymbolModel>> getFuturesMarketConfigFromApi();
+
+private:
+    struct Side
+    {
+        ConfigCacheClock clock;
+        QStringList order;
+        QHash<QString, FuturesSymbolModel> map;
+    };
+    FuturesMarketConfigRepository();
+    void _check(bool coin);
+    QCoro::Task<> _refresh(bool coin);
+    std::optional<QList<FuturesSymbolModel>> _handle(bool coin, const Request::Response& payload);
+    Side _sides[2];
+};
+
+class CurrencyConfigRepository
+{
+public:
+    static CurrencyConfigRepository& instance();
+    static void resetForTest();
+
+    std::optional<CurrencyConfig> getCurrencyConfig(const QString& currency);
+    std::optional<CurrencyConfig> getCurrencyConfigById(qint64 id);
+    /// Forced load; offline it falls back on what is cached, then on the stored copy.
+    QCoro::Task<QList<CurrencyConfig>> getCurrencyConfigFromApi();
+
+private:
+    CurrencyConfigRepository();
+    void _check();
+    QCoro::Task<> _refresh();
+    std::optional<QList<CurrencyConfig>> _handle(const Request::Response& payload);
+    void _merge(const QList<CurrencyConfig>& list);
+
+    ConfigCacheClock _clock;
+    QStringList _order;
+    QHash<QString, CurrencyConfig> _byCode;
+    QHash<qint64, CurrencyConfig> _byId;
+};
+
+class EtfMarketConfigRepository
+{
+public:
+    static EtfMarketConfigRepository& instance();
+    std::optional<ETFMarketConfig> getEtfMarketConfig(const QString& symbol);
+
+private:
+    QCoro::Task<> _refresh();
+    ConfigCacheClock _clock;
+    QHash<QString, ETFMarketConfig> _map;
+};

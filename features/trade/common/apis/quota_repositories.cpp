@@ -1,0 +1,207 @@
+#include "features/trade/common/apis/quota_repositories.h"
+
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/constant/user_info_manager.h"
+#include "platform/preferences/preferences.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+OptionalFuturesSymbol OptionalFuturesSymbol::fromJson(const QJsonObject& j)
+{
+    return OptionalFuturesSymbol{record::textIf(j, "symbol"), record::textIf(j, "contractType"),
+                                 record::textIf(j, "cnName"), record::textIf(j, "enName")};
+}
+
+QJsonObject OptionalFuturesSymbol::toJson() const
+{
+    auto v = [](const std::optional<QString>& s) { return s ? QJsonValue(*s) : QJsonValue(); };
+    return QJsonObject{{QStringLiteral("symbol"), v(symbol)},
+                       {QStringLiteral("contractType"), v(contractType)},
+                       {QStringLiteral("cnName"), v(cnName)},
+                       {QStringLiteral("enName"), v(enName)}};
+}
+
+namespace {
+std::optional<QJsonArray> storedList(const char* key)
+{
+    const Preferences* prefs = Preferences::instance();
+    const auto text = prefs ? prefs->getString(QString::fromLatin1(key)) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    if (!doc.isArray())
+        throw RecordParseError("stored favourites are not a list");
+    return doc.array();
+}
+} // namespace
+
+QStringList QuotaPrefs::getOptionalSymbol()
+{
+    QStringList out;
+    const auto list = storedList("optionalSymbolList");
+    if (!list)
+        return out;
+    for (const QJsonValue& v : *list) {
+        if (!v.isString())
+            throw RecordParseError("stored favourite is not a text");
+        out << v.toString();
+    }
+    return out;
+}
+
+QList<OptionalFuturesSymbol> FuturesQuotaPrefs::getOptionalSymbol()
+{
+    QList<OptionalFuturesSymbol> out;
+    const auto list = storedList("optionalSymbolListFutures");
+    if (!list)
+        return out;
+    for (const QJsonValue& v : *list) {
+        if (!v.isObject())
+            throw RecordParseError("stored futures favourite is not an object");
+        out << OptionalFuturesSymbol::fromJson(v.toObject());
+    }
+    return out;
+}
+
+QCoro::Task<std::optional<QList<SpotSymbolStar>>> QuotaRepository::getOptionalList()
+{
+    QStringList symbols;
+    if (UserInfoManager().isLogin()) {
+        SpotRepository repo;
+        const auto stars = co_await repo.getSymbolStar();
+        if (!stars)
+            co_return std::nullopt;
+        for (const auto& s : *stars)
+            symbols << s.symbol;
+    } else {
+        symbols = QuotaPrefs::getOptionalSymbol();
+    }
+    auto& configs = SpotMarketConfigRepository::instance();
+    QList<SpotSymbolStar> out;
+    for (const QString& s : std::as_const(symbols)) {
+        const auto c = configs.getSpotMarketConfig(s);
+        if (!c || c->state == SpotMarketState::delisted)
+            continue;
+        if (c->displayLevel && *c->displayLevel != SpotMarketDisplayLevel::full)
+            continue;
+        out.append(SpotSymbolStar{s});
+    }
+    co_return out;
+}
+
+FuturesTickertModel FuturesTickertModel::fromMap(const QJsonObject& j)
+{
+    return FuturesTickertModel{j.value(QStringLiteral("s")).toString(), j};
+}
+
+QCoro::Task<QStringList> FuturesQuotaRepository::getFuturesOptionalListService(QString api)
+{
+    Request::GetArgs args;
+    args.apiErrorHandler = [](const ApiException&) { return true; };
+    QStringList out;
+    Request::Response r;
+    try {
+        r = co_await Request::instance().get(u'/' + api + QStringLiteral("/user/user/collection/list"), args);
+    } catch (const std::exception&) {
+        co_return out;
+    }
+    if (r && r->isArray()) {
+        for (const QJsonValue& v : r->toArray())
+            out << v.toString();
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<SpotSymbolStar>> FuturesQuotaRepository::getOptionalList()
+{
+    const bool signedIn = UserInfoManager().isLogin();
+    QList<OptionalFuturesSymbol> source;
+    if (signedIn) {
+        const QStringList symbols = co_await getFuturesOptionalListService(QStringLiteral("v1/future-u"));
+        for (const QString& s : symbols)
+            source.append(OptionalFuturesSymbol{s, {}, {}, {}});
+    } else {
+        source = FuturesQuotaPrefs::getOptionalSymbol();
+    }
+    auto& configs = FuturesMarketConfigRepository::instance();
+    const QList<FuturesSymbolModel> uList = configs.getAllMarketConfig(false);
+    const QList<FuturesSymbolModel> cList = configs.getAllMarketConfig(true);
+    auto first = [](const QList<FuturesSymbolModel>& list, const QString& s) -> const FuturesSymbolModel* {
+        for (const auto& m : list) {
+            if (m.symbol == s)
+                return &m;
+        }
+        return nullptr;
+    };
+    QList<SpotSymbolStar> out;
+    for (const OptionalFuturesSymbol& f : std::as_const(source)) {
+        const QString s = f.symbol.value_or(QString());
+        const FuturesSymbolModel* u = first(uList, s);
+        const FuturesSymbolModel* c = first(cList, s);
+        const FuturesSymbolModel* shown = (u && u->isDisplay.value_or(false)) ? u
+                                          : (c && c->isDisplay.value_or(false)) ? c
+                                                                                : nullptr;
+        if (!shown)
+            continue;
+        if (signedIn) {
+            const FuturesSymbolModel* names = u ? u : c;
+            out.append(SpotSymbolStar{s, names->contractType, names->cnName, names->enName});
+        } else {
+            out.append(SpotSymbolStar{s, f.contractType, f.cnName, f.enName});
+        }
+    }
+    co_return out;
+}
+
+QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesQuotaRepository::getFuturesTickers(QString api)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("isDelivery"), true}, {QStringLiteral("isPredict"), false}};
+    const auto r = co_await Request::instance().get(u'/' + api + QStringLiteral("/market/public/q/tickers"), args);
+    co_return listPayload<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
+}
+
+namespace {
+struct FuturesTickerCache
+{
+    QStringList order;
+    QHash<QString, FuturesTickertModel> map;
+};
+FuturesTickerCache& futuresTickerCache()
+{
+    static FuturesTickerCache c;
+    return c;
+}
+} // namespace
+
+QList<FuturesTickertModel> FuturesTickersCacheManager::all()
+{
+    QList<FuturesTickertModel> out;
+    for (const QString& s : futuresTickerCache().order)
+        out.append(futuresTickerCache().map.value(s));
+    return out;
+}
+
+void FuturesTickersCacheManager::resetForTest()
+{
+    futuresTickerCache() = FuturesTickerCache();
+}
+
+QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesTickersCacheManager::refreshFuturesUTickers()
+{
+    FuturesQuotaRepository repo;
+    const auto list = co_await repo.getFuturesTickers(QStringLiteral("v1/future-u"));
+    if (!list || list->isEmpty())
+        co_return std::nullopt;
+    auto& c = futuresTickerCache();
+    for (const FuturesTickertModel& t : *list) {
+        if (t.s.isEmpty())
+            continue;
+        if (!c.map.contains(t.s))
+            c.order.append(t.s);
+        c.map.insert(t.s, t);
+    }
+    co_return all();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Favourites that can be shown now, from the server when signed in and from the device when not,
+// judged against the configuration caches; and the futures ticker cache.
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/models/market_records.h"
+#include "features/trade/market/models/spot_market_config.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <optional>
+
+/// One stored signed-out futures favourite.
+struct OptionalFuturesSymbol
+{
+    std::optional<QString> symbol, contractType, cnName, enName;
+    static OptionalFuturesSymbol fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+namespace QuotaPrefs {
+/// "optionalSymbolList": a JSON list of symbols; empty when absent; throws when not such a list.
+QStringList getOptionalSymbol();
+} // namespace QuotaPrefs
+
+namespace FuturesQuotaPrefs {
+/// "optionalSymbolListFutures"; empty when absent; throws when not readable.
+QList<OptionalFuturesSymbol> getOptionalSymbol();
+} // namespace FuturesQuotaPrefs
+
+class QuotaRepository
+{
+public:
+    QCoro::Task<std::optional<QList<SpotSymbolStar>>> getOptionalList();
+};
+
+/// A futures 24-hour ticker as the ticker cache keeps it, keyed by "s".
+struct FuturesTickertModel
+{
+    QString s;
+    QJsonObject json;
+    static FuturesTickertModel fromMap(const QJsonObject& json);
+};
+
+class FuturesQuotaRepository
+{
+public:
+    QCoro::Task<QList<SpotSymbolStar>> getOptionalList();
+    QCoro::Task<QStringList> getFuturesOptionalListService(QString api);
+    QCoro::Task<std::optional<QList<FuturesTickertModel>>> getFuturesTickers(QString api);
+};
+
+class FuturesTickersCacheManager
+{
+public:
+    /// All cached USDT-margined tickers after a refill; nothing when the refill was empty.
+    QCoro::Task<std::optional<QList<FuturesTickertModel>>> refreshFuturesUTickers();
+    static QList<FuturesTickertModel> all();
+    static void resetForTest();
+};

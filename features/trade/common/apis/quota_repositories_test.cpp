@@ -1,0 +1,73 @@
+#include "common/network/network_fixture_test.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/quota_repositories.h"
+#include "features/trade/common/apis/spot_ticker_cache_manager.h"
+#include "platform/preferences/preferences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuotaTest : public NetworkTest
+{
+protected:
+    void TearDown() override
+    {
+        QTest::qWait(20);
+        SpotMarketConfigRepository::resetForTest();
+        FuturesMarketConfigRepository::resetForTest();
+        SpotTickerCacheManager::resetForTest();
+        FuturesTickersCacheManager::resetForTest();
+        NetworkTest::TearDown();
+    }
+};
+
+TEST_F(QuotaTest, SignedOutFavouritesKeepOnlyShowablePairs)
+{
+    sandbox().addRoute("GET", QStringLiteral("/v1/spot/market/public/symbol"), [](const SandboxRequest&) {
+        nlohmann::ordered_json s = nlohmann::ordered_json::array();
+        s.push_back({{"symbol", "btc_usdt"}, {"state", "ONLINE"}});
+        s.push_back({{"symbol", "old_usdt"}, {"state", "DELISTED"}});
+        s.push_back({{"symbol", "hid_usdt"}, {"state", "ONLINE"}, {"displayLevel", "SEARCH"}});
+        s.push_back({{"symbol", "eth_usdt"}, {"state", "ONLINE"}, {"displayLevel", "FULL"}});
+        return SandboxReply::okJson({{"version", "1"}, {"symbols", s}});
+    });
+    Preferences::instance()->setString(QStringLiteral("optionalSymbolList"),
+                                       QStringLiteral(R"(["btc_usdt","old_usdt","hid_usdt","eth_usdt","nope_usdt"])"));
+    QuotaRepository repo;
+    EXPECT_TRUE(await(repo.getOptionalList())->isEmpty()) << "nothing is known before the configurations load";
+    ASSERT_TRUE(waitFor([] { return SpotMarketConfigRepository::instance().getAllMarketConfig().size() == 4; }));
+    const auto list = await(repo.getOptionalList());
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(*list, (QList<SpotSymbolStar>{SpotSymbolStar{QStringLiteral("btc_usdt")}, SpotSymbolStar{QStringLiteral("eth_usdt")}}));
+}
+
+TEST_F(QuotaTest, SignedInFuturesFavouritesSurviveAFailingServer)
+{
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/user/collection/list"),
+                       [](const SandboxRequest&) { return SandboxReply::fail(500, QStringLiteral("down")); });
+    FuturesQuotaRepository repo;
+    EXPECT_TRUE(await(repo.getOptionalList()).isEmpty());
+    EXPECT_TRUE(shownErrors().isEmpty());
+}
+
+TEST_F(QuotaTest, TickerCachesKeepFirstSeenOrder)
+{
+    SpotTickerCacheManager spot;
+    SpotTickerCacheManager::tickersUpdate({SpotTicker24h{QStringLiteral("new_usdt")}});
+    QTest::qWait(10);
+    const auto all = await(spot.refresh24HTickers());
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(all->first().s, QStringLiteral("new_usdt")) << "a socket-only symbol keeps its place";
+    EXPECT_EQ(all->size(), 5);
+    FuturesTickersCacheManager futures;
+    const auto fut = await(futures.refreshFuturesUTickers());
+    ASSERT_TRUE(fut.has_value());
+    EXPECT_EQ(fut->size(), 4);
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/tickers")).first().query.queryItemValue(
+                  QStringLiteral("isDelivery")),
+              QStringLiteral("true"));
+}
+
+} // namespace

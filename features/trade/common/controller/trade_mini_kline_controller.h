@@ -1,0 +1,38 @@
+#pragma once
+// Whether the trade pages show the mini K-line chart (spot alone, and all trade pages), restored
+// from the preferences and stored when the user toggles it.
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class TradeMiniKlineController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("find() it")
+    Q_PROPERTY(bool showSpotKChart READ showSpotKChart NOTIFY changed)
+    Q_PROPERTY(bool showKChart READ showKChart NOTIFY changed)
+
+public:
+    static constexpr const char* kSpotKey = "spotShowKChartOnTradePage";
+    static constexpr const char* kKey = "kTradePageShowKchartIsOn";
+
+    explicit TradeMiniKlineController(QObject* parent = nullptr);
+    /// The registered controller, registered first when there is none.
+    static TradeMiniKlineController* find();
+
+    void onInit();
+    bool showSpotKChart() const { return _showSpotKChart; }
+    bool showKChart() const { return _showKChart; }
+    bool spotKChartFlag() const { return _spotFlag; }
+    bool kChartFlag() const { return _flag; }
+    Q_INVOKABLE void setFuturesShowKChartOnTradePage(bool show);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool _showSpotKChart = true;
+    bool _spotFlag = false;
+    bool _showKChart = true;
+    bool _flag = false;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// The trade module's own broadcast bus between screens (not the app-wide message bus). A plain
+// event reaches the listeners present when it is posted; a sticky one is also kept, and a
+// listener that subscribes later first receives the last sticky event of its type. Delivery
+// happens on the next turn of the UI loop, in the order of subscription.
+#include "features/trade/common/constant/kline_market_type.h"
+#include "platform/get/subscription.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <vector>
+
+class EventBus
+{
+public:
+    /// The app's one instance.
+    static EventBus& eventBus();
+
+    template<class T>
+    void fire(const T& event, bool sticky = false)
+    {
+        if (sticky)
+            _lastSticky[std::type_index(typeid(T))] = event;
+        _post(std::type_index(typeid(T)), std::any(event), sticky);
+    }
+
+    /// Plain-channel events of type T.
+    template<class T>
+    Subscription on(std::function<void(const T&)> fn)
+    {
+        return _listen(std::type_index(typeid(T)), false, _wrap<T>(std::move(fn)));
+    }
+
+    /// Sticky-channel events of type T, the last one posted before first.
+    template<class T>
+    Subscription onSticky(std::function<void(const T&)> fn)
+    {
+        const auto type = std::type_index(typeid(T));
+        auto wrapped = _wrap<T>(fn);
+        Subscription sub = _listen(type, true, wrapped);
+        const auto it = _lastSticky.find(type);
+        if (it != _lastSticky.end())
+            _deliverLater(_listeners.back().alive, wrapped, it->second);
+        return sub;
+    }
+
+    /// Forgets listeners and kept events (tests).
+    void resetForTest();
+
+private:
+    using Handler = std::function<void(const std::any&)>;
+    struct Entry
+    {
+        quint64 id;
+        std::type_index type;
+        bool sticky;
+        Handler fn;
+        std::shared_ptr<bool> alive;
+    };
+
+    template<class T>
+    static Handler _wrap(std::function<void(const T&)> fn)
+    {
+        return [fn = std::move(fn)](const std::any& a) {
+            if (const T* e = std::any_cast<T>(&a))
+                fn(*e);
+        };
+    }
+    Subscription _listen(std::type_index type, bool sticky, Handler fn);
+    void _post(std::type_index type, std::any event, bool sticky);
+    static void _deliverLater(std::shared_ptr<bool> alive, Handler fn, std::any event);
+
+    std::vector<Entry> _listeners;
+    std::map<std::type_index, std::any> _lastSticky;
+    quint64 _nextId = 1;
+};
+
+/// The app's trade-module bus.
+inline EventBus& eventBus()
+{
+    return EventBus::eventBus();
+}
+
+struct TradeTabSelectEvent
+{
+    KlineMarketType marketType = KlineMarketType::spot;
+    QString symbol;
+    std::optional<QString> side;
+};
+
+struct FuturesTabSelectEvent
+{
+    KlineMarketType marketType = KlineMarketType::uType;
+    QString symbol;
+};
+
+struct FuturesEventContractTabSelectEvent
+{
+};
+
+/// The asset screens reload their balances (a closed web page may have moved them).
+struct RefreshAssetsEvent
+{
+};

@@ -1,0 +1,100 @@
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EventBusTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { eventBus().resetForTest(); }
+};
+
+TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
+{
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt")}, true);
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("btc_usdt"), QStringLiteral("SELL")}, true);
+    eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, QStringLiteral("sol_usdt")}, true);
+    QStringList seen;
+    Subscription sub = eventBus().onSticky<TradeTabSelectEvent>(
+        [&](const TradeTabSelectEvent& e) { seen << e.symbol + u'/' + e.side.value_or(QString()); });
+    EXPECT_TRUE(seen.isEmpty()) << "delivery waits for the next loop turn";
+    QTest::qWait(10);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("btc_usdt/SELL")});
+
+    // New sticky events still arrive; plain ones do not reach sticky listeners and the other way round.
+    int plain = 0;
+    Subscription plainSub = eventBus().on<TradeTabSelectEvent>([&](const TradeTabSelectEvent&) { ++plain; });
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("xrp_usdt")});
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("sol_usdt")}, true);
+    QTest::qWait(10);
+    EXPECT_EQ(seen.last(), QStringLiteral("sol_usdt/"));
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(plain, 1);
+
+    sub.cancel();
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("x")}, true);
+    QTest::qWait(10);
+    EXPECT_EQ(seen.size(), 2);
+}
+
+TEST_F(EventBusTest, NavigationPostsStickyTabEvents)
+{
+    setTradeTabSwitcher({});
+    goFutureUTradePage(QStringLiteral("btc_usdt")); // no tab shell: nothing
+    int futures = 0;
+    Subscription f = eventBus().onSticky<FuturesTabSelectEvent>([&](const FuturesTabSelectEvent&) { ++futures; });
+    QTest::qWait(10);
+    EXPECT_EQ(futures, 0);
+
+    QList<TradeTabItem> tabs;
+    setTradeTabSwitcher([&](TradeTabItem t) { tabs << t; });
+    goSpotTradePage(QStringLiteral("eth_usdt"));
+    goSpotTradePage(QStringLiteral("btc_usdt"), QStringLiteral("BUY"));
+    goFutureUTradePage(QStringLiteral("btc_usdt"));
+    QString symbol;
+    Subscription s = eventBus().onSticky<TradeTabSelectEvent>([&](const TradeTabSelectEvent& e) { symbol = e.symbol; });
+    QTest::qWait(10);
+    EXPECT_EQ(symbol, QStringLiteral("btc_usdt")) << "a page created later ends on the last requested symbol";
+    EXPECT_EQ(futures, 1);
+    EXPECT_EQ(tabs, (QList<TradeTabItem>{TradeTabItem::spot, TradeTabItem::spot, TradeTabItem::contract}));
+    setTradeTabSwitcher({});
+
+    EXPECT_EQ(TradeRoutes::kLineMainNamed(QStringLiteral("btc_usdt"), KlineMarketType::spot),
+              QStringLiteral("/trade/kline-main?type=SPOT&symbol=btc_usdt"));
+}
+
+TEST(KlineKinds, IntervalsAndMarketTypes)
+{
+    using namespace kline_interval;
+    EXPECT_EQ(fromString(QStringLiteral("1M")), KlineInterval::month1);
+    EXPECT_EQ(fromString(QStringLiteral("1m")), KlineInterval::minute1);
+    EXPECT_EQ(fromString(QStringLiteral("15M")), KlineInterval::minute15);
+    EXPECT_EQ(fromString(std::nullopt), KlineInterval::minute15);
+    EXPECT_EQ(spotCases().size(), 16);
+    EXPECT_FALSE(spotCases().contains(KlineInterval::day2));
+    EXPECT_EQ(futuresDefaultSortedCases().size(), 17);
+    EXPECT_EQ(millisecondsRefreshTime(KlineInterval::month1), 2592000000LL);
+    EXPECT_FALSE(klineMarketTypeFromWire(QStringLiteral("1")).has_value());
+    EXPECT_EQ(klineMarketTypeFromWire(QStringLiteral("5")), KlineMarketType::cType);
+    EXPECT_EQ(regularPriceUnit(KlineMarketType::simCType), QStringLiteral("USD"));
+    EXPECT_EQ(regularPriceUnit(KlineMarketType::forceType), QStringLiteral("USDT"));
+    EXPECT_EQ(appLocalKey(KlineMarketType::uType, 7), QStringLiteral("kFuturesAmountType-2-7"));
+    // A delivery contract "btc_usdt 240628" shows its month and day.
+    EXPECT_EQ(getPerpetualName(true, QStringLiteral("NEXT_QUARTER"), QStringLiteral("btc_usdt 240628"),
+                               QStringLiteral("btc_usdt")),
+              QStringLiteral("0628"));
+    EXPECT_EQ(getPerpetualName(true, QStringLiteral("DELIVERY"), QStringLiteral("ab 12345"), QStringLiteral("ab")),
+              QStringLiteral("12345"));
+    EXPECT_TRUE(getPerpetualName(false).isEmpty());
+    EXPECT_EQ(getSliderViewShowName(KlineMarketType::margin, QStringLiteral("eth_usdt")), QStringLiteral("ETH/USDT"));
+    EXPECT_EQ(getSliderViewShowName(KlineMarketType::uType, QStringLiteral("btc_usdt")), QStringLiteral("BTCUSDT"));
+    EXPECT_EQ(getSliderViewShowName(KlineMarketType::uType, QStringLiteral("x"), std::nullopt, QStringLiteral("PREDICT"),
+                                    std::nullopt, QStringLiteral("Will it")),
+              QStringLiteral("Will it"));
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "common/network/network_fixture_test.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
+#include "features/trade/common/request/http_request.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RequestTest : public NetworkTest
+{
+protected:
+    void route(const QString& path, const nlohmann::ordered_json& data)
+    {
+        sandbox().addRoute("*", path, [data](const SandboxRequest&) { return SandboxReply::okJson(data); });
+    }
+    int requestsTo(const QString& path) { return int(sandbox().requests(path).size()); }
+};
+
+TEST_F(RequestTest, UnwrapsListAndScalarPayloads)
+{
+    const std::pair<nlohmann::ordered_json, QJsonValue> cases[] = {
+        {nlohmann::ordered_json::array(), QJsonArray()},
+        {true, QJsonValue(true)},
+        {nullptr, QJsonObject()},
+        {{{"data", {1}}, {"total", 1}}, QJsonArray{1}},
+        {2.5, QJsonObject{{QStringLiteral("data"), 2.5}}},
+        {"text", QJsonValue(QStringLiteral("text"))},
+    };
+    for (const auto& [payload, expected] : cases) {
+        route(QStringLiteral("/v1/test/payload"), payload);
+        const auto got = await(Request::instance().get(QStringLiteral("/v1/test/payload")));
+        ASSERT_TRUE(got.has_value()) << payload.dump();
+        EXPECT_EQ(*got, expected) << payload.dump();
+    }
+}
+
+TEST_F(RequestTest, SignedOutQueriesOfUserAndTradePathsAreSkipped)
+{
+    route(QStringLiteral("/v1/future-u/user/user/collection/list"), nlohmann::ordered_json::array());
+    route(QStringLiteral("/v1/spot/order/trade/x"), nlohmann::ordered_json::array());
+    EXPECT_FALSE(await(Request::instance().get(QStringLiteral("/v1/future-u/user/user/collection/list"))).has_value());
+    EXPECT_FALSE(await(Request::instance().get(QStringLiteral("/v1/spot/order/trade/x"))).has_value());
+    EXPECT_EQ(requestsTo(QStringLiteral("/v1/future-u/user/user/collection/list")), 0);
+    EXPECT_TRUE(await(Request::instance().get(QStringLiteral("/v1/spot/market/public/trade/recent"))).has_value());
+    EXPECT_TRUE(await(Request::instance().post(QStringLiteral("/v1/spot/order/trade/x"))).has_value());
+    EXPECT_EQ(requestsTo(QStringLiteral("/v1/spot/order/trade/x")), 1);
+}
+
+TEST_F(RequestTest, LangHeaderFollowsTheLocale)
+{
+    const std::pair<std::optional<AppLocale>, const char*> cases[] = {
+        {AppLocale(QStringLiteral("zh"), QStringLiteral("TW")), "hk"},
+        {AppLocale(QStringLiteral("zh"), QStringLiteral("CN")), "cn"},
+        {AppLocale(QStringLiteral("zh"), QStringLiteral("HK")), "en"},
+        {AppLocale(QStringLiteral("en"), QStringLiteral("US")), "en"},
+        {std::nullopt, "en"},
+    };
+    for (const auto& [locale, lang] : cases)
+        EXPECT_EQ(Request::langValue(locale), QString::fromLatin1(lang));
+    route(QStringLiteral("/v1/test/lang"), nlohmann::ordered_json::object());
+    await(Request::instance().get(QStringLiteral("/v1/test/lang")));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/test/lang")).first().header("lang"), QByteArray("en"));
+}
+
+TEST_F(RequestTest, AFailingCallTakesAwayOnlyItsOwnOverlay)
+{
+    sandbox().addRoute("GET", QStringLiteral("/v1/test/fail"), [](const SandboxRequest&) {
+        return SandboxReply::fail(1001, QStringLiteral("nope"));
+    });
+    Loading::show(); // another part of the app shows the overlay
+    EXPECT_THROW(await(Request::instance().get(QStringLiteral("/v1/test/fail"))), ApiException);
+    EXPECT_TRUE(Loading::isShowing()) << "an unrelated failure must not dismiss it";
+
+    Request::GetArgs args;
+    args.isShowLoading = true;
+    args.isReThrowError = false;
+    const auto none = await(Request::instance().get(QStringLiteral("/v1/test/fail"), args));
+    EXPECT_FALSE(none.has_value());
+    EXPECT_EQ(Request::overlayHolds(), 0);
+    EXPECT_FALSE(shownErrors().isEmpty());
+}
+
+TEST_F(RequestTest, DeleteNeverThrowsAndPutAlwaysDoes)
+{
+    sandbox().addRoute("*", QStringLiteral("/v1/spot/order/order/**"), [](const SandboxRequest&) {
+        return SandboxReply::fail(1001, QStringLiteral("refused"));
+    });
+    sandbox().addRoute("*", QStringLiteral("/v1/spot/order/order"), [](const SandboxRequest&) {
+        return SandboxReply::fail(1001, QStringLiteral("refused"));
+    });
+    SpotTradeRepository repo;
+    EXPECT_FALSE(await(repo.cancelOrder(QStringLiteral("123"))).has_value());
+    const auto del = sandbox().requests(QStringLiteral("/v1/spot/order/order"));
+    ASSERT_EQ(del.size(), 1);
+    EXPECT_EQ(del.first().query.queryItemValue(QStringLiteral("orderId")), QStringLiteral("123"));
+    EXPECT_TRUE(del.first().body.isEmpty());
+    EXPECT_THROW(await(repo.modifyOrder(QJsonObject{{QStringLiteral("orderId"), 123}, {QStringLiteral("price"), QStringLiteral("1")}})),
+                 ApiException);
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/spot/order/order/123")).size(), 1);
+}
+
+TEST_F(RequestTest, OrdersCarryTheirSideTypeAndTimeInForce)
+{
+    sandbox().addRoute("POST", QStringLiteral("/v1/spot/order/order"),
+                       [](const SandboxRequest&) { return SandboxReply::okJson("9001"); });
+    SpotTradeRepository repo;
+    await(repo.doOrder(QStringLiteral("btc_usdt"), QString(), 0, QStringLiteral("65000.1"), QStringLiteral("0.01"),
+                       std::nullopt, 0));
+    await(repo.doOrder(QStringLiteral("btc_usdt"), QStringLiteral("v1"), 1, std::nullopt, QStringLiteral("0.5"),
+                       std::nullopt, 1));
+    const auto sent = sandbox().requests(QStringLiteral("/v1/spot/order/order"));
+    ASSERT_EQ(sent.size(), 2);
+    const QJsonObject limitBuy = sent[0].json().toObject();
+    EXPECT_EQ(limitBuy.value(QStringLiteral("type")).toString(), QStringLiteral("LIMIT"));
+    EXPECT_EQ(limitBuy.value(QStringLiteral("timeInForce")).toString(), QStringLiteral("GTC"));
+    EXPECT_EQ(limitBuy.value(QStringLiteral("side")).toString(), QStringLiteral("BUY"));
+    EXPECT_EQ(limitBuy.value(QStringLiteral("bizType")).toString(), QStringLiteral("SPOT"));
+    const QJsonObject marketSell = sent[1].json().toObject();
+    EXPECT_EQ(marketSell.value(QStringLiteral("type")).toString(), QStringLiteral("MARKET"));
+    EXPECT_EQ(marketSell.value(QStringLiteral("timeInForce")).toString(), QStringLiteral("IOC"));
+    EXPECT_EQ(marketSell.value(QStringLiteral("side")).toString(), QStringLiteral("SELL"));
+    EXPECT_FALSE(marketSell.contains(QStringLiteral("price")));
+    EXPECT_EQ(marketSell.value(QStringLiteral("nftId")).toString(), QStringLiteral("v1"));
+}
+
+TEST(AmountSteps, AreCheckedInExactDecimals)
+{
+    struct C
+    {
+        const char* amount;
+        std::optional<double> step;
+        bool conforms;
+    } conform[] = {
+        {"", 0.01, true},     {"0.005", 0.01, false}, {"0.03", 0.01, true}, {"0.3", 0.1, true},
+        {"1.5", 0.0, false},  {"0", 0.0, true},       {"5", std::nullopt, true}, {"0.7", 0.1, true},
+        {"1", 0.3, false},    {"abc", 0.1, false},
+    };
+    for (const auto& c : conform)
+        EXPECT_EQ(SpotTradeRepository::tickerSizeConform(QString::fromLatin1(c.amount), c.step), c.conforms) << c.amount;
+    struct A
+    {
+        const char* amount;
+        std::optional<double> step;
+        const char* adjusted;
+    } adjust[] = {
+        {"1.23456", 0.001, "1.234"}, {"7", 2.0, "6"}, {"0.0004", 0.001, "0.001"}, {"5.5", 0.0, "5"}, {"1", 0.3, "0.9"},
+    };
+    for (const auto& a : adjust)
+        EXPECT_EQ(SpotTradeRepository::autoAdjustAmount(QString::fromLatin1(a.amount), a.step).value_or(QStringLiteral("-")),
+                  QString::fromLatin1(a.adjusted))
+            << a.amount;
+    EXPECT_FALSE(SpotTradeRepository::autoAdjustAmount(QStringLiteral("1"), std::nullopt).has_value());
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The trade module's ways into its screens: the trade tab lives in the bottom-tab shell for the
+// app's life, so navigation pops back to the shell, switches its tab and posts a sticky event the
+// trade pages pick up whenever they subscribe.
+#include "features/trade/common/constant/kline_market_type.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace TradeRoutes {
+/// "/trade/kline-main?type=<wire>&symbol=<symbol>".
+QString kLineMainNamed(const QString& symbol, KlineMarketType marketType);
+inline constexpr const char* futureU = "/trade/future-u";
+inline constexpr const char* klineMain = "/trade/kline-main";
+} // namespace TradeRoutes
+
+/// Which tab of the bottom bar a trade navigation selects.
+enum class TradeTabItem { spot, contract };
+
+/// The bottom-tab shell installs how it switches tabs while it exists; without one the futures
+/// navigations do nothing.
+void setTradeTabSwitcher(std::function<void(TradeTabItem)> switcher);
+bool hasTradeTabSwitcher();
+
+void goSpotTradePage(const QString& symbol, const std::optional<QString>& side = std::nullopt);
+void goFutureUTradePage(const QString& symbol);
+void goKlinePage(KlineMarketType marketType, const QString& symbol);
+void goTransferPage(const QString& coin, bool futures);
+void goSpotFeesPage(const QString& title);
+void goUFutresFeesPage(const QString& title);

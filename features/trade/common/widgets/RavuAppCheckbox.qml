@@ -1,0 +1,23 @@
+import QtQuick
+import App
+
+// The trade kit's icon checkbox: style 1 and 2 show a ticked or empty box; other styles show nothing.
+// A tap reports the opposite of value; the owner stores it.
+CustomInkWell {
+    id: root
+
+    property bool value: false
+    property int style: 2
+    property real size: 16
+    signal toggled(bool value)
+
+    implicitWidth: root.size
+    implicitHeight: root.size
+    onTap: if (root.style === 1 || root.style === 2) root.toggled(!root.value)
+
+    ThemedImage {
+        visible: root.style === 1 || root.style === 2
+        anchors.fill: parent
+        source: root.value ? "assets/ravu_images/icon-favorites-checked.svg" : "assets/ravu_images/icon-favorites-unchecked.svg"
+    }
+}

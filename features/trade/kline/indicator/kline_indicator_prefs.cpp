@@ -1,0 +1,169 @@
+#include "features/trade/kline/indicator/kline_indicator_prefs.h"
+
+#include "common/log/logger.h"
+#include "platform/preferences/preferences.h"
+
+#include <functional>
+
+namespace {
+
+template <class T>
+T parse(const QString& text, const std::function<T(const nlohmann::json&)>& fromJson)
+{
+    return fromJson(nlohmann::json::parse(text.toStdString()));
+}
+
+std::vector<ProxyData> parseList(const nlohmann::json& j)
+{
+    if (!j.is_array())
+        throw std::runtime_error("not a list");
+    std::vector<ProxyData> out;
+    for (const auto& e : j)
+        out.push_back(ProxyData::fromJson(e));
+    return out;
+}
+
+OrderedJson listJson(const std::vector<ProxyData>& lines)
+{
+    OrderedJson a = OrderedJson::array();
+    for (const auto& l : lines)
+        a.push_back(l.toJson());
+    return a;
+}
+
+void write(const QString& key, const OrderedJson& j)
+{
+    if (Preferences* p = Preferences::instance())
+        p->setString(key, QString::fromStdString(j.dump()));
+}
+
+template <class T>
+T readRecord(const QString& key, T fallback, const std::function<T(const nlohmann::json&)>& fromJson,
+             const std::function<OrderedJson(const T&)>& toJson)
+{
+    Preferences* prefs = Preferences::instance();
+    if (!prefs || !prefs->containsKey(key))
+        return fallback;
+    const std::optional<QString> text = prefs->getString(key);
+    try {
+        if (!text)
+            throw std::runtime_error("not a text");
+        return parse<T>(*text, fromJson);
+    } catch (const std::exception& e) {
+        // This record alone falls back; writing the default ends the failure for later loads.
+        logger.e(QStringLiteral("kline: stored indicator \"%1\" unreadable (%2); its default is used").arg(key, QString::fromUtf8(e.what())));
+        write(key, toJson(fallback));
+        return fallback;
+    }
+}
+
+std::vector<ProxyData> readLines(const QString& key)
+{
+    return readRecord<std::vector<ProxyData>>(key, DefaultKlineData::getDefaultMaEmaData(), parseList, listJson);
+}
+
+template <class T>
+T readOne(const QString& key, T fallback)
+{
+    return readRecord<T>(key, std::move(fallback), &T::fromJson, [](const T& r) { return r.toJson(); });
+}
+
+} // namespace
+
+KlineIndicatorParams KlineIndicatorPrefs::read()
+{
+    KlineIndicatorParams p;
+    p.ma = readLines(QStringLiteral("ma"));
+    p.ema = readLines(QStringLiteral("ema"));
+    p.boll = readOne(QStringLiteral("boll"), DefaultKlineData::getDefaultBollData());
+    p.sar = readOne(QStringLiteral("sar"), DefaultKlineData::getDefaultSarData());
+    p.macd = readOne(QStringLiteral("macd"), DefaultKlineData::getDefaultMacdData());
+    p.kdj = readOne(QStringLiteral("kdj"), DefaultKlineData::getDefaultKdjData());
+    p.rsi = readOne(QStringLiteral("rsi"), DefaultKlineData::getDefaultRsiData());
+    p.wr = readOne(QStringLiteral("wr"), DefaultKlineData::getDefaultWrData());
+    p.obv = readOne(QStringLiteral("obv"), DefaultKlineData::getDefaultObvData());
+    p.stochRSI = readOne(QStringLiteral("stochRSI"), DefaultKlineData::getDefaultStochRSIData());
+    return p;
+}
+
+QCoro::Task<KlineIndicatorParams> KlineIndicatorPrefs::getAwaitIndicatorSP()
+{
+    co_return read();
+}
+
+QCoro::Task<std::vector<ProxyData>> KlineIndicatorPrefs::getMA() { co_return readLines(QStringLiteral("ma")); }
+QCoro::Task<std::vector<ProxyData>> KlineIndicatorPrefs::getEMA() { co_return readLines(QStringLiteral("ema")); }
+QCoro::Task<BollData> KlineIndicatorPrefs::getBoll() { co_return readOne(QStringLiteral("boll"), DefaultKlineData::getDefaultBollData()); }
+QCoro::Task<SarData> KlineIndicatorPrefs::getSar() { co_return readOne(QStringLiteral("sar"), DefaultKlineData::getDefaultSarData()); }
+QCoro::Task<MacdData> KlineIndicatorPrefs::getMacd() { co_return readOne(QStringLiteral("macd"), DefaultKlineData::getDefaultMacdData()); }
+QCoro::Task<KdjData> KlineIndicatorPrefs::getKdj() { co_return readOne(QStringLiteral("kdj"), DefaultKlineData::getDefaultKdjData()); }
+QCoro::Task<RsiData> KlineIndicatorPrefs::getRsi() { co_return readOne(QStringLiteral("rsi"), DefaultKlineData::getDefaultRsiData()); }
+QCoro::Task<WrData> KlineIndicatorPrefs::getWr() { co_return readOne(QStringLiteral("wr"), DefaultKlineData::getDefaultWrData()); }
+QCoro::Task<ObvData> KlineIndicatorPrefs::getObv() { co_return readOne(QStringLiteral("obv"), DefaultKlineData::getDefaultObvData()); }
+QCoro::Task<StochRSIData> KlineIndicatorPrefs::getStochRSI() { co_return readOne(QStringLiteral("stochRSI"), DefaultKlineData::getDefaultStochRSIData()); }
+
+std::vector<ProxyData> KlineIndicatorPrefs::toProxyDataList(const QString& t) { return parse<std::vector<ProxyData>>(t, parseList); }
+BollData KlineIndicatorPrefs::toBollData(const QString& t) { return parse<BollData>(t, &BollData::fromJson); }
+SarData KlineIndicatorPrefs::toSarData(const QString& t) { return parse<SarData>(t, &SarData::fromJson); }
+MacdData KlineIndicatorPrefs::toMacdData(const QString& t) { return parse<MacdData>(t, &MacdData::fromJson); }
+KdjData KlineIndicatorPrefs::toKdjData(const QString& t) { return parse<KdjData>(t, &KdjData::fromJson); }
+RsiData KlineIndicatorPrefs::toRsiData(const QString& t) { return parse<RsiData>(t, &RsiData::fromJson); }
+WrData KlineIndicatorPrefs::toWrData(const QString& t) { return parse<WrData>(t, &WrData::fromJson); }
+ObvData KlineIndicatorPrefs::toObvData(const QString& t) { return parse<ObvData>(t, &ObvData::fromJson); }
+StochRSIData KlineIndicatorPrefs::toStochRSIData(const QString& t) { return parse<StochRSIData>(t, &StochRSIData::fromJson); }
+
+void KlineIndicatorPrefs::setMA(const std::vector<ProxyData>& l) { write(QStringLiteral("ma"), listJson(l)); }
+void KlineIndicatorPrefs::setEMA(const std::vector<ProxyData>& l) { write(QStringLiteral("ema"), listJson(l)); }
+void KlineIndicatorPrefs::setBoll(const BollData& r) { write(QStringLiteral("boll"), r.toJson()); }
+void KlineIndicatorPrefs::setSar(const SarData& r) { write(QStringLiteral("sar"), r.toJson()); }
+void KlineIndicatorPrefs::setMacd(const MacdData& r) { write(QStringLiteral("macd"), r.toJson()); }
+void KlineIndicatorPrefs::setKdj(const KdjData& r) { write(QStringLiteral("kdj"), r.toJson()); }
+void KlineIndicatorPrefs::setRsi(const RsiData& r) { write(QStringLiteral("rsi"), r.toJson()); }
+void KlineIndicatorPrefs::setWr(const WrData& r) { write(QStringLiteral("wr"), r.toJson()); }
+void KlineIndicatorPrefs::setObv(const ObvData& r) { write(QStringLiteral("obv"), r.toJson()); }
+void KlineIndicatorPrefs::setStochRSI(const StochRSIData& r) { write(QStringLiteral("stochRSI"), r.toJson()); }
+
+OrderedJson KlineIndicatorPrefs::recordJson(const QString& key)
+{
+    const KlineIndicatorParams p = read();
+    if (key == QLatin1String("ma"))
+        return listJson(*p.ma);
+    if (key == QLatin1String("ema"))
+        return listJson(*p.ema);
+    if (key == QLatin1String("boll"))
+        return p.boll->toJson();
+    if (key == QLatin1String("sar"))
+        return p.sar->toJson();
+    if (key == QLatin1String("macd"))
+        return p.macd->toJson();
+    if (key == QLatin1String("kdj"))
+        return p.kdj->toJson();
+    if (key == QLatin1String("rsi"))
+        return p.rsi->toJson();
+    if (key == QLatin1String("wr"))
+        return p.wr->toJson();
+    if (key == QLatin1String("obv"))
+        return p.obv->toJson();
+    return p.stochRSI->toJson();
+}
+
+OrderedJson KlineIndicatorPrefs::defaultJson(const QString& key)
+{
+    if (key == QLatin1String("ma") || key == QLatin1String("ema"))
+        return listJson(DefaultKlineData::getDefaultMaEmaData());
+    if (key == QLatin1String("boll"))
+        return DefaultKlineData::getDefaultBollData().toJson();
+    if (key == QLatin1String("sar"))
+        return DefaultKlineData::getDefaultSarData().toJson();
+    if (key == QLatin1String("macd"))
+        return DefaultKlineData::getDefaultMacdData().toJson();
+    if (key == QLatin1String("kdj"))
+        return DefaultKlineData::getDefaultKdjData().toJson();
+    if (key == QLatin1String("rsi"))
+        return DefaultKlineData::getDefaultRsiData().toJson();
+    if (key == QLatin1String("wr"))
+        return DefaultKlineData::getDefaultWrData().toJson();
+    if (key == QLatin1String("obv"))
+        return DefaultKlineData::getDefaultObvData().toJson();
+    return DefaultKlineData::getDefaultStochRSIData().toJson();
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "features/trade/kline/models/k_line_data_params.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// Holder of the chosen indicators and intervals.
+class KlineDataParamsState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through KlineSettingsStore")
+
+public:
+    /// 15m for both, the default orders, no indicators.
+    static KlineDataParams defaultState();
+
+    explicit KlineDataParamsState(std::optional<KlineDataParams> value, QObject* parent = nullptr);
+    const std::optional<KlineDataParams>& value() const { return _value; }
+
+    void updateMainStates(const QList<MainState>& states);
+    void updateSecondaryStates(const QList<SecondaryState>& states);
+    void updateSpotSelectedInterval(KlineInterval i);
+    void updateFuturesSelectedInterval(KlineInterval i);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void set(KlineDataParams v);
+    std::optional<KlineDataParams> _value;
+};

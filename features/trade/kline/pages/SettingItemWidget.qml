@@ -1,0 +1,40 @@
+import QtQuick
+import App
+
+// A list of setting rows: title at the left, an arrow at the right; a tap opens what the row's key names.
+Column {
+    id: root
+
+    property var items: []
+
+    Repeater {
+        model: root.items
+        delegate: CustomInkWell {
+            required property var modelData
+            objectName: "settingItem_" + modelData.key
+            width: root.width
+            height: title.implicitHeight + 22
+            onTap: KlineSettingsActions.routerSettingItem(modelData.key)
+            Text {
+                id: title
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 48
+                text: modelData.title
+                elide: Text.ElideRight
+                color: AppThemeData.colors.textPrimary
+                font.family: AppThemeData.fontFamily
+                font.pixelSize: 14
+            }
+            ThemedImage {
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                source: "assets/images/common/icon_setting_arrow.svg"
+                tint: "#808080"
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import App
+
+// The chart settings list: candle style and zoom style.
+Rectangle {
+    id: root
+
+    objectName: "chartsSetting"
+    color: AppThemeData.colors.bgCommonPrimary
+
+    AppNavBar {
+        id: bar
+        width: parent.width
+        title: Lt.text("chart_setting")
+    }
+    SettingItemWidget {
+        anchors.top: bar.bottom
+        width: parent.width
+        items: [{ key: "land", title: Lt.text("kline_land_style") }, { key: "scale", title: Lt.text("kline_zoom_style") }]
+    }
+}

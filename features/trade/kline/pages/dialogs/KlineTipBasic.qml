@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Window
+import App
+
+// The tip dialog: a title, an explanation ("\n" starts a new line) and a Confirm button.
+Rectangle {
+    id: root
+
+    property string title
+    property string content
+    readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
+    readonly property real screenHeight: Window.height > 0 ? Window.height : ScreenUtil.screenHeight
+
+    objectName: "klineTipBasic"
+    width: root.screenWidth > root.screenHeight ? 280 : root.screenWidth - 72
+    height: Math.min(column.implicitHeight + 56, root.screenHeight * 0.6)
+    radius: 16
+    color: AppThemeData.colors.pageSecondary
+    scale: 0
+    Component.onCompleted: scale = 1
+    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+    Column {
+        id: column
+        x: 24
+        y: 32
+        width: parent.width - 48
+        Text {
+            objectName: "klineTipTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.title
+            color: AppThemeData.colors.textPrimary
+            font.family: AppThemeData.fontFamily
+            font.pixelSize: 18
+            font.weight: Font.Medium
+        }
+        Item { width: 1; height: 8 }
+        Text {
+            objectName: "klineTipContent"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.content.split("\\n").join("\n")
+            color: AppThemeData.colors.textSecondary
+            font.family: AppThemeData.fontFamily
+            font.pixelSize: 14
+        }
+        Item { width: 1; height: 24 }
+        XTextButton {
+            objectName: "klineTipConfirm"
+            width: parent.width
+            height: 40
+            radius: 20
+            backgroundColor: AppThemeData.colors.btnPrimary
+            onPressed: Router.closeDialog()
+            Text {
+                text: Lt.text("confirm")
+                color: AppThemeData.colors.textOnBtn
+                font.family: AppThemeData.fontFamily
+                font.pixelSize: 14
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import App
+
+// The zoom style sheet: bar chart or line chart when zoomed out, each a picture with a radio mark.
+Rectangle {
+    id: root
+
+    readonly property KlineParamsState params: KlineSettingsStore.params
+    readonly property int scaleStyle: root.params ? root.params.scaleStyle : 1
+
+    objectName: "scaleStyleDialog"
+    implicitWidth: parent ? parent.width : 375
+    implicitHeight: column.implicitHeight
+    color: AppThemeData.colors.bgCommonPrimary
+    radius: 16
+
+    component Choice: Column {
+        id: choice
+        property string label
+        property string asset
+        property bool selected
+        signal chosen()
+        width: root.width
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: choice.label
+            color: AppThemeData.colors.textTertiary
+            font.family: AppThemeData.fontFamily
+            font.pixelSize: 12
+        }
+        Item { width: 1; height: 10 }
+        CustomInkWell {
+            objectName: choice.objectName + "Box"
+            x: 10
+            width: parent.width - 20
+            height: picture.height + 24
+            onTap: if (!choice.selected) choice.chosen()
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: AppThemeData.colors.pageTertiary
+                border.width: 1
+                border.color: choice.selected && !AppThemeData.isDarkMode ? AppThemeData.colors.textPrimary : "transparent"
+            }
+            ThemedImage {
+                id: picture
+                x: 12
+                y: 12
+                width: parent.width - 24 - 12 - 16
+                height: width * 90 / 260
+                source: AppThemeData.asset(choice.asset)
+            }
+            ThemedImage {
+                objectName: choice.objectName + "Radio"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                source: AppThemeData.asset(choice.selected ? "assets/images/common/ic_radio_checked.svg" : "assets/images/common/ic_radio_unchecked.svg")
+            }
+        }
+        Item { width: 1; height: 20 }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        Item {
+            width: parent.width
+            height: 52
+            Text {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("kline_zoom_style")
+                color: AppThemeData.colors.textPrimary
+                font.family: AppThemeData.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.Medium
+            }
+            CustomInkWell {
+                objectName: "scaleStyleClose"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                onTap: Router.closeBottomSheet()
+                ThemedImage {
+                    anchors.fill: parent
+                    source: "assets/images/icon_close_dialog.svg"
+                    tint: AppThemeData.colors.textPrimary
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: AppThemeData.colors.dividerColor }
+        Item { width: 1; height: 17 }
+        Choice {
+            objectName: "scaleHistogram"
+            label: Lt.text("histogram")
+            asset: "assets/images/trade/scale_histogram_img.svg"
+            selected: root.scaleStyle === 0
+            onChosen: root.params.updateScaleStyle(0)
+        }
+        Choice {
+            objectName: "scaleLine"
+            label: Lt.text("line_chart")
+            asset: "assets/images/trade/scale_line_chart_img.svg"
+            selected: root.scaleStyle === 1
+            onChosen: root.params.updateScaleStyle(1)
+        }
+        Item { width: 1; height: 30 }
+    }
+}

@@ -1,0 +1,261 @@
+#include "common/constant/router_name.h"
+#include "common/theme/theme_page_hook_test.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/kline/gallery/kline_routes.h"
+#include "features/trade/kline/indicator/kline_indicator_prefs.h"
+#include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
+#include "features/trade/kline/pages/line/indicator_settings_page_controller.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/virtual_time.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+const QString kBase = QStringLiteral("qrc:/App/features/trade/kline/");
+
+class KlineSettingsPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        KlineSettingsLocalRepository::resetForTest();
+        KlineSettingsLocalRepository::initKLineConfiguration();
+        ScopedVirtualClock::pumpEvents();
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        KlineSettingsLocalRepository::resetForTest();
+        Preferences::instance()->clear();
+    }
+    QObject* load(const QString& path, const QVariantMap& props = {}, QSize size = {375, 812})
+    {
+        PageLoadOptions o;
+        o.windowSize = size;
+        return page().load(QUrl(kBase + path), props, o);
+    }
+    ScopedVirtualClock time;
+};
+
+} // namespace
+
+TEST_P(KlineSettingsPageTest, ChartSettingSheetSwitchesAndExplains)
+{
+    ASSERT_TRUE(load("pages/dialogs/ChartSettingDialog.qml", {{"isSpot", false}}));
+    EXPECT_TRUE(page().item("switchHoldPos")->isVisible());
+    page().screenshot(shotName("chart_setting_dialog"));
+    EXPECT_FALSE(klineParamsProvider()->countDownDisplay());
+    page().tap("switchCountDownBox");
+    EXPECT_TRUE(klineParamsProvider()->countDownDisplay()) << "the checkbox toggles the holder";
+    EXPECT_EQ(Preferences::instance()->getBool("countDownDisplay"), true);
+    page().tap("switchLastPriceLabel");
+    EXPECT_TRUE(klineParamsProvider()->lastPriceDisplay()) << "the label only explains";
+}
+
+TEST_P(KlineSettingsPageTest, SpotSymbolsHaveNoPositionSwitch)
+{
+    ASSERT_TRUE(load("pages/dialogs/ChartSettingDialog.qml", {{"isSpot", true}}));
+    EXPECT_FALSE(page().item("switchHoldPos")->isVisible());
+}
+
+TEST_P(KlineSettingsPageTest, FullScreenPanel)
+{
+    ASSERT_TRUE(load("widgets/KlineFullscreenChartSettingWidget.qml", {{"isSpot", true}}, {812, 375}));
+    EXPECT_FALSE(page().item("panelHoldPos")->isVisible());
+    page().tap("panelDepthPriceSquare");
+    EXPECT_TRUE(klineParamsProvider()->depthPriceDisplay());
+    page().screenshot(shotName("kline_fullscreen_setting_panel"));
+}
+
+TEST_P(KlineSettingsPageTest, BollPageEditsResetsAndConfirms)
+{
+    QObject* root = load("pages/line/IndicatorParamsPage.qml", {{"kind", "boll"}});
+    ASSERT_TRUE(root);
+    auto* controller = root->property("controller").value<IndicatorSettingsPageController*>();
+    EXPECT_FALSE(controller->loaded());
+    time.advance(0);
+    ASSERT_TRUE(controller->loaded());
+    EXPECT_EQ(page().text("field_periodFieldInput"), "21");
+    EXPECT_EQ(page().text("field_bandwidthFieldInput"), "2.0");
+    page().screenshot(shotName("indicator_boll_page"));
+
+    page().setText("field_periodFieldInput", "");
+    page().typeText("field_periodFieldInput", "0");
+    EXPECT_EQ(page().text("field_periodFieldInput"), "") << "0 empties the field";
+    page().setText("field_bandwidthFieldInput", "");
+    page().typeText("field_bandwidthFieldInput", "2.555");
+    EXPECT_EQ(page().text("field_bandwidthFieldInput"), "2.55");
+    controller->pickColor("upColor", 0xFF0075FF);
+    page().tap("indicatorPageConfirm");
+    const BollData saved = *klineIndicatorParamsProvider()->value()->boll;
+    EXPECT_EQ(*saved.period, 21) << "an emptied field is saved with its default";
+    EXPECT_DOUBLE_EQ(*saved.bandwidth, 2.55);
+    EXPECT_EQ(saved.upColor, 0xFF0075FFu);
+    EXPECT_EQ(KlineIndicatorPrefs::toBollData(*Preferences::instance()->getString("boll")), saved);
+}
+
+TEST_P(KlineSettingsPageTest, SarPageRefusesTwoAndResetSavesNothing)
+{
+    QObject* root = load("pages/line/IndicatorParamsPage.qml", {{"kind", "sar"}});
+    ASSERT_TRUE(root);
+    time.advance(0);
+    page().setText("field_startValueFieldInput", "");
+    page().typeText("field_startValueFieldInput", "2");
+    EXPECT_EQ(page().text("field_startValueFieldInput"), "0") << "a whole part above the maximum is not kept";
+    page().typeText("field_startValueFieldInput", ".5");
+    EXPECT_EQ(page().text("field_startValueFieldInput"), "0.5");
+    page().tap("indicatorPageReset");
+    EXPECT_EQ(page().text("field_startValueFieldInput"), "0.02");
+    EXPECT_FALSE(Preferences::instance()->containsKey("sar"));
+    page().screenshot(shotName("indicator_sar_page"));
+}
+
+TEST_P(KlineSettingsPageTest, ListAndColourOnlyPages)
+{
+    ASSERT_TRUE(load("pages/line/IndicatorParamsPage.qml", {{"kind", "rsi"}}));
+    time.advance(0);
+    EXPECT_EQ(page().text("line_rsi2ValueFieldInput"), "12");
+    page().screenshot(shotName("indicator_rsi_page"));
+}
+
+TEST_P(KlineSettingsPageTest, ObvPage)
+{
+    ASSERT_TRUE(load("pages/line/IndicatorParamsPage.qml", {{"kind", "obv"}}));
+    time.advance(0);
+    EXPECT_TRUE(page().exists("color_obvColorSwatch"));
+    page().screenshot(shotName("indicator_obv_page"));
+}
+
+TEST_P(KlineSettingsPageTest, MaPageTicksFocusesAndConfirmsEveryLine)
+{
+    QObject* root = load("pages/line/MaEmaPage.qml", {{"indicatorName", "MA"}});
+    ASSERT_TRUE(root);
+    auto* controller = root->property("controller").value<MaEmaPageController*>();
+    time.advance(0);
+    ASSERT_EQ(controller->data().size(), 10u);
+    page().screenshot(shotName("indicator_ma_page"));
+    page().tap("maLineTick_4");
+    EXPECT_TRUE(controller->data()[4].isChecked);
+    EXPECT_EQ(controller->data()[4].referenceValue, 1) << "ticking an empty line gives it period 1";
+    page().tap("maLineTick_0");
+    EXPECT_FALSE(controller->data()[0].isChecked);
+    EXPECT_EQ(controller->data()[0].referenceValue, 7) << "unticking keeps the period";
+    controller->focusIn(5);
+    EXPECT_TRUE(controller->data()[5].isChecked);
+    controller->focusOut(5);
+    EXPECT_EQ(controller->data()[5].referenceValue, 1);
+    page().tap("indicatorPageConfirm");
+    const auto saved = *klineIndicatorParamsProvider()->value()->ma;
+    EXPECT_EQ(saved.size(), 10u) << "unticked lines are saved too";
+    EXPECT_FALSE(saved[0].isChecked);
+}
+
+TEST_P(KlineSettingsPageTest, ColourPickerFramesTheCurrentColour)
+{
+    ASSERT_TRUE(load("pages/dialogs/ColorSelectDialog.qml", {{"currentColor", qint64(0xFF238FDD)}, {"swatchTop", 200.0}}));
+    page().screenshot(shotName("color_select_dialog"));
+    EXPECT_TRUE(page().exists("paletteCell_9"));
+}
+
+TEST_P(KlineSettingsPageTest, CandleStylePageFollowsTheHolder)
+{
+    ASSERT_TRUE(load("pages/charts/KlineLandStyle.qml"));
+    page().tap("landItem_2");
+    EXPECT_EQ(klineParamsProvider()->klineLandStyle(), 2);
+    EXPECT_EQ(Preferences::instance()->getInt("klineLandStyle"), 2);
+    page().settle();
+    page().screenshot(shotName("kline_land_style"));
+}
+
+TEST_P(KlineSettingsPageTest, ZoomSheetAndLists)
+{
+    ASSERT_TRUE(load("pages/dialogs/ScaleStyleDialog.qml"));
+    page().tap("scaleLineBox");
+    EXPECT_FALSE(Preferences::instance()->containsKey("scaleStyle")) << "the chosen one stores nothing";
+    page().tap("scaleHistogramBox");
+    EXPECT_EQ(klineParamsProvider()->scaleStyle(), 0);
+    page().screenshot(shotName("scale_style_dialog"));
+}
+
+TEST_P(KlineSettingsPageTest, SettingsLists)
+{
+    ASSERT_TRUE(load("pages/IndicatorSettings.qml"));
+    EXPECT_TRUE(page().exists("settingItem_stochRsi"));
+    page().screenshot(shotName("indicator_settings"));
+}
+
+TEST_P(KlineSettingsPageTest, ChartsSettingList)
+{
+    ASSERT_TRUE(load("pages/charts/ChartsSetting.qml"));
+    EXPECT_TRUE(page().exists("settingItem_scale"));
+    page().screenshot(shotName("charts_setting"));
+}
+
+TEST_P(KlineSettingsPageTest, TipDialogBreaksLines)
+{
+    PageLoadOptions keepSize;
+    keepSize.fillWindow = false;
+    QObject* root = page().load(QUrl(kBase + "pages/dialogs/KlineTipBasic.qml"), {{"title", "Title"}, {"content", "one\\ntwo"}},
+                                keepSize);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(page().text("klineTipContent"), "one\ntwo");
+    EXPECT_TRUE(page().waitFor([&] { return root->property("scale").toDouble() == 1.0; })) << "scales in";
+    page().screenshot(shotName("kline_tip_dialog"));
+}
+
+TEST_P(KlineSettingsPageTest, PictureChoiceReportsOnlyAnUnchosenTap)
+{
+    QObject* root = load("pages/dialogs/ImgItemChoose.qml",
+                         {{"asset", "assets/images/trade/scale_line_chart_img.svg"}, {"label", "Line"}, {"selected", true},
+                          {"objectName", "choice"}, {"width", 300}},
+                         {375, 200});
+    ASSERT_TRUE(root);
+    QSignalSpy chosen(root, SIGNAL(chosen()));
+    page().settle();
+    page().screenshot(shotName("img_item_choose"));
+    page().tap("choiceBox");
+    EXPECT_EQ(chosen.count(), 0) << "the chosen picture reports nothing";
+    root->setProperty("selected", false);
+    page().tap("choiceBox");
+    EXPECT_EQ(chosen.count(), 1);
+}
+
+INSTANTIATE_PAGE_THEMES(KlineSettingsPageTest);
+
+TEST(KlineSettingsOpenersTest, TheSheetLeadsToTheListPages)
+{
+    ScopedVirtualClock time;
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl("qrc:/none/Home.qml"))});
+    router.offAllNamed("/");
+    KlineSettingsActions::showChartSettingDialog(true);
+    EXPECT_TRUE(router.isBottomSheetOpen());
+    KlineSettingsActions::openIndicatorSettings();
+    EXPECT_FALSE(router.isBottomSheetOpen()) << "the sheet closes first";
+    EXPECT_EQ(router.currentRoute(), "/kline/settings/indicators");
+    KlineSettingsActions::showCrossScaleDialog("scale");
+    EXPECT_TRUE(router.isBottomSheetOpen());
+    router.setRoutes({});
+}
+
+TEST(KlineSettingsDispatchTest, KeysOpenTheirScreens)
+{
+    Router& router = Router::instance();
+    router.setRoutes(RouterName::routerNames());
+    router.offAllNamed("/");
+    EXPECT_TRUE(KlineSettingsActions::routerSettingItem("stochRsi"));
+    EXPECT_EQ(router.currentRoute(), "/kline/settings/stoch-rsi");
+    EXPECT_FALSE(KlineSettingsActions::routerSettingItem("stochrsi")) << "keys are compared exactly";
+    EXPECT_TRUE(KlineSettingsActions::routerSettingItem("land"));
+    EXPECT_EQ(router.currentRoute(), "/kline/settings/land");
+    EXPECT_TRUE(KlineSettingsActions::routerSettingItem("ema"));
+    EXPECT_EQ(router.arguments(), QVariant());
+    router.setRoutes({});
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import App
+
+// The frame of every indicator page: nav bar with the title and "Reset", the content, and a pill-shaped
+// "Confirm" button.
+Rectangle {
+    id: root
+
+    property string title
+    default property alias content: body.data
+    property real contentHeight: 0
+    signal resetTapped()
+    signal confirmTapped()
+
+    color: AppThemeData.colors.bgCommonPrimary
+
+    AppNavBar {
+        id: bar
+        width: parent.width
+        title: root.title
+        actions: [
+            Component {
+                CustomInkWell {
+                    objectName: "indicatorPageReset"
+                    implicitWidth: resetText.implicitWidth
+                    implicitHeight: 30
+                    onTap: root.resetTapped()
+                    Text {
+                        id: resetText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("reset")
+                        color: AppThemeData.colors.textPrimary
+                        font.family: AppThemeData.fontFamily
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        ]
+    }
+    Flickable {
+        anchors.top: bar.bottom
+        anchors.bottom: confirm.top
+        anchors.bottomMargin: 8
+        width: parent.width
+        contentHeight: root.contentHeight
+        clip: true
+        Item {
+            id: body
+            width: parent.width
+            height: root.contentHeight
+        }
+    }
+    XTextButton {
+        id: confirm
+        objectName: "indicatorPageConfirm"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        x: 16
+        width: parent.width - 32
+        height: 40
+        radius: 20
+        backgroundColor: AppThemeData.colors.btnPrimary
+        onPressed: root.confirmTapped()
+        Text {
+            text: Lt.text("confirm")
+            color: AppThemeData.colors.textOnBtn
+            font.family: AppThemeData.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import App
+
+// The parameter page of one indicator (BOLL, SAR, MACD, KDJ, RSI, WR, OBV or StochRSI).
+IndicatorPageFrame {
+    id: root
+
+    property alias kind: page.kind
+    readonly property alias controller: page
+
+    objectName: "indicatorParamsPage"
+    title: page.title
+    contentHeight: column.implicitHeight + 19
+    onResetTapped: { page.reset(); root.forceActiveFocus() }
+    onConfirmTapped: page.confirm()
+
+    IndicatorSettingsPageController {
+        id: page
+        onCloseRequested: WidgetUtils.popHybrid()
+        Component.onCompleted: page.load()
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 3
+        width: parent.width - 32
+
+        Repeater {
+            // A count keeps the rows (and the text being typed) across changes of the copy.
+            model: page.layout === "form" ? page.fields.length : 0
+            delegate: RowTitleInput {
+                id: row
+                required property int index
+                readonly property var spec: page.fields[index]
+                objectName: "field_" + row.spec.field
+                width: column.width
+                title: row.spec.label
+                maxValue: row.spec.max
+                decimals: row.spec.decimals
+                Component.onCompleted: row.text = row.spec.text
+                onEdited: (t) => { const shown = page.edit(row.spec.field, t); if (shown !== t) row.text = shown }
+                Connections {
+                    target: page
+                    function onChanged() { row.text = page.fields[row.index].text }
+                }
+            }
+        }
+        Rectangle {
+            visible: page.layout === "form"
+            width: column.width
+            height: 1
+            color: AppThemeData.colors.inputBackground
+        }
+        Item { width: 1; height: page.layout === "form" ? 20 : 0 }
+        LeftRightTitle {
+            visible: page.layout !== "list"
+            width: column.width
+            leftText: Lt.text("index_line")
+            rightText: Lt.text("color")
+        }
+        ListHeadView {
+            visible: page.layout === "list"
+            width: column.width
+        }
+        Item { width: 1; height: 6 }
+        Repeater {
+            model: page.layout === "list" ? [] : page.colorRows
+            delegate: TitleColorSelect {
+                required property var modelData
+                objectName: "color_" + modelData.field
+                width: column.width
+                title: modelData.label
+                color: modelData.color
+                onSelected: (c) => page.pickColor(modelData.field, c)
+            }
+        }
+        Repeater {
+            model: page.layout === "list" ? page.colorRows.length : 0
+            delegate: RowTitleInputColorSelect {
+                id: line
+                required property int index
+                readonly property var spec: page.colorRows[index]
+                objectName: "line_" + line.spec.valueField
+                width: column.width
+                title: line.spec.label
+                color: line.spec.color
+                Component.onCompleted: line.text = line.spec.text
+                onEdited: (t) => page.edit(line.spec.valueField, t)
+                onSelected: (c) => page.pickColor(line.spec.field, c)
+                Connections {
+                    target: page
+                    function onChanged() { line.text = page.colorRows[line.index].text }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import App
+
+// The swatch box of a colour row: a 12 x 12 square of the colour; a tap reports the box's top edge on
+// screen so the palette can open beside it.
+CustomInkWell {
+    id: root
+
+    property var color: undefined
+    readonly property color shown: root.color === undefined || root.color === null ? "#FFC453"
+                                   : "#" + ("00000000" + Number(root.color).toString(16)).slice(-8)
+    signal picked(real top)
+
+    implicitWidth: 74
+    implicitHeight: 30
+    onTap: {
+        root.forceActiveFocus()
+        const p = root.mapToItem(null, 0, 0)
+        root.picked(p.y)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 3
+        color: AppThemeData.colors.inputBackground
+        Rectangle {
+            objectName: root.objectName + "Colour"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            color: root.shown
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import App
+
+// A title and a colour swatch; a pick of another colour is reported through selected.
+Item {
+    id: root
+
+    property string title
+    property var color: undefined
+    signal selected(real color)
+
+    implicitHeight: 30 + 12
+
+    Text {
+        width: parent.width - swatch.width - 8
+        height: 30
+        verticalAlignment: Text.AlignVCenter
+        text: root.title
+        color: AppThemeData.colors.textPrimary
+        font.family: AppThemeData.fontFamily
+        font.pixelSize: 15
+    }
+    ColorSwatch {
+        id: swatch
+        objectName: root.objectName + "Swatch"
+        anchors.right: parent.right
+        color: root.color
+        onPicked: (top) => KlineSettingsActions.showColorSelectDialog(root.color === undefined ? 0xFFFFC453 : root.color, top,
+                                                                      c => { if (c !== root.color) root.selected(c) })
+    }
+}

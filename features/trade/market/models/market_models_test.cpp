@@ -1,0 +1,164 @@
+#include "features/trade/common/models/depth_models.h"
+#include "features/trade/market/models/market_symbol_sort_type.h"
+#include "features/trade/market/models/spot_order_info.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SpotSymbol spot(const char* name, std::optional<QString> close, std::optional<QString> rate = std::nullopt,
+                std::optional<QString> volume = std::nullopt)
+{
+    SpotSymbol s;
+    s.symbol = QString::fromLatin1(name);
+    s.close = close;
+    s.changeRate = rate;
+    s.volume = volume;
+    return s;
+}
+
+TEST(SpotSymbolModel, DisplayTexts)
+{
+    const SpotSymbol none = spot("btc_usdt", std::nullopt);
+    EXPECT_EQ(none.closePrice(), QStringLiteral("-"));
+    EXPECT_EQ(none.displayChangePercent(), QStringLiteral("0.00%"));
+    EXPECT_EQ(none.displayChangePercentColor(), QStringLiteral("textTertiary"));
+    EXPECT_EQ(none.displayChangeIcon(), QStringLiteral("dropDown"));
+    EXPECT_EQ(none.displayVolume(), QStringLiteral("0.00"));
+
+    SpotSymbol s = spot("btc_usdt", QStringLiteral("27123.456789"), QStringLiteral("0.01234"), QStringLiteral("1234567"));
+    EXPECT_EQ(s.closePrice(), QStringLiteral("27,123.45678900"));
+    s.pricePrecision = 2;
+    EXPECT_EQ(s.closePrice(), QStringLiteral("27,123.45"));
+    EXPECT_EQ(s.displayChangePercent(), QStringLiteral("+1.23%"));
+    EXPECT_EQ(s.displayChangePercentColor(), QStringLiteral("positive"));
+    EXPECT_EQ(s.displayChangeIcon(), QStringLiteral("dropUp"));
+    EXPECT_EQ(s.displayVolume(), QStringLiteral("1.23M"));
+    s.changeRate = QStringLiteral("-0.5");
+    s.volume = QStringLiteral("999");
+    EXPECT_EQ(s.displayChangePercent(), QStringLiteral("-50.00%"));
+    EXPECT_EQ(s.displayVolume(), QStringLiteral("999.00"));
+
+    SpotSymbol later = s;
+    later.time = 99;
+    EXPECT_EQ(later, s);
+    later.close = QStringLiteral("1");
+    EXPECT_NE(later, s);
+}
+
+TEST(SpotSymbolModel, ParsesGuardedAndRoundTrips)
+{
+    const QJsonObject json{{QStringLiteral("id"), 1},
+                           {QStringLiteral("symbol"), QStringLiteral("btc_usdt")},
+                           {QStringLiteral("pricePrecision"), QStringLiteral("2")},
+                           {QStringLiteral("state"), QStringLiteral("online")},
+                           {QStringLiteral("orderTypes"), QJsonArray{QStringLiteral("LIMIT"), QStringLiteral("STOP"), QStringLiteral("MARKET")}},
+                           {QStringLiteral("filters"), QJsonArray()}};
+    const SpotSymbol s = SpotSymbol::fromJson(json);
+    EXPECT_FALSE(s.pricePrecision.has_value());
+    EXPECT_FALSE(s.state.has_value());
+    EXPECT_EQ(s.orderTypes, (QList<SpotOrderType>{SpotOrderType::limit, SpotOrderType::market}));
+    EXPECT_FALSE(s.filters.has_value());
+    EXPECT_FALSE(s.toJson().contains(QStringLiteral("filters")));
+    EXPECT_EQ(SpotSymbol::fromJson(s.toJson()), s);
+    EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{QStringLiteral("plates"), QJsonArray{QStringLiteral("1")}}}), RecordParseError);
+
+    const SpotMarketSymbolList list({spot("btc_usdt", std::nullopt), spot("eth_usdt", std::nullopt)});
+    ASSERT_NE(list.find(QStringLiteral("BTC_USDT")), nullptr);
+    EXPECT_EQ(list.find(QStringLiteral("BTC_USDT"))->symbol, QStringLiteral("btc_usdt"));
+    EXPECT_EQ(list.find(QStringLiteral("x")), nullptr);
+}
+
+TEST(FutureSymbolModel, ParsesAndShows)
+{
+    const FutureSymbol f = FutureSymbol::fromJson(QJsonObject{{QStringLiteral("symbol"), QStringLiteral("btc_usdt")},
+                                                              {QStringLiteral("contractType"), QStringLiteral("perpetual")},
+                                                              {QStringLiteral("pricePrecision"), QStringLiteral("1")}});
+    EXPECT_FALSE(f.isPerpetual());
+    EXPECT_EQ(f.displayContractTypeNameKey(), QStringLiteral("futures_delivery"));
+    EXPECT_EQ(f.closePrice(), QStringLiteral("-"));
+    EXPECT_EQ(f.displayChangePercentColor(), QStringLiteral("emptyGrey"));
+    EXPECT_THROW(FutureSymbol::fromJson(QJsonObject{{QStringLiteral("minPrice"), 1}}), RecordParseError);
+    const QList<FutureSymbol> list{f};
+    EXPECT_NE(FutureSymbolListExt::find(list, QStringLiteral("BTC_USDT")), nullptr);
+    EXPECT_EQ(FutureSymbolListExt::find(list, QStringLiteral("eth_usdt")), nullptr);
+}
+
+TEST(MarketSorting, OrdersByTheChosenKey)
+{
+    using T = MarketSymbolSortType;
+    EXPECT_EQ(market_sort::fromValue(QStringLiteral("vol_descending")), T::volDescending);
+    EXPECT_EQ(market_sort::fromValue(QStringLiteral("VOL_DESCENDING")), T::none);
+    EXPECT_EQ(market_sort::fromValue(std::nullopt), T::none);
+    const QList<SpotSymbol> list{spot("eth_usdt", QStringLiteral("3000"), QStringLiteral("0.1"), QStringLiteral("5")),
+                                 spot("", std::nullopt, QStringLiteral("-0.2"), QStringLiteral("50")),
+                                 spot("btc_usdt", QStringLiteral("65000"), std::nullopt, QStringLiteral("1,000"))};
+    auto names = [](const QList<SpotSymbol>& l) {
+        QStringList out;
+        for (const auto& s : l)
+            out << s.symbol;
+        return out;
+    };
+    EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::nameAscending, list)),
+              (QStringList{QString(), QStringLiteral("btc_usdt"), QStringLiteral("eth_usdt")}));
+    EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::priceAscending, list)).first(), QString()) << "no price sorts as 0";
+    EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::volDescending, list)).first(), QStringLiteral("btc_usdt"));
+    EXPECT_EQ(names(market_sort::sortSpotSymbolList(T::chgDescending, list)).first(), QStringLiteral("eth_usdt"));
+    const QList<SpotMarketUiItem> rows{SpotMarketUiItem{list[0]}, SpotMarketUiItem{list[1]}};
+    EXPECT_EQ(market_sort::sortBySpotMarketData(T::priceDescending, rows), rows);
+    EXPECT_EQ(market_sort::sortBySpotMarketData(T::chgAscending, rows).first().symbol.symbol, QString());
+}
+
+TEST(MarketRows, SpansPlatesStateAndSmallRecords)
+{
+    SpotSymbol s = spot("btc_usdt", std::nullopt);
+    s.baseCurrency = QStringLiteral("btc");
+    s.quoteCurrency = QStringLiteral("usdt");
+    const auto spans = SpotMarketUiItem{s}.getPairHighlightSpans();
+    ASSERT_EQ(spans.size(), 2);
+    EXPECT_EQ(spans[0].text, QStringLiteral("BTC"));
+    EXPECT_EQ(spans[1].colorRole, QStringLiteral("textTertiary"));
+    EXPECT_EQ(spans[1].children.last().text, QStringLiteral("USDT"));
+    FutureMarketUiItem f;
+    f.symbol.baseCoin = QStringLiteral("eth");
+    f.symbol.quoteCoin = QStringLiteral("usdt");
+    f.pairSpans = QList<PairSpan>();
+    EXPECT_EQ(f.getPairHighlightSpans().first().text, QStringLiteral("ETHUSDT"));
+
+    EXPECT_EQ(PlateConfig::fromJson(QJsonObject{{QStringLiteral("id"), 12}}).id, QStringLiteral("12"));
+    EXPECT_THROW(PlateConfig::fromJson(QJsonObject{{QStringLiteral("id"), 1.5}}), RecordParseError);
+    const auto plate = SpotMarketPlate::fromJson(QJsonObject{{QStringLiteral("id"), QStringLiteral("7")}});
+    EXPECT_EQ(plate.id, 7);
+    EXPECT_TRUE(plate.plate.isEmpty());
+
+    MarketState state;
+    state.spotStarList = {QStringLiteral("btc_usdt")};
+    const MarketState next = state.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, QStringList{QStringLiteral("x")});
+    EXPECT_EQ(next.spotStarList, state.spotStarList);
+    EXPECT_EQ(next.uStarList, QStringList{QStringLiteral("x")});
+
+    const auto asset = SpotAsset::fromJson(QJsonObject{{QStringLiteral("currencyId"), 12.9}, {QStringLiteral("totalAmount"), 5}});
+    EXPECT_EQ(asset.currencyId, 12);
+    EXPECT_FALSE(asset.totalAmount.has_value());
+    EXPECT_EQ(TopSymbolModel::fromJson(TopSymbolModel().toJson()), TopSymbolModel());
+    EXPECT_EQ(TopSymbolModel().toJson().size(), 7);
+    EXPECT_FALSE(MarketTopSymbol::fromJson(QJsonObject{{QStringLiteral("data"), 1}}).data.has_value());
+}
+
+TEST(SpotOrderInfoModel, ReadsRestAndSocketKeys)
+{
+    const auto ws = SpotOrderInfo::fromWsJson(QJsonObject{{QStringLiteral("s"), QStringLiteral("btc_usdt")},
+                                                          {QStringLiteral("i"), QStringLiteral("1")},
+                                                          {QStringLiteral("st"), QStringLiteral("NEW")},
+                                                          {QStringLiteral("t"), 5},
+                                                          {QStringLiteral("bt"), QStringLiteral("spot")}});
+    EXPECT_EQ(ws.symbol, QStringLiteral("btc_usdt"));
+    EXPECT_EQ(ws.updatedTime, 5);
+    EXPECT_FALSE(ws.timeInForce.has_value());
+    EXPECT_FALSE(ws.bt.has_value());
+    EXPECT_THROW(SpotOrderInfo::fromJson(QJsonObject{{QStringLiteral("time"), QStringLiteral("1")}}), RecordParseError);
+}
+
+} // namespace

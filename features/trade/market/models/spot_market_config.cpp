@@ -1,0 +1,164 @@
+#include "features/trade/market/models/spot_market_config.h"
+
+#include "features/trade/common/models/depth_models.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+using record::integer;
+using record::text;
+
+namespace {
+std::optional<bool> boolean(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isBool())
+        throw RecordParseError(std::string("not a boolean: ") + key);
+    return v.toBool();
+}
+
+template<class E>
+std::optional<E> byWire(const QStringList& wires, const QString& text)
+{
+    const qsizetype i = wires.indexOf(text);
+    return i < 0 ? std::nullopt : std::optional<E>(E(i));
+}
+
+template<class E>
+std::optional<E> enumField(const QJsonObject& j, const char* key, std::optional<E> (*parse)(const QString&))
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    return v.isString() ? parse(v.toString()) : std::nullopt;
+}
+
+std::optional<QStringList> textList(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    if (!v.isArray())
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isString())
+            throw RecordParseError(std::string("list element is not a text: ") + key);
+        out << e.toString();
+    }
+    return out;
+}
+} // namespace
+
+std::optional<SpotMarketState> spotMarketStateFromString(const QString& t)
+{
+    return byWire<SpotMarketState>({QStringLiteral("ONLINE"), QStringLiteral("OFFLINE"), QStringLiteral("DELISTED")}, t);
+}
+
+std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QString& t)
+{
+    return byWire<SpotMarketDisplayLevel>(
+        {QStringLiteral("FULL"), QStringLiteral("SEARCH"), QStringLiteral("DIRECT"), QStringLiteral("NONE")}, t);
+}
+
+std::optional<LongShortDirection> longShortDirectionFromString(const QString& t)
+{
+    return byWire<LongShortDirection>({QStringLiteral("LONG"), QStringLiteral("SHORT")}, t);
+}
+
+Filter Filter::fromJson(const QJsonObject& j)
+{
+    return Filter{text(j, "filter"), text(j, "min"), text(j, "tickSize")};
+}
+
+SpotMarketConfig SpotMarketConfig::fromJson(const QJsonObject& j)
+{
+    SpotMarketConfig c;
+    c.id = integer(j, "id");
+    c.symbol = text(j, "symbol");
+    c.state = enumField(j, "state", &spotMarketStateFromString);
+    integer(j, "stateTime");
+    c.tradingEnabled = boolean(j, "tradingEnabled");
+    boolean(j, "openapiEnabled");
+    c.nextStateTime = integer(j, "nextStateTime");
+    c.nextState = enumField(j, "nextState", &spotMarketStateFromString);
+    c.depthMergePrecision = integer(j, "depthMergePrecision");
+    c.baseCurrency = text(j, "baseCurrency");
+    c.baseCurrencyPrecision = integer(j, "baseCurrencyPrecision");
+    c.baseCurrencyId = integer(j, "baseCurrencyId");
+    c.quoteCurrency = text(j, "quoteCurrency");
+    c.quoteCurrencyPrecision = integer(j, "quoteCurrencyPrecision");
+    c.quoteCurrencyId = integer(j, "quoteCurrencyId");
+    c.pricePrecision = integer(j, "pricePrecision");
+    c.quantityPrecision = integer(j, "quantityPrecision");
+    textList(j, "orderTypes");
+    textList(j, "timeInForces");
+    integer(j, "displayWeight");
+    c.displayLevel = enumField(j, "displayLevel", &spotMarketDisplayLevelFromString);
+    const QJsonValue plates = j.value(QStringLiteral("plates"));
+    if (plates.isArray()) {
+        c.plates = QList<qint64>();
+        for (const QJsonValue& p : plates.toArray()) {
+            if (!p.isDouble() || p.toDouble() != double(qint64(p.toDouble())))
+                throw RecordParseError("plate id is not an integer");
+            c.plates->append(qint64(p.toDouble()));
+        }
+    }
+    const QJsonValue filters = j.value(QStringLiteral("filters"));
+    if (filters.isArray() && !filters.toArray().isEmpty()) {
+        c.filters = QList<Filter>();
+        for (const QJsonValue& f : filters.toArray()) {
+            if (!f.isObject())
+                throw RecordParseError("filter is not an object");
+            c.filters->append(Filter::fromJson(f.toObject()));
+        }
+    }
+    c.type = text(j, "type");
+    c.displayName = text(j, "displayName");
+    return c;
+}
+
+CurrencyConfig CurrencyConfig::fromJson(const QJsonObject& j)
+{
+    CurrencyConfig c;
+    c.id = integer(j, "id");
+    text(j, "cmcLink");
+    c.currency = text(j, "currency");
+    c.fullName = text(j, "fullName");
+    c.logo = text(j, "logo");
+    integer(j, "weight");
+    c.maxPrecision = integer(j, "maxPrecision");
+    for (const char* k : {"depositStatus", "withdrawStatus", "convertEnabled", "transferEnabled", "isChainExist"})
+        integer(j, k);
+    c.type = text(j, "type");
+    c.nominalValue = text(j, "nominalValue");
+    c.displayName = text(j, "displayName");
+    return c;
+}
+
+ETFMarketConfig ETFMarketConfig::fromJson(const QJsonObject& j)
+{
+    ETFMarketConfig c;
+    c.symbol = text(j, "symbol");
+    integer(j, "symbolId");
+    text(j, "baseCurrency");
+    c.maxLeverage = integer(j, "maxLeverage");
+    for (const char* k : {"initialNetWorth", "latestNetWorth", "managementRate", "instruction"})
+        text(j, k);
+    const QJsonValue d = j.value(QStringLiteral("direction"));
+    c.direction = d.isString() ? longShortDirectionFromString(d.toString()) : std::nullopt;
+    return c;
+}
+
+FuturesSymbolModel FuturesSymbolModel::fromMap(const QJsonObject& j)
+{
+    FuturesSymbolModel m;
+    m.json = j;
+    m.symbol = j.value(QStringLiteral("symbol")).toString();
+    const QJsonValue d = j.value(QStringLiteral("isDisplay"));
+    if (d.isBool())
+        m.isDisplay = d.toBool();
+    m.contractType = record::textIf(j, "contractType");
+    m.cnName = record::textIf(j, "cnName");
+    m.enName = record::textIf(j, "enName");
+    m.pair = record::textIf(j, "pair");
+    return m;
+}

@@ -1,0 +1,106 @@
+#include "features/trade/market/seckill/seckill_invite_code_dialog.h"
+
+#include "common/network/api_client.h"
+#include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+namespace {
+
+SeckillInviteCodeController::ChangeInviter& changeInviter()
+{
+    static SeckillInviteCodeController::ChangeInviter change;
+    return change;
+}
+
+QCoro::Task<bool> defaultChangeInviter(QString code)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    if (!code.isEmpty())
+        options.queryParameters.insert(QStringLiteral("code"), code);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/public/invite/changeParent"), options);
+    co_return data && data->value(QStringLiteral("data")).toBool(false);
+}
+
+} // namespace
+
+SeckillInviteCodeController::SeckillInviteCodeController(std::function<void()> onComplete, QObject* parent)
+    : QObject(parent), _onComplete(std::move(onComplete))
+{
+}
+
+void SeckillInviteCodeController::setChangeInviter(ChangeInviter change)
+{
+    changeInviter() = std::move(change);
+}
+
+void SeckillInviteCodeController::setCode(const QString& code)
+{
+    if (_code == code)
+        return;
+    _code = code;
+    Q_EMIT changed();
+}
+
+void SeckillInviteCodeController::setSkip(bool skip)
+{
+    if (_skip == skip)
+        return;
+    _skip = skip;
+    Q_EMIT changed();
+}
+
+void SeckillInviteCodeController::bind()
+{
+    bindTask();
+}
+
+QCoro::Task<> SeckillInviteCodeController::bindTask()
+{
+    if (_busy || !buttonEnabled())
+        co_return;
+    _busy = true;
+    QPointer<SeckillInviteCodeController> self(this);
+    const QString code = _skip ? QString() : _code.trimmed();
+    const bool skipping = _skip;
+    bool ok = false;
+    try {
+        const auto change = changeInviter();
+        if (change)
+            ok = co_await change(code);
+        else
+            ok = co_await defaultChangeInviter(code);
+    } catch (...) {
+        ok = false;
+    }
+    if (!self)
+        co_return;
+    _busy = false;
+    if (ok && !code.isEmpty())
+        CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("tips_successfully_bound")));
+    if (!ok && !skipping) {
+        CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("error_message_referral_code_format")));
+        co_return;
+    }
+    const auto done = _onComplete;
+    Router::instance().closeDialog();
+    if (done)
+        done();
+}
+
+void SeckillInviteCodeDialog::show(std::function<void()> onComplete)
+{
+    auto* controller = new SeckillInviteCodeController(std::move(onComplete));
+    auto task = Router::instance().dialog(
+        RoutePage{QUrl(QStringLiteral("qrc:/App/features/trade/market/seckill/SeckillInviteCodeDialog.qml")),
+                  {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}}},
+        DialogOptions{QString(), QVariant(), false});
+    [](QCoro::Task<QVariant> shown, SeckillInviteCodeController* controller) -> QCoro::Task<> {
+        try {
+            co_await std::move(shown);
+        } catch (...) {
+        }
+        controller->deleteLater();
+    }(std::move(task), controller);
+}

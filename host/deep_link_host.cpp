@@ -1,0 +1,134 @@
+#include "host/deep_link_host.h"
+
+#include "platform/channels/method_channel.h"
+#include "platform/core/app_paths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDeepLinkHost, "ravu.host.deeplink")
+
+namespace {
+
+const QString kChannel = QStringLiteral("deeplink_channel");
+constexpr int kConnectTimeoutMs = 500;
+constexpr qint64 kMaxLinkBytes = 8192;
+
+bool looksLikeLink(const QString& argument)
+{
+    // Only URIs: a bare path could be a file named on the command line (a screenshot's).
+    return !argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1String("://"));
+}
+
+} // namespace
+
+QStringList DeepLinkHost::takeLinks(QStringList& arguments)
+{
+    QStringList links;
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0 && looksLikeLink(arguments[i]))
+            links << arguments[i];
+        else
+            rest << arguments[i];
+    }
+    arguments = rest;
+    return links;
+}
+
+QString DeepLinkHost::serverName()
+{
+    // One per app home, and short: socket paths have a small length limit.
+    const QByteArray home = QDir(AppPaths::root()).absolutePath().toUtf8();
+    return QStringLiteral("ravu-runner-") + QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+DeepLinkHost::DeepLinkHost(QStringList links, QObject* parent) : QObject(parent), _links(std::move(links))
+{
+    if (!_links.isEmpty() && sendToRunningInstance(_links)) {
+        _handedOver = true;
+        return;
+    }
+    MethodChannelRegistry::instance().setHostHandler(
+        kChannel,
+        [this](const MethodCall& call) -> QVariant {
+            if (call.method != QLatin1String("getInitialLink"))
+                throw MissingPluginException(kChannel, call.method);
+            if (_initialTaken || _links.isEmpty())
+                return QVariant();
+            _initialTaken = true;
+            const QString first = _links.first();
+            // Later command-line links follow once the app is listening.
+            const QStringList later = _links.mid(1);
+            QMetaObject::invokeMethod(
+                this, [this, later]() { for (const QString& link : later) deliver(link); }, Qt::QueuedConnection);
+            return first;
+        },
+        this);
+    listen();
+}
+
+DeepLinkHost::~DeepLinkHost()
+{
+    if (!_handedOver)
+        MethodChannelRegistry::instance().removeHostHandler(kChannel);
+}
+
+bool DeepLinkHost::sendToRunningInstance(const QStringList& links)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    for (const QString& link : links)
+        socket.write(link.toUtf8().replace('\n', ' ') + '\n');
+    socket.flush();
+    const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs) || socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    return sent;
+}
+
+void DeepLinkHost::listen()
+{
+    _server = new QLocalServer(this);
+    _server->setSocketOptions(QLocalServer::UserAccessOption); // only this user's programs may hand links over
+    if (!_server->listen(serverName())) {
+        // A stale socket file of a Runner that crashed: nobody answered above, so take it over.
+        QLocalServer::removeServer(serverName());
+        if (!_server->listen(serverName())) {
+            qCWarning(lcDeepLinkHost) << "links from later starts are not received:" << _server->errorString();
+            return;
+        }
+    }
+    connect(_server, &QLocalServer::newConnection, this, [this]() {
+        while (QLocalSocket* socket = _server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readClient(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            readClient(socket);
+        }
+    });
+}
+
+void DeepLinkHost::readClient(QLocalSocket* socket)
+{
+    while (socket->canReadLine()) {
+        const QString link = QString::fromUtf8(socket->readLine(kMaxLinkBytes)).trimmed();
+        if (!link.isEmpty())
+            deliver(link);
+    }
+    if (socket->bytesAvailable() > kMaxLinkBytes)
+        socket->abort(); // not a link
+}
+
+void DeepLinkHost::deliver(const QString& link)
+{
+    [](QString link) -> QCoro::Task<> {
+        try {
+            co_await MethodChannelRegistry::instance().invokeApp(kChannel, QStringLiteral("handleDeepLink"), link);
+        } catch (const std::exception& e) {
+            qCWarning(lcDeepLinkHost) << "the app took no link:" << e.what();
+        }
+    }(link);
+}

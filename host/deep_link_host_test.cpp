@@ -1,0 +1,72 @@
+#include "host/deep_link_host.h"
+
+#include "platform/channels/method_channel.h"
+#include "platform/core/app_paths.h"
+
+#include <QCoro/QCoroTask>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DeepLinkHostTest, TakesLinksOffTheCommandLine)
+{
+    QStringList args{"Runner", "--smoke", "ravuex://app.com/home/root?tab=trade", "--screenshot", "/tmp/shot.png",
+                     "morventaapp://app.com/deposit"};
+    EXPECT_EQ(DeepLinkHost::takeLinks(args), (QStringList{"ravuex://app.com/home/root?tab=trade", "morventaapp://app.com/deposit"}));
+    EXPECT_EQ(args, (QStringList{"Runner", "--smoke", "--screenshot", "/tmp/shot.png"}));
+}
+
+class DeepLinkHostInstances : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        AppPaths::setRootForTest(home.path());
+        MethodChannelRegistry::setInstance(&channels);
+        channels.setAppHandler("deeplink_channel", MethodChannelRegistry::makeHandler([this](const MethodCall& call) {
+                                   received << call.method + " " + call.arguments.toString();
+                               }));
+    }
+    void TearDown() override
+    {
+        MethodChannelRegistry::setInstance(nullptr);
+        AppPaths::setRootForTest({});
+    }
+    QVariant initialLink()
+    {
+        return QCoro::waitFor(channels.invokeHost("deeplink_channel", "getInitialLink"));
+    }
+
+    QTemporaryDir home;
+    MethodChannelRegistry channels;
+    QStringList received;
+};
+
+TEST_F(DeepLinkHostInstances, FirstLinkIsTheInitialOneAndLaterStartsHandTheirsOver)
+{
+    DeepLinkHost first({"ravuex://app.com/a", "ravuex://app.com/b"});
+    ASSERT_FALSE(first.handedToRunningInstance());
+    ASSERT_TRUE(first.isListening());
+    EXPECT_EQ(initialLink(), QVariant("ravuex://app.com/a"));
+    EXPECT_EQ(initialLink(), QVariant()); // asked once
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 1; }, 2000));
+
+    {
+        DeepLinkHost second({"morventaapp://app.com/c"});
+        EXPECT_TRUE(second.handedToRunningInstance());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 3000));
+    EXPECT_EQ(received, (QStringList{"handleDeepLink ravuex://app.com/b", "handleDeepLink morventaapp://app.com/c"}));
+}
+
+TEST_F(DeepLinkHostInstances, WithoutLinksNothingIsHandedOverAndNothingIsInitial)
+{
+    DeepLinkHost only({});
+    EXPECT_FALSE(only.handedToRunningInstance());
+    EXPECT_EQ(initialLink(), QVariant());
+}
+
+} // namespace

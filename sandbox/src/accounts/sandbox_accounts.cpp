@@ -1,0 +1,561 @@
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
+#include "sandbox/src/sandbox_json.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrlQuery>
+#include <memory>
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+using namespace sandbox_accounts;
+
+namespace {
+
+// ---- the sandbox's password key -----------------------------------------------------------------
+
+struct KeyPair
+{
+    EVP_PKEY* key = nullptr;
+    QString publicBody; // base64 SubjectPublicKeyInfo without PEM framing
+};
+
+// Made once per process: 2048-bit generation is slow enough to notice in every test's reset.
+const KeyPair& keyPair()
+{
+    static const KeyPair pair = [] {
+        KeyPair p;
+        p.key = EVP_RSA_gen(2048);
+        if (!p.key)
+            return p;
+        BIO* bio = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(bio, p.key);
+        char* data = nullptr;
+        const long len = BIO_get_mem_data(bio, &data);
+        QString pem = QString::fromLatin1(data, static_cast<int>(len));
+        BIO_free(bio);
+        pem.remove(QStringLiteral("-----BEGIN PUBLIC KEY-----"));
+        pem.remove(QStringLiteral("-----END PUBLIC KEY-----"));
+        pem.remove(QLatin1Char('\n'));
+        p.publicBody = pem.trimmed();
+        return p;
+    }();
+    return pair;
+}
+
+const QString kPasswdId = QStringLiteral("sandbox-pk-1");
+
+/// The password the app encrypted; nothing when it does not decrypt.
+std::optional<QString> decryptPassword(const QString& base64)
+{
+    const KeyPair& pair = keyPair();
+    const QByteArray cipher = QByteArray::fromBase64(base64.toLatin1());
+    if (!pair.key || cipher.isEmpty())
+        return std::nullopt;
+    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(pair.key, nullptr);
+    if (!ctx)
+        return std::nullopt;
+    std::optional<QString> out;
+    size_t outLen = 0;
+    if (EVP_PKEY_decrypt_init(ctx) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) > 0
+        && EVP_PKEY_decrypt(ctx, nullptr, &outLen, reinterpret_cast<const unsigned char*>(cipher.constData()),
+                            static_cast<size_t>(cipher.size()))
+               > 0) {
+        QByteArray plain(static_cast<int>(outLen), '\0');
+        if (EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(plain.data()), &outLen,
+                             reinterpret_cast<const unsigned char*>(cipher.constData()),
+                             static_cast<size_t>(cipher.size()))
+            > 0) {
+            plain.truncate(static_cast<int>(outLen));
+            out = QString::fromUtf8(plain);
+        }
+    }
+    EVP_PKEY_CTX_free(ctx);
+    return out;
+}
+
+// ---- state --------------------------------------------------------------------------------------
+
+struct Balance
+{
+    QString currency;
+    int currencyId;
+    QString available;
+    QString frozen;
+    QString usdtValue;
+};
+
+struct Account
+{
+    qint64 userId = 0;
+    QString email;
+    QString mobile;
+    QString countryCode;
+    QString password;
+    bool authenticator = false;
+    bool passkey = false;
+    QList<Balance> balances;
+};
+
+struct Check
+{
+    qint64 userId = 0;
+    int bizType = 0;
+    QList<int> items; // 0 e-mail, 1 SMS, 2 authenticator
+};
+
+struct Session
+{
+    qint64 userId = 0;
+    QString refreshToken;
+};
+
+struct State
+{
+    SandboxServer* server = nullptr;
+    QList<Account> accounts;
+    QHash<QString, Check> checks;       // faCheckId
+    QHash<QString, qint64> results;     // faResultId -> user (sign-in and reset)
+    QHash<QString, QString> sentCodes;  // "<channel>:<address>" -> last code sent
+    QHash<QString, Session> sessions;   // access token
+    qint64 nextUserId = 10000001;
+    int serial = 0;
+
+    QString nextId(const char* prefix) { return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(++serial); }
+
+    Account* byName(const QString& name)
+    {
+        const QString n = name.trimmed();
+        for (Account& a : accounts) {
+            if ((!a.email.isEmpty() && a.email.compare(n, Qt::CaseInsensitive) == 0) || (!a.mobile.isEmpty() && a.mobile == n))
+                return &a;
+        }
+        return nullptr;
+    }
+    Account* byId(qint64 id)
+    {
+        for (Account& a : accounts) {
+            if (a.userId == id)
+                return &a;
+        }
+        return nullptr;
+    }
+    void log(const QString& line) const
+    {
+        if (server)
+            server->note(QStringLiteral("[accounts] ") + line);
+    }
+};
+
+QString mask(const QString& address)
+{
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at > 0)
+        return address.left(qMin(2, at)) + QStringLiteral("***") + address.mid(at);
+    if (address.size() > 4)
+        return address.left(3) + QStringLiteral("****") + address.right(2);
+    return address;
+}
+
+bool codeOk(const State& s, const QString& channel, const QString& address, const QString& code)
+{
+    if (code == kFixedCode)
+        return true;
+    const QString sent = s.sentCodes.value(channel + QLatin1Char(':') + address);
+    return !sent.isEmpty() && sent == code;
+}
+
+QJsonObject userVo(const Account& a)
+{
+    return {{"userId", a.userId},           {"userName", a.email.isEmpty() ? a.mobile : a.email},
+            {"userCode", QString::number(a.userId)}, {"lastAuthTime", 0},
+            {"source", "APP"},             {"device", "desktop"},
+            {"regCountryId", 3},           {"kycAuthCountryId", QJsonValue()},
+            {"accountId", a.userId + 1},   {"accountLevel", 1}};
+}
+
+QJsonObject issueToken(State& s, const Account& a)
+{
+    const QString access = QStringLiteral("sbx-at-%1-%2").arg(a.userId).arg(QRandomGenerator::global()->generate64(), 0, 16);
+    const QString refresh = QStringLiteral("sbx-rt-%1-%2").arg(a.userId).arg(QRandomGenerator::global()->generate64(), 0, 16);
+    s.sessions.insert(access, Session{a.userId, refresh});
+    s.log(QStringLiteral("session issued for user %1").arg(a.userId));
+    return {{"accessToken", access}, {"refreshToken", refresh}, {"userVO", userVo(a)}, {"loginStatus", 1}, {"mfaId", QJsonValue()}};
+}
+
+Account* sessionUser(State& s, const SandboxRequest& r)
+{
+    QString token = QString::fromUtf8(r.header("Authorization")).trimmed();
+    if (token.startsWith(QStringLiteral("Bearer "), Qt::CaseInsensitive))
+        token = token.mid(7).trimmed();
+    const auto it = s.sessions.constFind(token);
+    return it == s.sessions.constEnd() ? nullptr : s.byId(it->userId);
+}
+
+QJsonObject checkItemResp(State& s, const Account& a, int bizType)
+{
+    Check check;
+    check.userId = a.userId;
+    check.bizType = bizType;
+    if (!a.email.isEmpty())
+        check.items.append(0);
+    if (!a.mobile.isEmpty() && (a.email.isEmpty() || bizType == 13))
+        check.items.append(1);
+    if (a.authenticator)
+        check.items.append(2);
+    const QString id = s.nextId("fa-check");
+    s.checks.insert(id, check);
+    QJsonArray items;
+    for (int kind : check.items)
+        items.append(QJsonObject{{"validateItemType", kind}, {"priority", kind}, {"msgType", QJsonValue()}});
+    return {{"faResultId", QJsonValue()},
+            {"faCheckId", id},
+            {"mobile", a.mobile.isEmpty() ? QString() : mask(a.mobile)},
+            {"email", a.email.isEmpty() ? QString() : mask(a.email)},
+            {"accountName", a.email.isEmpty() ? a.mobile : a.email},
+            {"countryCode", a.countryCode},
+            {"passkeyEnable", a.passkey},
+            {"faLastEnable", false},
+            {"isAnswer", 0},
+            {"faItems", items},
+            {"params", QJsonObject{{"passkeyEnable", a.passkey}}}};
+}
+
+QString sendCode(State& s, const QString& channel, const QString& address, const QString& codeType)
+{
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(100000, 1000000));
+    s.sentCodes.insert(channel + QLatin1Char(':') + address, code);
+    // The code goes to the log only: it is the sandbox's stand-in for an e-mail or SMS.
+    s.log(QStringLiteral("verification code %1 for %2 %3 (codeType %4); %5 is always accepted")
+              .arg(code, channel, address, codeType, kFixedCode));
+    return code;
+}
+
+SandboxReply wrongCode()
+{
+    return SandboxReply::fail(2001, QStringLiteral("The verification code is incorrect or has expired."));
+}
+
+Account demoAccount(qint64 id)
+{
+    Account a;
+    a.userId = id;
+    a.email = kDemoEmail;
+    a.mobile = kDemoMobile;
+    a.countryCode = kDemoCountryCode;
+    a.password = kDemoPassword;
+    a.authenticator = true;
+    a.balances = {{"USDT", 1, "12500.55", "250", "12750.55"},
+                  {"BTC", 2, "0.84521", "0.01", "55410.20"},
+                  {"ETH", 3, "6.2481", "0", "21120.36"},
+                  {"SOL", 4, "120.5", "4.5", "17654.10"},
+                  {"XRP", 5, "3400", "0", "2006.00"}};
+    return a;
+}
+
+QJsonObject queryObject(const QUrlQuery& q)
+{
+    QJsonObject o;
+    for (const auto& item : q.queryItems(QUrl::FullyDecoded))
+        o.insert(item.first, item.second);
+    return o;
+}
+
+} // namespace
+
+void installAccountRoutes(SandboxServer& server)
+{
+    auto s = std::make_shared<State>();
+    s->server = &server;
+    s->accounts.append(demoAccount(s->nextUserId++));
+    (void)keyPair();
+
+    server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/passwd/publicKey"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKey", keyPair().publicBody}, {"passwdId", kPasswdId}});
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), [s](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        Account* a = s->byName(body.value(QStringLiteral("userName")).toString());
+        const std::optional<QString> password = decryptPassword(body.value(QStringLiteral("loginPwd")).toString());
+        if (body.value(QStringLiteral("passwdId")).toString() != kPasswdId || !password || !a || a->password != *password)
+            return SandboxReply::fail(1004, QStringLiteral("Incorrect account or password."));
+        return SandboxReply::ok(checkItemResp(*s, *a, 0));
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/fa/getFaCheckItem"), [s](const SandboxRequest& r) {
+        const int biz = r.query.queryItemValue(QStringLiteral("faBizType")).toInt();
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            a = s->byName(r.query.queryItemValue(QStringLiteral("userName"), QUrl::FullyDecoded));
+        if (!a)
+            return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
+        return SandboxReply::ok(checkItemResp(*s, *a, biz));
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/user/msg/doSendCode"), [s](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        const QString codeType = r.query.queryItemValue(QStringLiteral("codeType"));
+        const int msgType = body.value(QStringLiteral("msgType")).toInt(2);
+        const QString channel = msgType == 0 ? QStringLiteral("sms") : QStringLiteral("email");
+        QString address = body.value(QStringLiteral("receiveAddress")).toString();
+        QString countryCode = body.value(QStringLiteral("countryCode")).toString();
+        const QString checkId = body.value(QStringLiteral("faCheckId")).toString();
+        if (!checkId.isEmpty()) {
+            const auto check = s->checks.constFind(checkId);
+            if (check == s->checks.constEnd())
+                return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+            const Account* a = s->byId(check->userId);
+            if (!a)
+                return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+            address = msgType == 0 ? a->mobile : a->email;
+            countryCode = a->countryCode;
+        }
+        if (address.trimmed().isEmpty())
+            return SandboxReply::fail(2003, QStringLiteral("Please enter your email/phone number"));
+        if (codeType == QStringLiteral("101") && s->byName(address))
+            return SandboxReply::fail(1006, QStringLiteral("This account is already registered."));
+        sendCode(*s, channel, address, codeType);
+        return SandboxReply::ok(QJsonObject{{"countryCode", countryCode}, {"receiveAddress", mask(address)}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/fa/getFaResult"), [s](const SandboxRequest& r) {
+        const QString checkId = r.query.queryItemValue(QStringLiteral("faCheckId"));
+        const auto check = s->checks.constFind(checkId);
+        if (check == s->checks.constEnd())
+            return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+        const Account* a = s->byId(check->userId);
+        if (!a)
+            return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+        for (int kind : check->items) {
+            const char* key = kind == 0 ? "emailCode" : kind == 1 ? "mobileCode" : "googleCode";
+            const QString code = r.query.queryItemValue(QLatin1String(key));
+            const bool ok = kind == 2 ? code == kFixedCode
+                                      : codeOk(*s, kind == 0 ? QStringLiteral("email") : QStringLiteral("sms"),
+                                               kind == 0 ? a->email : a->mobile, code);
+            if (!ok)
+                return wrongCode();
+        }
+        const QString resultId = s->nextId("fa-result");
+        s->results.insert(resultId, a->userId);
+        s->checks.remove(checkId);
+        return SandboxReply::ok(QJsonObject{{"faResultId", resultId}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/loginBy2Fa/*"), [s](const SandboxRequest& r) {
+        const QString resultId = r.pathArgs.value(0);
+        if (!s->results.contains(resultId))
+            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+        const qint64 userId = s->results.take(resultId);
+        const Account* a = s->byId(userId);
+        if (!a)
+            return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
+        return SandboxReply::ok(issueToken(*s, *a));
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), [s](const SandboxRequest& r) {
+        const QString resultId = r.json().toObject().value(QStringLiteral("faResultId")).toString();
+        if (!s->results.contains(resultId))
+            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+        const Account* a = s->byId(s->results.take(resultId));
+        if (!a)
+            return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
+        return SandboxReply::ok(issueToken(*s, *a));
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/getUserInfo"), [s](const SandboxRequest& r) {
+        const Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        return SandboxReply::ok(QJsonObject{{"userId", a->userId},
+                                            {"accountId", a->userId + 1},
+                                            {"userName", a->email.isEmpty() ? a->mobile : a->email},
+                                            {"nickName", a->email.isEmpty() ? a->mobile : a->email.section('@', 0, 0)},
+                                            {"email", a->email},
+                                            {"mobile", a->mobile},
+                                            {"countryCode", a->countryCode},
+                                            {"headImg", ""},
+                                            {"kycStatus", 0},
+                                            {"googleAuth", a->authenticator ? 1 : 0}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/token/revoke"), [s](const SandboxRequest& r) {
+        QString token = QString::fromUtf8(r.header("Authorization")).trimmed();
+        if (token.startsWith(QStringLiteral("Bearer "), Qt::CaseInsensitive))
+            token = token.mid(7).trimmed();
+        const bool known = s->sessions.remove(token) > 0;
+        return SandboxReply::ok(QJsonValue(known));
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/token/refresh"), [s](const SandboxRequest& r) {
+        const QString refresh = r.json().toObject().value(QStringLiteral("refreshToken")).toString();
+        for (auto it = s->sessions.begin(); it != s->sessions.end(); ++it) {
+            if (!refresh.isEmpty() && it->refreshToken == refresh) {
+                const Account* a = s->byId(it->userId);
+                s->sessions.erase(it);
+                if (!a)
+                    break;
+                return SandboxReply::ok(issueToken(*s, *a));
+            }
+        }
+        return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/country/countryInfos"), [&server](const SandboxRequest&) {
+        QFile f(server.fixturesDir() + QStringLiteral("/accounts/countries.json"));
+        if (!f.open(QIODevice::ReadOnly))
+            return SandboxReply::fail(500, QStringLiteral("sandbox: countries fixture missing"), {}, 500);
+        return SandboxReply::ok(QJsonDocument::fromJson(f.readAll()).object());
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/country/checkCountryIpIsIntercept"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"ip", "127.0.0.1"}, {"countryId", 3}, {"isIntercept", false}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/checkRecommendCode/*"), [](const SandboxRequest& r) {
+        static const QStringList known = {QStringLiteral("RAVU01"), QStringLiteral("DEMO88")};
+        return SandboxReply::ok(QJsonValue(known.contains(r.pathArgs.value(0).toUpper())));
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/user/check-code"), [s](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        const QString name = body.value(QStringLiteral("userName")).toString();
+        const QString code = body.value(QStringLiteral("dynamicCode")).toString();
+        if (!codeOk(*s, QStringLiteral("email"), name, code) && !codeOk(*s, QStringLiteral("sms"), name, code))
+            return wrongCode();
+        return SandboxReply::ok(QJsonValue(true));
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/user/reg"), [s](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        const QString name = body.value(QStringLiteral("userName")).toString().trimmed();
+        const QString code = body.value(QStringLiteral("dynamicCode")).toString();
+        if (name.isEmpty())
+            return SandboxReply::fail(2003, QStringLiteral("Please enter your email/phone number"));
+        if (s->byName(name))
+            return SandboxReply::fail(1006, QStringLiteral("This account is already registered."));
+        if (!codeOk(*s, QStringLiteral("email"), name, code) && !codeOk(*s, QStringLiteral("sms"), name, code))
+            return wrongCode();
+        const std::optional<QString> password = decryptPassword(body.value(QStringLiteral("loginPwd")).toString());
+        if (body.value(QStringLiteral("passwdId")).toString() != kPasswdId || !password || password->size() < 8)
+            return SandboxReply::fail(1007, QStringLiteral("Password format error, at least 8 characters, must contain 1 uppercase letter and 1 number"));
+        Account a;
+        a.userId = s->nextUserId++;
+        if (name.contains(QLatin1Char('@'))) {
+            a.email = name;
+        } else {
+            a.mobile = name;
+            a.countryCode = body.value(QStringLiteral("countryCode")).toString();
+        }
+        a.password = *password;
+        a.balances = {{"USDT", 1, "0", "0", "0"}};
+        s->accounts.append(a);
+        s->log(QStringLiteral("account %1 registered as user %2").arg(name).arg(a.userId));
+        return SandboxReply::ok(issueToken(*s, s->accounts.last()));
+    });
+
+    server.addRoute("PUT", QStringLiteral("/v1/user/fa/item/do/forget/pswd"), [](const SandboxRequest&) {
+        // Known or not, the answer is the same, so the form cannot be used to probe for accounts.
+        return SandboxReply::ok(QJsonObject{{"accepted", true}});
+    });
+
+    server.addRoute("PUT", QStringLiteral("/v1/user/fa/item/resetPasswd"), [s](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        const QString resultId = body.value(QStringLiteral("faResultId")).toString();
+        if (!s->results.contains(resultId))
+            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+        const std::optional<QString> password = decryptPassword(body.value(QStringLiteral("newLoginPwd")).toString());
+        if (body.value(QStringLiteral("passwdId")).toString() != kPasswdId || !password || password->size() < 8)
+            return SandboxReply::fail(1007, QStringLiteral("Password format error, at least 8 characters, must contain 1 uppercase letter and 1 number"));
+        Account* a = s->byId(s->results.take(resultId));
+        if (!a)
+            return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
+        a->password = *password;
+        for (auto it = s->sessions.begin(); it != s->sessions.end();)
+            it = it->userId == a->userId ? s->sessions.erase(it) : std::next(it);
+        s->log(QStringLiteral("password of user %1 reset").arg(a->userId));
+        return SandboxReply::ok(QJsonObject{{"reset", true}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/fa/reset/pendingRecordCheck"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"hasPending", false}});
+    });
+
+
+    server.addRoute("POST", QStringLiteral("/v1/app/public/captcha/validate"), [s](const SandboxRequest& r) {
+        const QJsonObject data =
+            QJsonDocument::fromJson(r.query.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toUtf8()).object();
+        const QString output = data.value(QStringLiteral("captcha_output")).toString();
+        if (output.isEmpty() || output == kRejectedCaptchaOutput || data.value(QStringLiteral("lot_number")).toString().isEmpty())
+            return SandboxReply::ok(QJsonObject{{"passed", false}});
+        return SandboxReply::ok(QJsonObject{{"passed", true}, {"certificate", s->nextId("captcha-cert")}});
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/third-login"), [s](const SandboxRequest& r) {
+        // Identity tokens of the sandbox are "<provider>:<e-mail>"; real providers never reach here.
+        const QString idToken = r.json().toObject().value(QStringLiteral("idToken")).toString();
+        const QString email = idToken.section(QLatin1Char(':'), 1);
+        if (email.isEmpty())
+            return SandboxReply::fail(1008, QStringLiteral("The sign-in could not be verified."));
+        if (const Account* a = s->byName(email))
+            return SandboxReply::ok(issueToken(*s, *a));
+        return SandboxReply::ok(QJsonObject{{"oauthStep", 1}, {"email", QString::fromLatin1(email.toUtf8().toBase64())}});
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/uaa/webauthn/login/begin"), [s](const SandboxRequest& r) {
+        const Account* a = s->byName(r.json().toObject().value(QStringLiteral("userName")).toString());
+        if (!a)
+            return SandboxReply::fail(1008, QStringLiteral("uaa_1008"));
+        if (!a->passkey)
+            return SandboxReply::fail(1007, QStringLiteral("uaa_1007"));
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions",
+                                             QJsonObject{{"challenge", s->nextId("challenge")}, {"rpId", "127.0.0.1"}}}});
+    });
+
+    server.addRoute("POST", QStringLiteral("/v1/invest/account/open"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonValue(true));
+    });
+    server.addRoute("POST", QStringLiteral("/v1/track/public/adjust/device/register"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonValue(true));
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/balances"), [s](const SandboxRequest& r) {
+        const Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        QJsonArray assets;
+        for (const Balance& b : a->balances)
+            assets.append(QJsonObject{{"currency", b.currency.toLower()}, {"currencyId", b.currencyId},
+                                      {"availableAmount", b.available}, {"frozenAmount", b.frozen},
+                                      {"estimatedUsdtAmount", b.usdtValue}});
+        return SandboxReply::ok(QJsonObject{{"assets", assets}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/total"), [s](const SandboxRequest& r) {
+        const Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        double total = 0;
+        for (const Balance& b : a->balances)
+            total += b.usdtValue.toDouble();
+        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", QString::number(total, 'f', 2)}});
+    });
+
+    // For `scripts/run --demo`: a fresh session of the demo account, without the two-step check.
+    server.addRoute("GET", QStringLiteral("/sandbox/demo/session"), [s](const SandboxRequest&) {
+        Account* a = s->byName(kDemoEmail);
+        if (!a)
+            return SandboxReply::fail(1005, QStringLiteral("The demo account is gone."));
+        return SandboxReply::ok(issueToken(*s, *a));
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The sandbox's accounts: sign-up, the password sign-in with its two-step check, password reset,
+// tokens, profiles, the captcha check and a demo account with balances.
+//
+// Passwords arrive RSA-encrypted under the sandbox's own key pair (made once per process). Every
+// verification code sent is written to the sandbox log; the code "123456" is always accepted
+// (kFixedCode), so tests and local runs never need to read the log.
+//
+// Demo account (signs in like any other): "demo@ravu.test" / "Demo1234", phone "+65 81234567",
+// with e-mail and authenticator checks; GET "/sandbox/demo/session" hands out a fresh session of it
+// for `scripts/run --demo`.
+#include <QString>
+
+class SandboxServer;
+
+namespace sandbox_accounts {
+inline const QString kFixedCode = QStringLiteral("123456");
+inline const QString kDemoEmail = QStringLiteral("demo@ravu.test");
+inline const QString kDemoPassword = QStringLiteral("Demo1234");
+inline const QString kDemoMobile = QStringLiteral("81234567");
+inline const QString kDemoCountryCode = QStringLiteral("65");
+/// A captcha answer whose "captcha_output" is this text is refused by the validation.
+inline const QString kRejectedCaptchaOutput = QStringLiteral("reject");
+} // namespace sandbox_accounts
+
+/// Adds the account routes to server, with fresh state (a reset of the server calls it again).
+void installAccountRoutes(SandboxServer& server);

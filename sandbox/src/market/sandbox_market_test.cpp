@@ -1,0 +1,77 @@
+#include "sandbox/src/market/sandbox_market.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SandboxMarketTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SandboxServer::Options options;
+        options.tickMs = 0;
+        server = std::make_unique<SandboxServer>(options);
+        ASSERT_TRUE(server->start(0));
+    }
+    std::unique_ptr<SandboxServer> server;
+};
+
+TEST_F(SandboxMarketTest, DepthUpdatesContinueTheSnapshotUntilAGapIsInjected)
+{
+    QWebSocket ws;
+    QList<QJsonObject> frames;
+    QObject::connect(&ws, &QWebSocket::textMessageReceived,
+                     [&](const QString& t) { frames << QJsonDocument::fromJson(t.toUtf8()).object(); });
+    ws.open(server->wsUrl(SandboxSocketKind::FuturesPublic));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000));
+    ws.sendTextMessage(QStringLiteral(R"({"method":"subscribe","params":["depth_update@btc_usdt","kline@btc_usdt,1m"]})"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::FuturesPublic).size() == 2; }, 5000));
+
+    auto& market = SandboxMarket::of(*server);
+    const qint64 snapshot = market.futuresDepth(QStringLiteral("btc_usdt"), 5)["u"].get<qint64>();
+    for (int i = 0; i < 3; ++i)
+        server->tick();
+    market.injectDepthGap(QStringLiteral("btc_usdt"));
+    server->tick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 8; }, 5000));
+    QList<QJsonObject> depth;
+    for (const auto& f : frames) {
+        if (f.value(QStringLiteral("event")).toString() == QLatin1String("depth_update@btc_usdt"))
+            depth << f.value(QStringLiteral("data")).toObject();
+    }
+    ASSERT_EQ(depth.size(), 4);
+    qint64 last = snapshot;
+    for (int i = 0; i < 3; ++i) {
+        const qint64 first = depth[i].value(QStringLiteral("fu")).toString().toLongLong();
+        EXPECT_EQ(first, last + 1) << i;
+        last = depth[i].value(QStringLiteral("u")).toString().toLongLong();
+        EXPECT_GE(last, first);
+    }
+    EXPECT_GT(depth[3].value(QStringLiteral("fu")).toString().toLongLong(), last + 1) << "the injected gap";
+    EXPECT_EQ(market.lastUpdateId(QStringLiteral("btc_usdt"), true),
+              depth[3].value(QStringLiteral("u")).toString().toLongLong());
+}
+
+TEST_F(SandboxMarketTest, CandlesAndBooksAreWellFormed)
+{
+    auto& market = SandboxMarket::of(*server);
+    const auto candles = market.klines(QStringLiteral("eth_usdt"), QStringLiteral("1h"), 10, server->nowMs(), false);
+    ASSERT_EQ(candles.size(), 10u);
+    for (size_t i = 1; i < candles.size(); ++i)
+        EXPECT_EQ(candles[i]["t"].get<qint64>() - candles[i - 1]["t"].get<qint64>(), 3600000);
+    const auto book = market.spotDepth(QStringLiteral("eth_usdt"), 5);
+    ASSERT_EQ(book["bids"].size(), 5u);
+    EXPECT_LT(std::stod(book["bids"][0][0].get<std::string>()), std::stod(book["asks"][0][0].get<std::string>()));
+    EXPECT_TRUE(market.klines(QStringLiteral("nope"), QStringLiteral("1h"), 10, 0, false).empty());
+    EXPECT_EQ(SandboxMarket::intervalMs(QStringLiteral("1M")), 30LL * 86400000);
+}
+
+} // namespace
