@@ -1,6 +1,7 @@
 // sandbox --port N --write-settings FILE [--tick-ms M] [--seed S] [--fixtures DIR]
 // Serves the fake back end on 127.0.0.1 until killed; writes the app's settings file once listening.
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/market/sandbox_market_lists.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
         options.fixturesDir = parser.value(fixturesOpt);
 
     SandboxServer server(options);
+    registerSandboxMarketLists(server);
     server.setMaxRecords(10000); // pings alone would grow the record for as long as the run lasts
     server.setLogSink([](const QString& line) {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz"));

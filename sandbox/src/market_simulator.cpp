@@ -61,6 +61,11 @@ void MarketSimulator::reset(quint64 seed)
     };
 }
 
+void MarketSimulator::addInstruments(const std::vector<Instrument>& more)
+{
+    _instruments.insert(_instruments.end(), more.begin(), more.end());
+}
+
 qint64 MarketSimulator::draw(qint64 lo, qint64 hi)
 {
     const auto span = static_cast<quint64>(hi - lo) + 1;

@@ -33,6 +33,9 @@ public:
     void reset() { reset(_seed); }
     quint64 seed() const { return _seed; }
 
+    /// Adds instruments until the next reset (the wide market of local runs and list tests).
+    void addInstruments(const std::vector<Instrument>& more);
+
     /// One move of every instrument.
     void step();
     int steps() const { return _steps; }

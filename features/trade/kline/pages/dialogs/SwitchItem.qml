@@ -27,8 +27,8 @@ Row {
         visible: root.square
         objectName: root.objectName + "Square"
         anchors.verticalCenter: parent.verticalCenter
-        value: root.value
-        onToggled: (v) => root.toggled(v)
+        checked: root.value
+        onChanged: (v) => root.toggled(v)
     }
     CustomInkWell {
         objectName: root.objectName + "Label"

@@ -1,0 +1,126 @@
+// Cost of one live "tickers" frame of 500 spot symbols on the market tab's spot list: the text
+// decoded into ticker records, copied into the shared market data and the list recomputed into its
+// model (sorted, flagged, diffed so that only changed rows redraw). Beside it, in the same run, a
+// plain decode of the same frame into a JSON document, the least any client has to do.
+#include "common/network/websocket/symbol_ticker.h"
+#include "common/service/market_data/market_data_source.h"
+#include "features/trade/market/controller/market_symbol_list_controller.h"
+#include "platform/core/app_paths.h"
+#include "platform/core/clock.h"
+#include "platform/core/ordered_json.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kSymbols = 500;
+
+void environment()
+{
+    static int argc = 1;
+    static char name[] = "market_list_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static QTemporaryDir dir;
+    static VirtualClock clock;
+    static const bool ready = [] {
+        AppPaths::setRootForTest(dir.path());
+        Clock::setInstance(&clock);
+        return true;
+    }();
+    (void)ready;
+}
+
+QString name(int i)
+{
+    return QStringLiteral("coin%1_usdt").arg(i);
+}
+
+// Every other symbol moves by `step` cents, so half the rows change per frame.
+QByteArray tickersFrame(int step)
+{
+    OrderedJson data = OrderedJson::array();
+    for (int i = 0; i < kSymbols; ++i) {
+        const int cents = 100000 + i * 7 + ((i % 2) ? step : 0);
+        OrderedJson t = OrderedJson::object();
+        t["s"] = name(i).toStdString();
+        t["t"] = 1767225600000LL + i;
+        t["cv"] = "-12.34";
+        t["cr"] = "-0.0121";
+        t["o"] = "1020.56";
+        t["c"] = std::to_string(cents / 100) + "." + std::to_string(100 + cents % 100).substr(1);
+        t["h"] = "1234.99";
+        t["l"] = "998.01";
+        t["q"] = "12345678.12";
+        t["v"] = std::to_string(12000 + i) + ".5678";
+        data.push_back(std::move(t));
+    }
+    OrderedJson frame = OrderedJson::object();
+    frame["event"] = "tickers";
+    frame["data"] = std::move(data);
+    return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
+}
+
+void loadMarket()
+{
+    SpotMarketDataSource::resetForTest();
+    QList<QJsonObject> symbols;
+    QList<SpotSymbolTicker> tickers;
+    for (int i = 0; i < kSymbols; ++i) {
+        symbols << QJsonObject{{"symbol", name(i)}, {"state", "ONLINE"}, {"displayWeight", kSymbols - i},
+                               {"baseCurrency", QStringLiteral("coin%1").arg(i)}, {"quoteCurrency", "usdt"},
+                               {"pricePrecision", 2}, {"displayLevel", "FULL"}, {"plates", QJsonArray{1 + i % 8}}};
+        tickers << SpotSymbolTicker::fromJson({{"s", name(i)}, {"c", "1000"}});
+    }
+    SpotMarketDataSource::instance().nextData(symbols, tickers);
+}
+
+QList<SpotSymbolTicker> decode(const QByteArray& frame)
+{
+    const QJsonArray data = QJsonDocument::fromJson(frame).object().value(QStringLiteral("data")).toArray();
+    QList<SpotSymbolTicker> out;
+    out.reserve(data.size());
+    for (const QJsonValue& v : data)
+        out.append(SpotSymbolTicker::fromJson(v.toObject()));
+    return out;
+}
+
+void BM_TickerFrameAppliedToSpotList(benchmark::State& state)
+{
+    environment();
+    loadMarket();
+    MarketSpotPlateSubTabController list;
+    list.onInit();
+    list.setActive(true);
+    const QByteArray frames[] = {tickersFrame(1), tickersFrame(2)};
+    int n = 0;
+    qint64 changed = 0;
+    for (auto _ : state) {
+        const QList<SpotSymbolTicker> tickers = decode(frames[n++ % 2]);
+        SpotMarketDataSource::instance().updateMarketList(tickers);
+        list.recompute();
+        changed += list.lastChangedRows();
+        benchmark::DoNotOptimize(list.model()->count());
+    }
+    state.counters["rows_changed_per_frame"] = benchmark::Counter(double(changed) / double(state.iterations()));
+    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    list.onClose();
+}
+BENCHMARK(BM_TickerFrameAppliedToSpotList)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainDecodeOfTheSameFrame(benchmark::State& state)
+{
+    environment();
+    const QByteArray frame = tickersFrame(1);
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(frame);
+        benchmark::DoNotOptimize(doc.object().value(QStringLiteral("data")).toArray().size());
+    }
+}
+BENCHMARK(BM_PlainDecodeOfTheSameFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

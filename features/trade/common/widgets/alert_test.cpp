@@ -1,0 +1,114 @@
+#include "features/trade/common/widgets/alert.h"
+
+#include "common/widgets/widgets_fixture_test.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+
+#include <QTest>
+
+namespace {
+
+const char* kBlank = "import QtQuick\nItem { objectName: \"blank\" }\n";
+const char* kSheetBody = R"(import QtQuick
+import App
+Column {
+    width: parent ? parent.width : 300
+    TokenText { objectName: "sheetLine"; token: "regular14textSecondary"; text: "Transfers between accounts are free." }
+}
+)";
+
+/// The navigator's stack over a blank page, so alerts open as they do in the app.
+class TradeAlertTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        router().reset();
+        router().setRoutes({GetPage("/", files.write("Blank.qml", kBlank), RouteTransition::None)});
+        router().toNamed("/");
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        router().reset();
+        Get::reset();
+        ThemedPageTest::TearDown();
+    }
+    static Router& router() { return Router::instance(); }
+    void tapOutside() { QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10)); }
+
+    QmlFiles files;
+};
+
+} // namespace
+
+TEST_P(TradeAlertTest, DialogClosesOnlyThroughItsButtonsAndGivesTheCallersResult)
+{
+    QStringList log;
+    AlertOptions o;
+    o.title = "Cancel all orders";
+    o.content = "All open orders of this pair\\nwill be cancelled.";
+    o.negativeText = "Cancel";
+    o.negativeOnPressed = [&] { log << "negative"; closeAlert("cancel"); };
+    o.positiveOnPressed = [&] { log << "positive"; closeAlert("confirm"); };
+    QCoro::Task<std::optional<QString>> shown = showBasicDialog("Confirm", o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositive"); }));
+    EXPECT_EQ(page().text("alertContent"), "All open orders of this pair\nwill be cancelled.");
+    page().settle();
+    QTest::qWait(350);
+    page().screenshot(shotName("trade_alert_basic"));
+    tapOutside();
+    EXPECT_TRUE(router().isDialogOpen()) << "a tap outside leaves it open";
+    page().tap("alertPositive");
+    EXPECT_EQ(test_tasks::await(std::move(shown)), std::optional<QString>("confirm"));
+    EXPECT_EQ(log, QStringList{"positive"});
+
+    // Buttons without callbacks close it with nothing.
+    QCoro::Task<std::optional<QString>> plain = showBasicDialog("OK", AlertOptions{.content = "Saved"});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositive"); }));
+    EXPECT_FALSE(page().item("alertNegative")->isVisible());
+    page().tap("alertPositive");
+    EXPECT_EQ(test_tasks::await(std::move(plain)), std::nullopt);
+}
+
+TEST_P(TradeAlertTest, V2StacksItsButtonsAndShowsItsIcon)
+{
+    AlertOptions o;
+    o.content = "Your order was placed.";
+    o.negativeText = "View order";
+    o.actionsVertical = true;
+    o.iconType = AlertV2IconType::success;
+    QCoro::Task<std::optional<QString>> shown = showBasicV2Dialog("Continue trading", "Order placed", o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositiveTop"); }));
+    EXPECT_TRUE(page().item("alertPositiveTop")->isVisible());
+    EXPECT_FALSE(page().item("alertPositive")->isVisible());
+    EXPECT_LT(page().item("alertPositiveTop")->mapToScene({}).y(), page().item("alertNegative")->mapToScene({}).y())
+        << "positive on top";
+    page().settle();
+    QTest::qWait(350);
+    page().screenshot(shotName("trade_alert_v2"));
+    page().tap("alertNegative");
+    EXPECT_EQ(test_tasks::await(std::move(shown)), std::nullopt);
+}
+
+TEST_P(TradeAlertTest, BottomSheetShowsTheCallersContentAndItsNegativeButtonOnlyCloses)
+{
+    bool negativeRan = false;
+    AlertOptions o;
+    o.negativeText = "Later";
+    o.negativeOnPressed = [&] { negativeRan = true; };
+    QCoro::Task<std::optional<QString>> shown =
+        showBasicBottomDialog(files.write("SheetBody.qml", kSheetBody), "Transfer", "Transfer funds", o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetLine"); }));
+    page().settle();
+    QTest::qWait(350);
+    page().screenshot(shotName("trade_alert_bottom"));
+    page().tap("alertNegative");
+    EXPECT_EQ(test_tasks::await(std::move(shown)), std::nullopt);
+    EXPECT_FALSE(negativeRan);
+}
+
+INSTANTIATE_PAGE_THEMES(TradeAlertTest);

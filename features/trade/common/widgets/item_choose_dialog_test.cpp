@@ -1,0 +1,100 @@
+#include "features/trade/common/widgets/item_choose_dialog.h"
+
+#include "common/widgets/widgets_fixture_test.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace {
+
+QStringList shown(const ItemChooseState& s)
+{
+    QStringList out;
+    for (int i = 0; i < s.rowCount(); ++i)
+        out << s.data(s.index(i), ItemChooseState::LabelRole).toString();
+    return out;
+}
+
+} // namespace
+
+TEST(ItemChooseState, SearchMatchesUpperCaseItemsAndRowsReportTheFirstPosition)
+{
+    ItemChooseState s({"BTCUSDT", "ETHUSDT", "btcusdt", "BTCUSDT"}, {.subList = {"Spot", "", "x", "Again"}, .selectedIndex = 3});
+    QAbstractItemModelTester tester(&s, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(shown(s), (QStringList{"BTCUSDT Spot", "ETHUSDT ", "btcusdt x", "BTCUSDT Spot"}))
+        << "duplicates show the first position's second text";
+    EXPECT_TRUE(s.data(s.index(0), ItemChooseState::SelectedRole).toBool()) << "every duplicate of the choice is marked";
+    EXPECT_EQ(s.resultAt(3), (QVariantMap{{"selectItem", "BTCUSDT"}, {"index", 0}}));
+
+    s.setSearchText("btc");
+    EXPECT_FALSE(s.inputEmpty());
+    EXPECT_EQ(shown(s), (QStringList{"BTCUSDT Spot", "BTCUSDT Spot"}));
+    s.setSearchText("zzz");
+    EXPECT_EQ(s.rowCount(), 0);
+    s.setSearchText("");
+    EXPECT_EQ(s.rowCount(), 4);
+
+    ItemChooseState plain({"Limit", "Market"}, {.contentText = "   ", .selectedIndex = 9});
+    EXPECT_TRUE(plain.contentText().isEmpty()) << "a blank note is not shown";
+    EXPECT_FALSE(plain.data(plain.index(0), ItemChooseState::SelectedRole).toBool()) << "an index outside marks nothing";
+    EXPECT_EQ(QCoro::waitFor(showItemChooseDialog({})), std::nullopt) << "nothing to choose";
+}
+
+namespace {
+
+class ItemChooseDialogTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        Router::instance().reset();
+        Router::instance().setRoutes({GetPage("/", files.write("Blank.qml", "import QtQuick\nItem {}\n"), RouteTransition::None)});
+        Router::instance().toNamed("/");
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        Get::reset();
+        ThemedPageTest::TearDown();
+    }
+    QmlFiles files;
+};
+
+} // namespace
+
+TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
+{
+    ItemChooseOptions o;
+    o.title = "Order type";
+    o.contentText = "Market orders fill at the best price.";
+    o.selectedIndex = 1;
+    QCoro::Task<std::optional<QVariantMap>> shownSheet = showItemChooseDialog({"Limit", "Market", "Stop-limit"}, o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow2"); }));
+    EXPECT_TRUE(page().item("itemChooseCheck1")->isVisible());
+    EXPECT_FALSE(page().item("itemChooseCheck0")->isVisible());
+    QTest::qWait(350);
+    page().settle();
+    page().screenshot(shotName("item_choose_dialog"));
+    page().tap("itemChooseRow2");
+    EXPECT_EQ(test_tasks::await(std::move(shownSheet)), (QVariantMap{{"selectItem", "Stop-limit"}, {"index", 2}}));
+
+    ItemChooseOptions search;
+    search.enabledSearch = true;
+    QCoro::Task<std::optional<QVariantMap>> searched = showItemChooseDialog({"BTC", "ETH", "SOL"}, search);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseSearchInput"); }));
+    EXPECT_TRUE(page().item("itemChooseRow0")->isVisible()) << "the first item is the choice without an index";
+    page().typeText("itemChooseSearchInput", "s");
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("itemChooseRow1"); }));
+    QTest::qWait(350);
+    page().screenshot(shotName("item_choose_dialog_search"));
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(test_tasks::await(std::move(searched)), std::nullopt);
+}
+
+INSTANTIATE_PAGE_THEMES(ItemChooseDialogTest);

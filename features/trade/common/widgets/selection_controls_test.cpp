@@ -1,0 +1,54 @@
+// The trade kit's selection controls as an owner uses them: they ask for a new value and show
+// whatever the owner passes back.
+#include "common/widgets/widgets_fixture_test.h"
+#include "tests/support/page_harness.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+const char* kControls = R"(import QtQuick
+import App
+Rectangle {
+    property var log: []
+    property bool confirm: false
+    property bool on: false
+    width: 375; height: 260
+    color: AppTheme.colors.pagePrimary
+    Column {
+        x: 16; y: 16; spacing: 16
+        AppCheckbox { objectName: "confirmBox"; checked: confirm; label: "Don't remind me again"; onChanged: (v) => { log.push("box " + v); confirm = v } }
+        AppCheckboxView { objectName: "plainBox"; checked: true; iconSize: 20; onChanged: (v) => log.push("plain " + v) }
+        AppSwitch { objectName: "switch"; value: on; onToggle: (v) => { log.push("switch " + v); on = v } }
+        AppDropdownButton { objectName: "dropdown"; text: "Limit order"; onTap: log.push("dropdown") }
+    }
+}
+)";
+
+class SelectionControlsTest : public ThemedPageTest
+{
+protected:
+    QmlFiles files;
+};
+
+} // namespace
+
+TEST_P(SelectionControlsTest, ControlsAskForTheNewValueAndShowTheOwners)
+{
+    ASSERT_TRUE(page().load(files.write("Controls.qml", kControls)));
+    page().tap("confirmBox");
+    page().tap("plainBox");
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+    page().tap("switch");
+    page().tap("dropdown");
+    EXPECT_EQ(page().root()->property("log").toStringList(),
+              (QStringList{"box true", "plain false", "switch true", "dropdown"}));
+    EXPECT_TRUE(page().root()->property("confirm").toBool());
+    QTest::qWait(250); // the switch's slide
+    page().settle();
+    page().screenshot(shotName("trade_selection_controls"));
+}
+
+INSTANTIATE_PAGE_THEMES(SelectionControlsTest);

@@ -1,0 +1,136 @@
+#pragma once
+// A live market list: the symbols of the spot or futures market data, optionally of one sector or
+// only the favourites, flagged with the favourites, ordered by the list's sort controller and
+// filtered by the market search text. It recomputes only while its page is shown, at most once per
+// frame however many inputs changed, and holds its rows still while the user scrolls.
+#include "common/base/base_controller.h"
+#include "features/trade/market/controller/market_controller.h"
+#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
+#include "features/trade/market/controller/star_symbol_controller.h"
+#include "features/trade/market/models/market_symbol_list_model.h"
+#include "platform/core/clock.h"
+#include "platform/get/subscription.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+
+class MarketSymbolListController : public BaseController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the market pages")
+    Q_PROPERTY(MarketSymbolListModel* model READ model CONSTANT)
+    Q_PROPERTY(MarketSymbolHeaderSortController* sortController READ sortController CONSTANT)
+    Q_PROPERTY(bool isFuture READ isFuture CONSTANT)
+    Q_PROPERTY(bool isStarList READ isStarList CONSTANT)
+    /// Favourites lists: no favourites of this kind yet, so the recommended grid is shown.
+    Q_PROPERTY(bool showRecommend READ showRecommend NOTIFY showRecommendChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool scrolling READ scrolling WRITE setScrolling NOTIFY scrollingChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+
+public:
+    enum class Kind { spot, future };
+    enum class Source { market, stars };
+    /// One frame at 60 Hz: inputs changing within it give one recomputation.
+    static constexpr int kFrameMs = 16;
+    static constexpr int kRefreshMs = 2000;
+
+    MarketSymbolListController(Kind kind, Source source, QString sortTag, std::optional<qint64> plateId = std::nullopt,
+                               QObject* parent = nullptr);
+    ~MarketSymbolListController() override;
+
+    /// Finds the favourites store and the market controller, and the sort controller of the tag.
+    void onInit() override;
+    void onClose() override;
+
+    MarketSymbolListModel* model() { return &_model; }
+    MarketSymbolHeaderSortController* sortController() const { return _sort; }
+    bool isFuture() const { return _kind == Kind::future; }
+    bool isStarList() const { return _source == Source::stars; }
+    bool showRecommend() const { return _showRecommend; }
+
+    bool active() const { return _active; }
+    /// Visible: follows the inputs and recomputes now; hidden: cancels the subscriptions.
+    void setActive(bool active);
+    bool scrolling() const { return _scrolling; }
+    /// While scrolling, computed rows wait; the last of them is shown when the scroll ends.
+    void setScrolling(bool scrolling);
+    bool refreshing() const { return _refreshing; }
+    /// Pull to refresh: the list is live, so it only shows the indicator for two seconds.
+    Q_INVOKABLE void loadData();
+
+    /// Computes the rows now from the current inputs (the frame timer calls it).
+    void recompute();
+    /// Rows redrawn by the last model update.
+    int lastChangedRows() const { return _lastChangedRows; }
+
+Q_SIGNALS:
+    void showRecommendChanged();
+    void activeChanged();
+    void scrollingChanged();
+    void refreshingChanged();
+
+private:
+    void schedule();
+    void subscribe();
+    void unsubscribe();
+    QList<MarketListRow> computeSpot() const;
+    QList<MarketListRow> computeFuture() const;
+    void updateShowRecommend();
+
+    Kind _kind;
+    Source _source;
+    QString _sortTag;
+    std::optional<qint64> _plateId;
+    MarketSymbolListModel _model;
+    QPointer<StarSymbolController> _star;
+    QPointer<MarketController> _market;
+    QPointer<MarketSymbolHeaderSortController> _sort;
+    Subscription _dataSubscription;
+    QList<QMetaObject::Connection> _connections;
+    Timer _frameTimer;
+    Timer _refreshTimer;
+    bool _active = false;
+    bool _scrolling = false;
+    bool _heldWhileScrolling = false;
+    bool _refreshing = false;
+    bool _showRecommend = false;
+    int _lastChangedRows = 0;
+    // Rows without their ticker figures, by entry, for as long as the market data is the same
+    // object: ticker frames then only copy figures instead of reading each symbol again.
+    mutable const void* _cachedData = nullptr;
+    mutable QHash<const void*, MarketListRow> _rowCache;
+};
+
+// The lists of the market tab, by the names their pages use.
+class MarketSpotPlateSubTabController : public MarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit MarketSpotPlateSubTabController(std::optional<qint64> plateId = std::nullopt, QObject* parent = nullptr);
+};
+
+class MarketFuturePlateSubTabController : public MarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit MarketFuturePlateSubTabController(std::optional<qint64> plateId = std::nullopt, QObject* parent = nullptr);
+};
+
+class StarSpotSubTabController : public MarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit StarSpotSubTabController(QObject* parent = nullptr);
+};
+
+class StarFutureSubTabController : public MarketSymbolListController
+{
+    Q_OBJECT
+public:
+    explicit StarFutureSubTabController(QObject* parent = nullptr);
+};

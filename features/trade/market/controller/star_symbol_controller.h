@@ -1,0 +1,95 @@
+#pragma once
+// The favourites store: the user's favourite spot and futures symbols as kept on the device, the
+// lists last fetched from the server, and the recommended symbols offered while a list is empty.
+// What every list shows is the device list, for signed-in users too; the server lists only make it
+// publish again.
+#include "common/base/base_controller.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class StarSymbolController : public BaseController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("registered by the tab shell")
+    Q_PROPERTY(QStringList spotStars READ spotStars NOTIFY spotStarsChanged)
+    Q_PROPERTY(QStringList futureStars READ futureStars NOTIFY futureStarsChanged)
+    /// [{symbol, pairText, checked}] for the recommended grids.
+    Q_PROPERTY(QVariantList recommendSpotList READ recommendSpotVariant NOTIFY recommendSpotListChanged)
+    Q_PROPERTY(QVariantList recommendFutureList READ recommendFutureVariant NOTIFY recommendFutureListChanged)
+
+public:
+    static inline const QString localSpotKey = QStringLiteral("local.spot.star.symbol.list");
+    static inline const QString localFutureKey = QStringLiteral("local.future.star.symbol.list");
+    static constexpr int kRecommendCount = 8;
+
+    struct RecommendItem
+    {
+        QString symbol;
+        QString pairText;
+        bool checked = true;
+        bool operator==(const RecommendItem&) const = default;
+    };
+
+    explicit StarSymbolController(QObject* parent = nullptr);
+
+    /// Reads the stored lists and waits for the market data to build the recommended lists.
+    void onInit() override;
+
+    const QStringList& spotStars() const { return _localSpotStars; }
+    const QStringList& futureStars() const { return _localFutureStars; }
+    const QStringList& localSpotStars() const { return _localSpotStars; }
+    const QStringList& localFutureStars() const { return _localFutureStars; }
+    const QStringList& serverSpotStars() const { return _serverSpotStars; }
+    const QStringList& serverFutureStars() const { return _serverFutureStars; }
+    const QList<RecommendItem>& recommendSpotList() const { return _recommendSpot; }
+    const QList<RecommendItem>& recommendFutureList() const { return _recommendFuture; }
+
+    /// False when the name is already a favourite; else appends, stores and publishes.
+    Q_INVOKABLE bool addSpotStarSymbol(const QString& symbol);
+    /// False when the name is not a favourite; else removes its first occurrence.
+    Q_INVOKABLE bool deleteSpotStarSymbol(const QString& symbol);
+    Q_INVOKABLE bool addFutureStarSymbol(const QString& symbol);
+    Q_INVOKABLE bool deleteFutureStarSymbol(const QString& symbol);
+
+    /// Stores a whole list (the edit page and the market state use these).
+    bool updateSpotStarSymbolList(const QStringList& names);
+    bool updateFutureStarSymbolList(const QStringList& names);
+
+    Q_INVOKABLE void toggleCheckSpotRecommendItem(const QString& symbol);
+    Q_INVOKABLE void toggleCheckFutureRecommendItem(const QString& symbol);
+    /// Stores the ticked recommended symbols as the favourites (replacing them); false when none is ticked.
+    Q_INVOKABLE bool saveStarRecommendSpotSymbolList();
+    Q_INVOKABLE bool saveStarRecommendFutureSymbolList();
+
+    /// Fetch the signed-in user's server lists; nothing happens without an answer.
+    QCoro::Task<> _loadUserSpotStarList();
+    QCoro::Task<> _loadUserFutureStarList();
+    QCoro::Task<> loadUserFutureStarListFromNet() { co_await _loadUserFutureStarList(); }
+
+    /// Test hook and seam: builds the recommended lists from the first symbols of these lists.
+    void setRecommendSpot(const QList<RecommendItem>& items);
+    void setRecommendFuture(const QList<RecommendItem>& items);
+
+Q_SIGNALS:
+    void spotStarsChanged();
+    void futureStarsChanged();
+    void serverSpotStarsChanged();
+    void serverFutureStarsChanged();
+    void recommendSpotListChanged();
+    void recommendFutureListChanged();
+
+private:
+    QCoro::Task<> _initRecommendSpotStarList();
+    QCoro::Task<> _initRecommendFutureStarList();
+    void publishLocalSpot(const QStringList& names);
+    void publishLocalFuture(const QStringList& names);
+    QVariantList recommendSpotVariant() const;
+    QVariantList recommendFutureVariant() const;
+
+    QStringList _localSpotStars, _localFutureStars, _serverSpotStars, _serverFutureStars;
+    QList<RecommendItem> _recommendSpot, _recommendFuture;
+};

@@ -1,0 +1,187 @@
+#include "features/trade/market/models/market_list_row.h"
+
+#include "features/trade/common/utils/dateformat.h"
+
+#include <QJsonArray>
+#include <algorithm>
+
+namespace {
+
+std::optional<int> intAt(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    return v.isDouble() ? std::optional<int>(v.toInt()) : std::nullopt;
+}
+
+QList<qint64> platesOf(const QJsonObject& json)
+{
+    QList<qint64> out;
+    for (const QJsonValue& v : json.value(QStringLiteral("plates")).toArray())
+        if (v.isDouble())
+            out << qint64(v.toDouble());
+    return out;
+}
+
+MarketListRow::DisplayLevel levelOf(const QString& text)
+{
+    const QString t = text.toUpper();
+    if (t == QLatin1String("SEARCH"))
+        return MarketListRow::DisplayLevel::search;
+    if (t == QLatin1String("DIRECT"))
+        return MarketListRow::DisplayLevel::direct;
+    if (t == QLatin1String("NONE"))
+        return MarketListRow::DisplayLevel::none;
+    return MarketListRow::DisplayLevel::full;
+}
+
+const Decimal& zero()
+{
+    static const Decimal z;
+    return z;
+}
+
+} // namespace
+
+MarketListRow MarketListRow::fromSpot(const SpotMarketEntry& e)
+{
+    MarketListRow r;
+    r.kind = Kind::spot;
+    r.symbol = e.name;
+    r.base = e.json.value(QStringLiteral("baseCurrency")).toString().toUpper();
+    r.quote = e.json.value(QStringLiteral("quoteCurrency")).toString().toUpper();
+    r.pricePrecision = intAt(e.json, "pricePrecision");
+    r.plates = platesOf(e.json);
+    r.displayLevel = levelOf(e.json.value(QStringLiteral("displayLevel")).toString());
+    r.applySpotTicker(e.ticker);
+    return r;
+}
+
+MarketListRow MarketListRow::fromFuture(const FutureMarketEntry& e)
+{
+    MarketListRow r;
+    r.kind = Kind::future;
+    r.symbol = e.name;
+    r.base = e.json.value(QStringLiteral("baseCoin")).toString().toUpper();
+    r.quote = e.json.value(QStringLiteral("quoteCoin")).toString().toUpper();
+    r.pricePrecision = intAt(e.json, "pricePrecision");
+    r.plates = platesOf(e.json);
+    r.contractType = e.json.value(QStringLiteral("contractType")).toString();
+    r.applyFutureTicker(e.ticker);
+    return r;
+}
+
+void MarketListRow::applySpotTicker(const SpotSymbolTicker& t)
+{
+    changeRate = t.cr;
+    close = t.c;
+    volume = t.v;
+}
+
+void MarketListRow::applyFutureTicker(const FutureSymbolTicker& t)
+{
+    changeRate = t.r;
+    close = t.c;
+    volume = t.v;
+}
+
+QString MarketListRow::closePrice() const
+{
+    if (!close)
+        return QStringLiteral("-");
+    const int scale = pricePrecision.value_or(8);
+    DecimalFormat f;
+    f.scale = scale;
+    f.minDigits = scale;
+    f.mode = RoundingMode::floor;
+    // floor of the magnitude: cut toward zero
+    const Decimal cut = close->truncate(scale);
+    return StringExt::toDecimalString(cut, f).value_or(QStringLiteral("-"));
+}
+
+QString MarketListRow::displayVolume() const
+{
+    const Decimal v = volume.value_or(Decimal());
+    const Decimal a = v.abs();
+    static const Decimal billion = Decimal::fromString("1000000000");
+    static const Decimal million = Decimal::fromString("1000000");
+    static const Decimal thousand = Decimal::fromString("1000");
+    QString suffix;
+    Decimal shown = v;
+    if (a.compare(billion) >= 0) {
+        shown = v.divide(billion, 2, Decimal::Rounding::HalfUp);
+        suffix = QStringLiteral("B");
+    } else if (a.compare(million) >= 0) {
+        shown = v.divide(million, 2, Decimal::Rounding::HalfUp);
+        suffix = QStringLiteral("M");
+    } else if (a.compare(thousand) >= 0) {
+        shown = v.divide(thousand, 2, Decimal::Rounding::HalfUp);
+        suffix = QStringLiteral("K");
+    } else {
+        shown = v.round(2);
+    }
+    return shown.setScale(2, Decimal::Rounding::HalfUp).toString() + suffix;
+}
+
+QString MarketListRow::displayChangePercent() const
+{
+    const Decimal pct = changeRate.value_or(Decimal()).movePointRight(2).setScale(2, Decimal::Rounding::HalfUp);
+    const QString text = pct.toString() + u'%';
+    return pct.compare(zero()) > 0 ? u'+' + text : text;
+}
+
+int MarketListRow::changeSign() const
+{
+    if (!changeRate)
+        return 0;
+    // the sign of the shown figure, so "0.00%" is never coloured
+    const Decimal pct = changeRate->movePointRight(2).setScale(2, Decimal::Rounding::HalfUp);
+    return pct.compare(zero());
+}
+
+void MarketListRow::computeTexts()
+{
+    priceText = closePrice();
+    volumeText = displayVolume();
+    changeText = displayChangePercent();
+    sign = changeSign();
+}
+
+bool MarketListRow::sameDisplay(const MarketListRow& o) const
+{
+    return symbol == o.symbol && isStar == o.isStar && priceText == o.priceText && changeText == o.changeText
+        && volumeText == o.volumeText && sign == o.sign
+        && hasSpans == o.hasSpans && baseSpans == o.baseSpans && quoteSpans == o.quoteSpans && pairSpans == o.pairSpans;
+}
+
+void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type)
+{
+    using T = MarketSymbolSortType;
+    if (type == T::none)
+        return;
+    auto byDecimal = [&](auto key, bool ascending) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const MarketListRow& a, const MarketListRow& b) {
+            const int c = key(a).compare(key(b));
+            return ascending ? c < 0 : c > 0;
+        });
+    };
+    const auto vol = [](const MarketListRow& r) { return r.volume.value_or(Decimal()); };
+    const auto chg = [](const MarketListRow& r) { return r.changeRate.value_or(Decimal()); };
+    const auto price = [](const MarketListRow& r) { return r.close ? r.close->truncate(r.pricePrecision.value_or(8)) : Decimal(); };
+    switch (type) {
+    case T::nameAscending:
+    case T::nameDescending: {
+        const bool asc = type == T::nameAscending;
+        std::stable_sort(rows.begin(), rows.end(), [asc](const MarketListRow& a, const MarketListRow& b) {
+            return asc ? a.symbol < b.symbol : b.symbol < a.symbol;
+        });
+        break;
+    }
+    case T::volAscending: byDecimal(vol, true); break;
+    case T::volDescending: byDecimal(vol, false); break;
+    case T::priceAscending: byDecimal(price, true); break;
+    case T::priceDescending: byDecimal(price, false); break;
+    case T::chgAscending: byDecimal(chg, true); break;
+    case T::chgDescending: byDecimal(chg, false); break;
+    case T::none: break;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One row of a market list, taken from a market data entry with its latest ticker: the figures as
+// decimals for sorting and the display texts the rows draw. Spot and futures rows share it; a
+// futures row has a contract type and pair spans, a spot row base and quote spans.
+#include "common/service/market_data/market_data_source.h"
+#include "features/trade/market/models/market_symbol_sort_type.h"
+#include "features/trade/market/utils/market_search_match_util.h"
+#include "platform/decimal/decimal.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct MarketListRow
+{
+    enum class Kind { spot, future };
+    /// How far a spot symbol is shown: `search` only in lists and searches, `direct` and `none`
+    /// never in a search result.
+    enum class DisplayLevel { full, search, direct, none };
+
+    Kind kind = Kind::spot;
+    QString symbol; ///< the symbol id as the server sends it ("btc_usdt")
+    QString base, quote; ///< upper case
+    std::optional<int> pricePrecision;
+    QList<qint64> plates;
+    DisplayLevel displayLevel = DisplayLevel::full;
+    QString contractType; ///< futures: "PERPETUAL" or another type
+    std::optional<Decimal> changeRate, close, volume;
+
+    bool isStar = false;
+    bool hasSpans = false;
+    MatchSpans baseSpans, quoteSpans, pairSpans;
+
+    static MarketListRow fromSpot(const SpotMarketEntry& entry);
+    static MarketListRow fromFuture(const FutureMarketEntry& entry);
+    /// Refreshes the ticker figures of a row made earlier from the same entry.
+    void applySpotTicker(const SpotSymbolTicker& t);
+    void applyFutureTicker(const FutureSymbolTicker& t);
+
+    /// "BTC/USDT".
+    QString pairText() const { return base + u'/' + quote; }
+    /// "BTCUSDT".
+    QString displayPair() const { return base + quote; }
+    /// The close cut toward zero to the price precision (8 without one), grouped; "-" without a close.
+    QString closePrice() const;
+    /// The volume with two decimals, K/M/B from a thousand up; a missing volume counts as 0.
+    QString displayVolume() const;
+    /// "+1.23%", "-0.50%", "0.00%".
+    QString displayChangePercent() const;
+    /// 1 above zero, -1 below, 0 at zero or without a change rate.
+    int changeSign() const;
+    bool isPerpetual() const { return contractType == QLatin1String("PERPETUAL"); }
+
+    /// The three figures as shown, kept by computeTexts() so the model formats each row once.
+    QString priceText, volumeText, changeText;
+    int sign = 0;
+    void computeTexts();
+
+    /// What the rows draw (after computeTexts()); two rows with equal display need no redraw.
+    bool sameDisplay(const MarketListRow& o) const;
+};
+
+/// Orders rows by a sort value; names as texts, figures as decimals (missing ones count as 0),
+/// the price as shown (cut to its precision). Stable, so equal keys keep the list's order.
+void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type);

@@ -1,0 +1,82 @@
+#include "features/trade/market/models/market_symbol_list_model.h"
+
+MarketSymbolListModel::MarketSymbolListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int MarketSymbolListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_rows.size());
+}
+
+QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const MarketListRow& r = _rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case PairTextRole: return r.pairText();
+    case SymbolRole: return r.symbol;
+    case BaseTextRole: return r.base;
+    case QuoteTextRole: return r.quote;
+    case HasSpansRole: return r.hasSpans;
+    case BaseRichRole: return r.hasSpans ? spansToRichText(r.baseSpans) : QString();
+    case QuoteRichRole: return r.hasSpans ? spansToRichText(r.quoteSpans) : QString();
+    case PairRichRole: return r.hasSpans ? spansToRichText(r.pairSpans) : QString();
+    case VolumeTextRole: return QStringLiteral("VOL ") + r.volumeText;
+    case PriceTextRole: return r.priceText;
+    case ChangeTextRole: return r.changeText;
+    case ChangeSignRole: return r.sign;
+    case IsStarRole: return r.isStar;
+    case IsPerpetualRole: return r.isPerpetual();
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
+{
+    return {{SymbolRole, "symbol"},         {PairTextRole, "pairText"},     {BaseTextRole, "baseText"},
+            {QuoteTextRole, "quoteText"},   {HasSpansRole, "hasSpans"},     {BaseRichRole, "baseRich"},
+            {QuoteRichRole, "quoteRich"},   {PairRichRole, "pairRich"},     {VolumeTextRole, "volumeText"},
+            {PriceTextRole, "priceText"},   {ChangeTextRole, "changeText"}, {ChangeSignRole, "changeSign"},
+            {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}};
+}
+
+int MarketSymbolListModel::setRows(QList<MarketListRow> rows)
+{
+    for (MarketListRow& r : rows)
+        if (r.priceText.isEmpty())
+            r.computeTexts();
+    bool sameOrder = rows.size() == _rows.size();
+    for (qsizetype i = 0; sameOrder && i < rows.size(); ++i)
+        sameOrder = rows[i].symbol == _rows[i].symbol;
+    if (!sameOrder) {
+        const bool countChanges = rows.size() != _rows.size();
+        beginResetModel();
+        _rows = std::move(rows);
+        endResetModel();
+        if (countChanges)
+            emit countChanged();
+        return int(_rows.size());
+    }
+    int changed = 0;
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i <= rows.size(); ++i) {
+        const bool differs = i < rows.size() && !rows[i].sameDisplay(_rows[i]);
+        if (i < rows.size())
+            _rows[i] = std::move(rows[i]);
+        if (differs) {
+            ++changed;
+            if (runStart < 0)
+                runStart = i;
+        } else if (runStart >= 0) {
+            emit dataChanged(index(int(runStart)), index(int(i - 1)));
+            runStart = -1;
+        }
+    }
+    return changed;
+}
+
+QString MarketSymbolListModel::symbolAt(int row) const
+{
+    return row >= 0 && row < _rows.size() ? _rows.at(row).symbol : QString();
+}

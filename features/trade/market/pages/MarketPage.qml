@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The market tab: a search bar over the tabs Favs (spot and futures sub-tabs), Spot and Futures,
+// each a live list. Live tickers run while the page is shown with the app in front.
+//   MarketPage { }   (the tab shell hosts it; the route "/trade-market" opens it alone)
+Rectangle {
+    id: root
+
+    property alias marketState: pageState
+    property int currentTab: 1
+    property int starSubTab: 0
+    readonly property int tabCount: 3
+
+    objectName: "marketPage"
+    color: AppTheme.colors.pagePrimary
+
+    MarketPageState { id: pageState }
+
+    function applyRequest(n) {
+        if (n < 0)
+            return
+        // VeVoz and Data are not part of this page yet: their requests show the spot list.
+        const tab = pageState.marketController.pageTabForRequest(n)
+        root.currentTab = tab < root.tabCount ? tab : 1
+        const sub = pageState.marketController.starSubTabForRequest(n)
+        if (sub >= 0)
+            root.starSubTab = sub
+    }
+
+    Connections {
+        target: pageState.marketController
+        function onTabRequested(n) { root.applyRequest(n) }
+    }
+    Component.onCompleted: {
+        root.applyRequest(pageState.marketController.tabRequest)
+        pageState.marketController.setPageVisible(root.visible)
+    }
+    onVisibleChanged: pageState.marketController.setPageVisible(root.visible)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // App bar: the search field narrows while focused to make room for "Cancel".
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: ScreenUtil.h(48)
+            SearchBox {
+                id: search
+                objectName: "marketSearchBox"
+                anchors.verticalCenter: parent.verticalCenter
+                x: ScreenUtil.w(16)
+                width: pageState.marketController.isSearchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
+                boxHeight: ScreenUtil.h(32)
+                hintText: ""
+                maxLength: pageState.marketController.searchMaxLength
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+                onChanged: (text) => pageState.marketController.searchText = text
+                Behavior on width { NumberAnimation { duration: 200 } }
+                Binding { target: pageState.marketController; property: "isSearchFocused"; value: search.field.hasFocus }
+            }
+            CustomInkWell {
+                objectName: "marketSearchCancel"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenUtil.w(70)
+                height: ScreenUtil.h(32)
+                visible: pageState.marketController.isSearchFocused
+                onTap: search.field.inputItem.focus = false
+                Text {
+                    anchors.centerIn: parent
+                    text: Lt.text("cancel")
+                    color: AppTheme.colors.textPrimary
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(14)
+                }
+            }
+        }
+
+        // Tab bar
+        Row {
+            Layout.leftMargin: ScreenUtil.w(16)
+            Layout.preferredHeight: ScreenUtil.h(36)
+            spacing: ScreenUtil.w(20)
+            Repeater {
+                model: [Lt.text("futures_favorites"), Lt.text("market_choose_present"), Lt.text("market_choose_future")]
+                delegate: CustomInkWell {
+                    required property int index
+                    required property string modelData
+                    objectName: "marketTab" + index
+                    width: label.implicitWidth
+                    height: ScreenUtil.h(36)
+                    onTap: root.currentTab = index
+                    Text {
+                        id: label
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                        color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.weight: root.currentTab === index ? Font.DemiBold : Font.Normal
+                        font.pointSize: ScreenUtil.spFont(16)
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: ScreenUtil.w(16)
+                        height: 2
+                        radius: 1
+                        visible: root.currentTab === index
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: root.currentTab
+
+            // Favourites
+            ColumnLayout {
+                spacing: ScreenUtil.h(6)
+                Row {
+                    Layout.leftMargin: ScreenUtil.w(16)
+                    Layout.topMargin: ScreenUtil.h(6)
+                    Layout.preferredHeight: ScreenUtil.h(24)
+                    spacing: ScreenUtil.w(16)
+                    Repeater {
+                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future")]
+                        delegate: CustomInkWell {
+                            required property int index
+                            required property string modelData
+                            objectName: "marketStarSubTab" + index
+                            width: subLabel.implicitWidth
+                            height: ScreenUtil.h(24)
+                            onTap: root.starSubTab = index
+                            Text {
+                                id: subLabel
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData
+                                color: root.starSubTab === index ? "#00ADCB" : AppTheme.colors.textSecondary
+                                font.family: AppTheme.fontFamily
+                                font.pointSize: ScreenUtil.spFont(14)
+                            }
+                        }
+                    }
+                }
+                StackLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: root.starSubTab
+                    MarketSymbolListPage {
+                        keyName: "marketStarSpotList"
+                        controller: pageState.starSpotList
+                        starController: pageState.starController
+                        shown: root.currentTab === 0 && root.starSubTab === 0
+                        onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
+                    }
+                    MarketSymbolListPage {
+                        keyName: "marketStarFutureList"
+                        controller: pageState.starFutureList
+                        starController: pageState.starController
+                        shown: root.currentTab === 0 && root.starSubTab === 1
+                        onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
+                    }
+                }
+            }
+            MarketSymbolListPage {
+                keyName: "marketSpotList"
+                controller: pageState.spotList
+                starController: pageState.starController
+                shown: root.currentTab === 1
+                onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
+            }
+            MarketSymbolListPage {
+                keyName: "marketFutureList"
+                controller: pageState.futureList
+                starController: pageState.starController
+                shown: root.currentTab === 2
+                onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
+            }
+        }
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// One live market list: the sort header over the rows, the empty placeholder when nothing is
+// listed, and for favourites lists without favourites the recommended grid. It follows its inputs
+// only while `shown`; rows stay still while the user scrolls.
+Item {
+    id: root
+
+    property MarketSymbolListController controller
+    property StarSymbolController starController
+    property bool shown: false
+    property string keyName: "marketList"
+
+    signal rowTapped(string symbol, bool future)
+
+    objectName: root.keyName
+
+    Binding { target: root.controller; property: "active"; value: root.shown && root.visible }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.controller && root.controller.showRecommend ? recommendView
+                         : (root.controller && root.controller.model.count > 0 ? listView : emptyView)
+    }
+
+    Component {
+        id: emptyView
+        EmptyDataWidget { objectName: root.keyName + "Empty"; topSpace: ScreenUtil.h(80) }
+    }
+
+    Component {
+        id: listView
+        Column {
+            MarketSymbolSortHeaderWidget {
+                width: root.width
+                sortController: root.controller.sortController
+            }
+            ListView {
+                id: list
+                objectName: root.keyName + "Rows"
+                width: root.width
+                height: root.height - ScreenUtil.h(32)
+                clip: true
+                model: root.controller.model
+                reuseItems: true
+                boundsBehavior: Flickable.DragOverBounds
+                onMovingChanged: root.controller.scrolling = list.moving
+                onContentYChanged: if (list.contentY < -ScreenUtil.h(60) && list.dragging && !root.controller.refreshing) root.controller.loadData()
+                header: Item {
+                    width: list.width
+                    height: root.controller.refreshing ? ScreenUtil.h(36) : 0
+                    LoadingIndicatorWidget { anchors.centerIn: parent; visible: root.controller.refreshing; objectName: root.keyName + "Refreshing" }
+                }
+                delegate: Loader {
+                    required property int index
+                    required property string symbol
+                    required property string baseText
+                    required property string quoteText
+                    required property bool hasSpans
+                    required property string baseRich
+                    required property string quoteRich
+                    required property string pairRich
+                    required property string volumeText
+                    required property string priceText
+                    required property string changeText
+                    required property int changeSign
+                    required property bool isPerpetual
+                    width: list.width
+                    sourceComponent: root.controller.isFuture ? futureRow : spotRow
+                    Component {
+                        id: spotRow
+                        SpotMarketSymbolItemWidget {
+                            width: list.width
+                            symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                            hasSpans: parent.hasSpans; baseRich: parent.baseRich; quoteRich: parent.quoteRich
+                            volumeText: parent.volumeText; priceText: parent.priceText
+                            changeText: parent.changeText; changeSign: parent.changeSign
+                            onTapped: (s) => root.rowTapped(s, false)
+                        }
+                    }
+                    Component {
+                        id: futureRow
+                        FutureMarketSymbolItemWidget {
+                            width: list.width
+                            symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                            hasSpans: parent.hasSpans; pairRich: parent.pairRich; isPerpetual: parent.isPerpetual
+                            volumeText: parent.volumeText; priceText: parent.priceText
+                            changeText: parent.changeText; changeSign: parent.changeSign
+                            onTapped: (s) => root.rowTapped(s, true)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: recommendView
+        Flickable {
+            id: rec
+            objectName: root.keyName + "Recommend"
+            contentHeight: grid.height + addButton.height + ScreenUtil.h(40)
+            boundsBehavior: Flickable.DragOverBounds
+            readonly property var items: root.controller.isFuture ? root.starController.recommendFutureList
+                                                                  : root.starController.recommendSpotList
+            Grid {
+                id: grid
+                x: ScreenUtil.w(16)
+                y: ScreenUtil.h(12)
+                columns: 2
+                rowSpacing: ScreenUtil.h(12)
+                columnSpacing: ScreenUtil.w(11)
+                Repeater {
+                    model: rec.items
+                    delegate: Rectangle {
+                        required property var modelData
+                        objectName: "recommendItem_" + modelData.symbol
+                        width: (root.width - ScreenUtil.w(32) - ScreenUtil.w(11)) / 2
+                        height: ScreenUtil.h(50)
+                        radius: ScreenUtil.r(8)
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppTheme.colors.borderDefault
+                        Text {
+                            anchors.left: parent.left
+                            anchors.leftMargin: ScreenUtil.w(12)
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.pairText
+                            color: AppTheme.colors.textPrimary
+                            font.family: AppTheme.fontFamily
+                            font.weight: Font.Medium
+                            font.pointSize: ScreenUtil.spFont(14)
+                        }
+                        SafeSvgAsset {
+                            anchors.right: parent.right
+                            anchors.rightMargin: ScreenUtil.w(12)
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(14)
+                            height: ScreenUtil.w(14)
+                            path: modelData.checked ? "assets/ravu_images/icon-favorites-checked.svg"
+                                                    : "assets/ravu_images/icon-favorites-unchecked.svg"
+                        }
+                        CustomInkWell {
+                            anchors.fill: parent
+                            onTap: root.controller.isFuture ? root.starController.toggleCheckFutureRecommendItem(modelData.symbol)
+                                                            : root.starController.toggleCheckSpotRecommendItem(modelData.symbol)
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                id: addButton
+                objectName: root.keyName + "AddFavorites"
+                x: ScreenUtil.w(16)
+                anchors.top: grid.bottom
+                anchors.topMargin: ScreenUtil.h(16)
+                width: root.width - ScreenUtil.w(32)
+                height: ScreenUtil.h(44)
+                radius: ScreenUtil.r(8)
+                color: AppTheme.colors.btnPrimary
+                Text {
+                    anchors.centerIn: parent
+                    text: Lt.text("market_add_custom_choose")
+                    color: AppTheme.colors.textOnBtn
+                    font.family: AppTheme.fontFamily
+                    font.weight: Font.Medium
+                    font.pointSize: ScreenUtil.spFont(14)
+                }
+                CustomInkWell {
+                    anchors.fill: parent
+                    onTap: root.controller.isFuture ? root.starController.saveStarRecommendFutureSymbolList()
+                                                    : root.starController.saveStarRecommendSpotSymbolList()
+                }
+            }
+        }
+    }
+}

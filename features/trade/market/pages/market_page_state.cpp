@@ -1,0 +1,77 @@
+#include "features/trade/market/pages/market_page_state.h"
+
+#include "features/trade/market/controller/market_plate_controllers.h"
+#include "platform/router/router.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QCoro::Task<> openQuietly(QString route)
+{
+    try {
+        QCoro::Task<QVariant> open = Router::instance().toNamed(route);
+        co_await open;
+    } catch (const std::exception&) {
+        // the K-line screens are not in the route table yet; the tap then does nothing
+    }
+}
+
+void initList(MarketSymbolListController* list)
+{
+    list->onInit();
+}
+
+} // namespace
+
+void registerMarketServices()
+{
+    if (!Get::isRegistered<StarSymbolController>())
+        Get::put(new StarSymbolController(), {}, /*permanent=*/true);
+    if (!Get::isRegistered<MarketController>())
+        Get::put(new MarketController(), {}, /*permanent=*/true);
+}
+
+void registerMarketRoutes(Router& router)
+{
+    router.addRoute(GetPage(QStringLiteral("/trade-market"), QUrl(QStringLiteral("qrc:/App/features/trade/market/pages/MarketPage.qml")),
+                            RouteTransition::Slide, {}, [] { registerMarketServices(); }));
+}
+
+MarketPageState::MarketPageState(QObject* parent) : QObject(parent)
+{
+    registerMarketServices();
+    _market = Get::find<MarketController>();
+    _star = Get::find<StarSymbolController>();
+    // The list pages own their controllers; they are not in the service locator.
+    _starSpot = new StarSpotSubTabController(this);
+    _starFuture = new StarFutureSubTabController(this);
+    _spot = new MarketSpotPlateSubTabController(std::nullopt, this);
+    _future = new MarketFuturePlateSubTabController(std::nullopt, this);
+    for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
+        initList(list);
+    // The sector lists are loaded and kept; the tab shows the sector "All".
+    if (!Get::isRegistered<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag))
+        Get::put(new SpotMarketPlateController(), SpotMarketPlateController::marketPageTag);
+    if (!Get::isRegistered<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag))
+        Get::put(new FutureMarketPlateController(), FutureMarketPlateController::marketPageTag);
+}
+
+MarketPageState::~MarketPageState()
+{
+    for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
+        list->onClose();
+    if (_market)
+        _market->setPageVisible(false);
+    Get::remove<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag);
+    Get::remove<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag);
+}
+
+void MarketPageState::openKline(const QString& symbol, bool future)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("type"), future ? QStringLiteral("uType") : QStringLiteral("spot"));
+    query.addQueryItem(QStringLiteral("symbol"), symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol);
+    openQuietly(QStringLiteral("/trade/kline-main?") + query.toString());
+}

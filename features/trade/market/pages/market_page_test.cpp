@@ -1,0 +1,286 @@
+// The market tab against the in-process sandbox's wide market: filled live lists in both themes,
+// sorting and searching through the page, favourites for guests and signed-in users, and the live
+// tickers following the page's and the app's visibility.
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/controller/market_plate_controllers.h"
+#include "features/trade/market/pages/market_page_state.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "sandbox/src/market/sandbox_market_lists.h"
+#include "l10n/lt.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+void resetMarketState()
+{
+    SpotPublicWs::resetForTest();
+    FuturePublicWs::resetForTest();
+    SpotMarketDataSource::resetForTest();
+    FutureMarketDataSource::resetForTest();
+    MarketNotifier::resetForTest();
+    ApiClient::resetForTest();
+    SpeedTestDomainManager::resetForTest();
+}
+
+bool subscribedTickers(SandboxServer& s, SandboxSocketKind kind)
+{
+    return s.subscriptions(kind).contains(QStringLiteral("tickers"));
+}
+
+class MarketPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        registerSandboxMarketLists(sandbox.server());
+        sandbox.useAsBuildSettings();
+        resetMarketState();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        registerMarketServices();
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        Get::reset();
+        resetMarketState();
+        SnackBarState::instance().resetForTest();
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    }
+    MarketPageState* state() { return page().root()->property("marketState").value<MarketPageState*>(); }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    MarketSymbolListController* spot = state()->spotList();
+    QAbstractItemModelTester tester(spot->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 200; }, 5000)) << "a few hundred pairs";
+    ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(sandbox.server(), SandboxSocketKind::SpotPublic)
+                                            && subscribedTickers(sandbox.server(), SandboxSocketKind::FuturesPublic); }, 5000));
+    page().settle();
+    page().screenshot(shotName("market_page_spot"));
+
+    const QString before = spot->model()->rows().first().closePrice();
+    for (int i = 0; i < 5 && spot->model()->rows().first().closePrice() == before; ++i) {
+        sandbox.server().tick();
+        page().waitFor([&] { return spot->model()->rows().first().closePrice() != before; }, 1000);
+    }
+    EXPECT_NE(spot->model()->rows().first().closePrice(), before) << "ticker frames reach the rows";
+
+    // Sorting through the header: largest volume first.
+    page().tap("sortByVolume");
+    ASSERT_TRUE(page().waitFor([&] { return spot->sortController()->sortType() == MarketSymbolSortType::volDescending; }));
+    page().waitFor([&] {
+        const auto& rows = spot->model()->rows();
+        return rows.size() > 1 && rows[0].volume.value_or(Decimal()).compare(rows[1].volume.value_or(Decimal())) >= 0;
+    });
+    const auto& rows = spot->model()->rows();
+    ASSERT_GT(rows.size(), 1);
+    EXPECT_GE(rows[0].volume.value_or(Decimal()).compare(rows[rows.size() - 1].volume.value_or(Decimal())), 0);
+    EXPECT_EQ(KeyValueStorage::instance().getString("MarketSpotPlateSubTabController"), "vol_descending");
+
+    // Futures tab, with its contract tags.
+    page().tap("marketTab2");
+    MarketSymbolListController* futures = state()->futureList();
+    ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 100; }, 5000));
+    EXPECT_FALSE(spot->active()) << "a hidden list does no work";
+    page().settle();
+    page().screenshot(shotName("market_page_futures"));
+
+    // A search filters every list and tints the match.
+    page().tap("marketTab1");
+    page().typeText("searchBoxFieldInput", "  eth ");
+    ASSERT_TRUE(page().waitFor([&] { return state()->marketController()->searchText() == "eth"; }));
+    EXPECT_TRUE(state()->marketController()->isSearchFocused()) << "the field narrows and shows Cancel";
+    ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 0 && spot->model()->count() < 10; }));
+    for (const MarketListRow& r : spot->model()->rows())
+        EXPECT_TRUE(r.pairText().contains("ETH")) << r.symbol.toStdString();
+    QTest::qWait(250); // the field's narrowing animation
+    page().settle();
+    page().screenshot(shotName("market_page_search"));
+    page().tap("marketSearchCancel");
+    EXPECT_FALSE(state()->marketController()->isSearchFocused());
+    EXPECT_EQ(state()->marketController()->searchText(), "eth") << "Cancel keeps the filter";
+}
+
+TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab0");
+    StarSymbolController* star = state()->starController();
+    MarketSymbolListController* list = state()->starSpotList();
+    ASSERT_TRUE(page().waitFor([&] { return list->showRecommend(); }, 5000));
+    ASSERT_EQ(star->recommendSpotList().size(), StarSymbolController::kRecommendCount);
+    page().settle();
+    page().screenshot(shotName("market_page_recommend"));
+
+    // Untick all but two, then add them.
+    const auto items = star->recommendSpotList();
+    for (int i = 2; i < items.size(); ++i) {
+        page().tap("recommendItem_" + items[i].symbol);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); // taps, not double taps
+    }
+    ASSERT_EQ(star->recommendSpotList()[2].checked, false);
+    page().tap("marketStarSpotListAddFavorites");
+    ASSERT_TRUE(page().waitFor([&] { return list->model()->count() == 2; }, 3000))
+        << star->spotStars().join(',').toStdString() << " shown " << list->active() << " rows " << list->model()->count();
+    EXPECT_EQ(star->spotStars(), (QStringList{items[0].symbol, items[1].symbol}));
+    page().settle();
+    page().screenshot(shotName("market_page_favourites"));
+
+    // A request of 1 opens the favourites on their futures sub-tab.
+    state()->marketController()->jumpTabToIndex(3);
+    ASSERT_TRUE(page().waitFor([&] { return page().root()->property("currentTab").toInt() == 2; }));
+    state()->marketController()->jumpTabToIndex(1);
+    ASSERT_TRUE(page().waitFor([&] { return page().root()->property("starSubTab").toInt() == 1; }));
+    EXPECT_EQ(page().root()->property("currentTab").toInt(), 0);
+}
+
+TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    MarketController* market = state()->marketController();
+    SandboxServer& s = sandbox.server();
+    ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));
+    // The sector lists are loaded with the page.
+    auto* spotPlates = Get::find<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag);
+    auto* futurePlates = Get::find<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag);
+    ASSERT_TRUE(page().waitFor([&] { return spotPlates->plates().size() == 8 && futurePlates->plates().size() == 8; }, 5000));
+    EXPECT_EQ(spotPlates->plates().first(), (MarketPlate{1, "Mainstream"}));
+
+    AppLifecycle::instance().simulate(AppLifecycleState::paused);
+    EXPECT_FALSE(market->followingTickers());
+    ASSERT_TRUE(page().waitFor([&] { return !subscribedTickers(s, SandboxSocketKind::SpotPublic)
+                                            && !subscribedTickers(s, SandboxSocketKind::FuturesPublic); }, 5000));
+    AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));
+
+    // Another bottom tab hides the page: unsubscribed; back: subscribed once again.
+    qobject_cast<QQuickItem*>(page().root())->setVisible(false);
+    EXPECT_FALSE(market->followingTickers());
+    EXPECT_FALSE(state()->spotList()->active());
+    ASSERT_TRUE(page().waitFor([&] { return !subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));
+    qobject_cast<QQuickItem*>(page().root())->setVisible(true);
+    ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));
+    EXPECT_EQ(s.subscriptions(SandboxSocketKind::SpotPublic).count(QStringLiteral("tickers")), 1);
+    EXPECT_TRUE(state()->spotList()->active());
+}
+
+INSTANTIATE_PAGE_THEMES(MarketPageTest);
+
+namespace {
+
+// Favourites kept by the market state for trading screens, for guests and signed-in users.
+class MarketNotifierTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        registerSandboxMarketLists(sandbox());
+        useSandboxSettings();
+        resetMarketState();
+        storage.open();
+        user = Get::put(new UserService(), {}, true);
+        registerMarketServices();
+        star = Get::find<StarSymbolController>();
+    }
+    void TearDown() override
+    {
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        Get::reset();
+        resetMarketState();
+        SnackBarState::instance().resetForTest();
+        SandboxTest::TearDown();
+    }
+    void signIn() { user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}})); }
+    void signOut() { user->setAuthToken(AuthorizeToken::fromJson({})); }
+
+    TempStorage storage;
+    UserService* user = nullptr;
+    StarSymbolController* star = nullptr;
+};
+
+} // namespace
+
+TEST_F(MarketNotifierTest, SigningOutGoesBackToTheDeviceListAndNeverStoresTheServers)
+{
+    star->updateFutureStarSymbolList({"sol_usdt"});
+    MarketNotifier& n = MarketNotifier::instance();
+    signIn();
+    test_tasks::await(n.fetchUStarList());
+    EXPECT_EQ(n.uStarList(), (QStringList{"btc_usdt", "eth_usdt"})) << "the server's list while signed in";
+    EXPECT_EQ(star->serverFutureStars(), n.uStarList());
+    EXPECT_EQ(star->futureStars(), QStringList{"sol_usdt"}) << "the shown favourites stay the device's";
+
+    signOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return n.uStarList() == QStringList{"sol_usdt"}; }, 3000));
+
+    const std::optional<bool> added = test_tasks::await(n.addUStar("xrp_usdt"));
+    EXPECT_EQ(added, true);
+    EXPECT_EQ(KeyValueStorage::instance().getStringList(StarSymbolController::localFutureKey), (QStringList{"sol_usdt", "xrp_usdt"}))
+        << "the last account's favourites never reach the device list";
+}
+
+TEST_F(MarketNotifierTest, AStarChangeReportsSuccessOnlyForATrueAnswer)
+{
+    MarketNotifier& n = MarketNotifier::instance();
+    signIn();
+    struct Case { const char* symbol; bool add; std::optional<bool> answer; bool success; };
+    const Case cases[] = {
+        {"sol_usdt", true, true, true},
+        {"sol_usdt", true, false, false}, // already a favourite: the server answers false
+        {"doge_usdt", false, false, false},
+        {"sol_usdt", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SnackBarState::instance().resetForTest();
+        const std::optional<bool> answer = test_tasks::await(n.toggleUStarWithMessage(c.symbol, c.add));
+        EXPECT_EQ(answer, c.answer) << c.symbol << c.add;
+        const auto& calls = SnackBarState::instance().calls();
+        ASSERT_EQ(calls.size(), 1) << c.symbol;
+        EXPECT_EQ(calls[0].kind, c.success ? SnackBarKind::success : SnackBarKind::error) << c.symbol << " " << c.add;
+        EXPECT_EQ(calls[0].text, c.success ? (c.add ? Lt::of().collect_success() : Lt::of().cancel_collect_success())
+                                           : Lt::of().request_failed());
+    }
+}
+
+TEST(MarketRoutes, TheMarketTabHasItsRouteAndItsSharedControllersOnce)
+{
+    Router::instance().reset();
+    registerMarketRoutes(Router::instance());
+    EXPECT_TRUE(Router::instance().hasRoute("/trade-market"));
+    registerMarketServices();
+    MarketController* market = Get::find<MarketController>();
+    registerMarketServices();
+    EXPECT_EQ(Get::find<MarketController>(), market) << "registered once, for the app's life";
+    EXPECT_EQ(market->tabRequest(), 5) << "the first request is the default tab";
+    Get::reset();
+    Router::instance().reset();
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import App
+
+// One futures row: pair with its contract-type tag and volume, price, change box (neutral grey).
+MarketUiItemRow {
+    id: root
+
+    property string symbol
+    property string baseText
+    property string quoteText
+    property bool hasSpans: false
+    property string pairRich
+    property bool isPerpetual: true
+    property string volumeText
+    property string priceText
+    property string changeText
+    property int changeSign: 0
+
+    readonly property color tagColor: AppTheme.isDarkMode ? "#7FE9FA" : "#00BDDE"
+
+    signal tapped(string symbol)
+
+    objectName: "futureMarketSymbolItem_" + root.symbol
+    rowHeight: ScreenUtil.h(48)
+
+    CustomInkWell {
+        anchors.fill: parent
+        onTap: root.tapped(root.symbol)
+    }
+
+    leftCell: Column {
+        spacing: ScreenUtil.h(2)
+        Row {
+            spacing: ScreenUtil.w(4)
+            Text {
+                objectName: "pairText"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: root.hasSpans ? Text.RichText : Text.PlainText
+                text: root.hasSpans ? root.pairRich : root.baseText + "/" + root.quoteText
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.weight: Font.Medium
+                font.pointSize: ScreenUtil.spFont(14)
+            }
+            Rectangle {
+                objectName: "contractTypeTag"
+                anchors.verticalCenter: parent.verticalCenter
+                width: tag.implicitWidth + ScreenUtil.w(8)
+                height: tag.implicitHeight + ScreenUtil.h(2)
+                radius: ScreenUtil.r(2)
+                color: Qt.rgba(root.tagColor.r, root.tagColor.g, root.tagColor.b, 0.15)
+                Text {
+                    id: tag
+                    anchors.centerIn: parent
+                    text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
+                    color: root.tagColor
+                    font.family: AppTheme.fontFamily
+                    font.weight: Font.Medium
+                    font.pointSize: ScreenUtil.spFont(10)
+                }
+            }
+        }
+        Text {
+            objectName: "volumeText"
+            text: root.volumeText
+            color: AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(10)
+        }
+    }
+    middleCell: Item {
+        implicitHeight: price.implicitHeight
+        Text {
+            id: price
+            objectName: "priceText"
+            anchors.right: parent.right
+            text: root.priceText
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
+            font.weight: Font.Medium
+            font.pointSize: ScreenUtil.spFont(14)
+        }
+    }
+    rightCell: Item {
+        implicitHeight: box.height
+        MarketChangeBox {
+            id: box
+            anchors.right: parent.right
+            text: root.changeText
+            sign: root.changeSign
+            neutralColor: "#8E8D92"
+        }
+    }
+}

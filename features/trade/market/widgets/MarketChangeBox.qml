@@ -1,0 +1,31 @@
+import QtQuick
+import App
+
+// The coloured change box of a market row: rise and fall colours, a neutral one at zero.
+Rectangle {
+    id: root
+
+    property string text
+    property int sign: 0
+    property color neutralColor: AppTheme.colors.textTertiary
+
+    width: ScreenUtil.w(74)
+    height: ScreenUtil.w(32)
+    radius: ScreenUtil.r(4)
+    color: root.sign > 0 ? AppTheme.colors.positive : root.sign < 0 ? AppTheme.colors.negative : root.neutralColor
+
+    Text {
+        objectName: "changeText"
+        anchors.centerIn: parent
+        width: parent.width - ScreenUtil.w(6)
+        horizontalAlignment: Text.AlignHCenter
+        text: root.text
+        color: "white"
+        font.family: AppTheme.fontFamily
+        font.weight: Font.Medium
+        font.pointSize: ScreenUtil.spFont(12)
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: ScreenUtil.spFont(9)
+        elide: Text.ElideNone
+    }
+}

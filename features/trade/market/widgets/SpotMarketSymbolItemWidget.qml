@@ -1,0 +1,84 @@
+import QtQuick
+import App
+
+// One spot row: pair and volume, price, change box. A search shows the matched part of the pair
+// on a tint. Reads the roles of MarketSymbolListModel.
+MarketUiItemRow {
+    id: root
+
+    property string symbol
+    property string baseText
+    property string quoteText
+    property bool hasSpans: false
+    property string baseRich
+    property string quoteRich
+    property string volumeText
+    property string priceText
+    property string changeText
+    property int changeSign: 0
+
+    signal tapped(string symbol)
+
+    objectName: "spotMarketSymbolItem_" + root.symbol
+    rowHeight: ScreenUtil.h(48)
+
+    CustomInkWell {
+        anchors.fill: parent
+        onTap: root.tapped(root.symbol)
+    }
+
+    leftCell: Column {
+        spacing: ScreenUtil.h(2)
+        Item {
+            width: ScreenUtil.w(110)
+            height: pair.implicitHeight
+            Text {
+                id: pair
+                objectName: "pairText"
+                width: parent.width
+                textFormat: root.hasSpans ? Text.RichText : Text.PlainText
+                text: root.hasSpans ? root.baseRich + "<span style=\"color:" + AppTheme.colors.textSecondary + "\">/" + root.quoteRich + "</span>"
+                                    : root.baseText + "/" + root.quoteText
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.weight: Font.Medium
+                font.pointSize: ScreenUtil.spFont(14)
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: ScreenUtil.spFont(8)
+            }
+        }
+        Text {
+            objectName: "volumeText"
+            text: root.volumeText
+            color: AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(10)
+        }
+    }
+    middleCell: Item {
+        implicitHeight: price.implicitHeight
+        Text {
+            id: price
+            objectName: "priceText"
+            anchors.right: parent.right
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            text: root.priceText
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
+            font.weight: Font.Medium
+            font.pointSize: ScreenUtil.spFont(14)
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: ScreenUtil.spFont(12)
+        }
+    }
+    rightCell: Item {
+        implicitHeight: box.height
+        MarketChangeBox {
+            id: box
+            anchors.right: parent.right
+            text: root.changeText
+            sign: root.changeSign
+        }
+    }
+}
