@@ -11,7 +11,13 @@
 #include "common/network/api_exception.h"
 #include "common/network/smart_domain/network_line_speed_test_service.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/analytics_service.h"
+#include "common/service/app_repository.h"
+#include "common/service/app_state_service.h"
+#include "common/service/currency_service.h"
 #include "common/service/locale_controller.h"
+#include "common/service/popup_service.h"
+#include "common/service/route_history_manager.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
@@ -111,6 +117,8 @@ protected:
         F::resetForTest();
         Get::reset();
         Intl::reset();
+        RouteHistoryManager::instance().resetForTest();
+        AnalyticsService::instance().resetForTest();
     }
 
     /// Runs the QA entry to its end; an error it stops with is rethrown here.
@@ -225,12 +233,12 @@ TEST_F(StartupTest, AFirstLaunchOpensStorageLogsAndALineOfTheSandbox)
     EXPECT_TRUE(crash->collectionEnabled());
     EXPECT_TRUE(AppThemeData::instance().brightness().has_value());
 
-    // The root window shows the start page, built without a single toolkit error.
+    // The root window shows the splash (the onboarding pages on a first run), built without a single
+    // toolkit error.
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(Router::instance().currentRoute(), kStartRoute);
-    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("startPage")) != nullptr; }));
-    EXPECT_TRUE(item(QStringLiteral("startLine"))->property("text").toString().contains(sandboxHost));
-    EXPECT_EQ(item(QStringLiteral("startUser"))->property("text").toString(), QStringLiteral("Guest"));
+    EXPECT_EQ(Router::instance().currentRoute(), kSplashRoute);
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("ravuSplashPage")) != nullptr; }));
+    EXPECT_TRUE(item(QStringLiteral("onboardingView"))->isVisible());
     EXPECT_NE(item(QStringLiteral("overlayLayer")), nullptr);
     EXPECT_EQ(performance.count(QStringLiteral("reportFrameworkError")), 0);
 
@@ -306,8 +314,7 @@ TEST_F(StartupTest, AStoredSignInIsRestoredAndFollowedThroughSignOut)
     EXPECT_EQ(first.value("authToken").toObject().value("accessToken").toString(), QStringLiteral("tok-access"));
     EXPECT_EQ(first.value("lastLoginTime").toInteger(), _time->clock().nowMs());
     EXPECT_EQ(saved.at(1).toObject().value("userId").toInt(), 9);
-    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("startUser")) != nullptr; }));
-    EXPECT_EQ(item(QStringLiteral("startUser"))->property("text").toString(), QStringLiteral("Signed in"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("ravuSplashPage")) != nullptr; }));
 
     // Signing out runs the sign-out reaction, for the rest of the process.
     calls.clear();
@@ -336,7 +343,7 @@ TEST_F(StartupTest, FailingOptionalStepsDoNotStopTheStart)
     ASSERT_NE(translations, nullptr);
     EXPECT_FALSE(translations->isStarted());
     EXPECT_TRUE(Get::isRegistered<UserService>());
-    EXPECT_EQ(Router::instance().currentRoute(), kStartRoute);
+    EXPECT_EQ(Router::instance().currentRoute(), kSplashRoute);
 
     // Each failure is reported, never shown.
     QStringList reported;
@@ -354,6 +361,41 @@ TEST_F(StartupTest, TheEntryAnswersAfterItReturned)
     ASSERT_TRUE(waitFor([&] { return started.has_value(); }));
     EXPECT_TRUE(*started);
     EXPECT_NE(window(), nullptr);
+}
+
+TEST_F(StartupTest, TheEntryInstallsItsOwnServicesAndSyncsAStoredSignIn)
+{
+    storeSignIn(8, QStringLiteral("dana"));
+    restart();
+    std::optional<bool> started;
+    appMain(*engine, [&](bool ok) { started = ok; });
+    ASSERT_TRUE(waitFor([&] { return started.has_value(); }));
+    ASSERT_TRUE(*started);
+
+    // After the restored sign-in: the pop-ups are fetched and the device is synced, in that order.
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(AppRepository::deviceSyncPath).isEmpty(); }));
+    const QList<SandboxRecord> popups = sandbox().requests(PopupService::getPath);
+    ASSERT_FALSE(popups.isEmpty());
+    EXPECT_LT(popups.first().atMs, sandbox().requests(AppRepository::deviceSyncPath).first().atMs + 1);
+    EXPECT_EQ(sandbox().requests(AppRepository::deviceSyncPath).first().json().toObject().value("userId").toInt(), 8);
+    ASSERT_TRUE(waitFor([&] { return Get::isRegistered<PopupService>(); }));
+
+    // The navigation services and the initial binding's services, with the rate polling running.
+    EXPECT_TRUE(Get::isRegistered<AppStateService>());
+    EXPECT_TRUE(Get::isRegistered<RouteListenerService>());
+    ASSERT_TRUE(Get::isRegistered<CurrencyService>());
+    EXPECT_TRUE(Get::find<CurrencyService>()->isPolling());
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(TokenRepository::convertPath).isEmpty(); }));
+    EXPECT_TRUE(RouteHistoryManager::instance().routeHistory().contains(Router::instance().currentRoute()));
+
+    // Pausing records where the user was.
+    AppLifecycle::instance().simulate(AppLifecycle::State::paused);
+    AppLifecycle::instance().simulate(AppLifecycle::State::resumed);
+    EXPECT_EQ(Get::find<AppStateService>()->currentRoute(), Router::instance().currentRoute());
+
+    // Signing out removes the pop-up service.
+    QCoro::waitFor(Get::find<UserService>()->resetUser());
+    ASSERT_TRUE(waitFor([&] { return !Get::isRegistered<PopupService>(); }));
 }
 
 TEST_F(StartupTest, ARootThatCannotBeBuiltFailsTheStart)

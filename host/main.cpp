@@ -1,9 +1,9 @@
 // Runner: owns the process and the engine, then hands over to App.
 #include "app/app_entry.h"
+#include "host/app_delegate.h"
+#include "host/performance_agent.h"
 #include "host/runner_options.h"
 #include "host/smoke_run.h"
-#include "platform/channels/plugin_registrant.h"
-#include "platform/vendors/system_vendors.h"
 #ifdef RAVU_WITH_WEBENGINE
 #include "platform/webview_engine/web_engine_init.h"
 #endif
@@ -18,6 +18,10 @@ namespace {
 // What has to happen before the QGuiApplication exists.
 void prepareProcess()
 {
+    // The splash clips play through Qt Multimedia's FFmpeg back end (the GStreamer one needs elements
+    // a desktop may lack).
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // Qt WebEngine must be initialised before the application object is created.
 #ifdef RAVU_WITH_WEBENGINE
     initWebEngineForHost();
@@ -27,6 +31,8 @@ void prepareProcess()
 
 int main(int argc, char** argv)
 {
+    // The monitoring agent runs before the application object and its delegate exist.
+    startPerformanceAgent(PerformanceAgent::instance());
     prepareProcess();
     QCoreApplication::setOrganizationName(QStringLiteral("Ravu"));
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
@@ -35,33 +41,46 @@ int main(int argc, char** argv)
     QString error;
     const std::optional<RunnerOptions> options = parseRunnerOptions(QCoreApplication::arguments(), &error);
     if (!options) {
-        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]]\n", qPrintable(error));
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit]\n", qPrintable(error));
         return 2;
     }
 
     QQmlApplicationEngine engine;
-    // Plug-ins: the real desktop facilities (clipboard, URL launcher, connectivity, device and package
-    // information); each registers on its own so one failing leaves the rest working.
-    PluginRegistrant registrant;
-    addSystemVendorPlugins(registrant);
-    registrant.registerAll();
-    // The app starts without blocking the event loop; its root window exists once it says so.
     std::unique_ptr<SmokeRun> smoke;
-    appMain(engine, [&](bool started) {
-        if (!started || engine.rootObjects().isEmpty()) {
-            std::fprintf(stderr, "Runner: the app created no root object\n");
-            QCoreApplication::exit(1);
-            return;
-        }
-        if (options->smoke) {
-            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-            if (!window) {
-                std::fprintf(stderr, "Runner: the app's root object is not a window\n");
+    // The engine's launch proper: App's entry. The app starts without blocking the event loop; its
+    // root window exists once it says so.
+    auto launch = [&](const std::optional<QVariantMap>&) {
+        appMain(engine, [&](bool started) {
+            if (!started || engine.rootObjects().isEmpty()) {
+                std::fprintf(stderr, "Runner: the app created no root object\n");
                 QCoreApplication::exit(1);
                 return;
             }
-            smoke = std::make_unique<SmokeRun>(window, options->screenshot, [](int code) { QCoreApplication::exit(code); });
-        }
-    });
-    return app.exec();
+            if (options->smoke || options->firstFrameExit) {
+                auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+                if (!window) {
+                    std::fprintf(stderr, "Runner: the app's root object is not a window\n");
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                if (options->firstFrameExit) {
+                    smoke = std::make_unique<SmokeRun>(window, QString(), [](int code) {
+                        std::fputs("first-frame\n", stdout);
+                        std::fflush(stdout);
+                        QCoreApplication::exit(code);
+                    }, 0);
+                } else {
+                    smoke = std::make_unique<SmokeRun>(window, options->screenshot,
+                                                       [](int code) { QCoreApplication::exit(code); });
+                }
+            }
+        });
+        return true;
+    };
+    // Plug-ins first (the delegate's launch step), then the app.
+    AppDelegate delegate(&engine, MethodChannelRegistry::instance(), launch);
+    delegate.didFinishLaunching(std::nullopt);
+    const int code = app.exec();
+    // A normal run's exit status is 0; a smoke run reports what it saw.
+    return options->smoke || options->firstFrameExit ? code : 0;
 }

@@ -9,7 +9,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QS
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("With --smoke: save a PNG of the window to FILE."),
                                         QStringLiteral("FILE"));
-    parser.addOptions({smoke, screenshot});
+    const QCommandLineOption firstFrame(QStringLiteral("first-frame-exit"),
+                                        QStringLiteral("Print \"first-frame\" at the first frame, then quit."));
+    parser.addOptions({smoke, screenshot, firstFrame});
     if (!parser.parse(arguments)) {
         if (error)
             *error = parser.errorText();
@@ -23,6 +25,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QS
     RunnerOptions options;
     options.smoke = parser.isSet(smoke);
     options.screenshot = parser.value(screenshot);
+    options.firstFrameExit = parser.isSet(firstFrame);
     // A screenshot is taken only on the way out of a smoke run; asking for one alone would be ignored.
     if (!options.screenshot.isEmpty() && !options.smoke) {
         if (error)

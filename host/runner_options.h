@@ -10,6 +10,8 @@ struct RunnerOptions
     bool smoke = false;
     /// With smoke: where to save a PNG of the window just before quitting.
     QString screenshot;
+    /// Print "first-frame" on stdout when the window has drawn its first frame, then quit (start-up bench).
+    bool firstFrameExit = false;
 };
 
 /// Parses the arguments (the program name first). On a bad command line returns nothing and sets error.

@@ -48,6 +48,11 @@ const QSet<QString>& secretNames()
         QStringLiteral("verificationcode"),
         QStringLiteral("otp"),
         QStringLiteral("otpcode"),
+        QStringLiteral("qrkey"),
+        QStringLiteral("fcmtoken"),
+        QStringLiteral("pushtoken"),
+        QStringLiteral("devicetoken"),
+        QStringLiteral("registrationid"),
     };
     return names;
 }

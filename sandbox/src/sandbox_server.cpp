@@ -1,4 +1,6 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/app_services/app_services_routes.h"
+#include "sandbox/src/first_screens/first_screens_routes.h"
 
 #include "sandbox/src/market/sandbox_market.h"
 
@@ -273,6 +275,8 @@ void SandboxServer::installBuiltins()
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
     registerSandboxMarket(*this);
+    installAppServicesRoutes(*this);
+    addFirstScreenRoutes(*this);
 
     for (auto& r : _routes)
         r.builtin = true;

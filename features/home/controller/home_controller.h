@@ -13,6 +13,8 @@ class HomeController : public QObject
     Q_PROPERTY(bool flashNewsEnabled READ flashNewsEnabled WRITE setFlashNewsEnabled NOTIFY flashNewsEnabledChanged)
     /// Raised by one on every user refresh; the refresh buttons spin when it changes.
     Q_PROPERTY(int flashNewsRefreshCount READ flashNewsRefreshCount NOTIFY flashNewsRefreshCountChanged)
+    /// True while the page's marked section lies below the visible area above the bottom bar.
+    Q_PROPERTY(bool anchorBelowFold READ anchorBelowFold WRITE setAnchorBelowFold NOTIFY anchorBelowFoldChanged)
 
 public:
     explicit HomeController(QObject* parent = nullptr) : QObject(parent) {}
@@ -20,6 +22,14 @@ public:
     bool flashNewsEnabled() const { return _flashNewsEnabled; }
     void setFlashNewsEnabled(bool enabled);
     int flashNewsRefreshCount() const { return _flashNewsRefreshCount; }
+    bool anchorBelowFold() const { return _anchorBelowFold; }
+    void setAnchorBelowFold(bool below)
+    {
+        if (below == _anchorBelowFold)
+            return;
+        _anchorBelowFold = below;
+        Q_EMIT anchorBelowFoldChanged();
+    }
 
     /// The action of both refresh buttons. Never fails towards its caller.
     Q_INVOKABLE void refreshFlashNewsAndScrollToTop();
@@ -27,8 +37,10 @@ public:
 Q_SIGNALS:
     void flashNewsEnabledChanged();
     void flashNewsRefreshCountChanged();
+    void anchorBelowFoldChanged();
 
 private:
     bool _flashNewsEnabled = false;
     int _flashNewsRefreshCount = 0;
+    bool _anchorBelowFold = true;
 };

@@ -1,0 +1,315 @@
+#include "common/service/market_data/market_data_source.h"
+
+#include "common/service/market_data/market_repositories.h"
+#include "common/utils/select_symbol_controller.h"
+#include "features/home/cache/home_cache.h"
+
+#include <coroutine>
+
+namespace {
+
+std::optional<qint64> integer(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    return v.isDouble() ? std::optional<qint64>(qint64(v.toDouble())) : std::nullopt;
+}
+
+// Waits for the first published value that passes a test.
+template<class T>
+struct FirstWhere
+{
+    struct State
+    {
+        std::optional<std::shared_ptr<T>> value;
+        std::coroutine_handle<> waiter;
+        Subscription subscription;
+    };
+
+    FirstWhere(Stream<std::shared_ptr<T>> stream, std::function<bool(const std::shared_ptr<T>&)> test)
+        : state(std::make_shared<State>())
+    {
+        std::weak_ptr<State> weak = state;
+        state->subscription = stream.listen([weak, test](const std::shared_ptr<T>& v) {
+            auto s = weak.lock();
+            if (!s || s->value || !test(v))
+                return;
+            s->value = v;
+            s->subscription.cancel();
+            if (auto h = std::exchange(s->waiter, {}))
+                h.resume();
+        });
+    }
+    bool await_ready() const noexcept { return state->value.has_value(); }
+    void await_suspend(std::coroutine_handle<> h) noexcept { state->waiter = h; }
+    std::shared_ptr<T> await_resume() const { return *state->value; }
+
+    std::shared_ptr<State> state;
+};
+
+std::unique_ptr<SpotMarketDataSource>& spotSlot()
+{
+    static std::unique_ptr<SpotMarketDataSource> source;
+    return source;
+}
+
+std::unique_ptr<FutureMarketDataSource>& futureSlot()
+{
+    static std::unique_ptr<FutureMarketDataSource> source;
+    return source;
+}
+
+} // namespace
+
+// ---- entries ------------------------------------------------------------------------------------
+
+std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& json)
+{
+    auto e = std::make_shared<SpotMarketEntry>();
+    e->symbol = SpotSymbol::fromJson(json);
+    e->name = json.value(QStringLiteral("symbol")).toString();
+    e->displayWeight = integer(json, "displayWeight");
+    e->state = json.value(QStringLiteral("state")).toString();
+    e->json = json;
+    return e;
+}
+
+void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
+{
+    const std::optional<QString> keep = ticker.s;
+    ticker = t;
+    ticker.s = keep ? keep : std::optional<QString>(name);
+}
+
+bool SpotMarketEntry::isShownState() const
+{
+    const QString s = state.toUpper();
+    return s != QLatin1String("OFFLINE") && s != QLatin1String("DELISTED");
+}
+
+std::shared_ptr<FutureMarketEntry> FutureMarketEntry::fromJson(const QJsonObject& json)
+{
+    auto e = std::make_shared<FutureMarketEntry>();
+    e->name = json.value(QStringLiteral("symbol")).toString();
+    const QJsonValue display = json.value(QStringLiteral("isDisplay"));
+    if (display.isBool())
+        e->isDisplay = display.toBool();
+    e->json = json;
+    return e;
+}
+
+void FutureMarketEntry::applyTicker(const FutureSymbolTicker& t, bool withTime)
+{
+    const std::optional<qint64> time = ticker.t;
+    ticker = t;
+    ticker.s = name;
+    if (!withTime)
+        ticker.t = time;
+}
+
+SpotMarketSymbolList::SpotMarketSymbolList(QList<SpotMarketEntryPtr> items) : DelegatingList(std::move(items))
+{
+    for (const SpotMarketEntryPtr& e : _items)
+        _byName.insert(e->name.toLower(), e);
+}
+
+FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name)
+{
+    const QString wanted = name.toLower();
+    for (const FutureMarketEntryPtr& e : list)
+        if (e->name.toLower() == wanted)
+            return e;
+    return nullptr;
+}
+
+// ---- spot ---------------------------------------------------------------------------------------
+
+SpotMarketDataSource::SpotMarketDataSource() : DataSource(std::make_shared<SpotMarketData>()) {}
+
+SpotMarketDataSource& SpotMarketDataSource::instance()
+{
+    if (!spotSlot())
+        spotSlot().reset(new SpotMarketDataSource());
+    return *spotSlot();
+}
+
+SpotMarketDataSource& SpotMarketDataSource::get()
+{
+    SpotMarketDataSource& source = instance();
+    if (source.isEmpty())
+        source.refresh();
+    return source;
+}
+
+void SpotMarketDataSource::resetForTest()
+{
+    spotSlot().reset();
+}
+
+QCoro::Task<std::shared_ptr<SpotMarketData>> SpotMarketDataSource::firstNotEmpty()
+{
+    if (!isEmpty())
+        co_return current();
+    co_return co_await FirstWhere<SpotMarketData>(stream(), [](const auto& d) { return !d->allSymbols.isEmpty(); });
+}
+
+void SpotMarketDataSource::nextData(const std::optional<QList<QJsonObject>>& symbols,
+                                    const std::optional<QList<SpotSymbolTicker>>& tickers)
+{
+    if (!symbols || !tickers)
+        return;
+    QList<SpotMarketEntryPtr> all;
+    QSet<QString> tickerNames;
+    for (const SpotSymbolTicker& t : *tickers)
+        if (t.s)
+            tickerNames.insert(*t.s);
+    for (const QJsonObject& json : *symbols) {
+        SpotMarketEntryPtr entry = SpotMarketEntry::fromJson(json);
+        for (const SpotSymbolTicker& t : *tickers) {
+            if (t.s && *t.s == entry->name) {
+                entry->applyTicker(t);
+                break;
+            }
+        }
+        all.append(entry);
+    }
+    std::stable_sort(all.begin(), all.end(), [](const SpotMarketEntryPtr& a, const SpotMarketEntryPtr& b) {
+        return a->displayWeight.value_or(0) > b->displayWeight.value_or(0);
+    });
+    QList<SpotMarketEntryPtr> shown;
+    for (const SpotMarketEntryPtr& e : all)
+        if (tickerNames.contains(e->name) && e->isShownState())
+            shown.append(e);
+    auto data = std::make_shared<SpotMarketData>();
+    data->allSymbols = SpotMarketSymbolList(all);
+    data->displaySymbols = SpotMarketSymbolList(shown);
+    publish(std::move(data));
+}
+
+QCoro::Task<> SpotMarketDataSource::refresh()
+{
+    if (_refreshing)
+        co_return;
+    _refreshing = true;
+    nextData(HomeCache::getSpotSymbolList(), HomeCache::getSpotTickerList());
+
+    // Both requests run at once.
+    QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = SpotMarketRepository::getSpotSymbolList();
+    QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = SpotMarketRepository::getSpotTickerList();
+    const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
+    if (symbols)
+        HomeCache::saveSpotSymbolList(*symbols);
+    const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
+    HomeCache::saveSpotTickerList(tickerJson);
+    std::optional<QList<SpotSymbolTicker>> tickers;
+    if (tickerJson) {
+        tickers.emplace();
+        for (const QJsonObject& o : *tickerJson)
+            tickers->append(SpotSymbolTicker::fromJson(o));
+    }
+    nextData(symbols, tickers);
+    _refreshing = false;
+}
+
+void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& tickers)
+{
+    std::shared_ptr<SpotMarketData> data = current();
+    if (data->allSymbols.isEmpty() || _refreshing)
+        return;
+    for (const SpotSymbolTicker& t : tickers) {
+        if (!t.s)
+            continue;
+        if (SpotMarketEntryPtr entry = data->allSymbols.find(*t.s))
+            entry->applyTicker(t);
+    }
+    publish(data);
+}
+
+// ---- futures ------------------------------------------------------------------------------------
+
+FutureMarketDataSource::FutureMarketDataSource() : DataSource(std::make_shared<FutureMarketData>()) {}
+
+FutureMarketDataSource& FutureMarketDataSource::instance()
+{
+    if (!futureSlot())
+        futureSlot().reset(new FutureMarketDataSource());
+    return *futureSlot();
+}
+
+FutureMarketDataSource& FutureMarketDataSource::get()
+{
+    FutureMarketDataSource& source = instance();
+    if (source.isEmpty())
+        source.refresh();
+    return source;
+}
+
+void FutureMarketDataSource::resetForTest()
+{
+    futureSlot().reset();
+}
+
+QCoro::Task<std::shared_ptr<FutureMarketData>> FutureMarketDataSource::firstNotEmpty()
+{
+    if (!isEmpty())
+        co_return current();
+    co_return co_await FirstWhere<FutureMarketData>(stream(), [](const auto& d) { return !d->allSymbols.isEmpty(); });
+}
+
+QCoro::Task<> FutureMarketDataSource::refresh()
+{
+    if (_refreshing)
+        co_return;
+    _refreshing = true;
+    QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = FutureMarketRepository::getFutureSymbolList();
+    QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = FutureMarketRepository::getFutureTickerList();
+    const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
+    const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
+    if (symbols && tickerJson) {
+        QList<FutureSymbolTicker> tickers;
+        for (const QJsonObject& o : *tickerJson)
+            tickers.append(FutureSymbolTicker::fromJson(o));
+        auto data = std::make_shared<FutureMarketData>();
+        for (const QJsonObject& json : *symbols) {
+            FutureMarketEntryPtr entry = FutureMarketEntry::fromJson(json);
+            bool hasTicker = false;
+            for (const FutureSymbolTicker& t : tickers) {
+                if (t.s && *t.s == entry->name) {
+                    entry->applyTicker(t, true);
+                    hasTicker = true;
+                    break;
+                }
+            }
+            data->allSymbols.append(entry);
+            if (hasTicker && entry->isDisplay.value_or(true))
+                data->displaySymbols.append(entry);
+        }
+        publish(std::move(data));
+    }
+    _refreshing = false;
+}
+
+void FutureMarketDataSource::updateMarketList(const QList<FutureSymbolTicker>& tickers)
+{
+    std::shared_ptr<FutureMarketData> data = current();
+    if (data->allSymbols.isEmpty() || _refreshing)
+        return;
+    for (const FutureSymbolTicker& t : tickers) {
+        if (!t.s)
+            continue;
+        if (FutureMarketEntryPtr entry = findFutureSymbol(data->allSymbols, *t.s))
+            entry->applyTicker(t, false);
+    }
+    publish(data);
+}
+
+void installSymbolPickerSource()
+{
+    SelectSymbolController::setDefaultSymbolSource([]() -> QCoro::Task<QList<SpotSymbol>> {
+        SpotMarketDataSource& source = SpotMarketDataSource::get();
+        const std::shared_ptr<SpotMarketData> data = co_await source.firstNotEmpty();
+        QList<SpotSymbol> out;
+        for (const SpotMarketEntryPtr& e : data->allSymbols)
+            out.append(e->symbol);
+        co_return out;
+    });
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The app's two in-memory symbol lists with their latest 24-hour ticker figures: all spot symbols and
+// all USDT-margined futures symbols. Each source publishes its data on a stream that replays the
+// latest value, loads itself the first time someone asks while it is empty, and then changes only
+// through the ticker updates screens forward from the public sockets. The spot source starts from its
+// cached copy so lists show at once.
+#include "common/network/websocket/symbol_ticker.h"
+#include "common/service/market_data/delegating_list.h"
+#include "features/trade/common/models/spot_symbol.h"
+#include "platform/get/subject.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <memory>
+#include <optional>
+
+/// A spot symbol as the lists share it: its record, display weight, state and ticker figures.
+struct SpotMarketEntry
+{
+    SpotSymbol symbol;
+    QString name;
+    std::optional<qint64> displayWeight;
+    QString state;
+    SpotSymbolTicker ticker;
+    QJsonObject json;
+
+    static std::shared_ptr<SpotMarketEntry> fromJson(const QJsonObject& json);
+    /// Copies every figure of the ticker (its name stays the symbol's).
+    void applyTicker(const SpotSymbolTicker& t);
+    bool isShownState() const;
+};
+using SpotMarketEntryPtr = std::shared_ptr<SpotMarketEntry>;
+
+struct FutureMarketEntry
+{
+    QString name;
+    std::optional<bool> isDisplay;
+    FutureSymbolTicker ticker;
+    QJsonObject json;
+
+    static std::shared_ptr<FutureMarketEntry> fromJson(const QJsonObject& json);
+    void applyTicker(const FutureSymbolTicker& t, bool withTime);
+};
+using FutureMarketEntryPtr = std::shared_ptr<FutureMarketEntry>;
+
+/// Spot symbols with an index by lower-cased name.
+class SpotMarketSymbolList : public DelegatingList<SpotMarketEntryPtr>
+{
+public:
+    SpotMarketSymbolList() = default;
+    explicit SpotMarketSymbolList(QList<SpotMarketEntryPtr> items);
+    SpotMarketEntryPtr find(const QString& name) const { return _byName.value(name.toLower()); }
+
+private:
+    QHash<QString, SpotMarketEntryPtr> _byName;
+};
+
+struct SpotMarketData
+{
+    SpotMarketSymbolList displaySymbols;
+    SpotMarketSymbolList allSymbols;
+};
+
+struct FutureMarketData
+{
+    QList<FutureMarketEntryPtr> displaySymbols;
+    QList<FutureMarketEntryPtr> allSymbols;
+};
+
+/// First symbol of the list whose lower-cased name equals the lower-cased name given.
+FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name);
+
+template<class T>
+class DataSource
+{
+public:
+    virtual ~DataSource() = default;
+
+    Stream<std::shared_ptr<T>> stream() const { return _subject.stream(); }
+    std::shared_ptr<T> current() const { return _subject.value(); }
+    bool isEmpty() const { return current()->allSymbols.isEmpty(); }
+    bool isRefreshing() const { return _refreshing; }
+
+protected:
+    explicit DataSource(std::shared_ptr<T> seed) : _subject(std::move(seed)) {}
+    void publish(std::shared_ptr<T> data) { _subject.add(std::move(data)); }
+
+    BehaviorSubject<std::shared_ptr<T>> _subject;
+    bool _refreshing = false;
+};
+
+class SpotMarketDataSource : public DataSource<SpotMarketData>
+{
+public:
+    /// The instance; an empty one starts a refresh (not awaited).
+    static SpotMarketDataSource& get();
+    /// The instance without a refresh.
+    static SpotMarketDataSource& instance();
+
+    /// Completes with the first data whose list of all symbols is not empty.
+    QCoro::Task<std::shared_ptr<SpotMarketData>> firstNotEmpty();
+    /// Copies live ticker figures into the held symbols and publishes the same data again.
+    void updateMarketList(const QList<SpotSymbolTicker>& tickers);
+    /// Builds and publishes data from symbols and tickers; nothing when either is absent.
+    void nextData(const std::optional<QList<QJsonObject>>& symbols, const std::optional<QList<SpotSymbolTicker>>& tickers);
+
+    QCoro::Task<> refresh();
+
+    static void resetForTest();
+
+private:
+    SpotMarketDataSource();
+};
+
+class FutureMarketDataSource : public DataSource<FutureMarketData>
+{
+public:
+    static FutureMarketDataSource& get();
+    static FutureMarketDataSource& instance();
+
+    QCoro::Task<std::shared_ptr<FutureMarketData>> firstNotEmpty();
+    void updateMarketList(const QList<FutureSymbolTicker>& tickers);
+    QCoro::Task<> refresh();
+
+    static void resetForTest();
+
+private:
+    FutureMarketDataSource();
+};
+
+/// Feeds the symbol picker from the spot source (called once at start).
+void installSymbolPickerSource();

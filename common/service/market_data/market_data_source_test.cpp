@@ -1,0 +1,181 @@
+#include "common/service/market_data/market_data_source.h"
+
+#include "common/network/api_client.h"
+#include "common/network/api_exception.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/market_data/market_repositories.h"
+#include "common/utils/select_symbol_controller.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/home/cache/home_cache.h"
+#include "platform/get/get.h"
+#include "tests/support/await_task.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+
+class SymbolSourcesTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+    }
+    void TearDown() override
+    {
+        QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        SelectSymbolController::setDefaultSymbolSource({});
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        SandboxTest::TearDown();
+    }
+
+    static QJsonObject spot(const QString& name, std::optional<int> weight, const QString& state = "ONLINE")
+    {
+        QJsonObject o{{"symbol", name}, {"state", state}, {"baseCurrency", name.section('_', 0, 0)}, {"quoteCurrency", "usdt"}};
+        if (weight)
+            o.insert("displayWeight", *weight);
+        return o;
+    }
+    static SpotSymbolTicker ticker(const QString& name, const QString& close)
+    {
+        return SpotSymbolTicker::fromJson({{"s", name}, {"c", close}, {"t", 5}});
+    }
+    static QStringList names(const SpotMarketSymbolList& list)
+    {
+        QStringList out;
+        for (const SpotMarketEntryPtr& e : list)
+            out << e->name;
+        return out;
+    }
+
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_F(SymbolSourcesTest, SpotDataOrdersByWeightAndShowsOnlyTradableSymbolsWithTickers)
+{
+    SpotMarketDataSource& source = SpotMarketDataSource::instance();
+    source.nextData(QList<QJsonObject>{spot("a_usdt", 1), spot("b_usdt", std::nullopt), spot("c_usdt", 5),
+                                       spot("d_usdt", 9, "OFFLINE"), spot("e_usdt", 3, "delisted"), spot("F_usdt", 2)},
+                    QList<SpotSymbolTicker>{ticker("a_usdt", "1"), ticker("c_usdt", "3"), ticker("d_usdt", "4"),
+                                            ticker("e_usdt", "5"), ticker("f_usdt", "6")});
+    const auto data = source.current();
+    EXPECT_EQ(names(data->allSymbols), (QStringList{"d_usdt", "c_usdt", "e_usdt", "F_usdt", "a_usdt", "b_usdt"}));
+    EXPECT_EQ(names(data->displaySymbols), (QStringList{"c_usdt", "a_usdt"}))
+        << "no ticker, offline, delisted, or a ticker differing in case only: not shown";
+    EXPECT_EQ(data->allSymbols.find("C_USDT"), data->displaySymbols.find("c_usdt")) << "one shared symbol";
+    EXPECT_FALSE(data->allSymbols.find("F_usdt")->ticker.c) << "a full load compares names exactly";
+
+    // Live tickers find symbols regardless of case and republish the same data.
+    std::vector<std::shared_ptr<SpotMarketData>> published;
+    Subscription sub = source.stream().listen([&](const std::shared_ptr<SpotMarketData>& d) { published.push_back(d); });
+    QTest::qWait(5);
+    published.clear();
+    source.updateMarketList({ticker("f_USDT", "7"), ticker("zzz", "1")});
+    QTest::qWaitFor([&] { return !published.empty(); }, 500);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0], data);
+    EXPECT_EQ(data->allSymbols.find("f_usdt")->ticker.c->toString(), "7");
+    EXPECT_EQ(names(data->displaySymbols).size(), 2) << "the lists are not recomputed";
+
+    // Absent symbols or tickers publish nothing.
+    source.nextData(std::nullopt, QList<SpotSymbolTicker>{});
+    EXPECT_EQ(source.current(), data);
+}
+
+TEST_F(SymbolSourcesTest, SpotGetShowsTheCacheFirstAndLoadsOnce)
+{
+    HomeCache::saveSpotSymbolList({spot("cached_usdt", 1)});
+    HomeCache::saveSpotTickerList(QList<QJsonObject>{{{"s", "cached_usdt"}, {"c", "1"}}});
+    sandbox().injectHttpFault("/v1/spot/market/public/symbol", SandboxHttpFault::delayed(100));
+    SpotMarketDataSource& source = SpotMarketDataSource::get();
+    EXPECT_EQ(names(source.current()->allSymbols), QStringList{"cached_usdt"});
+    EXPECT_TRUE(source.isRefreshing());
+    SpotMarketDataSource::get();
+    source.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing(); }, 3000));
+    EXPECT_EQ(sandbox().requests("/v1/spot/market/public/symbol").size(), 1);
+    EXPECT_TRUE(source.current()->allSymbols.find("btc_usdt"));
+    EXPECT_FALSE(source.current()->displaySymbols.isEmpty());
+    EXPECT_FALSE(HomeCache::getSpotSymbolList().isEmpty());
+    EXPECT_EQ(HomeCache::getSpotSymbolList().first().value("symbol").toString().isEmpty(), false);
+}
+
+TEST_F(SymbolSourcesTest, AFailedSpotTickerCallKeepsTheCachedDataAndDropsTheStoredTickers)
+{
+    HomeCache::saveSpotSymbolList({spot("cached_usdt", 1)});
+    HomeCache::saveSpotTickerList(QList<QJsonObject>{{{"s", "cached_usdt"}, {"c", "1"}}});
+    sandbox().injectHttpFault("/v1/spot/market/public/ticker/24h", SandboxHttpFault::withStatus(500));
+    SpotMarketDataSource& source = SpotMarketDataSource::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing(); }, 5000));
+    EXPECT_EQ(names(source.current()->allSymbols), QStringList{"cached_usdt"});
+    EXPECT_FALSE(KeyValueStorage::instance().containsKey(HomeCache::spotTickerListKey));
+}
+
+TEST_F(SymbolSourcesTest, FuturesShowSymbolsWithTickersUnlessHiddenAndRetryWhileEmpty)
+{
+    sandbox().addRoute("GET", "/v1/future-u/market/public/symbol/list", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"symbol", "btc_usdt"}, {"isDisplay", true}},
+                                           QJsonObject{{"symbol", "eth_usdt"}, {"isDisplay", false}},
+                                           QJsonObject{{"symbol", "sol_usdt"}},
+                                           QJsonObject{{"symbol", "xrp_usdt"}}});
+    });
+    sandbox().injectHttpFault("/v1/future-u/market/public/q/tickers", SandboxHttpFault::withStatus(500));
+    FutureMarketDataSource& source = FutureMarketDataSource::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing(); }, 5000));
+    EXPECT_TRUE(source.isEmpty()) << "a failed call publishes nothing";
+    sandbox().clearHttpFaults();
+    sandbox().addRoute("GET", "/v1/future-u/market/public/q/tickers", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"s", "btc_usdt"}, {"c", "1"}, {"t", 9}},
+                                           QJsonObject{{"s", "eth_usdt"}, {"c", "2"}},
+                                           QJsonObject{{"s", "sol_usdt"}, {"c", "3"}}});
+    });
+    FutureMarketDataSource::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isEmpty(); }, 5000));
+    const auto data = source.current();
+    QStringList shown;
+    for (const auto& e : data->displaySymbols)
+        shown << e->name;
+    EXPECT_EQ(shown, (QStringList{"btc_usdt", "sol_usdt"}));
+    EXPECT_EQ(data->allSymbols.size(), 4);
+    EXPECT_EQ(data->allSymbols[0]->ticker.t, 9);
+
+    source.updateMarketList({FutureSymbolTicker::fromJson({{"s", "BTC_usdt"}, {"c", "5"}, {"t", 100}})});
+    EXPECT_EQ(data->allSymbols[0]->ticker.c->toString(), "5");
+    EXPECT_EQ(data->allSymbols[0]->ticker.t, 9) << "live updates keep the full load's time";
+}
+
+TEST_F(SymbolSourcesTest, FavouritesNeedASignedInUser)
+{
+    EXPECT_FALSE(test_tasks::await(SpotMarketRepository::getSpotStarSymbols()).has_value());
+    const auto futures = test_tasks::await(FutureMarketRepository::getFutureStarSymbols());
+    ASSERT_TRUE(futures.has_value());
+    EXPECT_TRUE(futures->isEmpty());
+    EXPECT_TRUE(sandbox().requests("/v1/spot/account/symbol-star/list").isEmpty());
+}
+
+TEST_F(SymbolSourcesTest, TheSymbolPickerIsFedFromTheSpotSource)
+{
+    installSymbolPickerSource();
+    auto* picker = Get::put(new SelectSymbolController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->symbolCount() > 0; }, 5000));
+    bool hasBtc = false;
+    for (const SpotSymbol& s : picker->symbolList)
+        hasBtc = hasBtc || s.symbol == "btc_usdt";
+    EXPECT_TRUE(hasBtc);
+}

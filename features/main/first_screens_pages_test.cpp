@@ -1,0 +1,166 @@
+#include "common/theme/theme_page_hook_test.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "features/home/controller/home_controller.h"
+#include "features/main/nav/check_update_controller.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/main/onboarding/onboarding_controller.h"
+#include "features/main/splash/splash_controller.h"
+#include "features/main/splash/splash_video_player.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+
+#include <QQuickItem>
+
+namespace {
+
+// Every first-screen page in both themes. Clips cannot play offscreen: their still pictures show.
+class FirstScreenPages : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        Get::reset();
+        Router::instance().reset();
+        CheckUpdateController::setVersionFetcher([]() -> QCoro::Task<std::optional<AppVersionInfo>> { co_return std::nullopt; });
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Get::reset();
+        Router::instance().reset();
+        CheckUpdateController::setVersionFetcher({});
+        ScopedVirtualClock::pumpEvents();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+    }
+    ScopedSandbox sandbox;
+    TempStorage storage;
+    ScopedVirtualClock time;
+};
+
+} // namespace
+
+TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
+{
+    storage.open();
+    Get::put(new OnboardingController());
+    Get::put(new SplashController());
+    time.runFrame();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/RavuSplashPage.qml")));
+    time.advance(0);
+    EXPECT_TRUE(page().item(QStringLiteral("onboardingView"))->isVisible());
+    EXPECT_FALSE(page().exists(QStringLiteral("splashLayers")));
+    EXPECT_EQ(page().find<QQuickItem>(QStringLiteral("onboardingTitle0"))->property("text").toString(),
+              QStringLiteral("AI-Driven Intelligent Quantitative Investment"));
+    page().screenshot(shotName(QStringLiteral("splash_onboarding")));
+
+    // The active dot moves on a page at a time; the last page hides the dots.
+    for (int i = 0; i < 4; ++i) {
+        page().tap(QStringLiteral("onboardingNext"));
+        page().settle();
+        ASSERT_TRUE(page().waitFor([&] { return SplashController::find()->currentPage() == i + 1; }, 1000))
+            << "tap " << i << " page " << SplashController::find()->currentPage();
+    }
+    EXPECT_EQ(SplashController::find()->currentPage(), 4);
+    EXPECT_FALSE(page().item(QStringLiteral("onboardingDots"))->isVisible());
+    page().screenshot(shotName(QStringLiteral("splash_onboarding_last")));
+}
+
+TEST_P(FirstScreenPages, SplashAfterOnboardingShowsTheCountdownOverTheDefaultPicture)
+{
+    storage.open();
+    OnboardingController::saveLocalOnboardingKey();
+    Get::put(new OnboardingController());
+    Get::put(new SplashController());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/RavuSplashPage.qml")));
+    EXPECT_FALSE(page().exists(QStringLiteral("onboardingView")));
+    EXPECT_TRUE(page().item(QStringLiteral("splashLogo"))->isVisible());
+    time.runFrame();
+    time.advance(1000);
+    page().settle();
+    EXPECT_TRUE(page().item(QStringLiteral("splashDefaultImage"))->isVisible());
+    EXPECT_EQ(page().text(QStringLiteral("splashCountdown")), QStringLiteral("2s"));
+    page().screenshot(shotName(QStringLiteral("splash")));
+}
+
+TEST_P(FirstScreenPages, StandaloneOnboardingPage)
+{
+    storage.open();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/onboarding/RavuOnboardingPage.qml")));
+    EXPECT_TRUE(Get::isRegistered<OnboardingController>());
+    EXPECT_TRUE(page().item(QStringLiteral("onboardingSkip"))->isVisible());
+    page().screenshot(shotName(QStringLiteral("onboarding_page")));
+}
+
+TEST_P(FirstScreenPages, TabShellShowsFiveTabsAndComingSoonPages)
+{
+    storage.open();
+    Router::instance().setRoutes({GetPage(QStringLiteral("/login"), QUrl(QStringLiteral("qrc:/none.qml")))});
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/nav/NavBarPage.qml")));
+    page().settle();
+    for (const char* label : {"Home", "Markets", "Futures", "Spot", "Assets"}) {
+        bool found = false;
+        for (QObject* o : page().findAll(QStringLiteral("bottomTab_home")) + page().findAll(QStringLiteral("bottomTab_market"))
+                 + page().findAll(QStringLiteral("bottomTab_contract")) + page().findAll(QStringLiteral("bottomTab_trade"))
+                 + page().findAll(QStringLiteral("bottomTab_asset"))) {
+            for (QQuickItem* child : qobject_cast<QQuickItem*>(o)->findChildren<QQuickItem*>())
+                found = found || child->property("text").toString() == QLatin1String(label);
+        }
+        EXPECT_TRUE(found) << label;
+    }
+    EXPECT_EQ(page().text(QStringLiteral("comingSoonTitle")), QStringLiteral("Home"));
+    page().screenshot(shotName(QStringLiteral("tab_shell_home")));
+    page().tap(QStringLiteral("bottomTab_market"));
+    page().settle();
+    EXPECT_EQ(RavuBottomNavBarController::find()->currentIndex(), 1);
+    EXPECT_EQ(page().text(QStringLiteral("comingSoonTitle")), QStringLiteral("Markets"));
+    page().screenshot(shotName(QStringLiteral("tab_shell_markets")));
+}
+
+TEST_P(FirstScreenPages, UpdateDialogOptionalAndForced)
+{
+    storage.open();
+    Get::put(new CheckUpdateController());
+    for (bool optional : {true, false}) {
+        PageHarness harness;
+        ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/main/nav/CheckUpdateDialog.qml"),
+                                 {{"latestVersion", "2.0.0"}, {"description", "Faster start."}, {"optional", optional}},
+                                 PageLoadOptions{{375, 812}, false}));
+        EXPECT_EQ(harness.item(QStringLiteral("checkUpdateCancel"))->isVisible(), optional);
+        EXPECT_EQ(harness.item(QStringLiteral("checkUpdateNotShowAgain"))->isVisible(), optional);
+        EXPECT_EQ(harness.text(QStringLiteral("checkUpdateTitle")), QStringLiteral("Check for Updates"));
+        harness.screenshot(shotName(optional ? QStringLiteral("update_optional") : QStringLiteral("update_forced")));
+    }
+}
+
+TEST_P(FirstScreenPages, ComingSoonPageShowsItsTitle)
+{
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml"), {{"title", "Red packets"}}));
+    EXPECT_EQ(page().text(QStringLiteral("comingSoonTitle")), QStringLiteral("Red packets"));
+    page().screenshot(shotName(QStringLiteral("coming_soon")));
+}
+
+INSTANTIATE_PAGE_THEMES(FirstScreenPages);
+
+// The clip itself, through Qt Multimedia; until it plays its still picture shows.
+TEST_P(FirstScreenPages, SilentVideoShowsItsStillUntilPlaying)
+{
+    // The Runner picks the FFmpeg back end; the GStreamer one lacks its elements here.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    SplashVideoPlayer player(QStringLiteral("assets/guide_page_movie_0.mp4"));
+    player.initialize();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/SilentVideo.qml"),
+                            {{"player", QVariant::fromValue<QObject*>(&player)},
+                             {"still", "qrc:/assets/guide_page_movie_0.jpg"}}));
+    page().settle();
+    page().screenshot(shotName(QStringLiteral("silent_video")));
+}

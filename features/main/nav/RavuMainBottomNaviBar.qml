@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The bottom bar: five items spread evenly (icon, label), the selected one in the accent colour.
+Rectangle {
+    id: bar
+    objectName: "ravuMainBottomNaviBar"
+
+    property QtObject controller: null
+    property QtObject home: null
+
+    readonly property var items: bar.controller && bar.home ? bar.controller.bottomItemData() : []
+    readonly property bool dark: AppThemeData.isDarkMode
+
+    height: ScreenUtil.h(46) + 0.5
+    color: AppThemeData.colors.reversWhite78
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 0.5
+        color: AppThemeData.colors.cardBg1
+    }
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: ScreenUtil.h(46)
+        spacing: 0
+
+        Repeater {
+            model: bar.items
+            Item {
+                id: cell
+                required property int index
+                required property var modelData
+                readonly property bool selected: bar.controller !== null && bar.controller.currentIndex === index
+                readonly property bool showLogo: selected && index === 0 && bar.home !== null && !bar.home.anchorBelowFold
+                objectName: "bottomTab_" + modelData.id
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+
+                Column {
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 2
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 1
+
+                    Item {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: ScreenUtil.w(20)
+                        height: ScreenUtil.w(20)
+                        readonly property string iconPath: "assets/image/"
+                            + (cell.selected || !cell.modelData.imageFollowsTheme || !bar.dark ? "light" : "dark")
+                            + "/" + (cell.selected ? cell.modelData.imageFocus : cell.modelData.image) + ".png"
+                        readonly property bool tinted: !cell.selected && cell.modelData.tinted
+                        ThemedImage {
+                            objectName: "bottomTabIcon_" + cell.modelData.id
+                            anchors.fill: parent
+                            visible: !cell.showLogo && !parent.tinted
+                            source: parent.iconPath
+                        }
+                        ThemedImage {
+                            anchors.fill: parent
+                            visible: !cell.showLogo && parent.tinted
+                            source: parent.iconPath
+                            tint: AppThemeData.colors.textPrimary
+                        }
+                        Rectangle {
+                            objectName: "bottomTabHomeLogo"
+                            anchors.fill: parent
+                            visible: cell.showLogo
+                            radius: width / 2
+                            color: AppThemeData.colors.whiteBlack
+                            ExImage {
+                                anchors.centerIn: parent
+                                name: "icon_splash"
+                                args: ({ "width": 14, "height": 14 })
+                            }
+                        }
+                    }
+                    StyledText {
+                        objectName: "bottomTabLabel_" + cell.modelData.id
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Lt.text(cell.modelData.text)
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(10)
+                        color: cell.selected ? AppThemeData.colors.primary : "#808080"
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: bar.controller.onItemTap(cell.index)
+                }
+            }
+        }
+    }
+}

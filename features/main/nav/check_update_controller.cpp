@@ -1,0 +1,158 @@
+#include "features/main/nav/check_update_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/network/api_client.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/common_snack_bar.h"
+#include "platform/router/router.h"
+#include "platform/vendors/package_info/package_info.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+
+namespace {
+
+const bool registered = PageControllerRegistry::add<CheckUpdateController>();
+
+class NoPatchUpdater : public CodePatchUpdater
+{
+public:
+    QCoro::Task<Status> readCurrentStatus() override { co_return Status::upToDate; }
+    QCoro::Task<> update() override { co_return; }
+};
+
+CodePatchUpdater* g_updater = nullptr;
+
+CheckUpdateController::Fetch& fetchSlot()
+{
+    static CheckUpdateController::Fetch fetch;
+    return fetch;
+}
+
+std::function<void(const AppVersionInfo&)>& presenterSlot()
+{
+    static std::function<void(const AppVersionInfo&)> present;
+    return present;
+}
+
+QCoro::Task<std::optional<AppVersionInfo>> fetchFromBackEnd()
+{
+    const PackageInfoData package = co_await PackageInfo::instance().packageInfo();
+    bool ok = false;
+    const qint64 build = package.buildNumber.toLongLong(&ok);
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = {{QStringLiteral("client"), QStringLiteral("ios-enterprise")},
+                               {QStringLiteral("build"), ok ? build : 0}};
+    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/app/public/app-info/version"), options);
+    const ApiClient::Data data = co_await request;
+    if (!data)
+        co_return std::nullopt;
+    AppVersionInfo info = AppVersionInfo::fromJson(*data);
+    info.currentBuild = ok ? build : 0;
+    info.currentVersion = package.version;
+    co_return info;
+}
+
+void showDialog(const AppVersionInfo& info)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/main/nav/CheckUpdateDialog.qml"));
+    page.properties = {
+        {QStringLiteral("latestVersion"), info.latestVersion()},
+        {QStringLiteral("description"), info.description.value_or(QString())},
+        {QStringLiteral("optional"), info.alertType != std::optional<qint64>(0)},
+    };
+    DialogOptions options;
+    options.dismissible = false;
+    AppErrorZone::run([](RoutePage p, DialogOptions o) -> QCoro::Task<> {
+        QCoro::Task<QVariant> shown = Router::instance().dialog(p, o);
+        co_await shown;
+    }(page, options));
+}
+
+} // namespace
+
+CodePatchUpdater& CodePatchUpdater::instance()
+{
+    static NoPatchUpdater local;
+    return g_updater ? *g_updater : local;
+}
+
+void CodePatchUpdater::setInstance(CodePatchUpdater* updater)
+{
+    g_updater = updater;
+}
+
+CheckUpdateController::CheckUpdateController(QObject* parent) : BaseController(parent) {}
+
+void CheckUpdateController::setVersionFetcher(Fetch fetch)
+{
+    fetchSlot() = std::move(fetch);
+}
+
+void CheckUpdateController::setPresenter(std::function<void(const AppVersionInfo&)> present)
+{
+    presenterSlot() = std::move(present);
+}
+
+void CheckUpdateController::onInit()
+{
+    BaseController::onInit();
+    AppErrorZone::run(checkPatch());
+    AppErrorZone::run(run());
+}
+
+QCoro::Task<> CheckUpdateController::checkPatch()
+{
+    CodePatchUpdater& updater = CodePatchUpdater::instance();
+    if (co_await updater.readCurrentStatus() == CodePatchUpdater::Status::outdated)
+        co_await updater.update();
+}
+
+QCoro::Task<> CheckUpdateController::run()
+{
+    const std::optional<AppVersionInfo> info = co_await checkVersionUpdate();
+    if (!info || info->alertType == std::optional<qint64>(2))
+        co_return;
+    if (presenterSlot())
+        presenterSlot()(*info);
+    else
+        showDialog(*info);
+}
+
+QCoro::Task<std::optional<AppVersionInfo>> CheckUpdateController::checkVersionUpdate()
+{
+    const Fetch fetch = fetchSlot() ? fetchSlot() : Fetch(&fetchFromBackEnd);
+    const std::optional<AppVersionInfo> info = co_await fetch();
+    if (!info)
+        co_return std::nullopt;
+    const qint64 dismissed = KeyValueStorage::instance().getInt(notShowAgainKey, 0, true);
+    if (info->build && *info->build == dismissed)
+        co_return std::nullopt;
+    if (!info->isNewer())
+        co_return std::nullopt;
+    _info = info;
+    co_return info;
+}
+
+void CheckUpdateController::toggleNotShowAgain()
+{
+    _notShowAgain = !_notShowAgain;
+    Q_EMIT notShowAgainChanged();
+    if (_notShowAgain) {
+        if (_info && _info->build)
+            KeyValueStorage::instance().putInt(notShowAgainKey, *_info->build, true);
+    } else {
+        KeyValueStorage::instance().remove(notShowAgainKey);
+    }
+}
+
+void CheckUpdateController::openStore()
+{
+    const QString url = _info ? _info->url.value_or(QString()) : QString();
+    AppErrorZone::run([](QString u) -> QCoro::Task<> {
+        const bool opened = co_await UrlLauncher::instance().launch(QUrl(u), LaunchMode::externalApplication);
+        if (!opened)
+            CommonSnackBar::showInfo(QStringLiteral("Unable to launch url ") + u);
+    }(url));
+}

@@ -1,0 +1,69 @@
+#include "features/main/nav/nav_bar_page_state.h"
+
+#include "app/error_zone.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/utils/app_permission.h"
+#include "features/home/controller/home_controller.h"
+#include "features/main/nav/check_update_controller.h"
+#include "features/main/nav/nav_controller.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::function<void(int)>& exitSlot()
+{
+    static std::function<void(int)> exit;
+    return exit;
+}
+} // namespace
+
+NavBarPageState::NavBarPageState(QObject* parent) : QObject(parent) {}
+
+QObject* NavBarPageState::bottomNav() const
+{
+    return RavuBottomNavBarController::find();
+}
+
+QObject* NavBarPageState::home() const
+{
+    return Get::tryFind<HomeController>();
+}
+
+void NavBarPageState::initState()
+{
+    Get::putIfAbsent(new CheckUpdateController());
+    Get::putIfAbsent(new NavController());
+    Get::putIfAbsent(new HomeController(), {}, true);
+    Get::putIfAbsent(new RavuBottomNavBarController());
+    Get::putIfAbsent(new RavuBottomTradeItemsController());
+    Q_EMIT registeredChanged();
+    // Once the shell is on screen: the market lists load, and the tracking-consent request (asked at
+    // most once).
+    Clock::instance().afterNextFrame([]() {
+        SpotMarketDataSource::get();
+        FutureMarketDataSource::get();
+        AppErrorZone::run([]() -> QCoro::Task<> { co_await IdfaUtils::requestPermission(); }());
+    }, this);
+}
+
+bool NavBarPageState::onBackGesture()
+{
+    const qint64 now = Clock::instance().elapsedMs();
+    if (_lastBack && now - *_lastBack <= 2000) {
+        if (exitSlot())
+            exitSlot()(0);
+        else
+            QCoreApplication::exit(0);
+        return true;
+    }
+    _lastBack = now;
+    return false;
+}
+
+void NavBarPageState::setExitForTest(std::function<void(int)> exit)
+{
+    exitSlot() = std::move(exit);
+}

@@ -1,0 +1,222 @@
+#include "common/models/app_version_info.h"
+#include "common/service/user_service.h"
+#include "features/home/controller/home_controller.h"
+#include "features/main/main_fixture_test.h"
+#include "features/main/nav/check_update_controller.h"
+#include "features/main/nav/nav_bar_page_state.h"
+#include "features/main/nav/nav_controller.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "tests/support/await_task.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class NavTest : public FirstScreensTest
+{
+protected:
+    RavuBottomNavBarController* shell()
+    {
+        NavBarPageState state;
+        state.initState();
+        return RavuBottomNavBarController::find();
+    }
+};
+
+} // namespace
+
+TEST_F(NavTest, OpeningTheShellRegistersItsControllersAndKeepsExistingOnes)
+{
+    auto* nav = Get::put(new NavController(), {}, true);
+    RavuBottomNavBarController* bar = shell();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(NavController::find(), nav);
+    EXPECT_TRUE(Get::isRegistered<CheckUpdateController>());
+    EXPECT_TRUE(Get::isRegistered<HomeController>());
+    ASSERT_NE(RavuBottomTradeItemsController::find(), nullptr);
+    EXPECT_EQ(RavuBottomTradeItemsController::find()->selectItemsId(), "spot_goods");
+    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_EQ(RavuBottomNavBarController::bottomItems().size(), 5);
+}
+
+TEST_F(NavTest, TabTapsLogTheirEventsAndSwitchWithHaptics)
+{
+    RavuBottomNavBarController* bar = shell();
+    struct Case
+    {
+        int position;
+        const char* event;
+        int index;
+    };
+    const Case cases[] = {{1, "market_tab_click", 1}, {2, "contract_tab_click", 2}, {3, "spot_tab_click", 3}};
+    for (const Case& c : cases) {
+        bar->onItemTap(c.position);
+        EXPECT_EQ(eventNames().last(), QString::fromLatin1(c.event));
+        EXPECT_EQ(bar->currentIndex(), c.index);
+    }
+    EXPECT_EQ(haptics.count(QStringLiteral("lightImpact")), 3);
+
+    // Assets while signed out: sign-in opens over home.
+    bar->onItemTap(4);
+    EXPECT_EQ(eventNames().last(), QStringLiteral("asset_tab_click"));
+    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_EQ(bar->currentKey(), "home");
+    EXPECT_EQ(routes().last(), "/login");
+
+    // Back at home with the page at its start: a tap on home scrolls to a third, nothing else.
+    QSignalSpy third(bar, &RavuBottomNavBarController::scrollHomeToThird);
+    Get::find<HomeController>()->setAnchorBelowFold(false);
+    const int hapticsBefore = haptics.count(QStringLiteral("lightImpact"));
+    bar->onItemTap(0);
+    EXPECT_EQ(third.count(), 1);
+    EXPECT_EQ(haptics.count(QStringLiteral("lightImpact")), hapticsBefore);
+    Get::find<HomeController>()->setAnchorBelowFold(true);
+    bar->onItemTap(0);
+    EXPECT_EQ(third.count(), 1);
+    EXPECT_EQ(haptics.count(QStringLiteral("lightImpact")), hapticsBefore + 1);
+
+    // A tab without a bar item changes nothing.
+    bar->switchTabWithId(BottomTabId::mine);
+    EXPECT_EQ(bar->currentIndex(), 0);
+}
+
+TEST_F(NavTest, ArrivingAtHomeFromAnotherTabIsAnnouncedOnce)
+{
+    RavuBottomNavBarController* bar = shell();
+    QSignalSpy home(bar, &RavuBottomNavBarController::arrivedAtHome);
+    bar->switchTabWithId(BottomTabId::home);
+    EXPECT_EQ(home.count(), 0);
+    bar->switchTabWithId(BottomTabId::market);
+    bar->switchTabWithId(BottomTabId::home);
+    EXPECT_EQ(home.count(), 1);
+}
+
+TEST_F(NavTest, TradeSubTabIsStoredEvenWhenItsTabIsShown)
+{
+    RavuBottomNavBarController* bar = shell();
+    bar->goToTradeTabWidthId(BottomTradeId::contract);
+    EXPECT_EQ(bar->currentIndex(), 2);
+    bar->goToTradeTabWidthId(BottomTradeId::spot_goods);
+    bar->goToTradeTabWidthId(BottomTradeId::contract);
+    EXPECT_EQ(KeyValueStorage::instance().getString(RavuBottomTradeItemsController::storageKey), "contract");
+    RavuBottomTradeItemsController next;
+    EXPECT_EQ(next.selectItemsId(), "contract");
+}
+
+TEST_F(NavTest, TwoBackGesturesWithinTwoSecondsEndTheApp)
+{
+    std::optional<int> exitCode;
+    NavBarPageState::setExitForTest([&](int code) { exitCode = code; });
+    NavBarPageState state;
+    EXPECT_FALSE(state.onBackGesture());
+    advance(2001);
+    EXPECT_FALSE(state.onBackGesture()) << "2.001 s apart: the second becomes the new reference";
+    advance(2000);
+    EXPECT_TRUE(state.onBackGesture()) << "exactly 2 s apart ends the process";
+    EXPECT_EQ(exitCode, 0);
+    NavBarPageState::setExitForTest({});
+}
+
+TEST_F(NavTest, NavControllerSwitchesTabsWithinRangeAndGuardsAssets)
+{
+    RavuBottomNavBarController* bar = shell();
+    NavController nav;
+    for (int index : {5, -1}) {
+        nav.switchTab(index);
+        EXPECT_EQ(nav.currentIndex(), 0);
+    }
+    nav.switchTab(4);
+    EXPECT_EQ(nav.currentIndex(), 0);
+    EXPECT_EQ(routes().last(), "/login");
+    nav.switchTab(3);
+    EXPECT_EQ(nav.currentIndex(), 3);
+    EXPECT_EQ(bar->currentIndex(), 3) << "the shell's page and bar follow";
+
+    nav.onMessageEvent(231);
+    EXPECT_FALSE(nav.physicalCardFlow());
+    nav.onMessageEvent(232);
+    EXPECT_TRUE(nav.physicalCardFlow());
+
+    test_tasks::await(nav.onLoginState(false));
+    EXPECT_FALSE(KeyValueStorage::instance().getBool(QStringLiteral("isBuyAi"), true));
+    const QJsonObject record = NavController::appInfoRecord();
+    EXPECT_EQ(record.value("eventName").toString(), "AppInfo");
+    EXPECT_EQ(record.value("deviceInfo").toString(), "ios");
+    EXPECT_EQ(record.value("uid").toString(), "");
+}
+
+TEST(AppVersionInfoTest, ReadsTypedFieldsAndPicksTheLatestVersion)
+{
+    AppVersionInfo info = AppVersionInfo::fromJson(
+        {{"url", "https://store.example/app"}, {"version", "2.0.0"}, {"build", 121}, {"alertType", "1"}, {"description", 5}});
+    EXPECT_EQ(info.url, QStringLiteral("https://store.example/app"));
+    EXPECT_EQ(info.build, 121);
+    EXPECT_FALSE(info.alertType);
+    EXPECT_FALSE(info.description);
+    info.currentVersion = "1.9.0";
+    info.currentBuild = 121;
+    EXPECT_EQ(info.latestVersion(), "1.9.0");
+    info.currentBuild = 120;
+    EXPECT_EQ(info.latestVersion(), "2.0.0");
+    EXPECT_EQ(info.toJson().keys().size(), 5);
+}
+
+TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
+{
+    struct Case
+    {
+        const char* name;
+        qint64 current;
+        qint64 server;
+        std::optional<qint64> alertType;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"same build", 120, 120, 1, false},
+        {"non-numeric running build", 0, 1, 1, true},
+        {"alert type 2", 100, 121, 2, false},
+        {"missing alert type", 100, 121, std::nullopt, true},
+        {"forced", 100, 121, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<AppVersionInfo> presented;
+        CheckUpdateController::setPresenter([&](const AppVersionInfo& info) { presented = info; });
+        CheckUpdateController::setVersionFetcher([c]() -> QCoro::Task<std::optional<AppVersionInfo>> {
+            AppVersionInfo info;
+            info.build = c.server;
+            info.alertType = c.alertType;
+            info.currentBuild = c.current;
+            co_return info;
+        });
+        Get::remove<CheckUpdateController>();
+        pump();
+        Get::put(new CheckUpdateController());
+        pump();
+        EXPECT_EQ(presented.has_value(), c.offered);
+    }
+
+    // "Don't Show Again" for build 120 holds across restarts; 121 is offered again; unticking forgets.
+    auto fetchBuild = [](qint64 build) {
+        return [build]() -> QCoro::Task<std::optional<AppVersionInfo>> {
+            AppVersionInfo info;
+            info.build = build;
+            info.currentBuild = 100;
+            co_return info;
+        };
+    };
+    CheckUpdateController::setVersionFetcher(fetchBuild(120));
+    CheckUpdateController controller;
+    ASSERT_TRUE(test_tasks::await(controller.checkVersionUpdate()));
+    controller.toggleNotShowAgain();
+    EXPECT_EQ(KeyValueStorage::instance().getInt(CheckUpdateController::notShowAgainKey, 0, true), 120);
+    _storage->reopen();
+    CheckUpdateController later;
+    EXPECT_FALSE(test_tasks::await(later.checkVersionUpdate()));
+    CheckUpdateController::setVersionFetcher(fetchBuild(121));
+    EXPECT_TRUE(test_tasks::await(later.checkVersionUpdate()));
+    controller.toggleNotShowAgain();
+    EXPECT_FALSE(KeyValueStorage::instance().containsKey(CheckUpdateController::notShowAgainKey));
+    CheckUpdateController::setVersionFetcher({});
+    CheckUpdateController::setPresenter({});
+}

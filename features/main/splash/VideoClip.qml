@@ -1,0 +1,36 @@
+import QtQuick
+import App
+
+// A clip of the splash or onboarding pages: the video where this process can play one, else its
+// still picture (the clip's first frame).
+Item {
+    id: root
+    objectName: "videoClip"
+
+    property QtObject player: null
+    /// Crop to fill instead of fitting inside.
+    property bool cover: false
+    readonly property string still: root.player
+                                    ? String(root.player.source).replace(/\.mp4$/, ".jpg")
+                                    : ""
+
+    Loader {
+        id: video
+        anchors.fill: parent
+        active: root.player !== null && root.player.videoAvailable()
+        source: "SilentVideo.qml"
+        onLoaded: {
+            item.player = Qt.binding(function() { return root.player })
+            item.still = Qt.binding(function() { return root.still })
+            item.fillMode = root.cover ? 2 : 1
+        }
+    }
+
+    Image {
+        objectName: "videoClipStill"
+        anchors.fill: parent
+        visible: !video.active
+        source: root.still
+        fillMode: root.cover ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+    }
+}

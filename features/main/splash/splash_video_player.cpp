@@ -1,0 +1,43 @@
+#include "features/main/splash/splash_video_player.h"
+
+#include <QGuiApplication>
+
+SplashVideoPlayer::SplashVideoPlayer(const QString& asset, QObject* parent)
+    : QObject(parent), _source(QStringLiteral("qrc:/") + asset), _options(silentSplashVideoPlayerOptions())
+{
+}
+
+bool SplashVideoPlayer::initialize()
+{
+    if (_initialized)
+        return false;
+    _initialized = true;
+    _looping = true;
+    _volume = 0;
+    Q_EMIT changed();
+    return true;
+}
+
+void SplashVideoPlayer::play()
+{
+    if (_playing)
+        return;
+    _playing = true;
+    Q_EMIT changed();
+}
+
+void SplashVideoPlayer::pause()
+{
+    if (!_playing)
+        return;
+    _playing = false;
+    Q_EMIT changed();
+}
+
+bool SplashVideoPlayer::videoAvailable()
+{
+    if (qEnvironmentVariableIsSet("RAVU_NO_VIDEO"))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}

@@ -1,0 +1,191 @@
+#include "host/app_delegate.h"
+#include "host/generated_plugin_registrant.h"
+#include "host/performance_agent.h"
+#include "host/plugins/chat_push_plugin.h"
+#include "host/plugins/local_notifications_plugin.h"
+#include "platform/core/build_settings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records lookups and registrations in one sequence.
+class RecordingRegistry : public PluginRegistry
+{
+public:
+    PluginRegistrar& registrarFor(const QString& key) override
+    {
+        events.append(QStringLiteral("lookup ") + key);
+        return _inner.registrarFor(key);
+    }
+    QStringList events;
+    QObject messenger;
+    MethodChannelRegistry channels;
+
+private:
+    EnginePluginRegistry _inner{&messenger, channels};
+};
+
+QStringList* g_events = nullptr;
+std::vector<GeneratedPluginRegistrant::Row> g_realRows;
+
+// Wraps each real row so its registration is recorded, then runs it.
+template<size_t N>
+GeneratedPluginRegistrant::Registration recordingResolve()
+{
+    static GeneratedPluginRegistrant::Registration real;
+    real = g_realRows[N].resolve();
+    if (!real)
+        return nullptr;
+    return [](PluginRegistrar& registrar) {
+        g_events->append(QStringLiteral("register ") + registrar.key());
+        real(registrar);
+    };
+}
+
+template<size_t... I>
+std::vector<GeneratedPluginRegistrant::Row> recordingRows(std::index_sequence<I...>)
+{
+    return {GeneratedPluginRegistrant::Row{g_realRows[I].key, &recordingResolve<I>}...};
+}
+
+GeneratedPluginRegistrant::Registration absent()
+{
+    return nullptr;
+}
+
+} // namespace
+
+TEST(GeneratedPluginRegistrant, RegistersSixtyOneRowsInOrderAlternatingLookupAndRegistration)
+{
+    const auto& rows = GeneratedPluginRegistrant::rows();
+    ASSERT_EQ(rows.size(), 61u);
+    QSet<QString> keys;
+    for (const auto& row : rows)
+        keys.insert(QString::fromLatin1(row.key));
+    EXPECT_EQ(keys.size(), 61);
+    EXPECT_STREQ(rows[11].key, "EkycPlugin");
+    EXPECT_STREQ(rows[24].key, "LocalNotificationsPlugin");
+    EXPECT_STREQ(rows[37].key, "PasskeysPlugin");
+    EXPECT_STREQ(rows[51].key, "ChatPushPlugin");
+
+    g_realRows = rows;
+    for (bool passkeysPresent : {true, false}) {
+        SCOPED_TRACE(passkeysPresent);
+        GeneratedPluginRegistrant::setWeakRowResolverForTest(
+            passkeysPresent ? +[]() -> GeneratedPluginRegistrant::Registration { return [](PluginRegistrar&) {}; } : &absent);
+        RecordingRegistry registry;
+        g_events = &registry.events;
+        GeneratedPluginRegistrant::registerRows(registry, recordingRows(std::make_index_sequence<61>()));
+        QStringList expected;
+        for (const auto& row : rows) {
+            expected << QStringLiteral("lookup ") + QString::fromLatin1(row.key);
+            if (passkeysPresent || QLatin1String(row.key) != QLatin1String("PasskeysPlugin"))
+                expected << QStringLiteral("register ") + QString::fromLatin1(row.key);
+        }
+        EXPECT_EQ(registry.events, expected);
+        // The own plug-in answers on its channel on this engine.
+        EXPECT_TRUE(registry.channels.hasHostHandler(QStringLiteral("ekyc_plugin")));
+        g_events = nullptr;
+    }
+    GeneratedPluginRegistrant::setWeakRowResolverForTest(nullptr);
+}
+
+TEST(AppDelegate, LaunchRegistersPluginsHandsOverTheRegistrantBecomesDelegateThenLaunches)
+{
+    QObject messenger;
+    MethodChannelRegistry channels;
+    UserNotificationCenter::current().setDelegate(&messenger); // as a plug-in might have done
+    LocalNotificationsPlugin::setPluginRegistrantCallback(nullptr);
+    for (bool baseAnswer : {true, false}) {
+        std::optional<std::optional<QVariantMap>> seenOptions;
+        bool pluginsReadyAtLaunch = false;
+        AppDelegate delegate(&messenger, channels, [&](const std::optional<QVariantMap>& options) {
+            seenOptions = options;
+            pluginsReadyAtLaunch = channels.hasHostHandler(QStringLiteral("ekyc_plugin"));
+            return baseAnswer;
+        });
+        const std::optional<QVariantMap> options =
+            baseAnswer ? std::nullopt : std::optional<QVariantMap>(QVariantMap{{"url", "ravuex://app.com/x"}});
+        EXPECT_EQ(delegate.didFinishLaunching(options), baseAnswer);
+        ASSERT_TRUE(seenOptions);
+        EXPECT_EQ(*seenOptions, options);
+        EXPECT_TRUE(pluginsReadyAtLaunch);
+        EXPECT_EQ(UserNotificationCenter::current().delegate(), &delegate);
+        EXPECT_EQ(LocalNotificationsPlugin::pluginRegistrantCallback(), &AppDelegate::registerBackgroundPlugins);
+        UserNotificationCenter::current().setDelegate(nullptr);
+    }
+    // A background engine gets the whole list on its own registry.
+    QObject background;
+    MethodChannelRegistry backgroundChannels;
+    EnginePluginRegistry registry(&background, backgroundChannels);
+    LocalNotificationsPlugin::pluginRegistrantCallback()(registry);
+    EXPECT_TRUE(backgroundChannels.hasHostHandler(QStringLiteral("ekyc_plugin")));
+    EXPECT_TRUE(backgroundChannels.hasHostHandler(QStringLiteral("chat_push_plugin")));
+    LocalNotificationsPlugin::setPluginRegistrantCallback(nullptr);
+}
+
+TEST(AppDelegate, AnswersTheChatPushServiceFromThePluginSettings)
+{
+    ChatPushPlugin::sharedInstance().resetForTest();
+    QObject messenger;
+    MethodChannelRegistry channels;
+    AppDelegate delegate(&messenger, channels, {});
+    EXPECT_EQ(delegate.businessID(), 0);
+    ChatPushSettings::shared().businessId = 5;
+    ChatPushSettings::shared().certificateId = 9;
+    EXPECT_EQ(delegate.businessID(), 5);
+    EXPECT_EQ(delegate.certificateID(), 9);
+    ChatPushSettings::shared().businessId = -4;
+    EXPECT_EQ(delegate.businessID(), -4);
+    EXPECT_EQ(delegate.applicationGroupID(), QString()); // none set: the program goes on
+    ChatPushSettings::shared().appGroupId = QString();
+    EXPECT_EQ(delegate.applicationGroupID(), QString());
+
+    // Taps reach the plug-in as they came (none, empty, text), before and after the app listens.
+    EXPECT_TRUE(delegate.onRemoteNotificationTap(std::nullopt));
+    EnginePluginRegistry registry(&messenger, channels);
+    ChatPushPlugin::registerWithRegistrar(registry.registrarFor(QStringLiteral("ChatPushPlugin")));
+    QVariantList delivered;
+    MethodChannel(QStringLiteral("chat_push_plugin"), &channels).setMethodCallHandler([&](const MethodCall& call) {
+        delivered.append(call.arguments.toMap().value(QStringLiteral("ext")));
+    });
+    EXPECT_TRUE(delegate.onRemoteNotificationTap(QString()));
+    EXPECT_TRUE(delegate.onRemoteNotificationTap(QStringLiteral("{\"conv\":\"c1\"}")));
+    const QList<std::optional<QString>> expected{std::nullopt, QString(), QStringLiteral("{\"conv\":\"c1\"}")};
+    EXPECT_EQ(ChatPushPlugin::sharedInstance().taps(), expected);
+    ASSERT_EQ(delivered.size(), 2);
+    EXPECT_EQ(delivered[0], QVariant(QString()));
+    ChatPushPlugin::sharedInstance().resetForTest();
+}
+
+TEST(PerformanceAgent, StartsWithTheBuildSettingsInOrderAndKeepsTheKeyOutOfTheRecord)
+{
+    const std::pair<QJsonValue, QString> labels[] = {
+        {QJsonValue(QJsonValue::Undefined), "Unknown"}, {QJsonValue(3), "Unknown"}, {QJsonValue(true), "Unknown"},
+        {QJsonValue(QJsonArray{}), "Unknown"}, {QJsonValue(QString()), ""}, {QJsonValue("store"), "store"},
+    };
+    for (const auto& [entry, label] : labels)
+        EXPECT_EQ(performanceAgentChannelLabel(entry), label);
+
+    BuildSettings::overrideForTest({{"perfChannel", "beta"}});
+    RecordingPerformanceAgent agent;
+    startPerformanceAgent(agent);
+    QStringList order;
+    for (const VendorCall& c : agent.calls())
+        order << c.method;
+    EXPECT_EQ(order, (QStringList{"setStartOption", "setCollectorAddress", "setCustomLaunchEnd", "startWithAppKey"}));
+    EXPECT_EQ(agent.calls()[0].args.value("option").toInt(), 7);
+    EXPECT_TRUE(agent.calls()[1].args.value("address").toString().endsWith(":10100"));
+    EXPECT_EQ(agent.calls()[3].args.value("channel").toString(), "beta");
+    EXPECT_EQ(performanceAgentChannel(), "beta");
+    EXPECT_TRUE(agent.isStarted());
+    EXPECT_EQ(agent.appKey(), BuildSettings::perfAppKey());
+    for (const VendorCall& c : agent.calls())
+        EXPECT_FALSE(QJsonDocument(c.args).toJson().contains(BuildSettings::perfAppKey().toUtf8()));
+    BuildSettings::resetForTest();
+}

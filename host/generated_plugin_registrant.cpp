@@ -1,0 +1,161 @@
+#include "host/generated_plugin_registrant.h"
+
+#include "host/ekyc_plugin/ekyc_plugin.h"
+#include "host/plugins/chat_push_plugin.h"
+#include "host/plugins/local_notifications_plugin.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "platform/vendors/device_info/device_info.h"
+#include "platform/vendors/package_info/package_info.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+
+// The passkey plug-in's library is linked weakly: when it is not there, this symbol is null.
+extern "C" void ravu_passkeys_plugin_register(PluginRegistrar* registrar) __attribute__((weak));
+
+namespace {
+
+using Registration = GeneratedPluginRegistrant::Registration;
+
+Registration (*g_weakResolver)() = nullptr;
+
+// A plug-in with no desktop counterpart: the app's local layer answers for it.
+void noDesktopCounterpart(PluginRegistrar&) {}
+
+void connectivity(PluginRegistrar&)
+{
+    static SystemConnectivity impl;
+    Connectivity::setInstance(&impl);
+}
+
+void deviceInfo(PluginRegistrar&)
+{
+    static SystemDeviceInfo impl;
+    DeviceInfo::setInstance(&impl);
+}
+
+void packageInfo(PluginRegistrar&)
+{
+    static SystemPackageInfo impl;
+    PackageInfo::setInstance(&impl);
+}
+
+void clipboard(PluginRegistrar&)
+{
+    static SystemClipboard impl;
+    Clipboard::setInstance(&impl);
+}
+
+void urlLauncher(PluginRegistrar&)
+{
+    static DesktopUrlLauncher impl;
+    UrlLauncher::setInstance(&impl);
+}
+
+void passkeysThroughWeakSymbol(PluginRegistrar& registrar)
+{
+    ravu_passkeys_plugin_register(&registrar);
+}
+
+template<Registration R>
+Registration bound()
+{
+    return R;
+}
+
+Registration weakPasskeys()
+{
+    if (g_weakResolver)
+        return g_weakResolver();
+    return ravu_passkeys_plugin_register ? &passkeysThroughWeakSymbol : nullptr;
+}
+
+constexpr auto none = &bound<&noDesktopCounterpart>;
+
+} // namespace
+
+const std::vector<GeneratedPluginRegistrant::Row>& GeneratedPluginRegistrant::rows()
+{
+    static const std::vector<Row> table = {
+        {"AdjustSdkPlugin", none},
+        {"AppBadgePlugin", none},
+        {"AppLinksPlugin", none},
+        {"AppTrackingTransparencyPlugin", none},
+        {"XSharePlugin", none},
+        {"AppsflyerSdkPlugin", none},
+        {"AudioPlayersPlugin", none},
+        {"VideoPlayerControlsPlugin", none},
+        {"CameraPlugin", none},
+        {"ConnectivityPlugin", &bound<&connectivity>},
+        {"DeviceInfoPlugin", &bound<&deviceInfo>},
+        {"EkycPlugin", &bound<&EkycPlugin::registerWithRegistrar>},
+        {"FacebookAppEventsPlugin", none},
+        {"ContactsPlugin", none},
+        {"RsaSignPlugin", none},
+        {"VideoThumbnailPlugin", none},
+        {"FilePickerPlugin", none},
+        {"FirebaseAnalyticsPlugin", none},
+        {"FirebaseAuthPlugin", none},
+        {"FirebaseCorePlugin", none},
+        {"FirebaseCrashlyticsPlugin", none},
+        {"FirebaseMessagingPlugin", none},
+        {"FirebasePerformancePlugin", none},
+        {"KeyboardVisibilityPlugin", none},
+        {"LocalNotificationsPlugin", &bound<&LocalNotificationsPlugin::registerWithRegistrar>},
+        {"NativeSplashPlugin", none},
+        {"EngageLabPushPlugin", none},
+        {"ToastPlugin", none},
+        {"GoogleSignInPlugin", none},
+        {"CaptchaPlugin", none},
+        {"HapticFeedbackPlugin", none},
+        {"ImageClipboardPlugin", none},
+        {"ImageCropperPlugin", none},
+        {"ImageGallerySaverPlugin", none},
+        {"ImagePickerPlugin", none},
+        {"OpenFilePlugin", none},
+        {"PackageInfoPlugin", &bound<&packageInfo>},
+        {"PasskeysPlugin", &weakPasskeys},
+        {"ClipboardPlugin", &bound<&clipboard>},
+        {"PathProviderPlugin", none},
+        {"PermissionHandlerPlugin", none},
+        {"PhotoManagerPlugin", none},
+        {"PointerInterceptorPlugin", none},
+        {"QrScannerPlugin", none},
+        {"AudioRecorderPlugin", none},
+        {"ScreenshotDetectorPlugin", none},
+        {"SharePlugin", none},
+        {"SharedPreferencesPlugin", none},
+        {"AppleSignInPlugin", none},
+        {"SocialSharePlugin", none},
+        {"SqlitePlugin", none},
+        {"ChatPushPlugin", &bound<&ChatPushPlugin::registerWithRegistrar>},
+        {"ChatSdkPlugin", none},
+        {"ChatUiKitPlugin", none},
+        {"PerformanceMonitorPlugin", none},
+        {"DeviceFingerprintPlugin", none},
+        {"UserAgentClientHintsPlugin", none},
+        {"UrlLauncherPlugin", &bound<&urlLauncher>},
+        {"VideoPlayerPlugin", none},
+        {"WakelockPlugin", none},
+        {"WebViewPlugin", none},
+    };
+    return table;
+}
+
+void GeneratedPluginRegistrant::registerWithRegistry(PluginRegistry& registry)
+{
+    registerRows(registry, rows());
+}
+
+void GeneratedPluginRegistrant::registerRows(PluginRegistry& registry, const std::vector<Row>& rows)
+{
+    for (const Row& row : rows) {
+        PluginRegistrar& registrar = registry.registrarFor(QString::fromLatin1(row.key));
+        if (Registration registration = row.resolve())
+            registration(registrar);
+    }
+}
+
+void GeneratedPluginRegistrant::setWeakRowResolverForTest(Registration (*resolve)())
+{
+    g_weakResolver = resolve;
+}

@@ -1,0 +1,173 @@
+// The Runner's own path, offscreen against the sandbox: the delegate's launch step registers the
+// plug-ins and starts App, which opens the splash and then the tab shell.
+#include "app/app_entry.h"
+#include "app/app_startup.h"
+#include "app/error_zone.h"
+#include "app/flavors.h"
+#include "common/log/log_service.h"
+#include "common/network/api_client.h"
+#include "common/network/api_exception.h"
+#include "common/network/smart_domain/network_line_speed_test_service.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/utils/common_util.h"
+#include "common/utils/device_utils.h"
+#include "common/utils/network_monitor.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/main/onboarding/onboarding_controller.h"
+#include "host/app_delegate.h"
+#include "host/plugins/local_notifications_plugin.h"
+#include "l10n/intl/intl.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
+#include "platform/vendors/performance/performance_monitor.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+class RunnerStartTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        time = std::make_unique<ScopedVirtualClock>();
+        storage = std::make_unique<TempStorage>();
+        useSandboxSettings();
+        resetSingletons();
+        engine = std::make_unique<QQmlApplicationEngine>();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
+        // The shell's market lists load against this test's sandbox; they finish before it goes.
+        EXPECT_TRUE(QTest::qWaitFor([]() {
+            return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
+        }, 5000));
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetSingletons();
+        LocalNotificationsPlugin::setPluginRegistrantCallback(nullptr);
+        UserNotificationCenter::current().setDelegate(nullptr);
+        storage.reset();
+        time.reset();
+        SandboxTest::TearDown();
+    }
+    static void resetSingletons()
+    {
+        AppStartup::resetForTest();
+        AppErrorZone::resetForTest();
+        Router::instance().reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        DeviceUtils::resetForTest();
+        CommonUtil::resetForTest();
+        NetworkMonitor::resetForTest();
+        LoadingState::instance().resetForTest();
+        SnackBarState::instance().resetForTest();
+        ErrorInfo::resetForTest();
+        LogService::resetForTest();
+        AuthorizeController::resetForTest();
+        AppThemeData::instance().resetForTest();
+        ScreenUtil::instance().resetForTest();
+        F::resetForTest();
+        Get::reset();
+        Intl::reset();
+    }
+
+    /// The Runner's launch: plug-ins, then App on the engine. True once the root window exists.
+    bool launch()
+    {
+        std::optional<bool> started;
+        AppDelegate delegate(engine.get(), channels, [&](const std::optional<QVariantMap>&) {
+            appMain(*engine, [&](bool ok) { started = ok; });
+            return true;
+        });
+        EXPECT_TRUE(delegate.didFinishLaunching(std::nullopt));
+        EXPECT_TRUE(channels.hasHostHandler(QStringLiteral("ekyc_plugin")));
+        return QTest::qWaitFor([&] { return started.has_value(); }, 5000) && *started;
+    }
+    QQuickItem* item(const QString& name) const
+    {
+        if (engine->rootObjects().isEmpty())
+            return nullptr;
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constLast());
+        return window ? find(window->contentItem(), name) : nullptr;
+    }
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        if (from->objectName() == name && from->isVisible())
+            return from;
+        for (QQuickItem* child : from->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    // Frames and time move together, as in a running app.
+    bool reaches(const std::function<bool()>& p)
+    {
+        for (int ms = 0; ms <= 8000; ms += 50) {
+            if (p())
+                return true;
+            time->runFrame();
+            time->advance(50);
+        }
+        return p();
+    }
+
+    MethodChannelRegistry channels;
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics{analytics};
+    RecordingPerformanceMonitor performance;
+    ScopedVendor<PerformanceMonitor> usePerformance{performance};
+    std::unique_ptr<ScopedVirtualClock> time;
+    std::unique_ptr<TempStorage> storage;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+} // namespace
+
+TEST_F(RunnerStartTest, ALaterRunGoesFromTheSplashToTheTabShellByItself)
+{
+    storage->open();
+    OnboardingController::saveLocalOnboardingKey();
+    storage->reopen();
+    KeyValueStorage::resetForTest();
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/splash"));
+    ASSERT_TRUE(reaches([&] { return item(QStringLiteral("splashSkip")) != nullptr; }));
+    ASSERT_TRUE(reaches([&] { return Router::instance().currentRoute() == QLatin1String("/"); }));
+    ASSERT_TRUE(reaches([&] { return item(QStringLiteral("navBarPage")) != nullptr; }));
+    EXPECT_NE(item(QStringLiteral("bottomTab_market")), nullptr);
+    // The splash left the stack under the shell.
+    ASSERT_TRUE(reaches([&] { return Router::instance().depth() == 1; }));
+    for (const VendorCall& call : performance.callsOf(QStringLiteral("reportFrameworkError")))
+        ADD_FAILURE() << QJsonDocument(call.args).toJson().toStdString();
+}
+
+TEST_F(RunnerStartTest, AFirstRunShowsOnboardingAndSkipOpensTheTabShell)
+{
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(reaches([&] { return item(QStringLiteral("onboardingSkip")) != nullptr; }));
+    time->advance(6000);
+    EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/splash")) << "onboarding never advances by itself";
+    QQuickItem* skip = item(QStringLiteral("onboardingSkip"));
+    QTest::mouseClick(skip->window(), Qt::LeftButton, {}, skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2)).toPoint());
+    ASSERT_TRUE(reaches([&] { return item(QStringLiteral("navBarPage")) != nullptr; }));
+    EXPECT_TRUE(OnboardingController::localOnboardingStatus());
+}
