@@ -106,7 +106,7 @@ void FutureMarketEntry::applyTicker(const FutureSymbolTicker& t, bool withTime)
         ticker.t = time;
 }
 
-SpotMarketSymbolList::SpotMarketSymbolList(QList<SpotMarketEntryPtr> items) : DelegatingList(std::move(items))
+SpotMarketEntryList::SpotMarketEntryList(QList<SpotMarketEntryPtr> items) : DelegatingList(std::move(items))
 {
     for (const SpotMarketEntryPtr& e : _items)
         _byName.insert(e->name.toLower(), e);
@@ -180,8 +180,8 @@ void SpotMarketDataSource::nextData(const std::optional<QList<QJsonObject>>& sym
         if (tickerNames.contains(e->name) && e->isShownState())
             shown.append(e);
     auto data = std::make_shared<SpotMarketData>();
-    data->allSymbols = SpotMarketSymbolList(all);
-    data->displaySymbols = SpotMarketSymbolList(shown);
+    data->allSymbols = SpotMarketEntryList(all);
+    data->displaySymbols = SpotMarketEntryList(shown);
     publish(std::move(data));
 }
 

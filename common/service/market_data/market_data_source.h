@@ -45,11 +45,11 @@ struct FutureMarketEntry
 using FutureMarketEntryPtr = std::shared_ptr<FutureMarketEntry>;
 
 /// Spot symbols with an index by lower-cased name.
-class SpotMarketSymbolList : public DelegatingList<SpotMarketEntryPtr>
+class SpotMarketEntryList : public DelegatingList<SpotMarketEntryPtr>
 {
 public:
-    SpotMarketSymbolList() = default;
-    explicit SpotMarketSymbolList(QList<SpotMarketEntryPtr> items);
+    SpotMarketEntryList() = default;
+    explicit SpotMarketEntryList(QList<SpotMarketEntryPtr> items);
     SpotMarketEntryPtr find(const QString& name) const { return _byName.value(name.toLower()); }
 
 private:
@@ -58,8 +58,8 @@ private:
 
 struct SpotMarketData
 {
-    SpotMarketSymbolList displaySymbols;
-    SpotMarketSymbolList allSymbols;
+    SpotMarketEntryList displaySymbols;
+    SpotMarketEntryList allSymbols;
 };
 
 struct FutureMarketData

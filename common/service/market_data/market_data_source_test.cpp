@@ -54,7 +54,7 @@ protected:
     {
         return SpotSymbolTicker::fromJson({{"s", name}, {"c", close}, {"t", 5}});
     }
-    static QStringList names(const SpotMarketSymbolList& list)
+    static QStringList names(const SpotMarketEntryList& list)
     {
         QStringList out;
         for (const SpotMarketEntryPtr& e : list)

@@ -53,9 +53,9 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
 
 } // namespace
 
-TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& json)
+TopSymbolEntry TopSymbolEntry::fromJson(const QJsonObject& json)
 {
-    TopSymbolModel m;
+    TopSymbolEntry m;
     m.id = integer(json, "id");
     m.marketTopId = integer(json, "marketTopId");
     m.symbolId = integer(json, "symbolId");
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketRepository::getSpotMark
     co_return listOf(co_await request);
 }
 
-QCoro::Task<std::optional<QList<TopSymbolModel>>> SpotMarketRepository::getMarketTopSymbols(MarketTopType type)
+QCoro::Task<std::optional<QList<TopSymbolEntry>>> SpotMarketRepository::getMarketTopSymbols(MarketTopType type)
 {
     const QString name = type == MarketTopType::HOT ? QStringLiteral("HOT") : QStringLiteral("NEWEST");
     QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/spot/market/public/top/market-top-symbol"),
@@ -99,9 +99,9 @@ QCoro::Task<std::optional<QList<TopSymbolModel>>> SpotMarketRepository::getMarke
     const auto list = listOf(data);
     if (!list)
         co_return std::nullopt;
-    QList<TopSymbolModel> out;
+    QList<TopSymbolEntry> out;
     for (const QJsonObject& o : *list)
-        out.append(TopSymbolModel::fromJson(o));
+        out.append(TopSymbolEntry::fromJson(o));
     co_return out;
 }
 

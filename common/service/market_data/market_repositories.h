@@ -9,7 +9,7 @@
 
 enum class MarketTopType { HOT, NEWEST };
 
-struct TopSymbolModel
+struct TopSymbolEntry
 {
     std::optional<qint64> id;
     std::optional<qint64> marketTopId;
@@ -19,7 +19,7 @@ struct TopSymbolModel
     std::optional<qint64> startTime;
     std::optional<qint64> endTime;
 
-    static TopSymbolModel fromJson(const QJsonObject& json);
+    static TopSymbolEntry fromJson(const QJsonObject& json);
 };
 
 class SpotMarketRepository
@@ -29,7 +29,7 @@ public:
     /// The "symbols" of the answer {"time", "version", "symbols"}.
     static QCoro::Task<std::optional<QList<QJsonObject>>> getSpotSymbolList();
     static QCoro::Task<std::optional<QList<QJsonObject>>> getSpotMarketPlateList();
-    static QCoro::Task<std::optional<QList<TopSymbolModel>>> getMarketTopSymbols(MarketTopType type);
+    static QCoro::Task<std::optional<QList<TopSymbolEntry>>> getMarketTopSymbols(MarketTopType type);
     /// None when nobody is signed in.
     static QCoro::Task<std::optional<QStringList>> getSpotStarSymbols();
 };
