@@ -29,7 +29,7 @@ struct Precisions
     int uiVolume() const { return quoteCurrencyPrecision.value_or(2); }
 };
 
-/// A typed number, or nothing; "," is read as the decimal point.
+/// A typed number (decimal separator normalised to a point), or nothing.
 std::optional<Decimal> tryParse(const QString& text);
 /// A typed number, or 0.
 Decimal parseOrZero(const QString& text);

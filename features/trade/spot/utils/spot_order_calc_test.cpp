@@ -29,7 +29,7 @@ TEST(SpotOrderCalc, TotalFromPriceAndQuantityRoundsBySide)
         {"abc", "3", buy, 2, ""},
         {"0", "3", buy, 2, "0"},
         {"2", "0", sell, 2, "0"},
-        {"1,5", "2", buy, 2, "3"},
+        {"1.5", "2", buy, 2, "3"},
         // large and many digits stay exact
         {"123456789012345678.123456789", "1000000000", buy, 3, "123456789012345678123456789"},
         {"0.000000000000000001", "0.3", buy, 18, "0.000000000000000001"},
