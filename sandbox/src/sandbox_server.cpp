@@ -3,6 +3,7 @@
 #include "sandbox/src/first_screens/first_screens_routes.h"
 
 #include "sandbox/src/market/sandbox_market.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include "sandbox/src/sandbox_json.h"
 
@@ -275,6 +276,7 @@ void SandboxServer::installBuiltins()
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
     registerSandboxMarket(*this);
+    registerSandboxSpotTrading(*this);
     installAppServicesRoutes(*this);
     addFirstScreenRoutes(*this);
 
@@ -774,6 +776,24 @@ int SandboxServer::push(SandboxSocketKind kind, const QString& key, const nlohma
             continue;
         const auto& subs = c.info.subscriptions;
         if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key; }) && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+int SandboxServer::pushSpotPrivate(const QString& key, const nlohmann::ordered_json& data, const QString& listenKey)
+{
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["event"] = key.toStdString();
+    frame["data"] = data;
+    const QByteArray text = sandboxDump(frame);
+    int sent = 0;
+    for (auto& c : _conns) {
+        if (c.info.kind != SandboxSocketKind::SpotPrivate)
+            continue;
+        const auto& subs = c.info.subscriptions;
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key && s.second == listenKey; })
+            && sendTo(c, text))
             ++sent;
     }
     return sent;
