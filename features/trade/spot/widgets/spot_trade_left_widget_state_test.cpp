@@ -1,5 +1,7 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/preferences/preferences.h"
 
@@ -31,6 +33,12 @@ struct Gate
     }
 };
 
+QCoro::Task<> awaitInto(QCoro::Task<bool> task, bool* done, bool* result)
+{
+    *result = co_await std::move(task);
+    *done = true;
+}
+
 class SpotOrderFormTest : public ::testing::Test
 {
 protected:
@@ -52,13 +60,16 @@ protected:
             co_return true;
         });
     }
+    void TearDown() override
+    {
+        // The toasts' debounce timers must not outlive the test's clock.
+        TagDebouncer::instance().cancel(QString::fromLatin1(SnackBarState::debounceTag));
+        SnackBarState::instance().resetForTest();
+    }
     bool run(QCoro::Task<bool> task)
     {
         bool done = false, result = false;
-        [&]() -> QCoro::Task<> {
-            result = co_await task;
-            done = true;
-        }();
+        awaitInto(std::move(task), &done, &result);
         EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
         return result;
     }
@@ -119,11 +130,8 @@ TEST_F(SpotOrderFormTest, ASecondTapWhileSubmittingSendsNothing)
     gate = &g;
     form.editPrice("100");
     form.editQuantity("1");
-    bool firstDone = false;
-    [&]() -> QCoro::Task<> {
-        co_await form.submitTask();
-        firstDone = true;
-    }();
+    bool firstDone = false, firstResult = false;
+    awaitInto(form.submitTask(), &firstDone, &firstResult);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.size() == 1; }, 5000));
     EXPECT_TRUE(form.submitting());
     EXPECT_FALSE(run(form.submitTask()));
