@@ -25,7 +25,7 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 objectName: "spotSymbol"
-                text: root.pageState ? root.pageState.symbol.toUpperCase().replace("_", "/") : ""
+                text: root.form && root.form.baseCurrency ? (root.form.baseCurrency + "/" + root.form.quoteCurrency).toUpperCase() : ""
                 font.pointSize: ScreenUtil.spFont(18)
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.textPrimary
@@ -33,7 +33,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "spotLastPrice"
-                text: root.pageState ? root.pageState.lastPrice : ""
+                text: root.form ? root.form.lastPriceText : "--"
                 font.pointSize: ScreenUtil.spFont(16)
                 color: AppTheme.colors.positive
             }

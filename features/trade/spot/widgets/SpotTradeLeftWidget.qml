@@ -13,6 +13,22 @@ ColumnLayout {
     readonly property color sideColor: buying ? AppTheme.colors.positive : AppTheme.colors.negative
     spacing: 8
 
+    function faded(c) { return Qt.rgba(c.r, c.g, c.b, 0.2) }
+
+    component NumberField: TextField {
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
+        color: AppTheme.colors.textPrimary
+        placeholderTextColor: AppTheme.colors.textHintColor
+        font.pointSize: ScreenUtil.spFont(13)
+        background: Rectangle {
+            radius: 4
+            color: AppTheme.colors.inputBackground
+            border.width: 1
+            border.color: parent.objectName === "quantityField" && root.form && !root.form.quantityConforms ? "#EF454A" : "transparent"
+        }
+    }
+
     RowLayout {
         Layout.fillWidth: true
         spacing: 0
@@ -25,7 +41,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 height: 28
                 radius: 4
-                color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positiveA20 : AppTheme.colors.negativeA20) : AppTheme.colors.bgCommonSecondary
+                color: root.form && root.form.side === index ? root.faded(index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.bgCommonSecondary
                 Text {
                     anchors.centerIn: parent
                     text: modelData
@@ -52,27 +68,21 @@ ColumnLayout {
         MouseArea { anchors.fill: parent; onClicked: root.form.selectOrderType(root.limit ? 1 : 0) }
     }
 
-    TextField {
+    NumberField {
         objectName: "priceField"
         Layout.fillWidth: true
         enabled: root.limit
         placeholderText: root.limit ? Lt.text("price") + " (" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")" : Lt.text("market_price")
         text: root.limit && root.form ? root.form.priceText : ""
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
-        color: AppTheme.colors.textPrimary
         onTextEdited: root.form.editPrice(text)
     }
 
-    TextField {
+    NumberField {
         objectName: "quantityField"
         Layout.fillWidth: true
         placeholderText: (!root.limit && root.form && root.form.unitIndex === 1 ? Lt.text("spot_entrust_amount_title") : Lt.text("count"))
                          + " (" + (root.form ? (!root.limit && root.form.unitIndex === 1 ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : "") + ")"
         text: root.form ? root.form.quantityText : ""
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
-        color: AppTheme.colors.textPrimary
         onTextEdited: root.form.editQuantity(text)
         onActiveFocusChanged: if (!activeFocus && root.form) root.form.quantityFocusLost()
     }
@@ -96,15 +106,12 @@ ColumnLayout {
         onPressedChanged: if (!pressed && root.form) root.form.sliderReleased()
     }
 
-    TextField {
+    NumberField {
         objectName: "totalField"
         Layout.fillWidth: true
         visible: root.limit
         placeholderText: Lt.text("spot_entrust_amount_title") + " (" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")"
         text: root.form ? root.form.totalText : ""
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
-        color: AppTheme.colors.textPrimary
         onTextEdited: root.form.editTotal(text)
     }
 
@@ -140,7 +147,7 @@ ColumnLayout {
         height: 36
         radius: 18
         readonly property bool disabled: root.form ? root.form.tradingDisabled : true
-        color: root.buying ? (disabled ? AppTheme.colors.positiveA20 : "#00B7D4") : (disabled ? AppTheme.colors.negativeA20 : "#FC495C")
+        color: root.buying ? (disabled ? root.faded(AppTheme.colors.positive) : "#00B7D4") : (disabled ? root.faded(AppTheme.colors.negative) : "#FC495C")
         opacity: root.form && root.form.submitting ? 0.6 : 1
         Text {
             anchors.centerIn: parent

@@ -46,6 +46,7 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY changed)
     Q_PROPERTY(QString quoteCurrency READ quoteCurrency NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
+    Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY changed)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -119,6 +120,7 @@ public:
     QString quoteCurrency() const;
     QString submitLabel() const;
     std::optional<QString> lastPrice() const { return _last; }
+    QString lastPriceText() const { return _last.value_or(QStringLiteral("--")); }
     spot_calc::Precisions precisions() const;
     QString available(const QString& currency) const;
 
