@@ -112,3 +112,32 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
 INSTANTIATE_PAGE_THEMES(SpotTradePageScreens);
 
 } // namespace
+
+namespace {
+
+class SpotTradeDialogScreens : public ThemedPageTest
+{
+};
+
+TEST_P(SpotTradeDialogScreens, WarningAndConfirmationRender)
+{
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
+                            {{"side", 1}}, PageLoadOptions{{311, 200}, false}));
+    page().settle();
+    page().screenshot(shotName(QStringLiteral("spot_price_warning")));
+}
+
+TEST_P(SpotTradeDialogScreens, ConfirmationRenders)
+{
+    const QVariantMap summary{{"side", 0},     {"orderType", 0},         {"price", "65000"},
+                              {"quantity", "0.01"}, {"total", "650"},    {"baseCurrency", "BTC"},
+                              {"quoteCurrency", "USDT"}};
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
+                            {{"summary", summary}}, PageLoadOptions{{375, 320}, false}));
+    page().settle();
+    page().screenshot(shotName(QStringLiteral("spot_order_confirmation")));
+}
+
+INSTANTIATE_PAGE_THEMES(SpotTradeDialogScreens);
+
+} // namespace

@@ -39,20 +39,44 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
                                                r.quantity, r.quoteQty, r.sideCode);
         co_return res.has_value();
     };
+    // A dialog that cannot open counts as cancelled: the order is then simply not sent.
     _warning = [](int side) -> QCoro::Task<std::optional<bool>> {
-        const QVariant v = co_await Router::instance().toNamed(QStringLiteral("/spot/priceWarning"), side);
+        QVariant v;
+        try {
+            RoutePage page;
+            page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"));
+            page.properties.insert(QStringLiteral("side"), side);
+            v = co_await Router::instance().dialog(page);
+        } catch (const std::exception&) {
+            co_return std::nullopt;
+        }
         const QVariantMap m = v.toMap();
         if (!m.value(QStringLiteral("confirmed")).toBool())
             co_return std::nullopt;
         co_return m.value(QStringLiteral("checked")).toBool();
     };
     _confirm = [](QVariantMap summary) -> QCoro::Task<std::optional<bool>> {
-        const QVariant v = co_await Router::instance().toNamed(QStringLiteral("/spot/orderConfirmation"), summary);
+        QVariant v;
+        try {
+            RoutePage page;
+            page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"));
+            page.properties.insert(QStringLiteral("summary"), summary);
+            v = co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+            co_return std::nullopt;
+        }
         if (!v.isValid() || v.isNull())
             co_return std::nullopt;
         co_return v.toMap().value(QStringLiteral("isChecked")).toBool();
     };
-    _openLogin = [] { Router::instance().toNamed(QStringLiteral("/login")); };
+    _openLogin = [] {
+        [](QString route) -> QCoro::Task<> {
+            try {
+                co_await Router::instance().toNamed(route);
+            } catch (const std::exception&) {
+            }
+        }(QStringLiteral("/login"));
+    };
 }
 
 SpotTradeLeftWidgetState::~SpotTradeLeftWidgetState() { *_alive = false; }
