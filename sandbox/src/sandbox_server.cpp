@@ -4,6 +4,7 @@
 #include "sandbox/src/web/web_routes.h"
 
 #include "sandbox/src/market/sandbox_market.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
@@ -278,8 +279,9 @@ void SandboxServer::installBuiltins()
     addFirstScreenRoutes(*this);
     registerWebRoutes(*this);
     registerSandboxMarket(*this);
-
     installAccountRoutes(*this);
+    // Last: its per-user books answer balances and open orders.
+    registerSandboxSpotTrading(*this);
 
     for (auto& r : _routes)
         r.builtin = true;
@@ -777,6 +779,24 @@ int SandboxServer::push(SandboxSocketKind kind, const QString& key, const nlohma
             continue;
         const auto& subs = c.info.subscriptions;
         if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key; }) && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+int SandboxServer::pushSpotPrivate(const QString& key, const nlohmann::ordered_json& data, const QString& listenKey)
+{
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["event"] = key.toStdString();
+    frame["data"] = data;
+    const QByteArray text = sandboxDump(frame);
+    int sent = 0;
+    for (auto& c : _conns) {
+        if (c.info.kind != SandboxSocketKind::SpotPrivate)
+            continue;
+        const auto& subs = c.info.subscriptions;
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key && s.second == listenKey; })
+            && sendTo(c, text))
             ++sent;
     }
     return sent;

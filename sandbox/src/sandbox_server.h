@@ -84,6 +84,8 @@ public:
     /// A spot private balance event to connections subscribed to "balance" (with that listen key, when given).
     int pushSpotBalance(const QString& coin, const QString& balance, const QString& frozen,
                         const QString& listenKey = {});
+    /// {"event": key, "data": data} to spot private connections subscribed to key with that listen key.
+    int pushSpotPrivate(const QString& key, const nlohmann::ordered_json& data, const QString& listenKey);
     /// Raw text to every open connection of the kind (all kinds when absent).
     int sendText(std::optional<SandboxSocketKind> kind, const QByteArray& text);
 

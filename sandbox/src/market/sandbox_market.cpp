@@ -335,29 +335,7 @@ void SandboxMarket::onTick()
 
 void SandboxMarket::pushPrivate()
 {
-    const auto& inst = _server.simulator().instruments().front();
-    const QString price = MarketSimulator::formatScaled(inst.price, inst.priceScale);
-    // Spot: an order update for every connection that follows its orders, under its own key.
-    for (const auto& c : _server.connections(SandboxSocketKind::SpotPrivate)) {
-        for (const auto& [key, listenKey] : c.subscriptions) {
-            if (key != QLatin1String("order"))
-                continue;
-            json o = json::object();
-            o["s"] = s(inst.symbol);
-            o["i"] = std::to_string(100000 + _ticks);
-            o["sd"] = "BUY";
-            o["tp"] = "LIMIT";
-            o["p"] = s(price);
-            o["oq"] = "0.0100";
-            o["eq"] = "0.0000";
-            o["st"] = "NEW";
-            o["ct"] = _server.nowMs();
-            o["t"] = _server.nowMs();
-            o["bt"] = "SPOT";
-            _server.push(SandboxSocketKind::SpotPrivate, QStringLiteral("order"), o);
-            break;
-        }
-    }
+    // Spot orders, trades and balances come from the spot trading book, for real orders only.
     // Futures: the user channel is one subscription of eight "<event>@<key>" parameters.
     bool followed = false;
     for (const auto& c : _server.connections(SandboxSocketKind::FuturesPrivate)) {

@@ -1,0 +1,165 @@
+#include "features/trade/spot/utils/spot_order_calc.h"
+
+#include <gtest/gtest.h>
+
+using namespace spot_calc;
+
+namespace {
+Precisions prec(std::optional<int> price, std::optional<int> qty, std::optional<int> quote,
+                std::optional<int> base = std::nullopt)
+{
+    Precisions p;
+    p.pricePrecision = price;
+    p.quantityPrecision = qty;
+    p.quoteCurrencyPrecision = quote;
+    p.baseCurrencyPrecision = base;
+    return p;
+}
+} // namespace
+
+TEST(SpotOrderCalc, TotalFromPriceAndQuantityRoundsBySide)
+{
+    struct Case { QString price, qty; int side; std::optional<int> quotePrec; QString want; };
+    const Case cases[] = {
+        {"2", "3.3333", buy, 4, "6.6666"},
+        {"2", "3.3333", buy, 2, "6.67"},
+        {"2", "3.3333", sell, 2, "6.66"},
+        {"2", "3.3333", buy, std::nullopt, "6.6666"},
+        {"", "3", buy, 2, ""},
+        {"abc", "3", buy, 2, ""},
+        {"0", "3", buy, 2, "0"},
+        {"2", "0", sell, 2, "0"},
+        {"1.5", "2", buy, 2, "3"},
+        // large and many digits stay exact
+        {"123456789012345678.123456789", "1000000000", buy, 3, "123456789012345678123456789"},
+        {"0.000000000000000001", "0.3", buy, 18, "0.000000000000000001"},
+        {"0.000000000000000001", "0.3", sell, 18, "0.000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(totalTransactionAmount(c.price, c.qty, c.side, prec(2, 4, c.quotePrec)), c.want)
+            << c.price.toStdString() << " x " << c.qty.toStdString();
+}
+
+TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
+{
+    EXPECT_EQ(totalTransactionQuantity("3", "10", buy, prec(2, 4, 2)), "3.3333");
+    EXPECT_EQ(totalTransactionQuantity("3", "10", sell, prec(2, 4, 2)), "3.3334");
+    EXPECT_EQ(totalTransactionQuantity("3", "", buy, prec(2, 4, 2)), "");
+    EXPECT_EQ(totalTransactionQuantity("0", "10", buy, prec(2, 4, 2)), "");
+    EXPECT_EQ(totalTransactionQuantity("", "10", buy, prec(2, 4, 2)), "");
+    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 0, 2)), "2");
+}
+
+TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
+{
+    EXPECT_EQ(totalFieldText("12.50", 2), "12.5");
+    EXPECT_EQ(totalFieldText("100", 0), "100");
+    EXPECT_EQ(totalFieldText("", 2), "0");
+    EXPECT_EQ(totalFieldText("6.665", 2), "6.67");
+    EXPECT_EQ(totalFieldText("1.999", 2), "2");
+}
+
+TEST(SpotOrderCalc, MaximumFiguresNeverExceedTheBalance)
+{
+    struct Case { int side, type; QString quote, base, price; std::optional<QString> last; int qp, qcp;
+                  std::optional<QString> buyWant, sellWant; };
+    const Case cases[] = {
+        {buy, limit, "100", "0", "3", "3", 4, 2, "33.3333", std::nullopt},
+        {buy, limit, "100", "0", "", "3", 4, 2, "0.0000", std::nullopt},
+        {buy, limit, "100", "0", "0", "3", 2, 2, "0.00", std::nullopt},
+        {buy, limit, "100", "0", "4", "3", 3, 2, "25.000", std::nullopt},
+        {buy, market, "100", "0", "", "3", 4, 2, "33.3333", std::nullopt},
+        {buy, market, "100", "0", "", std::nullopt, 2, 2, "100.00", std::nullopt},
+        {buy, market, "100", "0", "", "0", 2, 2, "0.00", std::nullopt},
+        {sell, limit, "0", "1.23456", "2.5", "3", 3, 2, std::nullopt, "3.08"},
+        {sell, limit, "0", "1.23456", "", "3", 3, 2, std::nullopt, "0"},
+        {sell, market, "0", "1.5", "", "3.3333", 3, 2, std::nullopt, "4.99"},
+        {sell, market, "0", "1.5", "", std::nullopt, 3, 2, std::nullopt, "0"},
+        // a balance far beyond a double's 16 digits
+        {buy, limit, "99999999999999999999.99", "0", "0.01", "1", 2, 2, "9999999999999999999999.00", std::nullopt},
+        {buy, limit, "10000000000000000000000001", "0", "3", "1", 0, 2, "3333333333333333333333333", std::nullopt},
+        // every quantity precision 0..18
+        {buy, limit, "1", "0", "3", "1", 18, 2, "0.333333333333333333", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto r = canBuyOrCanSell(c.side, c.type, c.quote, c.base, c.price, c.last, prec(2, c.qp, c.qcp));
+        EXPECT_EQ(r.canBuyValue, c.buyWant) << c.quote.toStdString() << " / " << c.price.toStdString();
+        EXPECT_EQ(r.canSellValue, c.sellWant) << c.base.toStdString() << " * " << c.price.toStdString();
+    }
+    for (int q = 0; q <= 18; ++q) {
+        const auto r = canBuyOrCanSell(buy, limit, "10", "0", "3", "3", prec(2, q, 2));
+        const Decimal max = parseOrZero(*r.canBuyValue);
+        EXPECT_LE(max * Decimal(3), Decimal(10)) << q;
+        EXPECT_GT((max + Decimal::fromUnscaled(1, q)) * Decimal(3), Decimal(10)) << q;
+    }
+}
+
+TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
+{
+    const auto p = prec(2, 4, 2);
+    EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "3", "3", p), "8.3333");
+    EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "", "3", p), std::nullopt);
+    EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "0", "3", p), std::nullopt);
+    EXPECT_EQ(warehouseCalculation(100, sell, limit, 0, "1.23456", "3", "3", p), "1.2345");
+    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11");
+    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", std::nullopt, p), std::nullopt);
+    EXPECT_EQ(warehouseCalculation(33, buy, market, 1, "100.999", "", "3", p), "33.32");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "2", "", "3.337", p), "3.33");
+    // 100 % of a huge balance, every quantity precision: never above it
+    for (int q = 0; q <= 18; ++q) {
+        const QString avail = "98765432109876543210.987654321098765432";
+        const auto got = warehouseCalculation(100, sell, limit, 0, avail, "1", "1", prec(2, q, 2));
+        ASSERT_TRUE(got);
+        EXPECT_LE(parseOrZero(*got), parseOrZero(avail)) << q;
+        EXPECT_GT(parseOrZero(*got) + Decimal::fromUnscaled(1, q), parseOrZero(avail)) << q;
+    }
+}
+
+TEST(SpotOrderCalc, MarketConversionsForTheRequest)
+{
+    const auto p = prec(2, 4, 2, 6);
+    EXPECT_EQ(marketBuyQuoteQty("1.001", "3.333", p), "3.34");
+    EXPECT_EQ(marketBuyQuoteQty("2", "3", p), "6.00");
+    EXPECT_EQ(marketSellQuantity("10", "3", p), "3.3333");
+    EXPECT_EQ(marketSellQuantity("10", std::nullopt, p), std::nullopt);
+    EXPECT_EQ(marketSellQuantity("10", "0", p), std::nullopt);
+    EXPECT_EQ(marketSellQuantityForCheck("10", "3", p), "3.333334");
+}
+
+TEST(SpotOrderCalc, NoteModeTotalAndFee)
+{
+    const auto p = prec(2, 0, 2);
+    const auto b = nftCount("1.005", "3", buy, p);
+    EXPECT_EQ(b.total, "3.02");
+    EXPECT_EQ(b.feeAmount, "0");
+    EXPECT_EQ(b.totalWithFee, "3.02");
+    EXPECT_EQ(nftCount("1.005", "3", sell, p).total, "3.01");
+    const auto e = nftCount("", "3", buy, p);
+    EXPECT_EQ(e.total, "");
+    EXPECT_EQ(e.totalWithFee, "0");
+}
+
+TEST(SpotOrderCalc, PriceDeviationAtTheFivePercentEdge)
+{
+    EXPECT_FALSE(priceDeviates(buy, limit, "105", "100"));
+    EXPECT_TRUE(priceDeviates(buy, limit, "105.01", "100"));
+    EXPECT_TRUE(priceDeviates(sell, limit, "94.99", "100"));
+    EXPECT_FALSE(priceDeviates(sell, limit, "95", "100"));
+    EXPECT_FALSE(priceDeviates(sell, limit, "200", "100"));
+    EXPECT_FALSE(priceDeviates(buy, market, "200", "100"));
+    // 0.1 + 0.2 style inputs stay exact: 1.05 × 0.3 is exactly on the edge
+    EXPECT_FALSE(priceDeviates(buy, limit, "0.315", "0.3"));
+}
+
+TEST(SpotOrderCalc, AvailableIsExactAndShownRoundedDown)
+{
+    EXPECT_EQ(availableAmount("0.3", "0.1"), "0.2");
+    EXPECT_EQ(availableAmount("100000000000000000.000000000000000003", "0.000000000000000001"),
+              "100000000000000000.000000000000000002");
+    EXPECT_EQ(availableAmount("", "1"), "-1");
+    EXPECT_EQ(displayAvailable("1.23999", 2), "1.23");
+    EXPECT_EQ(displayAvailable("0.999999", 0), "0");
+    EXPECT_EQ(displayAvailable("5", 4), "5");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Every stored spot trading choice, each under one key with one type and one default.
+#include <QString>
+#include <optional>
+
+/// Direction of the price warning: buying far above ("most") or selling far below ("less").
+enum class MostTrade { most, less };
+QString mostTradeKey(MostTrade direction);
+
+class SpotTradePrefs
+{
+public:
+    static bool getLimitOrderPopup();
+    static void setLimitOrderPopup(bool value);
+    static bool getMarketOrderPopup();
+    static void setMarketOrderPopup(bool value);
+    static bool getDepthBringAmount();
+    static void setDepthBringAmount(bool value);
+    static bool getContinuouslyPlacingOrders();
+    static void setContinuouslyPlacingOrders(bool value);
+    static QString getSpotOrderLayout();
+    static void setSpotOrderLayout(const QString& name);
+    /// "spot-symbol" for the spot business, "margin-symbol" otherwise; "btc_usdt" when none or empty.
+    static QString getSpotTradeSymbol(bool spot = true);
+    static void setSpotTradeSymbol(const QString& symbol, bool spot = true);
+    static bool getTradeSelectAssets();
+    static bool getTradeSelectOrders();
+    static void setTradeSelectOrders(bool value);
+    static bool getTradeHistorySelectCancelBtn();
+    static void setTradeHistorySelectCancelBtn(bool value);
+    static std::optional<qint64> getMostTime(MostTrade direction);
+    static void setMostTime(MostTrade direction, qint64 timeMs);
+};

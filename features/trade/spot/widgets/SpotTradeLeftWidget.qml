@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import App
+
+// The order form column: side tabs, order type, price, quantity, slider, total, available,
+// maximum and the submit button.
+ColumnLayout {
+    id: root
+    property var form
+    readonly property bool buying: form ? form.side === 0 : true
+    readonly property bool limit: form ? form.orderType === 0 : true
+    readonly property color sideColor: buying ? AppTheme.colors.positive : AppTheme.colors.negative
+    spacing: 8
+
+    function faded(c) { return Qt.rgba(c.r, c.g, c.b, 0.2) }
+
+    component NumberField: TextField {
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
+        color: AppTheme.colors.textPrimary
+        placeholderTextColor: AppTheme.colors.textHintColor
+        font.pointSize: ScreenUtil.spFont(13)
+        background: Rectangle {
+            radius: 4
+            color: AppTheme.colors.inputBackground
+            border.width: 1
+            border.color: parent.objectName === "quantityField" && root.form && !root.form.quantityConforms ? "#EF454A" : "transparent"
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 0
+        Repeater {
+            model: [Lt.text("trade_side_buy"), Lt.text("trade_side_sell")]
+            delegate: Rectangle {
+                required property int index
+                required property string modelData
+                objectName: index === 0 ? "sideBuy" : "sideSell"
+                Layout.fillWidth: true
+                height: 28
+                radius: 4
+                color: root.form && root.form.side === index ? root.faded(index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.bgCommonSecondary
+                Text {
+                    anchors.centerIn: parent
+                    text: modelData
+                    font.pointSize: ScreenUtil.spFont(14)
+                    color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.textIconCommonSecondary
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.form.tapSide(index) }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "orderTypeBox"
+        Layout.fillWidth: true
+        height: 26
+        radius: 13
+        color: AppTheme.colors.bgCommonSecondary
+        Text {
+            anchors.centerIn: parent
+            text: root.limit ? Lt.text("limit_order") : Lt.text("market_order")
+            font.pointSize: ScreenUtil.spFont(12)
+            color: AppTheme.colors.textPrimary
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.form.selectOrderType(root.limit ? 1 : 0) }
+    }
+
+    NumberField {
+        objectName: "priceField"
+        Layout.fillWidth: true
+        enabled: root.limit
+        placeholderText: root.limit ? Lt.text("price") + " (" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")" : Lt.text("market_price")
+        text: root.limit && root.form ? root.form.priceText : ""
+        onTextEdited: root.form.editPrice(text)
+    }
+
+    NumberField {
+        objectName: "quantityField"
+        Layout.fillWidth: true
+        placeholderText: (!root.limit && root.form && root.form.unitIndex === 1 ? Lt.text("spot_entrust_amount_title") : Lt.text("count"))
+                         + " (" + (root.form ? (!root.limit && root.form.unitIndex === 1 ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : "") + ")"
+        text: root.form ? root.form.quantityText : ""
+        onTextEdited: root.form.editQuantity(text)
+        onActiveFocusChanged: if (!activeFocus && root.form) root.form.quantityFocusLost()
+    }
+
+    Text {
+        objectName: "stepError"
+        Layout.fillWidth: true
+        visible: root.form ? !root.form.quantityConforms : false
+        wrapMode: Text.Wrap
+        text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", "")
+        font.pointSize: ScreenUtil.spFont(10)
+        color: "#EF454A"
+    }
+
+    Slider {
+        objectName: "percentSlider"
+        Layout.fillWidth: true
+        from: 0; to: 100; stepSize: 1
+        value: root.form ? root.form.sliderPercent : 0
+        onMoved: root.form.sliderMoved(Math.round(value))
+        onPressedChanged: if (!pressed && root.form) root.form.sliderReleased()
+    }
+
+    NumberField {
+        objectName: "totalField"
+        Layout.fillWidth: true
+        visible: root.limit
+        placeholderText: Lt.text("spot_entrust_amount_title") + " (" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")"
+        text: root.form ? root.form.totalText : ""
+        onTextEdited: root.form.editTotal(text)
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Text { text: Lt.text("available"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+        Item { Layout.fillWidth: true }
+        Text {
+            objectName: "availableText"
+            text: root.form ? root.form.availableText : "-"
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textPrimary
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Text { text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+        Item { Layout.fillWidth: true }
+        Text {
+            objectName: "maxText"
+            text: root.form ? (root.buying ? root.form.canBuyValue + " " + root.form.baseCurrency.toUpperCase()
+                                           : root.form.canSellValue + " " + root.form.quoteCurrency.toUpperCase()) : "0"
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textPrimary
+        }
+    }
+
+    Rectangle {
+        objectName: "submitButton"
+        Layout.fillWidth: true
+        Layout.topMargin: 10
+        height: 36
+        radius: 18
+        readonly property bool disabled: root.form ? root.form.tradingDisabled : true
+        color: root.buying ? (disabled ? root.faded(AppTheme.colors.positive) : "#00B7D4") : (disabled ? root.faded(AppTheme.colors.negative) : "#FC495C")
+        opacity: root.form && root.form.submitting ? 0.6 : 1
+        Text {
+            anchors.centerIn: parent
+            text: root.form ? root.form.submitLabel : ""
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.btnWhite
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.form ? !root.form.submitting : false
+            onClicked: root.form.submit()
+        }
+    }
+}

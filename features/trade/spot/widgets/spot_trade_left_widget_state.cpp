@@ -1,0 +1,494 @@
+#include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
+
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "l10n/lt.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QJsonObject>
+
+using namespace spot_calc;
+
+namespace {
+QJsonValue optJson(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+
+std::optional<int> precisionOf(const std::optional<qint64>& v)
+{
+    return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+} // namespace
+
+QJsonObject SpotOrderRequest::toJson() const
+{
+    return QJsonObject{{"symbol", symbol},         {"side", side},         {"type", type},
+                       {"timeInForce", timeInForce}, {"bizType", bizType}, {"price", optJson(price)},
+                       {"quantity", optJson(quantity)}, {"quoteQty", optJson(quoteQty)}, {"nftId", optJson(nftId)}};
+}
+
+SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(parent)
+{
+    _send = [](SpotOrderRequest r) -> QCoro::Task<bool> {
+        SpotTradeRepository repo;
+        const auto res = co_await repo.doOrder(r.symbol, r.nftId.value_or(QString()), r.orderTypeCode, r.price,
+                                               r.quantity, r.quoteQty, r.sideCode);
+        co_return res.has_value();
+    };
+    // A dialog that cannot open counts as cancelled: the order is then simply not sent.
+    _warning = [](int side) -> QCoro::Task<std::optional<bool>> {
+        QVariant v;
+        try {
+            RoutePage page;
+            page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"));
+            page.properties.insert(QStringLiteral("side"), side);
+            v = co_await Router::instance().dialog(page);
+        } catch (const std::exception&) {
+            co_return std::nullopt;
+        }
+        const QVariantMap m = v.toMap();
+        if (!m.value(QStringLiteral("confirmed")).toBool())
+            co_return std::nullopt;
+        co_return m.value(QStringLiteral("checked")).toBool();
+    };
+    _confirm = [](QVariantMap summary) -> QCoro::Task<std::optional<bool>> {
+        QVariant v;
+        try {
+            RoutePage page;
+            page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"));
+            page.properties.insert(QStringLiteral("summary"), summary);
+            v = co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+            co_return std::nullopt;
+        }
+        if (!v.isValid() || v.isNull())
+            co_return std::nullopt;
+        co_return v.toMap().value(QStringLiteral("isChecked")).toBool();
+    };
+    _openLogin = [] {
+        [](QString route) -> QCoro::Task<> {
+            try {
+                co_await Router::instance().toNamed(route);
+            } catch (const std::exception&) {
+            }
+        }(QStringLiteral("/login"));
+    };
+}
+
+SpotTradeLeftWidgetState::~SpotTradeLeftWidgetState() { *_alive = false; }
+
+bool SpotTradeLeftWidgetState::loggedIn() const
+{
+    if (_isLogin)
+        return _isLogin();
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+Precisions SpotTradeLeftWidgetState::precisions() const
+{
+    Precisions p;
+    if (_config) {
+        p.pricePrecision = precisionOf(_config->pricePrecision);
+        p.quantityPrecision = precisionOf(_config->quantityPrecision);
+        p.quoteCurrencyPrecision = precisionOf(_config->quoteCurrencyPrecision);
+        p.baseCurrencyPrecision = precisionOf(_config->baseCurrencyPrecision);
+    }
+    return p;
+}
+
+QString SpotTradeLeftWidgetState::baseCurrency() const
+{
+    return _config ? _config->baseCurrency.value_or(QString()).toLower() : QString();
+}
+QString SpotTradeLeftWidgetState::quoteCurrency() const
+{
+    return _config ? _config->quoteCurrency.value_or(QString()).toLower() : QString();
+}
+
+QString SpotTradeLeftWidgetState::available(const QString& currency) const
+{
+    if (!_balances)
+        return QStringLiteral("0");
+    return _balances->value(currency.toLower(), QStringLiteral("0"));
+}
+
+QString SpotTradeLeftWidgetState::availableText() const
+{
+    const QString coin = _side == buy ? quoteCurrency() : baseCurrency();
+    if (!_balances || !_balances->contains(coin))
+        return QStringLiteral("-");
+    // Shown cut down, never rounded up past what can be spent.
+    const Precisions p = precisions();
+    const int digits = _side == buy ? p.uiPrice() : p.uiVolume();
+    DecimalFormat f;
+    f.scale = digits;
+    f.mode = RoundingMode::floor;
+    const QString amount = StringExt::toDecimalString(parseOrZero(_balances->value(coin)), f).value_or(QStringLiteral("-"));
+    return amount + u' ' + coin.toUpper();
+}
+
+QString SpotTradeLeftWidgetState::submitLabel() const
+{
+    if (!loggedIn())
+        return Lt::of().login();
+    QString text = _side == buy ? Lt::of().buy_with_coin() : Lt::of().sell_with_coin();
+    return text.replace(QStringLiteral("%1$s"), baseCurrency().toUpper());
+}
+
+void SpotTradeLeftWidgetState::setMarketConfig(const std::optional<SpotMarketConfig>& config)
+{
+    const bool other = !_config || !config || _config->symbol != config->symbol;
+    _config = config;
+    if (other) {
+        _last.reset();
+        _adjusted.reset();
+    }
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::setAvailableBalances(const std::optional<QHash<QString, QString>>& balances)
+{
+    _balances = balances;
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::setQuantityStep(std::optional<double> step) { _step = step; }
+
+void SpotTradeLeftWidgetState::setTicker(const QString& symbol, const std::optional<QString>& last)
+{
+    // A late ticker of the symbol just left must not price this one.
+    if (!_config || _config->symbol != symbol)
+        return;
+    _last = last;
+    if (_balances)
+        canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::canBuyOrCanSell()
+{
+    _max = spot_calc::canBuyOrCanSell(_side, _orderType, available(quoteCurrency()), available(baseCurrency()), _price,
+                                      _last, precisions());
+}
+
+void SpotTradeLeftWidgetState::stepCheck()
+{
+    _conforms = SpotTradeRepository::tickerSizeConform(_quantity, _step);
+    _adjusted = _conforms ? std::nullopt : SpotTradeRepository::autoAdjustAmount(_quantity, _step);
+}
+
+void SpotTradeLeftWidgetState::recomputeTotal(int precision)
+{
+    _total = totalFieldText(totalTransactionAmount(_price, _quantity, _side, precisions()), precision);
+}
+
+void SpotTradeLeftWidgetState::tapSide(int side)
+{
+    _side = side == sell ? sell : buy;
+    if (_orderType == market)
+        _unitIndex = _side == buy ? quoteUnit : baseUnit;
+    _slider = 0;
+    _quantity.clear();
+    _total.clear();
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::selectOrderType(int type)
+{
+    if (_nft)
+        return;
+    _orderType = type == market ? market : limit;
+    _conforms = true;
+    _adjusted.reset();
+    _slider = 0;
+    if (_orderType == limit)
+        _price = _last.value_or(QString());
+    _quantity.clear();
+    _total.clear();
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::selectUnit(int unitIndex)
+{
+    _slider = 0;
+    _quantity.clear();
+    _unitIndex = unitIndex == baseUnit ? baseUnit : quoteUnit;
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::editPrice(const QString& text)
+{
+    if (text == _price)
+        return;
+    _price = text;
+    recomputeTotal(precisions().uiVolume());
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::editQuantity(const QString& text)
+{
+    if (text == _quantity)
+        return;
+    _quantity = text;
+    _slider = 0;
+    if (_orderType == limit)
+        recomputeTotal(precisions().uiVolume());
+    if (!(_orderType == market && _unitIndex == quoteUnit) && !_sliderDragging)
+        stepCheck();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::editTotal(const QString& text)
+{
+    if (text == _total)
+        return;
+    _total = text;
+    _slider = 0;
+    _quantity = totalTransactionQuantity(_price, _total, _side, precisions());
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::sliderMoved(int percent)
+{
+    _slider = std::max(percent, 1);
+    _sliderDragging = true;
+    if (percent <= 0) {
+        _quantity.clear();
+    } else {
+        const QString avail = available(_side == buy ? quoteCurrency() : baseCurrency());
+        if (const auto q = warehouseCalculation(percent, _side, _orderType, _unitIndex, avail, _price, _last, precisions()))
+            _quantity = *q;
+    }
+    if (_orderType == limit)
+        recomputeTotal(precisions().uiPrice());
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::sliderReleased()
+{
+    _sliderDragging = false;
+    if (!(_orderType == market && _unitIndex == quoteUnit))
+        stepCheck();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::quantityFocusLost()
+{
+    if ((_orderType == market && _unitIndex == quoteUnit) || _quantity.isEmpty())
+        return;
+    _conforms = true;
+    if (_adjusted) {
+        _quantity = *_adjusted;
+        _adjusted.reset();
+        if (_orderType == limit)
+            recomputeTotal(precisions().uiVolume());
+    }
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::depthClick(const QString& price, const QString& symbol)
+{
+    if (!_config || _config->symbol != symbol || price.isEmpty())
+        return;
+    DecimalFormat f;
+    f.isNeedGroupSeparator = false;
+    const auto text = StringExt::toDecimalString(StringExt::doubleSubmit(price), f);
+    if (!text)
+        return;
+    _price = *text;
+    recomputeTotal(precisions().uiVolume());
+    canBuyOrCanSell();
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::clearInput()
+{
+    _price.clear();
+    _quantity.clear();
+    _total.clear();
+    _slider = 0;
+    Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::popOrderFail()
+{
+    CommonSnackBar::showWarn(Lt::of().insufficient_available_balance());
+    Q_EMIT warn(Lt::of().insufficient_available_balance());
+}
+
+bool SpotTradeLeftWidgetState::canOnclick()
+{
+    const Lt& lt = Lt::of();
+    auto refuse = [&](const QString& text) {
+        CommonSnackBar::showWarn(text);
+        Q_EMIT warn(text);
+        return false;
+    };
+    if (_orderType == limit && _price.isEmpty())
+        return refuse(lt.input_price());
+    if (!_conforms && _adjusted) {
+        _quantity = *_adjusted;
+        recomputeTotal(precisions().uiPrice());
+        Q_EMIT changed();
+    }
+    const auto q = tryParse(_quantity);
+    if (!q || q->isZero())
+        return refuse(_orderType == market && _unitIndex == quoteUnit ? lt.input_money() : lt.input_number());
+    const Decimal quote = parseOrZero(available(quoteCurrency()));
+    const Decimal base = parseOrZero(available(baseCurrency()));
+    Decimal need;
+    bool buying = _side == buy;
+    if (_orderType == limit) {
+        need = buying ? parseOrZero(_total) : *q;
+    } else if (buying) {
+        need = _unitIndex == baseUnit ? *q * tryParse(_last.value_or(QString())).value_or(Decimal()) : *q;
+    } else if (_unitIndex == baseUnit) {
+        need = *q;
+    } else {
+        const auto converted = marketSellQuantityForCheck(_quantity, _last, precisions());
+        if (!converted) // no last price: nothing sensible can be sent
+            return refuse(lt.input_money());
+        need = parseOrZero(*converted);
+    }
+    if (need > (buying ? quote : base)) {
+        popOrderFail();
+        return false;
+    }
+    return true;
+}
+
+QCoro::Task<bool> SpotTradeLeftWidgetState::tradeMostTip()
+{
+    if (!priceDeviates(_side, _orderType, _price, _last))
+        co_return true;
+    const MostTrade direction = _side == buy ? MostTrade::most : MostTrade::less;
+    const qint64 now = Clock::instance().now().toMSecsSinceEpoch();
+    if (const auto t = SpotTradePrefs::getMostTime(direction); t && now - *t <= 3600000)
+        co_return true;
+    std::weak_ptr<bool> alive = _alive;
+    const auto answer = co_await _warning(_side);
+    if (alive.expired() || !answer)
+        co_return false;
+    if (*answer)
+        SpotTradePrefs::setMostTime(direction, Clock::instance().now().toMSecsSinceEpoch());
+    co_return true;
+}
+
+std::optional<SpotOrderRequest> SpotTradeLeftWidgetState::composeOrder() const
+{
+    SpotOrderRequest r;
+    r.symbol = _config ? _config->symbol.value_or(QString()) : QString();
+    r.sideCode = _side;
+    r.orderTypeCode = _orderType;
+    r.side = _side == buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
+    const QString qty = StringExt::doubleSubmit(_quantity);
+    if (_orderType == limit) {
+        r.type = QStringLiteral("LIMIT");
+        r.timeInForce = QStringLiteral("GTC");
+        r.price = StringExt::doubleSubmit(_price);
+        r.quantity = qty;
+        return r;
+    }
+    r.type = QStringLiteral("MARKET");
+    r.timeInForce = QStringLiteral("IOC");
+    if (_side == buy) {
+        r.quoteQty = _unitIndex == baseUnit ? marketBuyQuoteQty(qty, _last, precisions()) : qty;
+    } else if (_unitIndex == baseUnit) {
+        r.quantity = qty;
+    } else {
+        r.quantity = marketSellQuantity(qty, _last, precisions());
+        if (!r.quantity)
+            return std::nullopt;
+    }
+    return r;
+}
+
+void SpotTradeLeftWidgetState::submit() { submitTask(); }
+
+QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
+{
+    if (tradingDisabled() || _submitting)
+        co_return false;
+    if (!loggedIn()) {
+        if (_openLogin)
+            _openLogin();
+        co_return false;
+    }
+    // From the tap until the request and its dialogs are done, further taps send nothing.
+    _submitting = true;
+    Q_EMIT changed();
+    std::weak_ptr<bool> alive = _alive;
+    bool sent = false;
+    if (canOnclick() && co_await tradeMostTip() && !alive.expired()) {
+        co_await doOrderPre();
+        sent = true;
+    }
+    if (alive.expired())
+        co_return false;
+    _submitting = false;
+    Q_EMIT changed();
+    co_return sent;
+}
+
+QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
+{
+    if (!_conforms && _adjusted) {
+        _quantity = *_adjusted;
+        recomputeTotal(precisions().uiPrice());
+        Q_EMIT changed();
+    }
+    const bool ask = _orderType == market ? SpotTradePrefs::getMarketOrderPopup() : SpotTradePrefs::getLimitOrderPopup();
+    std::weak_ptr<bool> alive = _alive;
+    if (_pauseMs > 0) {
+        Loading::show();
+        co_await Clock::instance().delay(_pauseMs);
+        Loading::dismiss();
+        if (alive.expired())
+            co_return;
+    }
+    if (!ask) {
+        co_await doOrder();
+        co_return;
+    }
+    QVariantMap summary{{"quantity", _quantity}, {"unitIndex", _unitIndex}, {"orderType", _orderType},
+                        {"price", _price},       {"side", _side},           {"total", _total},
+                        {"symbol", _config ? _config->symbol.value_or(QString()) : QString()},
+                        {"baseCurrency", baseCurrency().toUpper()},         {"quoteCurrency", quoteCurrency().toUpper()}};
+    const auto result = co_await _confirm(summary);
+    if (alive.expired() || !result)
+        co_return;
+    const int type = _orderType;
+    co_await doOrder();
+    if (*result)
+        type == market ? SpotTradePrefs::setMarketOrderPopup(false) : SpotTradePrefs::setLimitOrderPopup(false);
+}
+
+QCoro::Task<void> SpotTradeLeftWidgetState::doOrder()
+{
+    const auto request = composeOrder();
+    if (!request)
+        co_return;
+    std::weak_ptr<bool> alive = _alive;
+    const bool ok = co_await _send(*request);
+    if (alive.expired() || !ok)
+        co_return;
+    CommonSnackBar::showSuccess(Lt::of().delegated_successfully());
+    Q_EMIT succeeded(Lt::of().delegated_successfully());
+    if (!_continuous) {
+        _quantity.clear();
+        _total.clear();
+        _slider = 0;
+    }
+    Q_EMIT changed();
+}

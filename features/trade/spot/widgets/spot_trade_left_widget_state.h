@@ -1,0 +1,164 @@
+#pragma once
+// The spot order form: side, order type, amount unit, the price, quantity and total texts, the
+// maximum figures and the slider, and the submission from the tap to the placed order. The
+// figures come from spot_calc; dialogs, sign-in and the request go through hooks so the form
+// runs the same way under a test.
+#include "features/trade/market/models/spot_market_config.h"
+#include "features/trade/spot/utils/spot_order_calc.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+/// What one order sends: "quantity", "quoteQty" and "price" are absent (JSON null) when unused.
+struct SpotOrderRequest
+{
+    QString symbol, side, type, timeInForce, bizType = QStringLiteral("SPOT");
+    std::optional<QString> price, quantity, quoteQty;
+    std::optional<QString> nftId = QString(); ///< "" unless selling a note; absent for no note chosen
+    int sideCode = 0, orderTypeCode = 0;
+    QJsonObject toJson() const;
+};
+
+class SpotTradeLeftWidgetState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int side READ side NOTIFY changed)
+    Q_PROPERTY(int orderType READ orderType NOTIFY changed)
+    Q_PROPERTY(int unitIndex READ unitIndex NOTIFY changed)
+    Q_PROPERTY(QString priceText READ priceText WRITE editPrice NOTIFY changed)
+    Q_PROPERTY(QString quantityText READ quantityText WRITE editQuantity NOTIFY changed)
+    Q_PROPERTY(QString totalText READ totalText WRITE editTotal NOTIFY changed)
+    Q_PROPERTY(QString canBuyValue READ canBuyText NOTIFY changed)
+    Q_PROPERTY(QString canSellValue READ canSellText NOTIFY changed)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY changed)
+    Q_PROPERTY(bool quantityConforms READ quantityConforms NOTIFY changed)
+    Q_PROPERTY(QString adjustedQuantity READ adjustedQuantityText NOTIFY changed)
+    Q_PROPERTY(int sliderPercent READ sliderPercent NOTIFY changed)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(bool tradingDisabled READ tradingDisabled NOTIFY changed)
+    Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY changed)
+    Q_PROPERTY(QString quoteCurrency READ quoteCurrency NOTIFY changed)
+    Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
+    Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY changed)
+
+public:
+    using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
+    /// Price warning for a side: nothing when cancelled, else whether "do not remind" was ticked.
+    using WarningDialog = std::function<QCoro::Task<std::optional<bool>>(int side)>;
+    /// Order confirmation: nothing when closed without a result, else its "isChecked".
+    using ConfirmDialog = std::function<QCoro::Task<std::optional<bool>>(QVariantMap summary)>;
+    using Action = std::function<void()>;
+    using IsLogin = std::function<bool()>;
+
+    explicit SpotTradeLeftWidgetState(QObject* parent = nullptr);
+    ~SpotTradeLeftWidgetState() override;
+
+    // ---- inputs of the page ----
+    void setMarketConfig(const std::optional<SpotMarketConfig>& config);
+    const std::optional<SpotMarketConfig>& marketConfig() const { return _config; }
+    /// Currency code (lower case) → available amount text; nothing before the first answer.
+    void setAvailableBalances(const std::optional<QHash<QString, QString>>& balances);
+    void setQuantityStep(std::optional<double> step);
+    /// A ticker of `symbol`; ignored unless it is the configured symbol.
+    void setTicker(const QString& symbol, const std::optional<QString>& last);
+    void setContinuousOrders(bool on) { _continuous = on; }
+    void setNftMode(bool on) { _nft = on; }
+
+    // ---- hooks ----
+    void setSender(Sender s) { _send = std::move(s); }
+    void setWarningDialog(WarningDialog d) { _warning = std::move(d); }
+    void setConfirmDialog(ConfirmDialog d) { _confirm = std::move(d); }
+    void setOpenLogin(Action a) { _openLogin = std::move(a); }
+    void setIsLogin(IsLogin f) { _isLogin = std::move(f); }
+    void setPauseMs(int ms) { _pauseMs = ms; }
+
+    // ---- user actions ----
+    Q_INVOKABLE void tapSide(int side);
+    Q_INVOKABLE void selectOrderType(int type);
+    Q_INVOKABLE void selectUnit(int unitIndex);
+    Q_INVOKABLE void editPrice(const QString& text);
+    /// Typed into the quantity field (it has focus).
+    Q_INVOKABLE void editQuantity(const QString& text);
+    /// Typed into the total field (it has focus).
+    Q_INVOKABLE void editTotal(const QString& text);
+    Q_INVOKABLE void sliderMoved(int percent);
+    Q_INVOKABLE void sliderReleased();
+    Q_INVOKABLE void quantityFocusLost();
+    /// A price picked in the book or from the last price.
+    Q_INVOKABLE void depthClick(const QString& price, const QString& symbol);
+    Q_INVOKABLE void clearInput();
+    /// The submit button: ignored while an earlier submission is still under way.
+    Q_INVOKABLE void submit();
+    QCoro::Task<bool> submitTask();
+
+    // ---- figures ----
+    int side() const { return _side; }
+    int orderType() const { return _orderType; }
+    int unitIndex() const { return _unitIndex; }
+    QString priceText() const { return _price; }
+    QString quantityText() const { return _quantity; }
+    QString totalText() const { return _total; }
+    std::optional<QString> canBuyValue() const { return _max.canBuyValue; }
+    std::optional<QString> canSellValue() const { return _max.canSellValue; }
+    QString canBuyText() const { return _max.canBuyValue.value_or(QStringLiteral("0")); }
+    QString canSellText() const { return _max.canSellValue.value_or(QStringLiteral("0")); }
+    QString availableText() const;
+    bool quantityConforms() const { return _conforms; }
+    std::optional<QString> adjustedQuantity() const { return _adjusted; }
+    QString adjustedQuantityText() const { return _adjusted.value_or(QString()); }
+    int sliderPercent() const { return _slider; }
+    bool submitting() const { return _submitting; }
+    bool tradingDisabled() const { return _config && _config->tradingEnabled == false; }
+    QString baseCurrency() const;
+    QString quoteCurrency() const;
+    QString submitLabel() const;
+    std::optional<QString> lastPrice() const { return _last; }
+    QString lastPriceText() const { return _last.value_or(QStringLiteral("--")); }
+    spot_calc::Precisions precisions() const;
+    QString available(const QString& currency) const;
+
+    /// The request the current texts make (the market conversions use the last price).
+    std::optional<SpotOrderRequest> composeOrder() const;
+    /// The checks before a regular order; false after showing why.
+    bool canOnclick();
+    /// Whether the warning path allows going on (true without a deviation or within the hour).
+    QCoro::Task<bool> tradeMostTip();
+
+Q_SIGNALS:
+    void changed();
+    void warn(const QString& text);
+    void succeeded(const QString& text);
+
+private:
+    void canBuyOrCanSell();
+    void stepCheck();
+    void recomputeTotal(int precision);
+    void popOrderFail();
+    QCoro::Task<void> doOrderPre();
+    QCoro::Task<void> doOrder();
+    bool loggedIn() const;
+
+    std::optional<SpotMarketConfig> _config;
+    std::optional<QHash<QString, QString>> _balances;
+    std::optional<double> _step;
+    std::optional<QString> _last;
+    int _side = 0, _orderType = 0, _unitIndex = 1, _slider = 0;
+    QString _price, _quantity, _total;
+    bool _conforms = true, _sliderDragging = false, _continuous = false, _nft = false, _submitting = false;
+    std::optional<QString> _adjusted;
+    spot_calc::MaxFigures _max;
+    int _pauseMs = 500;
+    Sender _send;
+    WarningDialog _warning;
+    ConfirmDialog _confirm;
+    Action _openLogin;
+    IsLogin _isLogin;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,216 @@
+#include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
+
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/preferences/preferences.h"
+
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SpotMarketConfig btcConfig()
+{
+    return SpotMarketConfig::fromJson(QJsonObject{{"symbol", "btc_usdt"},     {"baseCurrency", "btc"},
+                                                  {"quoteCurrency", "usdt"},  {"pricePrecision", 2},
+                                                  {"quantityPrecision", 4},   {"quoteCurrencyPrecision", 2},
+                                                  {"baseCurrencyPrecision", 8}, {"tradingEnabled", true}});
+}
+
+// A manual gate the fake request waits on, so a second tap can arrive while the first is in flight.
+struct Gate
+{
+    bool open = false;
+    QCoro::Task<> wait()
+    {
+        while (!open)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    }
+};
+
+QCoro::Task<> awaitInto(QCoro::Task<bool> task, bool* done, bool* result)
+{
+    *result = co_await std::move(task);
+    *done = true;
+}
+
+class SpotOrderFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        SpotTradePrefs::setLimitOrderPopup(false);
+        SpotTradePrefs::setMarketOrderPopup(false);
+        form.setMarketConfig(btcConfig());
+        form.setAvailableBalances(QHash<QString, QString>{{"usdt", "1000"}, {"btc", "2"}});
+        form.setTicker("btc_usdt", QString("100"));
+        form.setIsLogin([] { return true; });
+        form.setPauseMs(0);
+        form.setSender([this](SpotOrderRequest r) -> QCoro::Task<bool> {
+            sent << r.toJson();
+            if (gate)
+                co_await gate->wait();
+            co_return true;
+        });
+    }
+    void TearDown() override
+    {
+        // The toasts' debounce timers must not outlive the test's clock.
+        TagDebouncer::instance().cancel(QString::fromLatin1(SnackBarState::debounceTag));
+        SnackBarState::instance().resetForTest();
+    }
+    bool run(QCoro::Task<bool> task)
+    {
+        bool done = false, result = false;
+        awaitInto(std::move(task), &done, &result);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        return result;
+    }
+    SpotTradeLeftWidgetState form;
+    QList<QJsonObject> sent;
+    Gate* gate = nullptr;
+};
+
+TEST_F(SpotOrderFormTest, BodiesPerOrderType)
+{
+    auto body = [&](int side, int type, int unit, QString price, QString qty) {
+        form.tapSide(side);
+        form.selectOrderType(type);
+        if (type == 1)
+            form.selectUnit(unit);
+        form.editPrice(price);
+        form.editQuantity(qty);
+        const auto r = form.composeOrder();
+        return r ? QString::fromUtf8(QJsonDocument(r->toJson()).toJson(QJsonDocument::Compact)) : QString("none");
+    };
+    EXPECT_EQ(body(0, 0, 0, "99.5", "1.5"),
+              R"({"bizType":"SPOT","nftId":"","price":"99.5","quantity":"1.5","quoteQty":null,"side":"BUY","symbol":"btc_usdt","timeInForce":"GTC","type":"LIMIT"})");
+    EXPECT_EQ(body(0, 1, 0, "", "1.001"),
+              R"({"bizType":"SPOT","nftId":"","price":null,"quantity":null,"quoteQty":"100.10","side":"BUY","symbol":"btc_usdt","timeInForce":"IOC","type":"MARKET"})");
+    EXPECT_EQ(body(0, 1, 1, "", "50"),
+              R"({"bizType":"SPOT","nftId":"","price":null,"quantity":null,"quoteQty":"50","side":"BUY","symbol":"btc_usdt","timeInForce":"IOC","type":"MARKET"})");
+    EXPECT_EQ(body(1, 1, 0, "", "0.5"),
+              R"({"bizType":"SPOT","nftId":"","price":null,"quantity":"0.5","quoteQty":null,"side":"SELL","symbol":"btc_usdt","timeInForce":"IOC","type":"MARKET"})");
+    EXPECT_EQ(body(1, 1, 1, "", "10"),
+              R"({"bizType":"SPOT","nftId":"","price":null,"quantity":"0.1000","quoteQty":null,"side":"SELL","symbol":"btc_usdt","timeInForce":"IOC","type":"MARKET"})");
+    form.setTicker("btc_usdt", std::nullopt);
+    EXPECT_EQ(body(1, 1, 1, "", "10"), "none") << "no last price: never sent";
+}
+
+TEST_F(SpotOrderFormTest, ChecksRefuseInOrderAndNeverSend)
+{
+    QStringList warnings;
+    QObject::connect(&form, &SpotTradeLeftWidgetState::warn, [&](const QString& t) { warnings << t; });
+    EXPECT_FALSE(run(form.submitTask()));
+    form.editPrice("100");
+    EXPECT_FALSE(run(form.submitTask()));
+    form.editQuantity("10.01"); // total 1001 > 1000
+    EXPECT_FALSE(run(form.submitTask()));
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_EQ(warnings[0], "Please enter order price");
+    EXPECT_EQ(warnings[1], "Please enter order quantity");
+    EXPECT_EQ(warnings[2], "Insufficient Available Balance");
+    form.editQuantity("10"); // exactly the balance passes
+    EXPECT_TRUE(run(form.submitTask()));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(form.quantityText(), "") << "emptied after a placed order";
+    EXPECT_EQ(form.priceText(), "100");
+}
+
+TEST_F(SpotOrderFormTest, ASecondTapWhileSubmittingSendsNothing)
+{
+    Gate g;
+    gate = &g;
+    form.editPrice("100");
+    form.editQuantity("1");
+    bool firstDone = false, firstResult = false;
+    awaitInto(form.submitTask(), &firstDone, &firstResult);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.size() == 1; }, 5000));
+    EXPECT_TRUE(form.submitting());
+    EXPECT_FALSE(run(form.submitTask()));
+    form.submit();
+    g.open = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone; }, 5000));
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_FALSE(form.submitting());
+    form.editQuantity("1");
+    EXPECT_TRUE(run(form.submitTask()));
+    EXPECT_EQ(sent.size(), 2);
+}
+
+TEST_F(SpotOrderFormTest, PriceWarningAndConfirmationFollowThePreferences)
+{
+    int warnings = 0, confirms = 0;
+    std::optional<bool> warnAnswer = true, confirmAnswer = true;
+    form.setWarningDialog([&](int) -> QCoro::Task<std::optional<bool>> {
+        ++warnings;
+        co_return warnAnswer;
+    });
+    form.setConfirmDialog([&](QVariantMap) -> QCoro::Task<std::optional<bool>> {
+        ++confirms;
+        co_return confirmAnswer;
+    });
+    SpotTradePrefs::setLimitOrderPopup(true);
+    SpotTradePrefs::setMarketOrderPopup(true);
+    form.editPrice("105.01");
+    form.editQuantity("1");
+    EXPECT_TRUE(run(form.submitTask()));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(SpotTradePrefs::getLimitOrderPopup()) << "ticked: the limit confirmation is off";
+    EXPECT_TRUE(SpotTradePrefs::getMarketOrderPopup());
+    form.editQuantity("1");
+    EXPECT_TRUE(run(form.submitTask()));
+    EXPECT_EQ(warnings, 1) << "acknowledged within the hour";
+    EXPECT_EQ(confirms, 1);
+    form.tapSide(1);
+    form.editPrice("94");
+    form.editQuantity("1");
+    warnAnswer = std::nullopt;
+    EXPECT_FALSE(run(form.submitTask()));
+    EXPECT_EQ(warnings, 2) << "the other side still warns";
+    EXPECT_EQ(sent.size(), 2);
+}
+
+TEST_F(SpotOrderFormTest, TickerOfAnotherSymbolIsIgnoredAndAvailableRoundsDown)
+{
+    form.setTicker("eth_usdt", QString("3000"));
+    EXPECT_EQ(form.lastPrice(), QString("100"));
+    form.selectOrderType(1);
+    form.selectOrderType(0);
+    EXPECT_EQ(form.priceText(), "100");
+    form.setAvailableBalances(QHash<QString, QString>{{"usdt", "12.3499999"}});
+    EXPECT_EQ(form.availableText(), "12.34 USDT");
+    form.tapSide(1);
+    EXPECT_EQ(form.availableText(), "-");
+    form.depthClick("88.5", "eth_usdt");
+    EXPECT_EQ(form.priceText(), "100");
+    form.depthClick("88.5", "btc_usdt");
+    EXPECT_EQ(form.priceText(), "88.5");
+}
+
+TEST_F(SpotOrderFormTest, SliderFillsAndStepAdjustment)
+{
+    form.editPrice("3");
+    form.setAvailableBalances(QHash<QString, QString>{{"usdt", "100"}});
+    form.sliderMoved(25);
+    EXPECT_EQ(form.quantityText(), "8.3333");
+    EXPECT_EQ(form.totalText(), "25");
+    form.sliderReleased();
+    form.setQuantityStep(0.001);
+    form.editQuantity("0.0015");
+    EXPECT_FALSE(form.quantityConforms());
+    EXPECT_EQ(form.adjustedQuantity(), QString("0.001"));
+    form.quantityFocusLost();
+    EXPECT_EQ(form.quantityText(), "0.001");
+    EXPECT_TRUE(form.quantityConforms());
+}
+
+} // namespace

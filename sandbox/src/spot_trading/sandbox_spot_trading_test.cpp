@@ -1,0 +1,151 @@
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+#include "sandbox/src/sandbox_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SandboxSpotTradingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SandboxServer::Options options;
+        options.tickMs = 0;
+        server = std::make_unique<SandboxServer>(options);
+        ASSERT_TRUE(server->start(0));
+    }
+
+    QJsonObject call(const QByteArray& method, const QString& path, const QJsonObject& body = {},
+                     const QByteArray& token = "tok-alice")
+    {
+        QNetworkRequest req(server->baseUrl().resolved(QUrl(path)));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        if (!token.isEmpty())
+            req.setRawHeader("Authorization", "Bearer " + token);
+        QNetworkReply* reply = nam.sendCustomRequest(req, method, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+        const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return out;
+    }
+
+    QString lastPrice()
+    {
+        const auto* inst = server->simulator().find(u"btc_usdt");
+        return MarketSimulator::formatScaled(inst->price, inst->priceScale);
+    }
+
+    QJsonObject balance(const QString& coin, const QByteArray& token = "tok-alice")
+    {
+        const auto assets = call("GET", "/v1/spot/balance/balances", {}, token)["data"].toObject()["assets"].toArray();
+        for (const auto& a : assets) {
+            if (a.toObject()["currency"].toString() == coin)
+                return a.toObject();
+        }
+        return {};
+    }
+
+    std::unique_ptr<SandboxServer> server;
+    QNetworkAccessManager nam;
+};
+
+TEST_F(SandboxSpotTradingTest, LimitBuyFreezesRestsThenCancelRestoresTheBalance)
+{
+    const Decimal half = Decimal::fromString(lastPrice()).divide(Decimal(2), 2, Decimal::Rounding::Floor);
+    const QJsonObject placed = call("POST", "/v1/spot/order/order",
+                                    {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "LIMIT"}, {"timeInForce", "GTC"},
+                                     {"price", half.toString()}, {"quantity", "0.01"}, {"quoteQty", QJsonValue()}});
+    ASSERT_EQ(placed["code"].toInt(), 0) << placed["msg"].toString().toStdString();
+    const QString id = placed["data"].toObject()["orderId"].toString();
+
+    server->tick();
+    const auto open = call("GET", "/v1/spot/order/open-order")["data"].toArray();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0].toObject()["orderId"].toString(), id);
+    EXPECT_EQ(open[0].toObject()["state"].toString(), "NEW");
+    const Decimal frozen = half * Decimal::fromString("0.01");
+    EXPECT_EQ(Decimal::fromString(balance("usdt")["frozenAmount"].toString()), frozen);
+    EXPECT_EQ(Decimal::fromString(balance("usdt")["availableAmount"].toString()), Decimal(10000) - frozen);
+
+    // another user sees nothing of it
+    EXPECT_TRUE(call("GET", "/v1/spot/order/open-order", {}, "tok-bob")["data"].toArray().isEmpty());
+
+    EXPECT_EQ(call("DELETE", "/v1/spot/order/order?orderId=" + id)["code"].toInt(), 0);
+    EXPECT_TRUE(call("GET", "/v1/spot/order/open-order")["data"].toArray().isEmpty());
+    EXPECT_EQ(balance("usdt")["availableAmount"].toString(), "10000");
+    EXPECT_EQ(balance("usdt")["frozenAmount"].toString(), "0");
+    const auto history = call("GET", "/v1/spot/order/history-order")["data"].toObject()["items"].toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].toObject()["state"].toString(), "CANCELED");
+}
+
+TEST_F(SandboxSpotTradingTest, CrossedLimitFillsOnTheTickAndPushesUnderTheListenKey)
+{
+    QWebSocket ws;
+    QList<QJsonObject> frames;
+    QObject::connect(&ws, &QWebSocket::textMessageReceived,
+                     [&](const QString& t) { frames << QJsonDocument::fromJson(t.toUtf8()).object(); });
+    ws.open(server->wsUrl(SandboxSocketKind::SpotPrivate));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000));
+    ws.sendTextMessage(QStringLiteral(R"({"method":"subscribe","params":["order","balance","trade"],"listenKey":"tok-alice"})"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::SpotPrivate).size() == 3; }, 5000));
+
+    const Decimal twice = Decimal::fromString(lastPrice()) * Decimal(2);
+    ASSERT_EQ(call("POST", "/v1/spot/order/order",
+                   {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "LIMIT"}, {"price", twice.toString()},
+                    {"quantity", "0.001"}})["code"].toInt(), 0);
+    server->tick();
+    EXPECT_TRUE(call("GET", "/v1/spot/order/open-order")["data"].toArray().isEmpty());
+    // paid at the order's price, 0.1 % of the bought coin kept as fee
+    EXPECT_EQ(Decimal::fromString(balance("usdt")["totalAmount"].toString()),
+              Decimal(10000) - twice * Decimal::fromString("0.001"));
+    EXPECT_EQ(Decimal::fromString(balance("btc")["totalAmount"].toString()), Decimal::fromString("0.500999"));
+    const auto deals = call("GET", "/v1/spot/order/trade")["data"].toObject()["items"].toArray();
+    ASSERT_EQ(deals.size(), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::any_of(frames.begin(), frames.end(), [](const QJsonObject& f) {
+            return f["event"] == "order" && f["data"].toObject()["st"] == "FILLED";
+        });
+    }, 5000));
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const QJsonObject& f) { return f["event"] == "trade"; }));
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const QJsonObject& f) {
+        return f["event"] == "balance" && f["data"].toObject()["c"] == "btc";
+    }));
+}
+
+TEST_F(SandboxSpotTradingTest, MarketOrdersFillAtOnceAndRefuseWhatTheBalanceCannotCover)
+{
+    const QJsonObject sold = call("POST", "/v1/spot/order/order",
+                                  {{"symbol", "btc_usdt"}, {"side", "SELL"}, {"type", "MARKET"}, {"quantity", "0.1"}});
+    ASSERT_EQ(sold["code"].toInt(), 0);
+    EXPECT_EQ(balance("btc")["totalAmount"].toString(), "0.4");
+    const Decimal proceeds = Decimal::fromString(lastPrice()) * Decimal::fromString("0.1");
+    EXPECT_GT(Decimal::fromString(balance("usdt")["totalAmount"].toString()), Decimal(10000));
+    EXPECT_LT(Decimal::fromString(balance("usdt")["totalAmount"].toString()), Decimal(10000) + proceeds);
+
+    EXPECT_EQ(call("POST", "/v1/spot/order/order",
+                   {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "MARKET"}, {"quoteQty", "20000"}})["code"].toInt(),
+              3010);
+    EXPECT_EQ(call("POST", "/v1/spot/order/order", {{"symbol", "nope"}, {"side", "BUY"}, {"type", "MARKET"}})["code"].toInt(),
+              3001);
+    EXPECT_EQ(call("POST", "/v1/spot/order/order", {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "LIMIT"},
+                                                   {"price", "-1"}, {"quantity", "1"}})["code"].toInt(),
+              3002);
+    EXPECT_EQ(call("GET", "/v1/spot/balance/balances", {}, "")["code"].toInt(), 401);
+    const auto history = call("GET", "/v1/spot/order/history-order")["data"].toObject();
+    EXPECT_FALSE(history["hasPrev"].toBool());
+    EXPECT_EQ(history["items"].toArray().size(), 1);
+}
+
+} // namespace
