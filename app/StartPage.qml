@@ -9,7 +9,7 @@ Rectangle {
 
     property string routeName
 
-    color: AppThemeData.colors.pagePrimary
+    color: AppTheme.colors.pagePrimary
 
     Column {
         anchors.centerIn: parent
@@ -26,7 +26,7 @@ Rectangle {
             text: "Ravu"
             weight: "bold"
             pixelSize: ScreenUtil.sp(28)
-            color: AppThemeData.colors.textPrimary
+            color: AppTheme.colors.textPrimary
         }
 
         StyledText {
@@ -36,7 +36,7 @@ Rectangle {
                   ? StartPageState.lineName + " · " + StartPageState.baseUrl
                   : StartPageState.baseUrl
             pixelSize: ScreenUtil.sp(12)
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
         }
 
         StyledText {
@@ -44,7 +44,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: StartPageState.signedIn ? "Signed in" : "Guest"
             pixelSize: ScreenUtil.sp(12)
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "app/app_entry.h"
 
 #include "app/app_startup.h"
+#include "app/app_startup_hooks.h"
 #include "app/error_zone.h"
 #include "common/log/logger.h"
 
@@ -36,5 +37,6 @@ void appMain(QQmlApplicationEngine& engine)
 
 void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> started)
 {
+    installAppStartupHooks();
     runEntry(engine, std::move(started));
 }

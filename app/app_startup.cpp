@@ -4,6 +4,7 @@
 #include "app/error_zone.h"
 #include "app/flavors.h"
 #include "app/image_cache_repair.h"
+#include "app/initial_binding.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
 #include "features/account/account_setup.h"
@@ -36,6 +37,7 @@
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "platform/vendors/badge/app_badge.h"
 #include "platform/vendors/crash/crash_reporter.h"
+#include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
 
 #include <QPointer>
@@ -140,6 +142,10 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
 
     Router& router = Router::instance();
     addWidgetGalleryRoute(router);
+    installRootNavigatorObservers(router);
+    PerformanceMonitor::instance().resumeEnd(QString());
+    logger.d(QStringLiteral("========main build"));
+    InitialBinding().dependencies();
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -265,7 +271,7 @@ QCoro::Task<> AppStartup::_onLoginState(bool isLogin)
             co_await hooks.removeChat();
         if (hooks.removePopups)
             co_await hooks.removePopups();
-        AnalyticsSdk::instance().setUserId(QString());
+        AnalyticsService::instance().setUserId(QString());
         co_return;
     }
 
@@ -285,7 +291,7 @@ QCoro::Task<> AppStartup::_onLoginState(bool isLogin)
             logger.e(QStringLiteral("login device sync failed: ") + describe(std::current_exception()));
         }
     }
-    AnalyticsSdk::instance().setUserId(QString::number(userId));
+    AnalyticsService::instance().setUserId(QString::number(userId));
     AnalyticsService::instance().logEvent(QStringLiteral("home_login_view"));
 }
 

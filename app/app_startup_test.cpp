@@ -11,7 +11,13 @@
 #include "common/network/api_exception.h"
 #include "common/network/smart_domain/network_line_speed_test_service.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/analytics_service.h"
+#include "common/service/app_repository.h"
+#include "common/service/app_state_service.h"
+#include "common/service/currency_service.h"
 #include "common/service/locale_controller.h"
+#include "common/service/popup_service.h"
+#include "common/service/route_history_manager.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
@@ -111,6 +117,8 @@ protected:
         F::resetForTest();
         Get::reset();
         Intl::reset();
+        RouteHistoryManager::instance().resetForTest();
+        AnalyticsService::instance().resetForTest();
     }
 
     /// Runs the QA entry to its end; an error it stops with is rethrown here.
@@ -354,6 +362,41 @@ TEST_F(StartupTest, TheEntryAnswersAfterItReturned)
     ASSERT_TRUE(waitFor([&] { return started.has_value(); }));
     EXPECT_TRUE(*started);
     EXPECT_NE(window(), nullptr);
+}
+
+TEST_F(StartupTest, TheEntryInstallsItsOwnServicesAndSyncsAStoredSignIn)
+{
+    storeSignIn(8, QStringLiteral("dana"));
+    restart();
+    std::optional<bool> started;
+    appMain(*engine, [&](bool ok) { started = ok; });
+    ASSERT_TRUE(waitFor([&] { return started.has_value(); }));
+    ASSERT_TRUE(*started);
+
+    // After the restored sign-in: the pop-ups are fetched and the device is synced, in that order.
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(AppRepository::deviceSyncPath).isEmpty(); }));
+    const QList<SandboxRecord> popups = sandbox().requests(PopupService::getPath);
+    ASSERT_FALSE(popups.isEmpty());
+    EXPECT_LT(popups.first().atMs, sandbox().requests(AppRepository::deviceSyncPath).first().atMs + 1);
+    EXPECT_EQ(sandbox().requests(AppRepository::deviceSyncPath).first().json().toObject().value("userId").toInt(), 8);
+    ASSERT_TRUE(waitFor([&] { return Get::isRegistered<PopupService>(); }));
+
+    // The navigation services and the initial binding's services, with the rate polling running.
+    EXPECT_TRUE(Get::isRegistered<AppStateService>());
+    EXPECT_TRUE(Get::isRegistered<RouteListenerService>());
+    ASSERT_TRUE(Get::isRegistered<CurrencyService>());
+    EXPECT_TRUE(Get::find<CurrencyService>()->isPolling());
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(TokenRepository::convertPath).isEmpty(); }));
+    EXPECT_TRUE(RouteHistoryManager::instance().routeHistory().contains(Router::instance().currentRoute()));
+
+    // Pausing records where the user was.
+    AppLifecycle::instance().simulate(AppLifecycle::State::paused);
+    AppLifecycle::instance().simulate(AppLifecycle::State::resumed);
+    EXPECT_EQ(Get::find<AppStateService>()->currentRoute(), Router::instance().currentRoute());
+
+    // Signing out removes the pop-up service.
+    QCoro::waitFor(Get::find<UserService>()->resetUser());
+    ASSERT_TRUE(waitFor([&] { return !Get::isRegistered<PopupService>(); }));
 }
 
 TEST_F(StartupTest, ARootThatCannotBeBuiltFailsTheStart)

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/api_exception.h"
 #include "common/network/http/http_types.h"
+#include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
 #include "platform/channels/method_channel.h"
 #include "platform/core/clock.h"
@@ -279,16 +280,8 @@ void AppErrorZone::reportError(const QString& text, const QString& stack, const 
 {
     // Reporting must not fail the code that ran into the error.
     try {
-        QVariantMap metadata{
-            {QStringLiteral("page"), Router::instance().currentRoute()},
-            {QStringLiteral("time"), Clock::instance().now().toUTC().toString(Qt::ISODateWithMs)},
-        };
-        if (UserService* user = Get::tryFind<UserService>())
-            metadata.insert(QStringLiteral("userId"), QString::number(user->getUserId()));
         t_reporting = true;
-        PerformanceMonitor::instance().reportError(text, stack, metadata);
-        if (!details.isEmpty())
-            CrashReporter::instance().recordError(text, stack, false, details);
+        AnalyticsService::instance().reportError(text, stack, details);
         t_reporting = false;
     } catch (...) {
         t_reporting = false;

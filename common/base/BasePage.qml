@@ -41,7 +41,7 @@ Item {
     property var safeAreaInsets: ({ "top": 0, "bottom": 0, "left": 0, "right": 0 })
     /// Lift the body above the on-screen keyboard.
     property bool resizeToAvoidBottomInset: true
-    property color backgroundColor: AppThemeData.colors.bgCommonPrimary
+    property color backgroundColor: AppTheme.colors.bgCommonPrimary
     /// The app bar above the body; none when null.
     property Component appBar: null
     /// An outer wrapper: the page's scaffold is placed inside the wrapper's item, on top of it.

@@ -7,7 +7,7 @@ import App
 BasePage {
     objectName: "baseState"
     cachesController: true
-    backgroundColor: AppThemeData.colors.pagePrimary
+    backgroundColor: AppTheme.colors.pagePrimary
     safeAreaTop: true
     safeAreaBottom: true
     safeAreaLeft: true

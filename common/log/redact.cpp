@@ -56,6 +56,11 @@ const QSet<QString>& secretNames()
         QStringLiteral("idtoken"),
         QStringLiteral("credential"),
         QStringLiteral("loginby2fa"),
+        QStringLiteral("qrkey"),
+        QStringLiteral("fcmtoken"),
+        QStringLiteral("pushtoken"),
+        QStringLiteral("devicetoken"),
+        QStringLiteral("registrationid"),
     };
     return names;
 }

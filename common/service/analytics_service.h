@@ -1,6 +1,13 @@
 #pragma once
-// Named analytics events with the app's common parameters, sent to the analytics SDK. Callers do
-// not wait; nothing here fails to them.
+// The one front end for named analytics events. Each event carries the common parameters (device,
+// build, user, KYC, invitation, current and previous page, entry source) and goes to the
+// performance monitor, then the analytics SDK. On top of the route history it reports how long the
+// user stays on a few key pages. Callers do not wait; nothing here fails to them.
+#include "platform/get/subscription.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -11,7 +18,52 @@ public:
 
     /// The common parameters, then the caller's on top (a caller's key wins); every value as text.
     void logEvent(const QString& name, const QVariantMap& parameters = {});
+    /// The next event named nextEvent carries source as its "source_component".
+    void markNextRouteEntrySource(const QString& source, const QString& nextEvent);
+    /// The signed-in user's id; "" after sign-out.
+    void setUserId(const QString& id);
+    /// To the performance monitor with the page, user, time and user agent; with details, also a
+    /// crash record.
+    void reportError(const QString& message, const QString& stackText, const QJsonObject& errorDetails = {});
+    /// Ends and reports the stay of the top route (the app went to the background).
+    void reportAllRouteStayDuration();
+
+    /// The common parameters of an event logged now, in their order of keys.
+    QVariantMap commonParameters() const;
+    QString invitation() const { return _invitation; }
+
+    /// Reads the device parameters and the invitation again and follows the sign-in state; the
+    /// first use does this on its own.
+    void start();
+    /// Tracked route -> stay event.
+    static const QHash<QString, QString>& trackedPages();
+    static const QStringList& entrySourceEvents();
+
+    void _handleRouteEnter(const QString& name);
+    void _reportRouteStayDuration(const QString& route);
+
+    void resetForTest();
 
 private:
     AnalyticsService() = default;
+    void _followLogin();
+    void _initDeviceInfo();
+    void _initInviteStatus();
+
+    struct RouteStayInfo
+    {
+        qint64 startMs = 0;
+        QString event;
+    };
+
+    bool _started = false;
+    QString _deviceId, _userAgent, _ipAddress, _appVersion, _platform;
+    QString _invitation;
+    QHash<QString, RouteStayInfo> _stays;
+    QString _pendingSource, _pendingNextEvent;
+    Subscription _route;
+    Subscription _login;
+    Subscription _lifecycle;
+    bool _loginFollowed = false;
+    quint64 _generation = 0;
 };

@@ -10,3 +10,23 @@ void LocaleController::updateLocale(const AppLocale& locale)
     _locale = locale;
     Q_EMIT localeChanged();
 }
+
+namespace {
+
+PublishSubject<AppLocale>& localeSubject()
+{
+    static PublishSubject<AppLocale> subject;
+    return subject;
+}
+
+} // namespace
+
+void LocaleController::updateAppLocale(const AppLocale& locale)
+{
+    localeSubject().add(locale);
+}
+
+Stream<AppLocale> LocaleController::localeStream()
+{
+    return localeSubject().stream();
+}

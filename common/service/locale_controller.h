@@ -1,6 +1,7 @@
 #pragma once
 // The app's current UI locale. Screens follow it through the localisation host.
 #include "l10n/app_locale.h"
+#include "platform/get/subject.h"
 
 #include <QObject>
 
@@ -17,6 +18,10 @@ public:
 
     /// Makes `locale` the app's locale; every screen then shows its texts.
     void updateLocale(const AppLocale& locale);
+
+    /// Tells the listeners of localeStream() about a locale the user chose; no replay.
+    static void updateAppLocale(const AppLocale& locale);
+    static Stream<AppLocale> localeStream();
 
 Q_SIGNALS:
     void localeChanged();

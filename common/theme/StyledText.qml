@@ -8,11 +8,11 @@ Text {
     property string weight: "regular"
     property real pixelSize: ScreenUtil.sp(14)
 
-    font.family: AppThemeData.fontFamily
+    font.family: AppTheme.fontFamily
     font.weight: root.weight === "light" ? Font.Light
                : root.weight === "medium" ? Font.Medium
                : root.weight === "semiBold" ? Font.DemiBold
                : root.weight === "bold" ? Font.Bold : Font.Normal
-    font.pixelSize: Math.max(1, Math.round(root.pixelSize))
+    font.pointSize: ScreenUtil.pxFont(Math.max(1, root.pixelSize))
     font.letterSpacing: 0
 }

@@ -2,13 +2,12 @@ import QtQuick
 import App
 
 // A text in one of the design tokens: TokenText { token: "regular14textSecondary"; text: "..." }.
-// The style follows theme, rise/fall and screen-scale changes.
+// The style comes from the nearest theme carrier and follows theme, rise/fall and screen-scale changes.
 Text {
     id: root
 
     property string token: "regular14textPrimary"
-    readonly property textStyle textStyle: AppThemeData.revision >= 0 ? DesignTextStyles.style(root.token)
-                                                                       : DesignTextStyles.style(root.token)
+    readonly property textStyle textStyle: AppTheme.styles[root.token] ?? AppTheme.style(root.token)
 
     font: root.textStyle.font
     color: root.textStyle.color

@@ -1,5 +1,7 @@
 #include "common/theme/screen_util.h"
 
+#include "common/theme/text_styles.h"
+
 #include "common/utils/foldable_helper.h"
 
 #include <QWindow>
@@ -64,6 +66,30 @@ void ScreenUtil::resetForTest()
 {
     follow(nullptr);
     _statusBar = 0;
+    _bottomSafe = 0;
     _width = -1; // forces the change below to notify
     configure(375, 812, false);
+}
+
+double ScreenUtil::spFont(double n) const
+{
+    return fontPointsForPixels(sp(n));
+}
+
+double ScreenUtil::pxFont(double px) const
+{
+    return fontPointsForPixels(px);
+}
+
+double ScreenUtil::fontPixels(const QFont& font) const
+{
+    return fontPixelSize(font);
+}
+
+void ScreenUtil::setBottomSafeInset(double inset)
+{
+    if (inset == _bottomSafe)
+        return;
+    _bottomSafe = inset;
+    Q_EMIT changed();
 }

@@ -6,6 +6,7 @@
 //   Nsp = N × f, or N on a foldable device
 //   N sw / N sh = N × the logical screen width / height
 // The root configures it from its window; before that a 375 × 812 phone is assumed.
+#include <QFont>
 #include <QJSEngine>
 #include <QObject>
 #include <QPointer>
@@ -25,6 +26,7 @@ class ScreenUtil : public QObject
     Q_PROPERTY(double screenWidth READ screenWidth NOTIFY changed)
     Q_PROPERTY(double screenHeight READ screenHeight NOTIFY changed)
     Q_PROPERTY(double statusBarHeight READ statusBarHeight NOTIFY changed)
+    Q_PROPERTY(double bottomSafeInset READ bottomSafeInset NOTIFY changed)
     Q_PROPERTY(bool foldable READ foldable NOTIFY changed)
 
 public:
@@ -46,6 +48,9 @@ public:
     double screenWidth() const { return _width; }
     double screenHeight() const { return _height; }
     double statusBarHeight() const { return _statusBar; }
+    /// The bottom inset of the screen's safe area (a home indicator); 0 on a desktop.
+    double bottomSafeInset() const { return _bottomSafe; }
+    void setBottomSafeInset(double inset);
     bool foldable() const { return _foldable; }
 
     Q_INVOKABLE double w(double n) const { return n * _fw; }
@@ -54,6 +59,12 @@ public:
     Q_INVOKABLE double r(double n) const { return n * scaleRadius(); }
     Q_INVOKABLE double sw(double n) const { return n * _width; }
     Q_INVOKABLE double sh(double n) const { return n * _height; }
+    /// For font.pointSize: the point size that draws n sp, fractions kept (font.pixelSize is whole).
+    Q_INVOKABLE double spFont(double n) const;
+    /// For font.pointSize: the point size that draws px logical pixels.
+    Q_INVOKABLE double pxFont(double px) const;
+    /// The pixel size a font is drawn at, whether it was set in pixels or points.
+    Q_INVOKABLE double fontPixels(const QFont& font) const;
 
     /// Tests: back to the 375 × 812 phone.
     void resetForTest();
@@ -69,6 +80,7 @@ private:
     double _fw = 1;
     double _fh = 1;
     double _statusBar = 0;
+    double _bottomSafe = 0;
     bool _foldable = false;
     QPointer<QWindow> _window;
     QMetaObject::Connection _widthConn;

@@ -2,13 +2,40 @@
 
 #include "common/theme/screen_util.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtMath>
+
+namespace {
+// The resolution Qt turns point sizes into pixels with (the primary screen's logical DPI).
+double fontDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                    ? QGuiApplication::primaryScreen()
+                                    : nullptr)
+        return qRound(screen->logicalDotsPerInchY());
+    return 96;
+}
+} // namespace
+
+double fontPointsForPixels(double pixels)
+{
+    return pixels * 72.0 / fontDpi();
+}
+
+double fontPixelSize(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * fontDpi() / 72.0;
+}
 
 QFont TextStyle::font() const
 {
     QFont f(fontFamily);
     f.setWeight(QFont::Weight(fontWeight));
-    f.setPixelSize(std::max(1, qRound(fontSize)));
+    // A pixel size would be rounded to whole pixels; a point size keeps 14.4 as 14.4.
+    f.setPointSizeF(fontPointsForPixels(std::max(1.0, fontSize)));
     f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return f;
 }

@@ -13,6 +13,11 @@
 /// The app font's family, as screens name it.
 inline constexpr const char* kAppFontFamily = "IBMPlexSans";
 
+/// The point size a font needs to be drawn pixels high, fractions kept (QFont's pixel size is whole).
+double fontPointsForPixels(double pixels);
+/// The pixel size a font is drawn at, whether it was given in pixels or in points.
+double fontPixelSize(const QFont& font);
+
 struct FontWeightApp
 {
     static constexpr int regular = 400;
@@ -39,7 +44,7 @@ public:
     std::optional<QColor> color;
     double letterSpacing = 0.0;
 
-    /// The family, weight and size (whole pixels, as Qt Quick draws them) with no extra spacing.
+    /// The family, weight and size (fractional pixels kept) with no extra spacing.
     QFont font() const;
     bool hasColor() const { return color.has_value(); }
     QColor colorOrTransparent() const { return color.value_or(QColor(Qt::transparent)); }

@@ -126,12 +126,12 @@ TEST_F(ThemeTest, QmlTokenTextRestylesOnThemeChange)
     ASSERT_TRUE(text) << component.errorString().toStdString();
     EXPECT_EQ(text->property("color").value<QColor>(), QColor::fromRgba(0xFF070808));
     EXPECT_EQ(text->property("font").value<QFont>().weight(), QFont::DemiBold);
-    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 16);
+    EXPECT_NEAR(fontPixelSize(text->property("font").value<QFont>()), 16, 0.01);
 
     updateTheme(Brightness::dark);
     EXPECT_EQ(text->property("color").value<QColor>(), QColor::fromRgba(0xFFFFFFFF));
     ScreenUtil::instance().configure(450, 900);
-    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 19); // 16 × 1.2, whole pixels
+    EXPECT_NEAR(fontPixelSize(text->property("font").value<QFont>()), 19.2, 0.01); // 16 × 1.2, fraction kept
 }
 
 TEST(AppFonts, BundledFamilyAnswersToTheDesignName)

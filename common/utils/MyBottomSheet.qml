@@ -21,7 +21,7 @@ Item {
         objectName: "myBottomSheetBackground"
         anchors.fill: parent
         radius: 20
-        color: AppThemeData.colors.bgCommonPrimary
+        color: AppTheme.colors.bgCommonPrimary
 
         // Square bottom corners.
         Rectangle {

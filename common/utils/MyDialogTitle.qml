@@ -53,8 +53,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - x - (closeIcon.visible ? closeIcon.width : 0)
             text: header.title
-            color: AppThemeData.colors.textPrimary
-            font.pixelSize: ScreenUtil.sp(header.titleSize)
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(header.titleSize)
             font.weight: header.isTitle ? Font.Bold : Font.Normal
             elide: Text.ElideRight
         }

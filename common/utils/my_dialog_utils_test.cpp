@@ -1,4 +1,5 @@
 #include "common/utils/my_dialog_utils.h"
+#include "common/theme/text_styles.h"
 
 #include "common/utils/select_symbol_controller.h"
 #include "platform/get/reactive.h"
@@ -120,7 +121,7 @@ TEST_F(MyDialogUtilsTest, TitleRowVariants)
     EXPECT_FALSE(page.item("myDialogTitleClose")->isVisible());
     const QFont font = page.item("myDialogTitleText")->property("font").value<QFont>();
     EXPECT_EQ(font.weight(), QFont::Normal);
-    EXPECT_DOUBLE_EQ(font.pixelSize(), 18) << "18 design units on the 375-wide design screen";
+    EXPECT_NEAR(fontPixelSize(font), 18, 0.01) << "18 design units on the 375-wide design screen";
 }
 
 TEST_F(MyDialogUtilsTest, ToastsStackAndEachGoesTwoSecondsAfterItsStart)

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "appNavBar"
     implicitWidth: parent ? parent.width : ScreenUtil.screenWidth
     implicitHeight: ScreenUtil.statusBarHeight + 44 + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     Behavior on color {
         ColorAnimation {
@@ -40,7 +40,7 @@ Rectangle {
                 width: ScreenUtil.w(24)
                 height: ScreenUtil.w(24)
                 source: "assets/images/common/icon_nav_back_new.svg"
-                tint: AppThemeData.colors.white78
+                tint: AppTheme.colors.white78
             }
         }
 

@@ -11,17 +11,17 @@ Column {
     property string errorText
     property var validator: null
     property bool validateOnInteraction: true
-    property color fillColor: AppThemeData.colors.cardBg1
+    property color fillColor: AppTheme.colors.cardBg1
     property color normalBorderColor: "transparent"
-    property color focusBorderColor: AppThemeData.colors.white78
-    property color errorBorderColor: AppThemeData.colors.red3
+    property color focusBorderColor: AppTheme.colors.white78
+    property color errorBorderColor: AppTheme.colors.red3
     property real leftPadding: ScreenUtil.w(16)
     property real rightPadding: ScreenUtil.w(16)
     property real verticalPadding: (48 - 1.2 * ScreenUtil.sp(14)) / 2
     property real prefixWidth: 0
     property Component suffixIcon: null
     property bool touched: false
-    readonly property real lineHeightPx: 1.2 * input.font.pixelSize
+    readonly property real lineHeightPx: 1.2 * ScreenUtil.fontPixels(input.font)
     readonly property string validationError: root.validator && root.touched ? (root.validator(input.text) || "") : ""
     readonly property string shownError: root.errorText.length > 0 ? root.errorText : root.validationError
     readonly property string stateWord: input.hasFocus ? "focus" : (root.shownError.length > 0 ? "error" : "normal")
@@ -70,8 +70,8 @@ Column {
         visible: root.shownError.length > 0
         width: root.width
         token: "regular12textPrimary"
-        color: AppThemeData.colors.red3
-        font.pixelSize: ScreenUtil.sp(12)
+        color: AppTheme.colors.red3
+        font.pointSize: ScreenUtil.spFont(12)
         lineHeight: 1.3
         wrapMode: Text.Wrap
         maximumLineCount: 5

@@ -28,7 +28,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: ScreenUtil.h(0.5)
-        color: AppThemeData.colors.dividerColor
+        color: AppTheme.colors.dividerColor
     }
 
     Item {
@@ -113,7 +113,7 @@ Item {
                 width: ScreenUtil.w(24)
                 height: ScreenUtil.w(24)
                 source: "assets/images/common/icon_nav_back_new.svg"
-                tint: AppThemeData.colors.textPrimary
+                tint: AppTheme.colors.textPrimary
             }
         }
     }
@@ -146,7 +146,7 @@ Item {
                         width: ScreenUtil.w(iconTap.iconSize)
                         height: ScreenUtil.w(iconTap.iconSize)
                         source: iconTap.modelData.icon
-                        tint: AppThemeData.colors.textPrimary
+                        tint: AppTheme.colors.textPrimary
                     }
                 }
             }

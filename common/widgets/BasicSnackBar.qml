@@ -20,14 +20,18 @@ Item {
     implicitWidth: 32 + root.iconSide + root.iconGap + messageText.width
     implicitHeight: 20 + Math.max(root.iconSide, messageText.height)
 
-    Rectangle {
-        // a soft shadow below and to the right
-        x: ScreenUtil.w(4) - 1
-        y: ScreenUtil.w(5) - 1
-        width: parent.width + 2
-        height: parent.height + 2
-        radius: ScreenUtil.w(8) + 1
+    // Black at 12 %, 4w right and 5w down, blurred by 12, spread 1.
+    BoxShadow {
+        id: shadow
+        objectName: "basicSnackBarShadow"
+        anchors.fill: parent
+        anchors.margins: -shadow.extent
         color: "#1F000000"
+        cornerRadius: ScreenUtil.w(8)
+        blurRadius: 12
+        spreadRadius: 1
+        offsetX: ScreenUtil.w(4)
+        offsetY: ScreenUtil.w(5)
     }
 
     Rectangle {

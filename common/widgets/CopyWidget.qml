@@ -30,7 +30,7 @@ Item {
         width: root.width - x - 4 - copyButton.width
         weight: root.bold ? "bold" : "regular"
         pixelSize: ScreenUtil.sp(root.valueFontSize)
-        color: AppThemeData.colors.textPrimary
+        color: AppTheme.colors.textPrimary
         text: WidgetUtils.fixAutoLines(root.value)
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WrapAnywhere
@@ -49,7 +49,7 @@ Item {
         ThemedImage {
             anchors.fill: parent
             source: "assets/ravu_images/common/copy.svg"
-            tint: AppThemeData.colors.textPrimary
+            tint: AppTheme.colors.textPrimary
         }
     }
 }

@@ -25,9 +25,9 @@ Item {
         objectName: "countdownTimerCircularPainter"
         anchors.fill: parent
         animation: countdown.value
-        backgroundColor: AppThemeData.colors.inputInfoColor
-        trackColor: AppThemeData.colors.bgStrokeTertiaryLine
-        progressColor: AppThemeData.colors.btnPrimary
+        backgroundColor: AppTheme.colors.inputInfoColor
+        trackColor: AppTheme.colors.bgStrokeTertiaryLine
+        progressColor: AppTheme.colors.btnPrimary
         strokeWidth: ScreenUtil.w(8)
         inset: ScreenUtil.w(7)
     }

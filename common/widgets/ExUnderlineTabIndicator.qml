@@ -7,7 +7,7 @@ Item {
     id: root
 
     property rect tab: Qt.rect(0, 0, width, height)
-    property color sideColor: AppThemeData.colors.textPrimary
+    property color sideColor: AppTheme.colors.textPrimary
     property real sideWidth: ScreenUtil.w(2)
     property real indicatorWidth: 0
     property var borderRadius: undefined

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property rect tab: Qt.rect(0, 0, width, height)
-    property color color: AppThemeData.colors.brand
+    property color color: AppTheme.colors.brand
     property real lineWidth: ScreenUtil.w(24)
     property real lineHeight: ScreenUtil.h(2)
     readonly property rect indicatorRect: TabIndicatorGeometry.fixedWidth(root.tab, root.lineWidth, root.lineHeight)

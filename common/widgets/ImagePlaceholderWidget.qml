@@ -8,7 +8,7 @@ Rectangle {
     property real cornerRadius: 0
 
     objectName: "imagePlaceholderWidget"
-    color: AppThemeData.colors.bg2
+    color: AppTheme.colors.bg2
     radius: root.cornerRadius
 
     ExImage {

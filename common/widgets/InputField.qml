@@ -3,17 +3,34 @@ import App
 
 // The standard single-line form field: a 48-pixel box for 14sp text, filled cardBg1, outline
 // transparent, white78 when focused and red3 when in error (a focused field keeps the focus outline
-// and shows the error only by its text).
+// and shows the error only by its text). A given outline colour for a state replaces its default.
 AppTextFormField {
     id: root
 
     property string hintText
-    property color textColor: AppThemeData.colors.white78
+    property color textColor: AppTheme.colors.white78
+    /// A textStyle for the entered text (regular 14sp in white78 when absent).
+    property var style: undefined
+    /// A textStyle for the hint (regular 14sp in the fixed grey when absent).
+    property var hintStyle: undefined
     property var contentPadding: undefined   // {left, top, right, bottom}
     property bool prefixGap: false
     property bool obscureText: false
     property var inputFormatters: []
     property int maxLength: -1
+    /// "number", "emailAddress", "text", "visiblePassword", "phone" or "decimal"; "" for the default.
+    property string keyboardType: ""
+    /// "next" moves the focus on, "done" ends editing; "" for the default.
+    property string textInputAction: ""
+    property bool autofocus: false
+    property int textAlign: TextInput.AlignLeft
+    property color cursorColor: AppTheme.colors.themeNormal
+    /// Per-state outline colours; undefined keeps the default of the state.
+    property var border: undefined
+    property var enabledBorder: undefined
+    property var focusedBorder: undefined
+    property var errorBorder: undefined
+    property var focusedErrorBorder: undefined
 
     objectName: "inputField"
     width: parent ? parent.width : implicitWidth
@@ -21,10 +38,56 @@ AppTextFormField {
     rightPadding: root.contentPadding !== undefined ? root.contentPadding.right : ScreenUtil.w(16)
     verticalPadding: root.contentPadding !== undefined ? root.contentPadding.top : (48 - 1.2 * ScreenUtil.sp(14)) / 2
     prefixWidth: root.prefixGap ? ScreenUtil.w(16) : 0
+    normalBorderColor: !root.enabled ? "transparent"
+                       : root.enabledBorder !== undefined ? root.enabledBorder
+                       : root.border !== undefined ? root.border : "transparent"
+    focusBorderColor: root.shownError.length > 0
+                      ? (root.focusedErrorBorder !== undefined ? root.focusedErrorBorder : AppTheme.colors.white78)
+                      : (root.focusedBorder !== undefined ? root.focusedBorder : AppTheme.colors.white78)
+    errorBorderColor: root.errorBorder !== undefined ? root.errorBorder : AppTheme.colors.red3
     field.hintText: root.hintText
-    field.color: root.textColor
-    field.font.pixelSize: ScreenUtil.sp(14)
+    field.color: root.style !== undefined ? root.style.color : root.textColor
+    field.font.family: root.style !== undefined ? root.style.font.family : AppTheme.fontFamily
+    field.font.weight: root.style !== undefined ? root.style.font.weight : Font.Normal
+    field.font.pointSize: root.style !== undefined ? root.style.font.pointSize : ScreenUtil.spFont(14)
+    field.hintColor: root.hintStyle !== undefined ? root.hintStyle.color : "#808080"
+    field.inputItem.activeFocusOnTab: true
+    field.cursorColor: root.cursorColor
+    field.readOnly: !root.enabled
+    field.horizontalAlignment: root.textAlign
     field.echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
     field.formatters: root.inputFormatters
     field.maxLength: root.maxLength
+    field.inputMethodHints: {
+        switch (root.keyboardType) {
+        case "number": return Qt.ImhDigitsOnly
+        case "decimal": return Qt.ImhFormattedNumbersOnly
+        case "phone": return Qt.ImhDialableCharactersOnly
+        case "emailAddress": return Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        case "visiblePassword": return Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+        default: return Qt.ImhNone
+        }
+    }
+
+    // The hint in its own style, else in the field's font.
+    Binding {
+        target: root.field
+        property: "hintFont"
+        value: root.hintStyle !== undefined ? root.hintStyle.font : root.field.font
+    }
+
+    Connections {
+        target: root.field.inputItem
+        function onAccepted() {
+            if (root.textInputAction === "next") {
+                const next = root.field.inputItem.nextItemInFocusChain(true)
+                if (next)
+                    next.forceActiveFocus()
+            } else if (root.textInputAction === "done") {
+                root.field.inputItem.focus = false
+            }
+        }
+    }
+
+    Component.onCompleted: if (root.autofocus) root.field.inputItem.forceActiveFocus()
 }

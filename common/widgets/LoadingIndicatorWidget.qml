@@ -1,7 +1,9 @@
 import QtQuick
+import Qt.labs.lottieqt
 import App
 
-// The app's loading indicator: a brand-coloured arc turning on its track.
+// The app's loading indicator: the looping loading animation filling a square of the given size,
+// drawn in the dark theme's or the light theme's colours.
 Item {
     id: root
 
@@ -11,24 +13,17 @@ Item {
     implicitWidth: root.size
     implicitHeight: root.size
 
-    CountdownTimerCircularPainter {
-        id: arc
+    LottieAnimation {
+        id: animation
+        objectName: "loadingIndicatorAnimation"
         anchors.centerIn: parent
-        width: root.size * 0.7
-        height: root.size * 0.7
-        animation: 0.28
-        backgroundColor: "transparent"
-        trackColor: AppThemeData.colors.brandBg
-        progressColor: AppThemeData.colors.brand
-        strokeWidth: Math.max(2, root.size / 15)
-        inset: 0
-
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: root.visible
-        }
+        source: AppTheme.isDarkMode ? "qrc:/assets/jz.json" : "qrc:/assets/light_jz.json"
+        loops: LottieAnimation.Infinite
+        autoPlay: true
+        // Stretched to the square whatever the animation's own size.
+        scale: Math.min(root.width, root.height) / 60
+        width: 60
+        height: 60
+        onVisibleChanged: visible ? animation.play() : animation.pause()
     }
 }

@@ -16,15 +16,14 @@ Item {
     objectName: "netImageWidget"
     implicitWidth: picture.status === Image.Ready ? picture.implicitWidth : 0
     implicitHeight: picture.status === Image.Ready ? picture.implicitHeight : 0
-    clip: root.cornerRadius > 0
 
-    Image {
+    // Clipped to the rounded corners, not to the rectangle.
+    RoundedImage {
         id: picture
         objectName: "netImagePicture"
         anchors.fill: parent
         source: root.validUrl ? String(root.url) : ""
-        asynchronous: true
-        cache: true
+        radius: root.cornerRadius
         visible: status === Image.Ready
         fillMode: root.fit === "contain" ? Image.PreserveAspectFit
                 : root.fit === "fill" ? Image.Stretch

@@ -2,22 +2,25 @@ import QtQuick
 import App
 
 // A network picture with a given placeholder while it loads and when it fails; the URL is not checked.
+// The picture is clipped to radius.
 Item {
     id: root
 
     property string url
     property Component placeholder: null
+    property real radius: 0
 
     objectName: "netWorkImage"
     implicitWidth: picture.status === Image.Ready ? picture.implicitWidth : placeholderLoader.implicitWidth
     implicitHeight: picture.status === Image.Ready ? picture.implicitHeight : placeholderLoader.implicitHeight
 
-    Image {
+    // Clipped to the rounded corners, not to the rectangle.
+    RoundedImage {
         id: picture
+        objectName: "netWorkImagePicture"
         anchors.fill: parent
         source: root.url
-        asynchronous: true
-        cache: true
+        radius: root.radius
         fillMode: Image.PreserveAspectCrop
         visible: status === Image.Ready
     }

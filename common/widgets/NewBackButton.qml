@@ -21,6 +21,6 @@ CustomInkWell {
         source: "assets/images/common/icon_nav_back_new.svg"
         width: ScreenUtil.w(24)
         height: ScreenUtil.w(24)
-        tint: root.color !== undefined && root.color !== null ? root.color : AppThemeData.colors.textPrimary
+        tint: root.color !== undefined && root.color !== null ? root.color : AppTheme.colors.textPrimary
     }
 }

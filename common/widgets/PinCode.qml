@@ -10,10 +10,15 @@ Item {
     property alias text: input.text
     property QtObject errorController: null
     property bool hasError: false
+    /// Asked before pasted text goes in: function(text) returning whether to let it in; null lets
+    /// every paste through.
+    property var beforeTextPaste: null
 
     signal changed(string text)
     signal completed(string text)
     signal submitted(string text)
+    signal editingComplete()
+    signal saved(string text)
 
     objectName: "pinCode"
     implicitWidth: ScreenUtil.w(48) * root.length + ScreenUtil.w(8) * (root.length - 1)
@@ -29,6 +34,7 @@ Item {
 
     TextInput {
         id: input
+        property string previous: ""
         objectName: "pinCodeInput"
         width: 1
         height: 1
@@ -37,12 +43,24 @@ Item {
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         onTextEdited: {
+            // More than one character at once is a paste: the owner may refuse it.
+            if (input.text.length - input.previous.length > 1 && root.beforeTextPaste
+                    && !root.beforeTextPaste(input.text.substring(input.previous.length))) {
+                input.text = input.previous
+                return
+            }
+            input.previous = input.text
             root.hasError = false
             root.changed(input.text)
             if (input.text.length === root.length)
                 root.completed(input.text)
         }
-        onAccepted: root.submitted(input.text)
+        onTextChanged: if (!input.activeFocus) input.previous = input.text
+        onAccepted: {
+            root.submitted(input.text)
+            root.saved(input.text)
+        }
+        onEditingFinished: root.editingComplete()
     }
 
     Row {
@@ -67,10 +85,10 @@ Item {
                 width: ScreenUtil.w(48)
                 height: ScreenUtil.w(48)
                 radius: ScreenUtil.w(12)
-                color: AppThemeData.colors.cardBg1
+                color: AppTheme.colors.cardBg1
                 border.width: ScreenUtil.w(1)
-                border.color: root.hasError ? AppThemeData.colors.red3
-                              : (filled || current) ? AppThemeData.colors.white78 : "transparent"
+                border.color: root.hasError ? AppTheme.colors.red3
+                              : (filled || current) ? AppTheme.colors.white78 : "transparent"
                 TokenText {
                     anchors.centerIn: parent
                     token: "medium20white78"

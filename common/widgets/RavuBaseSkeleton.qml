@@ -7,7 +7,7 @@ Column {
     id: root
 
     component LineWidget: Rectangle {
-        color: AppThemeData.colors.pageTertiary
+        color: AppTheme.colors.pageTertiary
     }
 
     property var lines: []

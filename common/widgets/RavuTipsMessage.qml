@@ -13,7 +13,7 @@ Rectangle {
     implicitHeight: Math.max(ScreenUtil.w(40), Math.max(icon.y + icon.height, text.height) + 2 * ScreenUtil.w(10))
     radius: ScreenUtil.w(8)
     clip: true
-    color: AppThemeData.colors.pageTertiary
+    color: AppTheme.colors.pageTertiary
 
     ThemedImage {
         id: icon
@@ -34,7 +34,7 @@ Rectangle {
         width: root.width - x - ScreenUtil.w(12)
         text: root.message
         pixelSize: ScreenUtil.sp(12)
-        color: AppThemeData.colors.textPrimary
+        color: AppTheme.colors.textPrimary
         lineHeight: 16 / 12
         wrapMode: Text.Wrap
     }

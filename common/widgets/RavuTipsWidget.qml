@@ -25,9 +25,9 @@ Item {
         width: root.width - root.marginLeft - root.marginRight
         height: Math.max(16, text.height) + 2 * ScreenUtil.w(14)
         radius: 8
-        color: AppThemeData.colors.pageTertiary
+        color: AppTheme.colors.pageTertiary
         border.width: 1
-        border.color: AppThemeData.colors.dividerSecondary
+        border.color: AppTheme.colors.dividerSecondary
 
         ThemedImage {
             id: icon

@@ -7,7 +7,7 @@ Item {
 
     property rect tab: Qt.rect(0, 0, width, height)
     property real barHeight: ScreenUtil.w(2)
-    property color color: AppThemeData.colors.textPrimary
+    property color color: AppTheme.colors.textPrimary
     property real radius: ScreenUtil.r(9)
     readonly property rect indicatorRect: TabIndicatorGeometry.roundedUnderline(root.tab, root.barHeight)
 

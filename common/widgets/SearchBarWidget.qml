@@ -5,7 +5,7 @@ import App
 Row {
     id: root
 
-    property color backgroundColor: AppThemeData.colors.inputInfoColor
+    property color backgroundColor: AppTheme.colors.inputInfoColor
     property string hintText: Lt.text("search")
     property string cancelText: Lt.text("cancel")
     property var inputFormatters: []
@@ -24,7 +24,7 @@ Row {
         radius: ScreenUtil.w(40)
         color: root.backgroundColor
         border.width: 1
-        border.color: AppThemeData.colors.themeNormal
+        border.color: AppTheme.colors.themeNormal
         Row {
             x: ScreenUtil.w(12)
             width: parent.width - 2 * ScreenUtil.w(12)
@@ -34,7 +34,7 @@ Row {
                 width: ScreenUtil.w(14)
                 height: ScreenUtil.w(14)
                 path: "assets/images/icon_search.svg"
-                colorFilter: AppThemeData.colors.textSecondary
+                colorFilter: AppTheme.colors.textSecondary
             }
             Item { width: ScreenUtil.w(8); height: 1 }
             AppTextField {
@@ -42,9 +42,9 @@ Row {
                 width: parent.width - ScreenUtil.w(14) - ScreenUtil.w(8)
                 height: parent.height
                 hintText: root.hintText
-                hintColor: AppThemeData.colors.textHintColor
-                color: AppThemeData.colors.textPrimary
-                font.pixelSize: ScreenUtil.sp(14)
+                hintColor: AppTheme.colors.textHintColor
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 formatters: root.inputFormatters
                 inputMethodHints: root.inputMethodHints
@@ -64,9 +64,9 @@ Row {
             x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             text: root.cancelText
-            color: AppThemeData.colors.textSecondary
-            font.family: AppThemeData.fontFamily
-            font.pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(14)
         }
     }
 }

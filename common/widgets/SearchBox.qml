@@ -7,12 +7,12 @@ Rectangle {
 
     property real boxHeight: ScreenUtil.w(34)
     property string hintText: Lt.text("search")
-    property color backgroundColor: AppThemeData.colors.inputBg
+    property color backgroundColor: AppTheme.colors.inputBg
     property bool hideClear: false
     property var inputFormatters: []
     property int maxLength: -1
     property int inputMethodHints: Qt.ImhNone
-    property color cursorColor: AppThemeData.colors.themeNormal
+    property color cursorColor: AppTheme.colors.themeNormal
     property real cornerRadius: ScreenUtil.r(4)
     property alias text: field.text
     property alias field: field
@@ -46,8 +46,8 @@ Rectangle {
             height: root.height
             hintText: root.hintText
             hintColor: "#808080"
-            color: AppThemeData.colors.textPrimary
-            font.pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(12)
             formatters: root.inputFormatters
             maxLength: root.maxLength
             inputMethodHints: root.inputMethodHints

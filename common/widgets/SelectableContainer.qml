@@ -15,8 +15,8 @@ CustomInkWell {
     property var fillColor: undefined
     property var radius: undefined
 
-    readonly property color markColor: root.selectedColor !== undefined ? root.selectedColor : AppThemeData.colors.themeNormal
-    readonly property color fallback: AppThemeData.colors.inputBgDisabled
+    readonly property color markColor: root.selectedColor !== undefined ? root.selectedColor : AppTheme.colors.themeNormal
+    readonly property color fallback: AppTheme.colors.inputBgDisabled
 
     objectName: "selectableContainer"
     implicitWidth: holder.childrenRect.width

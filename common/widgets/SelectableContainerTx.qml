@@ -18,7 +18,7 @@ CustomInkWell {
         radius: ScreenUtil.w(12)
         color: "transparent"
         border.width: ScreenUtil.w(1)
-        border.color: root.selected ? AppThemeData.colors.textPrimary : AppThemeData.colors.dividerColor
+        border.color: root.selected ? AppTheme.colors.textPrimary : AppTheme.colors.dividerColor
 
         Item {
             id: holder

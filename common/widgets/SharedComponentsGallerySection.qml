@@ -79,7 +79,7 @@ Column {
             maxDate: new Date(2026, 0, 31)
             selectedDate: new Date(2025, 11, 24)
             indicator: Component {
-                Rectangle { height: ScreenUtil.h(40); radius: ScreenUtil.w(6); color: AppThemeData.colors.inputBg }
+                Rectangle { height: ScreenUtil.h(40); radius: ScreenUtil.w(6); color: AppTheme.colors.inputBg }
             }
         }
     }

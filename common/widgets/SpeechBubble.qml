@@ -8,7 +8,7 @@ Item {
 
     default property alias content: holder.data
     property string nipLocation: "BOTTOM"
-    property color color: AppThemeData.colors.tooltip
+    property color color: AppTheme.colors.tooltip
     property real borderRadius: 4
     property var bubbleWidth: undefined
     property real leftPadding: 8

@@ -8,7 +8,7 @@ Item {
 
     property rect tab: Qt.rect(0, 0, width, height)
     property real indicatorWidth: 22
-    property color sideColor: AppThemeData.colors.textPrimary
+    property color sideColor: AppTheme.colors.textPrimary
     property real sideWidth: 2
     property bool rounded: false
     property real insetLeft: 0

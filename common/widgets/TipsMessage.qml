@@ -20,10 +20,10 @@ Rectangle {
     implicitHeight: Math.max(ScreenUtil.w(40), Math.max(icon.y + icon.height, body.height) + 2 * ScreenUtil.w(10))
     radius: ScreenUtil.w(6)
     clip: true
-    color: root.level === "success" ? AppThemeData.colors.successColor
-         : root.level === "info" ? AppThemeData.colors.infoColor
-         : root.level === "error" ? AppThemeData.colors.errorColor
-         : root.level === "warn" ? AppThemeData.colors.warnColor
+    color: root.level === "success" ? AppTheme.colors.successColor
+         : root.level === "info" ? AppTheme.colors.infoColor
+         : root.level === "error" ? AppTheme.colors.errorColor
+         : root.level === "warn" ? AppTheme.colors.warnColor
          : (root.customColor !== undefined ? root.customColor : "transparent")
 
     ThemedImage {
@@ -51,7 +51,7 @@ Rectangle {
             objectName: "tipsMessageText"
             text: root.message
             pixelSize: ScreenUtil.sp(12)
-            color: AppThemeData.colors.textPrimary
+            color: AppTheme.colors.textPrimary
             lineHeight: 1.6
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft

@@ -14,10 +14,10 @@ Rectangle {
     implicitHeight: label.implicitHeight + 2 * ScreenUtil.w(2)
     radius: ScreenUtil.w(2)
     clip: true
-    color: root.level === "success" ? AppThemeData.colors.successColor
-         : root.level === "error" ? AppThemeData.colors.errorColor
-         : root.level === "warn" ? AppThemeData.colors.warnColor
-         : AppThemeData.colors.infoColor
+    color: root.level === "success" ? AppTheme.colors.successColor
+         : root.level === "error" ? AppTheme.colors.errorColor
+         : root.level === "warn" ? AppTheme.colors.warnColor
+         : AppTheme.colors.infoColor
 
     StyledText {
         id: label
@@ -30,9 +30,9 @@ Rectangle {
         text: root.message
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
-        color: root.level === "success" ? AppThemeData.colors.accentSuccess
-             : root.level === "error" ? AppThemeData.colors.accentError
-             : root.level === "warn" ? AppThemeData.colors.warnBg
-             : AppThemeData.colors.infoBg
+        color: root.level === "success" ? AppTheme.colors.accentSuccess
+             : root.level === "error" ? AppTheme.colors.accentError
+             : root.level === "warn" ? AppTheme.colors.warnBg
+             : AppTheme.colors.infoBg
     }
 }

@@ -7,10 +7,10 @@ Item {
     id: root
 
     property bool value: false
-    property color activeColor: AppThemeData.colors.themeNormal
-    property color inactiveColor: AppThemeData.colors.cardBg1
-    property color activeToggleColor: AppThemeData.colors.switchActive
-    property color inactiveToggleColor: AppThemeData.colors.switchActive
+    property color activeColor: AppTheme.colors.themeNormal
+    property color inactiveColor: AppTheme.colors.cardBg1
+    property color activeToggleColor: AppTheme.colors.switchActive
+    property color inactiveToggleColor: AppTheme.colors.switchActive
     property real toggleSize: ScreenUtil.w(18)
     property real borderRadius: ScreenUtil.w(28)
     property real padding: ScreenUtil.w(3)

@@ -15,7 +15,7 @@ Column {
         objectName: "topTitleBottomTitle"
         width: Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
         pixelSize: ScreenUtil.sp(8)
-        color: AppThemeData.colors.textSecondary
+        color: AppTheme.colors.textSecondary
         text: root.title
         maximumLineCount: 1
         elide: Text.ElideRight

@@ -6,7 +6,7 @@ Item {
     id: root
 
     default property alias content: label.data
-    property color color: AppThemeData.colors.textPrimary
+    property color color: AppTheme.colors.textPrimary
     property real borderWidth: 1
     property real radius: 0
     property real leftPadding: ScreenUtil.w(12)

@@ -3,7 +3,7 @@ import App
 
 // The app's standard button: filled (or outlined), rounded, no press overlay. When not enabled it
 // shows the disabled fill and ignores presses.
-//   XTextButton { width: parent.width; backgroundColor: AppThemeData.colors.brand; onPressed: ...; TokenText { ... } }
+//   XTextButton { width: parent.width; backgroundColor: AppTheme.colors.brand; onPressed: ...; TokenText { ... } }
 Item {
     id: root
 
@@ -29,10 +29,10 @@ Item {
         anchors.fill: parent
         radius: root.radius
         border.width: root.outlined ? 1 : 0
-        border.color: AppThemeData.colors.textPrimary
+        border.color: AppTheme.colors.textPrimary
         color: root.outlined ? "transparent"
              : root.enabled ? (root.backgroundColor !== undefined ? root.backgroundColor : "transparent")
-             : (root.disabledColor !== undefined ? root.disabledColor : AppThemeData.colors.btnNormalDisabled)
+             : (root.disabledColor !== undefined ? root.disabledColor : AppTheme.colors.btnNormalDisabled)
     }
 
     Item {

@@ -6,6 +6,7 @@
 #include "platform/vendors/clipboard/clipboard.h"
 #include "tests/support/virtual_time.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 namespace {
@@ -128,6 +129,21 @@ TEST_P(ComponentsPageTest, LoadingOverlayBlocksTouchesUnlessMaskIsNone)
     EXPECT_TRUE(page().item("loadingOverlayBlocker")->isVisible());
     page().tap("below");
     EXPECT_EQ(page().root()->property("taps").toInt(), 1) << "blocked";
+    // The indicator plays the loading animation of the theme.
+    QQuickItem* animation = page().item("loadingIndicatorAnimation");
+    EXPECT_TRUE(animation->property("source").toString().endsWith(theme() == PageTheme::Dark ? "/jz.json" : "/light_jz.json"));
+    const int ready = animation->metaObject()->enumerator(animation->metaObject()->indexOfEnumerator("Status")).keyToValue("Ready");
+    ASSERT_TRUE(page().waitFor([&] { return animation->property("status").toInt() == ready; }));
+    page().waitFor([&] { return page().item("loadingOverlay")->opacity() == 1.0; }, 500);
+    page().waitFor([] { return false; }, 100);
+    const QImage shot = page().grab();
+    const QRectF box = animation->mapRectToScene(QRectF(0, 0, animation->width(), animation->height()));
+    const QColor mask = shot.pixelColor(2, 2);
+    int drawn = 0;
+    for (int y = int(box.top()); y < int(box.bottom()); ++y)
+        for (int x = int(box.left()); x < int(box.right()); ++x)
+            drawn += shot.pixelColor(x, y) != mask ? 1 : 0;
+    EXPECT_GT(drawn, 50) << "the animation shows over the mask";
     page().screenshot(shotName("loading_black"));
 
     Loading::dismiss();

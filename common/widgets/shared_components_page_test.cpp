@@ -1,3 +1,6 @@
+#include "common/theme/app_theme_data.h"
+#include "common/theme/design_text_styles.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/scoped_time_zone_test.h"
 #include "common/widgets/ex_text_editing_controller.h"
 #include "common/widgets/seckill_banner_widget_state.h"
@@ -7,7 +10,10 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <cmath>
 #include <QTest>
 
 namespace {
@@ -94,6 +100,70 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().screenshot(shotName("input_and_search_fields"));
 }
 
+TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
+{
+    QObject* root = loadHost(R"(
+    property var pastes: []
+    property bool allowPaste: false
+    Column {
+        x: 16; y: 16; width: parent.width - 32; spacing: 12
+        InputField {
+            objectName: "emailField"
+            hintText: "E-mail"
+            style: AppTheme.styles.medium16textPrimary
+            hintStyle: AppTheme.styles.regular12textTertiary
+            keyboardType: "emailAddress"
+            textInputAction: "next"
+            autofocus: true
+            textAlign: TextInput.AlignRight
+            cursorColor: "#ff0000"
+            border: "#00ff00"
+            focusedBorder: "#0000ff"
+        }
+        InputField { objectName: "codeField"; keyboardType: "number"; textInputAction: "done" }
+        InputField { objectName: "offField"; enabled: false; border: "#00ff00" }
+        PinCode {
+            objectName: "pin"; width: parent.width
+            beforeTextPaste: (text) => { pastes.push(text); return allowPaste }
+        }
+    }
+)");
+    ASSERT_TRUE(root);
+    QQuickItem* email = page().item("emailFieldTextInput");
+    EXPECT_TRUE(email->hasActiveFocus()) << "autofocus";
+    EXPECT_EQ(email->property("horizontalAlignment").toInt(), Qt::AlignRight);
+    EXPECT_TRUE(email->property("inputMethodHints").toInt() & Qt::ImhEmailCharactersOnly);
+    const TextStyle medium16 = DesignTextStyles::tokenStyle("medium16textPrimary", AppThemeData::instance().darkMode()
+                                                                                       ? AppThemeData::darkColors()
+                                                                                       : AppThemeData::lightColors())
+                                   .value();
+    EXPECT_EQ(email->property("font").value<QFont>().weight(), QFont::Medium);
+    EXPECT_EQ(email->property("color").value<QColor>(), medium16.color.value());
+    EXPECT_NEAR(fontPixelSize(page().item("emailFieldTextHint")->property("font").value<QFont>()), ScreenUtil::instance().sp(12), 0.01);
+    EXPECT_EQ(page().item("emailFieldBox")->property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor("#0000ff")) << "the given focused outline";
+    EXPECT_EQ(page().item("offFieldBox")->property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor(Qt::transparent)) << "a disabled field keeps the normal outline";
+    EXPECT_TRUE(page().item("codeFieldTextInput")->property("inputMethodHints").toInt() & Qt::ImhDigitsOnly);
+    page().typeText("emailFieldTextInput", "a@b.c\n");
+    EXPECT_FALSE(email->hasActiveFocus()) << "the next action moves the focus on";
+    EXPECT_TRUE(page().item("codeFieldTextInput")->hasActiveFocus());
+    page().typeText("codeFieldTextInput", "12\n");
+    EXPECT_FALSE(page().item("codeFieldTextInput")->hasActiveFocus()) << "the done action ends editing";
+    EXPECT_EQ(page().item("emailFieldBox")->property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor("#00ff00")) << "the given outline of an unfocused field";
+
+    QGuiApplication::clipboard()->setText("123456");
+    page().item("pinCodeInput")->forceActiveFocus();
+    QTest::keySequence(page().window(), QKeySequence::Paste);
+    EXPECT_EQ(root->property("pastes").toStringList(), QStringList{"123456"});
+    EXPECT_EQ(page().text("pinCodeInput"), "") << "a refused paste leaves the code as it was";
+    root->setProperty("allowPaste", true);
+    QTest::keySequence(page().window(), QKeySequence::Paste);
+    EXPECT_EQ(page().text("pinCodeInput"), "123456");
+    page().screenshot(shotName("input_field_options"));
+}
+
 TEST_P(SharedComponentsPageTest, DatePickersAndFilterBars)
 {
     ScopedVirtualClock time(QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC));
@@ -154,6 +224,14 @@ TEST_P(SharedComponentsPageTest, DateRangePickerSheet)
     QObject* month = page().findAll("month").first();
     EXPECT_TRUE(page().waitFor([&] { return month->property("currentIndex").toInt() == 1; }))
         << "the month wheel rests on March: " << month->property("currentIndex").toInt() << " of " << month->property("count").toInt();
+    // Rows are as high as the 40-unit band, and the selected row sits on it.
+    QQuickItem* wheels = page().item("dateRangeWheels");
+    const double extent = wheels->property("itemExtent").toDouble();
+    QQuickItem* day = page().item("dateRow_day_1");
+    EXPECT_DOUBLE_EQ(day->height(), extent);
+    const double bandCentre = wheels->mapToScene(QPointF(0, wheels->height() / 2)).y();
+    EXPECT_TRUE(page().waitFor([&] { return std::abs(day->mapToScene(QPointF(0, extent / 2)).y() - bandCentre) < 0.5; }))
+        << "selected row centre " << day->mapToScene(QPointF(0, extent / 2)).y() << " vs band " << bandCentre;
     page().screenshot(shotName("date_range_picker"));
 }
 

@@ -11,6 +11,15 @@ OkDialogPresenter*& presenter()
 }
 } // namespace
 
+QVariant DialogWidget::toQml() const
+{
+    if (!isSet())
+        return {};
+    return QVariantMap{{QStringLiteral("component"), QVariant::fromValue(static_cast<QObject*>(component.data()))},
+                       {QStringLiteral("source"), source},
+                       {QStringLiteral("properties"), properties}};
+}
+
 void setOkDialogPresenter(OkDialogPresenter* p)
 {
     presenter() = p;

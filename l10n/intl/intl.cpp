@@ -1,6 +1,7 @@
 #include "l10n/intl/intl.h"
 
 #include "l10n/intl/message_lookup.h"
+#include "l10n/intl/message_table.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ std::optional<QString> Intl::message(const QString& defaultText, const QString& 
     auto& s = state();
     if (!s.lookup)
         return defaultText;
+    // A second spelling of a key is looked up as the key, in every layer (translations too).
+    const int index = MessageTable::indexOf(key);
+    if (index >= 0 && MessageTable::key(index) != key)
+        return s.lookup->lookup(defaultText, MessageTable::rawString(MessageTable::key(index)), args, s.defaultLocale);
     return s.lookup->lookup(defaultText, key, args, s.defaultLocale);
 }
 

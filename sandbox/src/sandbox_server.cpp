@@ -1,4 +1,5 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/app_services/app_services_routes.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
@@ -272,6 +273,7 @@ void SandboxServer::installBuiltins()
     addFixture("GET", QStringLiteral("/v1/spot/market/public/plate"), QStringLiteral("spot_plates.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/symbol/list"), QStringLiteral("futures_symbols.json"));
     addFixture("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), QStringLiteral("futures_plates.json"));
+    installAppServicesRoutes(*this);
 
     installAccountRoutes(*this);
 

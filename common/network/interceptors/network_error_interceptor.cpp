@@ -3,7 +3,7 @@
 #include "common/log/logger.h"
 #include "common/log/redact.h"
 #include "platform/core/clock.h"
-#include "platform/vendors/analytics/analytics_sdk.h"
+#include "common/service/analytics_service.h"
 
 #include <QSet>
 
@@ -35,7 +35,7 @@ QCoro::Task<std::optional<HttpResponse>> NetworkErrorInterceptor::onError(HttpEr
 {
     // Analytics never gets in the way of the request's own failure handling.
     try {
-        AnalyticsSdk::instance().logEvent(QStringLiteral("network_error"), eventParameters(error));
+        AnalyticsService::instance().logEvent(QStringLiteral("network_error"), eventParameters(error));
     } catch (const std::exception& e) {
         logger.e(QStringLiteral("network_error report failed: ") + QString::fromUtf8(e.what()));
     }

@@ -80,7 +80,7 @@ Item {
             height: ScreenUtil.h(184)
             itemExtent: ScreenUtil.h(40)
             isLoop: true
-            backgroundColor: AppThemeData.colors.dialogBackground
+            backgroundColor: AppTheme.colors.dialogBackground
             minDate: range.pickerMinDate
             maxDate: range.pickerMaxDate
             selectedDate: range.pickerSelectedDate
@@ -88,7 +88,7 @@ Item {
                 Rectangle {
                     height: ScreenUtil.h(40)
                     radius: ScreenUtil.w(6)
-                    color: AppThemeData.colors.inputBg
+                    color: AppTheme.colors.inputBg
                 }
             }
             onDateTimeChanged: (d) => range.dateChanged(d)
@@ -104,7 +104,7 @@ Item {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenUtil.h(40)
                 radius: ScreenUtil.h(20)
-                backgroundColor: AppThemeData.colors.inputBg
+                backgroundColor: AppTheme.colors.inputBg
                 onPressed: range.reset()
                 TokenText { token: "semiBold16textPrimary"; text: Lt.text("reset") }
             }
@@ -113,7 +113,7 @@ Item {
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenUtil.h(40)
                 radius: ScreenUtil.h(20)
-                backgroundColor: AppThemeData.colors.btnPrimary
+                backgroundColor: AppTheme.colors.btnPrimary
                 onPressed: range.confirm()
                 TokenText { token: "semiBold16textPrimaryWhiteBlack"; text: Lt.text("confirm") }
             }

@@ -9,6 +9,10 @@ Tumbler {
 
     property var dates: []
     property real itemExtent: 40
+    // The height the wheel may take; the wheel itself is a whole odd number of rows high, centred
+    // on it, so each row is exactly itemExtent high and the middle row sits on the band.
+    property real spaceHeight: 5 * root.itemExtent
+    readonly property int visibleRows: Math.max(1, Math.floor(root.spaceHeight / root.itemExtent + 1e-6))
     property var isLoop: undefined
     property string label: ""
     property int textAlignment: Text.AlignHCenter
@@ -23,12 +27,12 @@ Tumbler {
     objectName: "dateScrollView"
     model: root.dates
     // An odd count keeps the selected row on the band in the middle.
-    visibleItemCount: {
-        const rows = Math.max(1, Math.floor(root.height / root.itemExtent))
-        return rows % 2 === 1 ? rows : rows + 1
-    }
-    // A wheel with no more values than rows cannot turn round: it ends at its first and last value.
-    wrap: (root.isLoop !== undefined ? root.isLoop : true) && root.visibleItemCount < root.dates.length
+    visibleItemCount: root.visibleRows % 2 === 1 ? root.visibleRows : root.visibleRows + 1
+    height: root.visibleItemCount * root.itemExtent
+    // Wraps when asked, or, when not asked, when fewer rows are visible than there are values. A
+    // wheel with fewer values than it shows rows cannot turn round: it ends at its first and last.
+    wrap: (root.isLoop !== undefined ? root.isLoop : root.visibleRows < root.dates.length)
+          && root.dates.length >= root.visibleItemCount
     onMovingChanged: if (!root.moving && !root.syncing) root.wheelChanged(root.currentIndex)
     // A new list resets the wheel: put it back on the selected row without reporting.
     onCountChanged: {
@@ -43,7 +47,7 @@ Tumbler {
         required property int index
         objectName: "dateRow_" + root.objectName + "_" + row.modelData
         width: root.width
-        height: root.height / root.visibleItemCount
+        height: root.itemExtent
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (root.visibleItemCount / 2 + 1)
         onTap: {
             root.currentIndex = row.index

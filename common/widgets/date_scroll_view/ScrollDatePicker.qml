@@ -13,7 +13,7 @@ Item {
     property alias locale: picker.locale
     property real itemExtent: ScreenUtil.h(40)
     property var isLoop: undefined
-    property color backgroundColor: AppThemeData.colors.dialogBackground
+    property color backgroundColor: AppTheme.colors.dialogBackground
     property string textToken: "regular16textSecondary"
     property string selectedTextToken: "medium16textPrimary"
     property var viewTypes: ["year", "month", "day"]
@@ -53,11 +53,13 @@ Item {
     Row {
         id: wheels
         anchors.fill: parent
+        clip: true
         DateScrollView {
             id: yearWheel
             objectName: "year"
             width: root.width / 3
-            height: root.height
+            y: (root.height - height) / 2
+            spaceHeight: root.height
             itemExtent: root.itemExtent
             isLoop: root.isLoop
             dates: picker.years
@@ -71,7 +73,8 @@ Item {
             id: monthWheel
             objectName: "month"
             width: root.width / 3
-            height: root.height
+            y: (root.height - height) / 2
+            spaceHeight: root.height
             itemExtent: root.itemExtent
             isLoop: root.isLoop
             dates: picker.monthLabels
@@ -85,7 +88,8 @@ Item {
             id: dayWheel
             objectName: "day"
             width: root.width / 3
-            height: root.height
+            y: (root.height - height) / 2
+            spaceHeight: root.height
             itemExtent: root.itemExtent
             isLoop: root.isLoop
             dates: picker.days

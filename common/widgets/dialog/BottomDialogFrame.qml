@@ -27,14 +27,17 @@ Rectangle {
     readonly property real wantedFixed: root.fixedHeight >= 0 ? root.fixedHeight
                                         : root.fixedHeightFraction >= 0 ? root.fixedHeightFraction * root.screenHeight : -1
     readonly property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
-    readonly property real bottomInset: root.keyboardInset
+    // Content rises above the keyboard and never sits under the home indicator; the padded sheet
+    // follows the keyboard only.
+    readonly property real bottomInset: root.variant === "padding" ? root.keyboardInset
+                                                                    : Math.max(root.keyboardInset, ScreenUtil.bottomSafeInset)
     readonly property real naturalHeight: column.implicitHeight + root.bottomInset
 
     objectName: "bottomDialogFrame"
     width: parent ? parent.width : ScreenUtil.screenWidth
     height: root.wantedFixed >= 0 ? Math.min(root.wantedFixed, root.cap)
                                   : Math.min(Math.max(root.naturalHeight, Math.min(root.minHeight, root.cap)), root.cap)
-    color: root.backgroundColor !== undefined ? root.backgroundColor : AppThemeData.colors.pageSecondary
+    color: root.backgroundColor !== undefined ? root.backgroundColor : AppTheme.colors.pageSecondary
 
     // Rounded top corners only: a radius on the whole box and a square patch over the bottom ones.
     radius: ScreenUtil.w(12)
@@ -62,7 +65,7 @@ Rectangle {
                 width: ScreenUtil.w(44)
                 height: ScreenUtil.w(4)
                 radius: ScreenUtil.w(2)
-                color: AppThemeData.colors.borderDefault
+                color: AppTheme.colors.borderDefault
             }
             DragHandler {
                 target: null
@@ -88,9 +91,9 @@ Rectangle {
                 text: root.title
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: AppThemeData.colors.white78
-                font.family: AppThemeData.fontFamily
-                font.pixelSize: ScreenUtil.sp(18)
+                color: AppTheme.colors.white78
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(18)
                 font.weight: Font.DemiBold
             }
             Loader {
@@ -125,7 +128,7 @@ Rectangle {
                     width: ScreenUtil.w(24)
                     height: ScreenUtil.w(24)
                     path: "assets/images/icon_close_dialog.svg"
-                    colorFilter: AppThemeData.colors.textPrimary
+                    colorFilter: AppTheme.colors.textPrimary
                 }
             }
         }
@@ -142,7 +145,7 @@ Rectangle {
                 width: ScreenUtil.w(60)
                 height: ScreenUtil.w(4)
                 radius: ScreenUtil.w(4)
-                color: AppThemeData.colors.inputHovered
+                color: AppTheme.colors.inputHovered
             }
             DragHandler {
                 target: null
@@ -156,7 +159,7 @@ Rectangle {
             visible: root.variant !== "default"
             width: parent.width
             height: visible ? ScreenUtil.h(0.5) : 0
-            color: AppThemeData.colors.dividerColor
+            color: AppTheme.colors.dividerColor
         }
 
         Loader {

@@ -25,7 +25,7 @@ CustomInkWell {
         width: row.implicitWidth + 2 * ScreenUtil.w(8)
         height: Math.max(ScreenUtil.w(24), row.implicitHeight + 2 * ScreenUtil.w(2))
         radius: ScreenUtil.w(4)
-        color: AppThemeData.colors.inputBg
+        color: AppTheme.colors.inputBg
         Row {
             id: row
             anchors.centerIn: parent
@@ -41,7 +41,7 @@ CustomInkWell {
                 width: ScreenUtil.w(12)
                 height: ScreenUtil.w(12)
                 path: "assets/images/icon_arrow_down_w12.svg"
-                colorFilter: AppThemeData.colors.textPrimary
+                colorFilter: AppTheme.colors.textPrimary
             }
         }
     }

@@ -2,16 +2,21 @@ import QtQuick
 import QtQuick.Window
 import App
 
-// The app's confirmation and notice dialog (showOkDialog). The controller holds the texts and runs
-// the caller's actions: OK closes first (when it dismisses) and then acts; Cancel acts, then closes.
+// The app's confirmation and notice dialog (showOkDialog). The controller holds the texts and the
+// options and runs the caller's actions: OK closes first (when it dismisses) and then acts; Cancel
+// acts, then closes. A part given as a widget ({component, source, properties}, or a Component set
+// here) replaces the text part.
 Rectangle {
     id: root
 
     property QtObject dialog: null
-    property bool hasTipImg: false
-    property int contentTextAlign: Text.AlignLeft
-    property Component titleWidget: null
-    property Component contentWidget: null
+    property bool hasTipImg: root.dialog ? root.dialog.hasTipImg : false
+    property int contentTextAlign: root.dialog ? root.dialog.contentTextAlign : Text.AlignLeft
+    property var titleWidget: root.dialog ? root.dialog.titleWidget : null
+    property var contentWidget: root.dialog ? root.dialog.contentWidget : null
+    property var okWidget: root.dialog ? root.dialog.okWidget : null
+    property var constraints: root.dialog ? root.dialog.constraints : null
+    property var padding: root.dialog ? root.dialog.padding : null
 
     readonly property string title: root.dialog ? root.dialog.title : ""
     readonly property string content: root.dialog ? root.dialog.content : ""
@@ -19,22 +24,50 @@ Rectangle {
     readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
     readonly property real screenHeight: Window.height > 0 ? Window.height : ScreenUtil.screenHeight
     readonly property bool landscape: root.screenWidth > root.screenHeight
-    readonly property real maxHeight: root.screenHeight * (root.landscape ? 0.8 : 0.75)
-    readonly property real topInset: 20
-    readonly property real bottomInset: root.twoButtons ? 20 : 0
+    readonly property real maxHeight: root.constraints && root.constraints.maxHeight >= 0
+                                      ? root.constraints.maxHeight : root.screenHeight * (root.landscape ? 0.8 : 0.75)
+    readonly property real minHeight: root.constraints ? root.constraints.minHeight : 0
+    readonly property real topInset: root.padding ? root.padding.top : 20
+    readonly property real bottomInset: root.padding ? root.padding.bottom : (root.twoButtons ? 20 : 0)
+    readonly property real sideInsetLeft: root.padding ? root.padding.left : 0
+    readonly property real sideInsetRight: root.padding ? root.padding.right : 0
+
+    // A widget part: a Component, or {component, source, properties} from the opener.
+    component WidgetLoader: Loader {
+        property var part: null
+        readonly property bool given: part !== null && part !== undefined
+        active: given
+        onPartChanged: {
+            if (!given)
+                return
+            if (part.component === undefined && part.source === undefined)
+                sourceComponent = part // a Component
+            else if (part.component)
+                sourceComponent = part.component
+            else
+                setSource(part.source, part.properties)
+        }
+        Component.onCompleted: partChanged()
+    }
 
     objectName: "okDialog"
-    width: root.screenWidth * (root.landscape ? 0.38 : 0.95)
-    height: Math.min(root.maxHeight, root.topInset + column.implicitHeight + root.bottomInset + (bar.visible ? bar.height : 0))
+    width: {
+        if (!root.constraints)
+            return root.screenWidth * (root.landscape ? 0.38 : 0.95)
+        const widest = root.constraints.maxWidth >= 0 ? root.constraints.maxWidth : root.screenWidth
+        return Math.max(root.constraints.minWidth, Math.min(widest, root.screenWidth))
+    }
+    height: Math.max(root.minHeight, Math.min(root.maxHeight, root.topInset + column.implicitHeight + root.bottomInset
+                                                              + (bar.visible ? bar.height : 0)))
     radius: ScreenUtil.r(12)
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
     clip: true
 
     Column {
         id: column
-        x: ScreenUtil.w(16)
+        x: root.sideInsetLeft + ScreenUtil.w(16)
         y: root.topInset
-        width: root.width - 2 * ScreenUtil.w(16)
+        width: root.width - root.sideInsetLeft - root.sideInsetRight - 2 * ScreenUtil.w(16)
         readonly property real fixedPart: titleRow.height + gaps.height + spacer.height + buttons.height
 
         Item {
@@ -48,17 +81,17 @@ Rectangle {
                 width: parent.width
                 text: root.title
                 wrapMode: Text.Wrap
-                color: AppThemeData.colors.textPrimary
-                font.family: AppThemeData.fontFamily
-                font.pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.Bold
                 lineHeight: 1.5
             }
-            Loader {
+            WidgetLoader {
                 id: titleLoader
+                objectName: "okDialogTitleWidget"
                 width: parent.width
-                active: !root.hasTipImg && root.titleWidget !== null
-                sourceComponent: root.titleWidget
+                part: root.hasTipImg ? null : root.titleWidget
             }
             Column {
                 id: tipColumn
@@ -80,9 +113,9 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: root.title
                     wrapMode: Text.Wrap
-                    color: AppThemeData.colors.textPrimary
-                    font.family: AppThemeData.fontFamily
-                    font.pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(16)
                     font.weight: Font.Bold
                     lineHeight: 1.5
                 }
@@ -113,16 +146,16 @@ Rectangle {
                 text: root.content
                 wrapMode: Text.Wrap
                 horizontalAlignment: root.contentTextAlign
-                color: AppThemeData.colors.textSecondary
-                font.family: AppThemeData.fontFamily
-                font.pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(14)
                 lineHeight: 20 / 14
             }
-            Loader {
+            WidgetLoader {
                 id: bodyLoader
+                objectName: "okDialogContentWidget"
                 width: body.width
-                active: root.contentWidget !== null
-                sourceComponent: root.contentWidget
+                part: root.contentWidget
             }
         }
 
@@ -143,7 +176,7 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     radius: ScreenUtil.r(20)
-                    color: AppThemeData.colors.dividerPrimary
+                    color: AppTheme.colors.dividerPrimary
                     TokenText {
                         id: cancelLabel
                         anchors.centerIn: parent
@@ -161,10 +194,17 @@ Rectangle {
                 width: (buttons.width - buttons.spacing) / 2
                 height: cancelButton.height
                 onTap: if (root.dialog) root.dialog.tapOk()
+                WidgetLoader {
+                    id: okLoader
+                    objectName: "okDialogOkWidget"
+                    anchors.fill: parent
+                    part: root.okWidget
+                }
                 Rectangle {
+                    visible: !okLoader.given
                     anchors.fill: parent
                     radius: ScreenUtil.r(20)
-                    color: AppThemeData.colors.btnPrimary
+                    color: AppTheme.colors.btnPrimary
                     TokenText {
                         anchors.centerIn: parent
                         width: parent.width - 2 * ScreenUtil.w(8)
@@ -190,7 +230,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: 1
-            color: AppThemeData.colors.bg3
+            color: AppTheme.colors.bg3
         }
         TokenText {
             id: barLabel

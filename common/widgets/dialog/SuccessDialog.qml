@@ -13,7 +13,7 @@ Rectangle {
     width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - 2 * ScreenUtil.w(24)
     height: column.implicitHeight
     radius: ScreenUtil.w(16)
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
     scale: 0
     Component.onCompleted: root.scale = 1
     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
@@ -35,13 +35,24 @@ Rectangle {
                 ExImage { anchors.centerIn: parent; name: "icon_check_new_dialog_close" }
             }
         }
-        SuccessDialogContent {
+        // The content is at most 80 % of the screen high; a longer one scrolls.
+        Flickable {
+            objectName: "successDialogScroll"
             x: ScreenUtil.w(16)
             width: parent.width - 2 * ScreenUtil.w(16)
-            title: root.dialog ? root.dialog.title : ""
-            styledMessage: root.dialog ? root.dialog.styledMessage() : ""
-            buttonText: root.dialog ? root.dialog.buttonText : ""
-            onPressed: if (root.dialog) root.dialog.press()
+            height: Math.min(successContent.implicitHeight,
+                             0.8 * (root.Window.height > 0 ? root.Window.height : ScreenUtil.screenHeight))
+            contentHeight: successContent.implicitHeight
+            interactive: contentHeight > height
+            clip: true
+            SuccessDialogContent {
+                id: successContent
+                width: parent.width
+                title: root.dialog ? root.dialog.title : ""
+                styledMessage: root.dialog ? root.dialog.styledMessage() : ""
+                buttonText: root.dialog ? root.dialog.buttonText : ""
+                onPressed: if (root.dialog) root.dialog.press()
+            }
         }
         Item { width: 1; height: ScreenUtil.w(16) }
     }

@@ -43,11 +43,11 @@ Column {
         width: root.width
         height: ScreenUtil.w(40)
         radius: ScreenUtil.w(30)
-        backgroundColor: AppThemeData.colors.textPrimary
+        backgroundColor: AppTheme.colors.textPrimary
         onPressed: root.pressed()
         TokenText {
             token: "bold14textPrimary"
-            color: AppThemeData.colors.whiteBlack
+            color: AppTheme.colors.whiteBlack
             text: root.buttonText
         }
     }

@@ -14,7 +14,7 @@ Rectangle {
     width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - 32
     height: column.implicitHeight + actionRow.height
     radius: 8
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
 
     Column {
         id: column
@@ -60,7 +60,7 @@ Rectangle {
             width: parent.width - 32 - 8
             height: Math.max(ScreenUtil.w(40), implicitHeight)
             radius: 100
-            backgroundColor: AppThemeData.colors.btnPrimary
+            backgroundColor: AppTheme.colors.btnPrimary
             onPressed: Router.closeDialog()
             TokenText { token: "medium14textOnBtn"; text: root.buttonText }
         }

@@ -1,12 +1,35 @@
 #include "common/widgets/dialog/app_dialogs.h"
 
 #include <QPointer>
+#include <cmath>
 #include <QRegularExpression>
 #include <memory>
 
 OkDialogController::OkDialogController(OkDialogOptions options, QObject* parent)
     : QObject(parent), _o(std::move(options))
 {
+}
+
+QVariant OkDialogController::constraints() const
+{
+    if (!_o.constraints)
+        return {};
+    auto bound = [](double v) { return std::isfinite(v) ? v : -1.0; };
+    const BoxConstraints& c = *_o.constraints;
+    return QVariantMap{{QStringLiteral("minWidth"), c.minWidth},
+                       {QStringLiteral("maxWidth"), bound(c.maxWidth)},
+                       {QStringLiteral("minHeight"), c.minHeight},
+                       {QStringLiteral("maxHeight"), bound(c.maxHeight)}};
+}
+
+QVariant OkDialogController::padding() const
+{
+    if (!_o.padding)
+        return {};
+    return QVariantMap{{QStringLiteral("left"), _o.padding->left()},
+                       {QStringLiteral("top"), _o.padding->top()},
+                       {QStringLiteral("right"), _o.padding->right()},
+                       {QStringLiteral("bottom"), _o.padding->bottom()}};
 }
 
 void OkDialogController::tapOk()

@@ -24,6 +24,15 @@ class OkDialogController : public QObject
     Q_PROPERTY(QString okText READ okText CONSTANT)
     Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
     Q_PROPERTY(bool twoButtons READ twoButtons CONSTANT)
+    Q_PROPERTY(bool hasTipImg READ hasTipImg CONSTANT)
+    Q_PROPERTY(int contentTextAlign READ contentTextAlign CONSTANT)
+    Q_PROPERTY(QVariant titleWidget READ titleWidget CONSTANT)
+    Q_PROPERTY(QVariant contentWidget READ contentWidget CONSTANT)
+    Q_PROPERTY(QVariant okWidget READ okWidget CONSTANT)
+    /// {minWidth, maxWidth, minHeight, maxHeight} (unbounded as -1); null for the default by orientation.
+    Q_PROPERTY(QVariant constraints READ constraints CONSTANT)
+    /// {left, top, right, bottom}; null for the default insets.
+    Q_PROPERTY(QVariant padding READ padding CONSTANT)
 
 public:
     explicit OkDialogController(OkDialogOptions options, QObject* parent = nullptr);
@@ -33,6 +42,13 @@ public:
     QString okText() const { return _o.okText.value_or(QString()); }
     QString cancelText() const { return _o.cancelText.value_or(QString()); }
     bool twoButtons() const { return _o.twoButtons; }
+    bool hasTipImg() const { return _o.hasTipImg; }
+    int contentTextAlign() const { return int(_o.contentTextAlign); }
+    QVariant titleWidget() const { return _o.titleWidget.toQml(); }
+    QVariant contentWidget() const { return _o.contentWidget.toQml(); }
+    QVariant okWidget() const { return _o.okWidget.toQml(); }
+    QVariant constraints() const;
+    QVariant padding() const;
 
     /// Closes the dialog first when dismissOnTapOk, then runs onTapOk.
     Q_INVOKABLE void tapOk();

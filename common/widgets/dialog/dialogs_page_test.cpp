@@ -1,4 +1,5 @@
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "platform/get/get.h"
@@ -92,6 +93,66 @@ TEST_P(DialogsPageTest, OkDialogClosesBeforeOkActsAndCancelActsBeforeClosing)
     QCoro::waitFor(closed2);
 }
 
+TEST_P(DialogsPageTest, TipPictureConfirmationWithWidgetsConstraintsAndPadding)
+{
+    // Cancel all orders: the tip picture above a centred title; a title widget is not shown then.
+    const QUrl titleWidget = files.write("TitleWidget.qml", "import QtQuick\nText { objectName: \"customTitle\"; text: \"custom\" }\n");
+    const QUrl body = files.write("Body.qml", R"(
+import QtQuick
+import App
+TokenText { objectName: "customBody"; property string pair; token: "regular14textSecondary"; text: "Cancel every order of " + pair }
+)");
+    QQmlComponent okButton(&page().engine());
+    okButton.setData(R"(
+import QtQuick
+import App
+Rectangle { objectName: "customOk"; radius: height / 2; color: AppTheme.colors.negative
+    TokenText { anchors.centerIn: parent; token: "semiBold14textWhite"; text: "Cancel all" } }
+)", QUrl("qrc:/custom_ok.qml"));
+    ASSERT_TRUE(okButton.isReady()) << okButton.errorString().toStdString();
+
+    int ok = 0;
+    OkDialogOptions o;
+    o.title = "Cancel all orders";
+    o.titleWidget.source = titleWidget;
+    o.hasTipImg = true;
+    o.contentWidget = DialogWidget{nullptr, body, {{"pair", "BTC/USDT"}}};
+    o.contentTextAlign = Qt::AlignHCenter;
+    o.okWidget.component = &okButton;
+    o.onTapOk = [&] { ++ok; };
+    auto closed = showOkDialog(nullptr, o);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("customBody"); }));
+    EXPECT_TRUE(page().item("okDialogTipImage")->isVisible());
+    EXPECT_EQ(page().text("okDialogTipTitle"), "Cancel all orders");
+    EXPECT_EQ(page().item("okDialogTipTitle")->property("horizontalAlignment").toInt(), Qt::AlignHCenter);
+    EXPECT_FALSE(page().exists("customTitle")) << "the tip picture's title replaces a title widget";
+    EXPECT_EQ(page().text("customBody"), "Cancel every order of BTC/USDT");
+    EXPECT_TRUE(page().item("customOk")->isVisible());
+    page().screenshot(shotName("ok_dialog_tip_picture"));
+    page().tap("okDialogOk");
+    EXPECT_EQ(ok, 1) << "the OK widget keeps the tap and its action";
+    QCoro::waitFor(closed);
+
+    // Without a tip picture the title widget shows; constraints and padding shape the box.
+    OkDialogOptions shaped;
+    shaped.title = "ignored";
+    shaped.titleWidget.source = titleWidget;
+    shaped.content = "Centred";
+    shaped.contentTextAlign = Qt::AlignHCenter;
+    shaped.constraints = BoxConstraints{300, 300, 200, 400};
+    shaped.padding = QMarginsF(10, 40, 10, 30);
+    auto closed2 = showOkDialog(nullptr, shaped);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("customTitle"); }));
+    QQuickItem* box = page().item("okDialog");
+    EXPECT_DOUBLE_EQ(box->width(), 300);
+    EXPECT_GE(box->height(), 200);
+    EXPECT_EQ(page().item("okDialogContent")->property("horizontalAlignment").toInt(), Qt::AlignHCenter);
+    EXPECT_NEAR(page().item("customTitle")->mapToItem(box, QPointF(0, 0)).y(), 40, 0.5) << "top padding";
+    EXPECT_NEAR(page().item("customTitle")->mapToItem(box, QPointF(0, 0)).x(), 10 + 16, 0.5) << "side padding";
+    page().tap("okDialogCancel");
+    QCoro::waitFor(closed2);
+}
+
 TEST_P(DialogsPageTest, SingleButtonDialogShowsAnOkBar)
 {
     OkDialogOptions o;
@@ -158,6 +219,28 @@ TEST_P(DialogsPageTest, SuccessAndWarningDialogs)
     page().screenshot(shotName("warning_dialog"));
     page().tap("warningDialogButton");
     EXPECT_EQ(QCoro::waitFor(warned), QVariant());
+}
+
+TEST_P(DialogsPageTest, SheetsKeepClearOfTheHomeIndicatorAndTheSuccessDialogOfTheScreen)
+{
+    auto first = showBottomDialog(RoutePage{content, {}}, "Select Account");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetPick"); }));
+    const double plain = page().item("bottomDialogFrame")->height();
+    tapOutside();
+    QCoro::waitFor(first);
+
+    ScreenUtil::instance().setBottomSafeInset(34);
+    auto second = showBottomDialog(RoutePage{content, {}}, "Select Account");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetPick"); }));
+    EXPECT_NEAR(page().item("bottomDialogFrame")->height(), plain + 34, 0.5) << "the bottom safe area pads the sheet";
+    tapOutside();
+    QCoro::waitFor(second);
+    ScreenUtil::instance().setBottomSafeInset(0);
+
+    showSuccessDialog("Congratulations", QString("You received 20 USDT. ").repeated(300), "Use now", [] {});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("successDialogScroll"); }));
+    EXPECT_LE(page().item("successDialogScroll")->height(), 0.8 * 812 + 0.5) << "a long message scrolls";
+    router().closeDialog();
 }
 
 TEST_P(DialogsPageTest, DropdownSheetMarksTheSelectionAndClosesBeforeTheOwnerActs)

@@ -12,7 +12,7 @@ Rectangle {
     ]
 
     objectName: "widgetGalleryPage"
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
     implicitWidth: 375
     implicitHeight: column.implicitHeight
 
@@ -33,6 +33,55 @@ Rectangle {
         Column {
             id: column
             width: root.width
+
+            SectionTitle { text: "Rounded pictures, animations and shadows" }
+
+            Row {
+                objectName: "galleryPictures"
+                x: ScreenUtil.w(16)
+                spacing: ScreenUtil.w(12)
+
+                NetWorkImage {
+                    objectName: "galleryRoundedNetWorkImage"
+                    width: ScreenUtil.w(200)
+                    height: ScreenUtil.w(94)
+                    radius: ScreenUtil.r(16)
+                    url: "qrc:/assets/image/light/icon_fast_card_bg.png"
+                    placeholder: Component { ImagePlaceholderWidget { cornerRadius: ScreenUtil.r(16) } }
+                }
+                RoundedImage {
+                    objectName: "galleryRoundedImage"
+                    width: ScreenUtil.w(94)
+                    height: ScreenUtil.w(94)
+                    radius: ScreenUtil.w(47)
+                    source: "qrc:/assets/image/light/icon_team_user_info_bg.png"
+                }
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+
+            Row {
+                objectName: "galleryAnimations"
+                x: ScreenUtil.w(16)
+                spacing: ScreenUtil.w(16)
+
+                LoadingIndicatorWidget { objectName: "galleryLoadingIndicator"; size: 60 }
+                RefreshHeadView { objectName: "galleryRefreshHead"; width: ScreenUtil.w(60); height: 60 }
+                Item {
+                    width: galleryToast.width + 2 * ScreenUtil.w(12)
+                    height: galleryToast.height + 2 * ScreenUtil.w(12)
+                    BasicSnackBar {
+                        id: galleryToast
+                        objectName: "galleryToast"
+                        x: ScreenUtil.w(8)
+                        y: ScreenUtil.w(4)
+                        width: implicitWidth
+                        height: implicitHeight
+                        iconPath: "assets/images/common/icon_toast_success.svg"
+                        message: "Copied"
+                    }
+                }
+            }
 
             SectionTitle { text: "App bars" }
 
@@ -75,7 +124,7 @@ Rectangle {
 
                 XTextButton {
                     width: ScreenUtil.w(100)
-                    backgroundColor: AppThemeData.colors.btnPrimary
+                    backgroundColor: AppTheme.colors.btnPrimary
                     TokenText { token: "medium14textOnBtn"; text: "Confirm" }
                 }
                 XTextButton {
@@ -98,7 +147,7 @@ Rectangle {
 
                 XOutlinedButton {
                     radius: 6
-                    color: AppThemeData.colors.brand
+                    color: AppTheme.colors.brand
                     TokenText { token: "regular14themeNormal"; text: "XOutlinedButton" }
                 }
                 NewBackButton { }
@@ -222,7 +271,7 @@ Rectangle {
                     spacing: ScreenUtil.h(8)
                     VipOfficialBadge { type: "vip" }
                     VipOfficialBadge { type: "official" }
-                    SafeSvgAsset { path: "assets/image/svg/icon_question.svg"; colorFilter: AppThemeData.colors.textPrimary }
+                    SafeSvgAsset { path: "assets/image/svg/icon_question.svg"; colorFilter: AppTheme.colors.textPrimary }
                     SafeSvgAsset { path: "  " }
                 }
             }
@@ -282,7 +331,7 @@ Rectangle {
                     TokenText { id: underlineLabel; token: "regular12textSecondary"; text: "Total profit" }
                     DashedUnderlinePainter {
                         anchors.fill: parent
-                        color: AppThemeData.colors.dividerColor
+                        color: AppTheme.colors.dividerColor
                         dashWidth: 4
                         dashSpace: 2
                     }
@@ -324,10 +373,10 @@ Rectangle {
                 width: column.width
                 pages: [
                     Component {
-                        Rectangle { height: 60; color: AppThemeData.colors.bg2
+                        Rectangle { height: 60; color: AppTheme.colors.bg2
                             TokenText { anchors.centerIn: parent; token: "regular12textSecondary"; text: "ExpandablePageView page 1" } }
                     },
-                    Component { Rectangle { height: 120; color: AppThemeData.colors.bg3 } }
+                    Component { Rectangle { height: 120; color: AppTheme.colors.bg3 } }
                 ]
             }
 

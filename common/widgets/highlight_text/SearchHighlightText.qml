@@ -8,7 +8,7 @@ Text {
 
     property string fullText
     property string keyword
-    property color highlightColor: AppThemeData.colors.btnPrimary
+    property color highlightColor: AppTheme.colors.btnPrimary
     property int highlightWeight: Font.Medium
     signal tapped()
 
@@ -21,8 +21,8 @@ Text {
     wrapMode: Text.Wrap
     clip: true
     linkColor: root.highlightColor
-    font.family: AppThemeData.fontFamily
-    color: AppThemeData.colors.textPrimary
+    font.family: AppTheme.fontFamily
+    color: AppTheme.colors.textPrimary
     text: {
         if (root.keyword.length === 0)
             return root.fullText

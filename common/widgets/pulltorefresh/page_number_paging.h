@@ -164,9 +164,12 @@ public:
     explicit PagingController(bool initRefreshWithAnim = false, QObject* parent = nullptr)
         : PagingControllerBase(initRefreshWithAnim, parent)
     {
+        // The list reads what was last announced: a refresh empties the items, and rows built
+        // before its page arrives still show what the list shows.
         _model.setReader([this](int row) {
-            const auto item = getItemAt(row);
-            return item ? toQml(*item) : QVariant();
+            if (row < 0 || row >= _shown.size())
+                return QVariant();
+            return toQml(_shown.at(row));
         });
     }
 
@@ -278,6 +281,7 @@ private:
     void announce(int before)
     {
         const int count = int(_state->items.size());
+        _shown = _state->items;
         if (before == _model.count() && count >= before)
             _model.appended(count);
         else
@@ -286,6 +290,7 @@ private:
     }
 
     std::unique_ptr<S> _state;
+    QList<T> _shown;
 };
 
 } // namespace pulltorefresh

@@ -154,6 +154,23 @@ TEST_F(PageNumberPagingTest, APageAskedForBeforeARefreshIsDroppedAndLoadMoreWait
     EXPECT_EQ(ctl->pageIndex(), 2);
 }
 
+TEST_F(PageNumberPagingTest, RowsReadDuringARefreshShowTheListOnScreenUntilThePageArrives)
+{
+    QAbstractItemModelTester tester(ctl->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ctl->script = {{0, page(0, 20)}, {100, page(500, 3)}};
+    ctl->refreshData();
+    advance(0);
+    ctl->refreshData();
+    EXPECT_EQ(ctl->itemCount(), 0) << "the refresh emptied the items";
+    ItemListModel* model = ctl->model();
+    ASSERT_EQ(model->rowCount(), 20);
+    // A delegate created now (the list scrolled meanwhile) reads its row.
+    EXPECT_EQ(model->data(model->index(7, 0), ItemListModel::ItemRole), QVariant(QString("row 7")));
+    advance(100);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->data(model->index(0, 0), ItemListModel::ItemRole), QVariant(QString("row 500")));
+}
+
 TEST_F(PageNumberPagingTest, TheHeaderAndFooterAreCompletedAfterEachLoad)
 {
     RefreshController* refresh = ctl->refreshController();

@@ -10,7 +10,7 @@ NodeSliderBar {
     nodeBorderWidth: ScreenUtil.w(1.8)
     thumbSize: ScreenUtil.w(8)
     thumbBorderWidth: ScreenUtil.w(2.5)
-    inactiveColor: AppThemeData.colors.cardBg1
-    activeColor: AppThemeData.colors.white78
+    inactiveColor: AppTheme.colors.cardBg1
+    activeColor: AppTheme.colors.white78
     labelToken: "regular12textTertiary"
 }

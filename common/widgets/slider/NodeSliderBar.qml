@@ -15,8 +15,8 @@ Item {
     property real nodeBorderWidth: 1.8
     property real thumbSize: 8
     property real thumbBorderWidth: 2.5
-    property color inactiveColor: AppThemeData.colors.cardBg1
-    property color activeColor: AppThemeData.colors.white78
+    property color inactiveColor: AppTheme.colors.cardBg1
+    property color activeColor: AppTheme.colors.white78
     property bool showLabels: false
     property string labelToken: "regular12textTertiary"
     readonly property NodeSliderBarState sliderState: slider
@@ -47,7 +47,7 @@ Item {
         y: 0
         x: Math.max(0, Math.min(root.width - width, slider.bubbleOffset * (root.width - width)))
         nipLocation: "BOTTOM"
-        color: AppThemeData.colors.tooltip
+        color: AppTheme.colors.tooltip
         borderRadius: 4
         bubbleWidth: 30
         leftPadding: 4
@@ -88,7 +88,7 @@ Item {
             radius: 1
             rotation: 45
             readonly property bool reached: slider.amount >= 0 && slider.nodeReached(index)
-            color: reached ? root.activeColor : AppThemeData.colors.bg0
+            color: reached ? root.activeColor : AppTheme.colors.bg0
             border.width: root.nodeBorderWidth
             border.color: reached ? root.activeColor : root.inactiveColor
         }

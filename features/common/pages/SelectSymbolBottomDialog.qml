@@ -13,7 +13,7 @@ Rectangle {
 
     objectName: "selectSymbolBottomDialog"
     implicitHeight: ScreenUtil.sh(0.85)
-    color: AppThemeData.colors.dialogBackground
+    color: AppTheme.colors.dialogBackground
 
     SelectSymbolSheetState {
         id: sheet
@@ -26,17 +26,17 @@ Rectangle {
         id: searchArea
         width: parent.width
         height: search.height + 2 * ScreenUtil.h(8)
-        color: AppThemeData.colors.dialogBackground
+        color: AppTheme.colors.dialogBackground
         SearchBox {
             id: search
             objectName: "selectSymbolSearch"
             x: ScreenUtil.w(16)
             y: ScreenUtil.h(8)
             width: parent.width - 2 * ScreenUtil.w(16)
-            backgroundColor: AppThemeData.colors.inputBg
+            backgroundColor: AppTheme.colors.inputBg
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
             field.inputItem.validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
-            onChanged: (text) => { if (text.length > 0) sheet.searchChanged(text) }
+            onChanged: (text) => sheet.searchChanged(text)
             onCleared: sheet.searchCleared()
         }
     }
@@ -63,9 +63,9 @@ Rectangle {
                 x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.label
-                color: row.selected ? AppThemeData.colors.btnPrimary : AppThemeData.colors.textPrimary
-                font.family: AppThemeData.fontFamily
-                font.pixelSize: ScreenUtil.sp(16)
+                color: row.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(16)
             }
             SafeSvgAsset {
                 visible: row.selected
@@ -75,7 +75,7 @@ Rectangle {
                 width: ScreenUtil.w(12)
                 height: ScreenUtil.w(12)
                 path: "assets/image/svg/icon_sheet_select.svg"
-                colorFilter: AppThemeData.colors.white78
+                colorFilter: AppTheme.colors.white78
             }
         }
     }

@@ -56,7 +56,7 @@ Item {
             radius: ScreenUtil.w(50)
             resetToken: "regular16textPrimary"
             confirmToken: "regular16textPrimary"
-            confirmColor: AppThemeData.colors.btnWhite
+            confirmColor: AppTheme.colors.btnWhite
             onReset: root.sheet.reset()
             onConfirm: root.sheet.confirm()
         }

@@ -21,7 +21,7 @@ Row {
         width: (root.width - root.spacing) / 2
         height: ScreenUtil.h(40)
         radius: root.radius
-        backgroundColor: AppThemeData.colors.inputBg
+        backgroundColor: AppTheme.colors.inputBg
         onPressed: root.reset()
         TokenText { token: root.resetToken; text: Lt.text("reset") }
     }
@@ -30,7 +30,7 @@ Row {
         width: (root.width - root.spacing) / 2
         height: ScreenUtil.h(40)
         radius: root.radius
-        backgroundColor: AppThemeData.colors.btnPrimary
+        backgroundColor: AppTheme.colors.btnPrimary
         onPressed: root.confirm()
         TokenText {
             token: root.confirmToken

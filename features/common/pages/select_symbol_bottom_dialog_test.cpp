@@ -99,6 +99,25 @@ TEST_P(SelectSymbolPageTest, TheKeywordFollowsTypingAfter300msAndAClearAtOnce)
     EXPECT_EQ(model->rowCount(), 5) << "a clear brings the list back without waiting";
 }
 
+TEST_P(SelectSymbolPageTest, DeletingTheKeywordToEmptyBringsBackEveryPairAndAllPairs)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/SelectSymbolBottomDialog.qml"),
+                            {{"selectedSymbol", ""}, {"showAll", true}}));
+    time.advance(0);
+    SelectSymbolListModel* model = sheet()->model();
+    page().typeText("searchBoxFieldInput", "so");
+    time.advance(300);
+    EXPECT_EQ(rows(model), (QStringList{"SOL/USDC"}));
+    page().typeText("searchBoxFieldInput", "\b");
+    time.advance(300);
+    EXPECT_EQ(rows(model), (QStringList{"BTC/USDT", "ETH/USDT", "SOL/USDC"})) << "\"s\" still filters";
+    page().typeText("searchBoxFieldInput", "\b");
+    EXPECT_EQ(page().text("searchBoxFieldInput"), "");
+    time.advance(300);
+    EXPECT_EQ(rows(model), (QStringList{"All Pairs", "BTC/USDT", "ETH/USDT", "ETH/BTC", "SOL/USDC"}))
+        << "an emptied keyword lists every pair again, All Pairs first";
+}
+
 TEST_P(SelectSymbolPageTest, RefusesOtherCharactersAndLongKeywords)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/common/pages/SelectSymbolBottomDialog.qml"),

@@ -36,7 +36,7 @@ Item {
                 width: 32
                 height: 32
                 radius: 16
-                color: AppThemeData.colors.bgCommonPrimary
+                color: AppTheme.colors.bgCommonPrimary
                 ExImage { anchors.centerIn: parent; name: "home_dialog_close" }
             }
         }
@@ -81,12 +81,15 @@ Item {
                     radius: ScreenUtil.r(16)
                     clip: true
                     color: card.modelData.url.length > 0 ? "transparent" : "#E0E0E0"
-                    Image {
+                    // The picture keeps the card's rounded corners.
+                    RoundedImage {
+                        objectName: "promotionPicture_" + card.index
                         anchors.fill: parent
                         visible: card.modelData.url.length > 0
                         source: card.modelData.url
+                        radius: parent.radius
                         fillMode: Image.PreserveAspectCrop
-                        onStatusChanged: if (status === Image.Error) console.debug("promotion picture failed: " + source)
+                        onStatusChanged: if (status === RoundedImage.Error) console.debug("promotion picture failed: " + source)
                     }
                     Text {
                         objectName: "promotionMissingPicture"
@@ -115,8 +118,8 @@ Item {
                                 anchors.centerIn: parent
                                 text: card.modelData.buttonText
                                 color: "black"
-                                font.family: AppThemeData.fontFamily
-                                font.pixelSize: ScreenUtil.sp(16)
+                                font.family: AppTheme.fontFamily
+                                font.pointSize: ScreenUtil.spFont(16)
                                 font.weight: Font.Medium
                             }
                         }
@@ -144,7 +147,7 @@ Item {
                         height: ScreenUtil.h(8)
                         radius: ScreenUtil.r(4)
                         color: parent.index === (root.dialog ? root.dialog.currentIndex : 0)
-                               ? AppThemeData.colors.textWhite : AppThemeData.colors.textTertiary
+                               ? AppTheme.colors.textWhite : AppTheme.colors.textTertiary
                     }
                 }
             }

@@ -183,6 +183,28 @@ protected:
 
 } // namespace
 
+TEST_P(PromotionDialogPageTest, CardPicturesKeepTheCardsRoundedCorners)
+{
+    QImage solid(310, 450, QImage::Format_ARGB32);
+    solid.fill(Qt::red);
+    ASSERT_TRUE(solid.save(home.filePath("card.png")));
+    OpenScreenListItem a = card(1);
+    a.url = QUrl::fromLocalFile(home.filePath("card.png")).toString();
+    auto shown = PromotionDialog::show({a}, "app_poppup_new", true, [] {});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("promotionPicture_0"); }));
+    QQuickItem* picture = page().item("promotionPicture_0");
+    ASSERT_TRUE(page().waitFor([&] { return picture->property("status").toInt() == 1; }));
+    page().waitFor([&] { return page().item("promotionCard_0")->scale() == 1.0; }, 500);
+    const QImage shot = page().grab();
+    const QColor corner = shot.pixelColor(picture->mapToScene(QPointF(1, 1)).toPoint());
+    const QColor middle = shot.pixelColor(picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint());
+    EXPECT_EQ(middle, QColor(Qt::red));
+    EXPECT_NE(corner, QColor(Qt::red)) << "the picture is clipped to the card's rounded corner";
+    page().screenshot(shotName("promotion_dialog_rounded_card"));
+    page().tap("promotionClose");
+    QCoro::waitFor(shown);
+}
+
 TEST_P(PromotionDialogPageTest, CardsIndicatorAndButtons)
 {
     bool closed = false;

@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 20
-        color: AppThemeData.colors.bgCommonPrimary
+        color: AppTheme.colors.bgCommonPrimary
 
         Rectangle {
             anchors.left: parent.left

@@ -10,6 +10,7 @@ Item {
     property alias text: input.text
     property string hintText
     property color hintColor: "#808080"
+    property font hintFont: input.font
     property alias font: input.font
     property alias color: input.color
     property alias horizontalAlignment: input.horizontalAlignment
@@ -17,7 +18,7 @@ Item {
     property alias readOnly: input.readOnly
     property alias inputMethodHints: input.inputMethodHints
     property alias inputItem: input
-    property color cursorColor: AppThemeData.colors.themeNormal
+    property color cursorColor: AppTheme.colors.themeNormal
     property var formatters: []
     property int maxLength: -1
     readonly property bool hasFocus: input.activeFocus
@@ -31,14 +32,14 @@ Item {
 
     Text {
         id: hint
-        objectName: "appTextFieldHint"
+        objectName: root.objectName + "Hint"
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: input.horizontalAlignment
         visible: input.text.length === 0
         text: root.hintText
         color: root.hintColor
-        font: input.font
+        font: root.hintFont
         elide: Text.ElideRight
     }
 
@@ -49,8 +50,8 @@ Item {
         anchors.fill: parent
         verticalAlignment: TextInput.AlignVCenter
         maximumLength: root.maxLength > 0 ? root.maxLength : 32767
-        color: AppThemeData.colors.textPrimary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textPrimary
+        font.family: AppTheme.fontFamily
         selectByMouse: true
         cursorDelegate: Rectangle {
             width: 2

@@ -22,9 +22,9 @@ CustomInkWell {
         width: parent.width - (tick.visible ? tick.width + 8 : 0)
         text: root.item.title
         elide: Text.ElideRight
-        color: root.isSelected ? AppThemeData.colors.navigationTabSelectedColor : AppThemeData.colors.textPrimary
-        font.family: AppThemeData.fontFamily
-        font.pixelSize: ScreenUtil.sp(16)
+        color: root.isSelected ? AppTheme.colors.navigationTabSelectedColor : AppTheme.colors.textPrimary
+        font.family: AppTheme.fontFamily
+        font.pointSize: ScreenUtil.spFont(16)
     }
     SafeSvgAsset {
         id: tick
@@ -35,6 +35,6 @@ CustomInkWell {
         width: ScreenUtil.w(12)
         height: ScreenUtil.w(12)
         path: "assets/image/svg/icon_sheet_select.svg"
-        colorFilter: AppThemeData.colors.white78
+        colorFilter: AppTheme.colors.white78
     }
 }

@@ -44,7 +44,7 @@ Item {
             anchors.fill: parent
             anchors.topMargin: root.bannerType === "watchlist" ? ScreenUtil.h(8) : 0
             radius: ScreenUtil.r(8)
-            color: AppThemeData.colors.cardBg1
+            color: AppTheme.colors.cardBg1
             Column {
                 x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter

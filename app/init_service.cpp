@@ -1,0 +1,86 @@
+#include "app/init_service.h"
+
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/theme/app_theme_data.h"
+#include "common/utils/preference_util.h"
+#include "platform/core/build_settings.h"
+#include "platform/preferences/preferences.h"
+
+InitService::InitService(QObject* parent) : QObject(parent), _captchaKey(BuildSettings::captchaId()) {}
+
+InitService::~InitService()
+{
+    *_alive = false;
+}
+
+void InitService::onInit()
+{
+    const KlineColorType scheme = PreferenceUtil::getKlineColorType();
+    setKlineColorType(scheme);
+    AppThemeData::changeKlineTypeColor(scheme == KlineColorType::greenUpRedDown);
+
+    std::weak_ptr<bool> alive = _alive;
+    [](InitService* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+        const OrderLayoutType future = co_await PreferenceUtil::getFutureOrderLayoutType();
+        if (alive.expired())
+            co_return;
+        self->_futureLayout = future;
+        Q_EMIT self->changed();
+    }(this, alive);
+    Preferences* prefs = Preferences::instance();
+    const QString spot = prefs ? prefs->getString(spotOrderLayoutKey).value_or(QStringLiteral("right")) : QStringLiteral("right");
+    _spotLayout = spot == QStringLiteral("left") ? OrderLayoutType::left : OrderLayoutType::right;
+    Q_EMIT changed();
+
+    applyCaptcha();
+}
+
+QCoro::Task<> InitService::applyCaptcha()
+{
+    std::weak_ptr<bool> alive = _alive;
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters = {{QStringLiteral("type"), 2}};
+    const ApiClient::Data data = co_await ApiClient::instance().get(captchaApplyPath, o);
+    if (alive.expired() || !data)
+        co_return;
+    const QJsonValue key = data->value(QStringLiteral("sdkKey"));
+    _captchaKey = key.isString() ? key.toString() : BuildSettings::captchaId();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> InitService::setKlineColorType(KlineColorType type)
+{
+    _klineColorType = type;
+    Q_EMIT changed();
+    PreferenceUtil::setKlineColorType(type);
+    co_return;
+}
+
+void InitService::setSpotOrderLayoutType(OrderLayoutType layout)
+{
+    _spotLayout = layout;
+    Q_EMIT changed();
+    if (Preferences* prefs = Preferences::instance())
+        prefs->setString(spotOrderLayoutKey, orderLayoutTypeName(layout));
+}
+
+void InitService::setFutureOrderLayoutType(OrderLayoutType layout)
+{
+    _futureLayout = layout;
+    Q_EMIT changed();
+    PreferenceUtil::setFutureOrderLayoutType(layout);
+}
+
+QString InitService::positivePath() const
+{
+    return _klineColorType == KlineColorType::redUpGreenDown ? QStringLiteral("assets/images/trade/bg_trade_red.svg")
+                                                             : QStringLiteral("assets/images/trade/bg_trade_blue.svg");
+}
+
+QString InitService::negativePath() const
+{
+    return _klineColorType == KlineColorType::redUpGreenDown ? QStringLiteral("assets/images/trade/bg_trade_blue.svg")
+                                                             : QStringLiteral("assets/images/trade/bg_trade_red.svg");
+}

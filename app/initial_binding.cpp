@@ -1,0 +1,94 @@
+#include "app/initial_binding.h"
+
+#include "app/init_service.h"
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
+#include "common/service/app_route_observer.h"
+#include "common/service/attribution_services.h"
+#include "common/service/currency_service.h"
+#include "common/service/route_history_manager.h"
+#include "features/finance/finance_service.h"
+#include "features/kyc/kyc_status_service.h"
+#include "features/message/group_permission_service.h"
+#include "platform/core/build_settings.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/performance/performance_monitor.h"
+
+namespace {
+
+class PerformanceRouteObserver : public RouteObserver
+{
+public:
+    void didPush(const RouteInfo& route, const RouteInfo* previous) override
+    {
+        PerformanceMonitor::instance().routeEvent(QStringLiteral("didPush"), route.name, previous ? previous->name : QString());
+    }
+    void didPop(const RouteInfo& route, const RouteInfo* previous) override
+    {
+        PerformanceMonitor::instance().routeEvent(QStringLiteral("didPop"), route.name, previous ? previous->name : QString());
+    }
+    void didReplace(const RouteInfo* newRoute, const RouteInfo* oldRoute) override
+    {
+        PerformanceMonitor::instance().routeEvent(QStringLiteral("didReplace"), newRoute ? newRoute->name : QString(),
+                                                  oldRoute ? oldRoute->name : QString());
+    }
+    void didRemove(const RouteInfo& route, const RouteInfo* previous) override
+    {
+        PerformanceMonitor::instance().routeEvent(QStringLiteral("didRemove"), route.name, previous ? previous->name : QString());
+    }
+};
+
+template<class T>
+void putAsyncLogged(std::function<QCoro::Task<T*>()> factory, bool permanent = false)
+{
+    [](std::function<QCoro::Task<T*>()> factory, bool permanent) -> QCoro::Task<> {
+        try {
+            co_await Get::putAsync<T>(std::move(factory), {}, permanent);
+        } catch (const std::exception& e) {
+            logger.e(QStringLiteral("start-up service not registered: ") + QString::fromUtf8(e.what()));
+        }
+    }(std::move(factory), permanent);
+}
+
+} // namespace
+
+void InitialBinding::dependencies()
+{
+    Get::put(new InitService());
+    Get::put(new CurrencyService());
+    Get::put(new KycStatusService());
+    Get::put(new FinanceService());
+    Get::put(GroupPermissionService::instance(), {}, false, Get::Ownership::Borrowed);
+
+    putAsyncLogged<FacebookAppEventsService>([]() -> QCoro::Task<FacebookAppEventsService*> {
+        auto* service = new FacebookAppEventsService();
+        co_return co_await service->init();
+    });
+    putAsyncLogged<AdjustService>([]() -> QCoro::Task<AdjustService*> {
+        auto* service = new AdjustService();
+        co_return co_await service->init();
+    });
+    putAsyncLogged<AppsflyerService>([]() -> QCoro::Task<AppsflyerService*> {
+        auto* service = new AppsflyerService(BuildSettings::appsflyerDevKey());
+        co_return co_await service->init();
+    });
+    putAsyncLogged<TrustDeviceService>(
+        []() -> QCoro::Task<TrustDeviceService*> {
+            auto* service = new TrustDeviceService();
+            co_await service->init();
+            co_return service;
+        },
+        true);
+}
+
+void installRootNavigatorObservers(Router& router)
+{
+    static PerformanceRouteObserver performance;
+    router.removeObserver(&AppRouteObserver::routeObserver());
+    router.addObserver(&AppRouteObserver::routeObserver());
+    RouteHistoryManager::instance().attach(router);
+    AnalyticsService::instance(); // follows the route history from the first route on
+    router.removeObserver(&performance);
+    router.addObserver(&performance);
+}

@@ -1,0 +1,124 @@
+#include "common/models/app_version_info.h"
+#include "common/models/token_model.h"
+#include "common/models/visa_splash_ad_data.h"
+#include "common/repository/token_repository.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject obj(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+TEST(TokenModelTest, LenientAndStrictFieldsAsTheCatalogueSendsThem)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<QStringList> plates;
+    };
+    const Case cases[] = {
+        {R"({"plates":" Layer1 , ,DeFi ,Meme"})", QStringList{"Layer1", "DeFi", "Meme"}},
+        {R"({"plates":""})", std::nullopt},
+        {R"({"plates":[1,"x"]})", QStringList{"1", "x"}},
+        {R"({"plates":{"a":1}})", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TokenModel::fromJson(obj(c.json)).plates, c.plates) << c.json;
+
+    const TokenModel t = TokenModel::fromJson(obj(R"({"id":3,"currency":"BTC","maxPrecision":8.0,"weight":9.9,"fullName":null})"));
+    EXPECT_EQ(t.maxPrecision, 8);
+    EXPECT_EQ(t.weight, 9);
+    EXPECT_FALSE(t.fullName.has_value());
+    EXPECT_FALSE(t.isTransition);
+    EXPECT_EQ(TokenModel::fromJson(t.toJson()), t);
+
+    EXPECT_THROW(TokenModel::fromJson(obj(R"({"currency":5})")), JsonTypeError);
+    EXPECT_THROW(TokenModel::fromJson(obj(R"({"maxPrecision":"8"})")), JsonTypeError);
+
+    const TokenListData list = TokenListData::fromJson(obj(R"({"time":1.7e12,"version":20251217,"currencies":[{"currency":"ETH"}]})"));
+    EXPECT_EQ(list.time, 1'700'000'000'000LL);
+    EXPECT_EQ(list.version, QStringLiteral("20251217"));
+    ASSERT_TRUE(list.currencies);
+    EXPECT_EQ(list.currencies->size(), 1);
+    EXPECT_FALSE(TokenListData::fromJson(obj(R"({"currencies":{}})")).currencies.has_value());
+    EXPECT_THROW(TokenListData::fromJson(obj(R"({"currencies":[1]})")), JsonTypeError);
+
+    const FiatCurrency fiat = FiatCurrency::fromJson(obj(R"({"symbol":"EUR","sign":8})"));
+    EXPECT_EQ(fiat.symbol, QStringLiteral("EUR"));
+    EXPECT_FALSE(fiat.sign.has_value());
+}
+
+TEST(TokenModelTest, PriceAlertRecordReadsLeniently)
+{
+    const PriceWarningModel a = PriceWarningModel::fromJson(obj(R"({"id":4,"bizType":"FUTURE","type":4,"price":"5"})"));
+    EXPECT_EQ(a.bizType, PriceWarningBizType::future);
+    EXPECT_EQ(a.type, PriceWarningType::rise24);
+    EXPECT_EQ(a.priceFormat(), QStringLiteral("5%"));
+    const PriceWarningModel b = PriceWarningModel::fromJson(obj(R"({"bizType":"OTHER","type":9,"price":"61000"})"));
+    EXPECT_EQ(b.bizType, PriceWarningBizType::spot);
+    EXPECT_EQ(b.type, PriceWarningType::priceTo);
+    EXPECT_EQ(b.priceFormat(), QStringLiteral("61000"));
+    EXPECT_EQ(b.id, 0);
+    EXPECT_EQ(b.symbolId, QString());
+}
+
+TEST(TokenRepositoryTest, RateTablesKeepWhatParsedBeforeAFault)
+{
+    // A rate that is no number counts as 0; a coin holding a non-text rate ends the table there.
+    const ConvertMap a = TokenRepository::parseConvertMap(obj(R"({"BTC":{"usd":"65000.5","eur":"x"},"ETH":{"usd":3}})"));
+    ASSERT_EQ(a.keys(), QStringList{"btc"});
+    EXPECT_EQ(a["btc"]["usd"], Decimal::fromString("65000.5"));
+    EXPECT_TRUE(a["btc"]["eur"].isZero());
+
+    const ConvertMap b = TokenRepository::parseConvertMap(obj(R"({"ADA":{"usd":"1.06"},"BTC":{"usd":97000},"CAT":{"usd":"1"}})"));
+    EXPECT_EQ(b.keys(), QStringList{"ada"});
+    EXPECT_TRUE(TokenRepository::parseConvertMap(obj(R"({"BTC":[1],"ETH":{"USDT":"3600"}})")).value("eth").contains("USDT"));
+    EXPECT_TRUE(TokenRepository::parseConvertMap(std::nullopt).isEmpty());
+}
+
+TEST(VisaSplashAdDataTest, ParsesStrictlyAndWritesAllKeysInOrder)
+{
+    const VisaSplashAdData empty = VisaSplashAdData::fromJson({});
+    const QJsonObject written = empty.toJson();
+    EXPECT_EQ(written.size(), 32);
+    for (const QString& key : VisaSplashAdData::keys())
+        EXPECT_TRUE(written.value(key).isNull()) << key.toStdString();
+    const QByteArray text = empty.toJsonText();
+    EXPECT_TRUE(text.startsWith(R"({"az_0":null,"az_1":null,"cn_0":null)"));
+    EXPECT_TRUE(text.endsWith(R"("pt_br_0":null,"pt_br_1":null})"));
+
+    const VisaSplashAdData one = VisaSplashAdData::fromJson(obj(R"({"en_0":{"id":7.0,"type":12.9,"title":""},"cn_1":null,"EN_1":{"id":1}})"));
+    ASSERT_TRUE(one.en_0);
+    EXPECT_EQ(one.en_0->id, 7);
+    EXPECT_EQ(one.en_0->type, 12);
+    EXPECT_EQ(one.en_0->title, QString(""));
+    EXPECT_FALSE(one.en_0->url.has_value());
+    EXPECT_FALSE(one.cn_1.has_value());
+    EXPECT_FALSE(one.en_1.has_value()); // keys are case-sensitive
+    EXPECT_EQ(one.en_0->toString(),
+              QStringLiteral(R"({"id":7,"type":12,"lang":null,"title":"","content":null,"link":null,"url":null,"templateCode":null})"));
+
+    for (const char* bad : {R"({"en_0":{"id":"7"}})", R"({"cn_1":[]})", R"({"ko_0":{"url":3}})"})
+        EXPECT_THROW(VisaSplashAdData::fromJson(obj(bad)), JsonTypeError) << bad;
+
+    EXPECT_EQ(VisaSplashAdData::languageForTag("pt-br"), QStringLiteral("pt_br"));
+    EXPECT_EQ(VisaSplashAdData::languageForTag("es"), QString()); // Spanish entries are kept but never chosen
+}
+
+TEST(AppVersionInfoTest, LatestVersionComparesBuilds)
+{
+    AppVersionInfo info = AppVersionInfo::fromJson(obj(R"({"version":"2.8.0","build":280,"alertType":"1","url":5})"));
+    EXPECT_FALSE(info.alertType.has_value());
+    EXPECT_FALSE(info.url.has_value());
+    info.currentVersion = QStringLiteral("2.7.1");
+    info.currentBuild = 271;
+    EXPECT_EQ(info.latestVersion(), QStringLiteral("2.8.0"));
+    info.currentBuild = 280;
+    EXPECT_EQ(info.latestVersion(), QStringLiteral("2.7.1"));
+}

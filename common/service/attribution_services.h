@@ -1,0 +1,98 @@
+#pragma once
+// The three marketing services: install attribution (two vendors) and app events. Each starts its
+// SDK once (the initial binding registers it when its init() has finished) and never surfaces a
+// failure: every call is guarded, logged, and returns its neutral result.
+#include "platform/get/get.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+class FacebookAppEventsService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString firstLaunchMark = QStringLiteral("fb_app_event_start_first_launch_v1");
+
+    explicit FacebookAppEventsService(QObject* parent = nullptr) : QObject(parent) {}
+    static FacebookAppEventsService* find() { return Get::tryFind<FacebookAppEventsService>(); }
+
+    QCoro::Task<FacebookAppEventsService*> init();
+    void logEvent(const QString& name, const QVariantMap& parameters = {});
+    void logFirstLaunchStartOnHomeOnce();
+    bool initialized() const { return _initialized; }
+
+private:
+    bool _initialized = false;
+    bool _hasHandle = false;
+};
+
+class AdjustService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString firstLaunchMark = QStringLiteral("adjust_event_start_first_launch_v1");
+
+    explicit AdjustService(QObject* parent = nullptr) : QObject(parent) {}
+    static AdjustService* find() { return Get::tryFind<AdjustService>(); }
+
+    QCoro::Task<AdjustService*> init();
+    QCoro::Task<std::optional<QString>> getAdjustId();
+    QCoro::Task<> logFirstLaunchStartOnHomeOnce();
+    bool initialized() const { return _initialized; }
+
+private:
+    bool _initialized = false;
+    QString _packageName;
+};
+
+class AppsflyerService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString registrationEvent = QStringLiteral("af_complete_registration");
+
+    explicit AppsflyerService(QString devKey, QObject* parent = nullptr);
+    static AppsflyerService* find() { return Get::tryFind<AppsflyerService>(); }
+
+    QCoro::Task<AppsflyerService*> init();
+    /// "id" + store app id + "#" + the SDK's device id.
+    QCoro::Task<std::optional<QString>> getAppsFlyerId();
+    QCoro::Task<bool> trackUserRegistered(QVariantMap extraValues, QString method, QString userId);
+    bool initialized() const { return _initialized; }
+    QString appId() const { return _appId; }
+
+    /// The event values as the app-events SDK takes them: lists and maps as JSON text, plus the whole
+    /// set as "__appsflyer_mirror_json__".
+    static QVariantMap _facebookParametersFromEventValues(const QVariantMap& values);
+
+private:
+    QCoro::Task<> _setupAppId();
+    void _mirrorEventToFacebook(const QVariantMap& values);
+
+    QString _devKey;
+    QString _appId;
+    bool _initialized = false;
+};
+
+/// Starts the device-fingerprint SDK in the user's language. Permanent; init() may run again (the
+/// identity-verification page does, so the SDK follows a language change).
+class TrustDeviceService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TrustDeviceService(QObject* parent = nullptr) : QObject(parent) {}
+    static TrustDeviceService* find() { return Get::tryFind<TrustDeviceService>(); }
+
+    QCoro::Task<> init();
+    /// The SDK language for the current app locale.
+    static QString _getCurrentLanguage();
+    /// The same rule for a locale tag ("zh-CN", "pt-BR", "en").
+    static QString languageForTag(const QString& tag);
+};

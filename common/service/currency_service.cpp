@@ -1,0 +1,396 @@
+#include "common/service/currency_service.h"
+
+#include "common/extensions/number_format_extension.h"
+#include "common/log/logger.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "features/home/cache/home_cache.h"
+
+#include <coroutine>
+#include <QJsonArray>
+
+class CurrencyRefresh : public QObject
+{
+public:
+    using QObject::QObject;
+    bool done = false;
+    std::exception_ptr error;
+    std::vector<std::coroutine_handle<>> waiters;
+
+    void finish(std::exception_ptr e)
+    {
+        done = true;
+        error = std::move(e);
+        const auto resume = std::exchange(waiters, {});
+        for (std::coroutine_handle<> h : resume)
+            h.resume();
+    }
+};
+
+namespace {
+
+/// Suspends until the refresh has finished.
+struct RefreshDone
+{
+    CurrencyRefresh* refresh;
+    bool await_ready() const noexcept { return refresh->done; }
+    void await_suspend(std::coroutine_handle<> h) { refresh->waiters.push_back(h); }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
+
+QString cryptoCurrencyCode(CryptoCurrency c)
+{
+    return c == CryptoCurrency::btc ? QStringLiteral("BTC") : QStringLiteral("USDT");
+}
+
+CryptoCurrency cryptoCurrencyFromCode(const QString& code)
+{
+    return code == QStringLiteral("USDT") ? CryptoCurrency::usdt : CryptoCurrency::btc;
+}
+
+CurrencyService::CurrencyService(QObject* parent) : QObject(parent) {}
+
+CurrencyService::~CurrencyService()
+{
+    *_alive = false;
+}
+
+CurrencyService* CurrencyService::find()
+{
+    CurrencyService* service = Get::find<CurrencyService>();
+    if (service->_tokenList.isEmpty())
+        service->refreshTokenList();
+    return service;
+}
+
+void CurrencyService::onInit()
+{
+    _lifecycle = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this,
+                         &CurrencyService::didChangeAppLifecycleState);
+    connect(this, &CurrencyService::tokenListChanged, this, [this]() { _tokenListStream.add(_tokenList); });
+    _initLocalTokenList();
+    _initLocalConvertMapData();
+    _initCurrentFiatCurrency();
+    _initCurrentCryptoCurrency();
+    // Only later changes fill the crypto unit's record, not the state read at start.
+    connect(this, &CurrencyService::tokenListChanged, this, &CurrencyService::_updateCryptoInfo);
+    connect(this, &CurrencyService::currentCryptoCurrencyChanged, this, &CurrencyService::_updateCryptoInfo);
+    startRefreshConvertMapTimer();
+}
+
+void CurrencyService::onClose()
+{
+    cancelRefreshConvertMapTimer();
+    disconnect(_lifecycle);
+}
+
+void CurrencyService::setTokenList(const QList<TokenModel>& list)
+{
+    _tokenList = list;
+    Q_EMIT tokenListChanged();
+}
+
+void CurrencyService::setConvertMap(const ConvertMap& map)
+{
+    _convertMap = map;
+    Q_EMIT convertMapChanged();
+}
+
+void CurrencyService::setCurrentFiatCurrency(const FiatCurrency& fiat)
+{
+    if (fiat == _fiat)
+        return;
+    _fiat = fiat;
+    Q_EMIT currentFiatCurrencyChanged();
+}
+
+void CurrencyService::setCurrentCryptoCurrency(CryptoCurrency crypto)
+{
+    if (crypto == _crypto)
+        return;
+    _crypto = crypto;
+    Q_EMIT currentCryptoCurrencyChanged();
+}
+
+QString CurrencyService::currentFiatCurrencySymbol() const
+{
+    return _fiat.symbol.value_or(*BusinessConfig::defaultFiatCurrency().symbol);
+}
+
+QString CurrencyService::currentFiatCurrencySign() const
+{
+    return _fiat.sign.value_or(*BusinessConfig::defaultFiatCurrency().sign);
+}
+
+void CurrencyService::_initLocalTokenList()
+{
+    const auto stored = KeyValueStorage::instance().getJsonList(tokenListKey);
+    if (!stored || stored->isEmpty())
+        return;
+    QList<TokenModel> list;
+    try {
+        for (const QJsonObject& o : *stored)
+            list << TokenModel::fromJson(o);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("stored token list unreadable: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    setTokenList(list);
+}
+
+void CurrencyService::_initLocalConvertMapData()
+{
+    const auto stored = KeyValueStorage::instance().getJson(convertMapKey);
+    if (!stored)
+        return;
+    ConvertMap table;
+    for (auto it = stored->constBegin(); it != stored->constEnd(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        QMap<QString, Decimal> rates;
+        const QJsonObject units = it.value().toObject();
+        for (auto u = units.constBegin(); u != units.constEnd(); ++u) {
+            if (!u.value().isString())
+                return; // the whole stored table is unreadable
+            rates.insert(u.key(), Decimal::parse(u.value().toString()).value_or(Decimal()));
+        }
+        table.insert(it.key(), rates);
+    }
+    if (!table.isEmpty())
+        setConvertMap(table);
+}
+
+void CurrencyService::_initCurrentFiatCurrency()
+{
+    const auto stored = KeyValueStorage::instance().getJson(fiatKey);
+    _fiat = stored ? FiatCurrency::fromJson(*stored) : BusinessConfig::defaultFiatCurrency();
+    connect(this, &CurrencyService::currentFiatCurrencyChanged, this, [this]() {
+        [](CurrencyService* self) -> QCoro::Task<> {
+            try {
+                co_await self->_fetchCovertMapData();
+            } catch (const std::exception& e) {
+                logger.e(QStringLiteral("rates for the new fiat failed: ") + QString::fromUtf8(e.what()));
+            }
+        }(this);
+        KeyValueStorage::instance().putObj(fiatKey, _fiat.toJson());
+    });
+}
+
+void CurrencyService::_initCurrentCryptoCurrency()
+{
+    _crypto = cryptoCurrencyFromCode(KeyValueStorage::instance().getString(cryptoKey, QStringLiteral("USDT")));
+    connect(this, &CurrencyService::currentCryptoCurrencyChanged, this,
+            [this]() { KeyValueStorage::instance().putString(cryptoKey, cryptoCurrencyCode(_crypto)); });
+}
+
+void CurrencyService::_updateCryptoInfo()
+{
+    const QString code = cryptoCurrencyCode(_crypto);
+    std::optional<TokenModel> found;
+    for (const TokenModel& t : _tokenList) {
+        if (t.currency.value_or(QString()).toUpper() == code) {
+            found = t;
+            break;
+        }
+    }
+    if (found == _cryptoInfo)
+        return;
+    _cryptoInfo = found;
+    Q_EMIT currentCryptoCurrencyInfoChanged();
+}
+
+void CurrencyService::refreshTokenList()
+{
+    if (_fetchingTokens)
+        return;
+    [](CurrencyService* self) -> QCoro::Task<> {
+        try {
+            co_await self->_fetchTokenList();
+        } catch (const std::exception& e) {
+            logger.e(QStringLiteral("token list refresh failed: ") + QString::fromUtf8(e.what()));
+        }
+    }(this);
+}
+
+QCoro::Task<> CurrencyService::_fetchTokenList()
+{
+    if (_fetchingTokens)
+        co_return;
+    _fetchingTokens = true;
+    std::weak_ptr<bool> alive = _alive;
+    QList<TokenModel> list;
+    std::exception_ptr error;
+    try {
+        list = co_await TokenRepository::getTokenList();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (alive.expired())
+        co_return;
+    _fetchingTokens = false;
+    if (error)
+        std::rethrow_exception(error);
+    if (list.isEmpty()) {
+        setTokenList(HomeCache::getTokenList());
+        co_return;
+    }
+    setTokenList(list);
+    QJsonArray json;
+    for (const TokenModel& t : list)
+        json.append(t.toJson());
+    KeyValueStorage::instance().putObjList(tokenListKey, json);
+}
+
+QString CurrencyService::_buildConvertMapConverts() const
+{
+    QStringList units;
+    const QString fiat = _fiat.symbol.value_or(QString()).toLower();
+    for (const QString& u : {fiat.isEmpty() ? QStringLiteral("usd") : fiat, QStringLiteral("btc"), QStringLiteral("usdt"),
+                             QStringLiteral("usd")})
+        if (!units.contains(u))
+            units << u;
+    return units.join(QLatin1Char(','));
+}
+
+QCoro::Task<> CurrencyService::_fetchCovertMapData()
+{
+    std::weak_ptr<bool> alive = _alive;
+    const ConvertMap table = co_await TokenRepository::getCurrencyConvertMapData(_buildConvertMapConverts());
+    if (alive.expired() || table.isEmpty())
+        co_return;
+    setConvertMap(table);
+    QJsonObject stored;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        QJsonObject units;
+        for (auto u = it.value().cbegin(); u != it.value().cend(); ++u)
+            units.insert(u.key(), u.value().toPlainString());
+        stored.insert(it.key(), units);
+    }
+    KeyValueStorage::instance().putObj(convertMapKey, stored);
+}
+
+void CurrencyService::startRefreshConvertMapTimer()
+{
+    cancelRefreshConvertMapTimer();
+    const int seconds = SpeedTestDomainManager::instance().currencyConvertPollingSeconds();
+    const auto tick = [this]() {
+        [](CurrencyService* self) -> QCoro::Task<> {
+            try {
+                co_await self->refreshConvertMapDataAndWait();
+            } catch (const std::exception& e) {
+                logger.d(QStringLiteral("rate refresh failed: ") + QString::fromUtf8(e.what()));
+            }
+        }(this);
+    };
+    _timer = Timer::periodic(qint64(seconds > 0 ? seconds : 15) * 1000, tick, this);
+    tick();
+}
+
+void CurrencyService::cancelRefreshConvertMapTimer()
+{
+    _timer.cancel();
+}
+
+QCoro::Task<> CurrencyService::refreshConvertMapDataAndWait()
+{
+    QPointer<CurrencyRefresh> pending = _pending;
+    if (!pending) {
+        pending = new CurrencyRefresh(this);
+        _pending = pending;
+        _runConvertMapFetch(pending);
+    }
+    // The refresh object outlives its waiters: it is deleted only on the next loop turn.
+    RefreshDone finished{pending.data()};
+    co_await finished;
+    if (pending->error)
+        std::rethrow_exception(pending->error);
+}
+
+QCoro::Task<> CurrencyService::_runConvertMapFetch(QPointer<CurrencyRefresh> pending)
+{
+    std::weak_ptr<bool> alive = _alive;
+    std::exception_ptr error;
+    try {
+        co_await _fetchCovertMapData();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (alive.expired() || !pending)
+        co_return;
+    if (_pending == pending)
+        _pending = nullptr;
+    pending->deleteLater();
+    pending->finish(error);
+}
+
+void CurrencyService::didChangeAppLifecycleState(AppLifecycleState state)
+{
+    if (state == AppLifecycleState::resumed)
+        startRefreshConvertMapTimer();
+    else if (state == AppLifecycleState::paused)
+        cancelRefreshConvertMapTimer();
+}
+
+QString CurrencyService::getFiatAmount(const QString& amount, const QString& coin, const FiatCurrency& fiat,
+                                       const ConvertMap& rates, bool needFiatSign)
+{
+    const Decimal value = StringDecimalExtension::toDecimalOrZero(amount);
+    const Decimal rate =
+        rates.value(coin.toLower()).value(fiat.symbol.value_or(QString()).toLower(), Decimal());
+    const Decimal product = value * rate;
+    QString text;
+    if (product.isZero())
+        text = QStringLiteral("0.00");
+    else
+        text = DecimalNumberFormatExtension::formatDown(product, product >= Decimal::fromString("1") ? 2 : 8, true);
+    return needFiatSign ? fiat.sign.value_or(QString()) + text : text;
+}
+
+Decimal CurrencyService::getToUsdtRate(const QString& coin) const
+{
+    if (coin.isEmpty())
+        return Decimal();
+    return _convertMap.value(coin.toLower()).value(QStringLiteral("usdt"), Decimal());
+}
+
+std::optional<TokenModel> CurrencyService::getToken(const QString& coin) const
+{
+    const QString wanted = coin.toLower();
+    for (const TokenModel& t : _tokenList)
+        if (t.currency.value_or(QString()).toLower() == wanted)
+            return t;
+    return std::nullopt;
+}
+
+int CurrencyService::getTokenPrecision(const QString& coin) const
+{
+    const auto token = getToken(coin);
+    return token && token->maxPrecision ? int(*token->maxPrecision) : 8;
+}
+
+QCoro::Task<> CurrencyService::mergeConvertMapForFiat(QString fiatCode)
+{
+    const QString code = fiatCode.trimmed().toLower();
+    if (code.isEmpty())
+        co_return;
+    if (_convertMap.value(QStringLiteral("usdt")).value(code, Decimal()) > Decimal())
+        co_return;
+    QStringList units;
+    for (const QString& u : {code, QStringLiteral("btc"), QStringLiteral("usdt"), QStringLiteral("usd")})
+        if (!units.contains(u))
+            units << u;
+    std::weak_ptr<bool> alive = _alive;
+    const ConvertMap result = co_await TokenRepository::getCurrencyConvertMapData(units.join(QLatin1Char(',')));
+    if (alive.expired() || result.isEmpty())
+        co_return;
+    ConvertMap merged = _convertMap;
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        QMap<QString, Decimal>& target = merged[it.key()];
+        for (auto u = it.value().cbegin(); u != it.value().cend(); ++u)
+            target.insert(u.key(), u.value());
+    }
+    setConvertMap(merged);
+}
+

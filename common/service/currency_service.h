@@ -1,0 +1,121 @@
+#pragma once
+// The app-wide valuation data: the coin list with precisions, the user's fiat and crypto valuation
+// units, and the coin-to-unit rate table, polled while the app is in the foreground. Registered by
+// the initial binding; screens reach it through CurrencyService::find().
+//
+// Rate polling: every currencyConvertPollingSeconds of the line manager (15 s by default), at most
+// one refresh in flight (a second caller waits for the same one).
+#include "common/models/token_model.h"
+#include "common/repository/token_repository.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/get/subject.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <exception>
+#include <memory>
+#include <optional>
+
+enum class CryptoCurrency { btc, usdt };
+
+/// One rate refresh in flight, which every caller of refreshConvertMapDataAndWait waits for.
+class CurrencyRefresh;
+
+/// "BTC" or "USDT".
+QString cryptoCurrencyCode(CryptoCurrency c);
+/// "USDT" gives usdt; "BTC" and anything else btc.
+CryptoCurrency cryptoCurrencyFromCode(const QString& code);
+
+class CurrencyService : public QObject, public GetLifeCycle
+{
+    Q_OBJECT
+
+public:
+    static inline const QString tokenListKey = QStringLiteral("common.token.list");
+    static inline const QString convertMapKey = QStringLiteral("local.currency.convert.map.list");
+    static inline const QString fiatKey = QStringLiteral("local.selected_fiat_currency");
+    static inline const QString cryptoKey = QStringLiteral("local.selected_crypto_currency");
+
+    explicit CurrencyService(QObject* parent = nullptr);
+    ~CurrencyService() override;
+
+    /// The registered service; starts a token-list fetch first when its list is empty.
+    static CurrencyService* find();
+
+    void onInit() override;
+    void onClose() override;
+
+    const QList<TokenModel>& tokenList() const { return _tokenList; }
+    void setTokenList(const QList<TokenModel>& list);
+    /// Replays the latest list to each new listener.
+    Stream<QList<TokenModel>> tokenListStream() const { return _tokenListStream.stream(); }
+
+    const ConvertMap& convertMap() const { return _convertMap; }
+    void setConvertMap(const ConvertMap& map);
+
+    const FiatCurrency& currentFiatCurrency() const { return _fiat; }
+    void setCurrentFiatCurrency(const FiatCurrency& fiat);
+    CryptoCurrency currentCryptoCurrency() const { return _crypto; }
+    void setCurrentCryptoCurrency(CryptoCurrency crypto);
+    const std::optional<TokenModel>& currentCryptoCurrencyInfo() const { return _cryptoInfo; }
+
+    QString currentFiatCurrencySymbol() const;
+    QString currentFiatCurrencySign() const;
+
+    /// Starts a token-list fetch unless one is running.
+    void refreshTokenList();
+
+    /// The fiat value of amount (decimal text) of coin, cut at 2 decimals from 1 up, at 8 below.
+    static QString getFiatAmount(const QString& amount, const QString& coin, const FiatCurrency& fiat,
+                                 const ConvertMap& rates, bool needFiatSign = true);
+    Decimal getToUsdtRate(const QString& coin) const;
+    std::optional<TokenModel> getToken(const QString& coin) const;
+    /// maxPrecision of the coin, 8 when unknown.
+    int getTokenPrecision(const QString& coin) const;
+
+    /// Makes sure the table holds rates into fiatCode; the merged table is not stored.
+    QCoro::Task<> mergeConvertMapForFiat(QString fiatCode);
+
+    void startRefreshConvertMapTimer();
+    void cancelRefreshConvertMapTimer();
+    bool isPolling() const { return _timer.isActive(); }
+    bool isRefreshing() const { return !_pending.isNull(); }
+    /// One rate refresh, shared with one already under way.
+    QCoro::Task<> refreshConvertMapDataAndWait();
+    void didChangeAppLifecycleState(AppLifecycleState state);
+
+    /// The unit list of the periodic refresh: the fiat code (or "usd"), btc, usdt, usd, without repeats.
+    QString _buildConvertMapConverts() const;
+
+Q_SIGNALS:
+    void tokenListChanged();
+    void convertMapChanged();
+    void currentFiatCurrencyChanged();
+    void currentCryptoCurrencyChanged();
+    void currentCryptoCurrencyInfoChanged();
+
+private:
+    void _initLocalTokenList();
+    void _initLocalConvertMapData();
+    void _initCurrentFiatCurrency();
+    void _initCurrentCryptoCurrency();
+    void _updateCryptoInfo();
+    QCoro::Task<> _fetchTokenList();
+    QCoro::Task<> _fetchCovertMapData();
+    QCoro::Task<> _runConvertMapFetch(QPointer<CurrencyRefresh> pending);
+
+    QList<TokenModel> _tokenList;
+    BehaviorSubject<QList<TokenModel>> _tokenListStream{QList<TokenModel>()};
+    ConvertMap _convertMap;
+    FiatCurrency _fiat = BusinessConfig::defaultFiatCurrency();
+    CryptoCurrency _crypto = CryptoCurrency::usdt;
+    std::optional<TokenModel> _cryptoInfo;
+    bool _fetchingTokens = false;
+    QPointer<CurrencyRefresh> _pending;
+    Timer _timer;
+    QMetaObject::Connection _lifecycle;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

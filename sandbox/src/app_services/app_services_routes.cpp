@@ -1,0 +1,239 @@
+#include "sandbox/src/app_services/app_services_routes.h"
+
+#include "sandbox/src/sandbox_server.h"
+
+#include <QFile>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <memory>
+
+namespace {
+
+struct PopupState
+{
+    QSet<qint64> read;
+};
+
+QJsonObject popupEntry(qint64 id, const QString& title, const QString& content, const QString& direct,
+                       const QString& cancel, const QString& url)
+{
+    QJsonObject p{{"id", id}, {"title", title}, {"content", content}, {"directButton", direct}, {"cancelButton", cancel}};
+    if (!url.isEmpty())
+        p.insert("directUrl", QJsonObject{{"clickUrl", url}});
+    return p;
+}
+
+/// Value of one unit in US dollars.
+const QMap<QString, double>& usdValues()
+{
+    static const QMap<QString, double> values = {
+        {"btc", 97250.42}, {"eth", 3612.18}, {"usdt", 1.0002}, {"usdc", 0.9999}, {"bnb", 712.35},  {"sol", 218.44},
+        {"xrp", 2.41},     {"doge", 0.3921}, {"trx", 0.2712},  {"ada", 1.06},    {"ltc", 118.73},  {"ton", 6.28},
+        {"usd", 1.0},      {"eur", 1.0548},  {"cny", 0.1371},  {"jpy", 0.00652}, {"krw", 0.000694}, {"vnd", 0.0000393},
+        {"gbp", 1.2705},   {"rub", 0.00968}, {"brl", 0.1652},  {"idr", 0.0000627}, {"thb", 0.02932}, {"kzt", 0.00193},
+        {"myr", 0.2231},   {"mnt", 0.000294}, {"azn", 0.5882},
+    };
+    return values;
+}
+
+QString rateText(double coinUsd, double unitUsd)
+{
+    const double rate = coinUsd / unitUsd;
+    return QString::number(rate, 'f', rate >= 1 ? 4 : 10);
+}
+
+QJsonObject ratesFor(const QStringList& coins, const QStringList& units)
+{
+    QJsonObject table;
+    for (const QString& coin : coins) {
+        const QString c = coin.trimmed().toLower();
+        if (!usdValues().contains(c))
+            continue;
+        QJsonObject row;
+        for (const QString& unit : units) {
+            const QString u = unit.trimmed().toLower();
+            if (usdValues().contains(u))
+                row.insert(u, rateText(usdValues().value(c), usdValues().value(u)));
+        }
+        table.insert(c.toUpper(), row);
+    }
+    return table;
+}
+
+QJsonArray catalogue(const QString& fixturesDir)
+{
+    QFile f(QDir(fixturesDir).filePath(QStringLiteral("spot_currencies.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object().value("currencies").toArray();
+}
+
+QJsonObject openScreenEntry(qint64 id, const QString& lang, int slot, const QString& base)
+{
+    if (slot == 0)
+        return QJsonObject{{"id", id},
+                           {"type", 0},
+                           {"lang", lang},
+                           {"title", lang == "cn" ? QStringLiteral("新春理财季") : QStringLiteral("New Year Earn Season")},
+                           {"content", lang == "cn" ? QStringLiteral("AI 策略限时加息，最高年化 12%。")
+                                                    : QStringLiteral("AI strategies with boosted yield, up to 12% APR for a limited time.")},
+                           {"link", base + QStringLiteral("/activity/earn-season")},
+                           {"url", base + QStringLiteral("/static/splash/earn_season_") + lang + QStringLiteral(".png")},
+                           {"templateCode", QStringLiteral("app_open_screen")}};
+    return QJsonObject{{"id", id + 1000},
+                       {"type", 1},
+                       {"lang", lang},
+                       {"title", QJsonValue::Null},
+                       {"content", QJsonValue::Null},
+                       {"link", base + QStringLiteral("/activity/invite-bonus")},
+                       {"url", base + QStringLiteral("/static/popup/invite_bonus_") + lang + QStringLiteral(".png")},
+                       {"templateCode", QStringLiteral("app_home_popup")}};
+}
+
+} // namespace
+
+void installAppServicesRoutes(SandboxServer& server)
+{
+    SandboxServer* s = &server;
+    auto popups = std::make_shared<PopupState>();
+
+    server.addRoute("GET", QStringLiteral("/v1/message/public/popup/get"), [popups](const SandboxRequest&) {
+        const QList<std::pair<QString, QJsonObject>> all = {
+            {"/", popupEntry(301, "Platform maintenance notice",
+                             "Spot and futures trading will pause for 30 minutes on Dec 20 at 02:00 UTC for a system upgrade. "
+                             "Deposits and withdrawals are not affected.",
+                             "Learn more", "Got it", "https://www.example-ravu.com/support/announcement/301")},
+            {"/ravu/ai/home", popupEntry(302, "AI strategy upgrade",
+                                         "Strategy v3 is live: lower drawdown and faster rebalancing for all new subscriptions.",
+                                         "View", "", "")},
+            {"/asset/overview", popupEntry(303, "Proof of reserves updated",
+                                           "Our reserve ratio for BTC, ETH and USDT is above 100% as of this week.", "OK", "Close",
+                                           "https://www.example-ravu.com/proof-of-reserves")},
+        };
+        QJsonObject data;
+        for (const auto& [route, popup] : all)
+            if (!popups->read.contains(popup.value("id").toInteger()))
+                data.insert(route, popup);
+        return SandboxReply::ok(data);
+    });
+    server.addRoute("GET", QStringLiteral("/v1/message/public/popup/read"), [popups](const SandboxRequest& r) {
+        bool ok = false;
+        const qint64 id = r.query.queryItemValue("popupId").toLongLong(&ok);
+        if (!ok)
+            return SandboxReply::fail(400, QStringLiteral("popupId is required"));
+        popups->read.insert(id);
+        return SandboxReply::ok(true);
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/app/public/app-info/version"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"url", "https://apps.example-ravu.com/ravu/download"},
+                                            {"description", "1. Faster markets page\n2. Fixes for the asset overview"},
+                                            {"version", "2.8.0"},
+                                            {"build", 280},
+                                            {"alertType", 1}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/app/public/app/share/info"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"host", "https://www.example-ravu.com"}, {"path", "/register"}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/app/public/open-screen/list"), [s](const SandboxRequest&) {
+        const QString base = s->baseUrl().toString();
+        QJsonObject data;
+        qint64 id = 501;
+        for (const QString& lang : {QStringLiteral("en"), QStringLiteral("cn"), QStringLiteral("tw"), QStringLiteral("vi"),
+                                    QStringLiteral("ko"), QStringLiteral("ja")}) {
+            data.insert(lang + "_0", openScreenEntry(id, lang, 0, base));
+            data.insert(lang + "_1", openScreenEntry(id, lang, 1, base));
+            ++id;
+        }
+        return SandboxReply::ok(data);
+    });
+    server.addRoute("POST", QStringLiteral("/v1/track/public/app/config/sync"), [](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        if (!body.value("userId").isDouble() || body.value("appType").toString().isEmpty())
+            return SandboxReply::fail(400, QStringLiteral("userId and appType are required"));
+        return SandboxReply::ok(true);
+    });
+    server.addRoute("POST", QStringLiteral("/v1/message/public/push/register"), [](const SandboxRequest& r) {
+        const QJsonObject body = r.json().toObject();
+        if (body.value("clientCode").toString().isEmpty() || body.value("platformId").toInt() != 4)
+            return SandboxReply::fail(400, QStringLiteral("clientCode and platformId are required"));
+        return SandboxReply::ok(true);
+    });
+    server.addRoute("POST", QStringLiteral("/v1/user/private/upload"), [s](const SandboxRequest& r) {
+        const QString access = r.query.queryItemValue("accessType");
+        return SandboxReply::ok(s->baseUrl().toString() + QStringLiteral("/static/upload/") +
+                                (access == "1" ? QStringLiteral("private/") : QStringLiteral("public/")) +
+                                QString::number(s->nowMs()) + QStringLiteral(".png"));
+    });
+    server.addRoute("GET", QStringLiteral("/v1/app/public/captcha/apply"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"enabled", true}, {"code", "geetest"}, {"sdkKey", "5c1f0e7a9d3b48e2a6f4c8b01d7e9a35"}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/invite/public/invite/direct/father_v2"), [](const SandboxRequest& r) {
+        // Even user ids were invited by someone.
+        const qint64 userId = r.query.queryItemValue("userId").toLongLong();
+        return SandboxReply::ok(QJsonObject{{"fatherInvCode", userId % 2 == 0 ? QStringLiteral("RV8K2Q") : QString()}});
+    });
+
+    // The public coin catalogue.
+    server.addFixture("GET", QStringLiteral("/v1/spot/balance/public/currencies"), QStringLiteral("spot_currencies.json"));
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/convert"), [](const SandboxRequest& r) {
+        QStringList coins;
+        QStringList units;
+        if (r.query.hasQueryItem("currencyNames")) {
+            coins = r.query.queryItemValue("currencyNames").split(',', Qt::SkipEmptyParts);
+            units = {"usd", "usdt", "btc"};
+        } else {
+            coins = {"btc", "eth", "usdt", "usdc", "bnb", "sol", "xrp", "doge", "trx", "ada", "ltc", "ton"};
+            units = r.query.queryItemValue("converts").split(',', Qt::SkipEmptyParts);
+        }
+        return SandboxReply::ok(ratesFor(coins, units));
+    });
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/country-currency"), [](const SandboxRequest&) {
+        QJsonArray list;
+        const QList<std::pair<QString, QString>> fiats = {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"CNY", "¥"},  {"JPY", "¥"},
+                                                          {"KRW", "₩"}, {"VND", "₫"}, {"RUB", "₽"}, {"BRL", "R$"}, {"THB", "฿"}};
+        for (const auto& [symbol, sign] : fiats)
+            list.append(QJsonObject{{"symbol", symbol}, {"sign", sign},
+                                    {"logo", QStringLiteral("https://static.example-ravu.com/fiat/") + symbol.toLower() + ".png"}});
+        return SandboxReply::ok(list);
+    });
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/hot/currencies"), [s](const SandboxRequest&) {
+        QJsonArray hot;
+        for (const QJsonValue& c : catalogue(s->fixturesDir()))
+            if (QStringList{"BTC", "ETH", "SOL", "DOGE"}.contains(c.toObject().value("currency").toString()))
+                hot.append(c);
+        return SandboxReply::ok(QJsonObject{{"currencies", hot}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/specified-currencies"), [s](const SandboxRequest& r) {
+        QSet<qint64> ids;
+        for (const QString& id : r.query.allQueryItemValues("currencyIds"))
+            ids.insert(id.toLongLong());
+        QJsonArray chosen;
+        for (const QJsonValue& c : catalogue(s->fixturesDir()))
+            if (ids.contains(c.toObject().value("id").toInteger()))
+                chosen.append(c);
+        return SandboxReply::ok(QJsonObject{{"time", s->nowMs()}, {"version", "20251217"}, {"currencies", chosen}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/currency/*"), [s](const SandboxRequest& r) {
+        const qint64 id = r.pathArgs.value(0).toLongLong();
+        QString currency;
+        for (const QJsonValue& c : catalogue(s->fixturesDir()))
+            if (c.toObject().value("id").toInteger() == id)
+                currency = c.toObject().value("currency").toString();
+        if (currency.isEmpty())
+            return SandboxReply::ok(QJsonArray());
+        QJsonArray networks;
+        const QStringList chains = currency == "USDT" || currency == "USDC" ? QStringList{"TRC20", "ERC20", "BEP20"}
+                                                                            : QStringList{currency};
+        int n = 1;
+        for (const QString& chain : chains)
+            networks.append(QJsonObject{{"id", id * 10 + n++}, {"currencyId", id}, {"currency", currency}, {"chain", chain},
+                                        {"protocol", chain}, {"depositMinAmount", "0.0001"}, {"withdrawMinAmount", "0.001"},
+                                        {"confirmations", chain == "TRC20" ? 20 : 12}, {"withdrawPrecision", 6},
+                                        {"depositStatus", 1}, {"withdrawStatus", 1}, {"isNeedMemo", 0}});
+        return SandboxReply::ok(networks);
+    });
+}
