@@ -7,6 +7,7 @@
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/fa_models.h"
+#include "features/account/security/user_fa_repository.h"
 #include "features/account/service/passkey_service.h"
 
 #include <QJsonArray>
@@ -73,6 +74,31 @@ TEST(AccountRecords, AnswersAreReadAsSent)
     EXPECT_EQ(country.providerIdType, (QList<qint64>{1, 2}));
     EXPECT_EQ(country.tagIndex, "c");
     EXPECT_EQ(CountryInfo::fromJson(country.toJson()), country);
+}
+
+TEST(AccountRecords, SecurityItemsAndRiskAnswersAreReadLeniently)
+{
+    QList<FaUserItem> items = FaUserItem::listFromApiMap(
+        {{"list", QJsonArray{QJsonObject{{"type", "GA"}, {"bind", "1"}, {"enable", 1.0}}}}});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first().type, "GA");
+    EXPECT_EQ(items.first().bind, 1);
+    EXPECT_EQ(items.first().enable, 1);
+    items = FaUserItem::listFromApiMap({{"type", "MOBILE"}});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first().bind, 0);
+    EXPECT_TRUE(FaUserItem::listFromApiMap({}).isEmpty());
+
+    auto reason = RiskRepository::riskReasonOf({{"banned", true}, {"bannedHours", "48"}});
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->banned);
+    EXPECT_EQ(reason->bannedHours, 48);
+    reason = RiskRepository::riskReasonOf({{"data", QJsonObject{{"banned", "true"}}}});
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_FALSE(reason->banned) << "only the boolean true counts";
+    EXPECT_EQ(reason->bannedHours, 24);
+    EXPECT_EQ(RiskRepository::riskRulesOf({{"data", QJsonArray{"text", QJsonObject{{"ruleType", "GA"}}}}}).size(), 1);
+    EXPECT_EQ(faLenientInt(QJsonValue(-2.7)), -2);
 }
 
 TEST(AccountRecords, CountryListPreselectsTheFirstMatchInListOrder)

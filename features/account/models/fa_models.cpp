@@ -171,3 +171,103 @@ FaResetPendingRecordCheckResp FaResetPendingRecordCheckResp::fromJson(const QJso
     r.hasPending = v.isBool() && v.toBool();
     return r;
 }
+
+UserFaModel UserFaModel::fromJson(const QJsonObject& json)
+{
+    return {strictText(json, "type"), strictInt(json, "bind"), strictInt(json, "enable")};
+}
+
+QJsonObject UserFaModel::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("type"), orNull(type));
+    o.insert(QStringLiteral("bind"), orNull(bind));
+    o.insert(QStringLiteral("enable"), orNull(enable));
+    return o;
+}
+
+UserFaResp UserFaResp::fromJson(const QJsonObject& json)
+{
+    UserFaResp r;
+    const QJsonValue data = json.value(QStringLiteral("data"));
+    if (data.isArray()) {
+        QList<UserFaModel> list;
+        for (const QJsonValue& v : data.toArray())
+            list.append(UserFaModel::fromJson(v.toObject()));
+        r.data = list;
+    }
+    return r;
+}
+
+QJsonObject UserFaResp::toJson() const
+{
+    QJsonArray a;
+    for (const UserFaModel& m : data.value_or(QList<UserFaModel>()))
+        a.append(m.toJson());
+    QJsonObject o;
+    o.insert(QStringLiteral("data"), data ? QJsonValue(a) : QJsonValue(QJsonValue::Null));
+    return o;
+}
+
+std::optional<qint64> faLenientInt(const QJsonValue& value)
+{
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    if (value.isDouble())
+        return static_cast<qint64>(value.toDouble()); // truncated toward zero
+    bool ok = false;
+    const qint64 n = value.toVariant().toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+FaUserItem FaUserItem::fromJson(const QJsonObject& json)
+{
+    FaUserItem item;
+    const QJsonValue type = json.value(QStringLiteral("type"));
+    item.type = type.isUndefined() || type.isNull() ? QString() : type.toVariant().toString();
+    item.bind = static_cast<int>(faLenientInt(json.value(QStringLiteral("bind"))).value_or(0));
+    item.enable = static_cast<int>(faLenientInt(json.value(QStringLiteral("enable"))).value_or(0));
+    return item;
+}
+
+QList<FaUserItem> FaUserItem::listFromApiMap(const QJsonObject& answer)
+{
+    if (answer.isEmpty())
+        return {};
+    QJsonValue value = answer.value(QStringLiteral("data"));
+    if (value.isUndefined() || value.isNull())
+        value = answer.value(QStringLiteral("list"));
+    if (value.isUndefined() || value.isNull())
+        value = answer.value(QStringLiteral("items"));
+    QList<FaUserItem> out;
+    if (value.isArray()) {
+        for (const QJsonValue& v : value.toArray()) {
+            if (v.isObject())
+                out.append(fromJson(v.toObject()));
+        }
+    } else if (value.isObject()) {
+        out.append(fromJson(value.toObject()));
+    } else if (answer.contains(QStringLiteral("type"))) {
+        out.append(fromJson(answer));
+    }
+    return out;
+}
+
+WithdrawRiskReasonResp WithdrawRiskReasonResp::fromJson(const QJsonObject& json)
+{
+    WithdrawRiskReasonResp r;
+    const QJsonValue banned = json.value(QStringLiteral("banned"));
+    r.banned = banned.isBool() && banned.toBool();
+    const QJsonValue hours = json.value(QStringLiteral("bannedHours"));
+    if (hours.isDouble() && hours.toDouble() == static_cast<double>(hours.toInt()))
+        r.bannedHours = hours.toInt();
+    else if (hours.isString()) {
+        bool ok = false;
+        const int n = hours.toString().trimmed().toInt(&ok);
+        r.bannedHours = ok ? n : 24;
+    }
+    const QJsonValue rule = json.value(QStringLiteral("riskRule"));
+    if (rule.isString())
+        r.riskRule = rule.toString();
+    return r;
+}

@@ -92,4 +92,46 @@ struct FaResetPendingRecordCheckResp
     static FaResetPendingRecordCheckResp fromJson(const QJsonObject& json);
 };
 
+/// One two-factor setting of the account: "EMAIL", "MOBILE", "GA" or "PASSKEY", bound and switched on.
+struct UserFaModel
+{
+    std::optional<QString> type;
+    std::optional<int> bind;
+    std::optional<int> enable;
+    static UserFaModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct UserFaResp
+{
+    std::optional<QList<UserFaModel>> data;
+    static UserFaResp fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+/// A number read leniently: integers stay, other numbers are truncated, texts are parsed.
+std::optional<qint64> faLenientInt(const QJsonValue& value);
+
+/// One security item of an account, read leniently.
+struct FaUserItem
+{
+    QString type;
+    int bind = 0;
+    int enable = 0;
+    static FaUserItem fromJson(const QJsonObject& json);
+    /// The items of an answer: its "data", else "list", else "items" (a list or one object), else
+    /// the answer itself when it has a "type".
+    static QList<FaUserItem> listFromApiMap(const QJsonObject& answer);
+};
+
+struct WithdrawRiskReasonResp
+{
+    bool banned = false;
+    int bannedHours = 24;
+    std::optional<QString> riskRule;
+    static WithdrawRiskReasonResp fromJson(const QJsonObject& json);
+};
+
+enum class WithdrawVerificationMethod { regular, biometric };
+
 Q_DECLARE_METATYPE(FaCheckItemResp)

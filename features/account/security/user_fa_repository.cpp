@@ -111,3 +111,173 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetPassword(QString 
     o.data = QJsonValue(body);
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/user/fa/item/resetPasswd"), std::move(o));
 }
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::postBody(QString path, QJsonObject body, bool isShowLoading)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = isShowLoading;
+    o.data = QJsonValue(body);
+    co_return co_await ApiClient::instance().post(path, std::move(o));
+}
+
+QCoro::Task<std::optional<UserFaResp>> UserFaRepository::getUser2FaConfig(qint64 accountId, bool isShowLoading)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = isShowLoading;
+    o.headers.set("account-id", QByteArray::number(accountId));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    try {
+        co_return UserFaResp::fromJson(*data);
+    } catch (const FaFormatError& e) {
+        logger.e(QStringLiteral("getUser2FaConfig: malformed answer: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updatePassword(QJsonObject req)
+{
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updatePasswd"), req);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSecurityLevel(bool isShowLoading)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = isShowLoading;
+    o.queryParameters.insert(QStringLiteral("faCheckId"), QString());
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/item/getSecurityLevel"), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::bindEmail(QString faResultId, QString email, QString emailCode)
+{
+    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("email"), email}, {QStringLiteral("emailCode"), emailCode}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/bindEmail"), body);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateBindEmail(QString faResultId, QString email, QString emailCode)
+{
+    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("email"), email}, {QStringLiteral("emailCode"), emailCode}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updateBindEmail"), body);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::bindMobile(QString mobile, QString mobileCode, QString faResultId,
+                                                                     qint64 countryId)
+{
+    QJsonObject body{{QStringLiteral("mobile"), mobile}, {QStringLiteral("mobileCode"), mobileCode},
+                     {QStringLiteral("faResultId"), faResultId}, {QStringLiteral("countryId"), countryId}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/bindMobile"), body);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateBindMobile(QString mobile, QString mobileCode,
+                                                                           QString faResultId, qint64 countryId)
+{
+    QJsonObject body{{QStringLiteral("mobile"), mobile}, {QStringLiteral("mobileCode"), mobileCode},
+                     {QStringLiteral("faResultId"), faResultId}, {QStringLiteral("countryId"), countryId}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updateBindMobile"), body);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::bindGoogleAuth(QString faResultId, QString googleCode,
+                                                                         QString googleSecret)
+{
+    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("googleCode"), googleCode},
+                     {QStringLiteral("googleSecret"), googleSecret}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/bindGoogleAuth"), body);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::unBindGoogleAuth(QString faResultId)
+{
+    QJsonObject body{{QStringLiteral("faResultId"), faResultId}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/unBindGoogleAuth"), body);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateUser2FaConfig(QString faResultId, VerifyType verifyType)
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = false;
+    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
+    o.data = QJsonValue(body);
+    co_return co_await ApiClient::instance().put(QStringLiteral("/v1/user/fa"), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::deleteUser2FaConfig(QString faResultId, VerifyType verifyType)
+{
+    ApiClient::DeleteOptions o;
+    o.isShowLoading = false;
+    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
+    o.data = QJsonValue(body);
+    co_return co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/fa"), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetGoogle(QJsonObject req)
+{
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/reset/resetGoogle"), req, true);
+}
+
+QCoro::Task<std::optional<QList<FaUserItem>>> UserFaRepository::getFaUserItems(QString email, QString mobile)
+{
+    ApiClient::GetOptions o;
+    o.queryParameters.insert(QStringLiteral("mobile"), mobile);
+    o.queryParameters.insert(QStringLiteral("email"), email);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/user-items"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return FaUserItem::listFromApiMap(*data);
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSpotCurrencyOptions()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/public/common/spot/currency/options"), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSpotSymbolOptions()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/public/common/spot/symbol/options"), std::move(o));
+}
+
+QList<QJsonObject> RiskRepository::riskRulesOf(const QJsonObject& answer)
+{
+    QList<QJsonObject> out;
+    const QJsonValue data = answer.value(QStringLiteral("data"));
+    if (!data.isArray())
+        return out;
+    for (const QJsonValue& v : data.toArray()) {
+        if (v.isObject())
+            out.append(v.toObject());
+    }
+    return out;
+}
+
+std::optional<WithdrawRiskReasonResp> RiskRepository::riskReasonOf(const QJsonObject& answer)
+{
+    if (answer.contains(QStringLiteral("banned")) || answer.contains(QStringLiteral("riskRule")))
+        return WithdrawRiskReasonResp::fromJson(answer);
+    const QJsonValue data = answer.value(QStringLiteral("data"));
+    if (data.isObject())
+        return WithdrawRiskReasonResp::fromJson(data.toObject());
+    return std::nullopt;
+}
+
+QCoro::Task<QList<QJsonObject>> RiskRepository::getWithdrawRiskRule()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/risk/private/withdraw/riskRule"), std::move(o));
+    co_return data ? riskRulesOf(*data) : QList<QJsonObject>();
+}
+
+QCoro::Task<std::optional<WithdrawRiskReasonResp>> RiskRepository::getWithdrawRiskReason()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/risk/private/withdraw/riskReason"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return riskReasonOf(*data);
+}

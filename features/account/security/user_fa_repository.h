@@ -80,4 +80,37 @@ public:
     /// PUT "/v1/user/fa/item/resetPasswd" with the encrypted password, its key id and the result id.
     virtual QCoro::Task<std::optional<QJsonObject>> resetPassword(QString newLoginPwd, QString passwdId,
                                                                   QString faResultId, ApiErrorCallback onError = {});
+
+    // The security items that carry a result id. Each answers the client's object, or nothing.
+    QCoro::Task<std::optional<UserFaResp>> getUser2FaConfig(qint64 accountId, bool isShowLoading = false);
+    QCoro::Task<std::optional<QJsonObject>> updatePassword(QJsonObject req);
+    QCoro::Task<std::optional<QJsonObject>> getSecurityLevel(bool isShowLoading = false);
+    QCoro::Task<std::optional<QJsonObject>> bindEmail(QString faResultId, QString email, QString emailCode);
+    QCoro::Task<std::optional<QJsonObject>> updateBindEmail(QString faResultId, QString email, QString emailCode);
+    QCoro::Task<std::optional<QJsonObject>> bindMobile(QString mobile, QString mobileCode, QString faResultId, qint64 countryId);
+    QCoro::Task<std::optional<QJsonObject>> updateBindMobile(QString mobile, QString mobileCode, QString faResultId,
+                                                             qint64 countryId);
+    QCoro::Task<std::optional<QJsonObject>> bindGoogleAuth(QString faResultId, QString googleCode, QString googleSecret);
+    QCoro::Task<std::optional<QJsonObject>> unBindGoogleAuth(QString faResultId);
+    QCoro::Task<std::optional<QJsonObject>> updateUser2FaConfig(QString faResultId, VerifyType verifyType);
+    QCoro::Task<std::optional<QJsonObject>> deleteUser2FaConfig(QString faResultId, VerifyType verifyType);
+    QCoro::Task<std::optional<QJsonObject>> resetGoogle(QJsonObject req);
+    QCoro::Task<std::optional<QList<FaUserItem>>> getFaUserItems(QString email, QString mobile);
+    QCoro::Task<std::optional<QJsonObject>> getSpotCurrencyOptions();
+    QCoro::Task<std::optional<QJsonObject>> getSpotSymbolOptions();
+
+private:
+    QCoro::Task<std::optional<QJsonObject>> postBody(QString path, QJsonObject body, bool isShowLoading = false);
+};
+
+/// Withdrawal lock rules and ban reason; both silent on failure and without the overlay.
+class RiskRepository
+{
+public:
+    /// The rule objects of the answer's "data" list; empty on any failure.
+    static QCoro::Task<QList<QJsonObject>> getWithdrawRiskRule();
+    static QCoro::Task<std::optional<WithdrawRiskReasonResp>> getWithdrawRiskReason();
+    /// The reading rules of the two answers.
+    static QList<QJsonObject> riskRulesOf(const QJsonObject& answer);
+    static std::optional<WithdrawRiskReasonResp> riskReasonOf(const QJsonObject& answer);
 };
