@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace account_init {
+
 namespace {
 std::unique_ptr<InitService> g_init;
 }
@@ -35,3 +37,5 @@ QCoro::Task<> InitService::applyCaptcha()
     // The service may have been replaced while this waited (tests); the instance is looked up anew.
     InitService::instance().setCaptchaKey(key);
 }
+
+} // namespace account_init

@@ -4,6 +4,10 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+// Its own namespace: the app services have an InitService of their own (app/init_service.h) with
+// the same name; the two meet when the start-up services are merged.
+namespace account_init {
+
 class InitService
 {
 public:
@@ -23,3 +27,7 @@ private:
     InitService();
     QString _captchaKey;
 };
+
+} // namespace account_init
+
+using account_init::InitService;

@@ -2,6 +2,7 @@
 
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/security/sandbox_security.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -561,4 +562,59 @@ void installAccountRoutes(SandboxServer& server)
             return SandboxReply::fail(1005, QStringLiteral("The demo account is gone."));
         return SandboxReply::ok(issueToken(*s, *a));
     });
+
+    // The security centre's routes, over these accounts.
+    SecurityAccounts access;
+    access.userOf = [s](const SandboxRequest& r) -> std::optional<qint64> {
+        const Account* a = sessionUser(*s, r);
+        return a ? std::optional<qint64>(a->userId) : std::nullopt;
+    };
+    access.takeResult = [s](const QString& id) -> std::optional<qint64> {
+        if (id.isEmpty() || !s->results.contains(id))
+            return std::nullopt;
+        return s->results.take(id);
+    };
+    access.items = [s](qint64 id) {
+        const Account* a = s->byId(id);
+        if (!a)
+            return QJsonObject();
+        return QJsonObject{{"email", a->email}, {"mobile", a->mobile}, {"countryCode", a->countryCode},
+                           {"authenticator", a->authenticator}, {"passkey", a->passkey}};
+    };
+    access.update = [s](qint64 id, const QJsonObject& changes) {
+        Account* a = s->byId(id);
+        if (!a)
+            return;
+        if (changes.contains(QLatin1String("email")))
+            a->email = changes.value(QLatin1String("email")).toString();
+        if (changes.contains(QLatin1String("mobile")))
+            a->mobile = changes.value(QLatin1String("mobile")).toString();
+        if (changes.contains(QLatin1String("countryCode")))
+            a->countryCode = changes.value(QLatin1String("countryCode")).toString();
+        if (changes.contains(QLatin1String("authenticator")))
+            a->authenticator = changes.value(QLatin1String("authenticator")).toBool();
+        if (changes.contains(QLatin1String("passkey")))
+            a->passkey = changes.value(QLatin1String("passkey")).toBool();
+    };
+    access.decrypt = [](const QString& encrypted, const QString& passwdId) -> std::optional<QString> {
+        if (passwdId != kPasswdId)
+            return std::nullopt;
+        return decryptPassword(encrypted);
+    };
+    access.passwordIs = [s](qint64 id, const QString& password) {
+        const Account* a = s->byId(id);
+        return a && a->password == password;
+    };
+    access.setPassword = [s](qint64 id, const QString& password) {
+        if (Account* a = s->byId(id))
+            a->password = password;
+    };
+    access.signOutEverywhere = [s](qint64 id) {
+        for (auto it = s->sessions.begin(); it != s->sessions.end();)
+            it = it->userId == id ? s->sessions.erase(it) : std::next(it);
+    };
+    access.codeOk = [s](const QString& channel, const QString& address, const QString& code) {
+        return codeOk(*s, channel, address, code);
+    };
+    installSecurityRoutes(server, std::move(access));
 }
