@@ -8,6 +8,7 @@
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
 #include "features/account/account_setup.h"
+#include "features/account/security_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -213,6 +214,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     note(user && user->isLogin() ? QStringLiteral("signed-in user restored") : QStringLiteral("no stored sign-in"));
 
     installAccountFeature();
+    installSecurityFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

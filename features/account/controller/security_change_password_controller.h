@@ -6,6 +6,8 @@
 class SecurityChangePasswordController : public SecurityVerificationController
 {
     Q_OBJECT
+    Q_PROPERTY(QString emailTapLabel READ emailTapLabel NOTIFY countdownChanged)
+    Q_PROPERTY(QString mobileTapLabel READ mobileTapLabel NOTIFY countdownChanged)
 
 public:
     explicit SecurityChangePasswordController(QObject* parent = nullptr);
@@ -28,6 +30,8 @@ public:
                                   const QString& emailCode, const QString& mobileCode, const QString& googleCode);
     /// The send label of a channel (the idle label reads "Tap to send" here).
     Q_INVOKABLE QString sendLabelOf(bool isMobile) const;
+    QString emailTapLabel() const { return sendLabelOf(false); }
+    QString mobileTapLabel() const { return sendLabelOf(true); }
 
     std::optional<MsgType> pageMsgType() const override { return MsgType::USER_2008; }
     std::optional<FaBizType> pageFaBizType() const override { return FaBizType::UPDATE_PASSWD; }

@@ -1,0 +1,156 @@
+// The security centre's screens in both themes against the sandbox, signed in as the demo account.
+#include "common/network/network_fixture_test.h"
+#include "common/service/init_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/scan_login_controller.h"
+#include "features/account/controller/security_change_password_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/security_setup.h"
+#include "l10n/lt_runtime.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/page_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PassingCaptcha : public CaptchaPlugin
+{
+public:
+    void verify() override
+    {
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
+
+class SecurityPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        signInDemo();
+        page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        CaptchaPlugin::setFactory({});
+        locale.reset();
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    void signInDemo()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+
+    QObject* load(const QString& file, const QVariantMap& arguments = {})
+    {
+        QVariantMap props;
+        if (!arguments.isEmpty())
+            props.insert("routeArguments", arguments);
+        return page->load(kPages + file, props);
+    }
+
+    void settle(int ms = 300)
+    {
+        page->waitFor([] { return false; }, ms);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(SecurityPagesTest, ChangePassword)
+{
+    ASSERT_TRUE(load("SecurityChangePasswordPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 3000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible());
+    EXPECT_FALSE(page->item("mobileCode")->isVisible());
+    EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    page->screenshot(shot("security_change_password"));
+
+    page->tap("emailCodeAction");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 3000));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2008");
+
+    // Short old password passes (the server judges it); a five-digit code does not.
+    page->typeText("oldPasswordTextInput", "old1");
+    page->typeText("newPasswordTextInput", "Newpass123");
+    page->typeText("confirmPasswordTextInput", "Newpass124");
+    page->typeText("googleCodeFieldTextInput", "12345");
+    page->tap("changePasswordSubmit");
+    settle(100);
+    EXPECT_EQ(page->text("confirmPasswordError"), LtRuntime::textByKey("error_message_password_twice"));
+    EXPECT_FALSE(page->item("oldPasswordError")->isVisible());
+    EXPECT_EQ(page->text("googleCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
+    page->screenshot(shot("security_change_password_errors"));
+    page->tap("emailHelp");
+    EXPECT_TRUE(page->item("dontReceiveDialog")->isVisible());
+}
+
+TEST_P(SecurityPagesTest, SharedVerificationPage)
+{
+    ASSERT_TRUE(load("SecurityVerificationPage.qml"));
+    settle();
+    EXPECT_FALSE(page->item("emailCode")->isVisible()) << "the base page has no business type of its own";
+    page->screenshot(shot("security_verification_empty"));
+}
+
+TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
+{
+    const QVariantMap info{{"clientIp", "203.0.113.24"}, {"clientIpAddr", ""}, {"clientDeviceName", "Chrome on macOS"}};
+    ASSERT_TRUE(load("ScanLoginConfirmPage.qml", {{"qrKey", "k1"}, {"scanInfo", info}}));
+    settle(100);
+    EXPECT_EQ(page->text("ipValue"), "203.0.113.24");
+    EXPECT_EQ(page->text("locationValue"), "-") << "an empty location";
+    EXPECT_EQ(page->text("deviceValue"), "Chrome on macOS");
+    page->screenshot(shot("scan_login_confirm"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("ScanLoginRetryPage.qml"));
+    settle(100);
+    EXPECT_EQ(page->text("expiredTitle"), LtRuntime::textByKey("expired_qr_code"));
+    page->screenshot(shot("scan_login_retry"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

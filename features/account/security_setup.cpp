@@ -1,0 +1,34 @@
+#include "features/account/security_setup.h"
+
+#include "platform/router/router.h"
+
+namespace {
+
+struct SecurityRoute
+{
+    const char* name;
+    const char* page;
+};
+
+const SecurityRoute kRoutes[] = {
+    {"/security/changePassword", "SecurityChangePasswordPage"},
+    {"/login/scanConfirm", "ScanLoginConfirmPage"},
+    {"/login/scanRetry", "ScanLoginRetryPage"},
+};
+
+} // namespace
+
+void addSecurityRoutes(Router& router)
+{
+    for (const SecurityRoute& r : kRoutes) {
+        const QString name = QLatin1String(r.name);
+        if (router.hasRoute(name))
+            continue;
+        router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/App/features/account/pages/%1.qml").arg(QLatin1String(r.page)))));
+    }
+}
+
+void installSecurityFeature()
+{
+    addSecurityRoutes(Router::instance());
+}
