@@ -9,6 +9,8 @@
 #include "common/utils/encrypt_utils.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/scan_login_controller.h"
+#include "features/account/controller/security_center_home_controller.h"
+#include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/controller/security_change_password_controller.h"
 #include "features/account/controller/security_verification_controller.h"
 #include "features/account/login/authorize_controller.h"
@@ -367,4 +369,145 @@ TEST(QrSignature, VerifiesWithTheOpensslCommandLine)
         << "SHA-1, not another digest";
 }
 
+
+UserFaModel fa(const char* type, int bind, int enable)
+{
+    return UserFaModel{QString::fromLatin1(type), bind, enable};
+}
+
+TEST(SecurityLevels, CountsLevelsAndStatusTexts)
+{
+    struct Case
+    {
+        QList<UserFaModel> items;
+        int centreOn;
+        int settingOn;
+        QString centreWord;
+        QString settingWord;
+    };
+    const QList<Case> cases = {
+        {{}, 0, 0, "Low-level", "Low-level"},
+        {{fa("GA", 1, 1)}, 1, 1, "Low-level", "Low-level"},
+        {{fa("GA", 1, 1), fa("EMAIL", 1, 1)}, 2, 2, "Intermediate", "Intermediate"},
+        {{fa("GA", 1, 1), fa("EMAIL", 1, 1), fa("PASSKEY", 1, 1)}, 2, 3, "Intermediate", "Advanced"},
+        {{fa("GA", 1, 1), fa("EMAIL", 1, 1), fa("MOBILE", 1, 1), fa("PASSKEY", 1, 1)}, 3, 4, "Advanced", "Advanced"},
+        {{fa("PASSKEY", 1, 1)}, 0, 1, "Low-level", "Low-level"},
+    };
+    for (const Case& k : cases) {
+        SecurityBindState centre;
+        security_items::apply(centre, k.items, false);
+        SecurityBindState setting;
+        security_items::apply(setting, k.items, true);
+        EXPECT_EQ(centre.enabledCount, k.centreOn);
+        EXPECT_EQ(setting.enabledCount, k.settingOn);
+    }
+    EXPECT_EQ(SecurityCenterHomeController::levelColorOf(0), QColor(0xFF, 0x8F, 0x34));
+    EXPECT_EQ(SecurityCenterHomeController::levelColorOf(1), QColor(0xFC, 0x49, 0x5C));
+    EXPECT_EQ(SecurityCenterHomeController::levelColorOf(2), QColor(0x17, 0x65, 0xFF));
+    EXPECT_EQ(SecurityCenterHomeController::levelColorOf(5), QColor(0x2A, 0xB2, 0x6C));
+    EXPECT_EQ(SecurityCenterHomeController::_getLeveStr(std::nullopt), "");
+    EXPECT_EQ(SecurityCenterHomeController::_getLeveDesc(2), "Complete the security settings recommended by the system");
+
+    // A type the answer lacks keeps its model; "PASSKEY" is not the centre's.
+    SecurityBindState kept;
+    security_items::apply(kept, {fa("MOBILE", 1, 0)}, false);
+    security_items::apply(kept, {fa("GA", 1, 1), fa("PASSKEY", 1, 1)}, false);
+    EXPECT_TRUE(security_items::isBound(kept.mobile));
+    EXPECT_FALSE(security_items::isOn(kept.mobile));
+    EXPECT_EQ(kept.boundCount, 1);
+    EXPECT_FALSE(kept.passkey.has_value());
+}
+
+TEST_F(SecurityCentreTest, CentreAndSettingsReadTheSandboxConfiguration)
+{
+    signInDemo();
+    SecurityCenterHomeController centre;
+    await(centre.getBindStatus(false));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa").last().header("account-id"), QByteArray::number(user().getAccountId()));
+    EXPECT_EQ(centre.enabledCount(), 3) << "demo: e-mail, mobile, authenticator";
+    EXPECT_EQ(centre.doubleAuthLevel(), DoubleAuthLevel::high);
+    EXPECT_EQ(centre.gaStatus(), "Enabled");
+    EXPECT_EQ(centre.levelDesc(), LtRuntime::textByKey("bind_all_authentication_level_3"));
+
+    SecuritySettingController setting;
+    await(setting.getBindStatus());
+    EXPECT_EQ(setting.passkeyText(), LtRuntime::textByKey("gobound"));
+    EXPECT_EQ(setting.emailText(), "Enabled");
+    EXPECT_TRUE(setting.levelImage().endsWith("security-level-3.svg"));
+    EXPECT_EQ(setting.dataSource().size(), 7);
+
+    // Switching the mobile check off is seen on the next fetch.
+    await(centre.getBindStatus(false));
+    SecurityVerificationController verify;
+    await(verify._getFaCheckItem(FaBizType::FA_USER_DISABLE));
+    User2faVerifyReq req;
+    req.faCheckId = verify.faCheckId();
+    req.faBizType = faBizTypeCode(FaBizType::FA_USER_DISABLE);
+    req.emailCode = sandbox_accounts::kFixedCode;
+    req.googleCode = sandbox_accounts::kFixedCode;
+    const auto result = await(UserFaRepository::shared().getFaResult(req));
+    ASSERT_TRUE(result && result->faResultId);
+    ASSERT_TRUE(await(UserFaRepository::shared().deleteUser2FaConfig(*result->faResultId, VerifyType::mobile)).has_value());
+    await(centre.getBindStatus(false));
+    EXPECT_EQ(centre.mobileStatus(), LtRuntime::textByKey("not_enabled"));
+    EXPECT_EQ(centre.enabledCount(), 2);
+
+    // Signed out: nothing is fetched and nothing changes.
+    const int before = sandbox().requests("/v1/user/fa").size();
+    ASSERT_TRUE(await(AuthorizeController::instance().logout()));
+    await(centre.getBindStatus(false));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa").size(), before);
+    EXPECT_EQ(centre.enabledCount(), 2);
+}
+
+TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
+{
+    struct Case
+    {
+        int outcome;
+        QString key;
+        QString home;
+    };
+    const QList<Case> cases = {{0, "security_bind_ga_success", "/security/gaHome"},
+                               {6, "security_modify_mobile_success", "/security/mobileHome"},
+                               {10, "security_modify_email_success", "/security/emailHome"},
+                               {11, "security_modify_ga_success", "/security/gaHome"},
+                               {12, "security_modify_ga_success", ""},
+                               {13, "", ""}};
+    for (const Case& k : cases) {
+        Router::instance().reset();
+        for (const char* name : {"/user/editProfile", "/security/gaHome", "/security/mobileHome", "/security/emailHome",
+                                 "/security/gaSuccess", "/withdraw"})
+            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        Router::instance().push("/user/editProfile");
+        Router::instance().push("/security/gaSuccess");
+        QTest::qWait(1);
+        SecurityGASuccessController c;
+        c.setArguments({{"0", k.outcome}});
+        EXPECT_EQ(c.message(), k.key.isEmpty() ? QString() : LtRuntime::textByKey(k.key)) << k.outcome;
+        EXPECT_EQ(c.buttonText(), LtRuntime::textByKey("back_to_security_center"));
+        c.handleBack();
+        QTest::qWait(1);
+        if (!k.home.isEmpty())
+            EXPECT_TRUE(waitFor([&] { return Router::instance().currentRoute() == k.home; }, 1000)) << k.outcome;
+        else
+            EXPECT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/user/editProfile"; }, 1000)) << k.outcome;
+    }
+
+    SecurityGASuccessController withdraw;
+    withdraw.setArguments({{"0", 4}, {"fromWithdraw", true}, {"fromVisa", false}});
+    EXPECT_EQ(withdraw.buttonText(), LtRuntime::textByKey("back_to_withdrawal"));
+    SecurityGASuccessController visa;
+    visa.setArguments({{"0", 4}, {"fromVisa", true}});
+    EXPECT_EQ(visa.fromVisa(), "1");
+    EXPECT_EQ(visa.buttonText(), LtRuntime::textByKey("visa_card_return"));
+    int events = 0;
+    QObject guard;
+    QObject::connect(&SecurityFlowEvents::instance(), &SecurityFlowEvents::messageEvent, &guard,
+                     [&](int code, const QVariantMap&) { events += code == 218; });
+    visa.onClose();
+    EXPECT_EQ(events, 1) << "the card flow hears the result once";
+}
+
 } // namespace
+

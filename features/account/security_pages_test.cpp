@@ -150,6 +150,32 @@ TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
     page->screenshot(shot("scan_login_retry"));
 }
 
+TEST_P(SecurityPagesTest, CentreHome)
+{
+    ASSERT_TRUE(load("SecurityCenterHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("securityLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
+    EXPECT_EQ(page->text("securityLevelDescription"), LtRuntime::textByKey("bind_all_authentication_level_3"));
+    EXPECT_EQ(page->findAll("bindItemStatus").size(), 5);
+    page->screenshot(shot("security_center_home"));
+}
+
+TEST_P(SecurityPagesTest, SettingsTab)
+{
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/SecuritySetting.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
+    EXPECT_EQ(page->findAll("settingRowTitle").size(), 6);
+    page->screenshot(shot("security_setting_tab"));
+}
+
+TEST_P(SecurityPagesTest, ResultPage)
+{
+    ASSERT_TRUE(load("SecurityGASuccessPage.qml", {{"0", 10}}));
+    settle(100);
+    EXPECT_EQ(page->text("successMessage"), LtRuntime::textByKey("security_modify_email_success"));
+    EXPECT_EQ(page->text("successButtonLabel"), LtRuntime::textByKey("back_to_security_center"));
+    page->screenshot(shot("security_result"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 

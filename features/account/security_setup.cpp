@@ -14,6 +14,8 @@ const SecurityRoute kRoutes[] = {
     {"/security/changePassword", "SecurityChangePasswordPage"},
     {"/login/scanConfirm", "ScanLoginConfirmPage"},
     {"/login/scanRetry", "ScanLoginRetryPage"},
+    {"/security/centerHome", "SecurityCenterHomePage"},
+    {"/security/gaSuccess", "SecurityGASuccessPage"},
 };
 
 } // namespace

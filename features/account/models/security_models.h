@@ -50,3 +50,17 @@ struct LoginQrcodeResp
     static LoginQrcodeResp fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 };
+
+/// The account's security summary; the integers are carried as the back end sends them.
+struct UserSecurityLevel
+{
+    std::optional<qint64> userId;
+    std::optional<int> level;
+    std::optional<int> isAuthGoogle;
+    std::optional<int> isAuthEmail;
+    std::optional<int> isAuthMobile;
+    std::optional<QString> mobile;
+    std::optional<QString> email;
+    static UserSecurityLevel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
