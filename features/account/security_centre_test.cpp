@@ -11,6 +11,9 @@
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_ga_success_controller.h"
+#include "features/account/controller/security_ga_controllers.h"
+#include "features/account/controller/security_email_form_controller.h"
+#include "platform/vendors/clipboard/clipboard.h"
 #include "features/account/controller/security_change_password_controller.h"
 #include "features/account/controller/security_verification_controller.h"
 #include "features/account/login/authorize_controller.h"
@@ -507,6 +510,163 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
                      [&](int code, const QVariantMap&) { events += code == 218; });
     visa.onClose();
     EXPECT_EQ(events, 1) << "the card flow hears the result once";
+}
+
+
+TEST_F(SecurityCentreTest, ACopiedSeedLeavesTheClipboardAfterAMinute)
+{
+    RecordingClipboard clipboard;
+    Clipboard* previous = Clipboard::setInstance(&clipboard);
+    security_ga::copySecret("JBSWY3DPEHPK3PXP");
+    EXPECT_EQ(clipboard.text(), "JBSWY3DPEHPK3PXP");
+    advance(59000);
+    EXPECT_EQ(clipboard.text(), "JBSWY3DPEHPK3PXP");
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return clipboard.text().isEmpty(); }, 1000));
+
+    // Something the user copied since stays.
+    security_ga::copySecret("JBSWY3DPEHPK3PXP");
+    clipboard.setText("my own note");
+    advance(60000);
+    QTest::qWait(10);
+    EXPECT_EQ(clipboard.text(), "my own note");
+    Clipboard::setInstance(previous);
+}
+
+TEST_F(SecurityCentreTest, AuthenticatorUnbindThenBindTheNewOneAndSwitchIt)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/gaSecretKey", "/security/gaForm", "/user/editProfile"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/user/editProfile");
+    Router::instance().push("/security/gaForm");
+
+    // Unbind (the demo has e-mail, mobile and authenticator bound).
+    SecurityGAFormController unbind;
+    unbind.setArguments({{"gaFaBizType", "UNBIND"}});
+    EXPECT_EQ(unbind.pageFaBizType(), FaBizType::UNBIND_GOOGLE);
+    EXPECT_EQ(unbind.pageMsgType(), MsgType::USER_2014);
+    EXPECT_FALSE(unbind.alwaysShowGoogle());
+    ASSERT_TRUE(await(unbind.handleBindGoogle(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)));
+    const QString resultId = unbind.faResultId();
+    ASSERT_FALSE(resultId.isEmpty());
+
+    // The new app: the seed, then its current code with the unbind's result id.
+    SecurityGASecretKeyController key;
+    key.setArguments({{"isUpdateBind", true}, {"faResultId", resultId}});
+    ASSERT_TRUE(waitFor([&] { return !key.secretKey().isEmpty(); }));
+    const QString newCode = sandbox_security::totp(key.secretKey(), QDateTime::currentSecsSinceEpoch());
+    EXPECT_TRUE(await(key.handleBindGoogle(newCode)));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaResult").size(), 1) << "the unbind's result id, no second exchange";
+
+    // A plain bind through the form: the authenticator field is shown though nothing is bound.
+    SecurityGASecretKeyController key2;
+    key2.setArguments({});
+    ASSERT_TRUE(waitFor([&] { return !key2.secretKey().isEmpty() && key2.secretKey() != key.secretKey(); }));
+    SecurityGAFormController bind;
+    bind.setArguments({{"gaFaBizType", "BIND"}, {"googleSecret", key2.secretKey()}, {"fromVisa", true}});
+    EXPECT_TRUE(bind.alwaysShowGoogle());
+    const QString code = sandbox_security::totp(key2.secretKey(), QDateTime::currentSecsSinceEpoch());
+    EXPECT_TRUE(await(bind.handleSubmit(sandbox_accounts::kFixedCode, "", code, FaBizType::BIND_GOOGLE, QString())));
+    ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
+    const QVariantMap args = Router::instance().arguments().toMap();
+    EXPECT_EQ(args.value("0").toInt(), 0);
+    EXPECT_EQ(args.value("fromVisa").toString(), "1");
+
+    // Switch it off: three items on, so the home opens the form for "DISABLE".
+    SecurityGAHomeController home;
+    await(home.getBindStatus(false));
+    EXPECT_TRUE(home.gaOn());
+    EXPECT_EQ(home.enabledCount(), 3);
+    SecurityGAFormController off;
+    off.setArguments({{"gaFaBizType", "DISABLE"}});
+    ASSERT_TRUE(await(off.handleEnableDisableGoogle(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)));
+    await(home.getBindStatus(false));
+    EXPECT_FALSE(home.gaOn());
+    EXPECT_EQ(home.enabledCount(), 2);
+}
+
+TEST(SecurityGa, RiskDialogAsksForTheMissingItemFirst)
+{
+    struct Case
+    {
+        QList<UserFaModel> items;
+        QString key;
+    };
+    const QList<Case> cases = {
+        {{fa("GA", 1, 1)}, "ravu_risk_warning_bind_2fa_mobile_first"},
+        {{fa("GA", 1, 1), fa("MOBILE", 1, 0)}, "risk_warning_enable_2fa_mobile_first"},
+        {{fa("GA", 1, 1), fa("MOBILE", 1, 1), fa("EMAIL", 1, 0)}, "risk_warning_enable_2fa_email_first"},
+        {{fa("GA", 1, 1), fa("MOBILE", 1, 1), fa("EMAIL", 1, 1)}, ""},
+    };
+    for (const Case& k : cases) {
+        struct Probe : SecurityGAHomeController
+        {
+            void set(const QList<UserFaModel>& items) { security_items::apply(_state, items, false); }
+        } home;
+        home.set(k.items);
+        EXPECT_EQ(home.riskContentKey(), k.key);
+    }
+    EXPECT_EQ(security_ga::cardFlowMarker(QVariant(true)), "1");
+    EXPECT_EQ(security_ga::cardFlowMarker(QVariant("2")), "2");
+    EXPECT_EQ(security_ga::cardFlowMarker(QVariant(false)), "");
+    EXPECT_EQ(security_ga::cardFlowMarker(QVariant()), "");
+}
+
+
+TEST_F(SecurityCentreTest, ReplacingTheEmailSignsOutAndLeavesTheUserOnTheSignInScreen)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/emailForm", "/login"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/security/emailForm");
+    // As the app does: the sign-out opens the sign-in screen.
+    AuthorizeController::setLogoutNavigation([] { Router::instance().toNamed(QStringLiteral("/login")); });
+
+    SecurityEmailFormController form;
+    form.setArguments({{"emailFaBizType", "UPDATE_BIND"}});
+    ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "6");
+
+    // The new address's code goes to the new address and counts down on its own.
+    ASSERT_TRUE(await(form.handleSendDynamicCode(MsgType::USER_2006, false, true, "pt", "new@ravu.test")));
+    EXPECT_TRUE(form.newEmailCounting());
+    EXPECT_FALSE(form.emailCounting());
+    EXPECT_EQ(form.newEmailLabel(), "60s");
+    advance(61000);
+    EXPECT_EQ(form.newEmailLabel(), "Resend");
+
+    form.submitForm("new@ravu.test", sandbox_accounts::kFixedCode, sandbox_accounts::kFixedCode,
+                    sandbox_accounts::kFixedCode, "");
+    ASSERT_TRUE(waitFor([&] { return !user().isLogin(); }));
+    ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/login"; }));
+    QTest::qWait(50);
+    EXPECT_EQ(Router::instance().currentRoute(), "/login") << "no result page over the sign-in screen";
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/item/updateBindEmail").last().json().toObject().value("email").toString(),
+              "new@ravu.test");
+    advance(SnackBarState::debounceMs);
+    bool shown = false;
+    for (const auto& m : SnackBarState::instance().history())
+        shown = shown || m.text == LtRuntime::textByKey("tips_successfully_changed_email");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(SecurityCentreTest, BindingAnEmailOpensTheResultPage)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/emailForm"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/security/emailForm");
+    SecurityEmailFormController form;
+    form.setArguments({});
+    EXPECT_EQ(form.emailFaBizType(), "BIND");
+    ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
+    EXPECT_EQ(form.emailError("nope"), LtRuntime::textByKey("error_message_email_format"));
+    form.submitForm("second@ravu.test", sandbox_accounts::kFixedCode, sandbox_accounts::kFixedCode,
+                    sandbox_accounts::kFixedCode, "");
+    ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
+    EXPECT_EQ(Router::instance().arguments().toMap().value("0").toInt(), 8);
+    EXPECT_TRUE(user().isLogin());
 }
 
 } // namespace

@@ -176,6 +176,45 @@ TEST_P(SecurityPagesTest, ResultPage)
     page->screenshot(shot("security_result"));
 }
 
+TEST_P(SecurityPagesTest, AuthenticatorScreens)
+{
+    ASSERT_TRUE(load("SecurityGAHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("gaChangeRow")->isVisible(); }, 3000));
+    EXPECT_EQ(page->text("gaHomeState"), LtRuntime::textByKey("tips_already_bound_ga"));
+    page->screenshot(shot("security_ga_home"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityGASecretKeyPage.qml", {{"isUpdateBind", true}, {"faResultId", "r1"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("gaSecretKeyText").size() == 16; }, 3000));
+    EXPECT_TRUE(page->item("gaUpdateCode")->isVisible());
+    page->screenshot(shot("security_ga_secret_key"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityGAFormPage.qml", {{"gaFaBizType", "BIND"}, {"googleSecret", "JBSWY3DPEHPK3PXP"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 3000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible()) << "binding always asks for the new app's code";
+    page->tap("emailCodeAction");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 3000));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2013");
+    page->screenshot(shot("security_ga_form"));
+}
+
+TEST_P(SecurityPagesTest, EmailForm)
+{
+    ASSERT_TRUE(load("SecurityEmailFormPage.qml", {{"emailFaBizType", "UPDATE_BIND"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("oldEmailCode")->isVisible(); }, 3000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible());
+    page->tap("newEmailCodeAction");
+    EXPECT_TRUE(sandbox().requests("/v1/user/msg/doSendCode").isEmpty()) << "no address typed";
+    page->typeText("newEmailTextInput", "new@ravu.test");
+    page->tap("newEmailCodeAction");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("newEmailCodeAction") == "60s"; }, 3000));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2006");
+    page->screenshot(shot("security_email_form"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 

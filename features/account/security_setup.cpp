@@ -16,6 +16,10 @@ const SecurityRoute kRoutes[] = {
     {"/login/scanRetry", "ScanLoginRetryPage"},
     {"/security/centerHome", "SecurityCenterHomePage"},
     {"/security/gaSuccess", "SecurityGASuccessPage"},
+    {"/security/gaHome", "SecurityGAHomePage"},
+    {"/security/gaSecretKey", "SecurityGASecretKeyPage"},
+    {"/security/gaForm", "SecurityGAFormPage"},
+    {"/security/emailForm", "SecurityEmailFormPage"},
 };
 
 } // namespace

@@ -289,13 +289,13 @@ void SecurityVerificationController::startPage(const QVariantMap& arguments)
 {
     account_flow::start(fetchWithdrawRiskRule());
     const std::shared_ptr<bool> alive = _alive;
-    // After the current frame, as the page's first build has finished by then.
-    Clock::instance().singleShot(0, [this, alive, arguments] {
+    // On the next turn of the loop, once the page's first build has finished.
+    QMetaObject::invokeMethod(this, [this, alive, arguments] {
         if (!*alive)
             return;
         setArguments(arguments);
         setFaBizType(pageFaBizType());
-    }, this);
+    }, Qt::QueuedConnection);
 }
 
 QString SecurityVerificationController::codeError(const QString& code, const QString& hintKey) const

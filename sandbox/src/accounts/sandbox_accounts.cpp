@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrlQuery>
+#include <functional>
 #include <memory>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -130,6 +131,7 @@ struct State
     QHash<QString, QString> sentCodes;  // "<channel>:<address>" -> last code sent
     QHash<QString, Session> sessions;   // access token
     qint64 nextUserId = 10000001;
+    std::function<bool(qint64, const QString&)> authenticatorCode; // real one-time codes, from the security routes
     int serial = 0;
 
     QString nextId(const char* prefix) { return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(++serial); }
@@ -319,8 +321,13 @@ void installAccountRoutes(SandboxServer& server)
             const Account* a = s->byId(check->userId);
             if (!a)
                 return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
-            address = msgType == 0 ? a->mobile : a->email;
-            countryCode = a->countryCode;
+            // A code for a new address being bound goes to that address; the others to the account's.
+            const bool toNewAddress = !address.trimmed().isEmpty()
+                                      && (codeType == QLatin1String("USER_2004") || codeType == QLatin1String("USER_2006"));
+            if (!toNewAddress) {
+                address = msgType == 0 ? a->mobile : a->email;
+                countryCode = a->countryCode;
+            }
         }
         if (address.trimmed().isEmpty())
             return SandboxReply::fail(2003, QStringLiteral("Please enter your email/phone number"));
@@ -341,7 +348,7 @@ void installAccountRoutes(SandboxServer& server)
         for (int kind : check->items) {
             const char* key = kind == 0 ? "emailCode" : kind == 1 ? "mobileCode" : "googleCode";
             const QString code = r.query.queryItemValue(QLatin1String(key));
-            const bool ok = kind == 2 ? code == kFixedCode
+            const bool ok = kind == 2 ? (code == kFixedCode || (s->authenticatorCode && s->authenticatorCode(a->userId, code)))
                                       : codeOk(*s, kind == 0 ? QStringLiteral("email") : QStringLiteral("sms"),
                                                kind == 0 ? a->email : a->mobile, code);
             if (!ok)
@@ -616,5 +623,5 @@ void installAccountRoutes(SandboxServer& server)
     access.codeOk = [s](const QString& channel, const QString& address, const QString& code) {
         return codeOk(*s, channel, address, code);
     };
-    installSecurityRoutes(server, std::move(access));
+    s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }

@@ -34,6 +34,7 @@ struct SecurityState
     QHash<qint64, bool> gaEnabled;
     QHash<qint64, bool> mobileEnabled;
     QHash<QString, QrSession> qr;
+    QHash<QString, qint64> rebind; // result id of an unbind, good for binding the new authenticator once
     int serial = 0;
 
     void log(const QString& line) const
@@ -181,7 +182,7 @@ QString sandbox_security::totp(const QString& base32Secret, qint64 unixSeconds)
     return QStringLiteral("%1").arg(binary % 1000000, 6, 10, QLatin1Char('0'));
 }
 
-void installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts)
+AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts)
 {
     auto s = std::make_shared<SecurityState>();
     s->server = &server;
@@ -192,6 +193,21 @@ void installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts)
         if (!user)
             return signInFirst();
         return SandboxReply::ok(faSettings(*s, *user));
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/user/fa/item/getSecurityLevel"), [s](const SandboxRequest& r) {
+        const auto user = s->accounts.userOf(r);
+        if (!user)
+            return signInFirst();
+        const QJsonObject items = s->accounts.items(*user);
+        const bool ga = items.value(QLatin1String("authenticator")).toBool();
+        const QString email = items.value(QLatin1String("email")).toString();
+        const QString mobile = items.value(QLatin1String("mobile")).toString();
+        const int level = int(ga) + int(!email.isEmpty()) + int(!mobile.isEmpty());
+        return SandboxReply::ok(QJsonObject{{"userId", *user}, {"level", level}, {"isAuthGoogle", ga ? 1 : 0},
+                                            {"isAuthEmail", email.isEmpty() ? 0 : 1}, {"isAuthMobile", mobile.isEmpty() ? 0 : 1},
+                                            {"mobile", mobile.isEmpty() ? QString() : mobile.left(3) + QStringLiteral("****") + mobile.right(2)},
+                                            {"email", email}});
     });
 
     server.addRoute("GET", QStringLiteral("/v1/user/fa/user-items"), [s](const SandboxRequest& r) {
@@ -275,7 +291,10 @@ void installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts)
 
     server.addRoute("POST", QStringLiteral("/v1/user/fa/item/bindGoogleAuth"), [s](const SandboxRequest& r) {
         const QJsonObject body = r.json().toObject();
-        const auto user = s->accounts.takeResult(body.value(QLatin1String("faResultId")).toString());
+        const QString resultId = body.value(QLatin1String("faResultId")).toString();
+        auto user = s->accounts.takeResult(resultId);
+        if (!user && s->rebind.contains(resultId))
+            user = s->rebind.take(resultId);
         if (!user)
             return expired();
         const QString secret = body.value(QLatin1String("googleSecret")).toString();
@@ -291,9 +310,11 @@ void installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts)
     });
 
     server.addRoute("POST", QStringLiteral("/v1/user/fa/item/unBindGoogleAuth"), [s](const SandboxRequest& r) {
-        const auto user = s->accounts.takeResult(r.json().toObject().value(QLatin1String("faResultId")).toString());
+        const QString resultId = r.json().toObject().value(QLatin1String("faResultId")).toString();
+        const auto user = s->accounts.takeResult(resultId);
         if (!user)
             return expired();
+        s->rebind.insert(resultId, *user);
         s->boundSecrets.remove(*user);
         s->accounts.update(*user, {{"authenticator", false}});
         s->log(QStringLiteral("authenticator unbound for user %1").arg(*user));
@@ -368,4 +389,8 @@ void installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts)
                                             {"clientIpAddr", "Singapore"},
                                             {"clientDeviceName", "Chrome 131 on macOS"}});
     });
+
+    return [s](qint64 userId, const QString& code) {
+        return totpOk(s->boundSecrets.value(userId), code) || totpOk(s->googleSecrets.value(userId), code);
+    };
 }

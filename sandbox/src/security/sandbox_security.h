@@ -41,5 +41,9 @@ QByteArray base32Decode(const QString& text);
 inline const QString kExpiredQrKey = QStringLiteral("expired-qr-key");
 } // namespace sandbox_security
 
+/// Whether a code is the current one of the user's authenticator (the bound one, or the one being
+/// bound).
+using AuthenticatorCodeCheck = std::function<bool(qint64 userId, const QString& code)>;
+
 /// Adds the security routes; fresh state with every call (a server reset calls it again).
-void installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts);
+AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts);
