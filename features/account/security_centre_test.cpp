@@ -13,6 +13,7 @@
 #include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_email_form_controller.h"
+#include "features/account/controller/security_logout_account_controller.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "features/account/controller/security_change_password_controller.h"
 #include "features/account/controller/security_verification_controller.h"
@@ -667,6 +668,32 @@ TEST_F(SecurityCentreTest, BindingAnEmailOpensTheResultPage)
     ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
     EXPECT_EQ(Router::instance().arguments().toMap().value("0").toInt(), 8);
     EXPECT_TRUE(user().isLogin());
+}
+
+
+TEST_F(SecurityCentreTest, ClosingTheAccountNeedsTheCodesThenSignsOut)
+{
+    signInDemo();
+    SecurityLogoutAccountController account;
+    await(account.getTotalAssetBalance());
+    EXPECT_NE(account.totalUsdtAmount(), "0") << "the demo's balance";
+    account.changeAgree1(true);
+    EXPECT_FALSE(account.agree2());
+
+    SecurityLogoutVerificationController verify;
+    await(verify._getFaCheckItem(FaBizType::CLOSE_USER));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "131");
+    // Wrong codes: no close request, still signed in.
+    EXPECT_FALSE(await(account.handleCloseUser("000000", "", "000000", verify.faCheckId())).has_value());
+    EXPECT_TRUE(sandbox().requests("/v1/user/close").isEmpty());
+    EXPECT_TRUE(user().isLogin());
+
+    await(verify._getFaCheckItem(FaBizType::CLOSE_USER));
+    Get::put(new SecurityLogoutAccountController());
+    EXPECT_TRUE(await(verify.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                          FaBizType::CLOSE_USER, verify.faCheckId())));
+    EXPECT_FALSE(user().isLogin());
+    EXPECT_EQ(sandbox().requests("/v1/user/close").size(), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_change_password_controller.h"
+#include "features/account/controller/security_logout_account_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security_setup.h"
 #include "l10n/lt_runtime.h"
@@ -213,6 +214,31 @@ TEST_P(SecurityPagesTest, EmailForm)
     ASSERT_TRUE(page->waitFor([&] { return page->text("newEmailCodeAction") == "60s"; }, 3000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2006");
     page->screenshot(shot("security_email_form"));
+}
+
+TEST_P(SecurityPagesTest, AccountClosing)
+{
+    ASSERT_TRUE(load("SecurityLogoutAccountPage.qml"));
+    settle(300);
+    page->tap("agree1");
+    page->tap("agree2");
+    settle(50);
+    auto* ctl = Get::tryFind<SecurityLogoutAccountController>();
+    ASSERT_TRUE(ctl);
+    EXPECT_TRUE(ctl->agree1() && ctl->agree2());
+    page->screenshot(shot("security_logout_account"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityLogoutVerificationPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 3000));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "131");
+    page->typeText("emailCodeFieldTextInput", "12345");
+    page->tap("securitySubmit");
+    settle(50);
+    EXPECT_EQ(page->text("emailCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
+    page->screenshot(shot("security_logout_verification"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

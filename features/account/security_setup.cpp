@@ -20,6 +20,8 @@ const SecurityRoute kRoutes[] = {
     {"/security/gaSecretKey", "SecurityGASecretKeyPage"},
     {"/security/gaForm", "SecurityGAFormPage"},
     {"/security/emailForm", "SecurityEmailFormPage"},
+    {"/security/logoutAccount", "SecurityLogoutAccountPage"},
+    {"/security/logoutVerification", "SecurityLogoutVerificationPage"},
 };
 
 } // namespace

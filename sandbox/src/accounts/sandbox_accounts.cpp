@@ -623,5 +623,10 @@ void installAccountRoutes(SandboxServer& server)
     access.codeOk = [s](const QString& channel, const QString& address, const QString& code) {
         return codeOk(*s, channel, address, code);
     };
+    access.closeAccount = [s](qint64 id) {
+        for (auto it = s->sessions.begin(); it != s->sessions.end();)
+            it = it->userId == id ? s->sessions.erase(it) : std::next(it);
+        s->accounts.removeIf([id](const Account& a) { return a.userId == id; });
+    };
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }

@@ -210,6 +210,15 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
                                             {"email", email}});
     });
 
+    server.addRoute("DELETE", QStringLiteral("/v1/user/close"), [s](const SandboxRequest& r) {
+        const auto user = s->accounts.userOf(r);
+        if (!user)
+            return signInFirst();
+        s->accounts.closeAccount(*user);
+        s->log(QStringLiteral("account %1 closed").arg(*user));
+        return SandboxReply::ok(QJsonObject{{"closed", true}});
+    });
+
     server.addRoute("GET", QStringLiteral("/v1/user/fa/user-items"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)

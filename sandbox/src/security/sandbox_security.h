@@ -30,6 +30,8 @@ struct SecurityAccounts
     std::function<void(qint64 userId)> signOutEverywhere;
     /// Whether a code sent to the address (or the always-accepted one) matches.
     std::function<bool(const QString& channel, const QString& address, const QString& code)> codeOk;
+    /// Removes the account (it can no longer sign in).
+    std::function<void(qint64 userId)> closeAccount;
 };
 
 namespace sandbox_security {
