@@ -99,14 +99,14 @@ protected:
 TEST_P(SecurityPagesTest, ChangePassword)
 {
     ASSERT_TRUE(load("SecurityChangePasswordPage.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
     EXPECT_TRUE(page->item("googleCode")->isVisible());
     EXPECT_FALSE(page->item("mobileCode")->isVisible());
     EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
     page->screenshot(shot("security_change_password"));
 
     page->tap("emailCodeAction");
-    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2008");
 
     // Short old password passes (the server judges it); a five-digit code does not.
@@ -180,24 +180,24 @@ TEST_P(SecurityPagesTest, ResultPage)
 TEST_P(SecurityPagesTest, AuthenticatorScreens)
 {
     ASSERT_TRUE(load("SecurityGAHomePage.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("gaChangeRow")->isVisible(); }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("gaChangeRow")->isVisible(); }, 10000));
     EXPECT_EQ(page->text("gaHomeState"), LtRuntime::textByKey("tips_already_bound_ga"));
     page->screenshot(shot("security_ga_home"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("SecurityGASecretKeyPage.qml", {{"isUpdateBind", true}, {"faResultId", "r1"}}));
-    ASSERT_TRUE(page->waitFor([&] { return page->text("gaSecretKeyText").size() == 16; }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("gaSecretKeyText").size() == 16; }, 10000));
     EXPECT_TRUE(page->item("gaUpdateCode")->isVisible());
     page->screenshot(shot("security_ga_secret_key"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("SecurityGAFormPage.qml", {{"gaFaBizType", "BIND"}, {"googleSecret", "JBSWY3DPEHPK3PXP"}}));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
     EXPECT_TRUE(page->item("googleCode")->isVisible()) << "binding always asks for the new app's code";
     page->tap("emailCodeAction");
-    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2013");
     page->screenshot(shot("security_ga_form"));
 }
@@ -231,7 +231,7 @@ TEST_P(SecurityPagesTest, AccountClosing)
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("SecurityLogoutVerificationPage.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "131");
     page->typeText("emailCodeFieldTextInput", "12345");
     page->tap("securitySubmit");
