@@ -13,6 +13,7 @@
 #include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_email_form_controller.h"
+#include "features/account/controller/security_email_home_controller.h"
 #include "features/account/controller/security_logout_account_controller.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "features/account/controller/security_change_password_controller.h"
@@ -694,6 +695,33 @@ TEST_F(SecurityCentreTest, ClosingTheAccountNeedsTheCodesThenSignsOut)
                                           FaBizType::CLOSE_USER, verify.faCheckId())));
     EXPECT_FALSE(user().isLogin());
     EXPECT_EQ(sandbox().requests("/v1/user/close").size(), 1);
+}
+
+
+TEST(SecurityEmailHome, ChangeNeedsTwoItemsOnElseAsksForTheMissingOne)
+{
+    struct Probe : SecurityEmailHomeController
+    {
+        void set(const QList<UserFaModel>& items) { security_items::apply(_state, items, false); }
+    };
+    struct Case
+    {
+        QList<UserFaModel> items;
+        bool showChange;
+        QString key;
+    };
+    const QList<Case> cases = {
+        {{fa("EMAIL", 1, 0), fa("MOBILE", 1, 0)}, true, "ravu_risk_warning_bind_2fa_ga_first"},
+        {{fa("EMAIL", 1, 1), fa("GA", 1, 0)}, true, "ravu_risk_warning_modify_2fa_ga_first"},
+        {{fa("EMAIL", 1, 1), fa("GA", 1, 1)}, true, "ravu_risk_warning_bind_2fa_mobile_first"},
+        {{fa("EMAIL", 1, 1)}, false, "ravu_risk_warning_bind_2fa_ga_first"},
+    };
+    for (const Case& k : cases) {
+        Probe home;
+        home.set(k.items);
+        EXPECT_EQ(home.showChange(), k.showChange);
+        EXPECT_EQ(home.riskContentKey(), k.key);
+    }
 }
 
 } // namespace

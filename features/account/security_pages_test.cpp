@@ -241,6 +241,15 @@ TEST_P(SecurityPagesTest, AccountClosing)
     page->screenshot(shot("security_logout_verification"));
 }
 
+TEST_P(SecurityPagesTest, EmailHome)
+{
+    ASSERT_TRUE(load("SecurityEmailHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailHomeAddress") == "demo@ravu.test"; }, 10000));
+    EXPECT_TRUE(page->item("emailChangeRow")->isVisible());
+    EXPECT_EQ(page->text("emailHomeState"), LtRuntime::textByKey("tips_already_bound_email"));
+    page->screenshot(shot("security_email_home"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 

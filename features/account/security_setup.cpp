@@ -20,6 +20,7 @@ const SecurityRoute kRoutes[] = {
     {"/security/gaSecretKey", "SecurityGASecretKeyPage"},
     {"/security/gaForm", "SecurityGAFormPage"},
     {"/security/emailForm", "SecurityEmailFormPage"},
+    {"/security/emailHome", "SecurityEmailHomePage"},
     {"/security/logoutAccount", "SecurityLogoutAccountPage"},
     {"/security/logoutVerification", "SecurityLogoutVerificationPage"},
 };

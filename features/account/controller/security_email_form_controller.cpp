@@ -8,6 +8,7 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/security_center_home_controller.h"
+#include "features/account/controller/security_email_home_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/login/authorize_controller.h"
@@ -244,6 +245,8 @@ void SecurityEmailFormController::submitForm(const QString& email, const QString
             co_return;
         }
         CommonSnackBar::showSuccess(lt(QStringLiteral("tips_successfully_bound")));
+        if (SecurityEmailHomeController* home = Get::tryFind<SecurityEmailHomeController>())
+            account_flow::start(home->refreshData());
         if (!*alive)
             co_return;
         self->_isSuccess = true;
