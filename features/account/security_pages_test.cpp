@@ -105,6 +105,7 @@ TEST_P(SecurityPagesTest, ChangePassword)
     EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
     page->screenshot(shot("security_change_password"));
 
+    settle(200);
     page->tap("emailCodeAction");
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2008");
@@ -196,6 +197,7 @@ TEST_P(SecurityPagesTest, AuthenticatorScreens)
     ASSERT_TRUE(load("SecurityGAFormPage.qml", {{"gaFaBizType", "BIND"}, {"googleSecret", "JBSWY3DPEHPK3PXP"}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
     EXPECT_TRUE(page->item("googleCode")->isVisible()) << "binding always asks for the new app's code";
+    settle(200); // the rows settle into place before the tap
     page->tap("emailCodeAction");
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2013");
