@@ -14,6 +14,7 @@
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_email_form_controller.h"
 #include "features/account/controller/security_email_home_controller.h"
+#include "features/account/controller/security_mobile_controllers.h"
 #include "features/account/controller/security_logout_account_controller.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "features/account/controller/security_change_password_controller.h"
@@ -722,6 +723,54 @@ TEST(SecurityEmailHome, ChangeNeedsTwoItemsOnElseAsksForTheMissingOne)
         EXPECT_EQ(home.showChange(), k.showChange);
         EXPECT_EQ(home.riskContentKey(), k.key);
     }
+}
+
+
+TEST(SecurityMobileHome, TheSmsRowAndTheRiskDialogFollowTheItems)
+{
+    struct Probe : SecurityMobileHomeController
+    {
+        void set(const QList<UserFaModel>& items) { security_items::apply(_state, items, false); }
+    };
+    struct Case
+    {
+        QList<UserFaModel> items;
+        QString route;
+        QString mode;
+        QString risk;
+    };
+    const QList<Case> cases = {
+        {{fa("EMAIL", 1, 1), fa("MOBILE", 1, 1), fa("GA", 1, 1)}, "/security/mobileEnable", "DISABLE", ""},
+        {{fa("EMAIL", 1, 1), fa("MOBILE", 1, 1), fa("GA", 1, 0)}, "risk", "", "ravu_risk_warning_modify_2fa_ga_first"},
+        {{fa("MOBILE", 1, 1)}, "risk", "", "ravu_risk_warning_bind_2fa_ga_first"},
+        {{fa("MOBILE", 1, 0)}, "/security/mobileEnable", "ENABLE", "ravu_risk_warning_bind_2fa_ga_first"},
+        {{}, "/security/mobileBind", "BIND", "ravu_risk_warning_bind_2fa_ga_first"},
+    };
+    for (const Case& k : cases) {
+        Probe home;
+        home.set(k.items);
+        const auto target = home.verifyTarget();
+        EXPECT_EQ(target.first, k.route);
+        EXPECT_EQ(target.second.value("mobileFaBizType").toString(), k.mode);
+        EXPECT_EQ(home.riskContentKey(), k.risk);
+    }
+}
+
+TEST_F(SecurityCentreTest, SwitchingSmsVerificationOffOpensTheResultPage)
+{
+    signInDemo();
+    for (const char* name : {"/security/gaSuccess", "/security/mobileEnable"})
+        Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+    Router::instance().push("/security/mobileEnable");
+    SecurityMobileEnableController c;
+    c.setArguments({{"mobileFaBizType", "DISABLE"}});
+    EXPECT_EQ(c.pageMsgType(), MsgType::USER_2033);
+    await(c._getFaCheckItem(*c.pageFaBizType()));
+    EXPECT_TRUE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                     FaBizType::FA_USER_DISABLE, c.faCheckId())));
+    ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
+    EXPECT_EQ(Router::instance().arguments().toMap().value("0").toInt(), 7);
+    EXPECT_EQ(sandbox().requests("/v1/user/fa").last().json().toObject().value("type").toString(), "MOBILE");
 }
 
 } // namespace

@@ -252,6 +252,21 @@ TEST_P(SecurityPagesTest, EmailHome)
     page->screenshot(shot("security_email_home"));
 }
 
+TEST_P(SecurityPagesTest, MobileScreens)
+{
+    ASSERT_TRUE(load("SecurityMobileHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return !page->text("mobileHomeNumber").isEmpty(); }, 10000));
+    EXPECT_TRUE(page->item("mobileChangeRow")->isVisible());
+    page->screenshot(shot("security_mobile_home"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityMobileEnablePage.qml", {{"mobileFaBizType", "DISABLE"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "128");
+    page->screenshot(shot("security_mobile_enable"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 

@@ -21,6 +21,8 @@ const SecurityRoute kRoutes[] = {
     {"/security/gaForm", "SecurityGAFormPage"},
     {"/security/emailForm", "SecurityEmailFormPage"},
     {"/security/emailHome", "SecurityEmailHomePage"},
+    {"/security/mobileHome", "SecurityMobileHomePage"},
+    {"/security/mobileEnable", "SecurityMobileEnablePage"},
     {"/security/logoutAccount", "SecurityLogoutAccountPage"},
     {"/security/logoutVerification", "SecurityLogoutVerificationPage"},
 };
