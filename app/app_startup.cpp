@@ -9,6 +9,7 @@
 #include "app/start_route.h"
 #include "common/constant/router_name.h"
 #include "features/account/account_setup.h"
+#include "features/account/security_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
@@ -220,6 +221,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     note(user && user->isLogin() ? QStringLiteral("signed-in user restored") : QStringLiteral("no stored sign-in"));
 
     installAccountFeature();
+    installSecurityFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

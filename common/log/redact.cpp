@@ -181,3 +181,14 @@ QString redactHeaderValue(const QString& name, const QString& value)
         return QString::fromLatin1(kRedactedValue);
     return redactSecrets(value);
 }
+
+bool isSecretAnswerPath(const QString& path)
+{
+    static const QStringList paths = {QStringLiteral("/v1/user/getGoogleSecret"),
+                                      QStringLiteral("/v1/uaa/authorize/token/qrKey")};
+    for (const QString& p : paths) {
+        if (path.endsWith(p))
+            return true;
+    }
+    return false;
+}

@@ -33,3 +33,7 @@ QString redactUrl(const QUrl& url);
 
 /// The value to print for a header: "***" for the authorisation header and other secrets.
 QString redactHeaderValue(const QString& name, const QString& value);
+
+/// True for requests whose whole answer is a secret (the authenticator seed, the QR sign-in's
+/// private key): their answers are never logged, whatever their field names.
+bool isSecretAnswerPath(const QString& path);

@@ -71,7 +71,8 @@ Json MvtLogInterceptor::responseRecord(const HttpResponse& response)
     Json r = baseRecord(response.requestOptions, QStringLiteral("unknown"));
     r["responseStatus"] = "success";
     r["responseCode"] = response.statusCode;
-    r["responseMsg"] = bodyJson(response.body);
+    r["responseMsg"] = isSecretAnswerPath(response.requestOptions.uri().path()) ? Json(kRedactedValue)
+                                                                               : bodyJson(response.body);
     r["errorMsg"] = "";
     r["errorType"] = "";
     return r;
@@ -82,7 +83,9 @@ Json MvtLogInterceptor::failureRecord(const HttpError& error)
     Json r = baseRecord(error.requestOptions, QString());
     r["responseStatus"] = "fail";
     r["responseCode"] = error.response ? error.response->statusCode : 0;
-    r["responseMsg"] = error.response ? bodyJson(error.response->body) : Json(nullptr);
+    r["responseMsg"] = !error.response ? Json(nullptr)
+                       : isSecretAnswerPath(error.requestOptions.uri().path()) ? Json(kRedactedValue)
+                                                                               : bodyJson(error.response->body);
     r["errorMsg"] = text(redactSecrets(error.message));
     r["errorType"] = text(httpErrorTypeName(error.type));
     return r;

@@ -62,6 +62,14 @@ QString msgTypeCode(MsgType type)
     case MsgType::VISA_2001: return QStringLiteral("VISA_2001");
     case MsgType::VISA_2006: return QStringLiteral("VISA_2006");
     case MsgType::VISA_2008: return QStringLiteral("VISA_2008");
+    case MsgType::VISA_2016: return QStringLiteral("VISA_2016");
+    case MsgType::VISA_2017: return QStringLiteral("VISA_2017");
+    case MsgType::VISA_2018: return QStringLiteral("VISA_2018");
+    case MsgType::WALLET_2001: return QStringLiteral("WALLET_2001");
+    case MsgType::WALLET_105: return QStringLiteral("WALLET_105");
+    case MsgType::WALLET_2002: return QStringLiteral("WALLET_2002");
+    case MsgType::WALLET_2004: return QStringLiteral("WALLET_2004");
+    case MsgType::REDPACKET_CREATE: return QStringLiteral("REDPACKET_3020");
     }
     return {};
 }

@@ -26,6 +26,14 @@ enum class MsgType {
     VISA_2001,
     VISA_2006,
     VISA_2008,
+    VISA_2016,
+    VISA_2017,
+    VISA_2018,
+    WALLET_2001,
+    WALLET_105,
+    WALLET_2002,
+    WALLET_2004,
+    REDPACKET_CREATE,
 };
 QString msgTypeCode(MsgType type);
 

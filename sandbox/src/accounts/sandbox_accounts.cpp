@@ -2,6 +2,7 @@
 
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/security/sandbox_security.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrlQuery>
+#include <functional>
 #include <memory>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -129,6 +131,7 @@ struct State
     QHash<QString, QString> sentCodes;  // "<channel>:<address>" -> last code sent
     QHash<QString, Session> sessions;   // access token
     qint64 nextUserId = 10000001;
+    std::function<bool(qint64, const QString&)> authenticatorCode; // real one-time codes, from the security routes
     int serial = 0;
 
     QString nextId(const char* prefix) { return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(++serial); }
@@ -318,8 +321,13 @@ void installAccountRoutes(SandboxServer& server)
             const Account* a = s->byId(check->userId);
             if (!a)
                 return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
-            address = msgType == 0 ? a->mobile : a->email;
-            countryCode = a->countryCode;
+            // A code for a new address being bound goes to that address; the others to the account's.
+            const bool toNewAddress = !address.trimmed().isEmpty()
+                                      && (codeType == QLatin1String("USER_2004") || codeType == QLatin1String("USER_2006"));
+            if (!toNewAddress) {
+                address = msgType == 0 ? a->mobile : a->email;
+                countryCode = a->countryCode;
+            }
         }
         if (address.trimmed().isEmpty())
             return SandboxReply::fail(2003, QStringLiteral("Please enter your email/phone number"));
@@ -340,7 +348,7 @@ void installAccountRoutes(SandboxServer& server)
         for (int kind : check->items) {
             const char* key = kind == 0 ? "emailCode" : kind == 1 ? "mobileCode" : "googleCode";
             const QString code = r.query.queryItemValue(QLatin1String(key));
-            const bool ok = kind == 2 ? code == kFixedCode
+            const bool ok = kind == 2 ? (code == kFixedCode || (s->authenticatorCode && s->authenticatorCode(a->userId, code)))
                                       : codeOk(*s, kind == 0 ? QStringLiteral("email") : QStringLiteral("sms"),
                                                kind == 0 ? a->email : a->mobile, code);
             if (!ok)
@@ -558,4 +566,64 @@ void installAccountRoutes(SandboxServer& server)
             return SandboxReply::fail(1005, QStringLiteral("The demo account is gone."));
         return SandboxReply::ok(issueToken(*s, *a));
     });
+
+    // The security centre's routes, over these accounts.
+    SecurityAccounts access;
+    access.userOf = [s](const SandboxRequest& r) -> std::optional<qint64> {
+        const Account* a = sessionUser(*s, r);
+        return a ? std::optional<qint64>(a->userId) : std::nullopt;
+    };
+    access.takeResult = [s](const QString& id) -> std::optional<qint64> {
+        if (id.isEmpty() || !s->results.contains(id))
+            return std::nullopt;
+        return s->results.take(id);
+    };
+    access.items = [s](qint64 id) {
+        const Account* a = s->byId(id);
+        if (!a)
+            return QJsonObject();
+        return QJsonObject{{"email", a->email}, {"mobile", a->mobile}, {"countryCode", a->countryCode},
+                           {"authenticator", a->authenticator}, {"passkey", a->passkey}};
+    };
+    access.update = [s](qint64 id, const QJsonObject& changes) {
+        Account* a = s->byId(id);
+        if (!a)
+            return;
+        if (changes.contains(QLatin1String("email")))
+            a->email = changes.value(QLatin1String("email")).toString();
+        if (changes.contains(QLatin1String("mobile")))
+            a->mobile = changes.value(QLatin1String("mobile")).toString();
+        if (changes.contains(QLatin1String("countryCode")))
+            a->countryCode = changes.value(QLatin1String("countryCode")).toString();
+        if (changes.contains(QLatin1String("authenticator")))
+            a->authenticator = changes.value(QLatin1String("authenticator")).toBool();
+        if (changes.contains(QLatin1String("passkey")))
+            a->passkey = changes.value(QLatin1String("passkey")).toBool();
+    };
+    access.decrypt = [](const QString& encrypted, const QString& passwdId) -> std::optional<QString> {
+        if (passwdId != kPasswdId)
+            return std::nullopt;
+        return decryptPassword(encrypted);
+    };
+    access.passwordIs = [s](qint64 id, const QString& password) {
+        const Account* a = s->byId(id);
+        return a && a->password == password;
+    };
+    access.setPassword = [s](qint64 id, const QString& password) {
+        if (Account* a = s->byId(id))
+            a->password = password;
+    };
+    access.signOutEverywhere = [s](qint64 id) {
+        for (auto it = s->sessions.begin(); it != s->sessions.end();)
+            it = it->userId == id ? s->sessions.erase(it) : std::next(it);
+    };
+    access.codeOk = [s](const QString& channel, const QString& address, const QString& code) {
+        return codeOk(*s, channel, address, code);
+    };
+    access.closeAccount = [s](qint64 id) {
+        for (auto it = s->sessions.begin(); it != s->sessions.end();)
+            it = it->userId == id ? s->sessions.erase(it) : std::next(it);
+        s->accounts.removeIf([id](const Account& a) { return a.userId == id; });
+    };
+    s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }

@@ -1,0 +1,93 @@
+#include "features/account/controller/security_email_home_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "platform/get/get.h"
+
+using account_flow::lt;
+
+namespace {
+
+const bool kRegistered =
+    PageControllerRegistry::add<SecurityEmailHomeController>([] { return new SecurityEmailHomeController(); });
+
+} // namespace
+
+SecurityEmailHomeController::SecurityEmailHomeController(QObject* parent) : SecurityCenterHomeController(parent) {}
+
+void SecurityEmailHomeController::onInit()
+{
+    SecurityCenterHomeController::onInit();
+    account_flow::start(_getSecurityLevel());
+}
+
+QCoro::Task<> SecurityEmailHomeController::_getSecurityLevel()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<QJsonObject> data = co_await UserFaRepository::shared().getSecurityLevel(false);
+    if (!*alive || !data || data->isEmpty())
+        co_return;
+    _securityLevel = UserSecurityLevel::fromJson(*data);
+    Q_EMIT securityLevelChanged();
+}
+
+QCoro::Task<> SecurityEmailHomeController::refreshData()
+{
+    Loading::show(LoadingMaskType::clear);
+    co_await getBindStatus(false);
+    co_await _getSecurityLevel();
+    Loading::dismiss();
+}
+
+void SecurityEmailHomeController::startRefresh()
+{
+    account_flow::start(refreshData());
+}
+
+void SecurityEmailHomeController::handleChangeEmail()
+{
+    if (emailBound() && _state.enabledCount >= 2) {
+        account_flow::go(QStringLiteral("/security/emailForm"),
+                         QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("UPDATE_BIND")}});
+        return;
+    }
+    const QString key = riskContentKey();
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("risk_warning"));
+    options.content = key.isEmpty() ? QString() : lt(key);
+    options.hasTipImg = true;
+    options.contentTextAlign = Qt::AlignLeft;
+    options.cancelText = lt(QStringLiteral("cancel"));
+    options.okText = lt(QStringLiteral("go_to_open"));
+    options.onTapOk = [key] {
+        if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first")) {
+            account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+        } else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first")) {
+            account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
+        } else if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
+            if (!Get::isRegistered<CaptchaController>())
+                Get::put(new CaptchaController());
+            account_flow::go(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
+        } else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first")) {
+            account_flow::go(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
+        }
+    };
+    account_flow::start(showOkDialog(this, std::move(options)));
+}
+
+QString SecurityEmailHomeController::riskContentKey() const
+{
+    if (!security_items::isBound(_state.ga))
+        return QStringLiteral("ravu_risk_warning_bind_2fa_ga_first");
+    if (_state.ga->enable.value_or(0) != 1)
+        return QStringLiteral("ravu_risk_warning_modify_2fa_ga_first");
+    if (!security_items::isBound(_state.mobile))
+        return QStringLiteral("ravu_risk_warning_bind_2fa_mobile_first");
+    if (_state.mobile->enable.value_or(0) != 1)
+        return QStringLiteral("risk_warning_enable_2fa_mobile_first");
+    return {};
+}

@@ -1,0 +1,139 @@
+#include "features/account/controller/security_ga_success_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/security_center_home_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+using account_flow::lt;
+
+namespace {
+
+const bool kRegistered =
+    PageControllerRegistry::add<SecurityGASuccessController>([] { return new SecurityGASuccessController(); });
+
+bool isWithdrawRoute(const QString& name)
+{
+    return name == QLatin1String("/withdraw_v1") || name == QLatin1String("/withdraw_v2") || name == QLatin1String("/withdraw");
+}
+
+} // namespace
+
+SecurityFlowEvents& SecurityFlowEvents::instance()
+{
+    static SecurityFlowEvents events;
+    return events;
+}
+
+SecurityGASuccessController::SecurityGASuccessController(QObject* parent) : BaseController(parent) {}
+
+void SecurityGASuccessController::setArguments(const QVariantMap& arguments)
+{
+    bool ok = false;
+    const int outcome = arguments.value(QStringLiteral("0")).toInt(&ok);
+    _outcome = ok ? outcome : -1;
+    const QVariant visa = arguments.value(QStringLiteral("fromVisa"));
+    if (visa.typeId() == QMetaType::QString)
+        _fromVisa = visa.toString();
+    else if (visa.typeId() == QMetaType::Bool && visa.toBool())
+        _fromVisa = QStringLiteral("1");
+    else
+        _fromVisa.clear();
+    const QVariant withdraw = arguments.value(QStringLiteral("fromWithdraw"));
+    _fromWithdraw = withdraw.typeId() == QMetaType::Bool && withdraw.toBool();
+    Q_EMIT changed();
+}
+
+QString SecurityGASuccessController::messageKey(int outcome)
+{
+    static const char* const keys[] = {
+        "security_bind_ga_success",     "security_unbind_ga_success",    "security_open_ga_success",
+        "security_close_ga_success",    "security_bind_mobile_success",  "security_open_mobile_success",
+        "security_modify_mobile_success", "security_close_mobile_success", "security_bind_email_success",
+        "security_open_email_success",  "security_modify_email_success", "security_modify_ga_success",
+        "security_modify_ga_success",
+    };
+    if (outcome < 0 || outcome > 12)
+        return {};
+    return QLatin1String(keys[outcome]);
+}
+
+QString SecurityGASuccessController::message() const
+{
+    const QString key = messageKey(_outcome);
+    return key.isEmpty() ? QString() : lt(key);
+}
+
+QString SecurityGASuccessController::buttonText() const
+{
+    if (!_fromVisa.isEmpty())
+        return lt(QStringLiteral("visa_card_return"));
+    if (_fromWithdraw)
+        return lt(QStringLiteral("back_to_withdrawal"));
+    return lt(QStringLiteral("back_to_security_center"));
+}
+
+void SecurityGASuccessController::backToWithdraw()
+{
+    Router::instance().popUntil([](const RouteInfo& r) { return isWithdrawRoute(r.name); });
+    account_flow::start([]() -> QCoro::Task<> { co_await AuthorizeController::instance().getCurrentUserInfo(true); }());
+}
+
+void SecurityGASuccessController::openHome(const QString& route)
+{
+    Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/user/editProfile"); });
+    account_flow::go(route);
+}
+
+void SecurityGASuccessController::handleButton()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start([](SecurityGASuccessController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        if (SecuritySettingController* setting = Get::tryFind<SecuritySettingController>())
+            co_await setting->getBindStatus();
+        if (!*alive)
+            co_return;
+        if (self->_fromWithdraw) {
+            self->backToWithdraw();
+        } else if (!self->_fromVisa.isEmpty()) {
+            Router::instance().back(true);
+        } else {
+            Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/user/editProfile"); });
+            Router::instance().back();
+        }
+    }(this, alive));
+}
+
+void SecurityGASuccessController::handleBack()
+{
+    if (_fromWithdraw) {
+        backToWithdraw();
+    } else if (!_fromVisa.isEmpty()) {
+        Router::instance().back(true);
+    } else if (_outcome >= 0 && (_outcome < 4 || _outcome == 11)) {
+        openHome(QStringLiteral("/security/gaHome"));
+    } else if (_outcome >= 4 && _outcome <= 7) {
+        openHome(QStringLiteral("/security/mobileHome"));
+    } else if (_outcome >= 8 && _outcome <= 10) {
+        openHome(QStringLiteral("/security/emailHome"));
+    } else {
+        Router::instance().back(true);
+    }
+}
+
+void SecurityGASuccessController::onClose()
+{
+    BaseController::onClose();
+    *_alive = false;
+    const QString marker = _fromVisa;
+    if (marker != QLatin1String("1") && marker != QLatin1String("2"))
+        return;
+    Router::instance().popUntil([marker](const RouteInfo& r) {
+        const QString& name = r.name;
+        return marker == QLatin1String("1") ? name == QLatin1String("/") : name == QLatin1String("/webView");
+    });
+    Q_EMIT SecurityFlowEvents::instance().messageEvent(
+        218, {{QStringLiteral("dataProvider"), QStringLiteral("1111")}, {QStringLiteral("message"), QStringLiteral("22222")}});
+}

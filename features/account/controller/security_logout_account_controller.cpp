@@ -1,0 +1,141 @@
+#include "features/account/controller/security_logout_account_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/login/authorize_controller.h"
+#include "platform/get/get.h"
+
+using account_flow::lt;
+
+namespace {
+
+const bool kAccount =
+    PageControllerRegistry::add<SecurityLogoutAccountController>([] { return new SecurityLogoutAccountController(); });
+const bool kVerification = PageControllerRegistry::add<SecurityLogoutVerificationController>(
+    [] { return new SecurityLogoutVerificationController(); });
+
+/// DELETE "/v1/user/close": true when the back end closed the account.
+QCoro::Task<bool> closeUser()
+{
+    ApiClient::DeleteOptions o;
+    o.isShowLoading = false;
+    const std::optional<QJsonObject> answer = co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o));
+    co_return answer.has_value();
+}
+
+} // namespace
+
+SecurityLogoutAccountController::SecurityLogoutAccountController(QObject* parent) : BaseController(parent) {}
+
+SecurityLogoutAccountController::~SecurityLogoutAccountController()
+{
+    *_alive = false;
+}
+
+void SecurityLogoutAccountController::onInit()
+{
+    BaseController::onInit();
+    account_flow::start(getTotalAssetBalance());
+}
+
+QCoro::Task<> SecurityLogoutAccountController::getTotalAssetBalance()
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const std::optional<QJsonObject> data =
+        co_await ApiClient::instance().get(QStringLiteral("/v1/spot/balance/balance/total"), std::move(o));
+    if (!*alive || !data)
+        co_return;
+    const QJsonValue amount = data->value(QLatin1String("totalUsdtAmount"));
+    _totalUsdtAmount = amount.isString() ? amount.toString() : QString();
+    Q_EMIT changed();
+}
+
+void SecurityLogoutAccountController::changeAgree1(bool value)
+{
+    if (_agree1 != value) {
+        _agree1 = value;
+        Q_EMIT changed();
+    }
+}
+
+void SecurityLogoutAccountController::changeAgree2(bool value)
+{
+    if (_agree2 != value) {
+        _agree2 = value;
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUser(QString emailCode, QString mobileCode,
+                                                                                 QString googleCode, QString faCheckId)
+{
+    Loading::show(LoadingMaskType::clear);
+    try {
+        User2faVerifyReq req;
+        req.faCheckId = faCheckId;
+        req.faBizType = faBizTypeCode(FaBizType::CLOSE_USER);
+        req.emailCode = emailCode;
+        req.mobileCode = mobileCode;
+        req.googleCode = googleCode;
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        if (!result) {
+            Loading::dismiss();
+            co_return std::nullopt;
+        }
+        const bool closed = co_await closeUser();
+        if (closed)
+            co_await AuthorizeController::instance().logout();
+        Loading::dismiss();
+        co_return closed;
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleCloseUser:") + QString::fromUtf8(e.what()));
+    }
+    Loading::dismiss();
+    co_return std::nullopt;
+}
+
+void SecurityLogoutAccountController::handleConfirm()
+{
+    if (!_agree1 || !_agree2)
+        return;
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("risk_warning"));
+    options.content = lt(QStringLiteral("risk_warning_after_close_account"));
+    options.hasTipImg = true;
+    options.contentTextAlign = Qt::AlignLeft;
+    options.cancelText = lt(QStringLiteral("keep_account"));
+    options.okText = lt(QStringLiteral("close_account"));
+    options.onTapOk = [] { account_flow::go(QStringLiteral("/security/logoutVerification")); };
+    account_flow::start(showOkDialog(this, std::move(options)));
+}
+
+SecurityLogoutVerificationController::SecurityLogoutVerificationController(QObject* parent)
+    : SecurityVerificationController(parent)
+{
+}
+
+QCoro::Task<bool> SecurityLogoutVerificationController::handleSubmit(QString emailCode, QString mobileCode,
+                                                                     QString googleCode, std::optional<FaBizType>,
+                                                                     QString faCheckId)
+{
+    SecurityLogoutAccountController* account = Get::tryFind<SecurityLogoutAccountController>();
+    if (!account)
+        account = Get::put(new SecurityLogoutAccountController());
+    const std::optional<bool> closed = co_await account->handleCloseUser(emailCode, mobileCode, googleCode, faCheckId);
+    if (!closed)
+        co_return false;
+    if (*closed)
+        CommonSnackBar::showSuccess(lt(QStringLiteral("tips_successfully_close_account")));
+    co_return *closed;
+}

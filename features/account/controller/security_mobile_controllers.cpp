@@ -1,0 +1,228 @@
+#include "features/account/controller/security_mobile_controllers.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+using account_flow::lt;
+
+namespace {
+
+const bool kHome =
+    PageControllerRegistry::add<SecurityMobileHomeController>([] { return new SecurityMobileHomeController(); });
+const bool kEnable =
+    PageControllerRegistry::add<SecurityMobileEnableController>([] { return new SecurityMobileEnableController(); });
+
+QVariantMap mode(const char* value)
+{
+    return {{QStringLiteral("mobileFaBizType"), QLatin1String(value)}};
+}
+
+void openMobileBind(const char* value)
+{
+    if (!Get::isRegistered<CaptchaController>())
+        Get::put(new CaptchaController());
+    account_flow::go(QStringLiteral("/security/mobileBind"), mode(value));
+}
+
+} // namespace
+
+SecurityMobileHomeController::SecurityMobileHomeController(QObject* parent) : SecurityCenterHomeController(parent) {}
+
+void SecurityMobileHomeController::onInit()
+{
+    SecurityCenterHomeController::onInit();
+    account_flow::start(_getSecurityLevel());
+}
+
+QCoro::Task<> SecurityMobileHomeController::_getSecurityLevel()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<QJsonObject> data = co_await UserFaRepository::shared().getSecurityLevel(false);
+    if (!*alive || !data || data->isEmpty())
+        co_return;
+    _securityLevel = UserSecurityLevel::fromJson(*data);
+    Q_EMIT securityLevelChanged();
+}
+
+QCoro::Task<> SecurityMobileHomeController::refreshData()
+{
+    Loading::show(LoadingMaskType::clear);
+    co_await getBindStatus(false);
+    co_await _getSecurityLevel();
+    Loading::dismiss();
+}
+
+void SecurityMobileHomeController::startRefresh()
+{
+    account_flow::start(refreshData());
+}
+
+QPair<QString, QVariantMap> SecurityMobileHomeController::verifyTarget() const
+{
+    const bool bound = security_items::isBound(_state.mobile);
+    const bool enableFlag = _state.mobile && _state.mobile->enable.value_or(0) == 1;
+    if (!bound && !enableFlag)
+        return {QStringLiteral("/security/mobileBind"), mode("BIND")};
+    if (bound && !enableFlag)
+        return {QStringLiteral("/security/mobileEnable"), mode("ENABLE")};
+    if (!bound)
+        return {};
+    if (_state.enabledCount > 2)
+        return {QStringLiteral("/security/mobileEnable"), mode("DISABLE")};
+    return {QStringLiteral("risk"), {}};
+}
+
+void SecurityMobileHomeController::handleVerify()
+{
+    const auto [route, args] = verifyTarget();
+    if (route == QLatin1String("risk"))
+        handleEnableOther();
+    else if (route == QLatin1String("/security/mobileBind"))
+        openMobileBind("BIND");
+    else if (!route.isEmpty())
+        account_flow::go(route, args);
+}
+
+void SecurityMobileHomeController::handleChangeMobile()
+{
+    if (security_items::isBound(_state.mobile) && _state.boundCount >= 2)
+        openMobileBind("UPDATE_BIND");
+    else
+        handleEnableOther();
+}
+
+QString SecurityMobileHomeController::riskContentKey() const
+{
+    if (!security_items::isBound(_state.ga))
+        return QStringLiteral("ravu_risk_warning_bind_2fa_ga_first");
+    if (!security_items::isOn(_state.ga))
+        return QStringLiteral("ravu_risk_warning_modify_2fa_ga_first");
+    if (!security_items::isOn(_state.email))
+        return QStringLiteral("ravu_risk_warning_bind_2fa_email_first");
+    return {};
+}
+
+void SecurityMobileHomeController::handleEnableOther()
+{
+    const QString key = riskContentKey();
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("risk_warning"));
+    options.content = key.isEmpty() ? QString() : lt(key);
+    options.hasTipImg = true;
+    options.contentTextAlign = Qt::AlignLeft;
+    options.cancelText = lt(QStringLiteral("cancel"));
+    options.okText = lt(QStringLiteral("go_to_open"));
+    options.onTapOk = [key] {
+        if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))
+            account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+        else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first"))
+            account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
+        else if (key == QLatin1String("ravu_risk_warning_bind_2fa_email_first"))
+            account_flow::go(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
+    };
+    account_flow::start(showOkDialog(this, std::move(options)));
+}
+
+SecurityMobileEnableController::SecurityMobileEnableController(QObject* parent) : SecurityVerificationController(parent) {}
+
+void SecurityMobileEnableController::setArguments(const QVariantMap& arguments)
+{
+    const QVariant value = arguments.value(QStringLiteral("mobileFaBizType"));
+    _mode = value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("BIND");
+    logger.d(QStringLiteral(">>>SecurityMobileEnableController::arguments:") + _mode);
+}
+
+std::optional<FaBizType> SecurityMobileEnableController::pageFaBizType() const
+{
+    if (_mode == QLatin1String("DISABLE"))
+        return FaBizType::FA_USER_DISABLE;
+    if (_mode == QLatin1String("ENABLE"))
+        return FaBizType::FA_USER_ENABLE;
+    return std::nullopt;
+}
+
+std::optional<MsgType> SecurityMobileEnableController::pageMsgType() const
+{
+    if (_mode == QLatin1String("DISABLE"))
+        return MsgType::USER_2033;
+    if (_mode == QLatin1String("ENABLE"))
+        return MsgType::USER_2034;
+    return std::nullopt;
+}
+
+QCoro::Task<bool> SecurityMobileEnableController::switchMobile(bool on, QString emailCode, QString googleCode,
+                                                               QString mobileCode, QString faCheckId)
+{
+    Loading::show(LoadingMaskType::clear);
+    bool ok = false;
+    try {
+        User2faVerifyReq req;
+        req.faCheckId = faCheckId;
+        req.faBizType = faBizTypeCode(on ? FaBizType::FA_USER_ENABLE : FaBizType::FA_USER_DISABLE);
+        req.emailCode = emailCode;
+        req.mobileCode = mobileCode;
+        req.googleCode = googleCode;
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        if (result) {
+            const QString resultId = result->faResultId.value_or(QString());
+            std::optional<QJsonObject> answer;
+            if (on)
+                answer = co_await UserFaRepository::shared().updateUser2FaConfig(resultId, VerifyType::mobile);
+            else
+                answer = co_await UserFaRepository::shared().deleteUser2FaConfig(resultId, VerifyType::mobile);
+            ok = answer.has_value();
+        }
+    } catch (const std::exception& e) {
+        logger.e((on ? QStringLiteral(">>>>handleEnableMobile:") : QStringLiteral(">>>>handleDisableMobile:"))
+                 + QString::fromUtf8(e.what()));
+        ok = false;
+    }
+    Loading::dismiss();
+    co_return ok;
+}
+
+QCoro::Task<bool> SecurityMobileEnableController::handleEnableMobile(QString emailCode, QString googleCode,
+                                                                     QString mobileCode, QString faCheckId)
+{
+    co_return co_await switchMobile(true, emailCode, googleCode, mobileCode, faCheckId);
+}
+
+QCoro::Task<bool> SecurityMobileEnableController::handleDisableMobile(QString emailCode, QString googleCode,
+                                                                      QString mobileCode, QString faCheckId)
+{
+    co_return co_await switchMobile(false, emailCode, googleCode, mobileCode, faCheckId);
+}
+
+QCoro::Task<bool> SecurityMobileEnableController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
+                                                               std::optional<FaBizType> faBizType, QString faCheckId)
+{
+    const std::shared_ptr<bool> alive = this->alive();
+    bool ok = false;
+    int outcome = 0;
+    if (faBizType == FaBizType::FA_USER_DISABLE) {
+        ok = co_await handleDisableMobile(emailCode, googleCode, mobileCode, faCheckId);
+        if (ok)
+            CommonSnackBar::showSuccess(lt(QStringLiteral("tips_successfully_closed")));
+        outcome = 7;
+    } else if (faBizType == FaBizType::FA_USER_ENABLE) {
+        ok = co_await handleEnableMobile(emailCode, googleCode, mobileCode, faCheckId);
+        if (ok)
+            CommonSnackBar::showSuccess(lt(QStringLiteral("tips_successfully_enabled")));
+        outcome = 5;
+    }
+    if (!ok)
+        co_return false;
+    if (SecuritySettingController* setting = Get::tryFind<SecuritySettingController>())
+        co_await setting->getBindStatus();
+    if (*alive)
+        Router::instance().replace(QStringLiteral("/security/gaSuccess"), QVariantMap{{QStringLiteral("0"), outcome}});
+    co_return true;
+}

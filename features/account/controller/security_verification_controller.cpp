@@ -1,0 +1,398 @@
+#include "features/account/controller/security_verification_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "app/init_service.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "platform/get/get.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QJsonDocument>
+
+using account_flow::lt;
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<SecurityVerificationController>();
+
+QString userField(const char* key)
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user)
+        return {};
+    return json_field::optionalString(user->userInfo().toJson(), QLatin1String(key)).value_or(QString());
+}
+
+QString sendLabel(bool resend, bool counting, int seconds)
+{
+    if (resend)
+        return lt(QStringLiteral("resend"));
+    if (counting)
+        return QString::number(seconds) + QLatin1Char('s');
+    return lt(QStringLiteral("send"));
+}
+
+std::optional<int> intOf(const QJsonValue& v)
+{
+    if (v.isDouble() && v.toDouble() == static_cast<double>(v.toInteger()))
+        return static_cast<int>(v.toInteger());
+    bool ok = false;
+    const int parsed = v.toVariant().toString().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(parsed) : std::nullopt;
+}
+
+} // namespace
+
+SecurityVerificationController::SecurityVerificationController(QObject* parent) : BaseController(parent) {}
+
+SecurityVerificationController::~SecurityVerificationController()
+{
+    *_alive = false;
+}
+
+void SecurityVerificationController::onInit()
+{
+    BaseController::onInit();
+    account_flow::start(InitService::instance().applyCaptcha());
+}
+
+void SecurityVerificationController::onClose()
+{
+    BaseController::onClose();
+    reset();
+}
+
+QString SecurityVerificationController::emailSendLabel() const
+{
+    return sendLabel(emailResentEnabled(), emailCounting(), emailCountdownSeconds());
+}
+
+QString SecurityVerificationController::mobileSendLabel() const
+{
+    return sendLabel(mobileResentEnabled(), mobileCounting(), mobileCountdownSeconds());
+}
+
+void SecurityVerificationController::setFaBizType(std::optional<FaBizType> faBizType)
+{
+    if (faBizType)
+        account_flow::start(_getFaCheckItem(*faBizType));
+}
+
+QCoro::Task<> SecurityVerificationController::_getFaCheckItem(FaBizType faBizType)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const quint64 serial = ++_fetchSerial;
+    UserService* user = Get::tryFind<UserService>();
+    const QString puzzle = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
+    FaCheckItemOptions options;
+    options.isShowLoading = true;
+    if (user && user->isPasskeyEnable()) {
+        if (!_amount.isEmpty())
+            options.amount = _amount;
+        options.usePasskey = false;
+    }
+    const std::optional<FaCheckItemResp> answer =
+        co_await UserFaRepository::shared().getFaCheckItemResp(QString(), faBizType, puzzle, std::move(options));
+    // A later fetch started while this one ran: its answer is the one that counts.
+    if (!*alive || serial != _fetchSerial)
+        co_return;
+    reset();
+    if (!answer)
+        co_return;
+    _email = answer->email.value_or(QString());
+    _mobile = answer->mobile.value_or(QString());
+    _faCheckId = answer->faCheckId.value_or(QString());
+    _countryCode = answer->countryCode.value_or(QString());
+    for (const FaItems& item : answer->faItems.value_or(QList<FaItems>())) {
+        switch (item.validateItemType.value_or(-1)) {
+        case 0: _emailItem = item; break;
+        case 1: _mobileItem = item; break;
+        case 2: _googleItem = item; break;
+        default: break;
+        }
+    }
+    Q_EMIT itemsChanged();
+}
+
+void SecurityVerificationController::reset()
+{
+    resetCountdown();
+    _email.clear();
+    _mobile.clear();
+    _faCheckId.clear();
+    _countryCode.clear();
+    _emailItem.reset();
+    _mobileItem.reset();
+    _googleItem.reset();
+    Q_EMIT itemsChanged();
+}
+
+void SecurityVerificationController::resetCountdown()
+{
+    _mobileTimer.cancel();
+    _emailTimer.cancel();
+    _mobileCountdownSeconds = 60;
+    _emailCountdownSeconds = 60;
+    _mobileResentEnabled = false;
+    _mobileCounting = false;
+    _emailResentEnabled = false;
+    _emailCounting = false;
+    Q_EMIT countdownChanged();
+}
+
+QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType, bool isMobile, QString receiveAddress,
+                                                                 bool autoStartTime, std::optional<QString> countryCode,
+                                                                 std::optional<QString> passToken,
+                                                                 std::optional<QString> tailNumber)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show(LoadingMaskType::clear);
+    std::optional<SendCodeResp> answer;
+    try {
+        SendCodeReq req;
+        req.codeType = msgTypeCode(msgType);
+        req.receiveAddress = receiveAddress;
+        req.countryCode = countryCode ? *countryCode : userField("countryCode");
+        req.puzzleValidateString = passToken;
+        req.msgType = isMobile ? 0 : 2;
+        req.faCheckId = _faCheckId;
+        req.tailNumber = tailNumber.value_or(QString());
+        answer = co_await UserRepository::doSendCode(std::move(req));
+        // The answer holds only the masked address and the dialling code, never the code.
+        if (answer)
+            logger.d(QStringLiteral(">>>>data:") + QString::fromUtf8(QJsonDocument(answer->toJson()).toJson(QJsonDocument::Compact)));
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
+        answer.reset();
+    }
+    Loading::dismiss();
+    if (!*alive)
+        co_return false;
+    const bool ok = answer.has_value();
+    if (ok && autoStartTime)
+        doStartTimer(isMobile);
+    co_return ok;
+}
+
+void SecurityVerificationController::doStartTimer(bool isMobile)
+{
+    if (isMobile)
+        startMobileTimer();
+    else
+        startEmailTimer();
+}
+
+void SecurityVerificationController::startMobileTimer()
+{
+    _mobileTimer.cancel();
+    _mobileResentEnabled = false;
+    _mobileCountdownSeconds = 60;
+    _mobileCounting = true;
+    Q_EMIT countdownChanged();
+    _mobileTimer = Timer::periodic(1000, [this] {
+        if (_mobileCountdownSeconds != 0) {
+            _mobileCounting = true;
+            _mobileResentEnabled = false;
+            --_mobileCountdownSeconds;
+        } else {
+            _mobileTimer.cancel();
+            _mobileResentEnabled = true;
+            _mobileCountdownSeconds = 60;
+            _mobileCounting = false;
+        }
+        Q_EMIT countdownChanged();
+    }, this);
+}
+
+void SecurityVerificationController::startEmailTimer()
+{
+    _emailTimer.cancel();
+    _emailResentEnabled = false;
+    _emailCountdownSeconds = 60;
+    _emailCounting = true;
+    Q_EMIT countdownChanged();
+    _emailTimer = Timer::periodic(1000, [this] {
+        if (_emailCountdownSeconds != 0) {
+            _emailCounting = true;
+            _emailResentEnabled = false;
+            --_emailCountdownSeconds;
+        } else {
+            _emailTimer.cancel();
+            _emailResentEnabled = true;
+            _emailCountdownSeconds = 60;
+            _emailCounting = false;
+        }
+        Q_EMIT countdownChanged();
+    }, this);
+}
+
+QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> SecurityVerificationController::faResetPendingRecordCheck()
+{
+    co_return co_await UserFaRepository::shared().faResetPendingRecordCheck(_email, _mobile);
+}
+
+QCoro::Task<> SecurityVerificationController::fetchWithdrawRiskRule()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    _mobileLockEnabled = _emailLockEnabled = _googleLockEnabled = false;
+    Q_EMIT locksChanged();
+    const QList<QJsonObject> rules = co_await RiskRepository::getWithdrawRiskRule();
+    if (*alive)
+        applyWithdrawRiskRules(rules);
+}
+
+void SecurityVerificationController::applyWithdrawRiskRules(const QList<QJsonObject>& rules)
+{
+    for (const QJsonObject& rule : rules) {
+        const QString type = rule.value(QLatin1String("ruleType")).toVariant().toString();
+        const bool on = rule.value(QLatin1String("status")).toVariant().toString() == QLatin1String("ENABLE");
+        bool* flag = nullptr;
+        int* hours = nullptr;
+        if (type == QLatin1String("MOBILE") || type == QLatin1String("PHONE")) {
+            flag = &_mobileLockEnabled;
+            hours = &_mobileLockHours;
+        } else if (type == QLatin1String("EMAIL")) {
+            flag = &_emailLockEnabled;
+            hours = &_emailLockHours;
+        } else if (type == QLatin1String("GA") || type == QLatin1String("GOOGLE")) {
+            flag = &_googleLockEnabled;
+            hours = &_googleLockHours;
+        } else {
+            continue;
+        }
+        *flag = on;
+        if (on) {
+            if (const std::optional<int> h = intOf(rule.value(QLatin1String("lockDuration"))))
+                *hours = *h;
+        }
+    }
+    Q_EMIT locksChanged();
+}
+
+QString SecurityVerificationController::primaryButtonText() const
+{
+    return lt(QStringLiteral("submit"));
+}
+
+QCoro::Task<bool> SecurityVerificationController::handleSubmit(QString, QString, QString, std::optional<FaBizType>,
+                                                               QString)
+{
+    co_return false;
+}
+
+void SecurityVerificationController::startPage(const QVariantMap& arguments)
+{
+    account_flow::start(fetchWithdrawRiskRule());
+    const std::shared_ptr<bool> alive = _alive;
+    // On the next turn of the loop, once the page's first build has finished.
+    QMetaObject::invokeMethod(this, [this, alive, arguments] {
+        if (!*alive)
+            return;
+        setArguments(arguments);
+        setFaBizType(pageFaBizType());
+    }, Qt::QueuedConnection);
+}
+
+QString SecurityVerificationController::codeError(const QString& code, const QString& hintKey) const
+{
+    if (code.isEmpty())
+        return lt(hintKey);
+    if (code.size() != 6)
+        return lt(QStringLiteral("error_message_6_digit_verification_code"));
+    return {};
+}
+
+QString SecurityVerificationController::userAddress(bool isMobile)
+{
+    return userField(isMobile ? "mobile" : "email");
+}
+
+void SecurityVerificationController::sendCode(bool isMobile)
+{
+    requestCode(pageMsgType(), isMobile);
+}
+
+void SecurityVerificationController::requestCode(std::optional<MsgType> msgType, bool isMobile)
+{
+    const QString address = userAddress(isMobile);
+    if (isMobile ? mobileCounting() : emailCounting())
+        return;
+    if (!msgType) {
+        CommonSnackBar::showError(QStringLiteral("param error[msgType]"));
+        return;
+    }
+    CaptchaController* captcha = captchaController();
+    if (!captcha)
+        return;
+    const std::shared_ptr<bool> alive = _alive;
+    const MsgType type = *msgType;
+    account_flow::start(captcha->verify([this, alive, isMobile, address, type](const QVariantMap& result) {
+        if (!*alive)
+            return;
+        const QString token = result.value(QStringLiteral("pass_token")).toString();
+        account_flow::start([](SecurityVerificationController* self, std::shared_ptr<bool> alive, MsgType type,
+                               bool isMobile, QString address, QString token) -> QCoro::Task<> {
+            const std::optional<QString> passToken = token;
+            const bool sent = co_await self->handleSendCode(type, isMobile, address, true, std::nullopt, passToken);
+            if (sent && *alive)
+                CommonSnackBar::showSuccess(lt(QStringLiteral("tips_verification_code_sent")));
+        }(this, alive, type, isMobile, address, token));
+    }));
+}
+
+void SecurityVerificationController::paste()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start([](SecurityVerificationController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QString> text = co_await Clipboard::instance().getText();
+        if (*alive)
+            Q_EMIT self->googleCodeRequested(text.value_or(QString()));
+    }(this, alive));
+}
+
+void SecurityVerificationController::submit(const QString& emailCode, const QString& mobileCode, const QString& googleCode)
+{
+    const bool showGoogle = isBindGoogle() || alwaysShowGoogle();
+    if ((isBindEmail() && !codeError(emailCode, QString()).isEmpty())
+        || (isBindMobile() && !codeError(mobileCode, QString()).isEmpty())
+        || (showGoogle && !codeError(googleCode, QString()).isEmpty()))
+        return;
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start([](SecurityVerificationController* self, std::shared_ptr<bool> alive, QString e, QString m,
+                           QString g) -> QCoro::Task<> {
+        const QString checkId = self->faCheckId();
+        const std::optional<FaBizType> biz = self->pageFaBizType();
+        const bool ret = co_await self->handleSubmit(e, m, g, biz, checkId);
+        logger.d(QStringLiteral(">>>>>_handleSubmit:ret:") + (ret ? QStringLiteral("true") : QStringLiteral("false")));
+        if (*alive)
+            Q_EMIT self->submitted(ret);
+    }(this, alive, emailCode, mobileCode, googleCode));
+}
+
+void SecurityVerificationController::forgotSecurityItem()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start([](SecurityVerificationController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const auto pending = co_await self->faResetPendingRecordCheck();
+        if (!*alive || !pending)
+            co_return;
+        if (pending->hasPending) {
+            account_flow::go(QStringLiteral("/security/infoVerificationPendingReview"));
+        } else {
+            const QVariantMap args{{QStringLiteral("mobile"), self->mobile()}, {QStringLiteral("email"), self->email()}};
+            account_flow::go(QStringLiteral("/security/resetSecurityItem"), args);
+        }
+    }(this, alive));
+}
+
+CaptchaController* SecurityVerificationController::captchaController() const
+{
+    if (CaptchaController* c = Get::tryFind<CaptchaController>())
+        return c;
+    return Get::put(new CaptchaController());
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import App
+
+// "/login/scanConfirm": where the web sign-in comes from; authorise it or cancel.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "scanLoginConfirmPage"
+    controllerType: "ScanLoginController"
+
+    appBar: Component {
+        CommonAppBar {
+            leading: Component {
+                Item {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    StyledText {
+                        objectName: "scanConfirmClose"
+                        anchors.centerIn: parent
+                        text: "\u2715"
+                        pixelSize: ScreenUtil.sp(18)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.close() }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: if (page.ctl) page.ctl.setArguments(page.routeArguments || {})
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 12
+
+        StyledText {
+            objectName: "confirmLoginTitle"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Lt.text("confirm_login")
+            weight: "bold"
+            pixelSize: ScreenUtil.sp(24)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Lt.text("tips_scan_login_message1") + "\n" + Lt.text("tips_scan_login_message2")
+            color: AppTheme.colors.textSecondary
+        }
+        Item { width: 1; height: 8 }
+
+        // The location card.
+        Rectangle {
+            objectName: "scanLoginLocationCard"
+            width: parent.width
+            height: rows.implicitHeight + 32
+            radius: 12
+            color: AppTheme.colors.cardBg1
+            Column {
+                id: rows
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 14
+                Repeater {
+                    model: [
+                        { "name": "ipValue", "label": Lt.text("ip_address"), "value": page.ctl ? page.ctl.clientIp : "" },
+                        { "name": "locationValue", "label": Lt.text("location"),
+                          "value": page.ctl && page.ctl.clientIpAddr.length > 0 ? page.ctl.clientIpAddr : "-" },
+                        { "name": "deviceValue", "label": Lt.text("device"), "value": page.ctl ? page.ctl.clientDeviceName : "" }
+                    ]
+                    delegate: Item {
+                        required property var modelData
+                        width: rows.width
+                        height: 20
+                        StyledText {
+                            id: label
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width * 0.4
+                            elide: Text.ElideRight
+                            text: modelData.label
+                            color: AppTheme.colors.textSecondary
+                        }
+                        StyledText {
+                            objectName: modelData.name
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width * 0.58
+                            horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideRight
+                            text: modelData.value
+                            weight: "medium"
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        x: 16
+        width: parent.width - 32
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        spacing: 12
+        AuthButton {
+            objectName: "scanCancel"
+            width: (parent.width - 12) / 2
+            text: Lt.text("cancel")
+            active: false
+            onPressed: page.ctl.cancel()
+        }
+        AuthButton {
+            objectName: "scanAuthorize"
+            width: (parent.width - 12) / 2
+            text: Lt.text("authorize_login")
+            onPressed: page.ctl.authorize()
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import App
+
+// "/security/emailHome": the bound e-mail address and the way to replace it.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "securityEmailHomePage"
+    controllerType: "SecurityEmailHomeController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("email_verification")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    Component.onCompleted: if (page.ctl) page.ctl.startRefresh()
+
+    Column {
+        x: 16
+        y: 24
+        width: parent.width - 32
+        spacing: 12
+
+        Rectangle {
+            objectName: "emailHomePicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110
+            height: 72
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: AppTheme.colors.themeNormal
+            StyledText {
+                anchors.centerIn: parent
+                text: "@"
+                weight: "bold"
+                pixelSize: ScreenUtil.sp(30)
+                color: AppTheme.colors.themeNormal
+            }
+        }
+        StyledText {
+            objectName: "emailHomeState"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Lt.text(page.ctl && page.ctl.emailBound ? "tips_already_bound_email" : "tips_unbound_email")
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(16)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            objectName: "emailHomeAddress"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: page.ctl ? page.ctl.levelEmail : ""
+            color: AppTheme.colors.textSecondary
+        }
+        BindItemView {
+            objectName: "emailChangeRow"
+            width: parent.width
+            visible: page.ctl ? page.ctl.showChange : false
+            title: Lt.text("ravu_change_email")
+            showArrow: true
+            onTapped: page.ctl.handleChangeEmail()
+        }
+    }
+}

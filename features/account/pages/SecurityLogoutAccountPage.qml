@@ -1,0 +1,163 @@
+import QtQuick
+import App
+
+// "/security/logoutAccount": what to settle before closing the account, what closing means, and
+// the two agreements that unlock "Delete account".
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "securityLogoutAccountPage"
+    controllerType: "SecurityLogoutAccountController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("ravu_close_account")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    component Box: Rectangle {
+        default property alias lines: boxColumn.data
+        width: parent.width
+        height: boxColumn.implicitHeight + 24
+        radius: 8
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerPrimary
+        Column {
+            id: boxColumn
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 10
+        }
+    }
+
+    component Line: Row {
+        property alias text: lineText.text
+        width: parent.width
+        spacing: 8
+        Rectangle {
+            width: 12
+            height: 12
+            y: 3
+            radius: 2
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.colors.textSecondary
+        }
+        StyledText {
+            id: lineText
+            width: parent.width - 20
+            wrapMode: Text.Wrap
+            pixelSize: ScreenUtil.sp(13)
+            color: AppTheme.colors.textSecondary
+        }
+    }
+
+    component Tick: Item {
+        id: tick
+        property bool checked: false
+        property alias text: tickText.text
+        signal toggled(bool value)
+        width: parent.width
+        height: tickRow.implicitHeight
+        Row {
+            id: tickRow
+            width: parent.width
+            spacing: 8
+            Rectangle {
+                objectName: tick.objectName + "Box"
+                width: 16
+                height: 16
+                y: 2
+                radius: 8
+                color: tick.checked ? AppTheme.colors.themeNormal : "transparent"
+                border.width: 1
+                border.color: tick.checked ? AppTheme.colors.themeNormal : AppTheme.colors.textSecondary
+            }
+            StyledText {
+                id: tickText
+                width: parent.width - 24
+                wrapMode: Text.Wrap
+                pixelSize: ScreenUtil.sp(13)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: tick.toggled(!tick.checked)
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: bottomArea.height + 24
+        contentHeight: info.implicitHeight + 32
+        clip: true
+        Column {
+            id: info
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+            StyledText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Lt.text("tips_before_close_account")
+                weight: "medium"
+                color: AppTheme.colors.textPrimary
+            }
+            Box {
+                Line { text: Lt.text("tips_before_close_account_content1") }
+                Line { text: Lt.text("tips_before_close_account_content2") }
+                Line { text: Lt.text("tips_before_close_account_content3") }
+            }
+            StyledText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Lt.text("tips_after_close_account")
+                weight: "medium"
+                color: AppTheme.colors.textPrimary
+            }
+            Box {
+                Line { text: Lt.text("ravu_tips_after_close_account_content2") }
+                Line { text: Lt.text("ravu_tips_after_close_account_content3") }
+            }
+        }
+    }
+
+    Column {
+        id: bottomArea
+        x: 16
+        width: parent.width - 32
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        spacing: 12
+        Box {
+            Tick {
+                objectName: "agree1"
+                checked: page.ctl ? page.ctl.agree1 : false
+                text: Lt.text("tips_understand_consequences_after_close_account")
+                onToggled: (value) => page.ctl.changeAgree1(value)
+            }
+            Tick {
+                objectName: "agree2"
+                checked: page.ctl ? page.ctl.agree2 : false
+                text: Lt.text("tips_know_my_account_balance") + " " + (page.ctl ? page.ctl.totalUsdtAmount : "0")
+                      + " USDT" + Lt.text("tips_know_my_account_balance2")
+                onToggled: (value) => page.ctl.changeAgree2(value)
+            }
+        }
+        AuthButton {
+            objectName: "closeAccountButton"
+            text: Lt.text("close_account")
+            active: page.ctl ? page.ctl.agree1 && page.ctl.agree2 : false
+            onPressed: page.ctl.handleConfirm()
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import App
+
+// "/security/mobileHome": the number, the SMS verification switch and the way to replace it.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "securityMobileHomePage"
+    controllerType: "SecurityMobileHomeController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("mobile_verification")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    Component.onCompleted: if (page.ctl) page.ctl.startRefresh()
+
+    Column {
+        x: 16
+        y: 24
+        width: parent.width - 32
+        spacing: 12
+
+        Rectangle {
+            objectName: "mobileHomePicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110
+            height: 72
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: AppTheme.colors.themeNormal
+            StyledText {
+                anchors.centerIn: parent
+                text: "SMS"
+                weight: "bold"
+                pixelSize: ScreenUtil.sp(30)
+                color: AppTheme.colors.themeNormal
+            }
+        }
+        StyledText {
+            objectName: "mobileHomeState"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Lt.text(page.ctl && page.ctl.mobileBound ? "tips_already_bound_mobile" : "tips_unbound_mobile")
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(16)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            objectName: "mobileHomeNumber"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: page.ctl ? page.ctl.levelMobile : ""
+            color: AppTheme.colors.textSecondary
+        }
+        BindItemView {
+            objectName: "smsSwitchRow"
+            width: parent.width
+            title: Lt.text("ravu_mobile_verification")
+            showSwitch: true
+            showOneTimeTip: true
+            switchValue: page.ctl ? page.ctl.mobileOn : false
+            onTapped: page.ctl.handleVerify()
+        }
+        BindItemView {
+            objectName: "mobileChangeRow"
+            width: parent.width
+            visible: page.ctl ? page.ctl.showChange : false
+            title: Lt.text("ravu_change_mobile_number")
+            showArrow: true
+            onTapped: page.ctl.handleChangeMobile()
+        }
+    }
+}

@@ -1,0 +1,273 @@
+// The security centre's screens in both themes against the sandbox, signed in as the demo account.
+#include "common/network/network_fixture_test.h"
+#include "app/init_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/scan_login_controller.h"
+#include "features/account/controller/security_change_password_controller.h"
+#include "features/account/controller/security_logout_account_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/security_setup.h"
+#include "l10n/lt_runtime.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/page_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PassingCaptcha : public CaptchaPlugin
+{
+public:
+    void verify() override
+    {
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
+
+class SecurityPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        signInDemo();
+        page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        CaptchaPlugin::setFactory({});
+        locale.reset();
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    void signInDemo()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+
+    QObject* load(const QString& file, const QVariantMap& arguments = {})
+    {
+        QVariantMap props;
+        if (!arguments.isEmpty())
+            props.insert("routeArguments", arguments);
+        return page->load(kPages + file, props);
+    }
+
+    void settle(int ms = 300)
+    {
+        page->waitFor([] { return false; }, ms);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(SecurityPagesTest, ChangePassword)
+{
+    ASSERT_TRUE(load("SecurityChangePasswordPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible());
+    EXPECT_FALSE(page->item("mobileCode")->isVisible());
+    EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    page->screenshot(shot("security_change_password"));
+
+    settle(200);
+    page->tap("emailCodeAction");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2008");
+
+    // Short old password passes (the server judges it); a five-digit code does not.
+    page->typeText("oldPasswordTextInput", "old1");
+    page->typeText("newPasswordTextInput", "Newpass123");
+    page->typeText("confirmPasswordTextInput", "Newpass124");
+    page->typeText("googleCodeFieldTextInput", "12345");
+    page->tap("changePasswordSubmit");
+    settle(100);
+    EXPECT_EQ(page->text("confirmPasswordError"), LtRuntime::textByKey("error_message_password_twice"));
+    EXPECT_FALSE(page->item("oldPasswordError")->isVisible());
+    EXPECT_EQ(page->text("googleCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
+    page->screenshot(shot("security_change_password_errors"));
+    page->tap("emailHelp");
+    EXPECT_TRUE(page->item("dontReceiveDialog")->isVisible());
+}
+
+TEST_P(SecurityPagesTest, SharedVerificationPage)
+{
+    ASSERT_TRUE(load("SecurityVerificationPage.qml"));
+    settle();
+    EXPECT_FALSE(page->item("emailCode")->isVisible()) << "the base page has no business type of its own";
+    page->screenshot(shot("security_verification_empty"));
+}
+
+TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
+{
+    const QVariantMap info{{"clientIp", "203.0.113.24"}, {"clientIpAddr", ""}, {"clientDeviceName", "Chrome on macOS"}};
+    ASSERT_TRUE(load("ScanLoginConfirmPage.qml", {{"qrKey", "k1"}, {"scanInfo", info}}));
+    settle(100);
+    EXPECT_EQ(page->text("ipValue"), "203.0.113.24");
+    EXPECT_EQ(page->text("locationValue"), "-") << "an empty location";
+    EXPECT_EQ(page->text("deviceValue"), "Chrome on macOS");
+    page->screenshot(shot("scan_login_confirm"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("ScanLoginRetryPage.qml"));
+    settle(100);
+    EXPECT_EQ(page->text("expiredTitle"), LtRuntime::textByKey("expired_qr_code"));
+    page->screenshot(shot("scan_login_retry"));
+}
+
+TEST_P(SecurityPagesTest, CentreHome)
+{
+    ASSERT_TRUE(load("SecurityCenterHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("securityLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
+    EXPECT_EQ(page->text("securityLevelDescription"), LtRuntime::textByKey("bind_all_authentication_level_3"));
+    EXPECT_EQ(page->findAll("bindItemStatus").size(), 5);
+    page->screenshot(shot("security_center_home"));
+}
+
+TEST_P(SecurityPagesTest, SettingsTab)
+{
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/SecuritySetting.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
+    EXPECT_EQ(page->findAll("settingRowTitle").size(), 6);
+    page->screenshot(shot("security_setting_tab"));
+}
+
+TEST_P(SecurityPagesTest, ResultPage)
+{
+    ASSERT_TRUE(load("SecurityGASuccessPage.qml", {{"0", 10}}));
+    settle(100);
+    EXPECT_EQ(page->text("successMessage"), LtRuntime::textByKey("security_modify_email_success"));
+    EXPECT_EQ(page->text("successButtonLabel"), LtRuntime::textByKey("back_to_security_center"));
+    page->screenshot(shot("security_result"));
+}
+
+TEST_P(SecurityPagesTest, AuthenticatorScreens)
+{
+    ASSERT_TRUE(load("SecurityGAHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("gaChangeRow")->isVisible(); }, 10000));
+    EXPECT_EQ(page->text("gaHomeState"), LtRuntime::textByKey("tips_already_bound_ga"));
+    page->screenshot(shot("security_ga_home"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityGASecretKeyPage.qml", {{"isUpdateBind", true}, {"faResultId", "r1"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("gaSecretKeyText").size() == 16; }, 10000));
+    EXPECT_TRUE(page->item("gaUpdateCode")->isVisible());
+    page->screenshot(shot("security_ga_secret_key"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityGAFormPage.qml", {{"gaFaBizType", "BIND"}, {"googleSecret", "JBSWY3DPEHPK3PXP"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible()) << "binding always asks for the new app's code";
+    settle(200); // the rows settle into place before the tap
+    page->tap("emailCodeAction");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2013");
+    page->screenshot(shot("security_ga_form"));
+}
+
+TEST_P(SecurityPagesTest, EmailForm)
+{
+    ASSERT_TRUE(load("SecurityEmailFormPage.qml", {{"emailFaBizType", "UPDATE_BIND"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("oldEmailCode")->isVisible(); }, 3000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible());
+    page->tap("newEmailCodeAction");
+    EXPECT_TRUE(sandbox().requests("/v1/user/msg/doSendCode").isEmpty()) << "no address typed";
+    page->typeText("newEmailTextInput", "new@ravu.test");
+    page->tap("newEmailCodeAction");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("newEmailCodeAction") == "60s"; }, 3000));
+    EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2006");
+    page->screenshot(shot("security_email_form"));
+}
+
+TEST_P(SecurityPagesTest, AccountClosing)
+{
+    ASSERT_TRUE(load("SecurityLogoutAccountPage.qml"));
+    settle(300);
+    page->tap("agree1");
+    page->tap("agree2");
+    settle(50);
+    auto* ctl = Get::tryFind<SecurityLogoutAccountController>();
+    ASSERT_TRUE(ctl);
+    EXPECT_TRUE(ctl->agree1() && ctl->agree2());
+    page->screenshot(shot("security_logout_account"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityLogoutVerificationPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "131");
+    page->typeText("emailCodeFieldTextInput", "12345");
+    page->tap("securitySubmit");
+    settle(50);
+    EXPECT_EQ(page->text("emailCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
+    page->screenshot(shot("security_logout_verification"));
+}
+
+TEST_P(SecurityPagesTest, EmailHome)
+{
+    ASSERT_TRUE(load("SecurityEmailHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("emailHomeAddress") == "demo@ravu.test"; }, 10000));
+    EXPECT_TRUE(page->item("emailChangeRow")->isVisible());
+    EXPECT_EQ(page->text("emailHomeState"), LtRuntime::textByKey("tips_already_bound_email"));
+    page->screenshot(shot("security_email_home"));
+}
+
+TEST_P(SecurityPagesTest, MobileScreens)
+{
+    ASSERT_TRUE(load("SecurityMobileHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return !page->text("mobileHomeNumber").isEmpty(); }, 10000));
+    EXPECT_TRUE(page->item("mobileChangeRow")->isVisible());
+    page->screenshot(shot("security_mobile_home"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityMobileEnablePage.qml", {{"mobileFaBizType", "DISABLE"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
+    EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "128");
+    page->screenshot(shot("security_mobile_enable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

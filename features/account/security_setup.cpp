@@ -1,0 +1,39 @@
+#include "features/account/security_setup.h"
+
+#include "common/constant/router_name.h"
+#include "features/account/controller/scan_login_controller.h"
+#include "features/common/pages/qr_code_scan_controller.h"
+#include "platform/router/router.h"
+
+#include <algorithm>
+
+namespace {
+
+// The security screens' paths; their pages come from the route table.
+const char* const kRoutes[] = {
+    "/security/changePassword", "/login/scanConfirm",   "/login/scanRetry",      "/security/centerHome",
+    "/security/gaSuccess",      "/security/gaHome",      "/security/gaSecretKey", "/security/gaForm",
+    "/security/emailForm",      "/security/emailHome",   "/security/mobileHome",  "/security/mobileEnable",
+    "/security/logoutAccount",  "/security/logoutVerification",
+};
+
+} // namespace
+
+void addSecurityRoutes(Router& router)
+{
+    for (const GetPage& page : RouterName::routerNames()) {
+        if (!router.hasRoute(page.name) && std::find(std::begin(kRoutes), std::end(kRoutes), page.name) != std::end(kRoutes))
+            router.addRoute(page);
+    }
+}
+
+void installSecurityFeature()
+{
+    // The pages are in the route table; the QR scanner hands web sign-in codes to their flow, which
+    // reports the scan and opens the confirmation (or retry) page itself.
+    QRCodeScanController::setQrLoginHandler(
+        [](QString key, std::function<bool(int)>) -> QCoro::Task<std::optional<QVariantMap>> {
+            qrcode_login::handleScannedText(key + QStringLiteral("&qrLogin"));
+            co_return std::nullopt;
+        });
+}

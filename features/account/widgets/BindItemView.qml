@@ -1,0 +1,89 @@
+import QtQuick
+import App
+
+// One row of a security screen: title (with the one-time-code tip when asked), an optional switch,
+// the status text and the trailing arrow. A tap on the row or a change of the switch calls tapped();
+// the owner decides what happens and rebinds switchValue.
+Rectangle {
+    id: root
+
+    property string title
+    property string statusText
+    property var statusColor: undefined
+    property bool showSwitch: false
+    property bool switchValue: false
+    property bool showArrow: false
+    property bool showOneTimeTip: false
+    property real verticalPadding: 16
+
+    signal tapped()
+
+    implicitWidth: 343
+    implicitHeight: Math.max(48, content.implicitHeight + 2 * root.verticalPadding)
+    radius: 6
+    color: "transparent"
+
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+
+    Row {
+        id: content
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 8
+
+        Column {
+            width: content.width - trailing.width - content.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            StyledText {
+                objectName: "bindItemTitle"
+                width: parent.width
+                elide: Text.ElideRight
+                text: root.title
+                pixelSize: ScreenUtil.sp(16)
+                lineHeight: 1.5
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                visible: root.showOneTimeTip
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Lt.text("mobile_verification_onetime_verification")
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+
+        Row {
+            id: trailing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
+            ToggleSwitch {
+                objectName: "bindItemSwitch"
+                visible: root.showSwitch
+                anchors.verticalCenter: parent.verticalCenter
+                value: root.switchValue
+                onToggle: root.tapped()
+            }
+            StyledText {
+                objectName: "bindItemStatus"
+                visible: root.statusText.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.width * 0.5)
+                elide: Text.ElideRight
+                text: root.statusText
+                pixelSize: ScreenUtil.sp(14)
+                color: root.statusColor !== undefined ? root.statusColor : AppTheme.colors.textSecondary
+            }
+            Item { visible: root.showArrow; width: 10; height: 1 }
+            Image {
+                visible: root.showArrow
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                sourceSize: Qt.size(16, 16)
+                source: "qrc:/assets/images/icon_arrow_right.svg"
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import App
+
+// One code row of the security screens: its title, a 6-digit numeric field and the label at its
+// end ("Send" with its countdown, or "Paste"). The field checks itself as the user types.
+Column {
+    id: root
+
+    property string title
+    property string hintKey
+    property string actionText
+    property bool actionActive: false
+    property var validator: null
+    property alias text: field.text
+    property alias touched: field.touched
+    property alias inputField: field
+
+    signal actionTapped()
+
+    spacing: 8
+
+    StyledText {
+        objectName: root.objectName + "Title"
+        width: parent.width
+        elide: Text.ElideRight
+        text: root.title
+        weight: "medium"
+        color: AppTheme.colors.white78
+    }
+    InputField {
+        id: field
+        objectName: root.objectName + "Field"
+        width: parent.width
+        hintText: Lt.text(root.hintKey)
+        maxLength: 6
+        field.inputMethodHints: Qt.ImhDigitsOnly
+        validator: root.validator
+        onChanged: field.touched = true
+        suffixIcon: Component {
+            Item {
+                implicitWidth: actionLabel.implicitWidth
+                implicitHeight: 20
+                StyledText {
+                    id: actionLabel
+                    objectName: root.objectName + "Action"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.actionText
+                    weight: "medium"
+                    color: root.actionActive ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.actionTapped() }
+            }
+        }
+    }
+}

@@ -1,0 +1,155 @@
+import QtQuick
+import App
+
+// The "Security Settings" tab of the profile: the level card, one row per security item and the
+// 2FA tip. Finds its SecuritySettingController by type.
+BasePage {
+    id: root
+
+    readonly property var ctl: root.safeController
+
+    objectName: "securitySetting"
+    controllerType: "SecuritySettingController"
+    bodyOnly: true
+
+    ListView {
+        id: list
+        objectName: "securitySettingList"
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        clip: true
+        model: root.ctl ? root.ctl.dataSource : []
+        delegate: Loader {
+            required property var modelData
+            required property int index
+            width: list.width
+            sourceComponent: index === 0 ? levelCard : itemRow
+            property var rowData: modelData
+        }
+        footer: Item {
+            width: list.width
+            height: tip.implicitHeight + 24
+            Text {
+                id: tip
+                objectName: "twoFaBindTip"
+                y: 8
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(12)
+                color: "#808080"
+                linkColor: AppTheme.colors.themeNormal
+                text: Lt.text("bind_2fa_for_account_security") + " <a href=\"instructions\">"
+                      + Lt.text("how_to_complete_2fa_binding") + "</a>"
+                onLinkActivated: root.ctl.openTwoFaInstructions()
+            }
+        }
+    }
+
+    Component {
+        id: levelCard
+        Item {
+            id: levelItem
+            readonly property var rowModel: parent ? parent.rowData : ({})
+            width: list.width
+            height: card.height + (levelItem.rowModel.bottom || 0)
+            Rectangle {
+                id: card
+                objectName: "securityLevelCard"
+                width: parent.width
+                height: Math.max(48, Math.max(cardText.implicitHeight, 60) + 24)
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerPrimary
+                Column {
+                    id: cardText
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 32 - 60 - 8
+                    spacing: 6
+                    Row {
+                        StyledText {
+                            text: Lt.text("ravu_security_level") + ": "
+                            weight: "semiBold"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        StyledText {
+                            objectName: "settingLevelWord"
+                            text: root.ctl ? root.ctl.levelStr : ""
+                            weight: "semiBold"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: root.ctl ? root.ctl.levelColor : "#FECA39"
+                        }
+                    }
+                    StyledText {
+                        visible: text.length > 0
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: levelItem.rowModel.describe || ""
+                        pixelSize: ScreenUtil.sp(12)
+                        color: "#808080"
+                    }
+                }
+                Image {
+                    objectName: "settingLevelImage"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 60
+                    height: 60
+                    sourceSize: Qt.size(60, 60)
+                    source: root.ctl ? root.ctl.levelImage : ""
+                }
+            }
+        }
+    }
+
+    Component {
+        id: itemRow
+        Item {
+            id: rowItem
+            readonly property var rowModel: parent ? parent.rowData : ({})
+            width: list.width
+            height: Math.max(44, rowContent.height)
+            MouseArea { anchors.fill: parent; onClicked: root.ctl.itemAction(rowItem.rowModel.title) }
+            Item {
+                id: rowContent
+                width: parent.width
+                height: 44
+                StyledText {
+                    objectName: "settingRowTitle"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: rowItem.rowModel.title
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    StyledText {
+                        objectName: "settingRowStatus"
+                        visible: text.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: rowItem.rowModel.subTitle
+                        pixelSize: ScreenUtil.sp(14)
+                        color: "#808080"
+                    }
+                    Image {
+                        visible: rowItem.rowModel.showArrow
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        sourceSize: Qt.size(16, 16)
+                        source: "qrc:/assets/images/icon_arrow_right.svg"
+                    }
+                }
+            }
+        }
+    }
+}
