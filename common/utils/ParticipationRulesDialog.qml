@@ -12,7 +12,7 @@ Rectangle {
     width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - ScreenUtil.w(48)
     height: column.implicitHeight
     radius: 16
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     CustomInkWell {
         objectName: "rulesClose"
@@ -26,7 +26,7 @@ Rectangle {
         ThemedImage {
             anchors.fill: parent
             source: "assets/images/icon_close_dialog.svg"
-            tint: AppThemeData.colors.textSecondary
+            tint: AppTheme.colors.textSecondary
         }
     }
 

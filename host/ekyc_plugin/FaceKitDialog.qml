@@ -14,7 +14,7 @@ Rectangle {
     width: ScreenUtil.w(311)
     height: column.implicitHeight + ScreenUtil.h(48)
     radius: ScreenUtil.r(12)
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
 
     Column {
         id: column
@@ -29,12 +29,12 @@ Rectangle {
             radius: width / 2
             color: "transparent"
             border.width: 3
-            border.color: AppThemeData.colors.primary
+            border.color: AppTheme.colors.primary
             StyledText {
                 anchors.centerIn: parent
                 text: "\u263A"
                 pixelSize: ScreenUtil.sp(44)
-                color: AppThemeData.colors.primary
+                color: AppTheme.colors.primary
             }
         }
 
@@ -45,7 +45,7 @@ Rectangle {
             text: "Face verification"
             weight: "bold"
             pixelSize: ScreenUtil.sp(16)
-            color: AppThemeData.colors.textPrimary
+            color: AppTheme.colors.textPrimary
         }
 
         StyledText {
@@ -56,7 +56,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: "Your face is compared on this device only."
             pixelSize: ScreenUtil.sp(12)
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
         }
 
         Row {
@@ -68,12 +68,12 @@ Rectangle {
                 width: ScreenUtil.w(120)
                 height: ScreenUtil.h(40)
                 radius: height / 2
-                color: AppThemeData.colors.bgCommonPrimary
+                color: AppTheme.colors.bgCommonPrimary
                 StyledText {
                     anchors.centerIn: parent
                     text: "Cancel"
                     pixelSize: ScreenUtil.sp(14)
-                    color: AppThemeData.colors.textPrimary
+                    color: AppTheme.colors.textPrimary
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -86,7 +86,7 @@ Rectangle {
                 width: ScreenUtil.w(120)
                 height: ScreenUtil.h(40)
                 radius: height / 2
-                color: AppThemeData.colors.primary
+                color: AppTheme.colors.primary
                 StyledText {
                     anchors.centerIn: parent
                     text: "Verify"

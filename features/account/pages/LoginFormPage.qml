@@ -25,7 +25,7 @@ BasePage {
                     visible: page.ctl && !page.ctl.isFromThirdLogin && !(page.ctl.variantB && page.ctl.isFromPasskey)
                     text: Lt.text("tips_register_now")
                     weight: "medium"
-                    color: AppThemeData.colors.themeNormal
+                    color: AppTheme.colors.themeNormal
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.handleRegister() }
                 }
             }
@@ -75,13 +75,13 @@ BasePage {
                 text: Lt.text("login")
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(24)
-                color: AppThemeData.colors.white78
+                color: AppTheme.colors.white78
             }
             Item { width: 1; height: 16 }
             StyledText {
                 text: Lt.text("email_address_or_mobile_number")
                 weight: "medium"
-                color: AppThemeData.colors.white78
+                color: AppTheme.colors.white78
             }
 
             Row {
@@ -95,13 +95,13 @@ BasePage {
                     width: 105
                     height: 48
                     radius: 8
-                    color: AppThemeData.colors.cardBg1
+                    color: AppTheme.colors.cardBg1
                     StyledText {
                         objectName: "loginCountryCode"
                         anchors.centerIn: parent
                         text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
                         weight: "medium"
-                        color: AppThemeData.colors.white78
+                        color: AppTheme.colors.white78
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.handleSelectCountry() }
                 }
@@ -114,7 +114,7 @@ BasePage {
                               : Lt.text("email_address_or_mobile_number") + " (" + Lt.text("exclude_country_code") + ")"
                     maxLength: page.ctl && page.ctl.showCountryPicker ? 15 : 50
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
-                    textColor: page.ctl && page.ctl.isFromThirdLogin ? AppThemeData.colors.textSecondary : AppThemeData.colors.white78
+                    textColor: page.ctl && page.ctl.isFromThirdLogin ? AppTheme.colors.textSecondary : AppTheme.colors.white78
                     errorText: page.ctl ? page.ctl.accountError : ""
                     field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
                     onChanged: (text) => {
@@ -126,7 +126,7 @@ BasePage {
                             objectName: "loginAccountClear"
                             visible: account.text.length > 0 && account.field.hasFocus && !(page.ctl && page.ctl.isFromThirdLogin)
                             name: "icon_close"
-                            args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                            args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                             MouseArea {
                                 anchors.fill: parent
                                 anchors.margins: -8
@@ -143,7 +143,7 @@ BasePage {
                 width: parent.width
                 height: visible ? suggestionList.height + 8 : 0
                 radius: 8
-                color: AppThemeData.colors.cardBg1
+                color: AppTheme.colors.cardBg1
                 ListView {
                     id: suggestionList
                     y: 4
@@ -160,7 +160,7 @@ BasePage {
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: parent.modelData
-                            color: AppThemeData.colors.white78
+                            color: AppTheme.colors.white78
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -180,7 +180,7 @@ BasePage {
                 width: parent.width
                 height: visible ? historyList.height + 8 : 0
                 radius: 8
-                color: AppThemeData.colors.cardBg1
+                color: AppTheme.colors.cardBg1
                 ListView {
                     id: historyList
                     y: 4
@@ -201,12 +201,12 @@ BasePage {
                             StyledText {
                                 visible: parent.parent.modelData.type === "phone" && parent.parent.modelData.countryCode.length > 0
                                 text: "+" + parent.parent.modelData.countryCode
-                                color: AppThemeData.colors.textSecondary
+                                color: AppTheme.colors.textSecondary
                             }
                             StyledText {
                                 text: parent.parent.modelData.account
                                 elide: Text.ElideRight
-                                color: AppThemeData.colors.white78
+                                color: AppTheme.colors.white78
                             }
                         }
                         MouseArea {
@@ -240,7 +240,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("ravu_forgot_password")
                     font.underline: true
-                    color: AppThemeData.colors.textSecondary
+                    color: AppTheme.colors.textSecondary
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.handleForgotPassword() }
                 }
             }
@@ -266,9 +266,9 @@ BasePage {
                 Row {
                     width: parent.width
                     spacing: 12
-                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
-                    StyledText { id: orText; text: Lt.text("or"); color: AppThemeData.colors.textSecondary }
-                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textTertiary }
+                    StyledText { id: orText; text: Lt.text("or"); color: AppTheme.colors.textSecondary }
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textTertiary }
                 }
                 Repeater {
                     model: [
@@ -285,7 +285,7 @@ BasePage {
                         radius: 8
                         color: "transparent"
                         border.width: 1
-                        border.color: AppThemeData.colors.textTertiary
+                        border.color: AppTheme.colors.textTertiary
                         StyledText {
                             width: 56
                             height: parent.height
@@ -293,13 +293,13 @@ BasePage {
                             verticalAlignment: Text.AlignVCenter
                             text: parent.modelData.mark
                             weight: "bold"
-                            color: AppThemeData.colors.textPrimary
+                            color: AppTheme.colors.textPrimary
                         }
                         StyledText {
                             anchors.centerIn: parent
                             text: Lt.text(parent.modelData.key)
                             weight: "medium"
-                            color: AppThemeData.colors.textPrimary
+                            color: AppTheme.colors.textPrimary
                         }
                         MouseArea {
                             anchors.fill: parent

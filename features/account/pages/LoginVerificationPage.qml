@@ -41,7 +41,7 @@ BasePage {
             objectName: sendLabel.objectName + "Text"
             anchors.verticalCenter: parent.verticalCenter
             weight: "medium"
-            color: sendLabel.counting ? AppThemeData.colors.themeNormal : AppThemeData.colors.textPrimary
+            color: sendLabel.counting ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
         }
         MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sendLabel.tapped() }
     }
@@ -63,7 +63,7 @@ BasePage {
                 text: Lt.text("security_verification")
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(24)
-                color: AppThemeData.colors.white78
+                color: AppTheme.colors.white78
             }
             Item { width: 1; height: 24 }
 
@@ -75,7 +75,7 @@ BasePage {
                 StyledText {
                     text: (page.ctl ? page.ctl.email : "") + " " + Lt.text("ravu_email_verification_code")
                     weight: "medium"
-                    color: AppThemeData.colors.white78
+                    color: AppTheme.colors.white78
                 }
                 InputField {
                     id: emailCode
@@ -99,7 +99,7 @@ BasePage {
                     text: Lt.text("tips_dont_receive_email_verification_code")
                     font.underline: true
                     pixelSize: ScreenUtil.sp(12)
-                    color: AppThemeData.colors.textSecondary
+                    color: AppTheme.colors.textSecondary
                     MouseArea { anchors.fill: parent; onClicked: helpDialog.visible = true }
                 }
             }
@@ -113,7 +113,7 @@ BasePage {
                 StyledText {
                     text: (page.ctl ? page.ctl.mobile : "") + " " + Lt.text("mobile_vericode")
                     weight: "medium"
-                    color: AppThemeData.colors.white78
+                    color: AppTheme.colors.white78
                 }
                 InputField {
                     id: mobileCode
@@ -143,7 +143,7 @@ BasePage {
                 StyledText {
                     text: Lt.text("ravu_google_authenticator")
                     weight: "medium"
-                    color: AppThemeData.colors.white78
+                    color: AppTheme.colors.white78
                 }
                 InputField {
                     id: googleCode
@@ -189,7 +189,7 @@ BasePage {
             text: Lt.text("forgot_security_item")
             font.underline: true
             pixelSize: ScreenUtil.sp(12)
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
         }
     }
@@ -206,7 +206,7 @@ BasePage {
             width: parent.width * 0.85
             height: Math.min(parent.height * 0.85, Math.max(parent.height * 0.2, helpColumn.implicitHeight + 40))
             radius: 12
-            color: AppThemeData.colors.pageSecondary
+            color: AppTheme.colors.pageSecondary
             Column {
                 id: helpColumn
                 x: 20
@@ -219,7 +219,7 @@ BasePage {
                     text: Lt.text("dialog_title_dont_receive_verification_code")
                     weight: "bold"
                     pixelSize: ScreenUtil.sp(16)
-                    color: AppThemeData.colors.textPrimary
+                    color: AppTheme.colors.textPrimary
                 }
                 DontReceiveDynamicCode { width: parent.width }
                 AuthButton {

@@ -18,7 +18,7 @@ BasePage {
         y: 8
         width: parent.width - 32
         spacing: 12
-        StyledText { text: Lt.text("continue_with_passkey"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("continue_with_passkey"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.white78 }
         InputField {
             id: name
             objectName: "passkeyUserName"
@@ -31,7 +31,7 @@ BasePage {
                 required property string modelData
                 objectName: "passkeyNameRow"
                 text: modelData
-                color: AppThemeData.colors.textSecondary
+                color: AppTheme.colors.textSecondary
                 MouseArea { anchors.fill: parent; onClicked: name.text = parent.modelData }
             }
         }

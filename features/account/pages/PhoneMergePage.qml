@@ -22,8 +22,8 @@ BasePage {
         y: 8
         width: parent.width - 32
         spacing: 12
-        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("select_phone_to_merge"); weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppThemeData.colors.white78 }
-        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("merge_phone_description"); color: AppThemeData.colors.textSecondary }
+        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("select_phone_to_merge"); weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.white78 }
+        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("merge_phone_description"); color: AppTheme.colors.textSecondary }
         Repeater {
             model: page.ctl ? page.ctl.showMobiles : []
             delegate: Rectangle {
@@ -35,10 +35,10 @@ BasePage {
                 width: parent.width
                 height: 52
                 radius: 8
-                color: AppThemeData.colors.cardBg1
+                color: AppTheme.colors.cardBg1
                 border.width: row.selected ? 1 : 0
-                border.color: AppThemeData.colors.textPrimary
-                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "\u260E  " + row.modelData; color: AppThemeData.colors.textPrimary }
+                border.color: AppTheme.colors.textPrimary
+                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "\u260E  " + row.modelData; color: AppTheme.colors.textPrimary }
                 ExImage {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
@@ -62,18 +62,18 @@ BasePage {
             width: (parent.width - 12) / 2
             height: 48
             radius: 24
-            backgroundColor: AppThemeData.colors.bg3
+            backgroundColor: AppTheme.colors.bg3
             onPressed: page.ctl.handleNoMerge()
-            StyledText { text: Lt.text("do_not_merge"); weight: "medium"; color: AppThemeData.colors.textPrimary }
+            StyledText { text: Lt.text("do_not_merge"); weight: "medium"; color: AppTheme.colors.textPrimary }
         }
         XTextButton {
             objectName: "merge"
             width: (parent.width - 12) / 2
             height: 48
             radius: 24
-            backgroundColor: AppThemeData.colors.textPrimary
+            backgroundColor: AppTheme.colors.textPrimary
             onPressed: page.ctl.handleMerge()
-            StyledText { text: Lt.text("account_merge"); weight: "medium"; color: AppThemeData.colors.textOnBtn }
+            StyledText { text: Lt.text("account_merge"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

@@ -29,10 +29,10 @@ BasePage {
             width: parent.width - 32
             spacing: 8
 
-            StyledText { text: Lt.text("ravu_create_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppThemeData.colors.white78 }
+            StyledText { text: Lt.text("ravu_create_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.white78 }
             StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("register_password_rule"); color: "#808080" }
             Item { width: 1; height: 8 }
-            StyledText { text: Lt.text("password"); weight: "medium"; color: AppThemeData.colors.white78 }
+            StyledText { text: Lt.text("password"); weight: "medium"; color: AppTheme.colors.white78 }
             PasswordInputBox {
                 id: password
                 objectName: "registerPassword"
@@ -64,13 +64,13 @@ BasePage {
                             wrapMode: Text.Wrap
                             text: Lt.text(parent.modelData.key)
                             pixelSize: ScreenUtil.sp(12)
-                            color: AppThemeData.colors.white78
+                            color: AppTheme.colors.white78
                         }
                     }
                 }
             }
             Item { width: 1; height: 8 }
-            StyledText { text: Lt.text("confirm_password"); weight: "medium"; color: AppThemeData.colors.white78 }
+            StyledText { text: Lt.text("confirm_password"); weight: "medium"; color: AppTheme.colors.white78 }
             PasswordInputBox {
                 id: confirm
                 objectName: "registerConfirm"
@@ -91,7 +91,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 visible: text.length > 0
                 text: page.ctl ? page.ctl.serverError : ""
-                color: AppThemeData.colors.red3
+                color: AppTheme.colors.red3
             }
         }
     }

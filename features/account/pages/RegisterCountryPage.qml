@@ -19,7 +19,7 @@ BasePage {
                     text: Lt.text("login")
                     weight: "medium"
                     elide: Text.ElideRight
-                    color: AppThemeData.colors.textPrimary
+                    color: AppTheme.colors.textPrimary
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.toLogin() }
                 }
             }
@@ -32,22 +32,22 @@ BasePage {
         width: parent.width - 32
         spacing: 16
         WelcomeTitle {}
-        StyledText { text: Lt.text("country_region"); weight: "medium"; color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("country_region"); weight: "medium"; color: AppTheme.colors.white78 }
         Rectangle {
             objectName: "registerCountrySelector"
             width: parent.width
             height: 48
             radius: 4
-            color: AppThemeData.colors.bgGrey
+            color: AppTheme.colors.bgGrey
             Row {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Rectangle { width: 18; height: 18; radius: 9; color: AppThemeData.colors.bg3 }
+                Rectangle { width: 18; height: 18; radius: 9; color: AppTheme.colors.bg3 }
                 StyledText {
                     objectName: "registerCountryName"
                     text: page.ctl && page.ctl.selectedCountry.name !== undefined ? page.ctl.selectedCountry.name : "--"
-                    color: AppThemeData.colors.textPrimary
+                    color: AppTheme.colors.textPrimary
                 }
             }
             ExImage {
@@ -63,9 +63,9 @@ BasePage {
             objectName: "registerCountryNext"
             width: parent.width
             radius: 8
-            backgroundColor: AppThemeData.colors.textPrimary
+            backgroundColor: AppTheme.colors.textPrimary
             onPressed: page.ctl.next()
-            StyledText { text: Lt.text("next"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppThemeData.colors.textOnBtn }
+            StyledText { text: Lt.text("next"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textOnBtn }
         }
     }
 }

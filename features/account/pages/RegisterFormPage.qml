@@ -22,7 +22,7 @@ BasePage {
                     visible: page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
                     text: Lt.text("login")
                     weight: "medium"
-                    color: AppThemeData.colors.textPrimary
+                    color: AppTheme.colors.textPrimary
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.toLogin() }
                 }
             }
@@ -67,7 +67,7 @@ BasePage {
             StyledText {
                 text: Lt.text("email_address_or_mobile_number")
                 weight: "medium"
-                color: AppThemeData.colors.white78
+                color: AppTheme.colors.white78
             }
             Row {
                 width: parent.width
@@ -79,12 +79,12 @@ BasePage {
                     width: 105
                     height: 48
                     radius: 8
-                    color: AppThemeData.colors.cardBg1
+                    color: AppTheme.colors.cardBg1
                     StyledText {
                         anchors.centerIn: parent
                         text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
                         weight: "medium"
-                        color: AppThemeData.colors.white78
+                        color: AppTheme.colors.white78
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.selectCountry() }
                 }
@@ -95,7 +95,7 @@ BasePage {
                     hintText: Lt.text("email_address_or_mobile_number") + " (" + Lt.text("exclude_country_code") + ")"
                     maxLength: page.ctl && page.ctl.isPhoneMode ? 15 : 50
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
-                    textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppThemeData.colors.white78
+                    textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78
                     errorText: page.ctl ? page.ctl.accountError : ""
                     onChanged: (text) => {
                         page.ctl.clearAccountError()
@@ -106,7 +106,7 @@ BasePage {
                             objectName: "registerAccountClear"
                             visible: account.text.length > 0 && account.field.hasFocus && page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
                             name: "icon_close"
-                            args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                            args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: { account.text = ""; page.ctl.updateInputType("", "") } }
                         }
                     }
@@ -118,7 +118,7 @@ BasePage {
                 width: parent.width
                 height: visible ? list.height + 8 : 0
                 radius: 8
-                color: AppThemeData.colors.cardBg1
+                color: AppTheme.colors.cardBg1
                 ListView {
                     id: list
                     y: 4
@@ -131,7 +131,7 @@ BasePage {
                         objectName: "registerSuggestion"
                         width: list.width
                         height: 36
-                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppThemeData.colors.white78 }
+                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.white78 }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: { account.text = parent.modelData; page.ctl.hideSuggestions(); page.ctl.checkIsValid(account.text) }
@@ -160,16 +160,16 @@ BasePage {
                     width: 18
                     height: 18
                     radius: 3
-                    color: page.ctl && page.ctl.agreed ? AppThemeData.colors.textPrimary : "transparent"
+                    color: page.ctl && page.ctl.agreed ? AppTheme.colors.textPrimary : "transparent"
                     border.width: 1
-                    border.color: AppThemeData.colors.textPrimary
-                    StyledText { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; text: "\u2713"; color: AppThemeData.colors.textOnBtn; pixelSize: 12 }
+                    border.color: AppTheme.colors.textPrimary
+                    StyledText { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; text: "\u2713"; color: AppTheme.colors.textOnBtn; pixelSize: 12 }
                     MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.ctl.setAgreed(!page.ctl.agreed, account.text) }
                 }
-                StyledText { text: Lt.text("i_agree") + " "; color: AppThemeData.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
-                StyledText { text: Lt.text("service_contract"); color: AppThemeData.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
-                StyledText { text: "&"; color: AppThemeData.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
-                StyledText { text: Lt.text("privacy_policy"); color: AppThemeData.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: Lt.text("i_agree") + " "; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: Lt.text("service_contract"); color: AppTheme.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: "&"; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+                StyledText { text: Lt.text("privacy_policy"); color: AppTheme.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
             }
             StyledText {
                 objectName: "registerTermsError"
@@ -178,7 +178,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 text: page.ctl ? page.ctl.termsError : ""
                 pixelSize: ScreenUtil.sp(12)
-                color: AppThemeData.colors.red3
+                color: AppTheme.colors.red3
             }
             Item { width: 1; height: 16 }
             AuthButton {
@@ -202,9 +202,9 @@ BasePage {
                 Row {
                     width: parent.width
                     spacing: 12
-                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
-                    StyledText { id: orText; text: Lt.text("or"); color: AppThemeData.colors.textSecondary }
-                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppThemeData.colors.textTertiary }
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textTertiary }
+                    StyledText { id: orText; text: Lt.text("or"); color: AppTheme.colors.textSecondary }
+                    Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textTertiary }
                 }
                 Repeater {
                     model: [
@@ -221,9 +221,9 @@ BasePage {
                         radius: 8
                         color: "transparent"
                         border.width: 1
-                        border.color: AppThemeData.colors.textTertiary
-                        StyledText { width: 56; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: parent.modelData.mark; weight: "bold"; color: AppThemeData.colors.textPrimary }
-                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); weight: "medium"; color: AppThemeData.colors.textPrimary }
+                        border.color: AppTheme.colors.textTertiary
+                        StyledText { width: 56; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: parent.modelData.mark; weight: "bold"; color: AppTheme.colors.textPrimary }
+                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); weight: "medium"; color: AppTheme.colors.textPrimary }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {

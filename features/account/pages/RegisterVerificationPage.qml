@@ -37,7 +37,7 @@ BasePage {
             text: page.ctl && page.ctl.registerType === "email" ? Lt.text("title_email_verify") : Lt.text("title_sms_verify")
             weight: "bold"
             pixelSize: ScreenUtil.sp(24)
-            color: AppThemeData.colors.white78
+            color: AppTheme.colors.white78
         }
         StyledText {
             objectName: "registerVerificationTo"
@@ -66,7 +66,7 @@ BasePage {
                 objectName: "registerResend"
                 text: page.ctl && page.ctl.canResend ? Lt.text("resend") : Lt.text("resend") + "(" + (page.ctl ? page.ctl.countdown : 60) + "s)"
                 pixelSize: ScreenUtil.sp(16)
-                color: AppThemeData.colors.themeNormal
+                color: AppTheme.colors.themeNormal
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.resend() }
             }
         }
@@ -84,20 +84,20 @@ BasePage {
             width: parent.width * 0.85
             height: sentColumn.implicitHeight + 40
             radius: 12
-            color: AppThemeData.colors.pageSecondary
+            color: AppTheme.colors.pageSecondary
             Column {
                 id: sentColumn
                 x: 20
                 y: 20
                 width: parent.width - 40
                 spacing: 16
-                StyledText { text: Lt.text("warm_tips"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppThemeData.colors.textPrimary }
+                StyledText { text: Lt.text("warm_tips"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                 StyledText {
                     objectName: "registerSentTips"
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: page.ctl ? page.ctl.toastTips : ""
-                    color: AppThemeData.colors.textSecondary
+                    color: AppTheme.colors.textSecondary
                 }
                 AuthButton { objectName: "registerSentOk"; text: Lt.text("i_see"); onPressed: sentDialog.visible = false }
             }

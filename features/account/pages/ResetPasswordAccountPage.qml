@@ -18,7 +18,7 @@ BasePage {
         y: 8
         width: parent.width - 32
         spacing: 12
-        StyledText { text: Lt.text("reset_login_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("reset_login_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.white78 }
         StyledText {
             objectName: "resetNotice"
             width: parent.width
@@ -26,7 +26,7 @@ BasePage {
             text: "*" + Lt.text("tips_title_reset_password")
             color: "#808080"
         }
-        StyledText { text: Lt.text("email_address_or_mobile_number"); weight: "medium"; color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("email_address_or_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }
         InputField {
             id: account
             objectName: "resetAccount"

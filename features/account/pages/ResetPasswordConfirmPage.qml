@@ -21,9 +21,9 @@ BasePage {
         y: 8
         width: parent.width - 32
         spacing: 8
-        StyledText { text: Lt.text("enter_new_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("enter_new_password"); weight: "bold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.white78 }
         Item { width: 1; height: 16 }
-        StyledText { text: Lt.text("new_login_password"); weight: "medium"; color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("new_login_password"); weight: "medium"; color: AppTheme.colors.white78 }
         PasswordInputBox {
             id: password
             objectName: "resetNewPassword"
@@ -32,7 +32,7 @@ BasePage {
             onChanged: (text) => page.ctl.validate(text, confirm.text)
         }
         Item { width: 1; height: 8 }
-        StyledText { text: Lt.text("confirm_new_login_password"); weight: "medium"; color: AppThemeData.colors.white78 }
+        StyledText { text: Lt.text("confirm_new_login_password"); weight: "medium"; color: AppTheme.colors.white78 }
         PasswordInputBox {
             id: confirm
             objectName: "resetConfirmPassword"

@@ -15,7 +15,7 @@ Rectangle {
     width: parent ? parent.width : 375
     height: (parent ? parent.height : 812) * 0.8
     radius: 12
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
 
     PageControllerBinding {
         id: binding
@@ -44,7 +44,7 @@ Rectangle {
         y: 16
         width: parent.width - 32
         spacing: 8
-        StyledText { text: Lt.text("select_country_area"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppThemeData.colors.textPrimary }
+        StyledText { text: Lt.text("select_country_area"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
         InputField {
             id: search
             objectName: "countryAlertSearch"
@@ -52,17 +52,17 @@ Rectangle {
             field.inputMethodHints: Qt.ImhNoPredictiveText
             onChanged: debounce.restart()
         }
-        StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textSecondary }
+        StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         StyledText {
             objectName: "countryAlertLocation"
             height: 40
             verticalAlignment: Text.AlignVCenter
             text: sheet.ctl && sheet.ctl.locationCountry.name !== undefined ? sheet.ctl.locationCountry.name : ""
             pixelSize: ScreenUtil.sp(16)
-            color: AppThemeData.colors.textPrimary
+            color: AppTheme.colors.textPrimary
             MouseArea { anchors.fill: parent; onClicked: sheet.ctl.chooseLocation() }
         }
-        StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textSecondary }
+        StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
     }
 
     ListView {
@@ -89,7 +89,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.name + (row.modelData.isSelected ? "  \u2713" : "")
                 pixelSize: ScreenUtil.sp(16)
-                color: AppThemeData.colors.textPrimary
+                color: AppTheme.colors.textPrimary
             }
             MouseArea { anchors.fill: parent; onClicked: sheet.ctl.choose(row.index) }
         }

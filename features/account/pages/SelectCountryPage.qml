@@ -35,15 +35,15 @@ BasePage {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Rectangle { width: 18; height: 18; radius: 9; color: AppThemeData.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 18; height: 18; radius: 9; color: AppTheme.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
             StyledText {
                 text: item.country.name || ""
                 pixelSize: ScreenUtil.sp(16)
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
-                color: AppThemeData.colors.textPrimary
+                color: AppTheme.colors.textPrimary
             }
-            StyledText { visible: item.isSelected; text: "\u2713"; color: AppThemeData.colors.textPrimary }
+            StyledText { visible: item.isSelected; text: "\u2713"; color: AppTheme.colors.textPrimary }
         }
         StyledText {
             anchors.right: parent.right
@@ -52,7 +52,7 @@ BasePage {
             visible: item.showCode && (item.country.code || "").length > 0
             text: "+" + (item.country.code || "")
             pixelSize: ScreenUtil.sp(16)
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
         }
         MouseArea { anchors.fill: parent; onClicked: item.tapped() }
     }
@@ -71,7 +71,7 @@ BasePage {
             onChanged: (text) => { search.pending = text; debounce.restart() }
             onCancel: page.ctl.cancel()
         }
-        StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textPrimary }
+        StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
         CountryItem {
             objectName: "countryLocation"
             country: page.ctl ? page.ctl.locationCountry : ({})
@@ -79,7 +79,7 @@ BasePage {
             isSelected: page.ctl ? page.ctl.currentCountryCode.length > 0 && page.ctl.currentCountryCode === (page.ctl.locationCountry.code || "") : false
             onTapped: page.ctl.chooseLocation()
         }
-        StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textPrimary }
+        StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
     }
 
     // The letter index: shown when the list has room for it.
@@ -99,7 +99,7 @@ BasePage {
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
                 pixelSize: ScreenUtil.sp(10)
-                color: AppThemeData.colors.textSecondary
+                color: AppTheme.colors.textSecondary
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
@@ -133,7 +133,7 @@ BasePage {
                 height: visible ? 28 : 0
                 verticalAlignment: Text.AlignVCenter
                 weight: "medium"
-                color: AppThemeData.colors.textSecondary
+                color: AppTheme.colors.textSecondary
             }
             CountryItem {
                 objectName: "countryRow"

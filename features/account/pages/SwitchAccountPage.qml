@@ -15,7 +15,7 @@ Rectangle {
     width: parent ? parent.width : 375
     height: (parent ? parent.height : 812) * 0.9
     radius: 12
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
 
     PageControllerBinding {
         id: binding
@@ -28,8 +28,8 @@ Rectangle {
         width: 40
         height: 40
         radius: 20
-        color: AppThemeData.colors.bg3
-        StyledText { anchors.centerIn: parent; text: sheet.ctl ? sheet.ctl.avatarText(parent.userName) : "U"; weight: "bold"; color: AppThemeData.colors.textPrimary }
+        color: AppTheme.colors.bg3
+        StyledText { anchors.centerIn: parent; text: sheet.ctl ? sheet.ctl.avatarText(parent.userName) : "U"; weight: "bold"; color: AppTheme.colors.textPrimary }
     }
 
     Column {
@@ -37,11 +37,11 @@ Rectangle {
         y: 8
         width: parent.width - 32
         spacing: 12
-        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 4; radius: 2; color: AppThemeData.colors.textTertiary }
+        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 4; radius: 2; color: AppTheme.colors.textTertiary }
         Item {
             width: parent.width
             height: 28
-            StyledText { text: Lt.text("switch_account"); weight: "bold"; pixelSize: ScreenUtil.sp(18); color: AppThemeData.colors.textPrimary }
+            StyledText { text: Lt.text("switch_account"); weight: "bold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
             ExImage {
                 objectName: "switchAccountClose"
                 anchors.right: parent.right
@@ -50,13 +50,13 @@ Rectangle {
                 MouseArea { anchors.fill: parent; onClicked: sheet.ctl.close() }
             }
         }
-        StyledText { text: Lt.text("tap_account_to_switch"); color: AppThemeData.colors.textSecondary }
+        StyledText { text: Lt.text("tap_account_to_switch"); color: AppTheme.colors.textSecondary }
         Rectangle {
             objectName: "currentAccountCard"
             width: parent.width
             height: 72
             radius: 8
-            color: AppThemeData.colors.cardBg1
+            color: AppTheme.colors.cardBg1
             Row {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -67,12 +67,12 @@ Rectangle {
                         objectName: "currentAccountName"
                         text: sheet.ctl && sheet.ctl.currentAccount.userName !== undefined ? sheet.ctl.currentAccount.userName : "Unknown User"
                         weight: "medium"
-                        color: AppThemeData.colors.textPrimary
+                        color: AppTheme.colors.textPrimary
                     }
                     StyledText {
                         text: "UID:" + (sheet.ctl && sheet.ctl.currentAccount.userId !== undefined ? sheet.ctl.currentAccount.userId : "")
                         pixelSize: ScreenUtil.sp(12)
-                        color: AppThemeData.colors.textSecondary
+                        color: AppTheme.colors.textSecondary
                     }
                 }
             }
@@ -81,8 +81,8 @@ Rectangle {
                 width: current.implicitWidth + 12
                 height: 20
                 radius: 4
-                color: AppThemeData.colors.bg3
-                StyledText { id: current; anchors.centerIn: parent; text: Lt.text("ai_current"); pixelSize: ScreenUtil.sp(10); color: AppThemeData.colors.textPrimary }
+                color: AppTheme.colors.bg3
+                StyledText { id: current; anchors.centerIn: parent; text: Lt.text("ai_current"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
             }
         }
         Item {
@@ -92,14 +92,14 @@ Rectangle {
                 objectName: "otherAccountsTitle"
                 text: Lt.text("other_accounts") + " (" + (sheet.ctl ? sheet.ctl.otherAccounts.length : 0) + ")"
                 weight: "medium"
-                color: AppThemeData.colors.textPrimary
+                color: AppTheme.colors.textPrimary
             }
             StyledText {
                 objectName: "switchAccountEdit"
                 anchors.right: parent.right
                 visible: sheet.ctl && sheet.ctl.otherAccounts.length > 0
                 text: sheet.ctl && sheet.ctl.editMode ? Lt.text("intro_done") : "\u270E"
-                color: AppThemeData.colors.textPrimary
+                color: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; onClicked: sheet.ctl.editMode = !sheet.ctl.editMode }
             }
         }
@@ -108,7 +108,7 @@ Rectangle {
             visible: !sheet.ctl || sheet.ctl.otherAccounts.length === 0
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("no_other_accounts")
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
         }
         Repeater {
             model: sheet.ctl ? sheet.ctl.otherAccounts : []
@@ -120,7 +120,7 @@ Rectangle {
                 width: parent.width
                 height: 56
                 radius: 8
-                color: AppThemeData.colors.cardBg1
+                color: AppTheme.colors.cardBg1
                 Row {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -131,7 +131,7 @@ Rectangle {
                         width: other.width - 140
                         elide: Text.ElideRight
                         text: other.modelData.userName.length > 0 ? other.modelData.userName : "UID:" + other.modelData.userId
-                        color: AppThemeData.colors.textPrimary
+                        color: AppTheme.colors.textPrimary
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: sheet.ctl.switchTo(other.index) }
@@ -142,12 +142,12 @@ Rectangle {
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2715"
-                    color: AppThemeData.colors.red3
+                    color: AppTheme.colors.red3
                     MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sheet.pendingDelete = other.index }
                 }
             }
         }
-        StyledText { width: parent.width; wrapMode: Text.Wrap; text: "*" + Lt.text("account_limit_security"); pixelSize: ScreenUtil.sp(12); color: AppThemeData.colors.textSecondary }
+        StyledText { width: parent.width; wrapMode: Text.Wrap; text: "*" + Lt.text("account_limit_security"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
     }
 
     XOutlinedButton {
@@ -159,7 +159,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         onPressed: sheet.ctl.addAccount()
-        StyledText { text: Lt.text("add_account"); weight: "medium"; color: AppThemeData.colors.textPrimary }
+        StyledText { text: Lt.text("add_account"); weight: "medium"; color: AppTheme.colors.textPrimary }
     }
 
     Rectangle {
@@ -174,19 +174,19 @@ Rectangle {
             width: parent.width * 0.85
             height: dialogColumn.implicitHeight + 40
             radius: 12
-            color: AppThemeData.colors.pageSecondary
+            color: AppTheme.colors.pageSecondary
             Column {
                 id: dialogColumn
                 x: 20
                 y: 20
                 width: parent.width - 40
                 spacing: 16
-                StyledText { text: Lt.text("close_account"); weight: "bold"; color: AppThemeData.colors.textPrimary }
-                StyledText { width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: Lt.text("account_logout_delete"); color: AppThemeData.colors.textSecondary }
+                StyledText { text: Lt.text("close_account"); weight: "bold"; color: AppTheme.colors.textPrimary }
+                StyledText { width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: Lt.text("account_logout_delete"); color: AppTheme.colors.textSecondary }
                 Row {
                     width: parent.width
                     spacing: 12
-                    AuthButton { objectName: "deleteCancel"; width: (parent.width - 12) / 2; text: Lt.text("cancel"); backgroundColor: AppThemeData.colors.bg3; textColor: AppThemeData.colors.textPrimary; onPressed: sheet.pendingDelete = -1 }
+                    AuthButton { objectName: "deleteCancel"; width: (parent.width - 12) / 2; text: Lt.text("cancel"); backgroundColor: AppTheme.colors.bg3; textColor: AppTheme.colors.textPrimary; onPressed: sheet.pendingDelete = -1 }
                     AuthButton {
                         objectName: "deleteConfirm"
                         width: (parent.width - 12) / 2

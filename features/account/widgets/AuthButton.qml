@@ -24,8 +24,8 @@ Item {
         objectName: root.objectName + "Background"
         anchors.fill: parent
         radius: 24
-        color: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppThemeData.colors.textPrimary)
-                           : AppThemeData.colors.bg3
+        color: root.active ? (root.backgroundColor !== undefined ? root.backgroundColor : AppTheme.colors.textPrimary)
+                           : AppTheme.colors.bg3
     }
     StyledText {
         id: label
@@ -34,8 +34,8 @@ Item {
         text: root.text
         weight: "medium"
         pixelSize: ScreenUtil.sp(14)
-        color: root.active ? (root.textColor !== undefined ? root.textColor : AppThemeData.colors.textOnBtn)
-                           : AppThemeData.colors.textSecondary
+        color: root.active ? (root.textColor !== undefined ? root.textColor : AppTheme.colors.textOnBtn)
+                           : AppTheme.colors.textSecondary
     }
     MouseArea {
         objectName: root.objectName + "Area"

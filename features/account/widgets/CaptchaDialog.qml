@@ -13,7 +13,7 @@ Rectangle {
     width: Math.min(ScreenUtil.screenWidth * 0.85, 320)
     height: column.implicitHeight + 40
     radius: 12
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
 
     function finish(result) { Router.closeDialog(result) }
 
@@ -34,7 +34,7 @@ Rectangle {
                 text: Lt.text("security_verification")
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(16)
-                color: AppThemeData.colors.textPrimary
+                color: AppTheme.colors.textPrimary
             }
             ExImage {
                 objectName: "captchaClose"
@@ -55,12 +55,12 @@ Rectangle {
             width: parent.width
             height: 44
             radius: 22
-            color: AppThemeData.colors.bg3
+            color: AppTheme.colors.bg3
 
             StyledText {
                 anchors.centerIn: parent
                 text: ">>>"
-                color: AppThemeData.colors.textSecondary
+                color: AppTheme.colors.textSecondary
             }
             Rectangle {
                 id: handle
@@ -68,8 +68,8 @@ Rectangle {
                 width: 44
                 height: 44
                 radius: 22
-                color: AppThemeData.colors.textPrimary
-                StyledText { anchors.centerIn: parent; text: ">"; color: AppThemeData.colors.textOnBtn; weight: "bold" }
+                color: AppTheme.colors.textPrimary
+                StyledText { anchors.centerIn: parent; text: ">"; color: AppTheme.colors.textOnBtn; weight: "bold" }
                 MouseArea {
                     anchors.fill: parent
                     drag.target: handle
@@ -88,9 +88,9 @@ Rectangle {
         XTextButton {
             objectName: "captchaSolve"
             width: parent.width
-            backgroundColor: AppThemeData.colors.bg3
+            backgroundColor: AppTheme.colors.bg3
             onPressed: root.solve()
-            StyledText { text: Lt.text("sure"); color: AppThemeData.colors.textPrimary }
+            StyledText { text: Lt.text("sure"); color: AppTheme.colors.textPrimary }
         }
     }
 

@@ -11,14 +11,14 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
         text: Lt.text("tips_dont_receive_email_code")
-        color: AppThemeData.colors.textPrimary
+        color: AppTheme.colors.textPrimary
     }
     Rectangle {
         width: parent.width
         height: lines.implicitHeight + 24
         color: "transparent"
         border.width: 0.5
-        border.color: AppThemeData.colors.textTertiary
+        border.color: AppTheme.colors.textTertiary
         radius: 4
         Column {
             id: lines
@@ -34,7 +34,7 @@ Column {
                     width: lines.width
                     wrapMode: Text.Wrap
                     text: Lt.text(modelData)
-                    color: AppThemeData.colors.textSecondary
+                    color: AppTheme.colors.textSecondary
                 }
             }
         }
@@ -43,6 +43,6 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
         text: Lt.text("tips_dont_receive_email_code_contact_us")
-        color: AppThemeData.colors.themeNormal
+        color: AppTheme.colors.themeNormal
     }
 }

@@ -22,19 +22,19 @@ Row {
         width: codeRow.implicitWidth + 24
         height: 48
         radius: 8
-        color: AppThemeData.colors.cardBg1
+        color: AppTheme.colors.cardBg1
         Row {
             id: codeRow
             anchors.centerIn: parent
             spacing: 6
-            Rectangle { width: 18; height: 18; radius: 9; color: AppThemeData.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 18; height: 18; radius: 9; color: AppTheme.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
             StyledText {
                 objectName: "mobileInputBoxCode"
                 text: "+" + (root.country && root.country.code ? root.country.code : "")
                 weight: "medium"
-                color: AppThemeData.colors.white78
+                color: AppTheme.colors.white78
             }
-            StyledText { text: "\u25BE"; color: AppThemeData.colors.textTertiary }
+            StyledText { text: "\u25BE"; color: AppTheme.colors.textTertiary }
         }
         MouseArea { anchors.fill: parent; onClicked: root.countryTapped() }
     }

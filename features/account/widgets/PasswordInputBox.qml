@@ -23,14 +23,14 @@ InputField {
             ExImage {
                 objectName: root.objectName + "Eye"
                 name: root.obscure ? "icon_eye_hide" : "icon_eye_show"
-                args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.obscure = !root.obscure }
             }
             ExImage {
                 objectName: root.objectName + "Clear"
                 visible: root.showClear
                 name: "icon_close"
-                args: ({ "width": 16, "height": 16, "color": AppThemeData.colors.textTertiary })
+                args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -8

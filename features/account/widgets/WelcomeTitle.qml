@@ -10,6 +10,6 @@ StyledText {
     elide: Text.ElideRight
     weight: "bold"
     pixelSize: ScreenUtil.sp(24)
-    color: AppThemeData.colors.white78
+    color: AppTheme.colors.white78
     text: Lt.text("welcome_to") + " Morventa"
 }

@@ -111,8 +111,8 @@ BasePage {
                 y: atBottom ? cutOut.y + cutOut.height - length : cutOut.y
                 width: length
                 height: length
-                Rectangle { color: AppThemeData.colors.accentSuccess; width: parent.width; height: parent.thickness; y: parent.atBottom ? parent.height - height : 0 }
-                Rectangle { color: AppThemeData.colors.accentSuccess; width: parent.thickness; height: parent.height; x: parent.atRight ? parent.width - width : 0 }
+                Rectangle { color: AppTheme.colors.accentSuccess; width: parent.width; height: parent.thickness; y: parent.atBottom ? parent.height - height : 0 }
+                Rectangle { color: AppTheme.colors.accentSuccess; width: parent.thickness; height: parent.height; x: parent.atRight ? parent.width - width : 0 }
             }
         }
 

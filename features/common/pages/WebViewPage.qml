@@ -15,9 +15,9 @@ BasePage {
     property bool inApp: false
 
     readonly property WebViewPageState state: pageState
-    readonly property color barForeground: pageState.forceDark ? "#FFFFFF" : AppThemeData.colors.textPrimary
+    readonly property color barForeground: pageState.forceDark ? "#FFFFFF" : AppTheme.colors.textPrimary
 
-    backgroundColor: AppThemeData.colors.bgCommonPrimary
+    backgroundColor: AppTheme.colors.bgCommonPrimary
     appBar: pageState.showAppBar ? barComponent : null
 
     WebViewPageState {
@@ -34,7 +34,7 @@ BasePage {
         CommonAppBar {
             objectName: "webViewAppBar"
             title: pageState.title
-            backgroundColor: page.inApp ? "transparent" : (pageState.forceDark ? "#131516" : AppThemeData.colors.bgCommonPrimary)
+            backgroundColor: page.inApp ? "transparent" : (pageState.forceDark ? "#131516" : AppTheme.colors.bgCommonPrimary)
             statusBarColor: backgroundColor
             leadingMinWidth: ScreenUtil.w(54)
             leading: Component {
@@ -130,7 +130,7 @@ BasePage {
             visible: pageState.progress < 100
             width: parent.width
             height: ScreenUtil.w(2)
-            color: AppThemeData.colors.bg2
+            color: AppTheme.colors.bg2
 
             Rectangle {
                 width: parent.width * pageState.progress / 100

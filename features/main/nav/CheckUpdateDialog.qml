@@ -16,7 +16,7 @@ Rectangle {
     width: ScreenUtil.w(311)
     height: column.implicitHeight + ScreenUtil.h(40)
     radius: ScreenUtil.r(12)
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
 
     PageControllerBinding {
         id: binding
@@ -38,7 +38,7 @@ Rectangle {
             text: Lt.text("app_discover_new_version")
             weight: "bold"
             pixelSize: ScreenUtil.sp(18)
-            color: AppThemeData.colors.textPrimary
+            color: AppTheme.colors.textPrimary
         }
         StyledText {
             objectName: "checkUpdateVersion"
@@ -46,7 +46,7 @@ Rectangle {
             text: root.latestVersion
             weight: "medium"
             pixelSize: ScreenUtil.sp(14)
-            color: AppThemeData.colors.primary
+            color: AppTheme.colors.primary
         }
         StyledText {
             objectName: "checkUpdateContent"
@@ -54,7 +54,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: Lt.text("update_content") + ":\n" + root.description
             pixelSize: ScreenUtil.sp(13)
-            color: AppThemeData.colors.textSecondary
+            color: AppTheme.colors.textSecondary
         }
 
         Row {
@@ -66,13 +66,13 @@ Rectangle {
                 height: 16
                 radius: 3
                 border.width: 1
-                border.color: AppThemeData.colors.textSecondary
-                color: root.controller && root.controller.notShowAgain ? AppThemeData.colors.primary : "transparent"
+                border.color: AppTheme.colors.textSecondary
+                color: root.controller && root.controller.notShowAgain ? AppTheme.colors.primary : "transparent"
             }
             StyledText {
                 text: Lt.text("cancel_tips")
                 pixelSize: ScreenUtil.sp(13)
-                color: AppThemeData.colors.textPrimary
+                color: AppTheme.colors.textPrimary
             }
             TapHandler { onTapped: if (root.controller) root.controller.toggleNotShowAgain() }
         }
@@ -88,12 +88,12 @@ Rectangle {
                 width: parent.buttonWidth
                 height: ScreenUtil.h(40)
                 radius: height / 2
-                color: AppThemeData.colors.bgCommonPrimary
+                color: AppTheme.colors.bgCommonPrimary
                 StyledText {
                     anchors.centerIn: parent
                     text: Lt.text("cancel")
                     pixelSize: ScreenUtil.sp(14)
-                    color: AppThemeData.colors.textPrimary
+                    color: AppTheme.colors.textPrimary
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -105,7 +105,7 @@ Rectangle {
                 width: parent.buttonWidth
                 height: ScreenUtil.h(40)
                 radius: height / 2
-                color: AppThemeData.colors.primary
+                color: AppTheme.colors.primary
                 StyledText {
                     anchors.centerIn: parent
                     text: Lt.text("update")

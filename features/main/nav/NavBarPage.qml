@@ -13,7 +13,7 @@ Rectangle {
     readonly property QtObject home: pageState.home
     readonly property int currentIndex: page.controller ? page.controller.currentIndex : 0
 
-    color: AppThemeData.colors.pagePrimary
+    color: AppTheme.colors.pagePrimary
     focus: true
 
     NavBarPageState {

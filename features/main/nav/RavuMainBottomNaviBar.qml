@@ -14,13 +14,13 @@ Rectangle {
     readonly property bool dark: AppThemeData.isDarkMode
 
     height: ScreenUtil.h(46) + 0.5
-    color: AppThemeData.colors.reversWhite78
+    color: AppTheme.colors.reversWhite78
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 0.5
-        color: AppThemeData.colors.cardBg1
+        color: AppTheme.colors.cardBg1
     }
 
     RowLayout {
@@ -68,14 +68,14 @@ Rectangle {
                             anchors.fill: parent
                             visible: !cell.showLogo && parent.tinted
                             source: parent.iconPath
-                            tint: AppThemeData.colors.textPrimary
+                            tint: AppTheme.colors.textPrimary
                         }
                         Rectangle {
                             objectName: "bottomTabHomeLogo"
                             anchors.fill: parent
                             visible: cell.showLogo
                             radius: width / 2
-                            color: AppThemeData.colors.whiteBlack
+                            color: AppTheme.colors.whiteBlack
                             ExImage {
                                 anchors.centerIn: parent
                                 name: "icon_splash"
@@ -89,7 +89,7 @@ Rectangle {
                         text: Lt.text(cell.modelData.text)
                         weight: "medium"
                         pixelSize: ScreenUtil.sp(10)
-                        color: cell.selected ? AppThemeData.colors.primary : "#808080"
+                        color: cell.selected ? AppTheme.colors.primary : "#808080"
                     }
                 }
 

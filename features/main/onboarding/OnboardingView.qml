@@ -179,7 +179,7 @@ Rectangle {
                 width: active ? 32 : 8
                 height: width
                 radius: width / 2
-                color: active ? root.accent : AppThemeData.colors.textTertiary
+                color: active ? root.accent : AppTheme.colors.textTertiary
                 Behavior on width { NumberAnimation { duration: 300 } }
 
                 ExImage {

@@ -9,7 +9,7 @@ Rectangle {
     property alias controller: gallery
 
     objectName: "klineGalleryPage"
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     KlineGalleryController {
         id: gallery
@@ -31,8 +31,8 @@ Rectangle {
                         id: settingsText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("chart_setting")
-                        color: AppThemeData.colors.textPrimary
-                        font.family: AppThemeData.fontFamily
+                        color: AppTheme.colors.textPrimary
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 14
                     }
                 }

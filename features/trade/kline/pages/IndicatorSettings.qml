@@ -6,13 +6,13 @@ Rectangle {
     id: root
 
     objectName: "indicatorSettings"
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     component Section: Text {
         leftPadding: 16
         rightPadding: 16
         color: "#808080"
-        font.family: AppThemeData.fontFamily
+        font.family: AppTheme.fontFamily
         font.pixelSize: 12
         font.weight: Font.Medium
     }

@@ -22,8 +22,8 @@ Column {
                 width: parent.width - 48
                 text: modelData.title
                 elide: Text.ElideRight
-                color: AppThemeData.colors.textPrimary
-                font.family: AppThemeData.fontFamily
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             ThemedImage {

@@ -21,7 +21,7 @@ Item {
         anchors.right: parent.right
         width: 375
         height: parent.height
-        color: AppThemeData.colors.bgCommonPrimary
+        color: AppTheme.colors.bgCommonPrimary
         MouseArea { anchors.fill: parent }
 
         Flickable {
@@ -35,8 +35,8 @@ Item {
                 spacing: 12
 
                 component Heading: Text {
-                    color: AppThemeData.colors.textSecondary
-                    font.family: AppThemeData.fontFamily
+                    color: AppTheme.colors.textSecondary
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                 }
                 component ThreeRow: Item {

@@ -12,7 +12,7 @@ Rectangle {
     width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - ScreenUtil.w(48)
     height: column.implicitHeight
     radius: 16
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     Column {
         id: column
@@ -26,7 +26,7 @@ Rectangle {
             width: parent.width
             height: ScreenUtil.w(44)
             radius: 8
-            color: AppThemeData.colors.bg2
+            color: AppTheme.colors.bg2
 
             TextInput {
                 id: field
@@ -35,8 +35,8 @@ Rectangle {
                 anchors.leftMargin: ScreenUtil.w(12)
                 anchors.rightMargin: ScreenUtil.w(12)
                 verticalAlignment: TextInput.AlignVCenter
-                color: AppThemeData.colors.textPrimary
-                font.pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
                 clip: true
                 text: root.controller ? root.controller.code : ""
                 onTextEdited: if (root.controller) root.controller.code = text
@@ -54,7 +54,7 @@ Rectangle {
                     anchors.fill: parent
                     radius: 4
                     border.width: 1
-                    border.color: AppThemeData.colors.textSecondary
+                    border.color: AppTheme.colors.textSecondary
                     color: root.controller && root.controller.skip ? "#00ADCB" : "transparent"
                 }
             }

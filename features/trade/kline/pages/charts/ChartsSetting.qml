@@ -6,7 +6,7 @@ Rectangle {
     id: root
 
     objectName: "chartsSetting"
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     AppNavBar {
         id: bar

@@ -13,7 +13,7 @@ Rectangle {
                                     : "assets/images/trade/kline_land_solid_img.svg"
 
     objectName: "klineLandStyle"
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     AppNavBar {
         id: bar
@@ -38,8 +38,8 @@ Rectangle {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text(modelData.key)
-                    color: selected ? AppThemeData.colors.brand : AppThemeData.colors.textPrimary
-                    font.family: AppThemeData.fontFamily
+                    color: selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                 }
                 SafeSvgAsset {
@@ -50,7 +50,7 @@ Rectangle {
                     width: 12
                     height: 12
                     path: "assets/image/svg/icon_sheet_select.svg"
-                    colorFilter: AppThemeData.colors.brand
+                    colorFilter: AppTheme.colors.brand
                 }
             }
         }
@@ -59,8 +59,8 @@ Rectangle {
             width: root.width
             horizontalAlignment: Text.AlignHCenter
             text: Lt.text("ravu_effect_preview")
-            color: AppThemeData.colors.textTertiary
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textTertiary
+            font.family: AppTheme.fontFamily
             font.pixelSize: 12
         }
         Item { width: 1; height: 10 }
@@ -71,7 +71,7 @@ Rectangle {
             radius: 8
             color: "transparent"
             border.width: 1
-            border.color: AppThemeData.colors.pageTertiary
+            border.color: AppTheme.colors.pageTertiary
             ThemedImage {
                 id: previewImage
                 objectName: "landPreview"

@@ -14,12 +14,12 @@ Rectangle {
     objectName: "chartSettingDialog"
     implicitWidth: parent ? parent.width : 375
     implicitHeight: column.implicitHeight
-    color: root.dragging ? "transparent" : AppThemeData.colors.dialogBackground
+    color: root.dragging ? "transparent" : AppTheme.colors.dialogBackground
     radius: 12
 
     component Heading: Text {
-        color: AppThemeData.colors.textSecondary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textSecondary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 13
         topPadding: 16
         bottomPadding: 10
@@ -36,8 +36,8 @@ Rectangle {
             topPadding: 16
             bottomPadding: 12
             text: Lt.text("chart_setting")
-            color: AppThemeData.colors.textPrimary
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
             font.pixelSize: 16
             font.weight: Font.Medium
         }
@@ -53,7 +53,7 @@ Rectangle {
                     height: 36
                     radius: 4
                     borderWidth: 1
-                    color: AppThemeData.colors.border
+                    color: AppTheme.colors.border
                     onPressed: modelData.key === "indicator_settings" ? KlineSettingsActions.openIndicatorSettings()
                                                                        : KlineSettingsActions.openChartsSetting()
                     Text {
@@ -62,8 +62,8 @@ Rectangle {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
                         text: Lt.text(modelData.key)
-                        color: AppThemeData.colors.textPrimary
-                        font.family: AppThemeData.fontFamily
+                        color: AppTheme.colors.textPrimary
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 13
                     }
                 }

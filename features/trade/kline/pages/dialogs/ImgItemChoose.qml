@@ -20,7 +20,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: AppThemeData.colors.inputBackground
+            color: AppTheme.colors.inputBackground
             border.width: root.selected ? 1 : 0
             border.color: "#151517"
         }
@@ -37,8 +37,8 @@ Column {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         text: root.label
-        color: root.selected ? AppThemeData.colors.textIconCommonPrimary : AppThemeData.colors.textIconCommonTertiary
-        font.family: AppThemeData.fontFamily
+        color: root.selected ? AppTheme.colors.textIconCommonPrimary : AppTheme.colors.textIconCommonTertiary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 12
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     width: root.screenWidth > root.screenHeight ? 280 : root.screenWidth - 72
     height: Math.min(column.implicitHeight + 56, root.screenHeight * 0.6)
     radius: 16
-    color: AppThemeData.colors.pageSecondary
+    color: AppTheme.colors.pageSecondary
     scale: 0
     Component.onCompleted: scale = 1
     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
@@ -31,8 +31,8 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.title
-            color: AppThemeData.colors.textPrimary
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
             font.pixelSize: 18
             font.weight: Font.Medium
         }
@@ -43,8 +43,8 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.content.split("\\n").join("\n")
-            color: AppThemeData.colors.textSecondary
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         Item { width: 1; height: 24 }
@@ -53,12 +53,12 @@ Rectangle {
             width: parent.width
             height: 40
             radius: 20
-            backgroundColor: AppThemeData.colors.btnPrimary
+            backgroundColor: AppTheme.colors.btnPrimary
             onPressed: Router.closeDialog()
             Text {
                 text: Lt.text("confirm")
-                color: AppThemeData.colors.textOnBtn
-                font.family: AppThemeData.fontFamily
+                color: AppTheme.colors.textOnBtn
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
         }

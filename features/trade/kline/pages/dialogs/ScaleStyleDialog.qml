@@ -11,7 +11,7 @@ Rectangle {
     objectName: "scaleStyleDialog"
     implicitWidth: parent ? parent.width : 375
     implicitHeight: column.implicitHeight
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
     radius: 16
 
     component Choice: Column {
@@ -25,8 +25,8 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: choice.label
-            color: AppThemeData.colors.textTertiary
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textTertiary
+            font.family: AppTheme.fontFamily
             font.pixelSize: 12
         }
         Item { width: 1; height: 10 }
@@ -39,9 +39,9 @@ Rectangle {
             Rectangle {
                 anchors.fill: parent
                 radius: 12
-                color: AppThemeData.colors.pageTertiary
+                color: AppTheme.colors.pageTertiary
                 border.width: 1
-                border.color: choice.selected && !AppThemeData.isDarkMode ? AppThemeData.colors.textPrimary : "transparent"
+                border.color: choice.selected && !AppThemeData.isDarkMode ? AppTheme.colors.textPrimary : "transparent"
             }
             ThemedImage {
                 id: picture
@@ -74,8 +74,8 @@ Rectangle {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("kline_zoom_style")
-                color: AppThemeData.colors.textPrimary
-                font.family: AppThemeData.fontFamily
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Medium
             }
@@ -90,11 +90,11 @@ Rectangle {
                 ThemedImage {
                     anchors.fill: parent
                     source: "assets/images/icon_close_dialog.svg"
-                    tint: AppThemeData.colors.textPrimary
+                    tint: AppTheme.colors.textPrimary
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: AppThemeData.colors.dividerColor }
+        Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
         Item { width: 1; height: 17 }
         Choice {
             objectName: "scaleHistogram"

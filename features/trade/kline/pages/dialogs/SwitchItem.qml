@@ -41,15 +41,15 @@ Row {
             text: root.label
             elide: root.square ? Text.ElideNone : Text.ElideRight
             wrapMode: root.square ? Text.WordWrap : Text.NoWrap
-            color: AppThemeData.colors.textPrimary
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
         DashLine {
             anchors.top: labelText.bottom
             anchors.topMargin: 1
             width: labelText.width
-            color: AppThemeData.colors.textTertiary
+            color: AppTheme.colors.textTertiary
         }
     }
 }

@@ -12,7 +12,7 @@ Rectangle {
     signal resetTapped()
     signal confirmTapped()
 
-    color: AppThemeData.colors.bgCommonPrimary
+    color: AppTheme.colors.bgCommonPrimary
 
     AppNavBar {
         id: bar
@@ -29,8 +29,8 @@ Rectangle {
                         id: resetText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("reset")
-                        color: AppThemeData.colors.textPrimary
-                        font.family: AppThemeData.fontFamily
+                        color: AppTheme.colors.textPrimary
+                        font.family: AppTheme.fontFamily
                         font.pixelSize: 14
                     }
                 }
@@ -59,12 +59,12 @@ Rectangle {
         width: parent.width - 32
         height: 40
         radius: 20
-        backgroundColor: AppThemeData.colors.btnPrimary
+        backgroundColor: AppTheme.colors.btnPrimary
         onPressed: root.confirmTapped()
         Text {
             text: Lt.text("confirm")
-            color: AppThemeData.colors.textOnBtn
-            font.family: AppThemeData.fontFamily
+            color: AppTheme.colors.textOnBtn
+            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.Medium
         }

@@ -50,7 +50,7 @@ IndicatorPageFrame {
             visible: page.layout === "form"
             width: column.width
             height: 1
-            color: AppThemeData.colors.inputBackground
+            color: AppTheme.colors.inputBackground
         }
         Item { width: 1; height: page.layout === "form" ? 20 : 0 }
         LeftRightTitle {

@@ -50,8 +50,8 @@ IndicatorPageFrame {
                     height: 30
                     verticalAlignment: Text.AlignVCenter
                     text: page.indicatorName
-                    color: AppThemeData.colors.textPrimary
-                    font.family: AppThemeData.fontFamily
+                    color: AppTheme.colors.textPrimary
+                    font.family: AppTheme.fontFamily
                     font.pixelSize: 15
                 }
                 Rectangle {
@@ -60,7 +60,7 @@ IndicatorPageFrame {
                     width: line.share
                     height: 30
                     radius: 3
-                    color: AppThemeData.colors.inputBackground
+                    color: AppTheme.colors.inputBackground
                     AppTextField {
                         id: field
                         objectName: "maLineField_" + line.index

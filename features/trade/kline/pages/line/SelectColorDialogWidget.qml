@@ -14,7 +14,7 @@ Rectangle {
     width: 230
     height: grid.height + 20
     radius: 3
-    color: AppThemeData.colors.navigationBarBg
+    color: AppTheme.colors.navigationBarBg
     border.width: 1
     border.color: "#0D000000"
 
@@ -42,7 +42,7 @@ Rectangle {
                         radius: 2
                         color: "transparent"
                         border.width: 1
-                        border.color: modelData === root.currentColor ? "#151517" : AppThemeData.colors.border
+                        border.color: modelData === root.currentColor ? "#151517" : AppTheme.colors.border
                         Rectangle {
                             anchors.centerIn: parent
                             width: 14

@@ -22,7 +22,7 @@ CustomInkWell {
     Rectangle {
         anchors.fill: parent
         radius: 3
-        color: AppThemeData.colors.inputBackground
+        color: AppTheme.colors.inputBackground
         Rectangle {
             objectName: root.objectName + "Colour"
             x: 8

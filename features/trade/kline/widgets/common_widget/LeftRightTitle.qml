@@ -10,16 +10,16 @@ Row {
     Text {
         width: root.width / 2
         text: root.leftText
-        color: AppThemeData.colors.textSecondary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textSecondary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
     Text {
         width: root.width / 2
         horizontalAlignment: Text.AlignRight
         text: root.rightText
-        color: AppThemeData.colors.textSecondary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textSecondary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
 }

@@ -9,8 +9,8 @@ Item {
     implicitHeight: head.implicitHeight + 3
 
     component Head: Text {
-        color: AppThemeData.colors.textSecondary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textSecondary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 13
         y: 3
     }

@@ -21,8 +21,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         text: root.title
         elide: Text.ElideRight
-        color: AppThemeData.colors.textPrimary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textPrimary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 15
     }
     Rectangle {
@@ -31,7 +31,7 @@ Item {
         width: 74
         height: 30
         radius: 3
-        color: AppThemeData.colors.inputBackground
+        color: AppTheme.colors.inputBackground
         AppTextField {
             id: field
             objectName: root.objectName + "Field"

@@ -20,8 +20,8 @@ Item {
         height: 30
         verticalAlignment: Text.AlignVCenter
         text: root.title
-        color: AppThemeData.colors.textPrimary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textPrimary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 15
     }
     Rectangle {
@@ -29,7 +29,7 @@ Item {
         width: root.share
         height: 30
         radius: 3
-        color: AppThemeData.colors.inputBackground
+        color: AppTheme.colors.inputBackground
         AppTextField {
             id: field
             objectName: root.objectName + "Field"

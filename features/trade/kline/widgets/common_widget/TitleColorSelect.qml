@@ -16,8 +16,8 @@ Item {
         height: 30
         verticalAlignment: Text.AlignVCenter
         text: root.title
-        color: AppThemeData.colors.textPrimary
-        font.family: AppThemeData.fontFamily
+        color: AppTheme.colors.textPrimary
+        font.family: AppTheme.fontFamily
         font.pixelSize: 15
     }
     ColorSwatch {
