@@ -101,7 +101,7 @@ TEST_P(FirstScreenPages, StandaloneOnboardingPage)
     page().screenshot(shotName(QStringLiteral("onboarding_page")));
 }
 
-TEST_P(FirstScreenPages, TabShellShowsFiveTabsAndComingSoonPages)
+TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
 {
     storage.open();
     Router::instance().setRoutes({GetPage(QStringLiteral("/login"), QUrl(QStringLiteral("qrc:/none.qml")))});
@@ -122,7 +122,9 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsAndComingSoonPages)
     page().tap(QStringLiteral("bottomTab_market"));
     page().settle();
     EXPECT_EQ(RavuBottomNavBarController::find()->currentIndex(), 1);
-    EXPECT_EQ(page().text(QStringLiteral("comingSoonTitle")), QStringLiteral("Markets"));
+    QQuickItem* market = page().item(QStringLiteral("marketPage"));
+    ASSERT_NE(market, nullptr) << "the markets tab hosts the market page";
+    EXPECT_TRUE(market->isVisible());
     page().screenshot(shotName(QStringLiteral("tab_shell_markets")));
 }
 

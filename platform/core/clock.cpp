@@ -15,8 +15,10 @@ Clock* g_override = nullptr;
 
 SystemClock& systemClock()
 {
-    static SystemClock clock;
-    return clock;
+    // Never destroyed: services that live until exit cancel their timers from their own destructors,
+    // which may run after any function-local static.
+    static SystemClock* clock = new SystemClock;
+    return *clock;
 }
 } // namespace
 

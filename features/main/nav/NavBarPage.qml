@@ -24,9 +24,9 @@ Rectangle {
     // Tab pages in bar order: home, markets, futures, spot, assets.
     readonly property var tabPages: [
         { "title": Lt.text("tab_home") },
-        { "title": Lt.text("tab_market") },
+        { "title": Lt.text("tab_market"), "url": "qrc:/App/features/trade/market/pages/MarketPage.qml" },
         { "title": Lt.text("tab_contract") },
-        { "title": Lt.text("asset_spot_account") },
+        { "title": Lt.text("asset_spot_account"), "url": "qrc:/App/features/trade/spot/pages/SpotTradePage.qml" },
         { "title": Lt.text("tab_asset") }
     ]
 
@@ -49,9 +49,11 @@ Rectangle {
                 visible: page.currentIndex === index
                 active: visited || visible
                 onVisibleChanged: if (visible) visited = true
-                sourceComponent: ComingSoonPage {
-                    title: page && page.tabPages ? page.tabPages[tab.index].title : ""
-                }
+                readonly property string url: page.tabPages[tab.index].url || ""
+                // Built tabs load their page; the others show the shared placeholder with the tab's title.
+                source: url.length > 0 ? url : "qrc:/App/app/router/ComingSoonPage.qml"
+                onLoaded: if (url.length === 0)
+                              item.title = Qt.binding(() => page && page.tabPages ? page.tabPages[tab.index].title : "")
             }
         }
     }
