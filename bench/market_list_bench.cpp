@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,18 +23,7 @@ constexpr int kSymbols = 500;
 
 void environment()
 {
-    static int argc = 1;
-    static char name[] = "market_list_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
-    static VirtualClock clock;
-    static const bool ready = [] {
-        AppPaths::setRootForTest(dir.path());
-        Clock::setInstance(&clock);
-        return true;
-    }();
-    (void)ready;
+    benchEnvironment("market_list_bench");
 }
 
 QString name(int i)

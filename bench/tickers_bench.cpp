@@ -10,49 +10,20 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The app and its storage under a throw-away root; app timers frozen, so the channel's connection
-// never gets to run and only the frame path is measured.
 void environment()
 {
-    static int argc = 1;
-    static char name[] = "tickers_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
-    static VirtualClock clock;
-    static const bool ready = [] {
-        AppPaths::setRootForTest(dir.path());
-        Clock::setInstance(&clock);
-        return true;
-    }();
-    (void)ready;
+    benchEnvironment("tickers_bench");
 }
 
 QString tickersFrame(int symbols)
 {
-    OrderedJson data = OrderedJson::array();
-    for (int i = 0; i < symbols; ++i) {
-        OrderedJson t = OrderedJson::object();
-        t["s"] = "coin" + std::to_string(i) + "_usdt";
-        t["t"] = 1767225600000LL + i;
-        t["cv"] = "-12.3400";
-        t["cr"] = "-0.0121";
-        t["o"] = "1020.5600";
-        t["c"] = "1008.2200";
-        t["h"] = "1034.9900";
-        t["l"] = "998.0100";
-        t["q"] = "12345678.12345678";
-        t["v"] = "12243.5678";
-        data.push_back(std::move(t));
-    }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return dumpCompactString(frame);
+    return dumpCompactString(tickersFrameJson(symbols));
 }
 
 void BM_TickersFrameToListeners(benchmark::State& state)

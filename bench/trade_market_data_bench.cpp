@@ -13,24 +13,15 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void environment()
 {
-    static int argc = 1;
-    static char name[] = "trade_market_data_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
-    static VirtualClock clock;
-    static const bool ready = [] {
-        AppPaths::setRootForTest(dir.path());
-        Clock::setInstance(&clock); // frozen: the connection never gets to run
-        return true;
-    }();
-    (void)ready;
+    benchEnvironment("trade_market_data_bench");
 }
 
 QByteArray depthFrame(int levels)
@@ -113,25 +104,7 @@ BENCHMARK(BM_BookDeltaApply)->Unit(benchmark::kNanosecond);
 
 QByteArray tickersFrame(int symbols)
 {
-    OrderedJson data = OrderedJson::array();
-    for (int i = 0; i < symbols; ++i) {
-        OrderedJson t = OrderedJson::object();
-        t["s"] = "coin" + std::to_string(i) + "_usdt";
-        t["t"] = 1767225600000LL + i;
-        t["cv"] = "-12.3400";
-        t["cr"] = "-0.0121";
-        t["o"] = "1020.5600";
-        t["c"] = "1008.2200";
-        t["h"] = "1034.9900";
-        t["l"] = "998.0100";
-        t["q"] = "12345678.12345678";
-        t["v"] = "12243.5678";
-        data.push_back(std::move(t));
-    }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return dumpCompact(frame);
+    return dumpCompact(tickersFrameJson(symbols));
 }
 
 struct TickersListener : web_socket::SpotPublicListener

@@ -37,9 +37,12 @@ QCoro::Task<> SecurityEmailHomeController::_getSecurityLevel()
 
 QCoro::Task<> SecurityEmailHomeController::refreshData()
 {
+    // The page may close while either answer is on its way.
+    const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     co_await getBindStatus(false);
-    co_await _getSecurityLevel();
+    if (*alive)
+        co_await _getSecurityLevel();
     Loading::dismiss();
 }
 

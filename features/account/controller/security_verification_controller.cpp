@@ -1,5 +1,7 @@
 #include "features/account/controller/security_verification_controller.h"
 
+#include "features/account/controller/code_countdown.h"
+
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "app/init_service.h"
@@ -189,46 +191,14 @@ void SecurityVerificationController::doStartTimer(bool isMobile)
 
 void SecurityVerificationController::startMobileTimer()
 {
-    _mobileTimer.cancel();
-    _mobileResentEnabled = false;
-    _mobileCountdownSeconds = 60;
-    _mobileCounting = true;
-    Q_EMIT countdownChanged();
-    _mobileTimer = Timer::periodic(1000, [this] {
-        if (_mobileCountdownSeconds != 0) {
-            _mobileCounting = true;
-            _mobileResentEnabled = false;
-            --_mobileCountdownSeconds;
-        } else {
-            _mobileTimer.cancel();
-            _mobileResentEnabled = true;
-            _mobileCountdownSeconds = 60;
-            _mobileCounting = false;
-        }
-        Q_EMIT countdownChanged();
-    }, this);
+    startCodeCountdown({_mobileCountdownSeconds, _mobileResentEnabled, _mobileCounting, _mobileTimer}, this,
+                       [this]() { Q_EMIT countdownChanged(); });
 }
 
 void SecurityVerificationController::startEmailTimer()
 {
-    _emailTimer.cancel();
-    _emailResentEnabled = false;
-    _emailCountdownSeconds = 60;
-    _emailCounting = true;
-    Q_EMIT countdownChanged();
-    _emailTimer = Timer::periodic(1000, [this] {
-        if (_emailCountdownSeconds != 0) {
-            _emailCounting = true;
-            _emailResentEnabled = false;
-            --_emailCountdownSeconds;
-        } else {
-            _emailTimer.cancel();
-            _emailResentEnabled = true;
-            _emailCountdownSeconds = 60;
-            _emailCounting = false;
-        }
-        Q_EMIT countdownChanged();
-    }, this);
+    startCodeCountdown({_emailCountdownSeconds, _emailResentEnabled, _emailCounting, _emailTimer}, this,
+                       [this]() { Q_EMIT countdownChanged(); });
 }
 
 QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> SecurityVerificationController::faResetPendingRecordCheck()

@@ -1,0 +1,50 @@
+#pragma once
+// What the app-level benchmarks share: a process with the app's storage under a throw-away root and
+// app timers frozen (so connections never run and only the measured path does), and a tickers frame.
+#include "platform/core/app_paths.h"
+#include "platform/core/clock.h"
+#include "platform/core/ordered_json.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <string>
+
+inline void benchEnvironment(const char* program)
+{
+    static int argc = 1;
+    static std::string name = program;
+    static char* argv[] = {name.data(), nullptr};
+    static QCoreApplication app(argc, argv);
+    static QTemporaryDir dir;
+    static VirtualClock clock;
+    static const bool ready = [] {
+        AppPaths::setRootForTest(dir.path());
+        Clock::setInstance(&clock);
+        return true;
+    }();
+    (void)ready;
+}
+
+/// {"event":"tickers","data":[…]} with one ticker for each of `symbols` pairs coinN_usdt.
+inline OrderedJson tickersFrameJson(int symbols)
+{
+    OrderedJson data = OrderedJson::array();
+    for (int i = 0; i < symbols; ++i) {
+        OrderedJson t = OrderedJson::object();
+        t["s"] = "coin" + std::to_string(i) + "_usdt";
+        t["t"] = 1767225600000LL + i;
+        t["cv"] = "-12.3400";
+        t["cr"] = "-0.0121";
+        t["o"] = "1020.5600";
+        t["c"] = "1008.2200";
+        t["h"] = "1034.9900";
+        t["l"] = "998.0100";
+        t["q"] = "12345678.12345678";
+        t["v"] = "12243.5678";
+        data.push_back(std::move(t));
+    }
+    OrderedJson frame = OrderedJson::object();
+    frame["event"] = "tickers";
+    frame["data"] = std::move(data);
+    return frame;
+}

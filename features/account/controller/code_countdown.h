@@ -1,0 +1,39 @@
+#pragma once
+// The wait before a verification code can be sent again: 60 s, counted down once a second on the app
+// clock, then sending is allowed again.
+#include "platform/core/clock.h"
+
+#include <QObject>
+#include <functional>
+
+/// The owner's fields that show one countdown.
+struct CodeCountdown
+{
+    int& seconds;
+    bool& resendEnabled;
+    bool& counting;
+    Timer& timer;
+};
+
+/// (Re)starts the countdown; changed() runs after every step. The owner (context) outlives the timer.
+inline void startCodeCountdown(CodeCountdown c, QObject* context, std::function<void()> changed)
+{
+    c.timer.cancel();
+    c.resendEnabled = false;
+    c.seconds = 60;
+    c.counting = true;
+    changed();
+    c.timer = Timer::periodic(1000, [c, changed]() {
+        if (c.seconds != 0) {
+            c.counting = true;
+            c.resendEnabled = false;
+            --c.seconds;
+        } else {
+            c.timer.cancel();
+            c.resendEnabled = true;
+            c.seconds = 60;
+            c.counting = false;
+        }
+        changed();
+    }, context);
+}
