@@ -45,12 +45,6 @@ bool signedIn()
     return user && user->isLogin();
 }
 
-std::optional<qint64> integer(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<qint64>(qint64(v.toDouble())) : std::nullopt;
-}
-
 } // namespace
 
 QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketRepository::getSpotTickerList()

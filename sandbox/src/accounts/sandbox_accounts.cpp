@@ -266,14 +266,6 @@ Account demoAccount(qint64 id)
     return a;
 }
 
-QJsonObject queryObject(const QUrlQuery& q)
-{
-    QJsonObject o;
-    for (const auto& item : q.queryItems(QUrl::FullyDecoded))
-        o.insert(item.first, item.second);
-    return o;
-}
-
 } // namespace
 
 void installAccountRoutes(SandboxServer& server)

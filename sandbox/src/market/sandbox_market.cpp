@@ -427,7 +427,7 @@ void SandboxMarket::installRoutes()
                  versioned(QStringLiteral("spot_currencies.json"), "currencies", false));
 
     // Futures market data, USDT- and coin-margined alike.
-    for (const QString api : {QStringLiteral("/v1/future-u"), QStringLiteral("/v1/future-c")}) {
+    for (const QString& api : {QStringLiteral("/v1/future-u"), QStringLiteral("/v1/future-c")}) {
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/depth"), [this](const SandboxRequest& r) {
             const json d = futuresDepth(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "level", 100));
             return d.is_null() ? SandboxReply::fail(3001, QStringLiteral("symbol not found")) : SandboxReply::okJson(d);

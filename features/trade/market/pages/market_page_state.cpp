@@ -33,12 +33,6 @@ void registerMarketServices()
         Get::put(new MarketController(), {}, /*permanent=*/true);
 }
 
-void registerMarketRoutes(Router& router)
-{
-    router.addRoute(GetPage(QStringLiteral("/trade-market"), QUrl(QStringLiteral("qrc:/App/features/trade/market/pages/MarketPage.qml")),
-                            RouteTransition::Slide, {}, [] { registerMarketServices(); }));
-}
-
 MarketPageState::MarketPageState(QObject* parent) : QObject(parent)
 {
     registerMarketServices();

@@ -49,5 +49,4 @@ private:
 /// Registers the market tab's shared controllers (favourites store, market controller) for the
 /// app's life, unless they are already registered. The tab shell calls it at start.
 void registerMarketServices();
-/// Adds the market tab's route "/trade-market" to the router.
-void registerMarketRoutes(Router& router);
+

@@ -1,3 +1,4 @@
+#include "common/constant/router_name.h"
 // The market tab against the in-process sandbox's wide market: filled live lists in both themes,
 // sorting and searching through the page, favourites for guests and signed-in users, and the live
 // tickers following the page's and the app's visibility.
@@ -274,8 +275,9 @@ TEST_F(MarketNotifierTest, AStarChangeReportsSuccessOnlyForATrueAnswer)
 TEST(MarketRoutes, TheMarketTabHasItsRouteAndItsSharedControllersOnce)
 {
     Router::instance().reset();
-    registerMarketRoutes(Router::instance());
-    EXPECT_TRUE(Router::instance().hasRoute("/trade-market"));
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(Router::instance().hasRoute("/trade-market"));
+    EXPECT_TRUE(Router::instance().routePage("/trade-market").toString().endsWith("/MarketPage.qml"));
     registerMarketServices();
     MarketController* market = Get::find<MarketController>();
     registerMarketServices();
