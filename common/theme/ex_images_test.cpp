@@ -152,18 +152,18 @@ TEST_F(ThemeTest, ThemedRasterVariants)
 TEST_F(ThemeTest, ThemedImageFallsBackThenShowsNothing)
 {
     ThemedImage image;
-    ExImage spec;
-    spec.path = "assets/image/dark/only_in_light.png";
-    spec.fallbackPath = "assets/image/light/caret_right.png";
-    spec.width = 8;
-    spec.height = 16;
-    image.setImage(spec);
+    ExImage asset;
+    asset.path = "assets/image/dark/only_in_light.png";
+    asset.fallbackPath = "assets/image/light/caret_right.png";
+    asset.width = 8;
+    asset.height = 16;
+    image.setImage(asset);
     EXPECT_EQ(image.status(), ThemedImage::Ready);
     EXPECT_EQ(image.loadedPath(), "assets/image/light/caret_right.png");
     EXPECT_DOUBLE_EQ(image.implicitWidth(), 8);
 
-    spec.fallbackPath = "assets/image/light/also_missing.png";
-    image.setImage(spec);
+    asset.fallbackPath = "assets/image/light/also_missing.png";
+    image.setImage(asset);
     EXPECT_EQ(image.status(), ThemedImage::Error);
     EXPECT_TRUE(image.loadedPath().isEmpty());
 }

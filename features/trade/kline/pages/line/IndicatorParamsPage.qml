@@ -32,14 +32,14 @@ IndicatorPageFrame {
             delegate: RowTitleInput {
                 id: row
                 required property int index
-                readonly property var spec: page.fields[index]
-                objectName: "field_" + row.spec.field
+                readonly property var def: page.fields[index]
+                objectName: "field_" + row.def.field
                 width: column.width
-                title: row.spec.label
-                maxValue: row.spec.max
-                decimals: row.spec.decimals
-                Component.onCompleted: row.text = row.spec.text
-                onEdited: (t) => { const shown = page.edit(row.spec.field, t); if (shown !== t) row.text = shown }
+                title: row.def.label
+                maxValue: row.def.max
+                decimals: row.def.decimals
+                Component.onCompleted: row.text = row.def.text
+                onEdited: (t) => { const shown = page.edit(row.def.field, t); if (shown !== t) row.text = shown }
                 Connections {
                     target: page
                     function onChanged() { row.text = page.fields[row.index].text }
@@ -80,14 +80,14 @@ IndicatorPageFrame {
             delegate: RowTitleInputColorSelect {
                 id: line
                 required property int index
-                readonly property var spec: page.colorRows[index]
-                objectName: "line_" + line.spec.valueField
+                readonly property var def: page.colorRows[index]
+                objectName: "line_" + line.def.valueField
                 width: column.width
-                title: line.spec.label
-                color: line.spec.color
-                Component.onCompleted: line.text = line.spec.text
-                onEdited: (t) => page.edit(line.spec.valueField, t)
-                onSelected: (c) => page.pickColor(line.spec.field, c)
+                title: line.def.label
+                color: line.def.color
+                Component.onCompleted: line.text = line.def.text
+                onEdited: (t) => page.edit(line.def.valueField, t)
+                onSelected: (c) => page.pickColor(line.def.field, c)
                 Connections {
                     target: page
                     function onChanged() { line.text = page.colorRows[line.index].text }

@@ -51,7 +51,7 @@ QString IndicatorSettingsPageController::layout() const
     return QStringLiteral("form");
 }
 
-std::vector<IndicatorSettingsPageController::Field> IndicatorSettingsPageController::specFields() const
+std::vector<IndicatorSettingsPageController::Field> IndicatorSettingsPageController::fieldDefs() const
 {
     if (_kind == QLatin1String("boll"))
         return {{"calculation_period", "period", false, "999", 0}, {"bandwidth", "bandwidth", true, "999.99", 2}};
@@ -111,7 +111,7 @@ QString IndicatorSettingsPageController::textOf(const Field& f) const
 QVariantList IndicatorSettingsPageController::fields() const
 {
     QVariantList out;
-    for (const Field& f : specFields()) {
+    for (const Field& f : fieldDefs()) {
         const bool key = layout() == QLatin1String("form"); // form labels are texts by key, list labels fixed
         out << QVariantMap{{"label", key ? LtRuntime::textByKey(QString::fromLatin1(f.label)) : QString::fromLatin1(f.label)},
                            {"field", QString::fromLatin1(f.field)},
@@ -151,18 +151,18 @@ void IndicatorSettingsPageController::load()
 
 QString IndicatorSettingsPageController::edit(const QString& field, const QString& text)
 {
-    std::optional<Field> spec;
-    for (const Field& f : specFields())
+    std::optional<Field> def;
+    for (const Field& f : fieldDefs())
         if (field == QLatin1String(f.field))
-            spec = f;
-    if (!spec)
+            def = f;
+    if (!def)
         return text;
-    const QString shown = formatNumberText(text, QString::fromLatin1(spec->max),
-                                           spec->decimals < 0 ? std::nullopt : std::optional<int>(spec->decimals));
+    const QString shown = formatNumberText(text, QString::fromLatin1(def->max),
+                                           def->decimals < 0 ? std::nullopt : std::optional<int>(def->decimals));
     if (!_loaded)
         return shown;
     const std::string key = field.toStdString();
-    if (spec->decimal) {
+    if (def->decimal) {
         bool ok = false;
         const double v = shown.toDouble(&ok);
         if (ok)
@@ -191,7 +191,7 @@ void IndicatorSettingsPageController::confirm()
     if (_loaded) {
         // Fields left empty are saved with their default.
         const OrderedJson defaults = KlineIndicatorPrefs::defaultJson(_kind);
-        for (const Field& f : specFields())
+        for (const Field& f : fieldDefs())
             if (!_copy.contains(f.field) || _copy[f.field].is_null())
                 _copy[f.field] = defaults[f.field];
         KlineIndicatorParamsState* state = klineIndicatorParamsProvider();

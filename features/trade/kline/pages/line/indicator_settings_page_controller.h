@@ -65,7 +65,7 @@ private:
         const char* field;
         const char* valueField; // list layout only
     };
-    std::vector<Field> specFields() const;
+    std::vector<Field> fieldDefs() const;
     std::vector<ColorRow> specColors() const;
     QString textOf(const Field& f) const;
 
