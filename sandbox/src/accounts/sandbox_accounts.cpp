@@ -560,24 +560,25 @@ void installAccountRoutes(SandboxServer& server)
     });
 
     // The security centre's routes, over these accounts.
+    // The security routes keep these; a plain pointer, so the two states never keep each other alive.
     SecurityAccounts access;
-    access.userOf = [s](const SandboxRequest& r) -> std::optional<qint64> {
+    access.userOf = [s = s.get()](const SandboxRequest& r) -> std::optional<qint64> {
         const Account* a = sessionUser(*s, r);
         return a ? std::optional<qint64>(a->userId) : std::nullopt;
     };
-    access.takeResult = [s](const QString& id) -> std::optional<qint64> {
+    access.takeResult = [s = s.get()](const QString& id) -> std::optional<qint64> {
         if (id.isEmpty() || !s->results.contains(id))
             return std::nullopt;
         return s->results.take(id);
     };
-    access.items = [s](qint64 id) {
+    access.items = [s = s.get()](qint64 id) {
         const Account* a = s->byId(id);
         if (!a)
             return QJsonObject();
         return QJsonObject{{"email", a->email}, {"mobile", a->mobile}, {"countryCode", a->countryCode},
                            {"authenticator", a->authenticator}, {"passkey", a->passkey}};
     };
-    access.update = [s](qint64 id, const QJsonObject& changes) {
+    access.update = [s = s.get()](qint64 id, const QJsonObject& changes) {
         Account* a = s->byId(id);
         if (!a)
             return;
@@ -597,22 +598,22 @@ void installAccountRoutes(SandboxServer& server)
             return std::nullopt;
         return decryptPassword(encrypted);
     };
-    access.passwordIs = [s](qint64 id, const QString& password) {
+    access.passwordIs = [s = s.get()](qint64 id, const QString& password) {
         const Account* a = s->byId(id);
         return a && a->password == password;
     };
-    access.setPassword = [s](qint64 id, const QString& password) {
+    access.setPassword = [s = s.get()](qint64 id, const QString& password) {
         if (Account* a = s->byId(id))
             a->password = password;
     };
-    access.signOutEverywhere = [s](qint64 id) {
+    access.signOutEverywhere = [s = s.get()](qint64 id) {
         for (auto it = s->sessions.begin(); it != s->sessions.end();)
             it = it->userId == id ? s->sessions.erase(it) : std::next(it);
     };
-    access.codeOk = [s](const QString& channel, const QString& address, const QString& code) {
+    access.codeOk = [s = s.get()](const QString& channel, const QString& address, const QString& code) {
         return codeOk(*s, channel, address, code);
     };
-    access.closeAccount = [s](qint64 id) {
+    access.closeAccount = [s = s.get()](qint64 id) {
         for (auto it = s->sessions.begin(); it != s->sessions.end();)
             it = it->userId == id ? s->sessions.erase(it) : std::next(it);
         s->accounts.removeIf([id](const Account& a) { return a.userId == id; });
