@@ -439,6 +439,17 @@ void SandboxMarket::installRoutes()
                                                r.query.queryItemValue(QStringLiteral("interval")),
                                                queryInt(r, "limit", 500), hasEnd ? end : _server.nowMs(), true));
         });
+        // The latest trades in the futures socket's shape: amount "a" and maker side "m".
+        srv.addRoute("GET", api + QStringLiteral("/market/public/q/deal"), [this](const SandboxRequest& r) {
+            json out = recentTrades(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "limit", 30));
+            for (json& t : out) {
+                t["a"] = t["q"];
+                t.erase("q");
+                t["m"] = t["b"].get<bool>() ? "BID" : "ASK";
+                t.erase("b");
+            }
+            return SandboxReply::okJson(out);
+        });
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/ticker"), [this](const SandboxRequest& r) {
             const auto* inst = _server.simulator().find(r.query.queryItemValue(QStringLiteral("symbol")));
             return inst ? SandboxReply::okJson(_server.simulator().futuresTicker(*inst, _server.nowMs()))

@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "features/trade/common/models/depth_models.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 
@@ -276,6 +277,8 @@ std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(
     std::optional<QList<FuturesSymbolModel>> list = rec ? rec->second : std::nullopt;
     if (list) {
         ConfigPrefs::setFuturesMarketConfig(coin, *payload);
+        if (!list->isEmpty())
+            futuresStateProvider(coin ? KlineMarketType::cType : KlineMarketType::uType).updateAllSymbolList(*list);
         for (const FuturesSymbolModel& m : *list) {
             if (m.symbol.isEmpty())
                 continue;

@@ -1,8 +1,10 @@
 #include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/ticker_repository.h"
+#include "features/trade/common/apis/trade_repository.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "platform/decimal/decimal.h"
 #include "sandbox/src/market/sandbox_market.h"
 
 #include <QJsonDocument>
@@ -152,6 +154,36 @@ TEST_F(FollowTest, FuturesTickerFollowTakesThreeChannels)
     EXPECT_EQ(none.getCrValue(), QStringLiteral("0"));
     none.changeRate = QStringLiteral("0.01234");
     EXPECT_EQ(none.getCrValue(), QStringLiteral("1.23"));
+}
+
+struct Trades : TradeDelegate
+{
+    QList<std::pair<QList<TradeModel>, bool>> batches;
+    void didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot, const QString&) override
+    {
+        batches.append({trades, isSnapshot});
+    }
+};
+
+TEST_F(FollowTest, FuturesTradeFollowStartsFromThirtyRestTradesThenTheChannel)
+{
+    Trades rec;
+    trade_follow::FuturesTradeRepository repo(&rec, KlineMarketType::uType);
+    repo.startTradeFollow(QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return repo.symbol().has_value(); }));
+    const auto asked = sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/deal"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().query.queryItemValue(QStringLiteral("symbol")), QStringLiteral("btc_usdt"));
+    EXPECT_EQ(asked.first().query.queryItemValue(QStringLiteral("limit")), QStringLiteral("30"));
+    ASSERT_EQ(rec.batches.size(), 1);
+    EXPECT_TRUE(rec.batches.first().second);
+    const QList<TradeModel>& first = rec.batches.first().first;
+    ASSERT_EQ(first.size(), 30);
+    EXPECT_EQ(first.first().symbol, QStringLiteral("btc_usdt"));
+    EXPECT_FALSE(first.first().amount.isEmpty()) << "the futures amount is read from \"a\"";
+    EXPECT_TRUE(Decimal::parse(first.first().price).has_value());
+    ASSERT_TRUE(waitFrames(Kind::FuturesPublic, 1));
+    EXPECT_EQ(sandbox().subscriptions(Kind::FuturesPublic), QStringList{QStringLiteral("trade@btc_usdt")});
 }
 
 struct Orders : SpotUserDelegate

@@ -2,6 +2,7 @@
 
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/constant/user_info_manager.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "platform/preferences/preferences.h"
 
 #include <QHash>
@@ -203,5 +204,7 @@ QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesTickersCacheManage
             c.order.append(t.s);
         c.map.insert(t.s, t);
     }
-    co_return all();
+    const QList<FuturesTickertModel> tickers = all();
+    futuresStateProvider(KlineMarketType::uType).updateAllCoinTickerList(tickers);
+    co_return tickers;
 }

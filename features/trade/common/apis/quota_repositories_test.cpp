@@ -2,6 +2,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "platform/preferences/preferences.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ protected:
         FuturesMarketConfigRepository::resetForTest();
         SpotTickerCacheManager::resetForTest();
         FuturesTickersCacheManager::resetForTest();
+        resetFuturesStateForTest();
         NetworkTest::TearDown();
     }
 };
@@ -68,6 +70,26 @@ TEST_F(QuotaTest, TickerCachesKeepFirstSeenOrder)
     EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/tickers")).first().query.queryItemValue(
                   QStringLiteral("isDelivery")),
               QStringLiteral("true"));
+}
+
+TEST_F(QuotaTest, FuturesListsReachTheStateOfTheirMarginKind)
+{
+    int heard = 0;
+    Subscription sub = futuresStateProvider(KlineMarketType::uType).rx().listen([&](const FuturesState&) { ++heard; });
+    FuturesTickersCacheManager tickers;
+    ASSERT_TRUE(await(tickers.refreshFuturesUTickers()).has_value());
+    EXPECT_EQ(futuresStateProvider(KlineMarketType::uType).state().allCoinTickerList.size(), 4);
+    EXPECT_EQ(heard, 1);
+
+    auto& configs = FuturesMarketConfigRepository::instance();
+    configs.getAllMarketConfig(false);
+    configs.getAllMarketConfig(true);
+    ASSERT_TRUE(waitFor([] { return !futuresStateProvider().state().allSymbolList.isEmpty(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(futuresStateProvider().state().allSymbolList.size(), configs.getAllMarketConfig(false).size());
+    EXPECT_EQ(futuresStateProvider().state().allCoinTickerList.size(), 4) << "the symbols replace only their own list";
+    EXPECT_TRUE(futuresStateProvider(KlineMarketType::cType).state().allSymbolList.isEmpty())
+        << "an empty coin-margined list is not handed over, and never to the USDT-margined state";
 }
 
 } // namespace

@@ -25,6 +25,48 @@ std::optional<Decimal> stepDecimal(double step)
 }
 } // namespace
 
+SpotDeal SpotDeal::fromJson(const QJsonObject& j)
+{
+    using record::integer;
+    using record::text;
+    SpotDeal d;
+    d.tradeId = text(j, "tradeId"), d.orderId = text(j, "orderId"), d.symbol = text(j, "symbol");
+    d.orderSide = text(j, "orderSide"), d.price = text(j, "price"), d.quantity = text(j, "quantity");
+    d.quoteQty = text(j, "quoteQty"), d.fee = text(j, "fee"), d.feeCurrency = text(j, "feeCurrency");
+    d.takerMaker = text(j, "takerMaker"), d.time = integer(j, "time");
+    return d;
+}
+
+template <typename T>
+SpotHistoryPage<T> SpotHistoryPage<T>::fromJson(const QJsonObject& json)
+{
+    SpotHistoryPage page;
+    // Flags of another type read as false; the items are what the screens cannot do without.
+    page.hasPrev = json.value(QStringLiteral("hasPrev")).toBool(false);
+    page.hasNext = json.value(QStringLiteral("hasNext")).toBool(false);
+    const QJsonValue items = json.value(QStringLiteral("items"));
+    if (!items.isUndefined() && !items.isNull() && !items.isArray())
+        throw RecordParseError("history items are not a list");
+    for (const QJsonValue& v : items.toArray()) {
+        if (!v.isObject())
+            throw RecordParseError("history item is not an object");
+        page.items.append(T::fromJson(v.toObject()));
+    }
+    return page;
+}
+template struct SpotHistoryPage<SpotOrderInfo>;
+template struct SpotHistoryPage<SpotDeal>;
+
+CouponModel CouponModel::fromJson(const QJsonObject& j)
+{
+    using record::integer;
+    using record::text;
+    CouponModel c;
+    c.nftId = text(j, "nftId"), c.currency = text(j, "currency"), c.amount = text(j, "amount");
+    c.status = text(j, "status"), c.currencyId = integer(j, "currencyId"), c.createdTime = integer(j, "createdTime");
+    return c;
+}
+
 SpotCoinAmountModel SpotCoinAmountModel::fromJson(const QJsonObject& json)
 {
     SpotCoinAmountModel m;
@@ -103,8 +145,8 @@ QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotTradeRepository::getTradeEn
     co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
 
-QCoro::Task<std::optional<QJsonObject>> SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId,
-                                                                                bool hideCancelled, ScreenData f)
+QCoro::Task<std::optional<SpotHistoryOrderModel>>
+SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
@@ -115,12 +157,11 @@ QCoro::Task<std::optional<QJsonObject>> SpotTradeRepository::getSpotHistoryList(
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
-    co_return r->toObject();
+    co_return SpotHistoryOrderModel::fromJson(r->toObject());
 }
 
-QCoro::Task<std::optional<QJsonObject>> SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId,
-                                                                            ScreenData f,
-                                                                            std::optional<QString> orderId)
+QCoro::Task<std::optional<SpotDealHistoryModel>>
+SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
@@ -130,7 +171,7 @@ QCoro::Task<std::optional<QJsonObject>> SpotTradeRepository::getHistoryDeal(std:
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
-    co_return r->toObject();
+    co_return SpotDealHistoryModel::fromJson(r->toObject());
 }
 
 QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetail(QString orderId)
@@ -159,12 +200,12 @@ QCoro::Task<std::optional<SpotCoinAmountModel>> SpotTradeRepository::getCoinAmou
     co_return SpotCoinAmountModel::fromJson(r->toObject());
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> SpotTradeRepository::getCouponList(QString currency)
+QCoro::Task<std::optional<QList<CouponModel>>> SpotTradeRepository::getCouponList(QString currency)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("currency"), currency}};
     const auto r = co_await Request::instance().get(QStringLiteral("/v1/spot/balance/nft/position"), args);
-    co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
+    co_return listPayload<CouponModel>(r, [](const QJsonObject& o) { return CouponModel::fromJson(o); });
 }
 
 QCoro::Task<QList<QJsonObject>> SpotTradeRepository::getSymbolList()

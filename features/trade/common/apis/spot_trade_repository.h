@@ -24,6 +24,35 @@ struct SpotCoinAmountModel
     QJsonObject toJson() const;
 };
 
+/// One spot fill.
+struct SpotDeal
+{
+    std::optional<QString> tradeId, orderId, symbol, orderSide, price, quantity, quoteQty, fee, feeCurrency,
+        takerMaker;
+    std::optional<qint64> time;
+    static SpotDeal fromJson(const QJsonObject& json);
+};
+
+/// One page of a cursor-paged history; the next page starts after the last item's id.
+template <typename T>
+struct SpotHistoryPage
+{
+    bool hasPrev = false;
+    bool hasNext = false;
+    QList<T> items;
+    static SpotHistoryPage fromJson(const QJsonObject& json);
+};
+using SpotHistoryOrderModel = SpotHistoryPage<SpotOrderInfo>;
+using SpotDealHistoryModel = SpotHistoryPage<SpotDeal>;
+
+/// One spot fee voucher.
+struct CouponModel
+{
+    std::optional<QString> nftId, currency, amount, status;
+    std::optional<qint64> currencyId, createdTime;
+    static CouponModel fromJson(const QJsonObject& json);
+};
+
 /// The history filter the spot history screens pass (every part may be absent).
 struct ScreenData
 {
@@ -42,13 +71,13 @@ public:
     QCoro::Task<ApiClient::Data> cancelOrder(QString orderId);
     QCoro::Task<ApiClient::Data> cancelAllOrder(QString symbol);
     QCoro::Task<std::optional<QList<SpotOrderInfo>>> getTradeEntrust();
-    QCoro::Task<std::optional<QJsonObject>> getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled,
-                                                               ScreenData filter);
-    QCoro::Task<std::optional<QJsonObject>> getHistoryDeal(std::optional<QString> fromId, ScreenData filter,
+    QCoro::Task<std::optional<SpotHistoryOrderModel>> getSpotHistoryList(std::optional<QString> fromId,
+                                                                         bool hideCancelled, ScreenData filter);
+    QCoro::Task<std::optional<SpotDealHistoryModel>> getHistoryDeal(std::optional<QString> fromId, ScreenData filter,
                                                            std::optional<QString> orderId = std::nullopt);
     QCoro::Task<std::optional<SpotOrderInfo>> getSpotOrderDetail(QString orderId);
     QCoro::Task<std::optional<SpotCoinAmountModel>> getCoinAmount();
-    QCoro::Task<std::optional<QList<QJsonObject>>> getCouponList(QString currency);
+    QCoro::Task<std::optional<QList<CouponModel>>> getCouponList(QString currency);
     QCoro::Task<QList<QJsonObject>> getSymbolList();
 
     /// Whether amount is a whole multiple of step (no step or an empty amount conforms).

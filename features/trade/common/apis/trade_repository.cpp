@@ -1,6 +1,7 @@
 #include "features/trade/common/apis/trade_repository.h"
 
 #include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/futures/apis/futures_repository.h"
 
 using namespace web_socket;
 
@@ -96,10 +97,16 @@ void FuturesTradeRepository::didReceiveFuturesTradeData(const FuturesTrade& trad
     _live(toTradeRecordModel(trade), symbol);
 }
 
-QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QString)
+QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QString symbol)
 {
-    // The futures trade list has no REST snapshot in this layer; the channel fills it.
-    co_return QList<TradeModel>();
+    FuturesRepository repo(_marketType);
+    const auto list = co_await repo.deal(symbol);
+    if (!list)
+        co_return std::nullopt;
+    QList<TradeModel> out;
+    for (const FuturesTrade& t : *list)
+        out.append(toTradeRecordModel(t));
+    co_return out;
 }
 
 void FuturesTradeRepository::_subscribe(const QString& symbol)

@@ -1,3 +1,4 @@
+#include "common/service/routing_fixture_test.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 
@@ -65,6 +66,91 @@ TEST_F(EventBusTest, NavigationPostsStickyTabEvents)
 
     EXPECT_EQ(TradeRoutes::kLineMainNamed(QStringLiteral("btc_usdt"), KlineMarketType::spot),
               QStringLiteral("/trade/kline-main?type=SPOT&symbol=btc_usdt"));
+}
+
+class TradeNavigationTest : public RoutingTest
+{
+protected:
+    void SetUp() override
+    {
+        RoutingTest::SetUp();
+        Router::instance().addRoute(GetPage(QStringLiteral("/trade/event-contract"), QUrl(QStringLiteral("qrc:/p.qml"))));
+        Router::instance().addRoute(GetPage(QStringLiteral("/a"), QUrl(QStringLiteral("qrc:/p.qml"))));
+    }
+    void TearDown() override
+    {
+        setTradeTabSwitcher({});
+        setEventContractEntryRefresher({});
+        setDepositSheetOpener({});
+        eventBus().resetForTest();
+        RoutingTest::TearDown();
+    }
+    void settle()
+    {
+        runFrame();
+        pumpEvents();
+        advance(10);
+        pumpEvents();
+    }
+};
+
+TEST_F(TradeNavigationTest, EventContractEntryEmbedsOrOpensTheStandalonePage)
+{
+    int posted = 0;
+    Subscription sub = eventBus().onSticky<FuturesEventContractTabSelectEvent>(
+        [&](const FuturesEventContractTabSelectEvent&) { ++posted; });
+
+    goEventContractEmbeddedInContractTab(); // no tab shell yet: nothing
+    EXPECT_EQ(stackNames(), QStringList{QStringLiteral("/")});
+
+    QList<TradeTabItem> tabs;
+    setTradeTabSwitcher([&](TradeTabItem t) { tabs << t; });
+    goEventContractEmbeddedInContractTab();
+    EXPECT_EQ(top(), QStringLiteral("/login")) << "a guest signs in first";
+    EXPECT_TRUE(tabs.isEmpty());
+
+    Router::instance().popUntil(QStringLiteral("/"));
+    signIn();
+    struct Case
+    {
+        const char* what;
+        std::function<QCoro::Task<bool>()> refresher;
+        bool embedded;
+    };
+    const Case cases[] = {
+        {"entry on", []() -> QCoro::Task<bool> { co_return true; }, true},
+        {"entry off", []() -> QCoro::Task<bool> { co_return false; }, false},
+        {"refresh fails", []() -> QCoro::Task<bool> { throw std::runtime_error("offline"); co_return true; }, false},
+        {"no event-contract module", {}, false},
+    };
+    for (const auto& c : cases) {
+        Router::instance().toNamed(QStringLiteral("/a"));
+        tabs.clear();
+        posted = 0;
+        setEventContractEntryRefresher(c.refresher);
+        goEventContractEmbeddedInContractTab();
+        settle();
+        EXPECT_EQ(tabs, QList<TradeTabItem>{TradeTabItem::contract}) << c.what;
+        EXPECT_EQ(posted, c.embedded ? 1 : 0) << c.what;
+        if (c.embedded) {
+            EXPECT_EQ(stackNames(), QStringList{QStringLiteral("/")}) << c.what;
+        } else {
+            EXPECT_EQ(stackNames(), (QStringList{QStringLiteral("/"), QStringLiteral("/trade/event-contract")})) << c.what;
+            EXPECT_EQ(Router::instance().top()->arguments.toMap().value(QStringLiteral("source")).toString(),
+                      QStringLiteral("deep_link"))
+                << c.what;
+        }
+        Router::instance().popUntil(QStringLiteral("/"));
+    }
+}
+
+TEST_F(TradeNavigationTest, RechargeOpensTheDepositSheetWhenOneIsInstalled)
+{
+    goRechargePage(); // no deposit module: nothing happens
+    int opened = 0;
+    setDepositSheetOpener([&]() { ++opened; });
+    goRechargePage();
+    EXPECT_EQ(opened, 1);
 }
 
 TEST(KlineKinds, IntervalsAndMarketTypes)

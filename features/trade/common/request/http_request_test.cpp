@@ -3,6 +3,7 @@
 #include "features/trade/common/request/http_request.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -155,3 +156,40 @@ TEST(AmountSteps, AreCheckedInExactDecimals)
 }
 
 } // namespace
+
+TEST(SpotHistoryRecords, PagesVouchersAndWrongTypes)
+{
+    const auto page = SpotDealHistoryModel::fromJson(
+        QJsonDocument::fromJson(R"({"hasPrev":true,"hasNext":"yes","items":[{"tradeId":"7","orderId":"3",
+            "symbol":"btc_usdt","orderSide":"BUY","price":"65000.1","quantity":"0.01","time":1700000000000}]})")
+            .object());
+    EXPECT_TRUE(page.hasPrev);
+    EXPECT_FALSE(page.hasNext) << "a flag of another type reads as false";
+    ASSERT_EQ(page.items.size(), 1);
+    EXPECT_EQ(page.items[0].price, QStringLiteral("65000.1"));
+    EXPECT_EQ(page.items[0].time, 1700000000000);
+    EXPECT_FALSE(page.items[0].fee.has_value());
+
+    const auto orders = SpotHistoryOrderModel::fromJson(QJsonObject());
+    EXPECT_TRUE(orders.items.isEmpty());
+    EXPECT_FALSE(orders.hasNext);
+
+    const auto coupon = CouponModel::fromJson(
+        QJsonDocument::fromJson(R"({"nftId":"n1","currencyId":2,"currency":"usdt","amount":"5","createdTime":9,
+            "status":"UNUSED"})")
+            .object());
+    EXPECT_EQ(coupon.nftId, QStringLiteral("n1"));
+    EXPECT_EQ(coupon.currencyId, 2);
+    EXPECT_EQ(coupon.status, QStringLiteral("UNUSED"));
+
+    const char* broken[] = {
+        R"({"items":{}})",
+        R"({"items":[1]})",
+        R"({"items":[{"price":1.5}]})",
+        R"({"items":[{"time":"soon"}]})",
+    };
+    for (const char* json : broken)
+        EXPECT_THROW(SpotDealHistoryModel::fromJson(QJsonDocument::fromJson(json).object()), RecordParseError) << json;
+    EXPECT_THROW(CouponModel::fromJson(QJsonObject{{QStringLiteral("currencyId"), QStringLiteral("2")}}),
+                 RecordParseError);
+}

@@ -207,3 +207,13 @@ QString scaleString(const Decimal& value, int scale, RoundingMode mode)
     const QString text = StringExt::toDecimalString(value, f).value_or(QString());
     return text.isEmpty() ? QStringLiteral("0") : StringExt::removeGroupingSeparator(text);
 }
+
+Decimal operator|(const Decimal& dividend, const Decimal& divisor)
+{
+    if (divisor.isZero())
+        return Decimal();
+    const auto text = NumExt::shortestText(dividend.toDouble() / divisor.toDouble());
+    if (!text)
+        return Decimal();
+    return Decimal::parse(*text).value_or(Decimal());
+}

@@ -60,3 +60,7 @@ Decimal::Rounding toDecimalRounding(RoundingMode mode);
 
 /// `DecimalEx.scaleString`: exactly `scale` decimals, no grouping ("0" when nothing comes out).
 QString scaleString(const Decimal& value, int scale, RoundingMode mode = RoundingMode::round);
+
+/// `DecimalEx.|`: the quotient through floating point, read back from its shortest text; zero for a
+/// zero divisor and for a quotient too large or too small to write.
+Decimal operator|(const Decimal& dividend, const Decimal& divisor);

@@ -128,3 +128,26 @@ TEST(Countdown, FormatsTimeLeft)
 }
 
 } // namespace
+
+TEST(DecimalDivision, QuotientThroughShortestText)
+{
+    struct Case
+    {
+        const char* dividend;
+        const char* divisor;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        {"1", "3", "0.3333333333333333"},
+        {"10", "4", "2.5"},
+        {"-9", "3", "-3"},
+        {"0.3", "0.1", "2.9999999999999996"}, // floating point, as the helper promises
+        {"1", "0", "0"},
+        {"0", "0", "0"},
+        {"1", "1e-7", "10000000"},
+        {"1", "400000000", "0.0000000025"}, // shortest text "2.5e-09" reads back
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(*Decimal::parse(c.dividend) | *Decimal::parse(c.divisor), *Decimal::parse(c.quotient))
+            << c.dividend << " / " << c.divisor;
+}

@@ -1,7 +1,10 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
 #include "features/trade/common/events/event_bus.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QUrlQuery>
@@ -10,6 +13,17 @@ namespace {
 std::function<void(TradeTabItem)>& switcher()
 {
     static std::function<void(TradeTabItem)> fn;
+    return fn;
+}
+std::function<QCoro::Task<bool>()>& entryRefresher()
+{
+    static std::function<QCoro::Task<bool>()> fn;
+    return fn;
+}
+
+std::function<void()>& depositSheetOpener()
+{
+    static std::function<void()> fn;
     return fn;
 }
 } // namespace
@@ -45,6 +59,50 @@ void goFutureUTradePage(const QString& symbol)
     Router::instance().popUntil(QStringLiteral("/"));
     switcher()(TradeTabItem::contract);
     eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, symbol}, true);
+}
+
+void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher)
+{
+    entryRefresher() = std::move(refresher);
+}
+
+void setDepositSheetOpener(std::function<void()> opener)
+{
+    depositSheetOpener() = std::move(opener);
+}
+
+QCoro::Task<> goEventContractEmbeddedInContractTab()
+{
+    if (!switcher())
+        co_return;
+    const auto* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin()) {
+        Router::instance().toNamed(QStringLiteral("/login"));
+        co_return;
+    }
+    Router::instance().popUntil(QStringLiteral("/"));
+    switcher()(TradeTabItem::contract);
+    bool embedded = false;
+    if (auto refresh = entryRefresher()) {
+        try {
+            embedded = co_await refresh();
+        } catch (const std::exception&) {
+            embedded = false; // an unknown entry falls back to the standalone page
+        }
+    }
+    if (embedded) {
+        // The contract tab builds its pages on the frame after the switch; post once they listen.
+        Clock::instance().afterNextFrame([]() { eventBus().fire(FuturesEventContractTabSelectEvent{}, true); });
+    } else {
+        Router::instance().toNamed(QStringLiteral("/trade/event-contract"),
+                                   QVariantMap{{QStringLiteral("source"), QStringLiteral("deep_link")}});
+    }
+}
+
+void goRechargePage()
+{
+    if (depositSheetOpener())
+        depositSheetOpener()();
 }
 
 void goKlinePage(KlineMarketType marketType, const QString& symbol)

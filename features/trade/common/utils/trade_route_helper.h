@@ -4,6 +4,7 @@
 // trade pages pick up whenever they subscribe.
 #include "features/trade/common/constant/kline_market_type.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,9 +24,18 @@ enum class TradeTabItem { spot, contract };
 void setTradeTabSwitcher(std::function<void(TradeTabItem)> switcher);
 bool hasTradeTabSwitcher();
 
+/// The event-contract module installs its entry check: refresh the entry configuration and answer
+/// whether the contract tab embeds event contracts. Without one (or when it fails) the standalone
+/// page opens.
+void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher);
+/// The deposit module installs how it shows its deposit method sheet on the current screen.
+void setDepositSheetOpener(std::function<void()> opener);
+
 void goSpotTradePage(const QString& symbol, const std::optional<QString>& side = std::nullopt);
 void goFutureUTradePage(const QString& symbol);
+QCoro::Task<> goEventContractEmbeddedInContractTab();
 void goKlinePage(KlineMarketType marketType, const QString& symbol);
 void goTransferPage(const QString& coin, bool futures);
+void goRechargePage();
 void goSpotFeesPage(const QString& title);
 void goUFutresFeesPage(const QString& title);

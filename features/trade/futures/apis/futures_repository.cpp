@@ -55,6 +55,14 @@ QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symb
     co_return FuturesTicker::fromJson(r->toObject());
 }
 
+QCoro::Task<std::optional<QList<FuturesTrade>>> FuturesRepository::deal(QString symbol, int limit)
+{
+    Request::GetArgs args;
+    args.queryParameters = {{QStringLiteral("symbol"), symbol}, {QStringLiteral("limit"), limit}};
+    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/deal"), args);
+    co_return listPayload<FuturesTrade>(r, [](const QJsonObject& o) { return FuturesTrade::fromJson(o); });
+}
+
 QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> FuturesRepository::markPrice(std::optional<QString> symbol)
 {
     Request::GetArgs args;

@@ -24,6 +24,8 @@ public:
     QCoro::Task<std::optional<QList<FuturesKline>>> kline(QString interval, QString symbol,
                                                           std::optional<qint64> endTime = std::nullopt, int limit = 500);
     QCoro::Task<std::optional<FuturesTicker>> ticker(QString symbol);
+    /// The latest public trades of a contract, newest first; nothing when the answer is not a list.
+    QCoro::Task<std::optional<QList<FuturesTrade>>> deal(QString symbol, int limit = 30);
     QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> markPrice(std::optional<QString> symbol = std::nullopt);
     QCoro::Task<std::optional<FuturesMarkIndexPrice>> symbolIndexPrice(QString symbol);
     QCoro::Task<std::optional<QString>> listenKey();

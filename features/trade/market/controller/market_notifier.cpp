@@ -4,6 +4,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
@@ -19,7 +20,13 @@ std::unique_ptr<MarketNotifier>& slot()
 }
 } // namespace
 
-MarketNotifier::MarketNotifier(QObject* parent) : QObject(parent) {}
+MarketNotifier::MarketNotifier(QObject* parent) : QObject(parent)
+{
+    connect(this, &MarketNotifier::changed, this, [this]() {
+        Rx<MarketState>& state = marketProvider();
+        state.set(state().copyWith(std::nullopt, _spotStarList, std::nullopt, std::nullopt, _uStarList));
+    });
+}
 
 MarketNotifier& MarketNotifier::instance()
 {
@@ -32,6 +39,7 @@ MarketNotifier& MarketNotifier::instance()
 void MarketNotifier::resetForTest()
 {
     slot().reset();
+    resetMarketStateForTest();
 }
 
 StarSymbolController* MarketNotifier::star() const

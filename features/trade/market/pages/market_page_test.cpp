@@ -10,6 +10,7 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
+#include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
 #include "features/trade/market/pages/market_page_state.h"
@@ -239,9 +240,11 @@ TEST_F(MarketNotifierTest, SigningOutGoesBackToTheDeviceListAndNeverStoresTheSer
     EXPECT_EQ(n.uStarList(), (QStringList{"btc_usdt", "eth_usdt"})) << "the server's list while signed in";
     EXPECT_EQ(star->serverFutureStars(), n.uStarList());
     EXPECT_EQ(star->futureStars(), QStringList{"sol_usdt"}) << "the shown favourites stay the device's";
+    EXPECT_EQ(marketProvider()().uStarList, n.uStarList()) << "the shared market state follows the notifier";
 
     signOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return n.uStarList() == QStringList{"sol_usdt"}; }, 3000));
+    EXPECT_EQ(marketProvider()().uStarList, QStringList{"sol_usdt"});
 
     const std::optional<bool> added = test_tasks::await(n.addUStar("xrp_usdt"));
     EXPECT_EQ(added, true);
