@@ -151,7 +151,6 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     PerformanceMonitor::instance().resumeEnd(QString());
     logger.d(QStringLiteral("========main build"));
     InitialBinding().dependencies();
-    registerFirstScreenRoutes(router);
     registerFirstScreenControllers();
     addKlineRoutes(router);
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves

@@ -4,34 +4,7 @@
 #include "features/main/nav/nav_controller.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "features/main/splash/splash_controller.h"
-#include "platform/core/clock.h"
 #include "platform/get/get.h"
-#include "platform/router/router.h"
-
-namespace {
-
-// A push of "/" directly over "/splash" leaves the splash below; it goes after the next frame.
-class SplashRouteRemover : public RouteObserver
-{
-public:
-    void didPush(const RouteInfo& route, const RouteInfo* previousRoute) override
-    {
-        if (route.name != QLatin1String("/") || !previousRoute || previousRoute->name != QLatin1String("/splash"))
-            return;
-        const quint64 key = previousRoute->key;
-        Clock::instance().afterNextFrame([key]() { Router::instance().removeRouteByKey(key); });
-    }
-};
-
-} // namespace
-
-void registerFirstScreenRoutes(Router& router)
-{
-    // The pages themselves are in the route table.
-    static SplashRouteRemover remover;
-    router.removeObserver(&remover);
-    router.addObserver(&remover);
-}
 
 void registerFirstScreenControllers()
 {
