@@ -107,6 +107,14 @@ SystemUiOverlayStyle SystemUiOverlayStyleMiddleware::pageSystemOverlay() const
     return style;
 }
 
+void RouterName::addRoutes(Router& router, const QStringList& paths)
+{
+    for (const GetPage& page : routerNames()) {
+        if (paths.contains(page.name) && !router.hasRoute(page.name))
+            router.addRoute(page);
+    }
+}
+
 std::vector<GetPage> RouterName::routerNames()
 {
     std::vector<GetPage> pages;

@@ -39,6 +39,8 @@ public:
     SystemUiOverlayStyle pageSystemOverlay() const;
 };
 
+class Router;
+
 class RouterName
 {
 public:
@@ -49,6 +51,8 @@ public:
     static std::vector<GetPage> routerNames();
     /// The paths of routerNames(), in order.
     static QStringList routePaths();
+    /// Adds the table's routes of these paths that the router lacks (a router holding only some routes).
+    static void addRoutes(Router& router, const QStringList& paths);
     /// Whether the route opens its own page (not the "coming soon" page).
     static bool isBuilt(const QString& path);
     /// The guarded paths.

@@ -12,12 +12,11 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
-#include <algorithm>
 
 namespace {
 
 // The account screens' paths; their pages come from the route table.
-const char* const kRoutes[] = {
+const QStringList kRoutes{
     "/login", "/login/b", "/login/verification", "/login/phoneMerge", "/register/registerCountry",
     "/register/form", "/register/form/b", "/register/verification", "/register/password",
     "/register/selectCountry", "/reset/password", "/reset/verification", "/reset/confirm",
@@ -41,10 +40,7 @@ QCoro::Task<> demoSignIn()
 
 void addAccountRoutes(Router& router)
 {
-    for (const GetPage& page : RouterName::routerNames()) {
-        if (!router.hasRoute(page.name) && std::find(std::begin(kRoutes), std::end(kRoutes), page.name) != std::end(kRoutes))
-            router.addRoute(page);
-    }
+    RouterName::addRoutes(router, kRoutes);
 }
 
 void openSwitchAccountSheet()

@@ -5,12 +5,11 @@
 #include "features/common/pages/qr_code_scan_controller.h"
 #include "platform/router/router.h"
 
-#include <algorithm>
 
 namespace {
 
 // The security screens' paths; their pages come from the route table.
-const char* const kRoutes[] = {
+const QStringList kRoutes{
     "/security/changePassword", "/login/scanConfirm",   "/login/scanRetry",      "/security/centerHome",
     "/security/gaSuccess",      "/security/gaHome",      "/security/gaSecretKey", "/security/gaForm",
     "/security/emailForm",      "/security/emailHome",   "/security/mobileHome",  "/security/mobileEnable",
@@ -21,10 +20,7 @@ const char* const kRoutes[] = {
 
 void addSecurityRoutes(Router& router)
 {
-    for (const GetPage& page : RouterName::routerNames()) {
-        if (!router.hasRoute(page.name) && std::find(std::begin(kRoutes), std::end(kRoutes), page.name) != std::end(kRoutes))
-            router.addRoute(page);
-    }
+    RouterName::addRoutes(router, kRoutes);
 }
 
 void installSecurityFeature()
