@@ -17,39 +17,7 @@ const bool kRegistered =
 
 } // namespace
 
-SecurityEmailHomeController::SecurityEmailHomeController(QObject* parent) : SecurityCenterHomeController(parent) {}
-
-void SecurityEmailHomeController::onInit()
-{
-    SecurityCenterHomeController::onInit();
-    account_flow::start(_getSecurityLevel());
-}
-
-QCoro::Task<> SecurityEmailHomeController::_getSecurityLevel()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    const std::optional<QJsonObject> data = co_await UserFaRepository::shared().getSecurityLevel(false);
-    if (!*alive || !data || data->isEmpty())
-        co_return;
-    _securityLevel = UserSecurityLevel::fromJson(*data);
-    Q_EMIT securityLevelChanged();
-}
-
-QCoro::Task<> SecurityEmailHomeController::refreshData()
-{
-    // The page may close while either answer is on its way.
-    const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    co_await getBindStatus(false);
-    if (*alive)
-        co_await _getSecurityLevel();
-    Loading::dismiss();
-}
-
-void SecurityEmailHomeController::startRefresh()
-{
-    account_flow::start(refreshData());
-}
+SecurityEmailHomeController::SecurityEmailHomeController(QObject* parent) : SecurityItemHomeController(parent) {}
 
 void SecurityEmailHomeController::handleChangeEmail()
 {

@@ -34,39 +34,7 @@ void openMobileBind(const char* value)
 
 } // namespace
 
-SecurityMobileHomeController::SecurityMobileHomeController(QObject* parent) : SecurityCenterHomeController(parent) {}
-
-void SecurityMobileHomeController::onInit()
-{
-    SecurityCenterHomeController::onInit();
-    account_flow::start(_getSecurityLevel());
-}
-
-QCoro::Task<> SecurityMobileHomeController::_getSecurityLevel()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    const std::optional<QJsonObject> data = co_await UserFaRepository::shared().getSecurityLevel(false);
-    if (!*alive || !data || data->isEmpty())
-        co_return;
-    _securityLevel = UserSecurityLevel::fromJson(*data);
-    Q_EMIT securityLevelChanged();
-}
-
-QCoro::Task<> SecurityMobileHomeController::refreshData()
-{
-    // The page may close while either answer is on its way.
-    const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    co_await getBindStatus(false);
-    if (*alive)
-        co_await _getSecurityLevel();
-    Loading::dismiss();
-}
-
-void SecurityMobileHomeController::startRefresh()
-{
-    account_flow::start(refreshData());
-}
+SecurityMobileHomeController::SecurityMobileHomeController(QObject* parent) : SecurityItemHomeController(parent) {}
 
 QPair<QString, QVariantMap> SecurityMobileHomeController::verifyTarget() const
 {

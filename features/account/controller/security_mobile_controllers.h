@@ -1,11 +1,11 @@
 #pragma once
 // The mobile home (the number, the SMS verification switch, replacing the number) and the
 // verification page that switches SMS verification on or off.
-#include "features/account/controller/security_center_home_controller.h"
+#include "features/account/controller/security_item_home_controller.h"
 #include "features/account/controller/security_verification_controller.h"
 #include "features/account/models/security_models.h"
 
-class SecurityMobileHomeController : public SecurityCenterHomeController
+class SecurityMobileHomeController : public SecurityItemHomeController
 {
     Q_OBJECT
     Q_PROPERTY(bool mobileBound READ mobileBound NOTIFY bindStateChanged)
@@ -14,27 +14,19 @@ class SecurityMobileHomeController : public SecurityCenterHomeController
 
 public:
     explicit SecurityMobileHomeController(QObject* parent = nullptr);
-    void onInit() override;
 
     bool mobileBound() const { return security_items::isBound(_state.mobile); }
     bool showChange() const { return mobileBound() && _state.boundCount > 1; }
     QString levelMobile() const { return _securityLevel ? _securityLevel->mobile.value_or(QString()) : QString(); }
 
-    QCoro::Task<> _getSecurityLevel();
-    QCoro::Task<> refreshData();
-    Q_INVOKABLE void startRefresh();
     Q_INVOKABLE void handleVerify();
     Q_INVOKABLE void handleChangeMobile();
     /// The route and arguments the SMS row opens, or "" for the risk dialog / nothing.
     QPair<QString, QVariantMap> verifyTarget() const;
     QString riskContentKey() const;
 
-Q_SIGNALS:
-    void securityLevelChanged();
-
 private:
     void handleEnableOther();
-    std::optional<UserSecurityLevel> _securityLevel;
 };
 
 class SecurityMobileEnableController : public SecurityVerificationController
