@@ -130,12 +130,17 @@ json SandboxSpotTrading::dealJson(const Deal& x) const
     j["orderId"] = std::to_string(x.orderId);
     j["symbol"] = s(x.symbol);
     j["orderSide"] = s(x.side);
+    j["orderType"] = s(x.type);
+    if (const auto* inst = _server.simulator().find(x.symbol)) {
+        j["baseCurrency"] = s(inst->base.toLower());
+        j["quoteCurrency"] = s(inst->quote.toLower());
+    }
     j["price"] = d(x.price);
     j["quantity"] = d(x.quantity);
     j["quoteQty"] = d(x.quoteQty);
     j["fee"] = d(x.fee);
     j["feeCurrency"] = s(x.feeCurrency);
-    j["takerMaker"] = "TAKER";
+    j["takerMaker"] = x.taker ? "TAKER" : "MAKER";
     j["time"] = x.time;
     return j;
 }
@@ -196,6 +201,9 @@ void SandboxSpotTrading::fill(const QString& user, Account& a, Order& o, const D
     deal.time = now;
     deal.symbol = o.symbol;
     deal.side = o.side;
+    deal.type = o.type;
+    // A resting limit order is filled as the maker.
+    deal.taker = o.type != QLatin1String("LIMIT");
     deal.price = price;
     deal.quantity = qty;
     deal.quoteQty = quoteQty;
@@ -491,7 +499,7 @@ void SandboxSpotTrading::installRoutes()
             [&](const Order& o) {
                 return matches(o.symbol, r, "symbol") && matches(o.side, r, "side") && matches(o.type, r, "type")
                        && matches(o.state, r, "state") && inRange(o.time, r)
-                       && !(hide && o.state == QLatin1String("CANCELED"));
+                       && !(hide && (o.state == QLatin1String("CANCELED") || o.state == QLatin1String("EXPIRED")));
             },
             [this](const Order& o) { return restJson(o); }));
     });
@@ -518,7 +526,8 @@ void SandboxSpotTrading::installRoutes()
         return SandboxReply::okJson(cursorPage(
             account(user).deals, r,
             [&](const Deal& x) {
-                return matches(x.symbol, r, "symbol") && matches(x.side, r, "side") && inRange(x.time, r)
+                return matches(x.symbol, r, "symbol") && matches(x.side, r, "orderSide") && matches(x.side, r, "side")
+                       && inRange(x.time, r)
                        && (orderId.isEmpty() || QString::number(x.orderId) == orderId);
             },
             [this](const Deal& x) { return dealJson(x); }));

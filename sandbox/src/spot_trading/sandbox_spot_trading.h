@@ -33,8 +33,9 @@ public:
     struct Deal
     {
         qint64 id = 0, orderId = 0, time = 0;
-        QString symbol, side, feeCurrency;
+        QString symbol, side, feeCurrency, type;
         Decimal price, quantity, quoteQty, fee;
+        bool taker = true;
     };
     struct Holding
     {

@@ -34,6 +34,10 @@ SpotDeal SpotDeal::fromJson(const QJsonObject& j)
     d.orderSide = text(j, "orderSide"), d.price = text(j, "price"), d.quantity = text(j, "quantity");
     d.quoteQty = text(j, "quoteQty"), d.fee = text(j, "fee"), d.feeCurrency = text(j, "feeCurrency");
     d.takerMaker = text(j, "takerMaker"), d.time = integer(j, "time");
+    d.orderType = text(j, "orderType"), d.baseCurrency = text(j, "baseCurrency");
+    d.quoteCurrency = text(j, "quoteCurrency"), d.nftId = text(j, "nftId"), d.symbolType = text(j, "symbolType");
+    for (const char* key : {"deductFeeAmount", "realFeeAmount", "useCouponAmount", "useCouponCurrency"})
+        text(j, key);
     return d;
 }
 
@@ -131,9 +135,10 @@ QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelOrder(QString orderId)
     co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/order?orderId=") + orderId);
 }
 
-QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelAllOrder(QString symbol)
+QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelAllOrder(std::optional<QString> symbol)
 {
-    QJsonObject body{{QStringLiteral("symbol"), symbol}, {QStringLiteral("bizType"), QStringLiteral("SPOT")}};
+    QJsonObject body{{QStringLiteral("symbol"), symbol ? QJsonValue(*symbol) : QJsonValue()},
+                     {QStringLiteral("bizType"), QStringLiteral("SPOT")}};
     co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/open-order"), QJsonValue(body));
 }
 
@@ -145,8 +150,8 @@ QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotTradeRepository::getTradeEn
     co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
 
-QCoro::Task<std::optional<SpotHistoryOrderModel>>
-SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
+QCoro::Task<std::optional<QJsonObject>>
+SpotTradeRepository::getSpotHistoryListRaw(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
@@ -157,11 +162,20 @@ SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hide
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
-    co_return SpotHistoryOrderModel::fromJson(r->toObject());
+    co_return r->toObject();
 }
 
-QCoro::Task<std::optional<SpotDealHistoryModel>>
-SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
+QCoro::Task<std::optional<SpotHistoryOrderModel>>
+SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
+{
+    const auto r = co_await getSpotHistoryListRaw(fromId, hideCancelled, f);
+    if (!r)
+        co_return std::nullopt;
+    co_return SpotHistoryOrderModel::fromJson(*r);
+}
+
+QCoro::Task<std::optional<QJsonObject>>
+SpotTradeRepository::getHistoryDealRaw(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
@@ -171,7 +185,16 @@ SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f,
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
-    co_return SpotDealHistoryModel::fromJson(r->toObject());
+    co_return r->toObject();
+}
+
+QCoro::Task<std::optional<SpotDealHistoryModel>>
+SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
+{
+    const auto r = co_await getHistoryDealRaw(fromId, f, orderId);
+    if (!r)
+        co_return std::nullopt;
+    co_return SpotDealHistoryModel::fromJson(*r);
 }
 
 QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetail(QString orderId)

@@ -29,6 +29,7 @@ struct SpotDeal
 {
     std::optional<QString> tradeId, orderId, symbol, orderSide, price, quantity, quoteQty, fee, feeCurrency,
         takerMaker;
+    std::optional<QString> orderType, baseCurrency, quoteCurrency, nftId, symbolType;
     std::optional<qint64> time;
     static SpotDeal fromJson(const QJsonObject& json);
 };
@@ -69,12 +70,18 @@ public:
                                            std::optional<QString> quoteQty, int side);
     QCoro::Task<ApiClient::Data> modifyOrder(QJsonObject body);
     QCoro::Task<ApiClient::Data> cancelOrder(QString orderId);
-    QCoro::Task<ApiClient::Data> cancelAllOrder(QString symbol);
+    /// No symbol cancels the open orders of every symbol.
+    QCoro::Task<ApiClient::Data> cancelAllOrder(std::optional<QString> symbol);
     QCoro::Task<std::optional<QList<SpotOrderInfo>>> getTradeEntrust();
     QCoro::Task<std::optional<SpotHistoryOrderModel>> getSpotHistoryList(std::optional<QString> fromId,
                                                                          bool hideCancelled, ScreenData filter);
     QCoro::Task<std::optional<SpotDealHistoryModel>> getHistoryDeal(std::optional<QString> fromId, ScreenData filter,
                                                            std::optional<QString> orderId = std::nullopt);
+    /// The two history answers as the server sent them (the lists need to see which keys came).
+    QCoro::Task<std::optional<QJsonObject>> getSpotHistoryListRaw(std::optional<QString> fromId, bool hideCancelled,
+                                                                  ScreenData filter);
+    QCoro::Task<std::optional<QJsonObject>> getHistoryDealRaw(std::optional<QString> fromId, ScreenData filter,
+                                                              std::optional<QString> orderId);
     QCoro::Task<std::optional<SpotOrderInfo>> getSpotOrderDetail(QString orderId);
     QCoro::Task<std::optional<SpotCoinAmountModel>> getCoinAmount();
     QCoro::Task<std::optional<QList<CouponModel>>> getCouponList(QString currency);

@@ -3,6 +3,8 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/constant/user_info_manager.h"
 
+#include <algorithm>
+
 using namespace web_socket;
 
 SpotTradeWsRepository::~SpotTradeWsRepository()
@@ -84,19 +86,54 @@ void SpotTradeWsRepository::didReceiveBalanceChange(const SpotBalance& balance)
         delegate->didReceiveTradeAssetChanged(_available);
 }
 
+namespace {
+// Newest first; orders without a time go last.
+void sortByTime(QList<SpotOrderInfo>& orders)
+{
+    std::stable_sort(orders.begin(), orders.end(), [](const SpotOrderInfo& a, const SpotOrderInfo& b) {
+        if (!a.time || !b.time)
+            return a.time.has_value() && !b.time.has_value();
+        return *a.time > *b.time;
+    });
+}
+} // namespace
+
+QList<SpotOrderInfo> SpotTradeWsRepository::mergeOrder(QList<SpotOrderInfo> orders, const SpotOrderInfo& order)
+{
+    const QString state = order.state.value_or(QString());
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        if (orders[i].orderId == order.orderId) {
+            at = i;
+            break;
+        }
+    }
+    if (state == QLatin1String("NEW")) {
+        if (at >= 0)
+            orders[at] = order;
+        else
+            orders.append(order);
+        sortByTime(orders);
+    } else if (state == QLatin1String("PARTIALLY_FILLED")) {
+        if (at >= 0) {
+            orders[at] = order;
+        } else {
+            orders.append(order);
+            sortByTime(orders);
+        }
+    } else {
+        orders.removeIf([&](const SpotOrderInfo& o) { return o.orderId == order.orderId; });
+    }
+    return orders;
+}
+
 void SpotTradeWsRepository::didReceiveOrderChange(const SpotOrderInfo& order)
 {
     if (!_order.isValid())
         return;
-    bool replaced = false;
-    for (auto& o : _orders) {
-        if (o.orderId == order.orderId) {
-            o = order;
-            replaced = true;
-        }
-    }
-    if (!replaced)
-        _orders.prepend(order);
+    // Orders of another business are not ours to list, but still count as a delivery.
+    if (!order.bt || *order.bt == bizType)
+        _orders = mergeOrder(_orders, order);
     if (delegate)
         delegate->didReceiveTradeOrderChanged(_orders);
 }

@@ -11,7 +11,13 @@ public:
     ~SpotTradeWsRepository() override;
 
     void didReceiveBalanceChange(const SpotBalance& balance) override;
+    /// Applies one pushed order to the open list: a new order is placed by time (newest first), a
+    /// partly filled one keeps its place, any other state leaves the list.
     void didReceiveOrderChange(const SpotOrderInfo& order) override;
+    /// Drops the order channel (the list stays).
+    void stopOrderFollow() { _removeTradeOrderFollow(); }
+    /// The open-order list after one pushed change.
+    static QList<SpotOrderInfo> mergeOrder(QList<SpotOrderInfo> orders, const SpotOrderInfo& order);
 
 protected:
     QCoro::Task<> _getOrdering() override;

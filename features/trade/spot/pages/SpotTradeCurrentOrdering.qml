@@ -1,0 +1,116 @@
+import QtQuick
+import App
+
+// The open orders under the trade form: the hide-other-pairs box and "Cancel All", then one row per
+// shown order; the sign-in placeholder when nobody is signed in.
+ListView {
+    id: root
+    property SpotTradePageState pageState: null
+    property SpotTradeCurrentOrderingState listState: SpotTradeCurrentOrderingState { pageState: root.pageState }
+    readonly property int ordersCount: root.listState.ordersCount
+
+    function openModify(row) {
+        BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/ModifyOrderDialog.qml",
+            { order: row, isCurrentSymbol: !!root.pageState && row.symbol === root.pageState.symbol,
+              initCurrentMarketPrice: root.pageState ? root.pageState.lastPrice : "",
+              tickerSource: root.pageState, host: root.listState },
+            "", { isScrollControlled: true })
+    }
+
+    objectName: "spotTradeCurrentOrdering"
+    clip: true
+    model: root.listState.signedIn ? root.listState.model : null
+    header: Item {
+        width: root.width
+        height: root.listState.signedIn ? 36 : signedOut.implicitHeight
+        Item {
+            visible: root.listState.signedIn
+            anchors.fill: parent
+            AppCheckboxView {
+                objectName: "hideOtherPairs"
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                iconSize: 14
+                gap: 4
+                checked: root.listState.hideOtherPairs
+                label: Lt.text("spot_hidden_other_symbol")
+                onChanged: (v) => root.listState.hideOtherPairs = v
+            }
+            Rectangle {
+                objectName: "cancelAllOrders"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: root.listState.shownCount > 0 ? 1 : 0
+                enabled: root.listState.shownCount > 0
+                width: cancelAllText.implicitWidth + 20
+                height: 24
+                radius: 12
+                color: AppTheme.colors.pageTertiary
+                Text {
+                    id: cancelAllText
+                    anchors.centerIn: parent
+                    text: Lt.text("spot_cancel_all")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.listState.cancelAll() }
+            }
+        }
+        Column {
+            id: signedOut
+            objectName: "ordersSignIn"
+            visible: !root.listState.signedIn
+            width: parent.width
+            topPadding: 24
+            spacing: 12
+            ExImage { anchors.horizontalCenter: parent.horizontalCenter; name: "icon_no_data" }
+            Rectangle {
+                objectName: "ordersSignInButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: signInText.implicitWidth + 40
+                height: 32
+                radius: 16
+                color: AppTheme.colors.btnPrimary
+                Text {
+                    id: signInText
+                    anchors.centerIn: parent
+                    text: Lt.text("login")
+                    color: AppTheme.colors.textOnBtn
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                MouseArea { anchors.fill: parent; onClicked: Router.push("/login") }
+            }
+        }
+    }
+    delegate: Item {
+        required property var item
+        width: root.width
+        height: row.implicitHeight + 12
+        CurrentOrderItem {
+            id: row
+            objectName: "openOrderRow"
+            x: 16; y: 12
+            width: parent.width - 32
+            row: item
+            tappable: true
+            onTapped: (symbol) => root.listState.symbolTap(symbol)
+            onCancel: (orderId) => root.listState.cancelOrder(orderId)
+            onModify: (r) => root.openModify(r)
+        }
+    }
+    footer: Item {
+        width: root.width
+        height: empty.visible ? empty.implicitHeight : 0
+        EmptyDataWidget {
+            id: empty
+            objectName: "noOrders"
+            visible: root.listState.signedIn && root.listState.shownCount === 0
+            width: parent.width
+            topSpace: 16
+            bottomSpace: 16
+            message: Lt.text("no_orders")
+        }
+    }
+}

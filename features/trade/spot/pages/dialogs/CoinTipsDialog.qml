@@ -1,0 +1,93 @@
+import QtQuick
+import App
+
+// The notice for tokens whose supply is rebased daily: the rebase schedule in UTC+8, "Confirm" and
+// "Do Not Show Again Today".
+Column {
+    id: root
+    /// The lower-case token code.
+    property string coin: "xfr"
+    readonly property string code: root.coin.toUpperCase()
+
+    function fill(key, first, second) {
+        let t = Lt.text(key).replace("%1$s", first)
+        return second === undefined ? t : t.replace("%2$s", second)
+    }
+
+    objectName: "coinTipsDialog"
+    width: parent ? parent.width : 311
+    topPadding: 22
+    spacing: 0
+
+    SpotCoinTips { id: tips }
+
+    Text {
+        objectName: "coinTipsTitle"
+        x: 32
+        width: root.width - 64
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: root.fill("coin_content1", root.code)
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(16)
+        font.weight: Font.DemiBold
+    }
+    Flickable {
+        width: root.width
+        height: 250
+        clip: true
+        contentHeight: body.implicitHeight + 32
+        Column {
+            id: body
+            x: 16; y: 16
+            width: root.width - 32
+            spacing: 10
+            component Para: Text {
+                width: body.width
+                wrapMode: Text.Wrap
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            Para { text: root.fill("coin_content2", root.code) }
+            Para { text: Lt.text("coin_content3"); font.bold: true; color: AppTheme.colors.textPrimary }
+            Para { objectName: "coinTipsSupply"; text: root.fill("coin_content4", tips.supplyTime(root.coin)) }
+            Para { text: Lt.text("coin_content5"); font.pointSize: ScreenUtil.spFont(11) }
+            Para { objectName: "coinTipsPause"; text: root.fill("coin_content6", root.code, tips.pauseTime(root.coin)) }
+            Para { text: root.fill("coin_content7", root.code) }
+            Para { text: root.fill("coin_content8", root.code) }
+            Para { text: root.fill("coin_content9", root.code) }
+            Para { text: Lt.text("coin_content10") }
+        }
+    }
+    Rectangle {
+        objectName: "coinTipsConfirm"
+        x: 20
+        width: root.width - 40
+        height: 40
+        radius: 5
+        color: AppTheme.colors.btnPrimary
+        Text {
+            anchors.centerIn: parent
+            text: Lt.text("confirm")
+            color: AppTheme.colors.textOnBtn
+            font.pointSize: ScreenUtil.spFont(14)
+        }
+        MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
+    }
+    Text {
+        objectName: "coinTipsNotToday"
+        anchors.horizontalCenter: parent.horizontalCenter
+        topPadding: 12
+        bottomPadding: 12
+        text: Lt.text("today_no_show")
+        color: AppTheme.colors.textTertiary
+        font.pointSize: ScreenUtil.spFont(12)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                tips.doNotShowToday(root.coin)
+                Router.closeDialog()
+            }
+        }
+    }
+}

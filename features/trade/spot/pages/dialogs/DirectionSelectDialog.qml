@@ -1,0 +1,42 @@
+import QtQuick
+import App
+
+// The side filter: All, Buy and Sell side by side; a tap closes the sheet with {selectSide, index}.
+Item {
+    id: root
+    /// -1 for all, 0 buy, 1 sell.
+    property int selectSide: -1
+
+    objectName: "directionSelectDialog"
+    width: parent ? parent.width : 375
+    implicitHeight: 24 + 38 + 40
+
+    Row {
+        x: 16; y: 24
+        spacing: 12
+        Repeater {
+            model: [{ side: -1, title: Lt.text("all") }, { side: 0, title: Lt.text("trade_side_buy") },
+                    { side: 1, title: Lt.text("trade_side_sell") }]
+            delegate: SelectableContainer {
+                required property var modelData
+                required property int index
+                objectName: "direction" + index
+                width: (root.width - 32 - 24) / 3
+                height: 38
+                selected: modelData.side === root.selectSide
+                hideCheckMark: true
+                Text {
+                    width: parent.width
+                    height: 38
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: modelData.title
+                    color: parent.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(16)
+                    font.weight: Font.Medium
+                }
+                onTap: Router.closeBottomSheet({ selectSide: modelData.side, index: index })
+            }
+        }
+    }
+}

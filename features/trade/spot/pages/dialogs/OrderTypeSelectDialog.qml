@@ -1,0 +1,41 @@
+import QtQuick
+import App
+
+// The order-type sheet's rows: limit then market, the current one ticked; a tap closes the sheet
+// with the row's value (0 limit, 1 market).
+Column {
+    id: root
+    property int orderType: 0
+
+    objectName: "orderTypeSelectDialog"
+    width: parent ? parent.width : 375
+
+    Repeater {
+        model: [Lt.text("limit_order"), Lt.text("market_order")]
+        delegate: Rectangle {
+            required property string modelData
+            required property int index
+            objectName: "orderTypeRow" + index
+            width: root.width
+            height: 56
+            color: AppTheme.colors.pageSecondary
+            Text {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(16)
+            }
+            SafeSvgAsset {
+                objectName: "orderTypeCheck" + index
+                visible: index === root.orderType
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12; height: 12
+                path: "assets/image/svg/icon_sheet_select.svg"
+            }
+            MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet(index) }
+        }
+    }
+}

@@ -1,0 +1,286 @@
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
+
+#include "common/widgets/date_scroll_view/date_range_picker.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/widgets/orders/spot_order_lists.h"
+#include "platform/preferences/preferences.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QPointer>
+
+// ---- modify ------------------------------------------------------------------------------------
+
+ModifyOrderDialogState::ModifyOrderDialogState(QObject* parent) : QObject(parent) {}
+
+ModifyOrderDialogState::~ModifyOrderDialogState() { close(); }
+
+void ModifyOrderDialogState::setOrder(const QVariantMap& order)
+{
+    _order = order;
+    _config = SpotMarketConfigRepository::instance().getSpotMarketConfig(symbol());
+    Q_EMIT changed();
+}
+
+void ModifyOrderDialogState::setIsCurrentSymbol(bool current)
+{
+    if (_current == current)
+        return;
+    _current = current;
+    Q_EMIT changed();
+}
+
+void ModifyOrderDialogState::setCurrentMarketPrice(const QString& price)
+{
+    if (_price == price)
+        return;
+    _price = price;
+    Q_EMIT changed();
+}
+
+QString ModifyOrderDialogState::displayName() const
+{
+    return _config ? _config->displayName.value_or(QString()) : QString();
+}
+QString ModifyOrderDialogState::baseCurrency() const
+{
+    return _config ? _config->baseCurrency.value_or(QString()).toUpper() : QString();
+}
+QString ModifyOrderDialogState::quoteCurrency() const
+{
+    return _config ? _config->quoteCurrency.value_or(QString()).toUpper() : QString();
+}
+int ModifyOrderDialogState::pricePrecision() const
+{
+    return _config && _config->pricePrecision ? int(*_config->pricePrecision) : 8;
+}
+int ModifyOrderDialogState::quantityPrecision() const
+{
+    return _config && _config->quantityPrecision ? int(*_config->quantityPrecision) : 8;
+}
+
+namespace {
+QString initial(const QVariant& value, int scale)
+{
+    DecimalFormat f;
+    f.scale = scale;
+    f.isNeedGroupSeparator = false;
+    return StringExt::toDecimalString(value.toString(), f).value_or(QString());
+}
+} // namespace
+
+QString ModifyOrderDialogState::initialPrice() const { return initial(_order.value(QStringLiteral("price")), pricePrecision()); }
+QString ModifyOrderDialogState::initialQuantity() const
+{
+    return initial(_order.value(QStringLiteral("origQty")), quantityPrecision());
+}
+
+QString ModifyOrderDialogState::latestPriceText() const
+{
+    const QString quote = quoteCurrency();
+    if (_price.isEmpty() || quote.isEmpty())
+        return quote.isEmpty() ? QString() : quote;
+    DecimalFormat f;
+    f.scale = _config && _config->pricePrecision ? int(*_config->pricePrecision) : 18;
+    f.minDigits = f.scale;
+    const auto text = StringExt::toDecimalString(_price, f);
+    return text ? *text + QLatin1Char(' ') + quote : quote;
+}
+
+QVariantMap ModifyOrderDialogState::confirmation(const QString& price, const QString& quantity) const
+{
+    return {{QStringLiteral("orderId"), _order.value(QStringLiteral("orderId")).toString()},
+            {QStringLiteral("price"), price},
+            {QStringLiteral("quantity"), quantity}};
+}
+
+void ModifyOrderDialogState::open()
+{
+    if (_current || symbol().isEmpty())
+        return;
+    if (!_ticker)
+        _ticker = std::make_unique<SpotTickerRepository>(this);
+    _ticker->startTickerFollow(symbol());
+}
+
+void ModifyOrderDialogState::close()
+{
+    if (_ticker)
+        _ticker->stopTickerFollow();
+    _ticker.reset();
+}
+
+void ModifyOrderDialogState::didReceiveTickerData(const TickerModel& ticker)
+{
+    if (ticker.symbol != symbol() || !ticker.lastPrice)
+        return;
+    setCurrentMarketPrice(*ticker.lastPrice);
+}
+
+// ---- pair picker -------------------------------------------------------------------------------
+
+SpotSymbolSelectDialogState::SpotSymbolSelectDialogState(QObject* parent) : QObject(parent)
+{
+    _model.setReader([this](int row) -> QVariant {
+        if (row < 0 || row >= _shown.size())
+            return {};
+        const auto& c = _shown[row];
+        const QString symbol = c.symbol.value_or(QString());
+        QString name = c.displayName.value_or(QString()).replace(QLatin1Char('_'), QLatin1Char('/'));
+        return QVariantMap{{QStringLiteral("symbol"), symbol},
+                           {QStringLiteral("name"), name},
+                           {QStringLiteral("selected"), !_selected.isEmpty() && symbol == _selected}};
+    });
+    setConfigs(SpotMarketConfigRepository::instance().getAllMarketConfig());
+}
+
+void SpotSymbolSelectDialogState::setConfigs(const QList<SpotMarketConfig>& configs)
+{
+    _configs = configs;
+    rebuild();
+}
+
+void SpotSymbolSelectDialogState::setSelectedSymbol(const QString& symbol)
+{
+    QString found;
+    for (const auto& c : std::as_const(_configs)) {
+        if (!symbol.isEmpty() && c.symbol == symbol)
+            found = symbol;
+    }
+    _selected = found;
+    rebuild();
+}
+
+void SpotSymbolSelectDialogState::setSearch(const QString& text)
+{
+    if (_search == text)
+        return;
+    _search = text;
+    rebuild();
+}
+
+void SpotSymbolSelectDialogState::rebuild()
+{
+    _shown.clear();
+    const QString needle = _search.toLower();
+    for (const auto& c : std::as_const(_configs)) {
+        const QString name = c.displayName.value_or(QString()), symbol = c.symbol.value_or(QString());
+        if (!c.displayName && !c.symbol)
+            continue;
+        if (name.toLower().contains(needle) || symbol.toLower().contains(needle))
+            _shown.append(c);
+    }
+    _model.reset(int(_shown.size()));
+    Q_EMIT changed();
+}
+
+// ---- filter sheet ------------------------------------------------------------------------------
+
+QVariantMap SpotScreenDialogState::values() const
+{
+    return {{QStringLiteral("screenType"), _type},     {QStringLiteral("symbol"), _symbol},
+            {QStringLiteral("side"), _side},           {QStringLiteral("orderType"), _orderType},
+            {QStringLiteral("orderStatus"), _status},  {QStringLiteral("startTime"), _start},
+            {QStringLiteral("endTime"), _end}};
+}
+
+void SpotScreenDialogState::setValues(const QVariantMap& v)
+{
+    _type = v.value(QStringLiteral("screenType"), QStringLiteral("all")).toString();
+    _symbol = v.value(QStringLiteral("symbol")).toString();
+    _side = v.value(QStringLiteral("side"), -1).toInt();
+    _orderType = v.value(QStringLiteral("orderType"), -1).toInt();
+    _status = v.value(QStringLiteral("orderStatus")).toString();
+    const auto [s, e] = getSubtractDay(30);
+    _start = v.value(QStringLiteral("startTime"), s).toLongLong();
+    _end = v.value(QStringLiteral("endTime"), e).toLongLong();
+    setLastDayState();
+}
+
+void SpotScreenDialogState::setSide(int side)
+{
+    _side = side;
+    Q_EMIT changed();
+}
+void SpotScreenDialogState::setOrderType(int type)
+{
+    _orderType = type;
+    Q_EMIT changed();
+}
+void SpotScreenDialogState::setOrderStatus(const QString& status)
+{
+    _status = status;
+    Q_EMIT changed();
+}
+
+QString SpotScreenDialogState::startText() const
+{
+    return QDateTime::fromMSecsSinceEpoch(_start).toString(QStringLiteral("yyyy-MM-dd"));
+}
+QString SpotScreenDialogState::endText() const
+{
+    return QDateTime::fromMSecsSinceEpoch(_end).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void SpotScreenDialogState::setLastDays(int days)
+{
+    std::tie(_start, _end) = getSubtractDay(days);
+    setLastDayState();
+}
+
+void SpotScreenDialogState::setRange(qint64 startMs, qint64 endMs)
+{
+    _start = startMs;
+    _end = endMs;
+    setLastDayState();
+}
+
+void SpotScreenDialogState::pickRange(bool isSelectStart)
+{
+    [](QPointer<SpotScreenDialogState> self, QDateTime start, QDateTime end, bool editStart) -> QCoro::Task<> {
+        const auto range = co_await DateRangePicker::show(start, end, editStart);
+        if (self && range)
+            self->setRange(range->startTime, range->endTime);
+    }(this, QDateTime::fromMSecsSinceEpoch(_start), QDateTime::fromMSecsSinceEpoch(_end), isSelectStart);
+}
+
+void SpotScreenDialogState::reset()
+{
+    _symbol.clear();
+    _status.clear();
+    _side = _orderType = -1;
+    setLastDays(30);
+}
+
+void SpotScreenDialogState::setLastDayState()
+{
+    auto is = [this](int n) {
+        const auto [s, e] = getSubtractDay(n);
+        return _start == s && _end == e;
+    };
+    _last7 = is(7), _last30 = is(30), _last90 = is(90);
+    Q_EMIT changed();
+}
+
+// ---- coin notice -------------------------------------------------------------------------------
+
+QString SpotCoinTips::supplyTime(const QString& coin)
+{
+    return coin.toLower() == QLatin1String("auscm") ? QStringLiteral("9:50 ~ 10:30") : QStringLiteral("18:00");
+}
+
+QString SpotCoinTips::pauseTime(const QString& coin)
+{
+    return coin.toLower() == QLatin1String("auscm") ? QStringLiteral("9:00 ~ 10:50") : QStringLiteral("17:00 ~ 18:50");
+}
+
+void SpotCoinTips::doNotShowToday(const QString& coin)
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString c = coin.toLower();
+    if (c != QLatin1String("auscm") && c != QLatin1String("xfr"))
+        return;
+    Preferences::instance()->setBool(c + QStringLiteral("NotShow"), true);
+    Preferences::instance()->setString(c + QStringLiteral("ShowTime"), today);
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import App
+
+// "Order Details": the order's head, then its fills, reloaded each time the page shows.
+Rectangle {
+    id: root
+    property var routeArguments: ({})
+    property HistoryOrderDetailState state: HistoryOrderDetailState {}
+    readonly property var head: root.state.head
+
+    objectName: "historyOrderDetailWidget"
+    color: AppTheme.colors.bgCommonPrimary
+    Component.onCompleted: {
+        if (root.routeArguments && root.routeArguments.order)
+            root.state.order = root.routeArguments.order
+        root.state.onVisible()
+    }
+    onVisibleChanged: if (visible) root.state.onVisible()
+
+    component Line: Item {
+        property string caption
+        property string value
+        property bool copyable: false
+        width: parent ? parent.width : 0
+        height: 28
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.caption
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+        Text {
+            objectName: parent.objectName + "Value"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.value
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+            MouseArea { anchors.fill: parent; enabled: parent.parent.copyable; onClicked: root.state.copyOrderId() }
+        }
+    }
+
+    AppNavBar {
+        id: bar
+        width: parent.width
+        title: Lt.text("spot_order_details")
+    }
+
+    Component {
+        id: headComponent
+        Column {
+            width: list.width
+            padding: 16
+            spacing: 4
+            Item {
+                width: parent.width - 32
+                height: 48
+                Column {
+                    spacing: 6
+                    Text {
+                        objectName: "detailPair"
+                        text: root.head.pair || ""
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(20)
+                        font.weight: Font.DemiBold
+                    }
+                    Row {
+                        spacing: 4
+                        SpotOrderTag { text: root.head.typeTag || ""; buy: !!root.head.isBuy }
+                        SpotOrderTag { text: root.head.sideTag || ""; buy: !!root.head.isBuy }
+                    }
+                }
+                Text {
+                    objectName: "detailStatus"
+                    anchors.right: parent.right
+                    text: root.head.status || ""
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+            }
+            Column {
+                width: parent.width - 32
+                Line { objectName: "detailOrderId"; caption: Lt.text("wallet_fiat_order_id"); value: root.head.orderId || ""; copyable: true }
+                Line { objectName: "detailAvgPrice"; caption: Lt.text("spot_avg_price"); value: root.head.avgPrice || "" }
+                Line { caption: Lt.text("trade_quantity"); value: root.head.tradeBase || "" }
+                Line { caption: Lt.text("trade_amount"); value: root.head.tradeQuote || "" }
+                Line { caption: Lt.text("fee_softnote"); value: root.head.fee || "" }
+                Line { caption: Lt.text("spot_create_order_time"); value: root.head.time || "" }
+                Line { caption: Lt.text("end_time"); value: root.head.endTime || "" }
+            }
+            Item { width: 1; height: 16 }
+            Rectangle { width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
+        }
+    }
+
+    SpotTraderListShimmerWidget {
+        anchors.top: bar.bottom
+        visible: root.state.isLoading
+        width: parent.width
+    }
+
+    PullToRefresh {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.state.isLoading
+        enablePullUp: true
+        controller: root.state.refreshController
+        ListView {
+            id: list
+            objectName: "detailDealList"
+            anchors.fill: parent
+            model: root.state.model
+            header: headComponent
+            delegate: HistoryDealItem {
+                required property var item
+                objectName: "detailDealRow"
+                x: 16
+                width: list.width - 32
+                row: item
+            }
+        }
+    }
+}

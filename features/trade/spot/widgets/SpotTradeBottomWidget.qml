@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The trade page's bottom section: the "Orders(n)" and "Assets" tabs, the all-orders icon, and the
+// selected tab's content (open orders, or the assets given by the page).
+ColumnLayout {
+    id: root
+    property SpotTradePageState pageState: null
+    property int currentIndex: 0
+    default property alias assetsContent: assetsHolder.data
+
+    objectName: "spotTradeBottomWidget"
+    spacing: 0
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 30
+        spacing: 16
+        Repeater {
+            model: [Lt.text("current_ordering") + "(" + orders.ordersCount + ")", Lt.text("property")]
+            delegate: Item {
+                required property string modelData
+                required property int index
+                objectName: index === 0 ? "spotPositionTab" : "spotAssetsTab"
+                Layout.preferredWidth: tabText.implicitWidth
+                Layout.fillHeight: true
+                Text {
+                    id: tabText
+                    objectName: parent.objectName + "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData
+                    color: root.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                    font.weight: Font.Medium
+                }
+                Rectangle {
+                    visible: root.currentIndex === index
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 16; height: 2; radius: 1
+                    color: AppTheme.colors.textPrimary
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.currentIndex = index }
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Item {
+            objectName: "allOrdersEntry"
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            ExImage { anchors.centerIn: parent; name: "icon_order" }
+            MouseArea { anchors.fill: parent; onClicked: orders.listState.openAllOrders() }
+        }
+    }
+    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: AppTheme.colors.dividerColor }
+
+    StackLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        currentIndex: root.currentIndex
+        SpotTradeCurrentOrdering {
+            id: orders
+            pageState: root.pageState
+        }
+        Item { id: assetsHolder }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import App
+
+// The all-orders page's "Orders" tab: pair and side chips, "Cancel All", and the open orders, pulled
+// down to reload.
+Item {
+    id: root
+    property CurrentOrderWidgetState state: CurrentOrderWidgetState {}
+    /// Set by the tab view: the tab follows the orders only while shown.
+    property bool shown: false
+    onShownChanged: shown ? state.onVisible() : state.onInvisible()
+    Component.onCompleted: if (shown) state.onVisible()
+
+    objectName: "currentOrderWidget"
+
+    Item {
+        id: head
+        width: parent.width
+        height: 40
+        Row {
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            SpotFilterChip {
+                objectName: "symbolChip"
+                text: root.state.symbolText
+                onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
+                    { selectedSymbol: root.state.symbol }, "", { fixedHeightFraction: 0.75, isScrollControlled: true },
+                    (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
+            }
+            SpotFilterChip {
+                objectName: "directionChip"
+                text: root.state.sideText
+                onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/DirectionSelectDialog.qml",
+                    { selectSide: root.state.side }, Lt.text("direction"), {},
+                    (r) => { if (r !== undefined && r !== null) root.state.setSide(r.selectSide) })
+            }
+        }
+        Rectangle {
+            objectName: "cancelAllOrders"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: root.state.shownCount > 0 ? 1 : 0
+            enabled: root.state.shownCount > 0
+            width: cancelAllText.implicitWidth + 20
+            height: 24
+            radius: 24
+            color: AppTheme.colors.pageTertiary
+            Text {
+                id: cancelAllText
+                anchors.centerIn: parent
+                text: Lt.text("spot_cancel_all")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.state.cancelAllOrder() }
+        }
+    }
+
+    SpotTraderListShimmerWidget {
+        anchors.top: head.bottom
+        visible: root.state.isLoading
+        width: parent.width
+    }
+
+    PullToRefresh {
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.state.isLoading
+        controller: root.state.refreshController
+        ListView {
+            id: list
+            objectName: "currentOrderList"
+            anchors.fill: parent
+            model: root.state.model
+            delegate: Item {
+                required property var item
+                width: list.width
+                height: row.implicitHeight + 12
+                CurrentOrderItem {
+                    id: row
+                    objectName: "allOrdersRow"
+                    x: 16; y: 12
+                    width: parent.width - 32
+                    row: item
+                    onCancel: (orderId) => root.state.cancelOrder(orderId)
+                    onModify: (r) => BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/ModifyOrderDialog.qml",
+                        { order: r, isCurrentSymbol: false, host: root.state }, "", { isScrollControlled: true })
+                }
+            }
+            EmptyDataWidget {
+                objectName: "noOrders"
+                visible: list.count === 0
+                message: Lt.text("no_orders")
+            }
+        }
+    }
+}

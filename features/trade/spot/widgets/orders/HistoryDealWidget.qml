@@ -1,0 +1,87 @@
+import QtQuick
+import App
+
+// The fills tab: pair and other-filter chips and the user's fills, 20 a page.
+Item {
+    id: root
+    property HistoryDealWidgetState state: HistoryDealWidgetState {}
+    property ScreenController screenController: null
+    property bool shown: false
+    onScreenControllerChanged: state.screenController = screenController
+    onShownChanged: shown ? state.onVisible() : state.onInvisible()
+    Component.onCompleted: {
+        state.screenController = screenController
+        if (shown)
+            state.onVisible()
+    }
+
+    objectName: "historyDealWidget"
+
+    Connections {
+        target: root.state
+        function onFilterRequested() {
+            BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotScreenDialog.qml",
+                { values: root.state.filterValues() }, Lt.text("select_other"), { isScrollControlled: true },
+                (r) => { if (r !== undefined && r !== null) root.state.applyFilter(r) })
+        }
+    }
+
+    Row {
+        id: head
+        x: 16
+        height: 40
+        spacing: 16
+        SpotFilterChip {
+            objectName: "symbolChip"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.state.symbolText
+            onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
+                { selectedSymbol: root.state.symbol }, "", { fixedHeightFraction: 0.75, isScrollControlled: true },
+                (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
+        }
+        SpotFilterChip {
+            objectName: "otherChip"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.state.sideText
+            onTap: root.state.openFilter()
+        }
+    }
+
+    SpotTraderListShimmerWidget {
+        anchors.top: head.bottom
+        visible: root.state.isLoading
+        width: parent.width
+    }
+
+    PullToRefresh {
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.state.isLoading
+        enablePullUp: true
+        controller: root.state.refreshController
+        ListView {
+            id: list
+            objectName: "historyDealList"
+            anchors.fill: parent
+            model: root.state.model
+            delegate: Item {
+                required property var item
+                width: list.width
+                height: row.implicitHeight + 12
+                RavuHistoryDealItem {
+                    id: row
+                    objectName: "historyDealRow"
+                    x: 16; y: 12
+                    width: parent.width - 32
+                    row: item
+                }
+            }
+            EmptyDataWidget {
+                objectName: "noDeals"
+                visible: list.count === 0
+                message: Lt.text("no_orders")
+            }
+        }
+    }
+}

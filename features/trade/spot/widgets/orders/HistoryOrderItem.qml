@@ -1,0 +1,96 @@
+import QtQuick
+import App
+
+// One finished order: pair, status and arrow; type and side tags with the time; amount, filled and
+// fill price.
+Item {
+    id: root
+    property var row: ({})
+    signal tapped(var row)
+
+    objectName: "historyOrderItem"
+    width: parent ? parent.width : 343
+    implicitHeight: column.implicitHeight
+
+    MouseArea { anchors.fill: parent; onClicked: root.tapped(root.row) }
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 4
+        Item {
+            width: parent.width
+            height: pair.implicitHeight
+            Text {
+                id: pair
+                objectName: "historyOrderPair"
+                text: root.row.pair || ""
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(16)
+                font.weight: Font.Medium
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Text {
+                    objectName: "historyOrderStatus"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.row.status || ""
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                SafeSvgAsset {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12; height: 12
+                    path: "assets/images/icon_arrow_right.svg"
+                }
+            }
+        }
+        Row {
+            spacing: 4
+            topPadding: 4
+            bottomPadding: 4
+            SpotOrderTag { text: root.row.typeTag || ""; buy: !!root.row.isBuy }
+            SpotOrderTag { text: root.row.sideTag || ""; buy: !!root.row.isBuy }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.row.time || ""
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+        }
+        Row {
+            width: parent.width
+            Repeater {
+                model: [[root.row.amountLabel, root.row.amountValue], [root.row.filledLabel, root.row.filledValue],
+                        [root.row.priceLabel, root.row.priceValue]]
+                delegate: Column {
+                    required property var modelData
+                    required property int index
+                    width: parent.width / 3
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
+                        elide: Text.ElideRight
+                        text: modelData[0] || ""
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
+                        elide: Text.ElideRight
+                        text: modelData[1] || "--"
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(12)
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+        Item { width: 1; height: 8 }
+        Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import App
+
+// The order-history tab: pair and other-filter chips, "Hide Cancelled/Expired", and the finished
+// orders page by page (pull down reloads, pull up loads the next page).
+Item {
+    id: root
+    property HistoryOrderWidgetState state: HistoryOrderWidgetState {}
+    property ScreenController screenController: null
+    property bool shown: false
+    onScreenControllerChanged: state.screenController = screenController
+    onShownChanged: shown ? state.onVisible() : state.onInvisible()
+    Component.onCompleted: {
+        state.screenController = screenController
+        if (shown)
+            state.onVisible()
+    }
+
+    objectName: "historyOrderWidget"
+
+    Connections {
+        target: root.state
+        function onFilterRequested() {
+            BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotScreenDialog.qml",
+                { values: root.state.filterValues() }, Lt.text("select_other"), { isScrollControlled: true },
+                (r) => { if (r !== undefined && r !== null) root.state.applyFilter(r) })
+        }
+    }
+
+    Column {
+        id: head
+        width: parent.width
+        Row {
+            x: 16
+            height: 40
+            spacing: 16
+            SpotFilterChip {
+                objectName: "symbolChip"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.state.symbolText
+                onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
+                    { selectedSymbol: root.state.symbol }, "", { fixedHeightFraction: 0.75, isScrollControlled: true },
+                    (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
+            }
+            SpotFilterChip {
+                objectName: "otherChip"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.state.sideText
+                onTap: root.state.openFilter()
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+        Item {
+            width: parent.width
+            height: 36
+            AppCheckboxView {
+                objectName: "hideCancelled"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                iconSize: 14
+                gap: 4
+                checked: root.state.hideCancelled
+                label: Lt.text("spot_hide_cancel")
+                onChanged: (v) => root.state.hideCancelled = v
+            }
+        }
+    }
+
+    SpotTraderListShimmerWidget {
+        anchors.top: head.bottom
+        visible: root.state.isLoading
+        width: parent.width
+    }
+
+    PullToRefresh {
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.state.isLoading
+        enablePullUp: true
+        controller: root.state.refreshController
+        ListView {
+            id: list
+            objectName: "historyOrderList"
+            anchors.fill: parent
+            model: root.state.model
+            delegate: Item {
+                required property var item
+                width: list.width
+                height: row.implicitHeight + 12
+                HistoryOrderItem {
+                    id: row
+                    objectName: "historyOrderRow"
+                    x: 16; y: 12
+                    width: parent.width - 32
+                    row: item
+                    onTapped: (r) => Router.push("/trade/spot/orderDetail", { order: r.raw })
+                }
+            }
+            EmptyDataWidget {
+                objectName: "noOrders"
+                visible: list.count === 0
+                message: Lt.text("no_orders")
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import App
+
+// A filter chip of the order lists: its text on one line and a small down arrow.
+CustomInkWell {
+    id: root
+    property string text
+    objectName: "spotFilterChip"
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(row.implicitHeight, 24)
+    Row {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            objectName: root.objectName + "Text"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, 140)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: root.text
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+        }
+        SafeSvgAsset {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12; height: 12
+            path: "assets/image/svg/arrow_down.svg"
+            colorFilter: AppTheme.colors.textSecondary
+        }
+    }
+}

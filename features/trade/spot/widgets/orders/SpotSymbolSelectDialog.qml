@@ -1,0 +1,136 @@
+import QtQuick
+import App
+
+// The pair picker: a search box, "All Pairs" while the search is empty, and the matching pairs; a
+// choice closes the sheet with {symbol} (empty for all pairs).
+Rectangle {
+    id: root
+    property string selectedSymbol: ""
+    readonly property SpotSymbolSelectDialogState state: pickerState
+
+    objectName: "spotSymbolSelectDialog"
+    width: parent ? parent.width : 375
+    implicitHeight: 600
+    color: AppTheme.colors.bgCommonPrimary
+
+    SpotSymbolSelectDialogState {
+        id: pickerState
+        Component.onCompleted: selectedSymbol = root.selectedSymbol
+    }
+
+    Item {
+        id: bar
+        width: parent.width
+        height: 54
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("spot_search_symbol")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.Medium
+        }
+        Item {
+            anchors.right: parent.right
+            width: 56; height: 54
+            SafeSvgAsset { anchors.centerIn: parent; width: 24; height: 24; path: "assets/images/icon_close_dialog.svg" }
+            MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
+        }
+    }
+    Rectangle { id: line; anchors.top: bar.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+    Rectangle {
+        id: search
+        anchors.top: line.bottom
+        anchors.topMargin: 12
+        x: 16
+        width: parent.width - 32
+        height: 34
+        radius: 17
+        color: AppTheme.colors.inputBackground
+        Row {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; path: "assets/ravu_images/home/search.svg" }
+            TextInput {
+                id: input
+                objectName: "symbolSearch"
+                anchors.verticalCenter: parent.verticalCenter
+                width: search.width - 12 - 14 - 8 - 40
+                clip: true
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(12)
+                onTextChanged: pickerState.search = text
+                Text {
+                    visible: input.text.length === 0
+                    text: Lt.text("spot_search_symbol")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+        }
+        SafeSvgAsset {
+            objectName: "symbolSearchClear"
+            visible: input.text.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16; height: 16
+            path: "assets/images/icon_close_dialog.svg"
+            MouseArea { anchors.fill: parent; onClicked: input.text = "" }
+        }
+    }
+
+    component Choice: Item {
+        property string label
+        property bool ticked: false
+        signal chosen()
+        width: root.width
+        height: 48
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.label
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(16)
+        }
+        SafeSvgAsset {
+            visible: parent.ticked
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12; height: 12
+            path: "assets/image/svg/icon_sheet_select.svg"
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.chosen() }
+    }
+
+    Choice {
+        id: allPairs
+        objectName: "allPairsRow"
+        anchors.top: search.bottom
+        anchors.topMargin: 16
+        visible: pickerState.isSearchEmpty
+        height: visible ? 48 : 0
+        label: Lt.text("spot_all_symbol")
+        ticked: pickerState.selectedSymbol.length === 0
+        onChosen: Router.closeBottomSheet({ symbol: "" })
+    }
+    ListView {
+        id: list
+        objectName: "symbolList"
+        anchors.top: allPairs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: pickerState.model
+        delegate: Choice {
+            required property var item
+            objectName: "symbolRow"
+            label: item.name.length > 0 ? item.name : Lt.text("spot_all_symbol")
+            ticked: item.selected
+            onChosen: Router.closeBottomSheet({ symbol: item.symbol })
+        }
+        EmptyDataWidget { visible: list.count === 0 }
+    }
+}

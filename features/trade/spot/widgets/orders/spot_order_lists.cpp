@@ -1,0 +1,631 @@
+#include "features/trade/spot/widgets/orders/spot_order_lists.h"
+
+#include "common/service/user_service.h"
+#include "common/utils/common_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/spot/apis/spot_trade_ws_repository.h"
+#include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/spot/widgets/orders/spot_order_rows.h"
+#include "l10n/lt.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+
+namespace {
+
+bool isLoggedIn()
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+QList<QVariantMap> rowsOf(const QList<SpotOrderInfo>& orders)
+{
+    QList<QVariantMap> rows;
+    rows.reserve(orders.size());
+    for (const auto& o : orders)
+        rows.append(spot_orders::currentOrderRow(o));
+    return rows;
+}
+
+void bindModel(ItemListModel& model, const QList<QVariantMap>* rows)
+{
+    model.setReader([rows](int row) { return row >= 0 && row < rows->size() ? QVariant((*rows)[row]) : QVariant(); });
+}
+
+// The answer of a confirmation alert: true for "Confirm".
+QCoro::Task<bool> confirmCancelAll()
+{
+    AlertOptions o;
+    o.title = Lt::of().hint();
+    o.content = Lt::of().spot_cancel_all_ordering_tip();
+    o.negativeText = Lt::of().cancel();
+    o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
+    o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+    const auto answer = co_await showBasicDialog(Lt::of().confirm(), o);
+    co_return answer == std::optional<QString>(QStringLiteral("confirm"));
+}
+
+QCoro::Task<bool> cancelOne(QString orderId)
+{
+    Loading::show();
+    SpotTradeRepository repo;
+    const auto r = co_await repo.cancelOrder(orderId);
+    Loading::dismiss();
+    if (r)
+        CommonSnackBar::showSuccess(Lt::of().spot_order_canceled());
+    co_return r.has_value();
+}
+
+QCoro::Task<bool> cancelEvery(std::optional<QString> symbol)
+{
+    Loading::show();
+    SpotTradeRepository repo;
+    const auto r = co_await repo.cancelAllOrder(symbol);
+    Loading::dismiss();
+    if (r)
+        CommonSnackBar::showSuccess(Lt::of().spot_all_order_cancel());
+    co_return r.has_value();
+}
+
+// Sends a modification; on success says so and closes the dialog.
+QCoro::Task<bool> sendModify(QVariantMap confirmation)
+{
+    SpotTradeRepository repo;
+    try {
+        const QJsonObject body = QJsonObject::fromVariantMap(confirmation);
+        const auto r = co_await repo.modifyOrder(body);
+        if (!r)
+            co_return false;
+    } catch (const std::exception&) {
+        co_return false; // the request layer has shown the server's message; the dialog stays
+    }
+    CommonSnackBar::showSuccess(Lt::of().operation_successful());
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    co_return true;
+}
+
+} // namespace
+
+// ---- shared ------------------------------------------------------------------------------------
+
+void ScreenController::openScreen(int index)
+{
+    _index = index;
+    Q_EMIT screenRequested(index);
+    _index = -1;
+}
+
+QString symbolChipText(const QString& symbol)
+{
+    if (symbol.isEmpty())
+        return Lt::of().spot_all_symbol();
+    const auto config = SpotMarketConfigRepository::instance().getSpotMarketConfig(symbol);
+    return config ? config->displayName.value_or(QString()).replace(QLatin1Char('_'), QLatin1Char('/')) : QString();
+}
+
+QString sideChipText(int side)
+{
+    if (side == 0)
+        return Lt::of().trade_side_buy();
+    if (side == 1)
+        return Lt::of().trade_side_sell();
+    return Lt::of().other();
+}
+
+std::optional<QString> sideKey(int side)
+{
+    if (side == 0)
+        return QStringLiteral("BUY");
+    if (side == 1)
+        return QStringLiteral("SELL");
+    return std::nullopt;
+}
+
+std::pair<qint64, qint64> getSubtractDay(int days)
+{
+    const QDate today = QDate::currentDate();
+    const QDateTime start(today.addDays(-(days - 1)), QTime(0, 0));
+    const QDateTime end(today, QTime(23, 59, 59, 999));
+    return {start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
+}
+
+// ---- trade page open orders ----------------------------------------------------------------------
+
+SpotTradeCurrentOrderingState::SpotTradeCurrentOrderingState(QObject* parent) : QObject(parent)
+{
+    bindModel(_model, &_rows);
+    _hide = SpotTradePrefs::getTradeSelectOrders();
+    if (auto* user = Get::tryFind<UserService>())
+        connect(user, &UserService::isLoggedInChanged, this, &SpotTradeCurrentOrderingState::changed);
+}
+
+SpotTradeCurrentOrderingState::~SpotTradeCurrentOrderingState() { *_alive = false; }
+
+bool SpotTradeCurrentOrderingState::signedIn() const { return isLoggedIn(); }
+
+void SpotTradeCurrentOrderingState::setPageState(SpotTradePageState* page)
+{
+    if (_page == page)
+        return;
+    disconnect(_ordersConn);
+    disconnect(_symbolConn);
+    _page = page;
+    if (page) {
+        _ordersConn = connect(page, &SpotTradePageState::openOrdersChanged, this, &SpotTradeCurrentOrderingState::recompute);
+        _symbolConn = connect(page, &SpotTradePageState::symbolChanged, this, &SpotTradeCurrentOrderingState::recompute);
+    }
+    Q_EMIT pageStateChanged();
+    recompute();
+}
+
+void SpotTradeCurrentOrderingState::setHideOtherPairs(bool hide)
+{
+    if (_hide == hide)
+        return;
+    _hide = hide;
+    SpotTradePrefs::setTradeSelectOrders(hide);
+    recompute();
+}
+
+void SpotTradeCurrentOrderingState::recompute()
+{
+    QList<SpotOrderInfo> shown;
+    int matching = 0;
+    const QString symbol = _page ? _page->symbol() : QString();
+    const QList<SpotOrderInfo> all = _page ? _page->openOrderList() : QList<SpotOrderInfo>();
+    for (const auto& o : all) {
+        const bool same = o.symbol.value_or(QString()) == symbol && !symbol.isEmpty();
+        matching += same ? 1 : 0;
+        if (!_hide || same)
+            shown.append(o);
+    }
+    _ordersCount = _hide ? matching : int(all.size());
+    _rows = rowsOf(shown);
+    _model.reset(int(_rows.size()));
+    Q_EMIT changed();
+}
+
+void SpotTradeCurrentOrderingState::cancelOrder(const QString& orderId)
+{
+    [](QPointer<SpotTradePageState> page, QString id) -> QCoro::Task<> {
+        if (co_await cancelOne(id) && page)
+            page->refresh();
+    }(_page, orderId);
+}
+
+void SpotTradeCurrentOrderingState::cancelAll()
+{
+    [](SpotTradeCurrentOrderingState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+        if (!co_await confirmCancelAll() || alive.expired())
+            co_return;
+        co_await self->doCancelAll();
+    }(this, _alive);
+}
+
+QCoro::Task<bool> SpotTradeCurrentOrderingState::doCancelAll()
+{
+    QPointer<SpotTradePageState> page = _page;
+    std::optional<QString> symbol;
+    if (_hide && page)
+        symbol = page->symbol();
+    const bool ok = co_await cancelEvery(symbol);
+    if (ok && page)
+        page->refresh();
+    co_return ok;
+}
+
+void SpotTradeCurrentOrderingState::modifyOrder(const QVariantMap& confirmation) { doModify(confirmation); }
+
+QCoro::Task<bool> SpotTradeCurrentOrderingState::doModify(QVariantMap confirmation)
+{
+    QPointer<SpotTradePageState> page = _page;
+    const bool ok = co_await sendModify(confirmation);
+    if (ok && page)
+        page->refresh();
+    co_return ok;
+}
+
+void SpotTradeCurrentOrderingState::symbolTap(const QString& symbol)
+{
+    if (_page && !symbol.isEmpty() && symbol != _page->symbol())
+        _page->start(symbol);
+}
+
+void SpotTradeCurrentOrderingState::openAllOrders()
+{
+    Router::instance().push(isLoggedIn() ? QStringLiteral("/trade/spot/allOrders") : QStringLiteral("/login"));
+}
+
+// ---- all-orders: open orders ---------------------------------------------------------------------
+
+class CurrentOrderWidgetState::Follow : public SpotTradeWsRepository
+{
+public:
+    using SpotTradeWsRepository::SpotTradeWsRepository;
+};
+
+CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent) : QObject(parent)
+{
+    bindModel(_model, &_rows);
+    connect(&_refresh, &RefreshController::refreshRequested, this, &CurrentOrderWidgetState::onVisible);
+}
+
+CurrentOrderWidgetState::~CurrentOrderWidgetState()
+{
+    *_alive = false;
+    _follow.reset();
+    _refresh.dispose();
+}
+
+void CurrentOrderWidgetState::onVisible()
+{
+    if (!_follow)
+        _follow = std::make_unique<Follow>(this);
+    _follow->startOrderFollow();
+}
+
+void CurrentOrderWidgetState::onInvisible()
+{
+    if (_follow)
+        _follow->stopOrderFollow();
+}
+
+void CurrentOrderWidgetState::didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& orders)
+{
+    _isLoading = false;
+    if (_refresh.isRefreshing())
+        _refresh.refreshCompleted();
+    _all = orders;
+    refilter();
+}
+
+void CurrentOrderWidgetState::refilter()
+{
+    _shown.clear();
+    const auto side = sideKey(_side);
+    for (const auto& o : std::as_const(_all)) {
+        if (!_symbol.isEmpty() && o.symbol.value_or(QString()) != _symbol)
+            continue;
+        if (side && o.side != side)
+            continue;
+        _shown.append(o);
+    }
+    _rows = rowsOf(_shown);
+    _model.reset(int(_rows.size()));
+    Q_EMIT changed();
+}
+
+void CurrentOrderWidgetState::setSymbol(const QString& symbol)
+{
+    _symbol = symbol;
+    refilter();
+}
+
+void CurrentOrderWidgetState::setSide(int side)
+{
+    _side = side == 0 || side == 1 ? side : -1;
+    refilter();
+}
+
+void CurrentOrderWidgetState::cancelOrder(const QString& orderId) { cancelOne(orderId); }
+
+void CurrentOrderWidgetState::cancelAllOrder()
+{
+    [](CurrentOrderWidgetState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+        if (!co_await confirmCancelAll() || alive.expired())
+            co_return;
+        co_await self->doCancelAll();
+    }(this, _alive);
+}
+
+QCoro::Task<bool> CurrentOrderWidgetState::doCancelAll()
+{
+    // The side filter does not narrow the request.
+    co_return co_await cancelEvery(_symbol.isEmpty() ? std::nullopt : std::optional<QString>(_symbol));
+}
+
+void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { sendModify(confirmation); }
+
+// ---- history lists -----------------------------------------------------------------------------
+
+class SpotHistoryListState::Follow : public SpotTradeWsRepository
+{
+public:
+    using SpotTradeWsRepository::SpotTradeWsRepository;
+};
+
+SpotHistoryListState::SpotHistoryListState(int tabIndex, QObject* parent) : QObject(parent), _tabIndex(tabIndex)
+{
+    bindModel(_model, &_rows);
+    std::tie(_start, _end) = getSubtractDay(30);
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { _getData(true); });
+    connect(&_refresh, &RefreshController::loadRequested, this, [this] { _getData(false); });
+}
+
+SpotHistoryListState::~SpotHistoryListState()
+{
+    *_alive = false;
+    _follow.reset();
+    _refresh.dispose();
+}
+
+void SpotHistoryListState::setScreenController(ScreenController* controller)
+{
+    if (_screen == controller)
+        return;
+    disconnect(_screenConn);
+    _screen = controller;
+    if (controller) {
+        _screenConn = connect(controller, &ScreenController::screenRequested, this, [this](int index) {
+            if (index == _tabIndex)
+                Q_EMIT filterRequested();
+        });
+    }
+    Q_EMIT changed();
+}
+
+void SpotHistoryListState::openFilter()
+{
+    if (_screen)
+        _screen->openScreen(_tabIndex);
+}
+
+void SpotHistoryListState::setSymbol(const QString& symbol)
+{
+    _symbol = symbol;
+    Q_EMIT changed();
+    _getData(true);
+}
+
+void SpotHistoryListState::applyFilter(const QVariantMap& data)
+{
+    if (data.value(QStringLiteral("startTime")).isValid())
+        _start = data.value(QStringLiteral("startTime")).toLongLong();
+    if (data.value(QStringLiteral("endTime")).isValid())
+        _end = data.value(QStringLiteral("endTime")).toLongLong();
+    _side = data.value(QStringLiteral("side"), -1).toInt();
+    _symbol = data.value(QStringLiteral("symbol")).toString();
+    Q_EMIT changed();
+    _getData(true);
+}
+
+QVariantMap SpotHistoryListState::filterValues() const
+{
+    return {{QStringLiteral("screenType"), QStringLiteral("deal")},
+            {QStringLiteral("symbol"), _symbol},
+            {QStringLiteral("side"), _side},
+            {QStringLiteral("startTime"), _start},
+            {QStringLiteral("endTime"), _end}};
+}
+
+void SpotHistoryListState::onVisible() { startFollow(); }
+
+void SpotHistoryListState::startFollow()
+{
+    if (!_follow)
+        _follow = std::make_unique<Follow>(this);
+    _follow->startOrderFollow();
+}
+
+void SpotHistoryListState::onInvisible()
+{
+    if (_follow)
+        _follow->stopOrderFollow();
+}
+
+QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
+{
+    std::weak_ptr<bool> alive = _alive;
+    if (_overlay)
+        Loading::show();
+    std::optional<QString> cursor;
+    if (!isRefresh && !_cursors.isEmpty())
+        cursor = _cursors.last();
+    // Pulling up with nothing loaded asks for the first page.
+    Page page;
+    bool failed = false;
+    try {
+        page = co_await fetch(cursor);
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    if (alive.expired())
+        co_return;
+    if (_overlay)
+        Loading::dismiss();
+    _isLoading = false;
+    if (failed) {
+        _refresh.refreshFailed();
+        _refresh.loadComplete();
+        Q_EMIT changed();
+        co_return;
+    }
+    auto cursorsOf = [](const QList<QVariantMap>& rows) {
+        QStringList ids;
+        for (const auto& r : rows)
+            ids.append(r.value(QStringLiteral("cursor")).toString());
+        return ids;
+    };
+    if (page.present && page.hasPrevGiven && !page.hasPrev) {
+        _refresh.refreshCompleted();
+        if (page.hasNext)
+            _refresh.resetNoData();
+        if (page.hasItems) {
+            _rows = page.rows;
+            _cursors = cursorsOf(_rows);
+            _model.reset(int(_rows.size()));
+        }
+    } else {
+        if (page.hasItems && !page.rows.isEmpty()) {
+            _rows.append(page.rows);
+            _cursors.append(cursorsOf(page.rows));
+            _model.appended(int(_rows.size()));
+        }
+        if (page.present && !page.hasNext)
+            _refresh.loadNoData();
+        else
+            _refresh.loadComplete();
+        _refresh.refreshCompleted();
+    }
+    Q_EMIT changed();
+}
+
+namespace {
+// Reads the presence of the paging keys beside the parsed page.
+template <typename T, typename Row>
+SpotHistoryListState::Page toPage(const std::optional<QJsonObject>& raw, const std::optional<SpotHistoryPage<T>>& page,
+                                  Row row)
+{
+    SpotHistoryListState::Page out;
+    if (!raw || !page)
+        return out;
+    out.present = true;
+    out.hasPrevGiven = raw->contains(QStringLiteral("hasPrev"));
+    out.hasPrev = page->hasPrev;
+    out.hasNext = page->hasNext;
+    out.hasItems = raw->value(QStringLiteral("items")).isArray();
+    for (const T& item : page->items)
+        out.rows.append(row(item));
+    return out;
+}
+} // namespace
+
+HistoryOrderWidgetState::HistoryOrderWidgetState(QObject* parent) : SpotHistoryListState(1, parent) {}
+
+void HistoryOrderWidgetState::setHideCancelled(bool hide)
+{
+    if (_hide == hide)
+        return;
+    _hide = hide;
+    SpotTradePrefs::setTradeHistorySelectCancelBtn(hide);
+    Q_EMIT changed();
+    _getData(true);
+}
+
+void HistoryOrderWidgetState::onVisible()
+{
+    _hide = SpotTradePrefs::getTradeHistorySelectCancelBtn();
+    Q_EMIT changed();
+    startFollow();
+}
+
+void HistoryOrderWidgetState::applyFilter(const QVariantMap& data)
+{
+    _type = data.value(QStringLiteral("orderType"), -1).toInt();
+    _status = data.value(QStringLiteral("orderStatus")).toString();
+    SpotHistoryListState::applyFilter(data);
+}
+
+QVariantMap HistoryOrderWidgetState::filterValues() const
+{
+    QVariantMap v = SpotHistoryListState::filterValues();
+    v.insert(QStringLiteral("screenType"), QStringLiteral("all"));
+    v.insert(QStringLiteral("orderType"), _type);
+    v.insert(QStringLiteral("orderStatus"), _status);
+    return v;
+}
+
+QCoro::Task<SpotHistoryListState::Page> HistoryOrderWidgetState::fetch(std::optional<QString> cursor)
+{
+    ScreenData f;
+    if (!_symbol.isEmpty())
+        f.symbol = _symbol;
+    f.side = sideKey(_side);
+    if (_type == 0)
+        f.type = QStringLiteral("LIMIT");
+    else if (_type == 1)
+        f.type = QStringLiteral("MARKET");
+    if (!_status.isEmpty())
+        f.state = _status;
+    f.startTime = _start;
+    f.endTime = _end;
+    SpotTradeRepository repo;
+    const auto raw = co_await repo.getSpotHistoryListRaw(cursor, _hide, f);
+    const auto page = raw ? std::optional<SpotHistoryOrderModel>(SpotHistoryOrderModel::fromJson(*raw)) : std::nullopt;
+    co_return toPage<SpotOrderInfo>(raw, page, [](const SpotOrderInfo& o) {
+        QVariantMap row = spot_orders::historyOrderRow(o);
+        row.insert(QStringLiteral("cursor"), o.orderId.value_or(QString()));
+        row.insert(QStringLiteral("raw"), o.toJson().toVariantMap());
+        return row;
+    });
+}
+
+HistoryDealWidgetState::HistoryDealWidgetState(QObject* parent) : SpotHistoryListState(2, parent) {}
+
+QCoro::Task<SpotHistoryListState::Page> HistoryDealWidgetState::fetch(std::optional<QString> cursor)
+{
+    ScreenData f;
+    if (!_symbol.isEmpty())
+        f.symbol = _symbol;
+    f.side = sideKey(_side);
+    f.startTime = _start;
+    f.endTime = _end;
+    SpotTradeRepository repo;
+    const auto raw = co_await repo.getHistoryDealRaw(cursor, f, std::nullopt);
+    const auto page = raw ? std::optional<SpotDealHistoryModel>(SpotDealHistoryModel::fromJson(*raw)) : std::nullopt;
+    co_return toPage<SpotDeal>(raw, page, [](const SpotDeal& d) {
+        QVariantMap row = spot_orders::dealRow(d);
+        row.insert(QStringLiteral("cursor"), d.tradeId.value_or(QString()));
+        return row;
+    });
+}
+
+HistoryOrderDetailState::HistoryOrderDetailState(QObject* parent) : SpotHistoryListState(-1, parent)
+{
+    setShowsOverlay(false);
+}
+
+void HistoryOrderDetailState::setOrder(const QVariantMap& order)
+{
+    _order = SpotOrderInfo::fromJson(QJsonObject::fromVariantMap(order));
+    _symbol = _order.symbol.value_or(QString());
+    Q_EMIT changed();
+    if (_order.orderId)
+        loadFresh(*_order.orderId);
+}
+
+QVariantMap HistoryOrderDetailState::head() const { return spot_orders::detailHead(_order); }
+
+QCoro::Task<> HistoryOrderDetailState::loadFresh(QString orderId)
+{
+    std::weak_ptr<bool> alive = _alive2;
+    SpotTradeRepository repo;
+    const auto fresh = co_await repo.getSpotOrderDetail(orderId);
+    // The fresher record of the same order replaces the one the list had.
+    if (alive.expired() || !fresh || fresh->orderId != _order.orderId)
+        co_return;
+    _order = *fresh;
+    Q_EMIT changed();
+}
+
+void HistoryOrderDetailState::copyOrderId()
+{
+    CommonUtil::setClipboardData(_order.orderId.value_or(QString()));
+    CommonSnackBar::showSuccess(Lt::of().copy_success());
+}
+
+QCoro::Task<SpotHistoryListState::Page> HistoryOrderDetailState::fetch(std::optional<QString> cursor)
+{
+    ScreenData f;
+    if (!_symbol.isEmpty())
+        f.symbol = _symbol;
+    SpotTradeRepository repo;
+    const auto raw = co_await repo.getHistoryDealRaw(cursor, f, _order.orderId);
+    const auto page = raw ? std::optional<SpotDealHistoryModel>(SpotDealHistoryModel::fromJson(*raw)) : std::nullopt;
+    auto out = toPage<SpotDeal>(raw, page, [](const SpotDeal& d) {
+        QVariantMap row = spot_orders::detailDealRow(d);
+        row.insert(QStringLiteral("cursor"), d.tradeId.value_or(QString()));
+        return row;
+    });
+    co_return out;
+}

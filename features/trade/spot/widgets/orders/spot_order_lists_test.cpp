@@ -1,0 +1,483 @@
+#include "features/trade/spot/widgets/orders/spot_order_lists.h"
+
+#include "common/service/user_service.h"
+#include "common/widgets/loading.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/spot/apis/spot_trade_ws_repository.h"
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
+#include "features/trade/spot/utils/spot_order_symbol_display.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/spot/widgets/orders/spot_order_rows.h"
+#include "platform/preferences/preferences.h"
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+#include "l10n/lt.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace {
+
+SpotMarketConfig config(const char* base, const char* quote, const char* display = nullptr)
+{
+    QJsonObject o{{"symbol", QString("%1_%2").arg(base, quote)}};
+    if (*base)
+        o.insert("baseCurrency", base);
+    if (*quote)
+        o.insert("quoteCurrency", quote);
+    if (display)
+        o.insert("displayName", display);
+    return SpotMarketConfig::fromJson(o);
+}
+
+TEST(SpotOrderSymbolDisplayTest, ResolvesThroughTheFallbackChain)
+{
+    struct Case
+    {
+        std::optional<SpotMarketConfig> config;
+        std::optional<QString> raw;
+        QString base, quote, label;
+    };
+    const QList<Case> cases{
+        {SpotMarketConfig::fromJson({{"baseCurrency", "btc "}, {"quoteCurrency", "usdt"}}), std::nullopt, "BTC", "USDT", "BTC/USDT"},
+        {std::nullopt, QString("eth-usdt"), "ETH", "USDT", "ETH/USDT"},
+        {std::nullopt, QString("ethusdt"), "ETH", "USDT", "ETH/USDT"},
+        {std::nullopt, QString("usdt"), "", "", "USDT"},
+        {std::nullopt, QString("_eth"), "", "", "/ETH"},
+        {std::nullopt, std::nullopt, "", "", "--"},
+        // an incomplete configuration borrows from its display name first
+        {SpotMarketConfig::fromJson({{"baseCurrency", "sol"}, {"displayName", "SOL_USDC"}}), QString("sol_usdt"), "SOL", "USDC", "SOL/USDC"},
+    };
+    for (const auto& c : cases) {
+        const auto d = SpotOrderSymbolDisplay::resolve(c.config, c.raw);
+        EXPECT_EQ(d.base, c.base) << c.raw.value_or("-").toStdString();
+        EXPECT_EQ(d.quote, c.quote) << c.raw.value_or("-").toStdString();
+        EXPECT_EQ(d.label, c.label) << c.raw.value_or("-").toStdString();
+    }
+    EXPECT_EQ(SpotOrderSymbolDisplay::labelWithUnit("Filled", ""), "Filled");
+    EXPECT_EQ(SpotOrderSymbolDisplay::labelWithUnit("Filled", "BTC"), "Filled(BTC)");
+}
+
+TEST(SpotOrderRowsTest, StatusLabelsFollowStateAndFills)
+{
+    struct Case
+    {
+        const char* state;
+        const char* executed;
+        QString label;
+    };
+    const QList<Case> cases{{"PARTIALLY_FILLED", "0", "Partially Filled"}, {"FILLED", "1", "Fully Filled"},
+                            {"CANCELED", "0.5", "Partially Filled"},       {"CANCELED", "0", "Cancelled"},
+                            {"REJECTED", nullptr, "Cancelled"},            {"EXPIRED", "0.1", "Partially Filled"},
+                            {"EXPIRED", "0", "Cancelled"},                 {"NEW", "0", ""}};
+    for (const auto& c : cases) {
+        const auto exec = c.executed ? std::optional<QString>(c.executed) : std::nullopt;
+        EXPECT_EQ(spot_orders::statusLabel(QString(c.state), exec), c.label) << c.state;
+    }
+    // the two "Cancelled" labels come from different keys
+    EXPECT_EQ(spot_orders::statusLabel(QString("EXPIRED"), QString("0")), Lt::of().cancelled());
+    EXPECT_EQ(spot_orders::statusLabel(QString("CANCELED"), QString("0")), Lt::of().revoked());
+}
+
+SpotOrderInfo order(const char* id, const char* state, std::optional<qint64> time)
+{
+    SpotOrderInfo o;
+    o.orderId = QString(id);
+    o.state = QString(state);
+    o.time = time;
+    return o;
+}
+
+QStringList ids(const QList<SpotOrderInfo>& list)
+{
+    QStringList out;
+    for (const auto& o : list)
+        out << o.orderId.value_or("?");
+    return out;
+}
+
+TEST(SpotOrderMergeTest, NewSortsPartialKeepsItsPlaceOthersLeave)
+{
+    QList<SpotOrderInfo> list{order("a", "NEW", 300), order("b", "NEW", 200), order("c", "NEW", std::nullopt)};
+    list = SpotTradeWsRepository::mergeOrder(list, order("d", "NEW", 400));
+    EXPECT_EQ(ids(list), QStringList({"d", "a", "b", "c"}));
+    // a partial fill with a newer time stays where it was
+    list = SpotTradeWsRepository::mergeOrder(list, order("b", "PARTIALLY_FILLED", 100));
+    EXPECT_EQ(ids(list), QStringList({"d", "a", "b", "c"}));
+    list = SpotTradeWsRepository::mergeOrder(list, order("e", "PARTIALLY_FILLED", 250));
+    EXPECT_EQ(ids(list), QStringList({"d", "a", "e", "b", "c"}));
+    list = SpotTradeWsRepository::mergeOrder(list, order("a", "FILLED", 1));
+    list = SpotTradeWsRepository::mergeOrder(list, order("c", "CANCELED", 1));
+    EXPECT_EQ(ids(list), QStringList({"d", "e", "b"}));
+}
+
+TEST(ScreenControllerTest, OnlyTheTabThatAskedOpensItsSheet)
+{
+    ScreenController screen;
+    HistoryOrderWidgetState history;
+    HistoryDealWidgetState deals;
+    history.setScreenController(&screen);
+    deals.setScreenController(&screen);
+    QSignalSpy h(&history, &SpotHistoryListState::filterRequested), d(&deals, &SpotHistoryListState::filterRequested);
+    history.openFilter();
+    EXPECT_EQ(h.count(), 1);
+    EXPECT_EQ(d.count(), 0);
+    screen.openScreen(2);
+    screen.openScreen(5);
+    EXPECT_EQ(h.count(), 1);
+    EXPECT_EQ(d.count(), 1);
+    EXPECT_EQ(screen.index(), -1);
+}
+
+TEST(SpotScreenDialogTest, PresetsResetAndCustomRanges)
+{
+    SpotScreenDialogState sheet;
+    const auto [s30, e30] = getSubtractDay(30);
+    sheet.setValues({{"screenType", "all"}, {"symbol", "btc_usdt"}, {"side", 1}, {"orderType", 0},
+                     {"orderStatus", "FILLED"}, {"startTime", s30}, {"endTime", e30}});
+    EXPECT_TRUE(sheet.isLast30());
+    EXPECT_FALSE(sheet.isLast7());
+    const auto [s7, e7] = getSubtractDay(7);
+    sheet.setRange(s7, e7);
+    EXPECT_TRUE(sheet.isLast7());
+    sheet.setRange(s7 - 1, e7);
+    EXPECT_FALSE(sheet.isLast7() || sheet.isLast30() || sheet.isLast90());
+    // a stored range from yesterday no longer matches
+    sheet.setRange(s30 - 86400000, e30 - 86400000);
+    EXPECT_FALSE(sheet.isLast30());
+
+    sheet.reset();
+    const QVariantMap r = sheet.result();
+    EXPECT_EQ(r.value("symbol").toString(), "");
+    EXPECT_EQ(r.value("side").toInt(), -1);
+    EXPECT_EQ(r.value("orderType").toInt(), -1);
+    EXPECT_EQ(r.value("orderStatus").toString(), "");
+    EXPECT_EQ(r.value("startTime").toLongLong(), s30);
+    EXPECT_EQ(r.value("endTime").toLongLong(), e30);
+    EXPECT_TRUE(sheet.isLast30());
+}
+
+TEST(SpotSymbolSelectTest, SearchesCaseInsensitivelyAndMarksTheChoice)
+{
+    SpotSymbolSelectDialogState picker;
+    QAbstractItemModelTester tester(picker.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    picker.setConfigs({config("btc", "usdt", "BTC_USDT"), config("eth", "usdt", "ETH_USDT"), config("eth", "btc", "ETH_BTC")});
+    picker.setSearch("btc");
+    ASSERT_EQ(picker.count(), 2);
+    EXPECT_EQ(picker.shown().first().symbol, "btc_usdt");
+    picker.setSearch("_usdt");
+    EXPECT_EQ(picker.count(), 2);
+    EXPECT_FALSE(picker.isSearchEmpty());
+    picker.setSearch("");
+    EXPECT_EQ(picker.count(), 3);
+    picker.setSelectedSymbol("eth_btc");
+    EXPECT_TRUE(picker.model()->get(2).toMap().value("selected").toBool());
+    picker.setSelectedSymbol("doge_usdt"); // not on offer: "All Pairs"
+    EXPECT_EQ(picker.selectedSymbol(), "");
+}
+
+// ---- against the sandbox -------------------------------------------------------------------------
+
+class SpotOrderListsTest : public TradeSocketTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        SpotMarketConfigRepository::resetForTest();
+        signIn();
+        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    }
+    void TearDown() override
+    {
+        SpotMarketConfigRepository::resetForTest();
+        TradeSocketTest::TearDown();
+    }
+    SandboxSpotTrading& book() { return SandboxSpotTrading::of(sandbox()); }
+    SandboxSpotTrading::Account& account() { return book().account("tok-access-123"); }
+    QString last(const QString& symbol = "btc_usdt")
+    {
+        const auto* inst = sandbox().simulator().find(symbol);
+        return MarketSimulator::formatScaled(inst->price, inst->priceScale);
+    }
+    bool place(int side, int type, std::optional<QString> price, QString qty, QString symbol = "btc_usdt")
+    {
+        SpotTradeRepository repo;
+        const auto r = await(repo.doOrder(symbol, QString(), type, price, qty, std::nullopt, side));
+        return r.has_value();
+    }
+    QString farBelow(const QString& symbol = "btc_usdt")
+    {
+        return Decimal::fromString(last(symbol)).divide(Decimal(2), 2, Decimal::Rounding::Floor).toPlainString(true);
+    }
+    QList<SandboxRecord> gets(const QString& path)
+    {
+        QList<SandboxRecord> out;
+        for (const auto& r : sandbox().requests(path)) {
+            if (r.method == "GET")
+                out << r;
+        }
+        return out;
+    }
+};
+
+TEST_F(SpotOrderListsTest, HistoryPagesByCursorAndFilters)
+{
+    for (int i = 0; i < 23; ++i)
+        ASSERT_TRUE(place(i % 3 == 0 ? 1 : 0, 1, std::nullopt, "0.001"));
+    HistoryOrderWidgetState history;
+    QAbstractItemModelTester tester(history.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    history.onVisible();
+    ASSERT_TRUE(waitFor([&] { return history.count() == 20; }));
+    EXPECT_FALSE(history.isLoading());
+    EXPECT_EQ(history.refreshController()->footerStateName(), "idle");
+    EXPECT_EQ(gets("/v1/spot/order/history-order").last().query.queryItemValue("fromId"), "");
+
+    const QString lastId = history.rows().last().value("cursor").toString();
+    history.loadMore();
+    ASSERT_TRUE(waitFor([&] { return history.count() == 23; }));
+    EXPECT_EQ(gets("/v1/spot/order/history-order").last().query.queryItemValue("fromId"), lastId);
+    EXPECT_EQ(history.refreshController()->footerStateName(), "noMore");
+
+    // filters go out as the server's keys and the first page replaces the list
+    history.applyFilter({{"side", 1}, {"orderType", 1}, {"orderStatus", "FILLED"}, {"symbol", "btc_usdt"}});
+    ASSERT_TRUE(waitFor([&] { return history.count() == 8; }));
+    const QUrlQuery q = gets("/v1/spot/order/history-order").last().query;
+    EXPECT_EQ(q.queryItemValue("side"), "SELL");
+    EXPECT_EQ(q.queryItemValue("type"), "MARKET");
+    EXPECT_EQ(q.queryItemValue("state"), "FILLED");
+    EXPECT_EQ(q.queryItemValue("symbol"), "btc_usdt");
+    EXPECT_EQ(q.queryItemValue("hiddenCanceled"), "true");
+    EXPECT_FALSE(q.queryItemValue("startTime").isEmpty());
+    for (const auto& row : history.rows())
+        EXPECT_EQ(row.value("sideTag").toString(), "Sell");
+
+    // the hide flag persists and is sent
+    history.setHideCancelled(false);
+    ASSERT_TRUE(waitFor([&] { return gets("/v1/spot/order/history-order").last().query.queryItemValue("hiddenCanceled") == "false"; }));
+    EXPECT_FALSE(SpotTradePrefs::getTradeHistorySelectCancelBtn());
+}
+
+TEST_F(SpotOrderListsTest, DealsPageTwentyAtATimeAndReloadOnOrderEvents)
+{
+    for (int i = 0; i < 21; ++i)
+        ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+    HistoryDealWidgetState deals;
+    QAbstractItemModelTester tester(deals.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    deals.onVisible();
+    ASSERT_TRUE(waitFor([&] { return deals.count() == 20; }));
+    const QVariantMap first = deals.rows().first();
+    EXPECT_EQ(first.value("pair").toString(), "BTC/USDT");
+    EXPECT_EQ(first.value("roleValue").toString(), "Take the order");
+    EXPECT_EQ(gets("/v1/spot/order/trade").last().query.queryItemValue("limit"), "20");
+    deals.loadMore();
+    ASSERT_TRUE(waitFor([&] { return deals.count() == 21; }));
+    EXPECT_EQ(gets("/v1/spot/order/trade").last().query.queryItemValue("fromId"), deals.rows()[19].value("cursor").toString());
+
+    // a private order event reloads from the first page
+    ASSERT_TRUE(waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order"); }));
+    const int before = int(gets("/v1/spot/order/trade").size());
+    ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+    ASSERT_TRUE(waitFor([&] { return int(gets("/v1/spot/order/trade").size()) > before && deals.count() == 20; }));
+    EXPECT_EQ(gets("/v1/spot/order/trade").last().query.queryItemValue("fromId"), "");
+
+    deals.applyFilter({{"side", 1}});
+    ASSERT_TRUE(waitFor([&] { return deals.count() == 0 && gets("/v1/spot/order/trade").last().query.queryItemValue("orderSide") == "SELL"; }));
+    deals.onInvisible();
+}
+
+TEST_F(SpotOrderListsTest, MalformedAnswersKeepTheListAndEndTheLoading)
+{
+    ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+    HistoryDealWidgetState deals;
+    deals.refresh();
+    ASSERT_TRUE(waitFor([&] { return deals.count() == 1; }));
+
+    struct Case
+    {
+        const char* name;
+        QByteArray data;
+        int count;
+        QString footer;
+    };
+    const QList<Case> cases{
+        // a fill with a number where text belongs fails the whole page
+        {"wrong type", R"({"hasPrev":false,"hasNext":false,"items":[{"tradeId":"1","price":12.5}]})", 1, "idle"},
+        {"items not a list", R"({"hasPrev":false,"items":"x"})", 1, "idle"},
+        // no paging keys: a following page with nothing in it
+        {"empty data", R"({})", 1, "noMore"},
+        {"data null", R"(null)", 1, "idle"},
+    };
+    for (const auto& c : cases) {
+        deals.refreshController()->resetNoData();
+        sandbox().addRoute("GET", "/v1/spot/order/trade", [data = c.data](const SandboxRequest&) -> SandboxReply {
+            return SandboxReply::ok(QJsonDocument::fromJson("[" + data + "]").array().first());
+        });
+        const int sent = int(gets("/v1/spot/order/trade").size());
+        deals.refresh();
+        ASSERT_TRUE(waitFor([&] { return int(gets("/v1/spot/order/trade").size()) > sent; })) << c.name;
+        QTest::qWait(50);
+        EXPECT_EQ(deals.count(), c.count) << c.name;
+        EXPECT_FALSE(deals.isLoading()) << c.name;
+        EXPECT_FALSE(LoadingState::instance().visible()) << c.name;
+        if (c.footer == "noMore") {
+            EXPECT_EQ(deals.refreshController()->footerStateName(), "noMore") << c.name;
+        }
+    }
+}
+
+TEST_F(SpotOrderListsTest, AllOrdersTabFiltersCancelsAndCancelsAll)
+{
+    ASSERT_TRUE(place(0, 0, farBelow(), "0.001"));
+    ASSERT_TRUE(place(0, 0, farBelow(), "0.002"));
+    ASSERT_TRUE(place(1, 0, QString("999999"), "0.001"));
+    ASSERT_TRUE(place(0, 0, farBelow("eth_usdt"), "0.01", "eth_usdt"));
+    CurrentOrderWidgetState tab;
+    QAbstractItemModelTester tester(tab.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(tab.isLoading());
+    tab.onVisible();
+    ASSERT_TRUE(waitFor([&] { return tab.shownCount() == 4; }));
+    EXPECT_FALSE(tab.isLoading());
+
+    tab.setSymbol("btc_usdt");
+    tab.setSide(1);
+    ASSERT_EQ(tab.shownCount(), 1);
+    EXPECT_EQ(tab.shownOrders().first().side, "SELL");
+    EXPECT_EQ(tab.sideText(), "Sell");
+
+    // cancel one: the list changes when the order event arrives
+    ASSERT_TRUE(waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order"); }));
+    tab.cancelOrder(tab.shownOrders().first().orderId.value());
+    ASSERT_TRUE(waitFor([&] { return tab.allOrders().size() == 3; }));
+    EXPECT_EQ(tab.shownCount(), 0);
+
+    // cancel all with a pair chosen cancels that pair's orders of both sides, not the others
+    EXPECT_TRUE(await(tab.doCancelAll()));
+    ASSERT_TRUE(waitFor([&] { return tab.allOrders().size() == 1; }));
+    EXPECT_EQ(tab.allOrders().first().symbol, "eth_usdt");
+    const QJsonObject body = QJsonDocument::fromJson(sandbox().requests("/v1/spot/order/open-order").last().body).object();
+    EXPECT_EQ(body.value("symbol").toString(), "btc_usdt");
+    EXPECT_EQ(body.value("bizType").toString(), "SPOT");
+
+    // "All Pairs" sends a null symbol and cancels every pair
+    tab.setSymbol("");
+    tab.setSide(0);
+    EXPECT_TRUE(await(tab.doCancelAll()));
+    ASSERT_TRUE(waitFor([&] { return tab.allOrders().isEmpty(); }));
+    EXPECT_TRUE(QJsonDocument::fromJson(sandbox().requests("/v1/spot/order/open-order").last().body).object().value("symbol").isNull());
+    EXPECT_EQ(account().coins["usdt"].frozen, Decimal());
+    tab.onInvisible();
+}
+
+TEST_F(SpotOrderListsTest, ModifyChangesTheRestingOrderOrLeavesItOnARefusal)
+{
+    const QString price = farBelow();
+    ASSERT_TRUE(place(0, 0, price, "0.01"));
+    const QString id = QString::number(account().open.first().id);
+    SpotTradeCurrentOrderingState list;
+    const QString newPrice = Decimal::fromString(price).divide(Decimal(2), 2, Decimal::Rounding::Floor).toPlainString(true);
+    EXPECT_TRUE(await(list.doModify({{"orderId", id}, {"price", newPrice}, {"quantity", "0.02"}})));
+    EXPECT_EQ(account().open.first().price, Decimal::fromString(newPrice));
+    EXPECT_EQ(account().open.first().origQty, Decimal::fromString("0.02"));
+    EXPECT_EQ(account().coins["usdt"].frozen, Decimal::fromString(newPrice) * Decimal::fromString("0.02"));
+    const auto put = sandbox().requests("/v1/spot/order/order/" + id).last();
+    EXPECT_EQ(put.method, "PUT");
+
+    // sent as typed; the back end refuses what it cannot take
+    EXPECT_FALSE(await(list.doModify({{"orderId", id}, {"price", ""}, {"quantity", "0.02"}})));
+    EXPECT_FALSE(await(list.doModify({{"orderId", id}, {"price", newPrice}, {"quantity", "0"}})));
+    EXPECT_EQ(account().open.first().origQty, Decimal::fromString("0.02"));
+}
+
+TEST_F(SpotOrderListsTest, ModifyDialogOpensAtTheSymbolsPrecisions)
+{
+    ModifyOrderDialogState dialog;
+    const auto cfg = SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt");
+    ASSERT_TRUE(cfg && cfg->pricePrecision && cfg->quantityPrecision);
+    const int pp = int(*cfg->pricePrecision);
+    dialog.setOrder({{"orderId", "7"}, {"symbol", "btc_usdt"}, {"side", "BUY"}, {"price", "0.123456789"}, {"origQty", "2.5000"}});
+    EXPECT_EQ(dialog.initialPrice(), Decimal::fromString("0.123456789").setScale(pp, Decimal::Rounding::HalfUp).toPlainString(true).remove(QRegularExpression("\\.?0+$")));
+    EXPECT_EQ(dialog.initialQuantity(), "2.5");
+    EXPECT_TRUE(dialog.isBuy());
+    EXPECT_EQ(dialog.latestPriceText(), "USDT"); // no price yet: the unit alone
+    dialog.setCurrentMarketPrice("1234.5");
+    EXPECT_EQ(dialog.latestPriceText(), QStringLiteral("1,234.5") + QString(pp - 1, '0') + " USDT");
+
+    // another symbol follows its own ticker
+    dialog.open();
+    ASSERT_TRUE(waitFor([&] { return dialog.currentMarketPrice() != "1234.5"; }));
+    dialog.close();
+
+    // unknown symbol: 8 decimals for the inputs, 18 for the latest price, empty names
+    ModifyOrderDialogState unknown;
+    unknown.setOrder({{"orderId", "8"}, {"symbol", "zzz_qqq"}, {"side", "SELL"}, {"price", "0.123456789"}, {"origQty", "x"}});
+    EXPECT_EQ(unknown.pricePrecision(), 8);
+    EXPECT_EQ(unknown.initialPrice(), "0.12345679");
+    EXPECT_EQ(unknown.initialQuantity(), "");
+    EXPECT_EQ(unknown.displayName(), "");
+    const QVariantMap map = unknown.confirmation("1.5", "");
+    EXPECT_EQ(map, (QVariantMap{{"orderId", "8"}, {"price", "1.5"}, {"quantity", ""}}));
+}
+
+TEST_F(SpotOrderListsTest, OrderDetailLoadsTheOrdersFills)
+{
+    ASSERT_TRUE(place(0, 1, std::nullopt, "0.001"));
+    ASSERT_TRUE(place(0, 1, std::nullopt, "0.002"));
+    const auto& filled = account().history.first();
+    HistoryOrderDetailState detail;
+    QAbstractItemModelTester tester(detail.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    SpotOrderInfo info;
+    info.orderId = QString::number(filled.id);
+    info.symbol = QString("btc_usdt");
+    info.type = QString("MARKET");
+    info.side = QString("BUY");
+    info.avgPrice = QString("0");
+    info.state = QString("FILLED");
+    detail.setOrder(info.toJson().toVariantMap());
+    EXPECT_EQ(detail.head().value("avgPrice").toString(), "--/Market");
+    detail.onVisible();
+    ASSERT_TRUE(waitFor([&] { return detail.count() == 1; }));
+    const QUrlQuery q = gets("/v1/spot/order/trade").last().query;
+    EXPECT_EQ(q.queryItemValue("orderId"), info.orderId.value());
+    EXPECT_FALSE(q.hasQueryItem("orderSide") && !q.queryItemValue("orderSide").isEmpty());
+    // the fresher record from the server replaces the one the list had
+    ASSERT_TRUE(waitFor([&] { return detail.head().value("avgPrice").toString() != "--/Market"; }));
+    EXPECT_EQ(detail.head().value("status").toString(), "Fully Filled");
+}
+
+TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
+{
+    ASSERT_TRUE(place(0, 0, farBelow(), "0.001"));
+    ASSERT_TRUE(place(0, 0, farBelow("eth_usdt"), "0.01", "eth_usdt"));
+    SpotTradePageState page;
+    page.start("btc_usdt");
+    SpotTradeCurrentOrderingState list;
+    QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.setPageState(&page);
+    ASSERT_TRUE(waitFor([&] { return list.shownCount() == 2; }));
+    EXPECT_EQ(list.ordersCount(), 2);
+    list.setHideOtherPairs(true);
+    EXPECT_EQ(list.shownCount(), 1);
+    EXPECT_EQ(list.ordersCount(), 1);
+    EXPECT_TRUE(SpotTradePrefs::getTradeSelectOrders());
+    // the flag is read back by the next list
+    SpotTradeCurrentOrderingState again;
+    EXPECT_TRUE(again.hideOtherPairs());
+
+    // cancel all with the flag on cancels only the current pair
+    EXPECT_TRUE(await(list.doCancelAll()));
+    ASSERT_TRUE(waitFor([&] { return list.shownCount() == 0; }));
+    EXPECT_EQ(account().open.size(), 1);
+    list.setHideOtherPairs(false);
+    EXPECT_EQ(list.shownCount(), 1);
+    page.stop();
+}
+
+} // namespace
