@@ -3,7 +3,7 @@ import App
 
 // The open orders under the trade form: the hide-other-pairs box and "Cancel All", then one row per
 // shown order; the sign-in placeholder when nobody is signed in.
-ListView {
+Item {
     id: root
     property SpotTradePageState pageState: null
     property SpotTradeCurrentOrderingState listState: SpotTradeCurrentOrderingState { pageState: root.pageState }
@@ -19,8 +19,9 @@ ListView {
 
     objectName: "spotTradeCurrentOrdering"
     clip: true
-    model: root.listState.signedIn ? root.listState.model : null
-    header: Item {
+
+    Item {
+        id: head
         width: root.width
         height: root.listState.signedIn ? 36 : signedOut.implicitHeight
         Item {
@@ -84,30 +85,36 @@ ListView {
             }
         }
     }
-    delegate: Item {
-        required property var item
+    ListView {
+        id: list
+        objectName: "openOrdersList"
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
         width: root.width
-        height: row.implicitHeight + 12
-        CurrentOrderItem {
-            id: row
-            objectName: "openOrderRow"
-            x: 16; y: 12
-            width: parent.width - 32
-            row: item
-            tappable: true
-            onTapped: (symbol) => root.listState.symbolTap(symbol)
-            onCancel: (orderId) => root.listState.cancelOrder(orderId)
-            onModify: (r) => root.openModify(r)
+        visible: root.listState.signedIn
+        model: root.listState.signedIn ? root.listState.model : null
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
+        delegate: Item {
+            required property var item
+            width: list.width
+            height: row.implicitHeight + 12
+            CurrentOrderItem {
+                id: row
+                objectName: "openOrderRow"
+                x: 16; y: 12
+                width: parent.width - 32
+                row: item
+                tappable: true
+                onTapped: (symbol) => root.listState.symbolTap(symbol)
+                onCancel: (orderId) => root.listState.cancelOrder(orderId)
+                onModify: (r) => root.openModify(r)
+            }
         }
-    }
-    footer: Item {
-        width: root.width
-        height: empty.visible ? empty.implicitHeight : 0
         EmptyDataWidget {
-            id: empty
             objectName: "noOrders"
-            visible: root.listState.signedIn && root.listState.shownCount === 0
-            width: parent.width
+            visible: root.listState.shownCount === 0
+            width: list.width
             topSpace: 16
             bottomSpace: 16
             message: Lt.text("no_orders")

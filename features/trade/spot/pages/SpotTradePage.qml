@@ -44,74 +44,11 @@ Rectangle {
             form: root.form
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 8
-            Text {
-                text: Lt.text("current_ordering") + " (" + ordersView.count + ")"
-                font.pointSize: ScreenUtil.spFont(14)
-                font.weight: Font.DemiBold
-                color: AppTheme.colors.textPrimary
-            }
-            Item { Layout.fillWidth: true }
-            Text {
-                objectName: "cancelAllOrders"
-                text: Lt.text("spot_cancel_all")
-                visible: ordersView.count > 0
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.brand
-                MouseArea { anchors.fill: parent; onClicked: root.pageState.cancelAll() }
-            }
-        }
-
-        ListView {
-            id: ordersView
-            objectName: "openOrdersList"
+        SpotTradeBottomWidget {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: root.pageState ? root.pageState.openOrders : []
-            delegate: Item {
-                objectName: "openOrderRow"
-                width: ordersView.width
-                height: 56
-                required property var modelData
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Text {
-                        text: (modelData.side === "BUY" ? Lt.text("trade_side_buy") : Lt.text("trade_side_sell")) + "  " + String(modelData.symbol).toUpperCase().replace("_", "/")
-                        font.pointSize: ScreenUtil.spFont(13)
-                        color: modelData.side === "BUY" ? AppTheme.colors.positive : AppTheme.colors.negative
-                    }
-                    Text {
-                        text: Lt.text("price") + " " + modelData.price + "   " + Lt.text("count") + " " + modelData.origQty
-                        font.pointSize: ScreenUtil.spFont(11)
-                        color: AppTheme.colors.textIconCommonSecondary
-                    }
-                }
-                Rectangle {
-                    objectName: "cancelOrder"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 64; height: 26; radius: 13
-                    color: AppTheme.colors.bgButtonGray
-                    Text {
-                        anchors.centerIn: parent
-                        text: Lt.text("cancel")
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: AppTheme.colors.textPrimary
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: root.pageState.cancelOrder(modelData.orderId) }
-                }
-            }
-            Text {
-                anchors.centerIn: parent
-                visible: ordersView.count === 0
-                text: Lt.text("no_data")
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textHintColor
-            }
+            Layout.topMargin: 8
+            pageState: root.pageState
         }
     }
 }

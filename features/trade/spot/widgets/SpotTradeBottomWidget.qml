@@ -16,6 +16,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 30
+        Layout.maximumHeight: 30
         spacing: 16
         Repeater {
             model: [Lt.text("current_ordering") + "(" + orders.ordersCount + ")", Lt.text("property")]

@@ -111,6 +111,8 @@ Rectangle {
             objectName: "detailDealList"
             anchors.fill: parent
             model: root.state.model
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
             header: headComponent
             delegate: HistoryDealItem {
                 required property var item

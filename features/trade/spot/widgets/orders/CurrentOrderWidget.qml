@@ -22,7 +22,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             SpotFilterChip {
-                objectName: "symbolChip"
+                objectName: "openSymbolChip"
                 text: root.state.symbolText
                 onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
                     { selectedSymbol: root.state.symbol }, "", { fixedHeightFraction: 0.75, isScrollControlled: true },
@@ -75,6 +75,8 @@ Item {
             objectName: "currentOrderList"
             anchors.fill: parent
             model: root.state.model
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
             delegate: Item {
                 required property var item
                 width: list.width

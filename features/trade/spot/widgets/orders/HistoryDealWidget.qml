@@ -32,7 +32,7 @@ Item {
         height: 40
         spacing: 16
         SpotFilterChip {
-            objectName: "symbolChip"
+            objectName: "dealSymbolChip"
             anchors.verticalCenter: parent.verticalCenter
             text: root.state.symbolText
             onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
@@ -40,7 +40,7 @@ Item {
                 (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
         }
         SpotFilterChip {
-            objectName: "otherChip"
+            objectName: "dealOtherChip"
             anchors.verticalCenter: parent.verticalCenter
             text: root.state.sideText
             onTap: root.state.openFilter()
@@ -65,6 +65,8 @@ Item {
             objectName: "historyDealList"
             anchors.fill: parent
             model: root.state.model
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
             delegate: Item {
                 required property var item
                 width: list.width

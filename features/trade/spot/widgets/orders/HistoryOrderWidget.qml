@@ -35,7 +35,7 @@ Item {
             height: 40
             spacing: 16
             SpotFilterChip {
-                objectName: "symbolChip"
+                objectName: "historySymbolChip"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.state.symbolText
                 onTap: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml",
@@ -43,7 +43,7 @@ Item {
                     (r) => { if (r !== undefined && r !== null) root.state.setSymbol(r.symbol) })
             }
             SpotFilterChip {
-                objectName: "otherChip"
+                objectName: "historyOtherChip"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.state.sideText
                 onTap: root.state.openFilter()
@@ -84,6 +84,8 @@ Item {
             objectName: "historyOrderList"
             anchors.fill: parent
             model: root.state.model
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
             delegate: Item {
                 required property var item
                 width: list.width

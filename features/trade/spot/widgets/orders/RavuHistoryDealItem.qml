@@ -13,11 +13,11 @@ Column {
     component Figure: Column {
         property string label
         property string value
-        property bool right: false
+        property bool alignRight: false
         spacing: 2
         Text {
             width: parent.width
-            horizontalAlignment: parent.right ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: parent.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
             text: parent.label
             color: AppTheme.colors.textSecondary
@@ -25,7 +25,7 @@ Column {
         }
         Text {
             width: parent.width
-            horizontalAlignment: parent.right ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: parent.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
             text: parent.value
             color: AppTheme.colors.textPrimary
@@ -56,7 +56,7 @@ Column {
         width: parent.width
         Figure { width: parent.width / 3; label: root.row.quantityLabel || ""; value: root.row.quantityValue || "" }
         Figure { width: parent.width / 3; label: root.row.priceLabel || ""; value: root.row.priceValue || "--" }
-        Figure { width: parent.width / 3; label: root.row.quoteLabel || ""; value: root.row.quoteValue || "--"; right: true }
+        Figure { width: parent.width / 3; label: root.row.quoteLabel || ""; value: root.row.quoteValue || "--"; alignRight: true }
     }
     Row {
         width: parent.width

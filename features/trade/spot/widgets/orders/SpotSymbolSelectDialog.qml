@@ -124,6 +124,8 @@ Rectangle {
         width: parent.width
         clip: true
         model: pickerState.model
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
         delegate: Choice {
             required property var item
             objectName: "symbolRow"

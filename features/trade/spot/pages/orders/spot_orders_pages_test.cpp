@@ -1,0 +1,240 @@
+// The order screens loaded in both themes with lists filled from the in-process sandbox, and the
+// trade page driven end to end: place a limit buy, see it open, cancel it, see the balance back.
+#include "common/service/user_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class SpotOrdersScreens : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        SpotTradePrefs::setLimitOrderPopup(false);
+        SpotMarketConfigRepository::resetForTest();
+        signIn();
+        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+        await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        _page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        _page.reset();
+        SpotMarketConfigRepository::resetForTest();
+        TradeSocketTest::TearDown();
+    }
+    PageHarness& page() { return *_page; }
+    /// The navigator's stack showing route, so sheets and pushed pages open as in the app.
+    bool openRoute(const QString& route, const QVariant& arguments = {})
+    {
+        Router& router = Router::instance();
+        router.reset();
+        const QString dir = "qrc:/App/features/trade/spot/pages/orders/";
+        router.setRoutes({GetPage("/trade/spot/allOrders", QUrl(dir + "AllOrderMainPage.qml"), RouteTransition::None),
+                          GetPage("/trade/spot/orderDetail", QUrl(dir + "HistoryOrderDetailWidget.qml"), RouteTransition::None)});
+        router.toNamed(route, arguments);
+        return page().load(QUrl("qrc:/App/app/router/RouterStackView.qml"));
+    }
+    QString shot(const QString& name) const { return "spot_orders_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
+    SandboxSpotTrading::Account& account() { return SandboxSpotTrading::of(sandbox()).account("tok-access-123"); }
+    QString below(const char* symbol, int div)
+    {
+        const auto* inst = sandbox().simulator().find(QString(symbol));
+        return Decimal::fromUnscaled(inst->price, inst->priceScale).divide(Decimal(div), 2, Decimal::Rounding::Floor).toPlainString(true);
+    }
+    void place(int side, int type, std::optional<QString> price, QString qty, QString symbol = "btc_usdt")
+    {
+        SpotTradeRepository repo;
+        ASSERT_TRUE(await(repo.doOrder(symbol, QString(), type, price, qty, std::nullopt, side)).has_value());
+    }
+    /// Open, filled and cancelled orders on two pairs.
+    void seed()
+    {
+        place(0, 1, std::nullopt, "0.002");
+        place(1, 1, std::nullopt, "0.001");
+        place(0, 1, std::nullopt, "0.05", "eth_usdt");
+        place(0, 0, below("btc_usdt", 2), "0.001");
+        place(1, 0, QString("999999"), "0.0015");
+        place(0, 0, below("eth_usdt", 3), "0.2", "eth_usdt");
+        place(0, 0, below("btc_usdt", 4), "0.003");
+        SpotTradeRepository repo;
+        await(repo.cancelOrder(QString::number(account().open.first().id)));
+    }
+    std::unique_ptr<PageHarness> _page;
+};
+
+TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
+{
+    seed();
+    ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
+    // the "Orders" tab comes first
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("allOrdersRow").size() == 3; }, 5000));
+    page().settle();
+    page().screenshot(shot("open"));
+
+    page().tap("directionChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("directionSelectDialog"); }));
+    page().settle();
+    page().screenshot(shot("direction_sheet"));
+    page().tap("direction2");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("allOrdersRow").size() == 1; }));
+    EXPECT_EQ(page().text("directionChipText"), "Sell");
+
+    page().tap("allOrdersTab1");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 3; }, 5000));
+    QTest::qWait(400); // the swipe settles
+    page().settle();
+    page().screenshot(shot("history"));
+
+    page().tap("historyOrderRow");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("detailDealRow").size() == 1; }, 5000));
+    Router::instance().back();
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("historyOrderDetailWidget"); }));
+
+    page().tap("allOrdersTab2");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyDealRow").size() == 3; }, 5000));
+    QTest::qWait(400);
+    page().settle();
+    page().screenshot(shot("deals"));
+}
+
+TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
+{
+    seed();
+    ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
+    page().tap("allOrdersTab1");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 3; }, 5000));
+    QTest::qWait(400);
+    QList<QObject*> chips = page().findAll("historyOtherChip");
+    ASSERT_FALSE(chips.isEmpty());
+    page().tap("historyOtherChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotScreenDialog"); }));
+    EXPECT_TRUE(page().item("statusAll")->isVisible()); // the order-history sheet shows type and status
+    page().settle();
+    QTest::qWait(350);
+    page().screenshot(shot("filter_sheet"));
+    page().tap("sideBuy");
+    page().tap("filterConfirm");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 2; }, 5000));
+
+    page().tap("historySymbolChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() > 1; }));
+    page().settle();
+    QTest::qWait(350);
+    page().screenshot(shot("pair_sheet"));
+    page().typeText("symbolSearch", "eth_u");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() == 1; }));
+    EXPECT_FALSE(page().item("allPairsRow")->isVisible());
+}
+
+TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)
+{
+    place(0, 1, std::nullopt, "0.002");
+    SpotTradeRepository repo;
+    const auto history = await(repo.getSpotHistoryList(std::nullopt, true, ScreenData{}));
+    ASSERT_TRUE(history && !history->items.isEmpty());
+    ASSERT_TRUE(openRoute("/trade/spot/orderDetail", QVariantMap{{"order", history->items.first().toJson().toVariantMap()}}));
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("detailDealRow").size() == 1; }, 5000));
+    EXPECT_EQ(page().text("detailPair"), "BTC/USDT");
+    EXPECT_EQ(page().text("detailStatus"), "Fully Filled");
+    page().settle();
+    page().screenshot(shot("detail"));
+}
+
+TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
+{
+    place(0, 0, below("btc_usdt", 2), "0.001");
+    const auto& o = account().open.first();
+    const QVariantMap order{{"orderId", QString::number(o.id)}, {"symbol", "btc_usdt"}, {"side", "BUY"},
+                            {"price", o.price.toPlainString(true)}, {"origQty", "0.001"}};
+    struct Sheet
+    {
+        QString file, name;
+        QVariantMap props;
+        QSize size;
+    };
+    const QList<Sheet> sheets{
+        {"pages/dialogs/ModifyOrderDialog.qml", "modify", {{"order", order}}, {375, 420}},
+        {"pages/dialogs/OrderTypeSelectDialog.qml", "order_type", {{"orderType", 1}}, {375, 112}},
+        {"pages/dialogs/CoinTipsDialog.qml", "coin_tips", {{"coin", "auscm"}}, {311, 430}},
+        {"pages/dialogs/DirectionSelectDialog.qml", "direction", {{"selectSide", -1}}, {375, 102}},
+        {"widgets/orders/SpotScreenDialog.qml", "deal_filter", {{"values", QVariantMap{{"screenType", "deal"}}}}, {375, 360}},
+        {"widgets/orders/SpotSymbolSelectDialog.qml", "pairs", {{"selectedSymbol", "btc_usdt"}}, {375, 600}},
+        {"widgets/SpotTraderListShimmerWidget.qml", "shimmer", {}, {375, 700}},
+    };
+    for (const auto& s : sheets) {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/" + s.file, s.props, PageLoadOptions{s.size, true})) << s.name.toStdString();
+        h.settle();
+        if (s.name == "modify") {
+            // another pair's order fetches its own ticker
+            ASSERT_TRUE(h.waitFor([&] { return h.text("modifyLatestPrice").contains(' '); }));
+            EXPECT_EQ(h.text("modifyQuantity"), "0.001");
+            h.typeText("modifyQuantity", "123456789");
+            const auto cfg = SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt");
+            EXPECT_EQ(h.text("modifyQuantity").section('.', 1).size(), int(cfg->quantityPrecision.value_or(8)))
+                << "digits past the precision are refused";
+        }
+        if (s.name == "order_type") {
+            EXPECT_FALSE(h.item("orderTypeCheck0")->isVisible());
+            EXPECT_TRUE(h.item("orderTypeCheck1")->isVisible());
+        }
+        if (s.name == "coin_tips")
+            EXPECT_TRUE(h.text("coinTipsTitle").contains("AUSCM"));
+        if (s.name == "deal_filter")
+            EXPECT_FALSE(h.item("statusAll")->isVisible());
+        h.screenshot(shot(s.name));
+    }
+}
+
+TEST_P(SpotOrdersScreens, TradePagePlacesSeesCancelsAndTheBalanceIsBack)
+{
+    ASSERT_TRUE(page().load("qrc:/App/features/trade/spot/pages/SpotTradePage.qml", {}, PageLoadOptions{{375, 1100}, true}));
+    auto* state = page().root()->property("pageState").value<SpotTradePageState*>();
+    ASSERT_TRUE(state);
+    state->form()->setPauseMs(0);
+    ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000" && state->form()->lastPrice(); }, 5000));
+    ASSERT_TRUE(page().exists("noOrders"));
+    EXPECT_EQ(page().text("spotPositionTabText"), "Orders(0)");
+
+    const QString price = below("btc_usdt", 2);
+    page().typeText("priceField", price);
+    page().typeText("quantityField", "0.01");
+    page().tap("submitButton");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("openOrderRow").size() == 1; }, 5000));
+    EXPECT_EQ(page().text("spotPositionTabText"), "Orders(1)");
+    const Decimal frozen = Decimal::fromString(price) * Decimal::fromString("0.01");
+    ASSERT_TRUE(page().waitFor([&] { return Decimal::fromString(state->balances().value("usdt")) == Decimal(10000) - frozen; }));
+    page().settle();
+    page().screenshot(shot("trade_page_open_order"));
+
+    page().tap("cancelOrder");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("openOrderRow").isEmpty(); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000"; }));
+    EXPECT_EQ(account().coins["usdt"].frozen, Decimal());
+    EXPECT_EQ(page().text("spotPositionTabText"), "Orders(0)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SpotOrdersScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
