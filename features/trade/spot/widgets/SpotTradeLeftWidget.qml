@@ -65,7 +65,12 @@ ColumnLayout {
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textPrimary
         }
-        MouseArea { anchors.fill: parent; onClicked: root.form.selectOrderType(root.limit ? 1 : 0) }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/OrderTypeSelectDialog.qml",
+                { orderType: root.form.orderType }, Lt.text("order_type"), {},
+                (r) => { if (r !== undefined && r !== null) root.form.selectOrderType(r) })
+        }
     }
 
     NumberField {

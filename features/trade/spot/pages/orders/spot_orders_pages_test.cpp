@@ -50,7 +50,8 @@ protected:
         router.reset();
         const QString dir = "qrc:/App/features/trade/spot/pages/orders/";
         router.setRoutes({GetPage("/trade/spot/allOrders", QUrl(dir + "AllOrderMainPage.qml"), RouteTransition::None),
-                          GetPage("/trade/spot/orderDetail", QUrl(dir + "HistoryOrderDetailWidget.qml"), RouteTransition::None)});
+                          GetPage("/trade/spot/orderDetail", QUrl(dir + "HistoryOrderDetailWidget.qml"), RouteTransition::None),
+                          GetPage("/trade/spot", QUrl("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"), RouteTransition::None)});
         router.toNamed(route, arguments);
         return page().load(QUrl("qrc:/App/app/router/RouterStackView.qml"));
     }
@@ -232,6 +233,23 @@ TEST_P(SpotOrdersScreens, TradePagePlacesSeesCancelsAndTheBalanceIsBack)
     ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000"; }));
     EXPECT_EQ(account().coins["usdt"].frozen, Decimal());
     EXPECT_EQ(page().text("spotPositionTabText"), "Orders(0)");
+}
+
+TEST_P(SpotOrdersScreens, TheOrderTypeSheetSwitchesTheForm)
+{
+    ASSERT_TRUE(openRoute("/trade/spot"));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("orderTypeBox"); }));
+    auto* state = page().find<QQuickItem>("spotTradePage")->property("pageState").value<SpotTradePageState*>();
+    ASSERT_TRUE(state);
+    page().tap("orderTypeBox");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("orderTypeSelectDialog"); }));
+    EXPECT_TRUE(page().item("orderTypeCheck0")->isVisible());
+    page().settle();
+    QTest::qWait(350);
+    page().screenshot(shot("order_type_sheet"));
+    page().tap("orderTypeRow1");
+    ASSERT_TRUE(page().waitFor([&] { return state->form()->orderType() == 1; }));
+    EXPECT_FALSE(page().exists("orderTypeSelectDialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SpotOrdersScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
