@@ -4,6 +4,7 @@
 #include "features/trade/common/constant/user_info_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace web_socket;
 
@@ -18,8 +19,11 @@ QCoro::Task<> SpotTradeWsRepository::_getOrdering()
     std::weak_ptr<int> alive = _alive;
     SpotTradeRepository repo;
     const auto orders = co_await repo.getTradeEntrust();
-    if (alive.expired() || !orders)
+    if (alive.expired())
         co_return;
+    // Without the list there is nothing to follow: the channel waits for the next start.
+    if (!orders)
+        throw std::runtime_error("open orders not loaded");
     _orders = *orders;
     if (delegate)
         delegate->didReceiveTradeOrderChanged(_orders);

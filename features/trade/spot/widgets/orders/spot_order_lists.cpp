@@ -460,6 +460,8 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
         _refresh.refreshCompleted();
         if (page.hasNext)
             _refresh.resetNoData();
+        else if (_firstPageEnds)
+            _refresh.loadNoData();
         if (page.hasItems) {
             _rows = page.rows;
             _cursors = cursorsOf(_rows);
@@ -583,6 +585,7 @@ QCoro::Task<SpotHistoryListState::Page> HistoryDealWidgetState::fetch(std::optio
 HistoryOrderDetailState::HistoryOrderDetailState(QObject* parent) : SpotHistoryListState(-1, parent)
 {
     setShowsOverlay(false);
+    setFirstPageEndsPaging(true);
 }
 
 void HistoryOrderDetailState::setOrder(const QVariantMap& order)

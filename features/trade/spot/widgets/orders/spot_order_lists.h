@@ -189,6 +189,8 @@ public:
     const QList<QVariantMap>& rows() const { return _rows; }
     /// Whether loads show the loading overlay.
     void setShowsOverlay(bool on) { _overlay = on; }
+    /// Whether a last first page also ends the paging (the order detail's fills).
+    void setFirstPageEndsPaging(bool on) { _firstPageEnds = on; }
 
     Q_INVOKABLE void refresh() { _getData(true); }
     Q_INVOKABLE void loadMore() { _getData(false); }
@@ -221,7 +223,7 @@ protected:
     qint64 _start = 0, _end = 0;
 
 private:
-    bool _isLoading = true, _overlay = true;
+    bool _isLoading = true, _overlay = true, _firstPageEnds = false;
     QList<QVariantMap> _rows;
     QStringList _cursors;
     ItemListModel _model;

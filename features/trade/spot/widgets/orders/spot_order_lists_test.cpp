@@ -376,6 +376,22 @@ TEST_F(SpotOrderListsTest, AllOrdersTabFiltersCancelsAndCancelsAll)
     tab.onInvisible();
 }
 
+TEST_F(SpotOrderListsTest, AFailedOpenOrderFetchFollowsNothing)
+{
+    sandbox().addRoute("GET", "/v1/spot/order/open-order", [](const SandboxRequest&) -> SandboxReply {
+        return SandboxReply::ok(QJsonValue(QJsonValue::Null));
+    });
+    CurrentOrderWidgetState tab;
+    HistoryOrderWidgetState history;
+    tab.onVisible();
+    history.onVisible();
+    ASSERT_TRUE(waitFor([&] { return gets("/v1/spot/order/open-order").size() == 2; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(tab.isLoading());
+    EXPECT_TRUE(history.isLoading()); // never loaded: the skeleton stays
+    EXPECT_FALSE(sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order"));
+}
+
 TEST_F(SpotOrderListsTest, ModifyChangesTheRestingOrderOrLeavesItOnARefusal)
 {
     const QString price = farBelow();
