@@ -112,6 +112,14 @@ TEST_F(SandboxSpotTradingTest, CrossedLimitFillsOnTheTickAndPushesUnderTheListen
     EXPECT_EQ(Decimal::fromString(balance("btc")["totalAmount"].toString()), Decimal::fromString("0.500999"));
     const auto deals = call("GET", "/v1/spot/order/trade")["data"].toObject()["items"].toArray();
     ASSERT_EQ(deals.size(), 1);
+    // a resting order fills as the maker; the fill names its pair's currencies and order type
+    const QJsonObject deal = deals.first().toObject();
+    EXPECT_EQ(deal["takerMaker"].toString(), "MAKER");
+    EXPECT_EQ(deal["orderType"].toString(), "LIMIT");
+    EXPECT_EQ(deal["baseCurrency"].toString(), "btc");
+    EXPECT_EQ(deal["quoteCurrency"].toString(), "usdt");
+    EXPECT_TRUE(call("GET", "/v1/spot/order/trade?orderSide=SELL")["data"].toObject()["items"].toArray().isEmpty());
+    EXPECT_EQ(call("GET", "/v1/spot/order/trade?orderSide=BUY")["data"].toObject()["items"].toArray().size(), 1);
 
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return std::any_of(frames.begin(), frames.end(), [](const QJsonObject& f) {
