@@ -207,10 +207,11 @@ TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
     }
 }
 
-TEST_P(SpotOrdersScreens, TradePagePlacesSeesCancelsAndTheBalanceIsBack)
+TEST_P(SpotOrdersScreens, TradePagePlacesSeesModifiesCancelsAndTheBalanceIsBack)
 {
-    ASSERT_TRUE(page().load("qrc:/App/features/trade/spot/pages/SpotTradePage.qml", {}, PageLoadOptions{{375, 1100}, true}));
-    auto* state = page().root()->property("pageState").value<SpotTradePageState*>();
+    ASSERT_TRUE(openRoute("/trade/spot"));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotTradePage"); }));
+    auto* state = page().find<QQuickItem>("spotTradePage")->property("pageState").value<SpotTradePageState*>();
     ASSERT_TRUE(state);
     state->form()->setPauseMs(0);
     ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000" && state->form()->lastPrice(); }, 5000));
@@ -227,6 +228,16 @@ TEST_P(SpotOrdersScreens, TradePagePlacesSeesCancelsAndTheBalanceIsBack)
     ASSERT_TRUE(page().waitFor([&] { return Decimal::fromString(state->balances().value("usdt")) == Decimal(10000) - frozen; }));
     page().settle();
     page().screenshot(shot("trade_page_open_order"));
+
+    // modify through the sheet: the page's own price shows at once, the change reaches the book
+    page().tap("modifyOrder");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("modifyOrderDialog"); }));
+    EXPECT_TRUE(page().text("modifyLatestPrice").endsWith(" USDT"));
+    page().setText("modifyQuantity", "0.02");
+    page().tap("modifyConfirm");
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("modifyOrderDialog"); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return page().text("currentOrderAmount") == "0.02"; }, 5000));
+    EXPECT_EQ(account().open.first().origQty, Decimal::fromString("0.02"));
 
     page().tap("cancelOrder");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("openOrderRow").isEmpty(); }, 5000));
