@@ -4,9 +4,16 @@
 #include "features/trade/common/utils/dateformat.h"
 
 #include <QJsonArray>
+#include <QUrl>
 
 namespace {
 const QString kOrder = QStringLiteral("/v1/spot/order");
+
+// An order id placed in a path or a query as one opaque segment.
+QString segment(const QString& id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
 
 QVariant opt(const std::optional<QString>& v)
 {
@@ -127,12 +134,12 @@ QCoro::Task<ApiClient::Data> SpotTradeRepository::modifyOrder(QJsonObject body)
 {
     const QJsonValue id = body.value(QStringLiteral("orderId"));
     const QString idText = id.isString() ? id.toString() : QString::number(id.toInteger());
-    co_return co_await Request::instance().put(body, kOrder + QStringLiteral("/order/") + idText);
+    co_return co_await Request::instance().put(body, kOrder + QStringLiteral("/order/") + segment(idText));
 }
 
 QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelOrder(QString orderId)
 {
-    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/order?orderId=") + orderId);
+    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/order?orderId=") + segment(orderId));
 }
 
 QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelAllOrder(std::optional<QString> symbol)
@@ -204,7 +211,7 @@ QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetai
     args.isReThrowError = false;
     Request::Response r;
     try {
-        r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order/") + orderId, args);
+        r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order/") + segment(orderId), args);
     } catch (const std::exception&) {
         co_return std::nullopt;
     }

@@ -392,6 +392,21 @@ TEST_F(SpotOrderListsTest, AFailedOpenOrderFetchFollowsNothing)
     EXPECT_FALSE(sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order"));
 }
 
+TEST_F(SpotOrderListsTest, OrderIdsTravelAsOneOpaqueSegment)
+{
+    ASSERT_TRUE(place(0, 0, farBelow(), "0.001"));
+    SpotTradeRepository repo;
+    // an id that reads like more query keys cancels nothing else
+    EXPECT_FALSE(await(repo.cancelOrder("7&orderId=" + QString::number(account().open.first().id))).has_value());
+    EXPECT_EQ(account().open.size(), 1);
+    EXPECT_EQ(sandbox().requests("/v1/spot/order/order").last().query.queryItemValue("orderId", QUrl::FullyDecoded),
+              "7&orderId=" + QString::number(account().open.first().id));
+    // an id that reads like a path does not leave the order's path
+    EXPECT_ANY_THROW(await(repo.modifyOrder(QJsonObject{{"orderId", "../open-order"}, {"price", "1"}, {"quantity", "1"}})));
+    for (const auto& r : sandbox().requests("/v1/spot/order/open-order"))
+        EXPECT_NE(r.method, "PUT");
+}
+
 TEST_F(SpotOrderListsTest, ModifyChangesTheRestingOrderOrLeavesItOnARefusal)
 {
     const QString price = farBelow();
