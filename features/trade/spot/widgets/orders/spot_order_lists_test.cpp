@@ -16,6 +16,7 @@
 #include "l10n/lt.h"
 
 #include <QAbstractItemModelTester>
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -179,6 +180,23 @@ TEST(SpotSymbolSelectTest, SearchesCaseInsensitivelyAndMarksTheChoice)
     EXPECT_TRUE(picker.model()->get(2).toMap().value("selected").toBool());
     picker.setSelectedSymbol("doge_usdt"); // not on offer: "All Pairs"
     EXPECT_EQ(picker.selectedSymbol(), "");
+}
+
+TEST(SpotCoinTipsTest, OnlyTheTwoKnownCodesRememberTheDay)
+{
+    Preferences::resetForTest();
+    Preferences::instance()->clear();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(SpotCoinTips::supplyTime("auscm"), "9:50 ~ 10:30");
+    EXPECT_EQ(SpotCoinTips::pauseTime("doge"), "17:00 ~ 18:50"); // other codes take the "xfr" times
+    SpotCoinTips::doNotShowToday("doge");
+    EXPECT_TRUE(Preferences::instance()->keys().isEmpty());
+    SpotCoinTips::doNotShowToday("auscm");
+    SpotCoinTips::doNotShowToday("xfr");
+    EXPECT_TRUE(Preferences::instance()->getBool("auscmNotShow", false));
+    EXPECT_EQ(Preferences::instance()->getString("auscmShowTime").value_or(""), today);
+    EXPECT_TRUE(Preferences::instance()->getBool("xfrNotShow", false));
+    EXPECT_EQ(Preferences::instance()->getString("xfrShowTime").value_or(""), today);
 }
 
 // ---- against the sandbox -------------------------------------------------------------------------
