@@ -34,6 +34,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12; height: 12
                 path: "assets/image/svg/icon_sheet_select.svg"
+                colorFilter: AppTheme.colors.textPrimary
             }
             MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet(index) }
         }

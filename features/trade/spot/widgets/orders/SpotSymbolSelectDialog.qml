@@ -101,6 +101,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 12; height: 12
             path: "assets/image/svg/icon_sheet_select.svg"
+            colorFilter: AppTheme.colors.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: parent.chosen() }
     }
