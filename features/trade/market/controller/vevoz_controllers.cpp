@@ -2,6 +2,7 @@
 
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/daily_gold_navigation_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/widgets/alert.h"
@@ -172,7 +173,20 @@ QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource
     co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
 }
 
+void showInfo(const QString& title, const QString& text)
+{
+    AlertOptions o;
+    o.title = title;
+    o.content = text;
+    showBasicDialog(Lt::of().i_know(), o);
+}
+
 } // namespace vevoz
+
+void VevozMarketPlateController::openSeckill(const QString& activityId, const QString& sessionId)
+{
+    DailyGoldNavigationUtil::navigateToSeckill(activityId, sessionId);
+}
 
 VevozMarketPlateController::VevozMarketPlateController(QObject* parent) : BaseController(parent) {}
 

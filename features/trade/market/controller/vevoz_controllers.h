@@ -101,6 +101,8 @@ namespace vevoz {
 QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource);
 /// Opens the user's AI account; a success message when the server did.
 QCoro::Task<> openAiAccount();
+/// The explanation of a card's label, with an "OK" button.
+void showInfo(const QString& title, const QString& text);
 } // namespace vevoz
 
 /// The VeVoz tab of the market page (registered by the page under "market_page_future_plate").
@@ -123,6 +125,9 @@ public:
 
     Q_INVOKABLE void pushVevozCreateOrder(int row);
     Q_INVOKABLE void openAiAccount();
+    Q_INVOKABLE void showInfo(const QString& title, const QString& text) { vevoz::showInfo(title, text); }
+    /// The flash-sale banner's tap.
+    Q_INVOKABLE void openSeckill(const QString& activityId, const QString& sessionId);
 
 private:
     AiProductListModel _products;
@@ -164,6 +169,7 @@ public:
     Q_INVOKABLE void deposit(int row);
     /// A tap on an order card: the order's commission details.
     Q_INVOKABLE void openOrder(int row);
+    Q_INVOKABLE void showInfo(const QString& title, const QString& text) { vevoz::showInfo(title, text); }
 
 Q_SIGNALS:
     void visibleChanged();

@@ -69,7 +69,6 @@ Item {
                 model: root.editModel
                 interactive: !list.dragging
                 property bool dragging: false
-                moveDisplaced: Transition { NumberAnimation { properties: "y"; duration: 120 } }
 
                 delegate: Rectangle {
                     id: rowItem

@@ -12,7 +12,7 @@ SelectMarketSymbolDialogState::SelectMarketSymbolDialogState(QObject* parent) : 
 
 SelectMarketSymbolDialogState::~SelectMarketSymbolDialogState()
 {
-    stop();
+    onClose();
 }
 
 void SelectMarketSymbolDialogState::start()
@@ -42,7 +42,7 @@ void SelectMarketSymbolDialogState::start()
         _picker->setSheetVisible(true);
 }
 
-void SelectMarketSymbolDialogState::stop()
+void SelectMarketSymbolDialogState::onClose()
 {
     if (!_started)
         return;
@@ -93,14 +93,23 @@ void SelectMarketSymbolDialogState::toggleStar(const QString& symbol, bool futur
     }
 }
 
+SelectMarketSymbolDialogState::PickAction SelectMarketSymbolDialogState::pickAction(bool fromKline, bool openerFuture,
+                                                                                  bool rowFuture)
+{
+    if (fromKline || rowFuture == openerFuture)
+        return PickAction::handBack;
+    return rowFuture ? PickAction::openFutureTrade : PickAction::openSpotTrade;
+}
+
 void SelectMarketSymbolDialogState::pick(const QString& symbol, bool future)
 {
     const bool fromKline = _picker ? _picker->fromKline() : _fromKline;
     const bool openerFuture = _picker ? _picker->isFuture() : _isFuture;
     const QString chosen = symbol; // the sheet may be gone once it is closed
-    if (!fromKline && future != openerFuture) {
+    const PickAction action = pickAction(fromKline, openerFuture, future);
+    if (action != PickAction::handBack) {
         Router::instance().closeBottomSheet();
-        if (future)
+        if (action == PickAction::openFutureTrade)
             goFutureUTradePage(chosen);
         else
             goSpotTradePage(chosen);

@@ -38,6 +38,11 @@ public:
     static inline const QString spotPlateTag = QStringLiteral("select_market_symbol_dialog_spot_plate");
     static inline const QString futurePlateTag = QStringLiteral("select_market_symbol_dialog_future_plate");
 
+    enum class PickAction { handBack, openSpotTrade, openFutureTrade };
+    /// From a trade page a pick in the other market opens that market's trade page; any other pick
+    /// goes back to the opener.
+    static PickAction pickAction(bool fromKline, bool openerFuture, bool rowFuture);
+
     explicit SelectMarketSymbolDialogState(QObject* parent = nullptr);
     ~SelectMarketSymbolDialogState() override;
 
@@ -57,6 +62,8 @@ public:
     /// Adds the symbol to the favourites of its market, or removes it.
     Q_INVOKABLE void toggleStar(const QString& symbol, bool future);
     Q_INVOKABLE void searchChanged(const QString& text);
+    /// Closes the lists and removes what the sheet registered (also when the sheet goes).
+    Q_INVOKABLE void onClose();
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -67,7 +74,6 @@ Q_SIGNALS:
     void readyChanged();
 
 private:
-    void stop();
 
     QString _symbol;
     bool _isFuture = false;
