@@ -10,6 +10,7 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
 #include "features/trade/market/controller/edit_star_symbol_controller.h"
@@ -19,7 +20,9 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
+#include "common/constant/router_name.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
@@ -147,11 +150,26 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     EXPECT_EQ(star->futureStars(), QStringList{"gone_usdt"});
 }
 
-TEST_P(MarketTabEditingTest, EditPageOpensOnFuturesWhenAskedAndIsReachedFromTheFavouritesTab)
+TEST_P(MarketTabEditingTest, EditPageOpensOnFuturesWhenAsked)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketEditStarListPage.qml"),
                             {{"routeParameters", QVariantMap{{"tab", "future"}}}}));
     EXPECT_EQ(page().root()->property("currentTab").toInt(), 1);
+}
+
+TEST_P(MarketTabEditingTest, TheFavouritesTabOpensTheEditPageOnItsShownKind)
+{
+    Router& router = Router::instance();
+    RouterName::addRoutes(router, {QStringLiteral("/trade-market/editStar")});
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab0");
+    page().tap("marketStarSubTab1");
+    pauseBetweenTaps();
+    page().tap("marketStarEdit");
+    EXPECT_TRUE(page().waitFor([&] { return router.currentRoute() == "/trade-market/editStar"; }));
+    if (!router.stack().isEmpty())
+        EXPECT_EQ(router.stack().last().parameters.value("tab"), "future");
+    router.reset();
 }
 
 TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
@@ -272,6 +290,22 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 2);
     EXPECT_TRUE(page().item("vevozOrderCard_900101")->isVisible());
     page().screenshot(shotName("market_star_vevoz_orders"));
+}
+
+TEST_P(MarketTabEditingTest, TheSpotTradePagesPairOpensThePicker)
+{
+    Router& router = Router::instance();
+    // The page names its pair from the cached configuration: fill the cache first.
+    ASSERT_TRUE(page().waitFor([] { return SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt").has_value(); }, 8000));
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/spot/pages/SpotTradePage.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("spotSymbol")->width() > 0; }, 8000));
+    page().tap("spotSymbolPicker");
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty(); }));
+    const RouteInfo sheet = router.stack().last();
+    EXPECT_EQ(sheet.kind, RouteKind::BottomSheet);
+    EXPECT_EQ(sheet.page.component, SelectMarketSymbolDialog::url);
+    EXPECT_EQ(sheet.page.properties.value("isFuture").toBool(), false);
+    router.reset();
 }
 
 TEST(SelectMarketSymbolPick, APickGoesBackOrOpensTheOtherMarketsTradePage)
