@@ -12,6 +12,7 @@
 #include "features/account/login/models/authorize_token.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/common/widgets/alert.h"
 #include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
 #include "features/trade/market/controller/edit_star_symbol_controller.h"
 #include "features/trade/market/controller/market_notifier.h"
@@ -290,6 +291,31 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 2);
     EXPECT_TRUE(page().item("vevozOrderCard_900101")->isVisible());
     page().screenshot(shotName("market_star_vevoz_orders"));
+}
+
+TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensTheOrderPage)
+{
+    Router& router = Router::instance();
+    RouterName::addRoutes(router, {QStringLiteral("/ravu/ai/createOrder")});
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    auto* state = page().root()->property("marketState").value<MarketPageState*>();
+    page().tap("marketTab3");
+    ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
+
+    // A guest has no AI account: the reminder; confirming opens one and says so, nothing else opens.
+    page().tap("vevozDeposit_101");
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    closeAlert(QStringLiteral("confirm"));
+    EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "AI account opened successfully"; }));
+    EXPECT_NE(router.currentRoute(), "/ravu/ai/createOrder");
+
+    // Signed in (the sandbox's users hold an account): the order page of the product.
+    signIn();
+    pauseBetweenTaps();
+    page().tap("vevozDeposit_102");
+    ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }));
+    EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 102);
+    router.reset();
 }
 
 TEST_P(MarketTabEditingTest, TheSpotTradePagesPairOpensThePicker)
