@@ -1,6 +1,7 @@
 #include "features/trade/market/controller/vevoz_controllers.h"
 
 #include "common/service/analytics_service.h"
+#include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -239,6 +240,8 @@ void StarVevozSubTabController::onInit()
     }
     if (auto* user = Get::tryFind<UserService>())
         _connections << connect(user, &UserService::isLoggedInChanged, this, [this] { getOrderSummary(); });
+    // Product names and descriptions come in the user's language.
+    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { getAiProductListNew(); }));
 }
 
 void StarVevozSubTabController::onClose()

@@ -5,6 +5,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/market_data/market_data_source.h"
+#include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -278,6 +279,10 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     ASSERT_TRUE(page().waitFor([&] { return state->starVevoz()->aiProducts()->count() == 3; }, 5000));
     EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 0);
     EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
+    // A new app language reloads the products.
+    const qsizetype productLoads = sandbox.server().requests("/v1/invest/product/list").size();
+    LocaleController::updateAppLocale(AppLocale::fromName(QStringLiteral("en_US")));
+    EXPECT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/invest/product/list").size() > productLoads; }));
     page().settle();
     page().screenshot(shotName("market_star_vevoz_guest"));
 
