@@ -1,4 +1,5 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/ai_market/sandbox_ai_market.h"
 #include "sandbox/src/app_services/app_services_routes.h"
 #include "sandbox/src/first_screens/first_screens_routes.h"
 #include "sandbox/src/web/web_routes.h"
@@ -280,6 +281,7 @@ void SandboxServer::installBuiltins()
     registerWebRoutes(*this);
     registerSandboxMarket(*this);
     installAccountRoutes(*this);
+    registerSandboxAiMarket(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
 

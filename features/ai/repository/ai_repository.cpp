@@ -16,3 +16,41 @@ QCoro::Task<std::optional<QString>> AiRepository::getUserInviteFather()
     const QJsonValue code = data->value(QStringLiteral("fatherInvCode"));
     co_return code.isString() ? code.toString() : QString();
 }
+
+QCoro::Task<std::optional<QList<ProductListItems>>> AiRepository::getAiProductList(bool showLoading)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = showLoading;
+    const ApiClient::Data data = co_await ApiClient::instance().get(productListPath, o);
+    if (!data)
+        co_return std::nullopt;
+    co_return ai_models::productsFromPayload(QJsonValue(*data));
+}
+
+QCoro::Task<std::optional<AiAccountInfo>> AiRepository::getAiAccountInfo()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const ApiClient::Data data = co_await ApiClient::instance().get(accountInfoPath, o);
+    if (!data)
+        co_return std::nullopt;
+    co_return AiAccountInfo::fromJson(*data);
+}
+
+QCoro::Task<bool> AiRepository::openAiAccount()
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    const ApiClient::Data data = co_await ApiClient::instance().post(accountOpenPath, o);
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSummary()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const ApiClient::Data data = co_await ApiClient::instance().get(orderSummaryPath, o);
+    if (!data)
+        co_return std::nullopt;
+    co_return ai_models::ordersFromSummary(QJsonValue(*data));
+}

@@ -1,6 +1,9 @@
 #pragma once
 // Requests of the AI product client used outside its screens.
+#include "features/ai/models/ai_product_models.h"
+
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -11,4 +14,18 @@ public:
 
     /// The inviter's code of the signed-in user ("" when none); nothing when the request failed.
     static QCoro::Task<std::optional<QString>> getUserInviteFather();
+
+    static inline const QString productListPath = QStringLiteral("/v1/invest/product/list");
+    static inline const QString accountInfoPath = QStringLiteral("/v1/invest/account/info");
+    static inline const QString accountOpenPath = QStringLiteral("/v1/invest/account/open");
+    static inline const QString orderSummaryPath = QStringLiteral("/v1/invest/productorder/ordersummary");
+
+    /// The AI products; nothing when the request failed.
+    static QCoro::Task<std::optional<QList<ProductListItems>>> getAiProductList(bool showLoading = true);
+    /// The user's AI account; nothing when the request failed (an empty record when there is none).
+    static QCoro::Task<std::optional<AiAccountInfo>> getAiAccountInfo();
+    /// True when the server opened the account.
+    static QCoro::Task<bool> openAiAccount();
+    /// The user's AI orders, each with its group's product type; nothing when the request failed.
+    static QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> getOrderSummary();
 };

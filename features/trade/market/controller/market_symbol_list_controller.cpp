@@ -23,7 +23,7 @@ void MarketSymbolListController::onInit()
     BaseController::onInit();
     _star = Get::tryFind<StarSymbolController>();
     _market = Get::tryFind<MarketController>();
-    _sort = MarketSymbolHeaderSortController::findOrPut(_sortTag);
+    _sort = findSortController();
     if (_star && _source == Source::stars) {
         const auto update = [this] { updateShowRecommend(); };
         // Emptiness is followed also while hidden, so the grid and the list swap at once.
@@ -102,8 +102,7 @@ void MarketSymbolListController::subscribe()
         _dataSubscription = FutureMarketDataSource::get().stream().listen([this](const auto&) { schedule(); });
     if (_sort)
         _connections << connect(_sort, &MarketSymbolHeaderSortController::sortTypeChanged, this, changed);
-    if (_market)
-        _connections << connect(_market, &MarketController::searchTextChanged, this, changed);
+    connectSearchText(_connections);
     if (_star)
         _connections << connect(_star, _kind == Kind::spot ? &StarSymbolController::spotStarsChanged
                                                            : &StarSymbolController::futureStarsChanged,
@@ -117,6 +116,22 @@ void MarketSymbolListController::unsubscribe()
         disconnect(c);
     _connections.clear();
     _frameTimer.cancel();
+}
+
+QString MarketSymbolListController::currentSearchText() const
+{
+    return _market ? _market->searchText() : QString();
+}
+
+void MarketSymbolListController::connectSearchText(QList<QMetaObject::Connection>& connections)
+{
+    if (_market)
+        connections << connect(_market, &MarketController::searchTextChanged, this, [this] { schedule(); });
+}
+
+MarketSymbolHeaderSortController* MarketSymbolListController::findSortController()
+{
+    return MarketSymbolHeaderSortController::findOrPut(_sortTag);
 }
 
 void MarketSymbolListController::schedule()
@@ -187,16 +202,17 @@ QList<MarketListRow> MarketSymbolListController::computeSpot() const
     }
     sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
 
-    const QString text = _market ? _market->searchText() : QString();
+    const QString text = currentSearchText();
     QList<MarketListRow> out;
     out.reserve(rows.size());
     const QString upper = text.toUpper();
     for (MarketListRow& r : rows) {
         r.isStar = starSet.contains(r.symbol.toLower());
+        r.checked = isChecked(r);
         if (!text.isEmpty()) {
             if (!fuzzyMatchSpotSymbol(r.base, r.quote, text))
                 continue;
-            if (_source == Source::market
+            if (_source == Source::market && !searchesEveryLevel()
                 && (r.displayLevel == MarketListRow::DisplayLevel::direct || r.displayLevel == MarketListRow::DisplayLevel::none))
                 continue;
             const PairSpans spans = highlightMatchSpotPairSpans(r.base, r.quote, upper);
@@ -238,13 +254,14 @@ QList<MarketListRow> MarketSymbolListController::computeFuture() const
             rows.append(std::move(r));
         }
     }
-    const QString text = futuresSearchText(_market ? _market->searchText() : QString());
+    const QString text = futuresSearchText(currentSearchText());
     sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
 
     QList<MarketListRow> out;
     out.reserve(rows.size());
     for (MarketListRow& r : rows) {
         r.isStar = starSet.contains(r.symbol.toLower());
+        r.checked = isChecked(r);
         if (!text.isEmpty()) {
             const QString pair = r.displayPair();
             if (!pair.contains(text))

@@ -74,8 +74,18 @@ Q_SIGNALS:
     void scrollingChanged();
     void refreshingChanged();
 
-private:
+protected:
+    // Seams for lists that take their search text, order and current symbol from elsewhere (the
+    // symbol picker); the defaults follow the market tab.
+    virtual QString currentSearchText() const;
+    virtual void connectSearchText(QList<QMetaObject::Connection>& connections);
+    virtual MarketSymbolHeaderSortController* findSortController();
+    /// Whether a search may also list spot symbols shown only directly (never searched on the tab).
+    virtual bool searchesEveryLevel() const { return false; }
+    virtual bool isChecked(const MarketListRow&) const { return false; }
     void schedule();
+
+private:
     void subscribe();
     void unsubscribe();
     QList<MarketListRow> computeSpot() const;

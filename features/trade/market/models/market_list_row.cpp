@@ -148,7 +148,7 @@ void MarketListRow::computeTexts()
 
 bool MarketListRow::sameDisplay(const MarketListRow& o) const
 {
-    return symbol == o.symbol && isStar == o.isStar && priceText == o.priceText && changeText == o.changeText
+    return symbol == o.symbol && isStar == o.isStar && checked == o.checked && priceText == o.priceText && changeText == o.changeText
         && volumeText == o.volumeText && sign == o.sign
         && hasSpans == o.hasSpans && baseSpans == o.baseSpans && quoteSpans == o.quoteSpans && pairSpans == o.pairSpans;
 }

@@ -28,6 +28,8 @@ struct MarketListRow
     std::optional<Decimal> changeRate, close, volume;
 
     bool isStar = false;
+    /// The symbol picker shades the opener's current symbol.
+    bool checked = false;
     bool hasSpans = false;
     MatchSpans baseSpans, quoteSpans, pairSpans;
 

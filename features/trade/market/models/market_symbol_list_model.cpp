@@ -28,6 +28,7 @@ QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
     case ChangeSignRole: return r.sign;
     case IsStarRole: return r.isStar;
     case IsPerpetualRole: return r.isPerpetual();
+    case CheckedRole: return r.checked;
     default: return {};
     }
 }
@@ -38,7 +39,7 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
             {QuoteTextRole, "quoteText"},   {HasSpansRole, "hasSpans"},     {BaseRichRole, "baseRich"},
             {QuoteRichRole, "quoteRich"},   {PairRichRole, "pairRich"},     {VolumeTextRole, "volumeText"},
             {PriceTextRole, "priceText"},   {ChangeTextRole, "changeText"}, {ChangeSignRole, "changeSign"},
-            {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}};
+            {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}, {CheckedRole, "checked"}};
 }
 
 int MarketSymbolListModel::setRows(QList<MarketListRow> rows)

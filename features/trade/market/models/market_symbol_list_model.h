@@ -17,7 +17,7 @@ class MarketSymbolListModel : public QAbstractListModel
 public:
     /// symbol: the symbol id; pairText "BTC/USDT"; baseRich, quoteRich, pairRich: the pair with the
     /// search match highlighted (rich text, empty without a search); volumeText "VOL 1.23K";
-    /// priceText; changeText "+1.23%"; changeSign 1, 0 or -1; isStar; isPerpetual (futures).
+    /// priceText; changeText "+1.23%"; changeSign 1, 0 or -1; isStar; isPerpetual (futures); checked (the picker's current symbol).
     enum Role {
         SymbolRole = Qt::UserRole + 1,
         PairTextRole,
@@ -33,6 +33,7 @@ public:
         ChangeSignRole,
         IsStarRole,
         IsPerpetualRole,
+        CheckedRole,
     };
     Q_ENUM(Role)
 

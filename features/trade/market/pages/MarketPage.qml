@@ -11,7 +11,7 @@ Rectangle {
     property alias marketState: pageState
     property int currentTab: 1
     property int starSubTab: 0
-    readonly property int tabCount: 3
+    readonly property int tabCount: 4
 
     objectName: "marketPage"
     color: AppTheme.colors.pagePrimary
@@ -21,7 +21,7 @@ Rectangle {
     function applyRequest(n) {
         if (n < 0)
             return
-        // VeVoz and Data are not part of this page yet: their requests show the spot list.
+        // Data is not part of this page yet: its request shows the spot list.
         const tab = pageState.marketController.pageTabForRequest(n)
         root.currentTab = tab < root.tabCount ? tab : 1
         const sub = pageState.marketController.starSubTabForRequest(n)
@@ -85,7 +85,7 @@ Rectangle {
             Layout.preferredHeight: ScreenUtil.h(36)
             spacing: ScreenUtil.w(20)
             Repeater {
-                model: [Lt.text("futures_favorites"), Lt.text("market_choose_present"), Lt.text("market_choose_future")]
+                model: [Lt.text("futures_favorites"), Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
                 delegate: CustomInkWell {
                     required property int index
                     required property string modelData
@@ -129,7 +129,7 @@ Rectangle {
                     Layout.preferredHeight: ScreenUtil.h(24)
                     spacing: ScreenUtil.w(16)
                     Repeater {
-                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future")]
+                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
                         delegate: CustomInkWell {
                             required property int index
                             required property string modelData
@@ -146,6 +146,24 @@ Rectangle {
                                 font.pointSize: ScreenUtil.spFont(14)
                             }
                         }
+                    }
+                }
+                // Edit the favourites of the shown kind.
+                CustomInkWell {
+                    objectName: "marketStarEdit"
+                    Layout.alignment: Qt.AlignRight
+                    Layout.topMargin: -ScreenUtil.h(30)
+                    Layout.rightMargin: ScreenUtil.w(8)
+                    implicitWidth: ScreenUtil.w(36)
+                    implicitHeight: ScreenUtil.h(24)
+                    visible: root.starSubTab < 2
+                    onTap: Router.push("/trade-market/editStar", undefined, root.starSubTab === 1 ? { tab: "future" } : {})
+                    SafeSvgAsset {
+                        anchors.centerIn: parent
+                        width: ScreenUtil.w(18)
+                        height: ScreenUtil.w(18)
+                        path: "assets/images/trade/icon_edit_star.svg"
+                        colorFilter: AppTheme.colors.textSecondary
                     }
                 }
                 StackLayout {
@@ -166,6 +184,10 @@ Rectangle {
                         shown: root.currentTab === 0 && root.starSubTab === 1
                         onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
                     }
+                    MarketStarVevozSubTab {
+                        controller: pageState.starVevoz
+                        shown: root.currentTab === 0 && root.starSubTab === 2
+                    }
                 }
             }
             MarketSymbolListPage {
@@ -181,6 +203,9 @@ Rectangle {
                 starController: pageState.starController
                 shown: root.currentTab === 2
                 onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
+            }
+            MarketVevozTab {
+                controller: pageState.vevozPlate
             }
         }
     }

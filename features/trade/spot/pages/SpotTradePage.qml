@@ -29,6 +29,13 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(18)
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.textPrimary
+                // The pair opens the symbol picker; a spot pick switches this page.
+                MouseArea {
+                    objectName: "spotSymbolPicker"
+                    anchors.fill: parent
+                    onClicked: SelectMarketSymbolPicker.show(root.pageState ? root.pageState.symbol : "", false, false,
+                                                             (symbol, isFuture) => { if (!isFuture && root.pageState) root.pageState.start(symbol) })
+                }
             }
             Item { Layout.fillWidth: true }
             Text {

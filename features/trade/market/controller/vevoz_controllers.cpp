@@ -1,0 +1,326 @@
+#include "features/trade/market/controller/vevoz_controllers.h"
+
+#include "common/service/analytics_service.h"
+#include "common/service/locale_controller.h"
+#include "common/service/user_service.h"
+#include "common/utils/daily_gold_navigation_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/market/controller/star_symbol_controller.h"
+#include "l10n/lt.h"
+#include "platform/router/router.h"
+
+#include <QVariantList>
+
+namespace {
+
+QString orDash(const std::optional<QString>& s)
+{
+    return s && !s->isEmpty() ? *s : QStringLiteral("--");
+}
+
+QString percent(const std::optional<QString>& s)
+{
+    const std::optional<QString> two = ai_models::twoDecimals(s);
+    return two ? *two + u'%' : QStringLiteral("--");
+}
+
+QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
+{
+    try {
+        QCoro::Task<QVariant> open = Router::instance().toNamed(route, arguments);
+        co_await open;
+    } catch (const std::exception&) {
+        // a route missing from a test's partial router: the tap does nothing
+    }
+}
+
+} // namespace
+
+AiProductListModel::AiProductListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int AiProductListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_items.size());
+}
+
+QVariant AiProductListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ProductListItems& p = _items.at(index.row());
+    switch (role) {
+    case ProductIdRole: return p.id ? QVariant(*p.id) : QVariant();
+    case ProductNameRole: return orDash(p.productName);
+    case DescriptionRole: return orDash(p.description) + QStringLiteral(" | BTC/USDT");
+    case IsRecommendedRole: return p.isRecommended;
+    case IsFlexibleRole: return p.isFlexible();
+    case YieldTextRole: return p.estimatedYieldText().value_or(QStringLiteral("--"));
+    case ChartPointsRole: {
+        QVariantList points;
+        for (double v : p.chartPoints())
+            points.append(v);
+        return points;
+    }
+    case HistoricalProfitTextRole: return percent(p.historicalProfit);
+    case OrdersCountTextRole: return orDash(p.last24HoursOrderCount);
+    case HostedNumberTextRole: return orDash(p.hostedNumber);
+    case VolatilityTextRole: return percent(p.volatilityRate);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> AiProductListModel::roleNames() const
+{
+    return {{ProductIdRole, "productId"},
+            {ProductNameRole, "productName"},
+            {DescriptionRole, "descriptionText"},
+            {IsRecommendedRole, "isRecommended"},
+            {IsFlexibleRole, "isFlexible"},
+            {YieldTextRole, "yieldText"},
+            {ChartPointsRole, "chartPoints"},
+            {HistoricalProfitTextRole, "historicalProfitText"},
+            {OrdersCountTextRole, "ordersCountText"},
+            {HostedNumberTextRole, "hostedNumberText"},
+            {VolatilityTextRole, "volatilityText"}};
+}
+
+void AiProductListModel::setItems(QList<ProductListItems> items)
+{
+    const bool countChange = items.size() != _items.size();
+    beginResetModel();
+    _items = std::move(items);
+    endResetModel();
+    if (countChange)
+        emit countChanged();
+}
+
+AiOrderListModel::AiOrderListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int AiOrderListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_items.size());
+}
+
+QVariant AiOrderListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const AIOrderSummaryModel& o = _items.at(index.row());
+    switch (role) {
+    case OrderIdRole: return o.orderId ? QVariant(*o.orderId) : QVariant();
+    case ProductIdRole: return o.productId ? QVariant(*o.productId) : QVariant();
+    case ProductNameRole: return orDash(o.productName).toUpper();
+    case IconRole: return o.icon.value_or(QString());
+    case IsUsdqRole: return o.productType.value_or(-1) == 1;
+    case OverPeriodRole: return o.overPeriod ? QString::number(*o.overPeriod) : QStringLiteral("0");
+    case HostingPeriodRole: return o.hostingPeriod ? QString::number(*o.hostingPeriod) : QStringLiteral("--");
+    case AmountTextRole: return o.amountText();
+    case YearRateTextRole: return o.yearReturnRateText();
+    case PaidProfitTextRole: return o.paidProfitText();
+    case ProfitPositiveRole: return o.paidProfitText().startsWith(u'+');
+    case EarningsUnitRole: return o.earningsUnit();
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> AiOrderListModel::roleNames() const
+{
+    return {{OrderIdRole, "orderId"},       {ProductIdRole, "productId"},         {ProductNameRole, "productName"},
+            {IconRole, "icon"},             {IsUsdqRole, "isUsdq"},               {OverPeriodRole, "overPeriod"},
+            {HostingPeriodRole, "hostingPeriod"}, {AmountTextRole, "amountText"}, {YearRateTextRole, "yearRateText"},
+            {PaidProfitTextRole, "paidProfitText"}, {ProfitPositiveRole, "profitPositive"},
+            {EarningsUnitRole, "earningsUnit"}};
+}
+
+void AiOrderListModel::setItems(QList<AIOrderSummaryModel> items)
+{
+    const bool countChange = items.size() != _items.size();
+    beginResetModel();
+    _items = std::move(items);
+    endResetModel();
+    if (countChange)
+        emit countChanged();
+}
+
+namespace vevoz {
+
+QCoro::Task<> openAiAccount()
+{
+    const bool opened = co_await AiRepository::openAiAccount();
+    if (opened)
+        CommonSnackBar::showSuccess(Lt::of().ai_open_success());
+}
+
+QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource)
+{
+    const std::optional<AiAccountInfo> info = co_await AiRepository::getAiAccountInfo();
+    if (!info || !info->accountId) {
+        const Lt& lt = Lt::of();
+        AlertOptions o;
+        o.title = lt.ai_reminder();
+        o.content = lt.ai_account_not_opened();
+        o.negativeText = lt.ai_not_now();
+        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+        const QString positive = lt.ai_open_now();
+        const std::optional<QString> choice = co_await showBasicDialog(positive, o);
+        if (choice == QStringLiteral("confirm"))
+            co_await openAiAccount();
+        co_return;
+    }
+    AnalyticsService::instance().markNextRouteEntrySource(entrySource, QStringLiteral("vevoz_detail_view"));
+    QVariantMap args{{QStringLiteral("mProductId"), product.id ? QVariant(*product.id) : QVariant()}};
+    co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
+}
+
+void showInfo(const QString& title, const QString& text)
+{
+    AlertOptions o;
+    o.title = title;
+    o.content = text;
+    showBasicDialog(Lt::of().i_know(), o);
+}
+
+} // namespace vevoz
+
+void VevozMarketPlateController::openSeckill(const QString& activityId, const QString& sessionId)
+{
+    DailyGoldNavigationUtil::navigateToSeckill(activityId, sessionId);
+}
+
+VevozMarketPlateController::VevozMarketPlateController(QObject* parent) : BaseController(parent) {}
+
+void VevozMarketPlateController::onInit()
+{
+    BaseController::onInit();
+    loadProducts();
+}
+
+QCoro::Task<> VevozMarketPlateController::loadProducts()
+{
+    QPointer<VevozMarketPlateController> self(this);
+    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductList(false);
+    if (self && products)
+        _products.setItems(*products);
+}
+
+void VevozMarketPlateController::pushVevozCreateOrder(int row)
+{
+    if (row < 0 || row >= _products.count())
+        return;
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("market_vevoz_tab"), QStringLiteral("vevoz_detail_view"));
+    vevoz::pushVevozCreateOrder(_products.items().at(row), entrySource);
+}
+
+void VevozMarketPlateController::openAiAccount()
+{
+    vevoz::openAiAccount();
+}
+
+StarVevozSubTabController::StarVevozSubTabController(QObject* parent) : BaseController(parent) {}
+
+void StarVevozSubTabController::onInit()
+{
+    BaseController::onInit();
+    if (auto* star = Get::tryFind<StarSymbolController>()) {
+        const auto follow = [this, star] {
+            const bool empty = star->spotStars().isEmpty();
+            if (_starsEmpty == empty)
+                return;
+            _starsEmpty = empty;
+            getAiProductListNew();
+            getOrderSummary();
+        };
+        _connections << connect(star, &StarSymbolController::spotStarsChanged, this, follow);
+        follow();
+    } else {
+        getAiProductListNew();
+        getOrderSummary();
+    }
+    if (auto* user = Get::tryFind<UserService>())
+        _connections << connect(user, &UserService::isLoggedInChanged, this, [this] { getOrderSummary(); });
+    // Product names and descriptions come in the user's language.
+    addStremSub(LocaleController::localeStream().listen([this](const AppLocale&) { getAiProductListNew(); }));
+}
+
+void StarVevozSubTabController::onClose()
+{
+    for (const auto& c : std::as_const(_connections))
+        disconnect(c);
+    _connections.clear();
+    BaseController::onClose();
+}
+
+void StarVevozSubTabController::setVisible(bool visible)
+{
+    if (visible == _visible)
+        return;
+    _visible = visible;
+    emit visibleChanged();
+    if (visible)
+        onWidgetVisible();
+}
+
+void StarVevozSubTabController::onWidgetVisible()
+{
+    getAiProductListNew();
+    getOrderSummary();
+}
+
+QCoro::Task<> StarVevozSubTabController::getAiProductListNew()
+{
+    QPointer<StarVevozSubTabController> self(this);
+    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductList(false);
+    if (self && products)
+        _products.setItems(*products);
+}
+
+QCoro::Task<> StarVevozSubTabController::getOrderSummary()
+{
+    QPointer<StarVevozSubTabController> self(this);
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin()) {
+        _orders.setItems({});
+        co_return;
+    }
+    const std::optional<AiAccountInfo> info = co_await AiRepository::getAiAccountInfo();
+    if (!self)
+        co_return;
+    if (!info || !info->accountId) {
+        _orders.setItems({});
+        co_return;
+    }
+    const std::optional<QList<AIOrderSummaryModel>> orders = co_await AiRepository::getOrderSummary();
+    if (self && orders)
+        _orders.setItems(*orders);
+}
+
+void StarVevozSubTabController::pushVevozCreateOrder(int row)
+{
+    if (row < 0 || row >= _products.count())
+        return;
+    vevoz::pushVevozCreateOrder(_products.items().at(row), entrySource);
+}
+
+void StarVevozSubTabController::deposit(int row)
+{
+    if (row < 0 || row >= _products.count())
+        return;
+    const ProductListItems& p = _products.items().at(row);
+    AnalyticsService::instance().logEvent(QStringLiteral("market_optional_vevoz_start_click"),
+                                          {{QStringLiteral("vevoz_id"), p.id ? QString::number(*p.id) : QString()}});
+    pushVevozCreateOrder(row);
+}
+
+void StarVevozSubTabController::openOrder(int row)
+{
+    if (row < 0 || row >= _orders.count())
+        return;
+    const AIOrderSummaryModel& o = _orders.items().at(row);
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("market_star_vevoz_sravu_card"),
+                                                          QStringLiteral("vevoz_order_detail_view"));
+    openQuietly(QStringLiteral("/ravu/ai/commissionDetails"),
+                {{QStringLiteral("orderId"), o.orderId ? QVariant(*o.orderId) : QVariant()},
+                 {QStringLiteral("productId"), o.productId ? QString::number(*o.productId) : QString()}});
+}

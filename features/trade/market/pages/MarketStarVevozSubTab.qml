@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The VeVoz sub-tab of the favourites: the user's AI orders and, when there are fewer than four
+// (or none), the recommended products under a divider line. Reloads whenever it is shown.
+Item {
+    id: root
+
+    property StarVevozSubTabController controller
+    property bool shown: false
+
+    readonly property int orderCount: root.controller ? root.controller.aiOrders.count : 0
+    readonly property bool showProducts: root.orderCount < 4
+
+    objectName: "marketStarVevozSubTab"
+
+    Binding { target: root.controller; property: "visible"; value: root.shown && root.visible; when: root.controller !== null }
+
+    ListView {
+        id: list
+        objectName: "marketStarVevozList"
+        anchors.fill: parent
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        clip: true
+        spacing: ScreenUtil.h(16)
+        model: root.showProducts && root.controller ? root.controller.aiProducts : null
+        boundsBehavior: Flickable.StopAtBounds
+        header: Column {
+            width: list.width
+            spacing: ScreenUtil.h(16)
+            // Orders arriving later grow the header; keep it in view rather than above the top.
+            onHeightChanged: if (!list.moving) list.positionViewAtBeginning()
+            Item { width: 1; height: 1 }
+            // A handful of orders at most before the products: laid out in full, not scrolled apart.
+            Column {
+                objectName: "marketStarVevozOrders"
+                width: list.width
+                spacing: ScreenUtil.h(16)
+                Repeater {
+                    model: root.controller ? root.controller.aiOrders : null
+                    delegate: VevozOrderCard {
+                        required property int index
+                        required orderId
+                        required productName
+                        required icon
+                        required isUsdq
+                        required overPeriod
+                        required hostingPeriod
+                        required amountText
+                        required yearRateText
+                        required paidProfitText
+                        required earningsUnit
+                        width: list.width
+                        onTapped: root.controller.openOrder(index)
+                    }
+                }
+            }
+            // "No investments yet · Recommended products" between two hairlines.
+            RowLayout {
+                objectName: "marketStarVevozDivider"
+                visible: root.showProducts
+                width: list.width
+                spacing: ScreenUtil.w(8)
+                Rectangle { Layout.fillWidth: true; height: ScreenUtil.h(0.5); color: AppTheme.colors.dividerColor }
+                Text {
+                    Layout.maximumWidth: ScreenUtil.sw(0.6)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("team_v1_text32")
+                    color: AppTheme.colors.textSecondary
+                    font.family: AppTheme.fontFamily
+                    font.weight: Font.Medium
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                Rectangle { Layout.fillWidth: true; height: ScreenUtil.h(0.5); color: AppTheme.colors.dividerColor }
+            }
+            Item { width: 1; height: 1 }
+        }
+        footer: Item { width: 1; height: ScreenUtil.h(32) }
+        delegate: VevozProductCard {
+            required property int index
+            required productId
+            required productName
+            required descriptionText
+            required isRecommended
+            required isFlexible
+            required yieldText
+            required chartPoints
+            required historicalProfitText
+            required ordersCountText
+            required hostedNumberText
+            required volatilityText
+            width: list.width
+            onTapped: root.controller.pushVevozCreateOrder(index)
+            onDepositTapped: root.controller.deposit(index)
+            onInfoRequested: (title, text) => root.controller.showInfo(title, text)
+        }
+    }
+}

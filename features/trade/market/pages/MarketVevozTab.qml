@@ -1,0 +1,54 @@
+import QtQuick
+import App
+
+// The VeVoz tab of the market page: the flash-sale banner over one card per AI product.
+Item {
+    id: root
+
+    property VevozMarketPlateController controller
+
+    objectName: "marketVevozTab"
+
+    ListView {
+        id: list
+        objectName: "marketVevozProducts"
+        anchors.fill: parent
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        clip: true
+        spacing: ScreenUtil.h(16)
+        model: root.controller ? root.controller.aiProducts : null
+        boundsBehavior: Flickable.StopAtBounds
+        header: Column {
+            width: list.width
+            SeckillBannerWidget {
+                width: list.width
+                bannerType: "watchlist"
+                onTapped: (activity) => {
+                    if (activity && root.controller)
+                        root.controller.openSeckill(String(activity.activityId || ""), String(activity.sessionId || ""))
+                }
+            }
+            Item { width: 1; height: ScreenUtil.h(16) }
+        }
+        footer: Item { width: 1; height: ScreenUtil.h(32) }
+        delegate: VevozProductCard {
+            required property int index
+            required productId
+            required productName
+            required descriptionText
+            required isRecommended
+            required isFlexible
+            required yieldText
+            required chartPoints
+            required historicalProfitText
+            required ordersCountText
+            required hostedNumberText
+            required volatilityText
+            width: list.width
+            onTapped: root.controller.pushVevozCreateOrder(index)
+            onDepositTapped: root.controller.pushVevozCreateOrder(index)
+            onInfoRequested: (title, text) => root.controller.showInfo(title, text)
+        }
+    }
+}

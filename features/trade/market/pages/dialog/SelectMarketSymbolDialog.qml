@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The symbol picker sheet: drag handle, search box, tabs Favs / Spot / Futures. Opens on Spot for
+// a spot opener and on Futures otherwise; prices stay live while the sheet is on screen.
+//   SelectMarketSymbolPicker.show("btc_usdt", false, false, (symbol, isFuture) => ...)
+Rectangle {
+    id: root
+
+    property string symbol
+    property bool isFuture: false
+    property bool fromKline: false
+    property bool enableDrag: true
+    property bool isScrollControlled: true
+    property color backgroundColor: "transparent"
+    property int currentTab: root.isFuture ? 2 : 1
+    property int starSubTab: 0
+    readonly property SelectMarketSymbolDialogState sheetState: dialogState
+
+    objectName: "selectMarketSymbolDialog"
+    implicitWidth: parent ? parent.width : ScreenUtil.screenWidth
+    implicitHeight: ScreenUtil.screenHeight - ScreenUtil.h(76)
+    color: AppTheme.colors.dialogBackground
+    radius: ScreenUtil.r(12)
+
+    SelectMarketSymbolDialogState {
+        id: dialogState
+        symbol: root.symbol
+        isFuture: root.isFuture
+        fromKline: root.fromKline
+        sheetVisible: root.visible
+    }
+
+    // Squares off the lower corners.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: parent.radius
+        color: parent.color
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: ScreenUtil.bottomSafeInset
+        spacing: 0
+
+        Rectangle {
+            objectName: "selectMarketSymbolHandle"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: ScreenUtil.h(12)
+            Layout.bottomMargin: ScreenUtil.h(8)
+            width: ScreenUtil.w(64)
+            height: ScreenUtil.h(5)
+            radius: 3
+            color: "#484B51"
+        }
+
+        SearchBox {
+            id: search
+            objectName: "selectMarketSymbolSearch"
+            Layout.fillWidth: true
+            Layout.topMargin: ScreenUtil.h(12)
+            Layout.leftMargin: ScreenUtil.w(16)
+            Layout.rightMargin: ScreenUtil.w(16)
+            boxHeight: ScreenUtil.h(33)
+            hintText: Lt.text("search")
+            maxLength: dialogState.picker ? dialogState.picker.searchMaxLength : 20
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+            onChanged: (text) => dialogState.searchChanged(text)
+            onCleared: dialogState.searchChanged("")
+        }
+
+        // Tabs: the selected title larger, with a short underline.
+        Item {
+            Layout.fillWidth: true
+            Layout.topMargin: ScreenUtil.h(8)
+            Layout.preferredHeight: ScreenUtil.h(40)
+            Row {
+                x: ScreenUtil.w(6)
+                height: parent.height
+                Repeater {
+                    model: [Lt.text("futures_favorites"), Lt.text("flutter_spot"), Lt.text("flutter_futures")]
+                    delegate: CustomInkWell {
+                        required property int index
+                        required property string modelData
+                        objectName: "selectMarketSymbolTab" + index
+                        width: tabText.implicitWidth + ScreenUtil.w(20)
+                        height: parent.height
+                        onTap: root.currentTab = index
+                        Text {
+                            id: tabText
+                            anchors.centerIn: parent
+                            text: modelData
+                            color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                            font.family: AppTheme.fontFamily
+                            font.weight: root.currentTab === index ? Font.Medium : Font.Normal
+                            font.pointSize: ScreenUtil.spFont(root.currentTab === index ? 18 : 16)
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: ScreenUtil.w(20)
+                            height: 2
+                            radius: 2
+                            visible: root.currentTab === index
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: ScreenUtil.h(0.5)
+                color: AppTheme.colors.dividerColor
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: root.currentTab
+
+            // Favourites, with Spot and Futures pills.
+            ColumnLayout {
+                spacing: ScreenUtil.h(8)
+                Row {
+                    Layout.leftMargin: ScreenUtil.w(16)
+                    Layout.topMargin: ScreenUtil.h(8)
+                    spacing: ScreenUtil.w(8)
+                    Repeater {
+                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future")]
+                        delegate: CustomInkWell {
+                            required property int index
+                            required property string modelData
+                            objectName: "selectMarketSymbolStarSubTab" + index
+                            width: pill.implicitWidth + ScreenUtil.w(20)
+                            height: ScreenUtil.h(24)
+                            onTap: root.starSubTab = index
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                color: root.starSubTab === index ? AppTheme.colors.pageTertiary : "transparent"
+                            }
+                            Text {
+                                id: pill
+                                anchors.centerIn: parent
+                                text: modelData
+                                color: root.starSubTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                                font.family: AppTheme.fontFamily
+                                font.weight: root.starSubTab === index ? Font.Medium : Font.Normal
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                        }
+                    }
+                }
+                StackLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: root.starSubTab
+                    SelectMarketSymbolListPage {
+                        keyName: "select_market_symbol_dialog_star_spot"
+                        controller: dialogState.starSpotList
+                        sheetState: dialogState
+                        gapAbove: false
+                        shown: root.currentTab === 0 && root.starSubTab === 0
+                    }
+                    SelectMarketSymbolListPage {
+                        keyName: "select_market_symbol_dialog_star_future"
+                        controller: dialogState.starFutureList
+                        sheetState: dialogState
+                        gapAbove: false
+                        shown: root.currentTab === 0 && root.starSubTab === 1
+                    }
+                }
+            }
+            SelectMarketSymbolListPage {
+                keyName: "select_market_symbol_dialog_spot_plate"
+                controller: dialogState.spotList
+                sheetState: dialogState
+                shown: root.currentTab === 1
+            }
+            SelectMarketSymbolListPage {
+                keyName: "select_market_symbol_dialog_future_plate"
+                controller: dialogState.futureList
+                sheetState: dialogState
+                shown: root.currentTab === 2
+            }
+        }
+    }
+}

@@ -1,0 +1,360 @@
+// The market tab's second half against the in-process sandbox: the favourites edit page (and the
+// favourites it must never drop), the symbol picker sheet, and the VeVoz tab and sub-tab, each
+// with screenshots in both themes.
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/locale_controller.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
+#include "features/trade/market/controller/edit_star_symbol_controller.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/controller/market_plate_controllers.h"
+#include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "features/trade/market/pages/market_page_state.h"
+#include "platform/core/app_lifecycle.h"
+#include "common/constant/router_name.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "sandbox/src/market/sandbox_market_lists.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+void resetMarketState()
+{
+    SpotPublicWs::resetForTest();
+    FuturePublicWs::resetForTest();
+    SpotMarketDataSource::resetForTest();
+    FutureMarketDataSource::resetForTest();
+    MarketNotifier::resetForTest();
+    ApiClient::resetForTest();
+    SpeedTestDomainManager::resetForTest();
+}
+
+void pauseBetweenTaps()
+{
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+}
+
+class MarketTabEditingTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        registerSandboxMarketLists(sandbox.server());
+        sandbox.useAsBuildSettings();
+        resetMarketState();
+        storage.open();
+        user = Get::put(new UserService(), {}, true);
+        registerMarketServices();
+        star = Get::find<StarSymbolController>();
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        Get::reset();
+        resetMarketState();
+        SnackBarState::instance().resetForTest();
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        setTradeTabSwitcher({});
+    }
+    void signIn() { user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}})); }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+    UserService* user = nullptr;
+    StarSymbolController* star = nullptr;
+};
+
+} // namespace
+
+TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDeletesOnlyTickedOnes)
+{
+    // "zzz_usdt" is not listed (delisted, or no ticker while offline): it gets no row.
+    star->updateSpotStarSymbolList({"eth_usdt", "zzz_usdt", "btc_usdt", "sol_usdt"});
+    star->updateFutureStarSymbolList({"btc_usdt", "gone_usdt", "eth_usdt"});
+    QSignalSpy spotWrites(star, &StarSymbolController::spotStarsChanged);
+    QSignalSpy futureWrites(star, &StarSymbolController::futureStarsChanged);
+
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketEditStarListPage.qml")));
+    auto* controller = page().root()->property("controller").value<EditStarSymbolController*>();
+    ASSERT_TRUE(controller);
+    QAbstractItemModelTester spotTester(controller->spotEditItems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester futureTester(controller->futureEditItems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    // "Completed" before the market data came: nothing is written, nothing is lost.
+    if (controller->spotEditItems()->count() == 0) {
+        EXPECT_TRUE(controller->saveUpdatedStarList());
+        EXPECT_EQ(spotWrites.count(), 0);
+        EXPECT_EQ(futureWrites.count(), 0);
+    }
+
+    ASSERT_TRUE(page().waitFor([&] { return controller->spotEditItems()->count() == 3 && controller->futureEditItems()->count() == 2; }, 8000));
+    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"eth_usdt", "btc_usdt", "sol_usdt"}));
+    page().settle();
+    page().screenshot(shotName("market_edit_star_spot"));
+
+    // No change: nothing written, and the unlisted favourites are still stored.
+    EXPECT_TRUE(controller->saveUpdatedStarList());
+    EXPECT_EQ(spotWrites.count(), 0);
+    EXPECT_EQ(futureWrites.count(), 0);
+    EXPECT_EQ(star->spotStars(), (QStringList{"eth_usdt", "zzz_usdt", "btc_usdt", "sol_usdt"}));
+
+    // Tick BTC, pin SOL, delete: only BTC goes; ZZZ keeps its place among the others.
+    page().tap("spot_star_btc_usdt_check");
+    pauseBetweenTaps();
+    page().tap("spot_star_sol_usdt_pin");
+    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt", "btc_usdt"}));
+    page().settle();
+    page().screenshot(shotName("market_edit_star_ticked"));
+    page().tap("spot_star_delete");
+    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt"}));
+    EXPECT_EQ(star->spotStars().size(), 4) << "the store changes only on Completed";
+    page().tap("editStarCompleted");
+    EXPECT_EQ(star->spotStars(), (QStringList{"sol_usdt", "zzz_usdt", "eth_usdt"}));
+    EXPECT_EQ(KeyValueStorage::instance().getStringList(StarSymbolController::localSpotKey),
+              (QStringList{"sol_usdt", "zzz_usdt", "eth_usdt"}));
+    EXPECT_EQ(futureWrites.count(), 0) << "the unchanged futures list is not written";
+
+    // Futures: reorder only is a change; select all then delete keeps only the unlisted one.
+    page().tap("editStarTab1");
+    page().settle();
+    page().screenshot(shotName("market_edit_star_futures"));
+    controller->futureEditItems()->reorder(0, 2);
+    EXPECT_EQ(controller->futureListToSave(), (QStringList{"eth_usdt", "gone_usdt", "btc_usdt"}));
+    page().tap("future_star_selectAll");
+    EXPECT_TRUE(controller->futureEditItems()->allChecked());
+    page().tap("future_star_delete");
+    EXPECT_EQ(controller->futureEditItems()->count(), 0);
+    page().settle();
+    page().screenshot(shotName("market_edit_star_futures_empty"));
+    EXPECT_TRUE(controller->saveUpdatedStarList());
+    EXPECT_EQ(star->futureStars(), QStringList{"gone_usdt"});
+}
+
+TEST_P(MarketTabEditingTest, EditPageOpensOnFuturesWhenAsked)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketEditStarListPage.qml"),
+                            {{"routeParameters", QVariantMap{{"tab", "future"}}}}));
+    EXPECT_EQ(page().root()->property("currentTab").toInt(), 1);
+}
+
+TEST_P(MarketTabEditingTest, TheFavouritesTabOpensTheEditPageOnItsShownKind)
+{
+    Router& router = Router::instance();
+    RouterName::addRoutes(router, {QStringLiteral("/trade-market/editStar")});
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab0");
+    page().tap("marketStarSubTab1");
+    pauseBetweenTaps();
+    page().tap("marketStarEdit");
+    EXPECT_TRUE(page().waitFor([&] { return router.currentRoute() == "/trade-market/editStar"; }));
+    if (!router.stack().isEmpty())
+        EXPECT_EQ(router.stack().last().parameters.value("tab"), "future");
+    router.reset();
+}
+
+TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
+{
+    int contractSwitches = 0;
+    setTradeTabSwitcher([&](TradeTabItem item) { contractSwitches += item == TradeTabItem::contract; });
+    {
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/dialog/SelectMarketSymbolDialog.qml"),
+                                {{"symbol", "btc_usdt"}, {"isFuture", false}}));
+        auto* state = page().root()->property("sheetState").value<SelectMarketSymbolDialogState*>();
+        ASSERT_TRUE(state && state->picker());
+        EXPECT_EQ(page().root()->property("currentTab").toInt(), 1) << "a spot opener starts on Spot";
+        MarketSymbolListController* spot = state->spotList();
+        MarketSymbolListController* futures = state->futureList();
+        QAbstractItemModelTester spotTester(spot->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 100; }, 8000));
+        ASSERT_TRUE(page().waitFor([&] { return state->picker()->followingTickers(); }));
+
+        int checked = 0;
+        for (const MarketListRow& r : spot->model()->rows())
+            if (r.checked) {
+                ++checked;
+                EXPECT_EQ(r.symbol, "btc_usdt");
+            }
+        EXPECT_EQ(checked, 1) << "the opener's symbol is shaded";
+        page().settle();
+        page().screenshot(shotName("symbol_picker_spot"));
+
+        // Futures: nothing shaded, since the opener is spot.
+        page().tap("selectMarketSymbolTab2");
+        ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 50; }, 8000));
+        EXPECT_FALSE(spot->active()) << "a hidden list does no work";
+        for (const MarketListRow& r : futures->model()->rows())
+            EXPECT_FALSE(r.checked) << r.symbol.toStdString();
+        page().settle();
+        page().screenshot(shotName("symbol_picker_futures"));
+
+        // Search: trimmed, cut at 20, filters every tab with the match tinted.
+        page().typeText("searchBoxFieldInput", "  eth ");
+        ASSERT_TRUE(page().waitFor([&] { return state->picker()->searchText() == "eth"; }));
+        ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 0 && futures->model()->count() < 10; }));
+        for (const MarketListRow& r : futures->model()->rows()) {
+            EXPECT_TRUE(r.displayPair().contains("ETH"));
+            EXPECT_TRUE(r.hasSpans);
+        }
+        page().settle();
+        page().screenshot(shotName("symbol_picker_search"));
+        state->picker()->setSearchText(QString(30, 'x'));
+        EXPECT_EQ(state->picker()->searchText().size(), SelectMarketSymbolController::kSearchMaxLength);
+        state->searchChanged("eth");
+
+        // The star of a row adds it to the favourites, and the Favs tab lists it.
+        page().tap("selectMarketSymbolTab1");
+        ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 0 && spot->model()->count() < 10; }));
+        const QString first = spot->model()->rows().first().symbol;
+        page().tap("selectMarketStar_" + first);
+        EXPECT_TRUE(star->spotStars().contains(first));
+        page().tap("selectMarketSymbolTab0");
+        ASSERT_TRUE(page().waitFor([&] { return state->starSpotList()->model()->count() == 1; }));
+        EXPECT_TRUE(state->starSpotList()->model()->rows().first().isStar);
+        page().settle();
+        page().screenshot(shotName("symbol_picker_favourites"));
+
+        // One order for all lists, kept under the picker's own key.
+        page().tap("sortByPrice");
+        EXPECT_EQ(KeyValueStorage::instance().getString(SelectMarketSymbolHeaderSortController::storeKey), "price_descending");
+
+        // Background: tickers left; back: followed again.
+        AppLifecycle::instance().simulate(AppLifecycleState::paused);
+        EXPECT_FALSE(state->picker()->followingTickers());
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        EXPECT_TRUE(state->picker()->followingTickers());
+
+        // From the spot trade page a futures pick opens the futures trade tab.
+        page().tap("selectMarketSymbolTab2");
+        ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 0; }));
+        page().tap("selectMarketFutureSymbolItem_" + futures->model()->rows().first().symbol);
+        EXPECT_EQ(contractSwitches, 1);
+        state->onClose();
+    }
+    EXPECT_FALSE(Get::isRegistered<SelectMarketSymbolController>());
+    EXPECT_FALSE(Get::isRegistered<SelectMarketSymbolHeaderSortController>());
+    EXPECT_FALSE(Get::isRegistered<SpotMarketPlateController>(SelectMarketSymbolDialogState::spotPlateTag));
+    EXPECT_FALSE(Get::isRegistered<FutureMarketPlateController>(SelectMarketSymbolDialogState::futurePlateTag));
+}
+
+TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    auto* state = page().root()->property("marketState").value<MarketPageState*>();
+    ASSERT_TRUE(state && state->vevozPlate() && state->starVevoz());
+    QAbstractItemModelTester products(state->vevozPlate()->aiProducts(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester orders(state->starVevoz()->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(Get::isRegistered<VevozMarketPlateController>(VevozMarketPlateController::tag));
+
+    page().tap("marketTab3");
+    ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
+    EXPECT_EQ(page().find<QQuickItem>("vevozYield")->property("text").toString(), "22.63%") << "0.062 x 365";
+    page().settle();
+    page().screenshot(shotName("market_vevoz_tab"));
+
+    // Guest: no orders, the divider and the products.
+    page().tap("marketTab0");
+    page().tap("marketStarSubTab2");
+    ASSERT_TRUE(page().waitFor([&] { return state->starVevoz()->aiProducts()->count() == 3; }, 5000));
+    EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 0);
+    EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
+    // A new app language reloads the products.
+    const qsizetype productLoads = sandbox.server().requests("/v1/invest/product/list").size();
+    LocaleController::updateAppLocale(AppLocale::fromName(QStringLiteral("en_US")));
+    EXPECT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/invest/product/list").size() > productLoads; }));
+    page().settle();
+    page().screenshot(shotName("market_star_vevoz_guest"));
+
+    // Signed in: the orders from the summary, with their network icons.
+    signIn();
+    ASSERT_TRUE(page().waitFor([&] { return state->starVevoz()->aiOrders()->count() == 2; }, 5000));
+    // A loaded picture takes its own size (48 px) in place of the placeholder's.
+    EXPECT_TRUE(page().waitFor([&] { return page().item("vevozOrderIcon")->implicitWidth() == 48; }, 5000))
+        << "the order icons load from the network";
+    page().settle();
+    EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 2);
+    EXPECT_TRUE(page().item("vevozOrderCard_900101")->isVisible());
+    page().screenshot(shotName("market_star_vevoz_orders"));
+}
+
+TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensTheOrderPage)
+{
+    Router& router = Router::instance();
+    RouterName::addRoutes(router, {QStringLiteral("/ravu/ai/createOrder")});
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    auto* state = page().root()->property("marketState").value<MarketPageState*>();
+    page().tap("marketTab3");
+    ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
+
+    // A guest has no AI account: the reminder; confirming opens one and says so, nothing else opens.
+    page().tap("vevozDeposit_101");
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    closeAlert(QStringLiteral("confirm"));
+    EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "AI account opened successfully"; }));
+    EXPECT_NE(router.currentRoute(), "/ravu/ai/createOrder");
+
+    // Signed in (the sandbox's users hold an account): the order page of the product.
+    signIn();
+    pauseBetweenTaps();
+    page().tap("vevozDeposit_102");
+    ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }));
+    EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 102);
+    router.reset();
+}
+
+TEST_P(MarketTabEditingTest, TheSpotTradePagesPairOpensThePicker)
+{
+    Router& router = Router::instance();
+    // The page names its pair from the cached configuration: fill the cache first.
+    ASSERT_TRUE(page().waitFor([] { return SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt").has_value(); }, 8000));
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/spot/pages/SpotTradePage.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("spotSymbol")->width() > 0; }, 8000));
+    page().tap("spotSymbolPicker");
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty(); }));
+    const RouteInfo sheet = router.stack().last();
+    EXPECT_EQ(sheet.kind, RouteKind::BottomSheet);
+    EXPECT_EQ(sheet.page.component, SelectMarketSymbolDialog::url);
+    EXPECT_EQ(sheet.page.properties.value("isFuture").toBool(), false);
+    router.reset();
+}
+
+TEST(SelectMarketSymbolPick, APickGoesBackOrOpensTheOtherMarketsTradePage)
+{
+    using A = SelectMarketSymbolDialogState::PickAction;
+    struct Case
+    {
+        bool fromKline, openerFuture, rowFuture;
+        A expected;
+    };
+    const QList<Case> cases{
+        {false, false, false, A::handBack},      {false, false, true, A::openFutureTrade},
+        {false, true, false, A::openSpotTrade},  {false, true, true, A::handBack},
+        {true, false, true, A::handBack},        {true, true, false, A::handBack},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelectMarketSymbolDialogState::pickAction(c.fromKline, c.openerFuture, c.rowFuture), c.expected)
+            << c.fromKline << c.openerFuture << c.rowFuture;
+}
+
+INSTANTIATE_PAGE_THEMES(MarketTabEditingTest);
