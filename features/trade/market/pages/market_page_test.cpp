@@ -80,6 +80,8 @@ protected:
 TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    EXPECT_EQ(page().root()->property("currentTab").toInt(), 4) << "the page opens on the Data tab";
+    page().tap("marketTab1");
     MarketSymbolListController* spot = state()->spotList();
     QAbstractItemModelTester tester(spot->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 200; }, 5000)) << "a few hundred pairs";
@@ -167,6 +169,7 @@ TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
 TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab1");
     MarketController* market = state()->marketController();
     SandboxServer& s = sandbox.server();
     ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));
