@@ -81,6 +81,10 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     EXPECT_EQ(page().root()->property("currentTab").toInt(), 4) << "the page opens on the Data tab";
+    ASSERT_TRUE(page().waitFor([&] { return page().text("risingTotal") != "Rising 0.0"; }, 5000));
+    QTest::qWait(1100); // the gauge's animation
+    page().settle();
+    page().screenshot(shotName("market_page_data"));
     page().tap("marketTab1");
     MarketSymbolListController* spot = state()->spotList();
     QAbstractItemModelTester tester(spot->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
