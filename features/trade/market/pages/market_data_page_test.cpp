@@ -9,7 +9,9 @@
 #include "features/trade/market/controller/market_data_page_controller.h"
 #include "features/trade/market/widgets/market_cap_chart.h"
 #include "common/theme/app_theme_data.h"
+#include "features/trade/common/widgets/alert.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -79,6 +81,12 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_EQ(chart->seriesData().first().points.size(), 25);
     EXPECT_FALSE(page().text("singleChartTime0").isEmpty());
     page().screenshot(shotName("market_data_page"));
+
+    // The dominance header explains the figure in the basic alert.
+    page().tap("dominanceHeader");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().isDialogOpen(); }));
+    closeAlert();
+    ASSERT_TRUE(page().waitFor([] { return !Router::instance().isDialogOpen(); }));
 
     // The trackball on the total market cap.
     chart->touch(chart->plotWidth() * 0.5);
