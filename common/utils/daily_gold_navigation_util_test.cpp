@@ -114,10 +114,10 @@ TEST_F(DailyGoldNavigationTest, UnboundUsersBindOrSkipThenReachThePage)
     ASSERT_TRUE(c);
     EXPECT_FALSE(c->buttonEnabled());
     c->setCode(" BAD ");
-    QCoro::waitFor(c->bindTask());
+    QCoro::waitFor(c->bindInviteCode());
     EXPECT_TRUE(Router::instance().isDialogOpen()); // an invalid code keeps it open
-    c->setSkip(true);
-    QCoro::waitFor(c->bindTask());
+    c->toggleSkip();
+    QCoro::waitFor(c->bindInviteCode());
     pumpEvents();
     EXPECT_EQ(boundCodes, (QStringList{"BAD", ""}));
     EXPECT_EQ(top(), "/webView");
@@ -145,7 +145,7 @@ TEST_P(FlashSaleDialogsPageTest, InviteCodeDialog)
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/seckill/SeckillInviteCodeDialog.qml"),
                             {{"controller", QVariant::fromValue<QObject*>(&controller)}}, PageLoadOptions{{375, 812}, false}));
     EXPECT_FALSE(page().item("inviteConfirm")->isEnabled());
-    page().typeText("inviteCodeField", "AB12");
+    page().typeText("inviteCodeFieldTextInput", "AB12");
     EXPECT_EQ(controller.code(), "AB12");
     EXPECT_TRUE(page().item("inviteConfirm")->isEnabled());
     page().screenshot(shotName("seckill_invite_code_dialog"));

@@ -24,6 +24,6 @@ Item {
         bannerType: root.bannerType
         bannerHeight: 120
         onTapped: (activity) => root.tapped(activity)
-        onRefresh: banner.refresh()
+        onRefresh: banner.refreshAfterCountdown()
     }
 }

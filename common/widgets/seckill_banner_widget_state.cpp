@@ -47,6 +47,7 @@ QCoro::Task<> SeckillBannerWidgetState::_fetchSeckillData()
     if (!guard)
         co_return;
     _fetching = false;
+    _lastFetchEndMs = Clock::instance().elapsedMs();
     if (_disposed)
         co_return;
     if (answer && !answer->isEmpty()) {
@@ -93,9 +94,27 @@ void SeckillBannerWidgetState::_setupCountdownListeners(const QList<SeckillActiv
     }
 }
 
+void SeckillBannerWidgetState::refreshAfterCountdown()
+{
+    if (_disposed || _countdownRefresh.isActive())
+        return;
+    const qint64 sinceLast = _lastFetchEndMs < 0 ? countdownRefreshGapMs : Clock::instance().elapsedMs() - _lastFetchEndMs;
+    if (sinceLast >= countdownRefreshGapMs && !_fetching) {
+        _fetchSeckillData();
+        return;
+    }
+    // A poll may come meanwhile: look again when the wait is over.
+    const qint64 wait = _fetching ? countdownRefreshGapMs : countdownRefreshGapMs - sinceLast;
+    _countdownRefresh = Timer::singleShot(wait, [this]() {
+        _countdownRefresh = Timer();
+        refreshAfterCountdown();
+    }, this);
+}
+
 void SeckillBannerWidgetState::dispose()
 {
     _disposed = true;
     _polling.cancel();
+    _countdownRefresh.cancel();
     _countdowns.clear();
 }

@@ -25,6 +25,10 @@ class SeckillBannerWidgetState : public QObject, public QQmlParserStatus
 
 public:
     static constexpr qint64 pollMs = 5000;
+    /// A countdown that ends at once (a session whose start has passed but is still announced as
+    /// not started) must not turn into a request loop: after a countdown's end the next fetch
+    /// waits until this long after the last one finished.
+    static constexpr qint64 countdownRefreshGapMs = 3000;
 
     explicit SeckillBannerWidgetState(QObject* parent = nullptr);
     ~SeckillBannerWidgetState() override;
@@ -39,6 +43,9 @@ public:
     void start();
     /// One refresh; never fails.
     Q_INVOKABLE void refresh() { _fetchSeckillData(); }
+    /// The card's countdown ended: fetch again, but never sooner than countdownRefreshGapMs after
+    /// the last fetch finished.
+    Q_INVOKABLE void refreshAfterCountdown();
     QCoro::Task<> _fetchSeckillData();
     void _startPolling();
     void _setupCountdownListeners(const QList<SeckillActivityModel>& activities);
@@ -56,6 +63,8 @@ private:
     QList<SeckillActivityModel> _activities;
     Timer _polling;
     QHash<QString, std::shared_ptr<Timer>> _countdowns;
+    Timer _countdownRefresh;
+    qint64 _lastFetchEndMs = -1;
     bool _fetching = false;
     bool _disposed = false;
 };

@@ -94,3 +94,42 @@ TEST_F(SeckillBannerTest, KeepsAnEqualListAndHidesOnAFailure)
     advance(20'000);
     EXPECT_EQ(guide.calls, calls) << "no timer runs after disposal";
 }
+
+namespace {
+
+/// Each answer carries a new server time, as the real guide does.
+class TickingGuide : public SeckillRepository
+{
+public:
+    int calls = 0;
+    std::vector<qint64> at;
+    QCoro::Task<std::optional<QList<SeckillActivityModel>>> getSeckillActivityGuide() override
+    {
+        ++calls;
+        at.push_back(Clock::instance().elapsedMs());
+        const qint64 now = Clock::instance().nowMs();
+        co_await Clock::instance().delay(50);
+        SeckillActivityModel a = activity("late", 0, 0, now);
+        a.startTime = now - 60'000; // announced as not started, but its start has passed
+        co_return QList<SeckillActivityModel>{a};
+    }
+};
+
+} // namespace
+
+TEST_F(SeckillBannerTest, ASessionWhoseStartHasPassedIsAskedForAgainOnlyAfterAFewSeconds)
+{
+    TickingGuide ticking;
+    SeckillRepository::setInstance(&ticking);
+    // The card ends its countdown at once for every fresh copy of such a session.
+    QObject::connect(banner.get(), &SeckillBannerWidgetState::activitiesChanged, banner.get(),
+                     [this] { banner->refreshAfterCountdown(); });
+    banner->start();
+    advance(20'000);
+    ASSERT_GE(ticking.calls, 4) << "it keeps asking";
+    EXPECT_LE(ticking.calls, 9) << "but not in a loop: the 5 s poll plus one wait-then-ask per end";
+    for (size_t i = 1; i < ticking.at.size(); ++i)
+        EXPECT_GE(ticking.at[i] - ticking.at[i - 1], 1900) << "request " << i;
+    banner->dispose();
+    SeckillRepository::setInstance(&guide);
+}

@@ -291,7 +291,9 @@ TEST_P(SharedComponentsPageTest, SeckillBannerHidesWithoutActivities)
     ASSERT_TRUE(root);
     time.advance(10);
     EXPECT_TRUE(page().waitFor([&] { return page().item("banner")->height() == 120; }));
-    EXPECT_TRUE(page().text("seckillBannerCountdown").endsWith("00:01:30"));
+    QObject* countdown = page().item("vevozCountdownBanner")->property("countdown").value<QObject*>();
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->property("minutesText").toString() + ":" + countdown->property("secondsText").toString(), "01:30");
     page().screenshot(shotName("seckill_banner"));
     repo.answer.reset();
     time.advance(5000);

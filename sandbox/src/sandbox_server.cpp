@@ -5,6 +5,7 @@
 #include "sandbox/src/web/web_routes.h"
 
 #include "sandbox/src/market/sandbox_market.h"
+#include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -280,6 +281,7 @@ void SandboxServer::installBuiltins()
     addFirstScreenRoutes(*this);
     registerWebRoutes(*this);
     registerSandboxMarket(*this);
+    registerSandboxMarketData(*this);
     installAccountRoutes(*this);
     registerSandboxAiMarket(*this);
     // Last: its per-user books answer balances and open orders.

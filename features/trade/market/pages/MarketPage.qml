@@ -11,7 +11,7 @@ Rectangle {
     property alias marketState: pageState
     property int currentTab: 1
     property int starSubTab: 0
-    readonly property int tabCount: 4
+    readonly property int tabCount: 5
 
     objectName: "marketPage"
     color: AppTheme.colors.pagePrimary
@@ -21,7 +21,6 @@ Rectangle {
     function applyRequest(n) {
         if (n < 0)
             return
-        // Data is not part of this page yet: its request shows the spot list.
         const tab = pageState.marketController.pageTabForRequest(n)
         root.currentTab = tab < root.tabCount ? tab : 1
         const sub = pageState.marketController.starSubTabForRequest(n)
@@ -85,7 +84,7 @@ Rectangle {
             Layout.preferredHeight: ScreenUtil.h(36)
             spacing: ScreenUtil.w(20)
             Repeater {
-                model: [Lt.text("futures_favorites"), Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
+                model: [Lt.text("futures_favorites"), Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz", "Data"]
                 delegate: CustomInkWell {
                     required property int index
                     required property string modelData
@@ -102,12 +101,7 @@ Rectangle {
                         font.weight: root.currentTab === index ? Font.DemiBold : Font.Normal
                         font.pointSize: ScreenUtil.spFont(16)
                     }
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: ScreenUtil.w(16)
-                        height: 2
-                        radius: 1
+                    CustomIndicator {
                         visible: root.currentTab === index
                         color: AppTheme.colors.textPrimary
                     }
@@ -207,6 +201,7 @@ Rectangle {
             MarketVevozTab {
                 controller: pageState.vevozPlate
             }
+            MarketDataPage {}
         }
     }
 }

@@ -80,6 +80,12 @@ protected:
 TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    EXPECT_EQ(page().root()->property("currentTab").toInt(), 4) << "the page opens on the Data tab";
+    ASSERT_TRUE(page().waitFor([&] { return page().text("risingTotal") != "Rising 0.0"; }, 5000));
+    QTest::qWait(1100); // the gauge's animation
+    page().settle();
+    page().screenshot(shotName("market_page_data"));
+    page().tap("marketTab1");
     MarketSymbolListController* spot = state()->spotList();
     QAbstractItemModelTester tester(spot->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 200; }, 5000)) << "a few hundred pairs";
@@ -167,6 +173,7 @@ TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
 TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab1");
     MarketController* market = state()->marketController();
     SandboxServer& s = sandbox.server();
     ASSERT_TRUE(page().waitFor([&] { return subscribedTickers(s, SandboxSocketKind::SpotPublic); }, 5000));

@@ -2,79 +2,102 @@ import QtQuick
 import QtQuick.Window
 import App
 
-// The flash sale's invitation-code dialog: a code field, "skip" and a confirm button.
+// The flash sale's invitation-code dialog: title, hints, the code field, "no code, skip",
+// "Completed" and "Cancel".
 Rectangle {
     id: root
 
-    property QtObject controller
+    property SeckillInviteCodeController controller
 
     objectName: "seckillInviteCodeDialog"
-    width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - ScreenUtil.w(48)
+    width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - 2 * 32
     height: column.implicitHeight
-    radius: 16
+    radius: 12
     color: AppTheme.colors.bgCommonPrimary
 
     Column {
         id: column
-        x: ScreenUtil.w(16)
-        width: parent.width - 2 * ScreenUtil.w(16)
-        topPadding: ScreenUtil.w(20)
-        bottomPadding: ScreenUtil.w(20)
-        spacing: ScreenUtil.w(14)
+        x: 16
+        width: parent.width - 2 * 16
 
-        Rectangle {
+        Item {
             width: parent.width
-            height: ScreenUtil.w(44)
-            radius: 8
-            color: AppTheme.colors.bg2
-
-            TextInput {
-                id: field
-                objectName: "inviteCodeField"
-                anchors.fill: parent
-                anchors.leftMargin: ScreenUtil.w(12)
-                anchors.rightMargin: ScreenUtil.w(12)
-                verticalAlignment: TextInput.AlignVCenter
+            height: 60
+            Text {
+                objectName: "inviteTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("ai_text_bind_invite_code")
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
-                clip: true
-                text: root.controller ? root.controller.code : ""
-                onTextEdited: if (root.controller) root.controller.code = text
+                font.family: AppTheme.fontFamily
+                font.bold: true
+                font.pointSize: ScreenUtil.spFont(18)
             }
         }
-
-        Row {
-            spacing: ScreenUtil.w(8)
-            CustomInkWell {
-                objectName: "inviteSkip"
-                width: ScreenUtil.w(18)
-                height: ScreenUtil.w(18)
-                onTap: root.controller.skip = !root.controller.skip
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 4
-                    border.width: 1
-                    border.color: AppTheme.colors.textSecondary
-                    color: root.controller && root.controller.skip ? "#00ADCB" : "transparent"
-                }
-            }
-            TokenText {
-                objectName: "inviteSkipText"
-                width: column.width - ScreenUtil.w(26)
-                wrapMode: Text.Wrap
-                token: "regular12textSecondary"
-                text: Lt.text("vevoz_skip_invite")
-            }
+        Item { width: 1; height: 6 }
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Lt.text("ai_text_bind_code_tip")
+            color: "#FECA39"
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(12)
         }
-
+        Item { width: 1; height: 4 }
+        InputField {
+            id: field
+            objectName: "inviteCodeField"
+            width: parent.width
+            hintText: Lt.text("finance_invitation_code_input_placeholder")
+            maxLength: 50
+            textInputAction: "done"
+            text: root.controller ? root.controller.code : ""
+            onChanged: (text) => { if (root.controller) root.controller.code = text }
+        }
+        Item { width: 1; height: 4 }
+        TokenText {
+            width: parent.width
+            wrapMode: Text.Wrap
+            token: "regular12textSecondary"
+            text: Lt.text("ai_text_bind_code_unchangeable")
+        }
+        Item { width: 1; height: 12 }
+        AppCheckboxView {
+            objectName: "inviteSkip"
+            width: parent.width
+            iconSize: 16
+            labelToken: "regular12textPrimary"
+            checked: root.controller ? root.controller.skip : false
+            label: Lt.text("vevoz_skip_invite")
+            onChanged: root.controller.toggleSkip()
+        }
+        Item { width: 1; height: 20 }
         XTextButton {
             objectName: "inviteConfirm"
             width: parent.width
-            height: ScreenUtil.w(44)
-            backgroundColor: "#00ADCB"
+            height: 40
+            radius: 20
+            backgroundColor: AppTheme.colors.btnPrimary
             enabled: root.controller ? root.controller.buttonEnabled : false
             onPressed: root.controller.bind()
-            TokenText { token: "medium14textPrimary"; color: "#FFFFFF"; text: Lt.text("confirm") }
+            TokenText { token: "semiBold16textOnBtn"; text: Lt.text("finish") }
         }
+        Item { width: 1; height: 10 }
+        CustomInkWell {
+            objectName: "inviteCancel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: cancelText.implicitWidth
+            height: cancelText.implicitHeight
+            onTap: root.controller.cancel()
+            Text {
+                id: cancelText
+                text: Lt.text("cancel")
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.weight: Font.DemiBold
+                font.underline: true
+                font.pointSize: ScreenUtil.spFont(14)
+            }
+        }
+        Item { width: 1; height: 20 }
     }
 }

@@ -1,23 +1,27 @@
 #include "features/trade/market/seckill/seckill_activity_model.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace {
 qint64 intOf(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return qint64(v.toDouble());
-    if (v.isString())
-        return v.toString().toLongLong();
-    return 0;
+    if (v.isUndefined() || v.isNull())
+        return 0;
+    const double d = v.toDouble();
+    if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > 9.0e15)
+        throw std::invalid_argument(std::string(key) + " is not an integer");
+    return qint64(d);
 }
 QString textOf(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(qint64(v.toDouble()));
-    return {};
+    if (v.isUndefined() || v.isNull())
+        return {};
+    if (!v.isString())
+        throw std::invalid_argument(std::string(key) + " is not a text");
+    return v.toString();
 }
 } // namespace
 
@@ -45,6 +49,15 @@ SeckillActivityModel SeckillActivityModel::fromJson(const QJsonObject& json)
     m.lastSession = intOf(json, "lastSession");
     m.nowTime = intOf(json, "nowTime");
     return m;
+}
+
+QJsonObject SeckillActivityModel::toJson() const
+{
+    return {{QStringLiteral("sessionId"), sessionId},         {QStringLiteral("activityId"), activityId},
+            {QStringLiteral("activityName"), activityName},   {QStringLiteral("sessionNo"), sessionNo},
+            {QStringLiteral("sessionDate"), sessionDate},     {QStringLiteral("status"), status},
+            {QStringLiteral("startTime"), startTime},         {QStringLiteral("nextStartTime"), nextStartTime},
+            {QStringLiteral("lastSession"), lastSession},     {QStringLiteral("nowTime"), nowTime}};
 }
 
 QVariantMap SeckillActivityModel::toMap() const

@@ -5,6 +5,8 @@
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
+#include <stdexcept>
+
 namespace {
 
 SeckillInviteCodeController::ChangeInviter& changeInviter()
@@ -20,7 +22,9 @@ QCoro::Task<bool> defaultChangeInviter(QString code)
     if (!code.isEmpty())
         options.queryParameters.insert(QStringLiteral("code"), code);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/public/invite/changeParent"), options);
-    co_return data && data->value(QStringLiteral("data")).toBool(false);
+    if (!data)
+        throw std::runtime_error("the inviter request failed");
+    co_return data->value(QStringLiteral("data")).toBool(false);
 }
 
 } // namespace
@@ -37,34 +41,48 @@ void SeckillInviteCodeController::setChangeInviter(ChangeInviter change)
 
 void SeckillInviteCodeController::setCode(const QString& code)
 {
-    if (_code == code)
+    if (_code != code) {
+        _code = code;
+        Q_EMIT codeChanged();
+    }
+    updateButtonState();
+}
+
+void SeckillInviteCodeController::toggleSkip()
+{
+    _skip = !_skip;
+    Q_EMIT skipChanged();
+    if (_skip && !_code.isEmpty()) {
+        _code.clear();
+        Q_EMIT codeChanged();
+    }
+    updateButtonState();
+}
+
+void SeckillInviteCodeController::updateButtonState()
+{
+    const bool enabled = _skip || !_code.isEmpty();
+    if (enabled == _buttonEnabled)
         return;
-    _code = code;
-    Q_EMIT changed();
+    _buttonEnabled = enabled;
+    Q_EMIT buttonEnabledChanged();
 }
 
-void SeckillInviteCodeController::setSkip(bool skip)
+void SeckillInviteCodeController::cancel()
 {
-    if (_skip == skip)
-        return;
-    _skip = skip;
-    Q_EMIT changed();
+    Router::instance().closeDialog();
 }
 
-void SeckillInviteCodeController::bind()
+QCoro::Task<> SeckillInviteCodeController::bindInviteCode()
 {
-    bindTask();
-}
-
-QCoro::Task<> SeckillInviteCodeController::bindTask()
-{
-    if (_busy || !buttonEnabled())
+    if (_busy || !_buttonEnabled)
         co_return;
     _busy = true;
     QPointer<SeckillInviteCodeController> self(this);
     const QString code = _skip ? QString() : _code.trimmed();
     const bool skipping = _skip;
     bool ok = false;
+    bool failed = false;
     try {
         const auto change = changeInviter();
         if (change)
@@ -72,17 +90,19 @@ QCoro::Task<> SeckillInviteCodeController::bindTask()
         else
             ok = co_await defaultChangeInviter(code);
     } catch (...) {
-        ok = false;
+        failed = true;
     }
     if (!self)
         co_return;
     _busy = false;
-    if (ok && !code.isEmpty())
-        CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("tips_successfully_bound")));
+    if (failed)
+        co_return; // the client has shown the failure; the user may try again
     if (!ok && !skipping) {
         CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("error_message_referral_code_format")));
         co_return;
     }
+    if (ok && !code.isEmpty())
+        CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("tips_successfully_bound")));
     const auto done = _onComplete;
     Router::instance().closeDialog();
     if (done)

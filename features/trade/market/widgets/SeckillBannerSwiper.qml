@@ -1,8 +1,8 @@
 import QtQuick
 import App
 
-// The flash-sale countdown banner for the first activity: its start time, "Double earnings", its
-// name and the time until the next session. Nothing (zero size) without activities.
+// The flash-sale banner: one card for the first activity (later ones are not shown), titled with
+// its start time and "Double earnings". Nothing (zero size) without activities.
 Item {
     id: root
 
@@ -14,6 +14,7 @@ Item {
     signal tapped(var activity)
     signal refresh()
 
+    // "20:00 " for a start at 20:00 local time, "" without one.
     function startText(a) {
         if (!a || a.startTime < 1)
             return ""
@@ -21,51 +22,30 @@ Item {
         const two = (n) => (n < 10 ? "0" : "") + n
         return two(d.getHours()) + ":" + two(d.getMinutes()) + " "
     }
+    // 1 ongoing, 2 sold out, 3 ended; any other code is not started.
+    function saleStatus(a) {
+        return a && (a.status === 1 || a.status === 2 || a.status === 3) ? a.status : 0
+    }
 
     objectName: "seckillBannerSwiper"
     width: root.first ? (parent ? parent.width : 0) : 0
     height: root.first ? root.bannerHeight : 0
     visible: root.first !== null
 
-    SeckillCountdown {
-        id: countdown
-        running: root.first !== null && root.first.status !== 1 && root.first.status !== 2 && root.first.status !== 3
-        nowTime: root.first ? root.first.nowTime : 0
-        startTime: root.first ? root.first.startTime : 0
-        onFinished: root.refresh()
-    }
-
-    CustomInkWell {
+    // Made only with an activity, so an empty list never counts down or asks for a refresh.
+    Loader {
+        id: loader
         anchors.fill: parent
-        implicitWidth: 0
-        implicitHeight: 0
-        onTap: root.tapped(root.first)
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: root.bannerType === "watchlist" ? ScreenUtil.h(8) : 0
-            radius: ScreenUtil.r(8)
-            color: AppTheme.colors.cardBg1
-            Column {
-                x: ScreenUtil.w(16)
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: ScreenUtil.h(4)
-                TokenText {
-                    objectName: "seckillBannerTitle"
-                    token: "medium16textPrimary"
-                    text: root.startText(root.first) + " " + Lt.text("activity_double_rewards")
-                }
-                TokenText {
-                    objectName: "seckillBannerName"
-                    token: "regular14textSecondary"
-                    text: root.first ? root.first.activityName : ""
-                }
-                TokenText {
-                    objectName: "seckillBannerCountdown"
-                    visible: countdown.running
-                    token: "regular12textSecondary"
-                    text: Lt.text("next_flash_sale_countdown") + " " + countdown.text
-                }
-            }
+        active: root.first !== null
+        sourceComponent: VevozCountdownBanner {
+            title: root.startText(root.first) + " " + Lt.text("activity_double_rewards")
+            subtitle: root.first ? root.first.activityName : ""
+            description: Lt.text("next_flash_sale_countdown")
+            activity: root.first ?? ({})
+            saleStatus: root.saleStatus(root.first)
+            bannerType: root.bannerType
+            onTap: root.tapped(root.first)
+            onCountdownEnd: root.refresh()
         }
     }
 }

@@ -1,0 +1,228 @@
+#include "features/asset/models/market_indicator_models.h"
+
+#include "common/log/logger.h"
+
+#include <cmath>
+
+namespace {
+
+std::optional<QString> textOf(const QJsonObject& json, QLatin1String key)
+{
+    const QJsonValue v = json.value(key);
+    if (v.isString())
+        return v.toString();
+    return std::nullopt;
+}
+
+/// Whole JSON numbers only.
+std::optional<qint64> intOf(const QJsonObject& json, QLatin1String key)
+{
+    const QJsonValue v = json.value(key);
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) > 9.0e15)
+        return std::nullopt;
+    return qint64(d);
+}
+
+std::optional<QJsonArray> listOf(const QJsonObject& json, QLatin1String key)
+{
+    const QJsonValue v = json.value(key);
+    if (v.isArray())
+        return v.toArray();
+    return std::nullopt;
+}
+
+std::optional<QList<MarketCapVolumePoint>> historyOf(const QJsonObject& json, QLatin1String key, QLatin1String valueKey)
+{
+    const QJsonValue v = json.value(key);
+    if (!v.isArray())
+        return std::nullopt;
+    QList<MarketCapVolumePoint> out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isObject())
+            continue;
+        const QJsonObject o = e.toObject();
+        out.append({intOf(o, QLatin1String("timestamp")), textOf(o, valueKey)});
+    }
+    return out;
+}
+
+double doubleOrZero(const std::optional<QString>& text)
+{
+    if (!text)
+        return 0;
+    bool ok = false;
+    const double d = text->trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+/// Histories whose time is in seconds.
+QList<MarketChartPoint> secondsPoints(const std::optional<QList<MarketCapVolumePoint>>& list)
+{
+    QList<MarketChartPoint> out;
+    if (!list)
+        return out;
+    for (const auto& p : *list)
+        out.append(QPointF(double(p.timestamp.value_or(0)) * 1000.0, doubleOrZero(p.value)));
+    return out;
+}
+
+/// Other JSON values written as text (the flow figures sometimes come as numbers).
+std::optional<QString> anyTextOf(const QJsonObject& json, QLatin1String key)
+{
+    const QJsonValue v = json.value(key);
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toDouble(), 'g', 17);
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return std::nullopt;
+}
+
+} // namespace
+
+QColor MarketBtcDominanceItem::getColor() const
+{
+    if (symbolName == QLatin1String("BTC"))
+        return QColor(0xFE, 0xCA, 0x39);
+    if (symbolName == QLatin1String("ETH"))
+        return QColor(0x11, 0x41, 0xFF);
+    return QColor(0xEA, 0xEB, 0xEC);
+}
+
+MarketBtcDominanceItem MarketBtcDominanceItem::fromJson(const QJsonObject& json)
+{
+    return {textOf(json, QLatin1String("symbolName")), textOf(json, QLatin1String("totalMarketCapPercent"))};
+}
+
+MarketFearGreedIndex MarketFearGreedIndex::fromJson(const QJsonObject& json)
+{
+    return {textOf(json, QLatin1String("value")), textOf(json, QLatin1String("valueClassification"))};
+}
+
+MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& json)
+{
+    MarketGainersLosersRange r;
+    r.gainerRange = listOf(json, QLatin1String("gainerRange"));
+    r.loserRange = listOf(json, QLatin1String("loserRange"));
+    r.gainerCount = listOf(json, QLatin1String("gainerCount"));
+    r.loserCount = listOf(json, QLatin1String("loserCount"));
+    r.equalRange = textOf(json, QLatin1String("equalRange"));
+    r.equalCount = intOf(json, QLatin1String("equalCount"));
+    return r;
+}
+
+QList<MarketChartPoint> MarketCapVolumeTotalMarketCap::getFlSpotList() const
+{
+    return secondsPoints(periodTotalMarketCapList);
+}
+
+MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJsonObject& json)
+{
+    MarketCapVolumeTotalMarketCap r;
+    r.totalMarketCapLatest = textOf(json, QLatin1String("totalMarketCapLatest"));
+    r.totalMarketCapRatio = textOf(json, QLatin1String("totalMarketCapRatio"));
+    if (const auto d = intOf(json, QLatin1String("waveDirection")))
+        r.waveDirection = int(*d);
+    r.periodTotalMarketCapList =
+        historyOf(json, QLatin1String("periodTotalMarketCapList"), QLatin1String("totalMarketCap"));
+    return r;
+}
+
+QList<MarketChartPoint> MarketCapVolumeTradeVolume::getFlSpotList() const
+{
+    return secondsPoints(periodTradeVolumeList);
+}
+
+MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObject& json)
+{
+    MarketCapVolumeTradeVolume r;
+    r.tradeVolumeLatest = textOf(json, QLatin1String("tradeVolumeLatest"));
+    r.tradeVolumeRatio = textOf(json, QLatin1String("tradeVolumeRatio"));
+    if (const auto d = intOf(json, QLatin1String("waveDirection")))
+        r.waveDirection = int(*d);
+    r.periodTradeVolumeList = historyOf(json, QLatin1String("periodTradeVolumeList"), QLatin1String("tradeVolume"));
+    return r;
+}
+
+QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getFlSpotList() const
+{
+    QList<MarketChartPoint> out;
+    if (!marketCapDetailList)
+        return out;
+    for (const auto& p : *marketCapDetailList) {
+        if (!p.timestamp || !p.value)
+            continue;
+        bool ok = false;
+        const double y = p.value->trimmed().toDouble(&ok);
+        if (ok && std::isfinite(y))
+            out.append(QPointF(double(*p.timestamp), y));
+    }
+    return out;
+}
+
+QColor MarketCapVolumeMarketCapDetails::getColor() const
+{
+    if (symbol == QLatin1String("BTC"))
+        return QColor(0xFE, 0xCA, 0x39);
+    if (symbol == QLatin1String("ETH"))
+        return QColor(0x11, 0x41, 0xFF);
+    return QColor(0xA0, 0xA3, 0xA7);
+}
+
+MarketCapVolumeMarketCapDetails MarketCapVolumeMarketCapDetails::fromJson(const QJsonObject& json)
+{
+    MarketCapVolumeMarketCapDetails r;
+    r.symbol = textOf(json, QLatin1String("symbol"));
+    r.marketCap = textOf(json, QLatin1String("marketCap"));
+    r.marketCapRatio = textOf(json, QLatin1String("marketCapRatio"));
+    if (const auto d = intOf(json, QLatin1String("waveDirection")))
+        r.waveDirection = int(*d);
+    r.marketCapDetailList = historyOf(json, QLatin1String("marketCapDetailList"), QLatin1String("marketCap"));
+    return r;
+}
+
+MarketCapVolumeEntity MarketCapVolumeEntity::fromJson(const QJsonObject& json)
+{
+    MarketCapVolumeEntity r;
+    if (const QJsonValue v = json.value(QLatin1String("marketCapDetails")); v.isArray()) {
+        QList<MarketCapVolumeMarketCapDetails> list;
+        for (const QJsonValue& e : v.toArray())
+            if (e.isObject())
+                list.append(MarketCapVolumeMarketCapDetails::fromJson(e.toObject()));
+        r.marketCapDetails = list;
+    }
+    if (const QJsonValue v = json.value(QLatin1String("tradeVolume")); v.isObject())
+        r.tradeVolume = MarketCapVolumeTradeVolume::fromJson(v.toObject());
+    if (const QJsonValue v = json.value(QLatin1String("totalMarketCap")); v.isObject())
+        r.totalMarketCap = MarketCapVolumeTotalMarketCap::fromJson(v.toObject());
+    return r;
+}
+
+MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)
+{
+    MarketEthFlowModel r;
+    r.type = anyTextOf(json, QLatin1String("type"));
+    r.netFlow = anyTextOf(json, QLatin1String("netFlow"));
+    r.inflow = anyTextOf(json, QLatin1String("inflow"));
+    r.outflow = anyTextOf(json, QLatin1String("outflow"));
+    const QJsonValue details = json.value(QLatin1String("flowDataDetails"));
+    if (details.isArray()) {
+        QList<MarketEthFlowDetailItem> list;
+        for (const QJsonValue& e : details.toArray()) {
+            if (!e.isObject())
+                continue;
+            const QJsonObject o = e.toObject();
+            list.append({intOf(o, QLatin1String("timestamp")), textOf(o, QLatin1String("btcFlow")),
+                         textOf(o, QLatin1String("ethFlow"))});
+        }
+        r.flowDataDetails = list;
+    } else if (!details.isUndefined() && !details.isNull()) {
+        logger.d(QStringLiteral("Error parsing flowDataDetails: not a list"));
+        r.flowDataDetails = QList<MarketEthFlowDetailItem>();
+    }
+    return r;
+}

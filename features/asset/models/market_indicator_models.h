@@ -1,0 +1,119 @@
+#pragma once
+// The market-wide indicators of the market data tab, as the indicator endpoints send them. Each
+// field is kept only when its JSON value has the expected type; an absent one stays empty.
+#include <QColor>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+struct MarketBtcDominanceItem
+{
+    std::optional<QString> symbolName;
+    std::optional<QString> totalMarketCapPercent;
+
+    /// BTC #FECA39, ETH #1141FF, any other #EAEBEC.
+    QColor getColor() const;
+    static MarketBtcDominanceItem fromJson(const QJsonObject& json);
+};
+
+struct MarketFearGreedIndex
+{
+    std::optional<QString> value;
+    std::optional<QString> valueClassification;
+
+    static MarketFearGreedIndex fromJson(const QJsonObject& json);
+};
+
+struct MarketGainersLosersRange
+{
+    std::optional<QJsonArray> gainerRange;
+    std::optional<QJsonArray> loserRange;
+    std::optional<QJsonArray> gainerCount;
+    std::optional<QJsonArray> loserCount;
+    std::optional<QString> equalRange;
+    std::optional<qint64> equalCount;
+
+    static MarketGainersLosersRange fromJson(const QJsonObject& json);
+};
+
+/// One history entry: a time and the figure at that time.
+struct MarketCapVolumePoint
+{
+    std::optional<qint64> timestamp;
+    std::optional<QString> value;
+};
+
+/// A chart point: x in milliseconds since the epoch, y the figure.
+using MarketChartPoint = QPointF;
+
+struct MarketCapVolumeTotalMarketCap
+{
+    std::optional<QString> totalMarketCapLatest;
+    std::optional<QString> totalMarketCapRatio;
+    std::optional<int> waveDirection;
+    /// timestamp in seconds since the epoch.
+    std::optional<QList<MarketCapVolumePoint>> periodTotalMarketCapList;
+
+    /// One point per entry (x in milliseconds); an absent time or figure counts as 0.
+    QList<MarketChartPoint> getFlSpotList() const;
+    static MarketCapVolumeTotalMarketCap fromJson(const QJsonObject& json);
+};
+
+struct MarketCapVolumeTradeVolume
+{
+    std::optional<QString> tradeVolumeLatest;
+    std::optional<QString> tradeVolumeRatio;
+    std::optional<int> waveDirection;
+    /// timestamp in seconds since the epoch.
+    std::optional<QList<MarketCapVolumePoint>> periodTradeVolumeList;
+
+    QList<MarketChartPoint> getFlSpotList() const;
+    static MarketCapVolumeTradeVolume fromJson(const QJsonObject& json);
+};
+
+struct MarketCapVolumeMarketCapDetails
+{
+    std::optional<QString> symbol;
+    std::optional<QString> marketCap;
+    std::optional<QString> marketCapRatio;
+    std::optional<int> waveDirection;
+    /// timestamp in milliseconds since the epoch.
+    std::optional<QList<MarketCapVolumePoint>> marketCapDetailList;
+
+    /// One point per entry with both a time and a numeric figure; others are left out.
+    QList<MarketChartPoint> getFlSpotList() const;
+    /// BTC #FECA39, ETH #1141FF, any other #A0A3A7.
+    QColor getColor() const;
+    static MarketCapVolumeMarketCapDetails fromJson(const QJsonObject& json);
+};
+
+struct MarketCapVolumeEntity
+{
+    std::optional<QList<MarketCapVolumeMarketCapDetails>> marketCapDetails;
+    std::optional<MarketCapVolumeTradeVolume> tradeVolume;
+    std::optional<MarketCapVolumeTotalMarketCap> totalMarketCap;
+
+    static MarketCapVolumeEntity fromJson(const QJsonObject& json);
+};
+
+struct MarketEthFlowDetailItem
+{
+    std::optional<qint64> timestamp;
+    std::optional<QString> btcFlow;
+    std::optional<QString> ethFlow;
+};
+
+struct MarketEthFlowModel
+{
+    std::optional<QString> type;
+    std::optional<QString> netFlow;
+    std::optional<QString> inflow;
+    std::optional<QString> outflow;
+    std::optional<QList<MarketEthFlowDetailItem>> flowDataDetails;
+
+    static MarketEthFlowModel fromJson(const QJsonObject& json);
+};

@@ -1,0 +1,136 @@
+#pragma once
+// The market data tab: five market-wide indicators fetched together (on start and on each pull to
+// refresh), the gainers-and-losers buckets with their totals and shares, and which of the three
+// market-cap panels is shown. No timers, no sockets: the figures change only when loaded.
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/asset/models/market_indicator_models.h"
+#include "platform/decimal/decimal.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class MarketDataPageController : public BaseController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Found through the service locator")
+    /// [{symbolName, percentText, weight, color}] in server order.
+    Q_PROPERTY(QVariantList btcDominanceList READ btcDominanceVariant NOTIFY btcDominanceListChanged)
+    /// [{x0: kind, x1: label, x2: count}] left to right.
+    Q_PROPERTY(QVariantList gainersLosersChartData READ chartDataVariant NOTIFY gainersLosersChartDataChanged)
+    Q_PROPERTY(double maxBucketCount READ maxBucketCount NOTIFY maxBucketCountChanged)
+    Q_PROPERTY(QString gainersTotal READ gainersTotal NOTIFY totalsChanged)
+    Q_PROPERTY(QString losersTotal READ losersTotal NOTIFY totalsChanged)
+    Q_PROPERTY(double gainersShare READ gainersShare NOTIFY sharesChanged)
+    Q_PROPERTY(double losersShare READ losersShare NOTIFY sharesChanged)
+    Q_PROPERTY(double equalShare READ equalShare NOTIFY sharesChanged)
+    Q_PROPERTY(bool hasFearGreedIndex READ hasFearGreedIndex NOTIFY fearGreedIndexChanged)
+    Q_PROPERTY(int fearGreedValue READ fearGreedValue NOTIFY fearGreedIndexChanged)
+    Q_PROPERTY(QString fearGreedClassification READ fearGreedClassification NOTIFY fearGreedIndexChanged)
+    /// {shown, latestText, ratio, falling, series, placeholder}
+    Q_PROPERTY(QVariantMap totalMarketCapPanel READ totalMarketCapPanel NOTIFY totalMarketCapInfoChanged)
+    Q_PROPERTY(QVariantMap tradeVolumePanel READ tradeVolumePanel NOTIFY tradeVolumeInfoChanged)
+    /// {entries: [{symbol, marketCapText, ratio, falling, color}], series, placeholder}
+    Q_PROPERTY(QVariantMap breakdownPanel READ breakdownPanel NOTIFY marketCapDetailItemsChanged)
+    Q_PROPERTY(bool showTotalMarketCap READ showTotalMarketCap NOTIFY panelChanged)
+    Q_PROPERTY(bool showMarketCapBreakdown READ showMarketCapBreakdown NOTIFY panelChanged)
+    Q_PROPERTY(bool showTradingVolume READ showTradingVolume NOTIFY panelChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+
+public:
+    using Bucket = QVariantMap;
+
+    explicit MarketDataPageController(QObject* parent = nullptr);
+
+    void onInit() override;
+    void onClose() override;
+
+    /// Starts the five fetches without waiting for any; each applies its answer when it comes.
+    Q_INVOKABLE void loadData();
+    QCoro::Task<> getMarketBtcDominance();
+    QCoro::Task<> getMarketFearGreedIndex();
+    QCoro::Task<> getMarketGainersLosersRange();
+    QCoro::Task<> getMarketCapVolume();
+    QCoro::Task<> getEthMarketData();
+
+    /// The dominance header's explanation, in the basic alert.
+    Q_INVOKABLE void showDominanceTips();
+    /// 0 total, 1 breakdown, 2 volume.
+    Q_INVOKABLE void selectPanel(int panel);
+
+    const QList<MarketBtcDominanceItem>& btcDominanceList() const { return _btcDominanceList; }
+    const QList<Bucket>& gainersLosersChartData() const { return _chartData; }
+    const std::optional<MarketFearGreedIndex>& fearGreedIndex() const { return _fearGreedIndex; }
+    const MarketCapVolumeTotalMarketCap& totalMarketCapInfo() const { return _totalMarketCapInfo; }
+    const QList<MarketCapVolumeMarketCapDetails>& marketCapDetailItems() const { return _marketCapDetailItems; }
+    const MarketCapVolumeTradeVolume& tradeVolumeInfo() const { return _tradeVolumeInfo; }
+    const MarketGainersLosersRange& gainersLosersRange() const { return _gainersLosersRange; }
+    const std::optional<MarketEthFlowModel>& ethFlow() const { return _ethFlow; }
+    QString ethFlowType() const { return _ethFlowType; }
+    QString ethFlowPeriod() const { return _ethFlowPeriod; }
+
+    QVariantList btcDominanceVariant() const;
+    QVariantList chartDataVariant() const;
+    double maxBucketCount() const { return _maxBucketCount; }
+    QString gainersTotal() const { return _gainersTotal; }
+    QString losersTotal() const { return _losersTotal; }
+    double gainersShare() const { return _gainersShare; }
+    double losersShare() const { return _losersShare; }
+    double equalShare() const { return _equalShare; }
+    bool hasFearGreedIndex() const { return _fearGreedIndex.has_value(); }
+    /// The index as a whole number; 0 when absent or not an integer text ("45.5", "73.0").
+    int fearGreedValue() const;
+    QString fearGreedClassification() const;
+    QVariantMap totalMarketCapPanel() const;
+    QVariantMap tradeVolumePanel() const;
+    QVariantMap breakdownPanel() const;
+    bool showTotalMarketCap() const { return _showTotalMarketCap; }
+    bool showMarketCapBreakdown() const { return _showMarketCapBreakdown; }
+    bool showTradingVolume() const { return _showTradingVolume; }
+    RefreshController* refreshController() const { return _refreshController; }
+
+    /// A dominance bar segment's weight: tenths of a percent, cut (56.78 gives 567); 0 for no number.
+    static int dominanceWeight(const std::optional<QString>& percent);
+    /// part / total, exact when it ends, else cut after the fifth decimal.
+    static double share(const Decimal& part, const Decimal& total);
+
+Q_SIGNALS:
+    void btcDominanceListChanged();
+    void gainersLosersChartDataChanged();
+    void maxBucketCountChanged();
+    void totalsChanged();
+    void sharesChanged();
+    void fearGreedIndexChanged();
+    void totalMarketCapInfoChanged();
+    void tradeVolumeInfoChanged();
+    void marketCapDetailItemsChanged();
+    void panelChanged();
+
+private:
+    void applyGainersLosers(const MarketGainersLosersRange& range);
+
+    QList<MarketBtcDominanceItem> _btcDominanceList;
+    QList<Bucket> _chartData;
+    std::optional<MarketFearGreedIndex> _fearGreedIndex;
+    MarketCapVolumeTotalMarketCap _totalMarketCapInfo;
+    QList<MarketCapVolumeMarketCapDetails> _marketCapDetailItems;
+    MarketCapVolumeTradeVolume _tradeVolumeInfo;
+    MarketGainersLosersRange _gainersLosersRange;
+    double _maxBucketCount = 0;
+    QString _gainersTotal = QStringLiteral("0.0");
+    QString _losersTotal = QStringLiteral("0.0");
+    double _gainersShare = 0.45;
+    double _losersShare = 0.10;
+    double _equalShare = 0.45;
+    bool _showTotalMarketCap = true;
+    bool _showMarketCapBreakdown = false;
+    bool _showTradingVolume = false;
+    RefreshController* _refreshController;
+    std::optional<MarketEthFlowModel> _ethFlow;
+    QString _ethFlowType = QStringLiteral("BTC");
+    QString _ethFlowPeriod = QStringLiteral("NINETY_DAYS");
+};

@@ -1,0 +1,169 @@
+import QtQuick
+import App
+
+// The flash-sale card: picture, title, the activity's name, a caption shown before the sale starts,
+// three time boxes and the status. "watchlist" (market tab) is the large form, "vevoz" (AI assets)
+// the compact one. The whole card is one tap area.
+CustomInkWell {
+    id: root
+
+    property string title
+    property string subtitle
+    property string description
+    property var activity: ({})
+    /// 0 not started, 1 ongoing, 2 sold out, 3 ended.
+    property int saleStatus: 0
+    property string bannerType: "watchlist"
+    readonly property bool compact: root.bannerType === "vevoz"
+    readonly property alias countdown: state
+
+    signal countdownEnd()
+
+    objectName: "vevozCountdownBanner"
+    implicitHeight: row.implicitHeight + ScreenUtil.h(16)
+
+    VevozCountdownBannerState {
+        id: state
+        activity: root.activity
+        saleStatus: root.saleStatus
+        onCountdownEnd: root.countdownEnd()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: ScreenUtil.r(12)
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: AppTheme.isDarkMode ? "#0A5E6D" : "#D1F8FF" }
+            GradientStop { position: 1; color: AppTheme.isDarkMode ? "#000000" : "#FFFFFF" }
+        }
+    }
+
+    Row {
+        id: row
+        x: ScreenUtil.w(12)
+        y: ScreenUtil.h(8)
+        width: parent.width - 2 * ScreenUtil.w(12)
+        spacing: ScreenUtil.w(15)
+
+        ExImage {
+            objectName: "vevozBannerIcon"
+            y: root.compact ? 0 : ScreenUtil.h(8)
+            name: "vevoz_banner_icon"
+            args: root.compact ? ({ "width": ScreenUtil.w(72), "height": ScreenUtil.w(72) }) : ({})
+        }
+
+        Column {
+            width: row.width - x
+            spacing: ScreenUtil.h(2)
+            Text {
+                objectName: "vevozBannerTitle"
+                width: parent.width
+                height: implicitHeight
+                // A long title shrinks to one line before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: ScreenUtil.spFont(12)
+                elide: Text.ElideRight
+                text: root.title
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.weight: Font.DemiBold
+                font.pointSize: ScreenUtil.spFont(root.compact ? 14 : 18)
+            }
+            Text {
+                objectName: "vevozBannerSubtitle"
+                width: parent.width
+                elide: Text.ElideRight
+                text: root.subtitle
+                color: "#00BDDE"
+                font.family: AppTheme.fontFamily
+                font.weight: Font.Medium
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            // Keeps its height when hidden, so the time boxes stay in place.
+            Item {
+                width: parent.width
+                height: ScreenUtil.h(root.compact ? 12 : 14)
+                Text {
+                    objectName: "vevozBannerDescription"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    elide: Text.ElideRight
+                    visible: root.saleStatus === 0
+                    text: root.description
+                    color: AppTheme.colors.textSecondary
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(root.compact ? 9 : 10)
+                }
+            }
+            Item {
+                width: parent.width
+                height: boxes.implicitHeight + ScreenUtil.h(4)
+                Row {
+                    id: boxes
+                    y: ScreenUtil.h(4)
+                    spacing: ScreenUtil.w(4)
+                    Repeater {
+                        model: [state.hoursText, state.minutesText, state.secondsText]
+                        delegate: Row {
+                            required property string modelData
+                            required property int index
+                            spacing: ScreenUtil.w(4)
+                            Rectangle {
+                                objectName: "vevozTimeBox" + index
+                                width: boxText.implicitWidth + ScreenUtil.w(8)
+                                height: boxText.implicitHeight + ScreenUtil.h(4)
+                                radius: 4
+                                color: AppTheme.isDarkMode ? "#092A2E" : AppTheme.colors.pagePrimary
+                                border.width: 0.5
+                                border.color: AppTheme.colors.brandBg
+                                Text {
+                                    id: boxText
+                                    anchors.centerIn: parent
+                                    text: modelData
+                                    color: AppTheme.colors.textPrimary
+                                    font.family: AppTheme.fontFamily
+                                    font.weight: Font.Medium
+                                    font.pointSize: ScreenUtil.spFont(root.compact ? 12 : 14)
+                                }
+                            }
+                            Text {
+                                visible: index < 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: ":"
+                                color: AppTheme.colors.textPrimary
+                                font.family: AppTheme.fontFamily
+                                font.weight: Font.Medium
+                                font.pointSize: ScreenUtil.spFont(root.compact ? 12 : 14)
+                            }
+                        }
+                    }
+                }
+                Row {
+                    objectName: "vevozBannerStatus"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: boxes.verticalCenter
+                    spacing: ScreenUtil.w(4)
+                    readonly property bool active: root.saleStatus === 0 || root.saleStatus === 1
+                    Text {
+                        objectName: "vevozBannerStatusText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.saleStatus === 0 ? Lt.text("join_now")
+                            : root.saleStatus === 1 ? Lt.text("flash_sale_ongoing")
+                            : root.saleStatus === 2 ? Lt.text("flash_sale_sold_out") : Lt.text("flash_sale_ended")
+                        color: parent.active ? AppTheme.colors.brand : AppTheme.colors.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.weight: Font.Medium
+                        font.pointSize: ScreenUtil.spFont(root.compact ? 10 : 12)
+                    }
+                    ExImage {
+                        objectName: "vevozBannerCaret"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: parent.active
+                        name: "caret_right"
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#include "features/trade/market/widgets/multi_bevel_clipper.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+QPainterPath MultiBevelClipper::getClip(const QSizeF& size) const
+{
+    const double w = size.width(), h = size.height();
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(w - topRightCut, 0);
+    path.lineTo(w, topRightCut);
+    path.lineTo(w, h);
+    path.lineTo(bottomLeftCut, h);
+    path.lineTo(0, h - bottomLeftCut);
+    path.closeSubpath();
+    return path;
+}
+
+GainersLosersBar::GainersLosersBar(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &GainersLosersBar::changed, this, [this] { update(); });
+}
+
+void GainersLosersBar::setGainersShare(double v)
+{
+    if (v == _gainers)
+        return;
+    _gainers = v;
+    Q_EMIT changed();
+}
+
+void GainersLosersBar::setEqualShare(double v)
+{
+    if (v == _equal)
+        return;
+    _equal = v;
+    Q_EMIT changed();
+}
+
+void GainersLosersBar::setLosersShare(double v)
+{
+    if (v == _losers)
+        return;
+    _losers = v;
+    Q_EMIT changed();
+}
+
+QList<GainersLosersBar::Segment> GainersLosersBar::segments(double width, double gainers, double equal,
+                                                              double losers, double cut)
+{
+    const auto part = [width](double share) { return std::isfinite(share) ? std::max(0.0, width * share) : 0.0; };
+    const double g = part(gainers), e = part(equal), l = part(losers);
+    return {{0, g, {cut, 0}}, {g, e, {cut, cut}}, {g + e, l, {0, cut}}};
+}
+
+void GainersLosersBar::paint(QPainter* painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, width(), height()), _radius, _radius);
+    painter->setClipPath(outline);
+    const QColor colors[] = {_gainersColor, _equalColor, _losersColor};
+    const auto parts = segments(width(), _gainers, _equal, _losers, _cut);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i].width <= 0)
+            continue;
+        painter->save();
+        painter->translate(parts[i].x, 0);
+        painter->fillPath(parts[i].clip.getClip(QSizeF(parts[i].width, height())), colors[i]);
+        painter->restore();
+    }
+}
