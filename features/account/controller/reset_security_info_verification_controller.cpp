@@ -241,6 +241,11 @@ void ResetSecurityInfoVerificationController::pickDevice()
     }(this, _alive, page));
 }
 
+QString ResetSecurityInfoVerificationController::coinLogo(const QString& code) const
+{
+    return infoVerificationCoinLogo(code);
+}
+
 void ResetSecurityInfoVerificationController::chooseDevice(int device)
 {
     Router::instance().closeBottomSheet(device);
@@ -417,8 +422,11 @@ QCoro::Task<> InfoVerificationSheetState::_load()
 {
     const std::shared_ptr<bool> alive = _alive;
     const int kind = _kind;
-    const std::optional<QJsonObject> answer = kind == 0 ? co_await UserFaRepository::shared().getSpotCurrencyOptions()
-                                                        : co_await UserFaRepository::shared().getSpotSymbolOptions();
+    std::optional<QJsonObject> answer;
+    if (kind == 0)
+        answer = co_await UserFaRepository::shared().getSpotCurrencyOptions();
+    else
+        answer = co_await UserFaRepository::shared().getSpotSymbolOptions();
     if (!*alive)
         co_return;
     const QJsonObject map = answer.value_or(QJsonObject());

@@ -107,6 +107,8 @@ public:
     Q_INVOKABLE void confirmSubmission();
     /// A row of the device sheet.
     Q_INVOKABLE void chooseDevice(int device);
+    /// The configured logo of a coin, or "".
+    Q_INVOKABLE QString coinLogo(const QString& code) const;
 
 Q_SIGNALS:
     void updated();
@@ -138,6 +140,20 @@ void backToForgotSecurityItemEntry(bool result);
 /// Rows of three for the chosen pairs and coins; the last row may be short.
 QList<QStringList> chunk(const QStringList& list);
 } // namespace InfoVerificationForgotSecurityNav
+
+/// The way back for QML (the success dialog's "OK").
+class InfoVerificationNav : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit InfoVerificationNav(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void backToForgotSecurityItemEntry(bool result)
+    {
+        InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(result);
+    }
+};
 
 /// The body of the coin (kind 0) or pair (kind 1) multi-select sheet: the option list, the search
 /// and the working selection (at most 10, in the order added).

@@ -295,9 +295,11 @@ QCoro::Task<bool> SecurityMobileBindController::submitMobile(QString newMobile, 
         co_return false;
     const std::shared_ptr<bool> alive = this->alive();
     const QString checkId = faCheckId();
-    const bool ok = co_await bindOrUpdate(update, newMobile, newMobileCode, isBindEmail() ? emailCode : QString(),
-                                          isBindGoogle() ? googleCode : QString(),
-                                          isBindMobile() ? oldMobileCode : QString(), checkId);
+    // Hidden fields count as empty; built before the await (GCC 12 and conditionals in co_await).
+    const QString shownEmail = isBindEmail() ? emailCode : QString();
+    const QString shownGoogle = isBindGoogle() ? googleCode : QString();
+    const QString shownOldMobile = isBindMobile() ? oldMobileCode : QString();
+    const bool ok = co_await bindOrUpdate(update, newMobile, newMobileCode, shownEmail, shownGoogle, shownOldMobile, checkId);
     if (!ok)
         co_return false;
     if (SecuritySettingController* setting = Get::tryFind<SecuritySettingController>())

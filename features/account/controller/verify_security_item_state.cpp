@@ -138,31 +138,32 @@ QString VerifySecurityItemState::codeError(const QString& code, const QString& h
 
 void VerifySecurityItemState::sendCode(bool isMobile)
 {
-    account_flow::start([](VerifySecurityItemState* self, std::shared_ptr<bool> alive, bool isMobile) -> QCoro::Task<> {
-        const bool sent = co_await self->_handleSendCode(isMobile);
-        if (sent && *alive)
-            CommonSnackBar::showSuccess(lt(QStringLiteral("tips_verification_code_sent")));
-    }(this, _alive, isMobile));
+    LoginVerificationController* c = _controller.data();
+    if (!c || (isMobile ? c->mobileCounting() : c->emailCounting()))
+        return;
+    CaptchaController* captcha = _captchaController ? _captchaController.data() : Get::put(new CaptchaController());
+    const std::shared_ptr<bool> alive = _alive;
+    account_flow::start(captcha->verify([this, alive, isMobile](const QVariantMap& result) {
+        if (!*alive)
+            return;
+        const QString passToken = result.value(QStringLiteral("pass_token")).toString();
+        account_flow::start([](VerifySecurityItemState* self, std::shared_ptr<bool> alive, bool isMobile,
+                               QString passToken) -> QCoro::Task<> {
+            const bool sent = co_await self->_handleSendCode(isMobile, passToken);
+            if (sent && *alive)
+                CommonSnackBar::showSuccess(lt(QStringLiteral("tips_verification_code_sent")));
+        }(this, alive, isMobile, passToken));
+    }));
 }
 
-QCoro::Task<bool> VerifySecurityItemState::_handleSendCode(bool isMobile)
+QCoro::Task<bool> VerifySecurityItemState::_handleSendCode(bool isMobile, QString passToken)
 {
-    const std::shared_ptr<bool> alive = _alive;
     const QString address = userField(isMobile ? "mobile" : "email");
     LoginVerificationController* c = _controller.data();
     if (!c || (isMobile ? c->mobileCounting() : c->emailCounting()))
         co_return false;
-    CaptchaController* captcha = _captchaController ? _captchaController.data() : Get::put(new CaptchaController());
-    QString passToken;
-    bool passed = false;
-    co_await captcha->verify([&passToken, &passed](const QVariantMap& result) {
-        passToken = result.value(QStringLiteral("pass_token")).toString();
-        passed = true;
-    });
-    if (!*alive || !passed || !_controller)
-        co_return false;
-    _controller->setUserName(address);
-    co_return co_await _controller->handleSendCode(_msgType, passToken, isMobile);
+    c->setUserName(address);
+    co_return co_await c->handleSendCode(_msgType, passToken, isMobile);
 }
 
 void VerifySecurityItemState::next()

@@ -39,8 +39,10 @@ public:
     /// arguments ("msgType"), then countdowns reset and the check fetched.
     Q_INVOKABLE void start(const QVariant& arguments);
     QCoro::Task<> _fetchFaCheckItemOnEnter();
+    /// The send control: captcha, then the code request.
     Q_INVOKABLE void sendCode(bool isMobile);
-    QCoro::Task<bool> _handleSendCode(bool isMobile);
+    /// The code request after the captcha; nothing while the channel counts down.
+    QCoro::Task<bool> _handleSendCode(bool isMobile, QString passToken);
     /// Next step: validates, exchanges the codes for a result id and opens the questionnaire.
     Q_INVOKABLE void next();
     QCoro::Task<bool> handleNext();

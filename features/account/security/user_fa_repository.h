@@ -97,7 +97,7 @@ public:
     QCoro::Task<std::optional<QJsonObject>> resetGoogle(QJsonObject req);
     /// The same with a body whose key order is kept (overlay shown).
     virtual QCoro::Task<std::optional<QJsonObject>> resetGoogle(QByteArray orderedBody);
-    QCoro::Task<std::optional<QList<FaUserItem>>> getFaUserItems(QString email, QString mobile);
+    virtual QCoro::Task<std::optional<QList<FaUserItem>>> getFaUserItems(QString email, QString mobile);
     QCoro::Task<std::optional<QJsonObject>> getSpotCurrencyOptions();
     QCoro::Task<std::optional<QJsonObject>> getSpotSymbolOptions();
 

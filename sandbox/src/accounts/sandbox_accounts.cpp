@@ -295,6 +295,13 @@ void installAccountRoutes(SandboxServer& server)
         Account* a = sessionUser(*s, r);
         if (!a)
             a = s->byName(r.query.queryItemValue(QStringLiteral("userName"), QUrl::FullyDecoded));
+        if (!a) {
+            // Signed out without a name (an authenticator reset from the sign-in step): the account
+            // of the check that led there.
+            const auto earlier = s->checks.constFind(r.query.queryItemValue(QStringLiteral("faCheckId")));
+            if (earlier != s->checks.constEnd())
+                a = s->byId(earlier->userId);
+        }
         if (!a)
             return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
         return SandboxReply::ok(checkItemResp(*s, *a, biz));
