@@ -39,9 +39,8 @@ void ResetSecurityItemController::onInit()
     readArguments(Router::instance().arguments());
 }
 
-void ResetSecurityItemController::onReady()
+void ResetSecurityItemController::start()
 {
-    BaseController::onReady();
     account_flow::start(refreshFaUserItems());
 }
 

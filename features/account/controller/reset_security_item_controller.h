@@ -23,7 +23,6 @@ public:
     ~ResetSecurityItemController() override;
 
     void onInit() override;
-    void onReady() override;
 
     /// Reads "mobile" (else "plainMobile"), "email" (else "plainEmail") and "faCheckId", trimmed.
     void readArguments(const QVariant& arguments);
@@ -34,6 +33,8 @@ public:
     Q_INVOKABLE void tapMethod(int method);
     /// Opens the verification of the authenticator reset when the authenticator is chosen.
     Q_INVOKABLE void confirm();
+    /// The screen is shown: load the items.
+    Q_INVOKABLE void start();
 
     QString mobile() const { return _mobile; }
     QString email() const { return _email; }

@@ -29,9 +29,17 @@ Rectangle {
             height: 64
             radius: 32
             color: card.submitted ? AppTheme.colors.themeNormal : (AppTheme.isDarkMode ? "#2A2F36" : "#EEF1F4")
+            SafeSvgAsset {
+                anchors.centerIn: parent
+                visible: !card.submitted
+                width: 40
+                height: 40
+                path: "assets/images/account/security_info.svg"
+            }
             StyledText {
                 anchors.centerIn: parent
-                text: card.submitted ? "\u2713" : "\u26BF"
+                visible: card.submitted
+                text: "\u2713"
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(28)
                 color: card.submitted ? AppTheme.colors.bgCommonPrimary : AppTheme.colors.textPrimary

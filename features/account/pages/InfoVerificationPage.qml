@@ -99,10 +99,12 @@ BasePage {
                         readonly property bool filled: cell.at < grid.entries.length
                         width: grid.width / 3
                         spacing: 4
-                        StyledText {
+                        Rectangle {
                             visible: cell.index > 0
                             opacity: cell.filled ? 1 : 0
-                            text: "\uFF5C"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 1
+                            height: 12
                             color: AppTheme.colors.textSecondary
                         }
                         Loader {
@@ -192,7 +194,7 @@ BasePage {
                 width: parent.width
                 spacing: 8
                 Row {
-                    StyledText { text: "*"; color: AppTheme.colors.negative }
+                    StyledText { text: "*"; color: AppTheme.colors.errorDefault }
                     StyledText { text: Lt.text("info_verification_reason"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                 }
                 Rectangle {

@@ -70,7 +70,7 @@ BasePage {
             width: parent.width - 32
             spacing: 12
             Row {
-                StyledText { text: "*"; color: AppTheme.colors.negative }
+                StyledText { text: "*"; color: AppTheme.colors.errorDefault }
                 StyledText { text: Lt.text("info_verification_step2_upload_deposit_record"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             }
             RadioRow {

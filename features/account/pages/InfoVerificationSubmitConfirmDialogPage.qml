@@ -22,7 +22,7 @@ InfoVerificationDialogCard {
         height: notice.implicitHeight + 24
         radius: 8
         color: "#1AFECA39"
-        StyledText { x: 12; y: 12; text: "\u24D8"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.warningDefault }
+        SafeSvgAsset { x: 12; y: 12; width: 16; height: 16; path: "assets/images/account/icon_tip.svg" }
         StyledText {
             id: notice
             x: 32

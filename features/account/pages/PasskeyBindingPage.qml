@@ -28,7 +28,7 @@ BasePage {
             height: 44
             radius: 12
             color: AppTheme.isDarkMode ? "#1F2A2E" : "#E9F8FA"
-            StyledText { anchors.centerIn: parent; text: feature.mark; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.themeNormal }
+            SafeSvgAsset { anchors.centerIn: parent; width: 28; height: 28; path: feature.mark }
         }
         Column {
             width: parent.width - 58
@@ -49,9 +49,9 @@ BasePage {
             pixelSize: ScreenUtil.sp(24)
             color: AppTheme.colors.textPrimary
         }
-        Feature { mark: "\u263A"; title: Lt.text("login_without_password"); line: Lt.text("use_biometric_auth") }
-        Feature { mark: "\u21C4"; title: Lt.text("available_on_all_devices"); line: Lt.text("login_from_any_device") }
-        Feature { mark: "\u2616"; title: Lt.text("double_protection"); line: Lt.text("anti_phishing") }
+        Feature { mark: "assets/images/account/face_scan.svg"; title: Lt.text("login_without_password"); line: Lt.text("use_biometric_auth") }
+        Feature { mark: "assets/images/account/devices_sync.svg"; title: Lt.text("available_on_all_devices"); line: Lt.text("login_from_any_device") }
+        Feature { mark: "assets/images/account/shield_check.svg"; title: Lt.text("double_protection"); line: Lt.text("anti_phishing") }
     }
 
     Column {

@@ -72,7 +72,7 @@ BasePage {
                 anchors.right: parent.right
                 width: 48
                 height: parent.height
-                StyledText { anchors.centerIn: parent; text: "\u2715"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textSecondary }
+                SafeSvgAsset { anchors.centerIn: parent; width: 20; height: 20; path: "assets/images/account/delete_passkey.svg" }
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.askDelete(row.modelData.id) }
             }
         }
@@ -91,7 +91,7 @@ BasePage {
             color: "transparent"
             border.width: 2
             border.color: AppTheme.colors.textTertiary
-            StyledText { anchors.centerIn: parent; text: "\u26BF"; pixelSize: ScreenUtil.sp(26); color: AppTheme.colors.textTertiary }
+            SafeSvgAsset { anchors.centerIn: parent; width: 36; height: 36; path: "assets/images/account/passkey.svg" }
         }
         StyledText {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -13,6 +13,8 @@ BasePage {
     objectName: "resetSecurityItemPage"
     controllerType: "ResetSecurityItemController"
 
+    Component.onCompleted: if (page.ctl) page.ctl.start()
+
     appBar: Component {
         CommonAppBar {
             title: Lt.text("reset_security_item_title")
@@ -102,14 +104,7 @@ BasePage {
         height: warnText.implicitHeight + 24
         radius: 8
         color: "#1AFECA39"
-        StyledText {
-            x: 12
-            y: 12
-            width: 16
-            text: "\u24D8"
-            pixelSize: ScreenUtil.sp(14)
-            color: AppTheme.colors.warningDefault
-        }
+        SafeSvgAsset { x: 12; y: 12; width: 16; height: 16; path: "assets/images/account/icon_tip.svg" }
         StyledText {
             id: warnText
             x: 34

@@ -80,12 +80,15 @@ BasePage {
         }
     }
 
-    SecuritySetting {
-        objectName: "securitySetting"
+    // Built once the page's controller has put the tab's controller in place.
+    Loader {
+        objectName: "securitySettingLoader"
+        active: page.ctl !== null
         visible: page.tabIndex === 1
         anchors.top: tabs.bottom
         anchors.topMargin: 16
         anchors.bottom: parent.bottom
         width: parent.width
+        sourceComponent: SecuritySetting { objectName: "securitySetting" }
     }
 }

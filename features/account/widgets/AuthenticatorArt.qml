@@ -24,12 +24,13 @@ Item {
             color: AppTheme.colors.themeNormal
         }
     }
-    StyledText {
+    SafeSvgAsset {
         visible: root.download
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        text: "\u2B07"
-        pixelSize: ScreenUtil.sp(22)
-        color: AppTheme.colors.textSecondary
+        width: 24
+        height: 24
+        path: "assets/image/svg/arrow_down.svg"
+        colorFilter: AppTheme.colors.textSecondary
     }
 }

@@ -20,7 +20,7 @@ Row {
             objectName: "coinLetterAvatar"
             anchors.fill: parent
             radius: width / 2
-            color: AppTheme.colors.inputBg
+            color: AppTheme.colors.bg3
             visible: logoImage.status !== Image.Ready
             StyledText {
                 anchors.centerIn: parent

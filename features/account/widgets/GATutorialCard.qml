@@ -57,7 +57,7 @@ Rectangle {
         Row {
             visible: card.index === 0
             spacing: 8
-            StyledText { text: "\u26BF"; color: card.green; pixelSize: ScreenUtil.sp(16) }
+            SafeSvgAsset { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter; path: "assets/images/account/passkey.svg"; colorFilter: card.green }
             Sample { width: 150; text: "JBSWY3DPEHPK3PXP" }
             StyledText { text: Lt.text("copy_secret_key"); color: card.green; pixelSize: ScreenUtil.sp(13); anchors.verticalCenter: parent.verticalCenter }
         }

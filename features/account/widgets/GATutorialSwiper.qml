@@ -22,7 +22,9 @@ Column {
         highlightMoveDuration: 100
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        model: 100000
+        // No page count to speak of; pages exist only once the pager has a width, else every
+        // zero-wide page would fit at once.
+        model: pager.width > 0 ? 6000 : 0
         delegate: Item {
             width: pager.width
             height: pager.height
@@ -45,8 +47,8 @@ Column {
             StyledText {
                 objectName: "gaTutorialPrev"
                 opacity: swiper.current > 0 ? 1 : 0
-                text: "\u2039"
-                pixelSize: ScreenUtil.sp(22)
+                text: "<"
+                pixelSize: ScreenUtil.sp(18)
                 color: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; enabled: swiper.current > 0; onClicked: pager.decrementCurrentIndex() }
             }
@@ -60,8 +62,8 @@ Column {
             StyledText {
                 objectName: "gaTutorialNext"
                 opacity: swiper.current < 5 ? 1 : 0
-                text: "\u203A"
-                pixelSize: ScreenUtil.sp(22)
+                text: ">"
+                pixelSize: ScreenUtil.sp(18)
                 color: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; enabled: swiper.current < 5; onClicked: pager.incrementCurrentIndex() }
             }
