@@ -276,6 +276,8 @@ TEST_P(SecurityResetPagesTest, ProfileSecurityTab)
 {
     ASSERT_TRUE(load("UserEditProfilePage.qml", {{"tab", 1}}));
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("settingRowTitle").size() == 6; }, 10000));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("high_level") || page->findAll("settingRowStatus").first()->property("text").toString() == LtRuntime::textByKey("enabled"); }, 10000))
+        << "the demo account's items arrive";
     page->screenshot(shot("user_edit_profile_security"));
     page->tap("profileTab0");
     settle(50);

@@ -9,7 +9,9 @@ Item {
     property var selected: []
 
     objectName: "infoVerificationMultiSelectSheet"
-    implicitHeight: 600
+    width: parent ? parent.width : 375
+    height: parent ? parent.height : 690
+    implicitHeight: 690
 
     InfoVerificationSheetState {
         id: state

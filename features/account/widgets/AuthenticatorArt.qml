@@ -20,7 +20,7 @@ Item {
             anchors.centerIn: parent
             text: "123 456"
             weight: "bold"
-            pixelSize: ScreenUtil.sp(16)
+            pixelSize: Math.max(8, parent.width * 0.16)
             color: AppTheme.colors.themeNormal
         }
     }
