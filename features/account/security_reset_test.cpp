@@ -1,6 +1,7 @@
 // The lost-authenticator flow (reset item, code check, questionnaire and its pickers), passkey
 // management and the mobile binding form, against the in-process sandbox; countdowns on virtual time.
 #include "app/init_service.h"
+#include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/network_fixture_test.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/passkey_management_controller.h"
@@ -327,6 +328,23 @@ TEST_F(SecurityResetTest, SubmittingTheQuestionnaireLeavesAPendingReviewAndRetur
     Router::instance().push("/security/infoVerificationStep2");
     InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(true);
     EXPECT_EQ(Router::instance().currentRoute(), "/security/changePassword");
+}
+
+TEST(ResetQuestionnaire, TheOwnersNameAndIdNumberStayOutOfTheRequestLog)
+{
+    ResetSecurityInfoVerificationController c;
+    c.setFaResultId("r-1");
+    c.setKycName("Jane Roe");
+    c.setKycIdNumber("S7654321Z");
+    RequestOptions options;
+    options.method = "POST";
+    options.url = QStringLiteral("http://127.0.0.1:1/v1/user/fa/reset/resetGoogle");
+    options.data = dumpCompact(c.buildRequest().toJson());
+    const QString curl = CurlLoggerDioInterceptor::render(options);
+    EXPECT_FALSE(curl.contains("S7654321Z"));
+    EXPECT_FALSE(curl.contains("Jane Roe"));
+    EXPECT_FALSE(curl.contains("r-1")) << "nor the result id";
+    EXPECT_TRUE(curl.contains("applyReason"));
 }
 
 TEST_F(SecurityResetTest, AnEmptyResultIdSendsNothingAndTheWayBackFallsBackInOrder)
