@@ -5,6 +5,7 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/login_verification_controller.h"
 #include "features/account/controller/passkey_management_controller.h"
 #include "features/account/controller/reset_security_info_verification_controller.h"
 #include "features/account/login/authorize_controller.h"
@@ -135,6 +136,16 @@ TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
     EXPECT_EQ(page->text("emailCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
     page->screenshot(shot("verify_security_item"));
+    page.reset();
+
+    // Opened above the sign-in step, the page works on that step's controller and leaves it there.
+    auto* signInStep = Get::put(new LoginVerificationController());
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("VerifySecurityItemPage.qml", {{"msgType", "USER_2017"}}));
+    ASSERT_TRUE(page->waitFor([&] { return signInStep->isBindMobile(); }, 10000));
+    page.reset();
+    EXPECT_EQ(Get::tryFind<LoginVerificationController>(), signInStep);
+    Get::remove<LoginVerificationController>();
 }
 
 TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)

@@ -11,7 +11,8 @@ BasePage {
     readonly property var ctl: state.controller
 
     objectName: "verifySecurityItemPage"
-    controllerType: "LoginVerificationController"
+    // The state finds the sign-in's verification controller or registers one for this route; a
+    // sign-in screen below keeps its own when this page closes.
 
     appBar: Component {
         CommonAppBar {
