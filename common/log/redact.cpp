@@ -61,6 +61,8 @@ const QSet<QString>& secretNames()
         QStringLiteral("idtoken"),
         QStringLiteral("credential"),
         QStringLiteral("loginby2fa"),
+        QStringLiteral("kycname"),
+        QStringLiteral("kycidnumber"),
     };
     return names;
 }

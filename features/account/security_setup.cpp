@@ -14,6 +14,11 @@ const QStringList kRoutes{
     "/security/gaSuccess",      "/security/gaHome",      "/security/gaSecretKey", "/security/gaForm",
     "/security/emailForm",      "/security/emailHome",   "/security/mobileHome",  "/security/mobileEnable",
     "/security/logoutAccount",  "/security/logoutVerification",
+    "/security/resetSecurityItem", "/security/verifySecurityItem", "/security/infoVerification",
+    "/security/infoVerificationStep2", "/security/infoVerificationSubmitConfirm",
+    "/security/infoVerificationSubmitSuccess", "/security/infoVerificationPendingReview",
+    "/account/passkeyManagement", "/account/passkeyBinding", "/security/downloadGA", "/security/gaTutorial",
+    "/security/mobileBind", "/user/editProfile",
 };
 
 } // namespace

@@ -145,6 +145,28 @@ void LoginVerificationController::applyCheck(const FaCheckItemResp& check)
     }
 }
 
+void LoginVerificationController::holdCheckItem(const FaCheckItemResp& check)
+{
+    _faCheckItem = check;
+    if (!_faCheckItem->faCheckId)
+        _faCheckItem->faCheckId = QString();
+    _email = check.email.value_or(QString());
+    _mobile = check.mobile.value_or(QString());
+    _countryCode = check.countryCode.value_or(QString());
+    _emailItem.reset();
+    _mobileItem.reset();
+    _googleItem.reset();
+    for (const FaItems& item : check.faItems.value_or(QList<FaItems>())) {
+        if (item.validateItemType == 0)
+            _emailItem = item;
+        else if (item.validateItemType == 1)
+            _mobileItem = item;
+        else if (item.validateItemType == 2)
+            _googleItem = item;
+    }
+    Q_EMIT itemsChanged();
+}
+
 QCoro::Task<> LoginVerificationController::getFaCheckItem(QString passToken)
 {
     const std::shared_ptr<bool> alive = _alive;

@@ -60,6 +60,11 @@ public:
     const std::optional<FaCheckItemResp>& faCheckItem() const { return _faCheckItem; }
     void setFaCheckId(const QString& id);
     const QString& userName() const { return _userName; }
+    /// The account name a code is sent to.
+    void setUserName(const QString& name) { _userName = name; }
+    /// Holds a check fetched by another screen (the authenticator reset): its texts and items, no
+    /// countdown started.
+    void holdCheckItem(const FaCheckItemResp& check);
 
     /// Reads the route arguments and starts getFaCheckItem.
     Q_INVOKABLE virtual void setArguments(const QVariantMap& arguments);

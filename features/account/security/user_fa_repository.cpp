@@ -214,6 +214,14 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetGoogle(QJsonObjec
     co_return co_await postBody(QStringLiteral("/v1/user/fa/reset/resetGoogle"), req, true);
 }
 
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetGoogle(QByteArray orderedBody)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = std::move(orderedBody);
+    co_return co_await ApiClient::instance().post(QStringLiteral("/v1/user/fa/reset/resetGoogle"), std::move(o));
+}
+
 QCoro::Task<std::optional<QList<FaUserItem>>> UserFaRepository::getFaUserItems(QString email, QString mobile)
 {
     ApiClient::GetOptions o;

@@ -95,7 +95,9 @@ public:
     QCoro::Task<std::optional<QJsonObject>> updateUser2FaConfig(QString faResultId, VerifyType verifyType);
     QCoro::Task<std::optional<QJsonObject>> deleteUser2FaConfig(QString faResultId, VerifyType verifyType);
     QCoro::Task<std::optional<QJsonObject>> resetGoogle(QJsonObject req);
-    QCoro::Task<std::optional<QList<FaUserItem>>> getFaUserItems(QString email, QString mobile);
+    /// The same with a body whose key order is kept (overlay shown).
+    virtual QCoro::Task<std::optional<QJsonObject>> resetGoogle(QByteArray orderedBody);
+    virtual QCoro::Task<std::optional<QList<FaUserItem>>> getFaUserItems(QString email, QString mobile);
     QCoro::Task<std::optional<QJsonObject>> getSpotCurrencyOptions();
     QCoro::Task<std::optional<QJsonObject>> getSpotSymbolOptions();
 

@@ -22,21 +22,53 @@ namespace {
 std::optional<QString> optText(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isString())
+        throw std::invalid_argument(std::string("passkey record: ") + key + " is not a text");
+    return v.toString();
 }
 
 std::optional<qint64> optInt(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<qint64>(static_cast<qint64>(v.toDouble())) : std::nullopt;
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isDouble())
+        throw std::invalid_argument(std::string("passkey record: ") + key + " is not a number");
+    return static_cast<qint64>(v.toDouble());
+}
+
+template<class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
 
 PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
 {
-    return {optInt(json, "id"), optText(json, "name"), optText(json, "credentialId"), optInt(json, "createTime"),
-            optInt(json, "lastUsedTime")};
+    PasskeyModel m;
+    m.id = optInt(json, "id");
+    m.username = optText(json, "username");
+    m.deviceId = optText(json, "deviceId");
+    m.userId = optInt(json, "userId");
+    m.displayName = optText(json, "displayName");
+    m.credentialId = optText(json, "credentialId");
+    m.handle = optText(json, "handle");
+    m.publicKey = optText(json, "publicKey");
+    m.createTime = optInt(json, "createTime");
+    m.updateTime = optInt(json, "updateTime");
+    return m;
+}
+
+QJsonObject PasskeyModel::toJson() const
+{
+    return {{"id", orNull(id)},           {"username", orNull(username)},         {"deviceId", orNull(deviceId)},
+            {"userId", orNull(userId)},   {"displayName", orNull(displayName)},   {"credentialId", orNull(credentialId)},
+            {"handle", orNull(handle)},   {"publicKey", orNull(publicKey)},       {"createTime", orNull(createTime)},
+            {"updateTime", orNull(updateTime)}};
 }
 
 PasskeyService& PasskeyService::instance()
@@ -309,8 +341,13 @@ QCoro::Task<QList<PasskeyModel>> PasskeyService::getPasskeys()
     QList<PasskeyModel> out;
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return out;
-    for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray())
-        out.append(PasskeyModel::fromJson(v.toObject()));
+    try {
+        for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray())
+            out.append(PasskeyModel::fromJson(v.toObject()));
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("passkey list unreadable: ") + QString::fromUtf8(e.what()));
+        out.clear();
+    }
     co_return out;
 }
 

@@ -10,14 +10,22 @@
 
 class PasskeyAuthenticator;
 
+/// One passkey of the signed-in user as the list call gives it; absent or null keys stay empty.
 struct PasskeyModel
 {
     std::optional<qint64> id;
-    std::optional<QString> name;
+    std::optional<QString> username;
+    std::optional<QString> deviceId;
+    std::optional<qint64> userId;
+    std::optional<QString> displayName;
     std::optional<QString> credentialId;
-    std::optional<qint64> createTime;
-    std::optional<qint64> lastUsedTime;
+    std::optional<QString> handle;
+    std::optional<QString> publicKey;
+    std::optional<qint64> createTime; // ms since the epoch, UTC
+    std::optional<qint64> updateTime;
+    /// Throws std::invalid_argument when a key holds a value of another type.
     static PasskeyModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
 };
 
 class PasskeyService
@@ -42,6 +50,7 @@ public:
     QCoro::Task<QJsonObject> getRegisterOptions(QString userName);
     /// Stores the new credential; throws with "Passkey registration failed".
     QCoro::Task<bool> completeRegister(QJsonObject credential, QString userName);
+    /// In server order; empty on any failure, a malformed record included.
     QCoro::Task<QList<PasskeyModel>> getPasskeys();
     QCoro::Task<bool> deletePasskey(qint64 id);
 

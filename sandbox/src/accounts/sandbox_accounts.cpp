@@ -212,9 +212,11 @@ QJsonObject checkItemResp(State& s, const Account& a, int bizType)
     check.bizType = bizType;
     if (!a.email.isEmpty())
         check.items.append(0);
-    if (!a.mobile.isEmpty() && (a.email.isEmpty() || bizType == 13))
+    // An authenticator reset (33, 43 signed out) is proven with both the e-mail and the SMS codes.
+    const bool gaReset = bizType == 33 || bizType == 43;
+    if (!a.mobile.isEmpty() && (a.email.isEmpty() || bizType == 13 || gaReset))
         check.items.append(1);
-    if (a.authenticator)
+    if (a.authenticator && !gaReset)
         check.items.append(2);
     const QString id = s.nextId("fa-check");
     s.checks.insert(id, check);
@@ -293,6 +295,13 @@ void installAccountRoutes(SandboxServer& server)
         Account* a = sessionUser(*s, r);
         if (!a)
             a = s->byName(r.query.queryItemValue(QStringLiteral("userName"), QUrl::FullyDecoded));
+        if (!a) {
+            // Signed out without a name (an authenticator reset from the sign-in step): the account
+            // of the check that led there.
+            const auto earlier = s->checks.constFind(r.query.queryItemValue(QStringLiteral("faCheckId")));
+            if (earlier != s->checks.constEnd())
+                a = s->byId(earlier->userId);
+        }
         if (!a)
             return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
         return SandboxReply::ok(checkItemResp(*s, *a, biz));
@@ -487,10 +496,6 @@ void installAccountRoutes(SandboxServer& server)
         return SandboxReply::ok(QJsonObject{{"reset", true}});
     });
 
-    server.addRoute("GET", QStringLiteral("/v1/user/fa/reset/pendingRecordCheck"), [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{"hasPending", false}});
-    });
-
 
     server.addRoute("POST", QStringLiteral("/v1/app/public/captcha/validate"), [s](const SandboxRequest& r) {
         const QJsonObject data =
@@ -617,6 +622,17 @@ void installAccountRoutes(SandboxServer& server)
         for (auto it = s->sessions.begin(); it != s->sessions.end();)
             it = it->userId == id ? s->sessions.erase(it) : std::next(it);
         s->accounts.removeIf([id](const Account& a) { return a.userId == id; });
+    };
+    access.findUser = [s = s.get()](const QString& name) -> std::optional<qint64> {
+        if (name.isEmpty())
+            return std::nullopt;
+        if (const Account* a = s->byName(name))
+            return a->userId;
+        for (const Account& a : s->accounts) {
+            if ((!a.email.isEmpty() && mask(a.email) == name) || (!a.mobile.isEmpty() && mask(a.mobile) == name))
+                return a.userId;
+        }
+        return std::nullopt;
     };
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }

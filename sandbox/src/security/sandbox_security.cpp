@@ -220,7 +220,12 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     });
 
     server.addRoute("GET", QStringLiteral("/v1/user/fa/user-items"), [s](const SandboxRequest& r) {
-        const auto user = s->accounts.userOf(r);
+        // Signed out (a lost item at sign-in), the account is the one of the e-mail or number given.
+        auto user = s->accounts.userOf(r);
+        for (const char* key : {"email", "mobile"}) {
+            if (!user && s->accounts.findUser)
+                user = s->accounts.findUser(r.query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded).trimmed());
+        }
         if (!user)
             return SandboxReply::ok(QJsonArray());
         return SandboxReply::ok(faSettings(*s, *user));
@@ -398,6 +403,8 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
                                             {"clientIpAddr", "Singapore"},
                                             {"clientDeviceName", "Chrome 131 on macOS"}});
     });
+
+    installSecurityResetRoutes(server, s->accounts);
 
     return [s](qint64 userId, const QString& code) {
         return totpOk(s->boundSecrets.value(userId), code) || totpOk(s->googleSecrets.value(userId), code);

@@ -32,6 +32,8 @@ struct SecurityAccounts
     std::function<bool(const QString& channel, const QString& address, const QString& code)> codeOk;
     /// Removes the account (it can no longer sign in).
     std::function<void(qint64 userId)> closeAccount;
+    /// The user whose e-mail address or mobile number this is, plain or as the check items mask it.
+    std::function<std::optional<qint64>(const QString& emailOrMobile)> findUser;
 };
 
 namespace sandbox_security {
@@ -49,3 +51,7 @@ using AuthenticatorCodeCheck = std::function<bool(qint64 userId, const QString& 
 
 /// Adds the security routes; fresh state with every call (a server reset calls it again).
 AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAccounts accounts);
+
+/// The authenticator-reset requests (items, the questionnaire's option lists and submission, the
+/// pending-review check) and passkey registration; called by installSecurityRoutes.
+void installSecurityResetRoutes(SandboxServer& server, const SecurityAccounts& accounts);

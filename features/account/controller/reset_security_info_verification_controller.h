@@ -1,0 +1,207 @@
+#pragma once
+// The authenticator-reset questionnaire: the answers of both steps, held in memory only (nothing
+// is stored on the device), sent once for manual review. Registered under tag(); the two step
+// screens, the pickers and the dialogs share it. Also: the way back to where the flow began and
+// the state of the coin / pair multi-select sheets.
+#include "common/base/base_controller.h"
+#include "features/account/models/country_info.h"
+#include "features/account/models/fa_reset_google_req.h"
+#include "features/account/models/spot_public_options.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+enum class InfoLoginDevice { mobile, computer };
+QString infoLoginDeviceWire(InfoLoginDevice device);
+
+enum class InfoDepositHistoryChoice { deposited, notDeposited };
+
+class ResetSecurityInfoVerificationController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString applyReason READ applyReason WRITE setApplyReason NOTIFY updated)
+    Q_PROPERTY(QVariantMap lastLoginLocation READ lastLoginLocationVariant NOTIFY updated)
+    Q_PROPERTY(int lastLoginDevice READ lastLoginDeviceIndex NOTIFY updated)
+    Q_PROPERTY(QStringList ownedCoinCodes READ ownedCoinCodes NOTIFY updated)
+    Q_PROPERTY(QStringList favoritePairSymbols READ favoritePairSymbols NOTIFY updated)
+    Q_PROPERTY(QStringList favoritePairLabels READ favoritePairLabels NOTIFY updated)
+    Q_PROPERTY(bool tradeSpot READ tradeSpot WRITE setTradeSpot NOTIFY updated)
+    Q_PROPERTY(bool tradeVEVoz READ tradeVEVoz WRITE setTradeVEVoz NOTIFY updated)
+    Q_PROPERTY(bool tradeContract READ tradeContract WRITE setTradeContract NOTIFY updated)
+    Q_PROPERTY(bool deposited READ deposited NOTIFY updated)
+    Q_PROPERTY(QString hashValue1 READ hashValue1 WRITE setHashValue1 NOTIFY updated)
+    Q_PROPERTY(QString hashValue2 READ hashValue2 WRITE setHashValue2 NOTIFY updated)
+    Q_PROPERTY(QString hashValue3 READ hashValue3 WRITE setHashValue3 NOTIFY updated)
+    Q_PROPERTY(QString kycName READ kycName WRITE setKycName NOTIFY updated)
+    Q_PROPERTY(QString kycIdNumber READ kycIdNumber WRITE setKycIdNumber NOTIFY updated)
+    Q_PROPERTY(bool isStep1Valid READ isStep1Valid NOTIFY updated)
+    Q_PROPERTY(bool isStep2Valid READ isStep2Valid NOTIFY updated)
+
+public:
+    static QString tag() { return QStringLiteral("resetSecurityInfoVerification"); }
+
+    explicit ResetSecurityInfoVerificationController(QObject* parent = nullptr);
+    ~ResetSecurityInfoVerificationController() override;
+
+    void setFaResultId(const QString& id);
+    std::optional<QString> faResultId() const { return _faResultId; }
+    void setLastLoginLocation(const std::optional<CountryInfo>& country);
+    const std::optional<CountryInfo>& lastLoginLocation() const { return _lastLoginLocation; }
+    void setLastLoginDevice(std::optional<InfoLoginDevice> device);
+    std::optional<InfoLoginDevice> lastLoginDevice() const { return _lastLoginDevice; }
+    /// Keeps the first 10.
+    Q_INVOKABLE void setOwnedCoinCodes(const QStringList& codes);
+    Q_INVOKABLE void setFavoritePairSymbols(const QStringList& symbols);
+    void setTradeSpot(bool on);
+    void setTradeVEVoz(bool on);
+    void setTradeContract(bool on);
+    void setDepositChoice(InfoDepositHistoryChoice choice);
+    Q_INVOKABLE void setDeposited(bool deposited);
+    InfoDepositHistoryChoice depositChoice() const { return _depositChoice; }
+
+    QString applyReason() const { return _applyReason; }
+    void setApplyReason(const QString& text);
+    QString hashValue1() const { return _hash[0]; }
+    QString hashValue2() const { return _hash[1]; }
+    QString hashValue3() const { return _hash[2]; }
+    void setHashValue1(const QString& t) { setText(_hash[0], t); }
+    void setHashValue2(const QString& t) { setText(_hash[1], t); }
+    void setHashValue3(const QString& t) { setText(_hash[2], t); }
+    QString kycName() const { return _kycName; }
+    void setKycName(const QString& t) { setText(_kycName, t); }
+    QString kycIdNumber() const { return _kycIdNumber; }
+    void setKycIdNumber(const QString& t) { setText(_kycIdNumber, t); }
+
+    QVariantMap lastLoginLocationVariant() const;
+    int lastLoginDeviceIndex() const { return _lastLoginDevice ? static_cast<int>(*_lastLoginDevice) : -1; }
+    QStringList ownedCoinCodes() const { return _ownedCoinCodes; }
+    QStringList favoritePairSymbols() const { return _favoritePairSymbols; }
+    QStringList favoritePairLabels() const;
+    bool tradeSpot() const { return _tradeSpot; }
+    bool tradeVEVoz() const { return _tradeVEVoz; }
+    bool tradeContract() const { return _tradeContract; }
+    bool deposited() const { return _depositChoice == InfoDepositHistoryChoice::deposited; }
+
+    bool isStep1Valid() const;
+    bool isStep2Valid() const;
+    /// The request the answers make (faBizType from the sign-in state).
+    FaResetGoogleReq buildRequest() const;
+    /// True when the back end accepted the answers; never throws.
+    QCoro::Task<bool> submitResetGoogle();
+
+    // Page actions.
+    Q_INVOKABLE void pickCountry();
+    Q_INVOKABLE void pickDevice();
+    Q_INVOKABLE void pickCoins();
+    Q_INVOKABLE void pickPairs();
+    /// Step 1's button: step 2 when the reason is given.
+    Q_INVOKABLE void nextStep();
+    /// Step 2's button: the confirm dialog when the answers are complete.
+    Q_INVOKABLE void confirmStep2();
+    /// The confirm dialog's "Confirm submission": submit, then the success dialog or the way back.
+    Q_INVOKABLE void confirmSubmission();
+    /// A row of the device sheet.
+    Q_INVOKABLE void chooseDevice(int device);
+    /// The configured logo of a coin, or "".
+    Q_INVOKABLE QString coinLogo(const QString& code) const;
+
+Q_SIGNALS:
+    void updated();
+
+private:
+    void setText(QString& field, const QString& text);
+    QString _applyReason;
+    std::optional<CountryInfo> _lastLoginLocation;
+    std::optional<InfoLoginDevice> _lastLoginDevice;
+    QStringList _ownedCoinCodes;
+    QStringList _favoritePairSymbols;
+    bool _tradeSpot = false;
+    bool _tradeVEVoz = false;
+    bool _tradeContract = false;
+    InfoDepositHistoryChoice _depositChoice = InfoDepositHistoryChoice::deposited;
+    QString _hash[3];
+    QString _kycName;
+    QString _kycIdNumber;
+    std::optional<QString> _faResultId;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+namespace InfoVerificationForgotSecurityNav {
+/// The screens a lost-item flow starts from, in no particular order.
+const QStringList& entryRoutes();
+/// Leaves the flow: closes an open dialog with result, then back to the topmost entry screen, else
+/// the reset-item or verify-item screen, else a fresh verify-item screen on the first route.
+void backToForgotSecurityItemEntry(bool result);
+/// Rows of three for the chosen pairs and coins; the last row may be short.
+QList<QStringList> chunk(const QStringList& list);
+} // namespace InfoVerificationForgotSecurityNav
+
+/// The way back for QML (the success dialog's "OK").
+class InfoVerificationNav : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit InfoVerificationNav(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void backToForgotSecurityItemEntry(bool result)
+    {
+        InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(result);
+    }
+};
+
+/// The body of the coin (kind 0) or pair (kind 1) multi-select sheet: the option list, the search
+/// and the working selection (at most 10, in the order added).
+class InfoVerificationSheetState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QStringList selected READ selected NOTIFY rowsChanged)
+
+public:
+    explicit InfoVerificationSheetState(QObject* parent = nullptr);
+    ~InfoVerificationSheetState() override;
+
+    int kind() const { return _kind; }
+    void setKind(int kind);
+    QString query() const { return _query; }
+    void setQuery(const QString& query);
+    QStringList selected() const { return _selected; }
+    /// {code, label, selected, letter, logo} per filtered option.
+    QVariantList rows() const;
+
+    /// Copies the caller's selection and loads the options once.
+    Q_INVOKABLE void start(const QStringList& selected);
+    QCoro::Task<> _load();
+    void setOptions(const QList<SpotCurrencyOption>& coins, const QList<SpotSymbolOption>& pairs);
+    /// The codes of the options the query keeps, in server order.
+    QStringList _filtered() const;
+    Q_INVOKABLE void _toggle(const QString& code);
+    /// Closes the sheet with a copy of the selection.
+    Q_INVOKABLE void confirm();
+    /// The input filter of the search box: the characters the kind accepts, at most 32.
+    Q_INVOKABLE QString filterInput(const QString& text) const;
+
+Q_SIGNALS:
+    void kindChanged();
+    void rowsChanged();
+
+private:
+    int _kind = 0;
+    QString _query;
+    QStringList _selected;
+    QList<SpotCurrencyOption> _coins;
+    QList<SpotSymbolOption> _pairs;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+/// The coin mark's logo: the configured one, trimmed, or "".
+QString infoVerificationCoinLogo(const QString& code);

@@ -1,0 +1,53 @@
+#include "features/account/controller/security_ga_guide_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/security_ga_controllers.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+
+namespace {
+
+const bool kRegistered =
+    PageControllerRegistry::add<SecurityGAGuideController>([] { return new SecurityGAGuideController(); });
+
+void openSecretKey(bool replace)
+{
+    account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}}, replace);
+}
+
+} // namespace
+
+QUrl SecurityGAGuideController::storeUrl()
+{
+    return QUrl(QStringLiteral("https://apps.apple.com/app/google-authenticator/id388497605"));
+}
+
+SecurityGAGuideController::SecurityGAGuideController(QObject* parent) : BaseController(parent) {}
+
+void SecurityGAGuideController::pageSettled(int page)
+{
+    const int index = ((page % 6) + 6) % 6;
+    if (index == _currentIndex)
+        return;
+    _currentIndex = index;
+    Q_EMIT currentIndexChanged();
+}
+
+void SecurityGAGuideController::_handleBind()
+{
+    Get::put(new SecurityGASecretKeyController());
+    openSecretKey(false);
+}
+
+void SecurityGAGuideController::_handleSkip()
+{
+    // The secret-key page takes the tutorial's place; its controller lives in that route's scope.
+    openSecretKey(true);
+}
+
+void SecurityGAGuideController::openStore()
+{
+    account_flow::start([]() -> QCoro::Task<> { co_await UrlLauncher::instance().launch(storeUrl()); }());
+}

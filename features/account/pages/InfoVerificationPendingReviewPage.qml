@@ -1,0 +1,57 @@
+import QtQuick
+import App
+
+// "/security/infoVerificationPendingReview": a reset is already being reviewed.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+
+    objectName: "infoVerificationPendingReviewPage"
+
+    appBar: Component { InfoVerificationAppBar { titleKey: "reset_security_item_title" } }
+
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -40
+        width: parent.width - 48
+        spacing: 16
+        Rectangle {
+            objectName: "pendingPicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 72
+            height: 72
+            radius: 36
+            color: AppTheme.colors.themeNormal
+            StyledText { anchors.centerIn: parent; text: "\u2713"; weight: "bold"; pixelSize: ScreenUtil.sp(32); color: AppTheme.colors.bgCommonPrimary }
+        }
+        StyledText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Lt.text("info_verification_pending_review_title")
+            weight: "semiBold"
+            pixelSize: ScreenUtil.sp(18)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Lt.text("info_verification_pending_review_desc")
+            pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textSecondary
+        }
+    }
+
+    AuthButton {
+        objectName: "pendingOk"
+        x: 16
+        width: parent.width - 32
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: Lt.text("i_know")
+        onPressed: Router.back()
+    }
+}

@@ -1,0 +1,302 @@
+// The lost-authenticator flow, passkeys, the authenticator guide, mobile binding and the profile's
+// security tab, in both themes against the sandbox, signed in as the demo account.
+#include "common/network/network_fixture_test.h"
+#include "app/init_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/login_verification_controller.h"
+#include "features/account/controller/passkey_management_controller.h"
+#include "features/account/controller/reset_security_info_verification_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/security_setup.h"
+#include "l10n/lt_runtime.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/page_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PassingCaptcha : public CaptchaPlugin
+{
+public:
+    void verify() override
+    {
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
+
+class SecurityResetPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        signInDemo();
+        page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        CaptchaPlugin::setFactory({});
+        locale.reset();
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    void signInDemo()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+
+    QObject* load(const QString& file, const QVariantMap& arguments = {})
+    {
+        QVariantMap props;
+        if (!arguments.isEmpty())
+            props.insert("routeArguments", arguments);
+        return page->load(kPages + file, props);
+    }
+
+    void settle(int ms = 300)
+    {
+        page->waitFor([] { return false; }, ms);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+
+class DevicePasskeys : public PasskeyAuthenticator
+{
+public:
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
+    {
+        throw PasskeyError(PasskeyError::Kind::cancelled, "cancelled", "cancelled");
+        co_return PasskeyAssertionResponse{};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
+    {
+        PasskeyRegistrationResponse r;
+        r.id = QStringLiteral("cred-page");
+        r.rawId = r.id;
+        co_return r;
+    }
+};
+
+TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
+{
+    ASSERT_TRUE(load("ResetSecurityItemPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("googleRow")->isVisible(); }, 10000));
+    EXPECT_TRUE(page->item("phoneRow")->isVisible());
+    page->screenshot(shot("reset_security_item"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("VerifySecurityItemPage.qml", {{"msgType", "USER_2017"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("mobileCode")->isVisible(); }, 10000));
+    EXPECT_TRUE(page->item("emailCode")->isVisible());
+    EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    page->typeText("emailCodeFieldTextInput", "12345");
+    page->tap("verifyNext");
+    settle(100);
+    EXPECT_EQ(page->text("emailCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
+    page->screenshot(shot("verify_security_item"));
+    page.reset();
+
+    // Opened above the sign-in step, the page works on that step's controller and leaves it there.
+    auto* signInStep = Get::put(new LoginVerificationController());
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("VerifySecurityItemPage.qml", {{"msgType", "USER_2017"}}));
+    ASSERT_TRUE(page->waitFor([&] { return signInStep->isBindMobile(); }, 10000));
+    page.reset();
+    EXPECT_EQ(Get::tryFind<LoginVerificationController>(), signInStep);
+    Get::remove<LoginVerificationController>();
+}
+
+TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)
+{
+    auto* q = Get::put(new ResetSecurityInfoVerificationController(), ResetSecurityInfoVerificationController::tag());
+    ASSERT_TRUE(load("InfoVerificationPage.qml"));
+    settle(100);
+    EXPECT_FALSE(page->find<QObject>("infoStep1Next")->property("active").toBool());
+    page->screenshot(shot("info_verification_empty"));
+    CountryInfo sg;
+    sg.countryId = 65;
+    sg.name = QStringLiteral("Singapore");
+    sg.code = QStringLiteral("65");
+    q->setLastLoginLocation(sg);
+    q->setLastLoginDevice(InfoLoginDevice::mobile);
+    q->setFavoritePairSymbols({"btc_usdt", "eth_usdt", "sol_usdt", "eth_btc"});
+    q->setOwnedCoinCodes({"btc", "usdt", "eth", "sol", " "});
+    q->setTradeSpot(true);
+    q->setApplyReason(QStringLiteral("I lost the phone with my authenticator."));
+    settle(100);
+    EXPECT_TRUE(page->find<QObject>("infoStep1Next")->property("active").toBool());
+    EXPECT_TRUE(page->exists("trade_spot_true"));
+    EXPECT_EQ(page->text("lastLoginLocationValue"), "Singapore");
+    page->screenshot(shot("info_verification_answered"));
+    page.reset();
+
+    // Leaving step 1 ends the questionnaire; step 2 alone starts a fresh one.
+    EXPECT_FALSE(Get::isRegistered<ResetSecurityInfoVerificationController>(ResetSecurityInfoVerificationController::tag()));
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("InfoVerificationStep2Page.qml"));
+    settle(100);
+    q = Get::find<ResetSecurityInfoVerificationController>(ResetSecurityInfoVerificationController::tag());
+    EXPECT_TRUE(page->item("hashBlock")->isVisible());
+    page->tap("notDepositedRow");
+    settle(50);
+    EXPECT_FALSE(page->item("hashBlock")->isVisible());
+    page->typeText("kycNameTextInput", "Demo User");
+    page->typeText("kycIdNumberTextInput", "S1234567A");
+    settle(50);
+    EXPECT_TRUE(q->isStep2Valid());
+    page->screenshot(shot("info_verification_step2"));
+    page.reset();
+
+    for (const char* file : {"InfoVerificationSubmitConfirmDialogPage", "InfoVerificationSubmitSuccessDialogPage",
+                             "InfoVerificationPendingReviewPage"}) {
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(load(QString::fromLatin1(file) + ".qml"));
+        settle(50);
+        page->screenshot(shot(QString::fromLatin1(file)));
+        page.reset();
+    }
+    Get::remove<ResetSecurityInfoVerificationController>(ResetSecurityInfoVerificationController::tag());
+}
+
+TEST_P(SecurityResetPagesTest, PickersOfTheQuestionnaire)
+{
+    for (int kind : {0, 1}) {
+        page = std::make_unique<PageHarness>();
+        const QStringList selected = kind == 0 ? QStringList{"btc", "eth"} : QStringList{"eth_btc"};
+        ASSERT_TRUE(page->load(kPages + "InfoVerificationMultiSelectSheet.qml", {{"kind", kind}, {"selected", selected}}));
+        ASSERT_TRUE(page->waitFor([&] { return page->findAll("optionRow").size() > 3; }, 10000));
+        page->screenshot(shot(kind == 0 ? "info_verification_coins" : "info_verification_pairs"));
+        page.reset();
+    }
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(kPages + "LoginDevicePicker.qml", {{"selected", 1}}));
+    settle(50);
+    EXPECT_FALSE(page->findAll("deviceCheck").first()->property("visible").toBool());
+    page->screenshot(shot("info_verification_device"));
+}
+
+TEST_P(SecurityResetPagesTest, PasskeyManagementAndOffer)
+{
+    DevicePasskeys device;
+    PasskeyAuthenticator* previous = PasskeyAuthenticator::setInstance(&device);
+    ASSERT_TRUE(load("PasskeyManagementPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("noPasskey")->isVisible(); }, 10000));
+    page->screenshot(shot("passkey_management_empty"));
+    page->tap("addPasskey");
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll("passkeyRow").size() == 1; }, 10000));
+    EXPECT_EQ(page->text("passkeyTitle"), "Passkey 1");
+    page->screenshot(shot("passkey_management_list"));
+    page.reset();
+    PasskeyAuthenticator::setInstance(previous);
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(kPages + "DeletePasskeySheet.qml", {{"passkeyId", 501}}));
+    settle(50);
+    page->screenshot(shot("passkey_delete_sheet"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("PasskeyBindingPage.qml", {{"userName", "demo@ravu.test"}}));
+    settle(50);
+    page->screenshot(shot("passkey_binding"));
+}
+
+TEST_P(SecurityResetPagesTest, AuthenticatorDownloadAndTutorial)
+{
+    ASSERT_TRUE(load("SecurityDownloadGAPage.qml"));
+    settle(50);
+    page->screenshot(shot("security_download_ga"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("SecurityGATutorialPage.qml"));
+    settle(50);
+    EXPECT_EQ(page->text("gaTutorialIndicator"), "1/6");
+    EXPECT_EQ(page->item("gaTutorialPrev")->opacity(), 0) << "no way back from the first card";
+    page->screenshot(shot("security_ga_tutorial"));
+    page->tap("gaTutorialNext");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("gaTutorialIndicator") == "2/6"; }));
+    page.reset();
+
+    for (int i = 0; i < 6; ++i) {
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/GATutorialCard.qml"), {{"index", i}, {"width", 343}, {"height", 240}}));
+        settle(20);
+        page->screenshot(shot(QStringLiteral("security_ga_tutorial_card%1").arg(i + 1)));
+        page.reset();
+    }
+}
+
+TEST_P(SecurityResetPagesTest, MobileBindingForm)
+{
+    ASSERT_TRUE(load("SecurityMobileBindPage.qml", {{"mobileFaBizType", "UPDATE_BIND"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
+    EXPECT_TRUE(page->item("googleCode")->isVisible()) << "the demo's replacement check asks for e-mail and authenticator";
+    EXPECT_FALSE(page->item("mobileCode")->isVisible());
+    ASSERT_TRUE(page->waitFor([&] { return page->text("mobileInputBoxCode") != "+"; }, 10000)) << "the preselected country";
+    page->screenshot(shot("security_mobile_bind"));
+    page->tap("mobileBindSubmit");
+    settle(100);
+    EXPECT_EQ(page->text("newMobileCodeFieldError"), LtRuntime::textByKey("ravu_verification_code"));
+    page->screenshot(shot("security_mobile_bind_errors"));
+}
+
+TEST_P(SecurityResetPagesTest, ProfileSecurityTab)
+{
+    ASSERT_TRUE(load("UserEditProfilePage.qml", {{"tab", 1}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll("settingRowTitle").size() == 6; }, 10000));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("high_level") || page->findAll("settingRowStatus").first()->property("text").toString() == LtRuntime::textByKey("enabled"); }, 10000))
+        << "the demo account's items arrive";
+    page->screenshot(shot("user_edit_profile_security"));
+    page->tap("profileTab0");
+    settle(50);
+    EXPECT_EQ(page->text("profileUserName"), "demo@ravu.test");
+    page->screenshot(shot("user_edit_profile"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SecurityResetPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
