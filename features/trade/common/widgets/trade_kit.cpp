@@ -1,0 +1,38 @@
+#include "features/trade/common/widgets/trade_kit.h"
+
+#include "app/init_service.h"
+#include "platform/get/get.h"
+
+#include <QQuickWindow>
+
+TradeKit::TradeKit(QObject* parent) : QObject(parent)
+{
+    if (InitService* init = Get::tryFind<InitService>())
+        connect(init, &InitService::changed, this, &TradeKit::pathsChanged);
+}
+
+QString TradeKit::positivePath() const
+{
+    InitService* init = Get::tryFind<InitService>();
+    return init ? init->positivePath() : QStringLiteral("assets/images/trade/bg_trade_blue.svg");
+}
+
+QString TradeKit::negativePath() const
+{
+    InitService* init = Get::tryFind<InitService>();
+    return init ? init->negativePath() : QStringLiteral("assets/images/trade/bg_trade_red.svg");
+}
+
+std::optional<QRectF> globalPaintBounds(const QQuickItem* item)
+{
+    if (!item || !item->window())
+        return std::nullopt;
+    const QPointF origin = item->mapToScene(QPointF(0, 0));
+    return QRectF(origin, QSizeF(item->width(), item->height()));
+}
+
+QVariant TradeKit::globalPaintBounds(QQuickItem* item) const
+{
+    const auto r = ::globalPaintBounds(item);
+    return r ? QVariant(*r) : QVariant();
+}

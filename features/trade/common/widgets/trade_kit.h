@@ -1,0 +1,32 @@
+#pragma once
+// What the trade kit's QML reads from the app: the buy/sell backgrounds of the user's colour
+// preference, and an item's rectangle on screen.
+#include <QObject>
+#include <QQuickItem>
+#include <QVariant>
+#include <optional>
+#include <QtQml/qqmlregistration.h>
+
+class TradeKit : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString positivePath READ positivePath NOTIFY pathsChanged)
+    Q_PROPERTY(QString negativePath READ negativePath NOTIFY pathsChanged)
+
+public:
+    explicit TradeKit(QObject* parent = nullptr);
+    QString positivePath() const;
+    QString negativePath() const;
+
+    /// The item's box moved to the window (rotation and scale ignored); undefined without an item
+    /// on screen.
+    Q_INVOKABLE QVariant globalPaintBounds(QQuickItem* item) const;
+
+Q_SIGNALS:
+    void pathsChanged();
+};
+
+/// The same for C++ callers; nothing when the item is not in a window.
+std::optional<QRectF> globalPaintBounds(const QQuickItem* item);
