@@ -1,6 +1,7 @@
 #include "features/trade/common/widgets/trade_kit.h"
 
 #include "app/init_service.h"
+#include "common/service/user_service.h"
 #include "platform/get/get.h"
 
 #include <QQuickWindow>
@@ -9,6 +10,14 @@ TradeKit::TradeKit(QObject* parent) : QObject(parent)
 {
     if (InitService* init = Get::tryFind<InitService>())
         connect(init, &InitService::changed, this, &TradeKit::pathsChanged);
+    if (UserService* user = Get::tryFind<UserService>())
+        connect(user, &UserService::isLoggedInChanged, this, &TradeKit::isLoginChanged);
+}
+
+bool TradeKit::isLogin() const
+{
+    UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
 }
 
 QString TradeKit::positivePath() const

@@ -14,11 +14,14 @@ class TradeKit : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString positivePath READ positivePath NOTIFY pathsChanged)
     Q_PROPERTY(QString negativePath READ negativePath NOTIFY pathsChanged)
+    /// Whether a user is signed in (title/value rows show "--" otherwise).
+    Q_PROPERTY(bool isLogin READ isLogin NOTIFY isLoginChanged)
 
 public:
     explicit TradeKit(QObject* parent = nullptr);
     QString positivePath() const;
     QString negativePath() const;
+    bool isLogin() const;
 
     /// The item's box moved to the window (rotation and scale ignored); undefined without an item
     /// on screen.
@@ -26,6 +29,7 @@ public:
 
 Q_SIGNALS:
     void pathsChanged();
+    void isLoginChanged();
 };
 
 /// The same for C++ callers; nothing when the item is not in a window.
