@@ -2,6 +2,8 @@
 
 #include "app/init_service.h"
 #include "common/service/user_service.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/common/widgets/item_choose_dialog.h"
 #include "platform/get/get.h"
 
 #include <QQuickWindow>
@@ -44,4 +46,23 @@ QVariant TradeKit::globalPaintBounds(QQuickItem* item) const
 {
     const auto r = ::globalPaintBounds(item);
     return r ? QVariant(*r) : QVariant();
+}
+
+QObject* TradeKit::gallerySample(const QString& kind)
+{
+    if (kind == QLatin1String("items")) {
+        ItemChooseOptions o;
+        o.title = QStringLiteral("Order type");
+        o.contentText = QStringLiteral("Market orders fill at the best price available.");
+        o.selectedIndex = 1;
+        return new ItemChooseState({QStringLiteral("Limit"), QStringLiteral("Market"), QStringLiteral("Stop-limit")}, o, this);
+    }
+    AlertOptions o;
+    o.title = kind == QLatin1String("v2") ? QStringLiteral("Order placed") : QStringLiteral("Cancel all orders?");
+    o.content = QStringLiteral("Open orders of this pair will be cancelled.\\nThis cannot be undone.");
+    o.positiveText = QStringLiteral("Confirm");
+    o.negativeText = QStringLiteral("Cancel");
+    if (kind == QLatin1String("v2"))
+        o.iconType = AlertV2IconType::success;
+    return new AlertBasicController(kind, o, this);
 }

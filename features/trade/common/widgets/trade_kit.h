@@ -27,6 +27,10 @@ public:
     /// on screen.
     Q_INVOKABLE QVariant globalPaintBounds(QQuickItem* item) const;
 
+    /// Sample states for the widget gallery: an alert of `form` ("basic", "v2", "bottom") or the
+    /// item choose sheet's rows. Owned by this object.
+    Q_INVOKABLE QObject* gallerySample(const QString& kind);
+
 Q_SIGNALS:
     void pathsChanged();
     void isLoginChanged();
