@@ -54,6 +54,14 @@ Column {
         initialDateTime: new Date(2026, 2, 15)
     }
 
+    Inset {
+        DatePickerComponent {
+            objectName: "galleryRangePicker"
+            width: parent.width
+            pickerState: TradeKit.gallerySample("range")
+        }
+    }
+
     Title { text: "Date filters" }
     DateTimeFilterView { objectName: "galleryDateFilter"; width: root.width; height: implicitHeight }
     DateTimeFilterView2 { objectName: "galleryDateFilter2"; width: root.width; height: implicitHeight }

@@ -3,6 +3,7 @@
 #include "app/init_service.h"
 #include "common/service/user_service.h"
 #include "features/trade/common/widgets/alert.h"
+#include "features/trade/common/widgets/date_picker.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "platform/get/get.h"
 
@@ -50,6 +51,9 @@ QVariant TradeKit::globalPaintBounds(QQuickItem* item) const
 
 QObject* TradeKit::gallerySample(const QString& kind)
 {
+    if (kind == QLatin1String("range"))
+        return new DatePickerState(QDate(2026, 3, 15), QDate(2025, 9, 16), QDate(2026, 3, 15), QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                   QDateTime(QDate(2026, 3, 10), QTime(0, 0)), this);
     if (kind == QLatin1String("items")) {
         ItemChooseOptions o;
         o.title = QStringLiteral("Order type");
