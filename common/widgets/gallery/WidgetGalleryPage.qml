@@ -8,7 +8,8 @@ Rectangle {
 
     // Sections other engineers add: each a Component shown under its title.
     property list<Component> extraSections: [
-        Component { SharedComponentsGallerySection {} }
+        Component { SharedComponentsGallerySection {} },
+        Component { TradeKitGallerySection {} }
     ]
 
     objectName: "widgetGalleryPage"

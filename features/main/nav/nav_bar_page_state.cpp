@@ -7,6 +7,8 @@
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 
@@ -45,6 +47,8 @@ void NavBarPageState::initState()
     Clock::instance().afterNextFrame([]() {
         SpotMarketDataSource::get();
         FutureMarketDataSource::get();
+        registerMarketServices();
+        MarketNotifier::instance().loadData();
         AppErrorZone::run([]() -> QCoro::Task<> { co_await IdfaUtils::requestPermission(); }());
     }, this);
 }

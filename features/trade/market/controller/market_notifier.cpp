@@ -1,10 +1,15 @@
 #include "features/trade/market/controller/market_notifier.h"
 
+#include "app/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/quota_repositories.h"
+#include "features/trade/common/apis/spot_ticker_cache_manager.h"
 #include "features/trade/common/global_state/market_provider.h"
+#include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
@@ -65,9 +70,94 @@ void MarketNotifier::followSignIn()
     _signInFollowed = true;
     QPointer<MarketNotifier> self(this);
     _signIn = user->isLoginStream().listen([self](bool signedIn) {
-        if (self && !signedIn)
+        if (!self)
+            return;
+        if (signedIn)
+            self->loadUserData();
+        else
             self->fetchUStarList();
     });
+}
+
+void MarketNotifier::loadData()
+{
+    fetchCurrencyConfigList();
+    // The configuration loads let their failures through to the app's error filter.
+    AppErrorZone::run(fetchSpotSymbolList());
+    AppErrorZone::run(fetchUSymbolList());
+    fetchUPlateList();
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        FuturesTickersCacheManager futures;
+        co_await futures.refreshFuturesUTickers();
+    }());
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        SpotTickerCacheManager spot;
+        co_await spot.refresh24HTickers();
+    }());
+    loadUserData();
+}
+
+QCoro::Task<> MarketNotifier::fetchCurrencyConfigList()
+{
+    QPointer<MarketNotifier> self(this);
+    QList<CurrencyConfig> list;
+    try {
+        QCoro::Task<QList<CurrencyConfig>> load = CurrencyConfigRepository::instance().getCurrencyConfigFromApi();
+        list = co_await load;
+    } catch (const std::exception&) {
+        co_return; // the currencies are a nicety here; the last list stays
+    }
+    if (!self || list.isEmpty())
+        co_return;
+    Rx<MarketState>& state = marketProvider();
+    state.set(state().copyWith(list));
+}
+
+QCoro::Task<> MarketNotifier::fetchSpotSymbolList()
+{
+    QPointer<MarketNotifier> self(this);
+    QCoro::Task<QList<SpotMarketConfig>> load = SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi();
+    const QList<SpotMarketConfig> list = co_await load;
+    if (!self || list.isEmpty())
+        co_return;
+    Rx<MarketState>& state = marketProvider();
+    state.set(state().copyWith(std::nullopt, std::nullopt, list));
+}
+
+QCoro::Task<> MarketNotifier::fetchUSymbolList()
+{
+    QPointer<MarketNotifier> self(this);
+    QCoro::Task<QList<FuturesSymbolModel>> load = FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi();
+    const QList<FuturesSymbolModel> list = co_await load;
+    if (!self || list.isEmpty())
+        co_return;
+    Rx<MarketState>& state = marketProvider();
+    state.set(state().copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, list));
+}
+
+QCoro::Task<> MarketNotifier::fetchUPlateList()
+{
+    QPointer<MarketNotifier> self(this);
+    std::optional<QList<QJsonObject>> answer;
+    try {
+        FuturesRepository repo(KlineMarketType::uType);
+        QCoro::Task<std::optional<QList<QJsonObject>>> load = repo.plateList();
+        answer = co_await load;
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!self || !answer)
+        co_return;
+    QList<PlateConfig> plates;
+    for (const QJsonObject& o : std::as_const(*answer)) {
+        try {
+            plates.append(PlateConfig::fromJson(o));
+        } catch (const std::exception&) {
+            // an unreadable plate is left out
+        }
+    }
+    Rx<MarketState>& state = marketProvider();
+    state.set(state().copyWith(std::nullopt, std::nullopt, std::nullopt, plates));
 }
 
 void MarketNotifier::loadUserData()

@@ -26,8 +26,18 @@ public:
     const QStringList& spotStarList() const { return _spotStarList; }
     const QStringList& uStarList() const { return _uStarList; }
 
-    /// The favourites of both kinds; the home page calls it on every sign-in.
+    /// Starts every catalogue load, the ticker refills and the favourites; waits for none of them.
+    /// The tab shell calls it once after its first frame.
+    void loadData();
+    /// The favourites of both kinds; runs again on every sign-in.
     void loadUserData();
+
+    // Catalogue loads: a non-empty answer replaces its list of the market state (the plates: any
+    // list, also an empty one); anything else keeps the previous list.
+    QCoro::Task<> fetchCurrencyConfigList();
+    QCoro::Task<> fetchSpotSymbolList();
+    QCoro::Task<> fetchUSymbolList();
+    QCoro::Task<> fetchUPlateList();
     QCoro::Task<> fetchSpotStarList();
     QCoro::Task<> fetchUStarList();
 

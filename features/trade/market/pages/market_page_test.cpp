@@ -10,6 +10,7 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
@@ -280,6 +281,44 @@ TEST_F(MarketNotifierTest, AStarChangeReportsSuccessOnlyForATrueAnswer)
         EXPECT_EQ(calls[0].text, c.success ? (c.add ? Lt::of().collect_success() : Lt::of().cancel_collect_success())
                                            : Lt::of().request_failed());
     }
+}
+
+TEST_F(MarketNotifierTest, LoadDataFillsTheCataloguesAndEmptyAnswersKeepThem)
+{
+    SpotMarketConfigRepository::resetForTest();
+    FuturesMarketConfigRepository::resetForTest();
+    CurrencyConfigRepository::resetForTest();
+    star->updateSpotStarSymbolList({"eth_usdt"});
+    MarketNotifier& n = MarketNotifier::instance();
+    n.loadData();
+    const auto loaded = [] {
+        const MarketState& s = marketProvider()();
+        return !s.currencyConfigList.isEmpty() && !s.spotSymbolList.isEmpty() && !s.uSymbolList.isEmpty() &&
+               !s.uPlateList.isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(loaded, 5000));
+    EXPECT_EQ(marketProvider()().spotStarList, QStringList{"eth_usdt"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/tickers")).isEmpty(); }, 3000))
+        << "the ticker caches are refilled";
+    const MarketState before = marketProvider()();
+
+    // Empty catalogues keep the previous lists; an empty plate list empties the plates.
+    const QJsonObject emptyVersioned{{"version", "9"}, {"symbols", QJsonArray()}};
+    sandbox().addRoute("GET", QStringLiteral("/v1/spot/market/public/symbol"), [=](const SandboxRequest&) { return SandboxReply::ok(emptyVersioned); });
+    sandbox().addRoute("GET", QStringLiteral("/v1/spot/balance/public/currencies"), [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    test_tasks::await(n.fetchSpotSymbolList());
+    test_tasks::await(n.fetchCurrencyConfigList());
+    test_tasks::await(n.fetchUPlateList());
+    EXPECT_EQ(marketProvider()().spotSymbolList.size(), before.spotSymbolList.size());
+    EXPECT_EQ(marketProvider()().currencyConfigList.size(), before.currencyConfigList.size());
+    EXPECT_TRUE(marketProvider()().uPlateList.isEmpty());
+
+    // A failed plate request keeps the list as it is.
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/market/public/plate/list"), [](const SandboxRequest&) { return SandboxReply::fail(500, "down"); });
+    marketProvider().set(marketProvider()().copyWith(std::nullopt, std::nullopt, std::nullopt, before.uPlateList));
+    test_tasks::await(n.fetchUPlateList());
+    EXPECT_EQ(marketProvider()().uPlateList.size(), before.uPlateList.size());
 }
 
 TEST(MarketRoutes, TheMarketTabHasItsRouteAndItsSharedControllersOnce)

@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The underlined label first, then a square tick: the label calls `labelTap`, the tick asks for
+// the negation of `checked`.
+AppCheckboxUnderlineView {
+    objectName: "appCheckboxTxUnderlineView"
+    labelFirst: true
+}

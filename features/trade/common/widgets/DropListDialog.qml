@@ -1,0 +1,92 @@
+import QtQuick
+import App
+
+// The drop list's sheet: an optional title with an information icon, then one card per choice;
+// the current one framed and checked. A tap closes the sheet with the card's position.
+Column {
+    id: root
+
+    property string title
+    property var items: []
+    property int index: 0
+
+    objectName: "dropListDialog"
+    width: parent ? parent.width : ScreenUtil.screenWidth
+    padding: ScreenUtil.w(16)
+    spacing: ScreenUtil.w(12)
+
+    Row {
+        objectName: "dropListDialogTitle"
+        visible: root.title.length > 0
+        spacing: ScreenUtil.w(4)
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            color: AppTheme.colors.white78
+            font.family: AppTheme.fontFamily
+            font.weight: Font.DemiBold
+            font.pointSize: ScreenUtil.spFont(18)
+        }
+        CustomInkWell {
+            objectName: "dropListDialogInfo"
+            anchors.verticalCenter: parent.verticalCenter
+            width: info.width
+            height: info.height
+            onTap: Router.closeBottomSheet({ explain: true })
+            ExImage { id: info; name: "icon_contract_title_new_tip" }
+        }
+    }
+
+    Repeater {
+        model: root.items
+        delegate: Rectangle {
+            id: card
+            required property var modelData
+            required property int index
+            readonly property bool current: card.index === root.index
+            objectName: "dropListCard" + card.index
+            width: root.width - 2 * root.padding
+            height: cardText.height + 2 * ScreenUtil.w(12)
+            radius: ScreenUtil.w(8)
+            color: "transparent"
+            border.width: 1
+            border.color: card.current ? AppTheme.colors.textPrimary : AppTheme.colors.borderDefault
+
+            Column {
+                id: cardText
+                x: ScreenUtil.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * ScreenUtil.w(12) - check.width
+                spacing: ScreenUtil.w(4)
+                Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: card.modelData.text
+                    color: card.current ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(16)
+                }
+                TokenText {
+                    visible: !!card.modelData.description
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    token: "regular12textSecondary"
+                    text: card.modelData.description || ""
+                }
+            }
+            ExImage {
+                id: check
+                objectName: "dropListCardCheck" + card.index
+                anchors.right: parent.right
+                anchors.rightMargin: ScreenUtil.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.current
+                name: "icon_contract_new_checkmark"
+            }
+            CustomInkWell {
+                anchors.fill: parent
+                onTap: Router.closeBottomSheet(card.index)
+            }
+        }
+    }
+}

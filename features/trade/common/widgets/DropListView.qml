@@ -1,0 +1,69 @@
+import QtQuick
+import App
+
+// The collapsed selector of the futures order form (order type, trigger price kind): the current
+// choice with its icon and a down arrow. A tap opens the sheet of cards; a choice reaches
+// `selected` and the owner passes the new `index` back. The title's information icon asks the
+// owner for the explanation through `explainRequested`, 100 ms after the sheet has closed.
+//   DropListView { index: form.typeIndex; title: "Order type"; items: [{text: "Limit"}, {text: "Market"}]
+//                  onSelected: (i) => form.typeIndex = i }
+CustomInkWell {
+    id: root
+
+    property int index: 0
+    property string title
+    property bool showArrow: true
+    property var items: []
+    property string textToken: "medium14textPrimary"
+    property int textAlignment: Text.AlignLeft
+    readonly property var current: root.index >= 0 && root.index < root.items.length ? root.items[root.index] : null
+
+    signal selected(int index)
+    signal explainRequested()
+
+    objectName: "dropListView"
+    implicitWidth: ScreenUtil.w(160)
+    implicitHeight: ScreenUtil.w(40)
+    onTap: TradeSheets.showDropListDialog(root.title, root.items, root.index, function(result) {
+        if (result === undefined || result === null)
+            return
+        if (typeof result === "object" && result.explain)
+            explainTimer.start()
+        else
+            root.selected(result)
+    })
+
+    Timer { id: explainTimer; interval: 100; onTriggered: root.explainRequested() }
+
+    Row {
+        x: ScreenUtil.w(12)
+        width: root.width - 2 * ScreenUtil.w(12)
+        height: root.height
+        spacing: ScreenUtil.w(2)
+        SafeSvgAsset {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.current !== null && !!root.current.icon
+            width: visible ? ScreenUtil.w(16) : 0
+            height: ScreenUtil.w(16)
+            path: root.current && root.current.icon ? root.current.icon : ""
+        }
+        TokenText {
+            objectName: "dropListViewText"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - (arrow.visible ? arrow.width + parent.spacing : 0)
+                   - (root.current && root.current.icon ? ScreenUtil.w(16) + parent.spacing : 0)
+            horizontalAlignment: root.textAlignment
+            elide: Text.ElideRight
+            token: root.textToken
+            lineHeightMode: Text.FixedHeight
+            lineHeight: ScreenUtil.spFont(14) * 1.5
+            text: root.current ? root.current.text : ""
+        }
+        ExImage {
+            id: arrow
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.showArrow
+            name: "icon_arrow_down"
+        }
+    }
+}

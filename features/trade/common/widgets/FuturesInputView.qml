@@ -1,0 +1,94 @@
+import QtQuick
+import App
+
+// Bordered input box with a floating label and a unit (futures order dialogs). Disabled, the label
+// is a hint that never floats and the unit is hidden but keeps its space.
+//   FuturesInputView { label: "Price"; unit: "USDT"; onChanged: (t) => form.price = t }
+Rectangle {
+    id: root
+
+    property bool enabled: true
+    property string label
+    property string unit
+    property bool unitEmphasised: false
+    property alias text: field.text
+    property alias horizontalAlignment: field.horizontalAlignment
+    property alias inputMethodHints: field.inputMethodHints
+    property var formatters: []
+    // set by a tap on the field, cleared by a tap outside
+    property bool focused: false
+    readonly property bool floating: root.enabled && (field.hasFocus || field.text.length > 0)
+
+    signal changed(string text)
+
+    objectName: "futuresInputView"
+    implicitWidth: ScreenUtil.w(200)
+    implicitHeight: ScreenUtil.w(44)
+    radius: ScreenUtil.w(4)
+    color: root.enabled ? AppTheme.colors.inputDefault : AppTheme.colors.inputHovered
+    border.width: ScreenUtil.w(1)
+    border.color: root.focused && root.enabled ? AppTheme.colors.themeNormal : AppTheme.colors.inputDefault
+
+    // tap outside: drop the focus
+    Connections {
+        target: root.Window.window ? root.Window.window : null
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() {
+            if (root.focused && !field.hasFocus)
+                root.focused = false
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: root.horizontalAlignment === TextInput.AlignHCenter ? 0 : 10
+
+        Text {
+            objectName: "futuresInputViewLabel"
+            x: 0
+            y: root.floating ? ScreenUtil.w(4) : (parent.height - height) / 2
+            width: field.width
+            horizontalAlignment: field.horizontalAlignment
+            text: root.label
+            color: AppTheme.colors.textTertiary
+            font.family: AppTheme.fontFamily
+            font.pointSize: root.floating ? ScreenUtil.spFont(9) : ScreenUtil.spFont(14)
+            visible: root.label.length > 0 && (root.floating || field.text.length === 0)
+            elide: Text.ElideRight
+        }
+
+        AppTextField {
+            id: field
+            objectName: "futuresInputViewField"
+            anchors.left: parent.left
+            anchors.right: unitText.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.topMargin: root.floating ? ScreenUtil.w(4) + ScreenUtil.spFont(9) * 1.4 : 0
+            anchors.bottomMargin: root.floating ? ScreenUtil.w(6) : 0
+            readOnly: !root.enabled
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            formatters: root.formatters
+            font.family: AppTheme.fontFamily
+            font.weight: Font.Medium
+            font.pointSize: ScreenUtil.spFont(14)
+            onChanged: (t) => {
+                root.changed(t)
+                field.inputItem.cursorPosition = field.text.length
+            }
+            onHasFocusChanged: if (field.hasFocus && !root.focused) root.focused = true
+        }
+
+        TokenText {
+            id: unitText
+            objectName: "futuresInputViewUnit"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 10
+            token: root.unitEmphasised ? "medium14textPrimary" : "regular12textTertiary"
+            text: root.unit
+            opacity: root.enabled ? 1 : 0
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "features/trade/common/widgets/app_tab_controller.h"
+
+void TabControl::animateTo(int index)
+{
+    const bool changedIndex = _index != index;
+    _index = index;
+    if (changedIndex)
+        emit indexChanged();
+    emit animateRequested(index);
+}
+
+void AppTabControllerState::setTabCount(int n)
+{
+    if (_tabs == n)
+        return;
+    _tabs = n;
+    emit changed();
+}
+
+void AppTabControllerState::setPageCount(int n)
+{
+    if (_pages == n)
+        return;
+    _pages = n;
+    emit changed();
+}
+
+void AppTabControllerState::setTabControl(TabControl* control)
+{
+    if (_control == control)
+        return;
+    disconnect(_follow);
+    _control = control;
+    if (control)
+        _follow = connect(control, &TabControl::animateRequested, this, [this](int i) {
+            if (i != _current)
+                select(i);
+        });
+    emit changed();
+}
+
+void AppTabControllerState::select(int index)
+{
+    if (index < 0 || index >= _tabs)
+        return;
+    if (index < _pages) {
+        if (_current != index) {
+            _current = index;
+            emit changed();
+        }
+        return;
+    }
+    emit extraTab(index);
+}

@@ -1,0 +1,148 @@
+#include "features/trade/common/widgets/date_picker.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/widgets/date_picker_model.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+
+#include <QVariantMap>
+
+namespace {
+
+const QUrl kPickerUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/DatePickerForDate.qml"));
+
+QCoro::Task<> run(DatePickerConfirm onConfirm, QVariantMap properties)
+{
+    QCoro::Task<QVariant> shown = Router::instance().bottomSheet(RoutePage{kPickerUrl, properties});
+    const QVariant result = co_await shown;
+    const QVariantMap picked = result.toMap();
+    if (!picked.contains(QStringLiteral("date")) || !onConfirm)
+        co_return; // cancelled or dismissed
+    QList<int> indexes;
+    for (const QVariant& v : picked.value(QStringLiteral("indexes")).toList())
+        indexes.append(v.toInt());
+    onConfirm(picked.value(QStringLiteral("date")).toDateTime(), indexes);
+}
+
+} // namespace
+
+void showDatePickerForDate(DatePickerConfirm onConfirm, DatePickerForDateOptions options)
+{
+    const QVariantMap properties{
+        {QStringLiteral("initialDateTime"), options.initialDateTime.value_or(Clock::instance().now().toLocalTime())},
+        {QStringLiteral("minDateTime"), options.minDateTime.value_or(QDateTime(QDate(1900, 1, 1), QTime(0, 0)))},
+        {QStringLiteral("maxDateTime"), options.maxDateTime.value_or(QDateTime(QDate(2100, 1, 1), QTime(0, 0)))},
+    };
+    AppErrorZone::run(run(std::move(onConfirm), properties));
+}
+
+// ---- the inline range picker -------------------------------------------------------------------
+
+namespace {
+QString dayText(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd"));
+}
+qint64 wholeDays(const QDateTime& from, const QDateTime& to)
+{
+    return from.msecsTo(to) / (24LL * 3600 * 1000); // truncated toward zero
+}
+} // namespace
+
+DatePickerState::DatePickerState(QDate today, QDate minTime, QDate maxTime, std::optional<QDateTime> initialStart,
+                                 std::optional<QDateTime> initialEnd, QObject* parent)
+    : QObject(parent), _min(minTime), _max(maxTime), _initialStart(std::move(initialStart)), _initialEnd(std::move(initialEnd))
+{
+    _wheelTime = QDateTime(today, QTime(0, 0));
+    _selectedStart = QDateTime(minTime, QTime(0, 0));
+    _selectedEnd = QDateTime(maxTime, QTime(0, 0));
+    if (_selectedEnd < _selectedStart && !isSameDay(_selectedStart, _selectedEnd))
+        CommonSnackBar::showError(kOrderToast);
+    _startText = _initialStart ? dayText(*_initialStart) : dayText(_selectedStart);
+    _endText = _initialEnd ? dayText(*_initialEnd) : dayText(_selectedEnd);
+    _picker = new DatePickerModel(today, maxTime, minTime, this);
+    if (_initialStart) {
+        _picker->setCurrentTime(_initialStart->date());
+        _wheelTime = *_initialStart;
+    }
+    if (_initialEnd)
+        _selectedEnd = *_initialEnd;
+}
+
+bool DatePickerState::isStartTimeCanSelect(const QDateTime& t) const
+{
+    return wholeDays(QDateTime(_min, QTime(0, 0)), t) >= 0;
+}
+
+bool DatePickerState::isEndTimeCanSelect(const QDateTime& t) const
+{
+    return wholeDays(QDateTime(_max, QTime(0, 0)), t) <= 0;
+}
+
+void DatePickerState::tapField(int index)
+{
+    if (index == 1) {
+        _editingStart = false;
+        _wheelTime = _selectedEnd;
+        _picker->setCurrentTime(_selectedEnd.date());
+    } else {
+        _editingStart = true;
+        if (_startTouched)
+            _picker->setCurrentTime(_selectedStart.date());
+        else if (_initialStart)
+            _picker->setCurrentTime(_initialStart->date());
+        else
+            _picker->setCurrentTime(_wheelTime.date());
+        _wheelTime = _selectedStart;
+    }
+    emit changed();
+    emit wheelsJump();
+}
+
+void DatePickerState::notifyDateChanged()
+{
+    if (!_selectedStart.isValid() || !_selectedEnd.isValid())
+        return;
+    _wheelTime = QDateTime(_picker->currentTime(), QTime(0, 0));
+    if (_editingStart) {
+        _startTouched = true;
+        if (isStartTimeCanSelect(_wheelTime)) {
+            _selectedStart = _wheelTime;
+            _startText = dayText(_selectedStart);
+            _picker->setCurrentTime(_selectedStart.date());
+            emit changed();
+            emit wheelsJump();
+        } else {
+            _picker->setCurrentTime(_selectedStart.date());
+            _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
+        }
+    } else {
+        _endTouched = true;
+        if (isEndTimeCanSelect(_wheelTime)) {
+            _selectedEnd = _wheelTime;
+            _endText = dayText(_selectedEnd);
+            _picker->setCurrentTime(_selectedEnd.date());
+            emit changed();
+            emit wheelsJump();
+        } else {
+            _picker->setCurrentTime(_max);
+            _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
+        }
+    }
+    conform();
+}
+
+void DatePickerState::conform()
+{
+    if (_initialStart && !_startTouched)
+        _selectedStart = *_initialStart;
+    const QDateTime endDay = _initialEnd && !_endTouched ? *_initialEnd : _selectedEnd;
+    _selectedEnd = QDateTime(endDay.date(), QTime(23, 59, 59, 999));
+    _selectedStart = QDateTime(_selectedStart.date(), QTime(0, 0));
+    if (wholeDays(_selectedStart, _selectedEnd) < 1 && !isSameDay(_selectedStart, _selectedEnd)) {
+        CommonSnackBar::showError(kOrderToast);
+        return;
+    }
+    emit rangeChanged(_selectedStart, _selectedEnd);
+}

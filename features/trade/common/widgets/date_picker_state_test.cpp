@@ -1,0 +1,100 @@
+// The inline range picker: opening on the initial range, fields that move the wheels, a report
+// per resting wheel, the end-before-start toast, and the wheel model's bounds and leap days.
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/widgets_fixture_test.h"
+#include "features/ai/widgets/date_picker_model.h"
+#include "features/trade/common/widgets/date_picker.h"
+#include "tests/support/page_harness.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QDateTime day(int y, int m, int d, QTime t = QTime(0, 0)) { return QDateTime(QDate(y, m, d), t); }
+const QDate kToday(2026, 3, 15);
+} // namespace
+
+TEST(DatePickerModel, WheelsStayWithinTheBoundsAndLeapDaysFold)
+{
+    DatePickerModel model(QDate(2024, 2, 29), QDate(2026, 3, 15), QDate(2023, 10, 5));
+    EXPECT_EQ(model.rightList(), (QList<int>{2023, 2024, 2025, 2026}));
+    model.setRightIndex(2);
+    EXPECT_EQ(model.currentTime(), QDate(2025, 2, 28)) << "29 February in a common year";
+    model.setRightIndex(3);
+    EXPECT_EQ(model.leftList(), (QList<int>{1, 2, 3}));
+    model.setLeftIndex(2);
+    EXPECT_EQ(model.currentTime(), QDate(2026, 3, 15)) << "kept on the latest date";
+    EXPECT_EQ(model.middleList().last(), 15);
+    model.setRightIndex(0);
+    EXPECT_EQ(model.currentTime(), QDate(2023, 10, 5));
+    EXPECT_EQ(model.leftStringAtIndex(0), "10");
+    EXPECT_TRUE(model.leftStringAtIndex(9).isEmpty());
+}
+
+TEST(DatePickerState, ReportsOncePerRestingWheelAndRefusesAnEndBeforeTheStart)
+{
+    SnackBarState::instance().resetForTest();
+    DatePickerState state(kToday, kToday.addDays(-180), kToday, day(2026, 3, 1), day(2026, 3, 10));
+    QSignalSpy reported(&state, &DatePickerState::rangeChanged);
+    EXPECT_EQ(state.startText(), "2026-03-01");
+    EXPECT_EQ(state.endText(), "2026-03-10");
+    EXPECT_TRUE(state.editingStart());
+    EXPECT_EQ(state.picker()->currentTime(), QDate(2026, 3, 1)) << "the wheels open on the initial start";
+
+    // Editing only the end reports the untouched initial start.
+    state.tapField(1);
+    EXPECT_EQ(state.picker()->currentTime(), QDate(2026, 3, 10));
+    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf(12));
+    state.notifyDateChanged();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported.last().at(0).toDateTime(), day(2026, 3, 1));
+    EXPECT_EQ(reported.last().at(1).toDateTime(), day(2026, 3, 12, QTime(23, 59, 59, 999)));
+    state.notifyDateChanged();
+    EXPECT_EQ(reported.size(), 2) << "a resting wheel reports even without a change";
+
+    // The start on the end's day: one whole day.
+    state.tapField(0);
+    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf(12));
+    state.notifyDateChanged();
+    EXPECT_EQ(reported.last().at(0).toDateTime(), day(2026, 3, 12));
+    EXPECT_EQ(reported.last().at(1).toDateTime(), day(2026, 3, 12, QTime(23, 59, 59, 999)));
+
+    // An end before the start: the toast once and no report.
+    state.tapField(1);
+    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf(5));
+    const qsizetype before = reported.size();
+    state.notifyDateChanged();
+    EXPECT_EQ(reported.size(), before);
+    const auto& calls = SnackBarState::instance().calls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].text, DatePickerState::kOrderToast);
+    EXPECT_EQ(state.endText(), "2026-03-05") << "the field keeps what the user turned to";
+    SnackBarState::instance().resetForTest();
+}
+
+namespace {
+class DatePickerComponentTest : public ThemedPageTest
+{
+protected:
+    QmlFiles files;
+};
+} // namespace
+
+TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)
+{
+    DatePickerState state(kToday, kToday.addDays(-180), kToday, day(2026, 3, 1), day(2026, 3, 10));
+    ASSERT_TRUE(page().load(files.write("Host.qml", "import QtQuick\nimport App\nRectangle {\n property alias pickerState: picker.pickerState\n"
+                                                    " width: 375; height: 260; color: AppTheme.colors.pageSecondary\n"
+                                                    " DatePickerComponent { id: picker; objectName: \"picker\"; x: 16; y: 16; width: 343 }\n}\n"),
+                            {{"pickerState", QVariant::fromValue(&state)}}));
+    page().settle();
+    EXPECT_EQ(page().item("datePickerDayWheel")->property("currentIndex").toInt(), 0) << "the 1st";
+    page().tap("datePickerEndField");
+    EXPECT_TRUE(state.editingEnd());
+    EXPECT_TRUE(page().waitFor([&] { return page().item("datePickerDayWheel")->property("currentIndex").toInt() == 9; }));
+    QTest::qWait(400); // the wheels' move
+    page().settle();
+    page().screenshot(shotName("trade_date_range_picker"));
+}
+
+INSTANTIATE_PAGE_THEMES(DatePickerComponentTest);

@@ -1,0 +1,100 @@
+// The drop list (collapsed selector, sheet of cards) and the titled 400-high sheet, driven through
+// the app's navigator as a user would.
+#include "common/widgets/widgets_fixture_test.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+#include <QTest>
+
+namespace {
+
+class DropListPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        Router::instance().reset();
+        Router::instance().setRoutes({GetPage("/", files.write("Host.qml", R"(import QtQuick
+import App
+Rectangle {
+    objectName: "host"
+    property var log: []
+    property int typeIndex: 0
+    color: AppTheme.colors.pageSecondary
+    Column {
+        y: 16; spacing: 12; width: parent.width
+        DropListView { objectName: "orderType"; width: 200; title: "Order type"; index: typeIndex
+                       items: [{ text: "Limit", description: "Buy or sell at a set price or better." }, { text: "Market" }]
+                       onSelected: (i) => { log.push("type " + i); typeIndex = i } onExplainRequested: log.push("explain") }
+        DropListView { objectName: "trigger"; width: 200; showArrow: false; items: [{ text: "Mark price" }] }
+    }
+    function openTitled() {
+        TradeSheets.showAppModalBottomSheet("Margin", Qt.resolvedUrl("Content.qml"), { text: "Isolated" }, (r) => log.push("titled " + r))
+    }
+}
+)"), RouteTransition::None)});
+        files.write("Content.qml", "import QtQuick\nimport App\nTokenText { objectName: \"sheetContent\"; property string text2; x: 16 }\n");
+        Router::instance().toNamed("/");
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        ASSERT_TRUE(page().waitFor([&] { return page().exists("orderType"); }));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        Get::reset();
+        ThemedPageTest::TearDown();
+    }
+    QStringList log() { return page().item("host")->property("log").toStringList(); }
+    QmlFiles files;
+};
+
+} // namespace
+
+TEST_P(DropListPageTest, ACardTapReportsOnceAndClosesAndTheIconAsksForTheExplanation)
+{
+    EXPECT_EQ(page().text("dropListViewText"), "Limit");
+    page().tap("orderType");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard1"); }));
+    EXPECT_TRUE(page().item("dropListCardCheck0")->isVisible());
+    EXPECT_FALSE(page().item("dropListCardCheck1")->isVisible());
+    QTest::qWait(350);
+    page().settle();
+    page().screenshot(shotName("trade_drop_list_dialog"));
+    page().tap("dropListCard1");
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("dropListCard1"); }));
+    EXPECT_EQ(log(), QStringList{"type 1"});
+    EXPECT_EQ(page().text("dropListViewText"), "Market");
+
+    page().tap("orderType");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListDialogInfo"); }));
+    QTest::qWait(350);
+    page().tap("dropListDialogInfo");
+    ASSERT_TRUE(page().waitFor([&] { return log().size() == 2; }));
+    EXPECT_EQ(log().last(), "explain");
+    EXPECT_FALSE(page().exists("dropListCard1")) << "the sheet closed first";
+
+    QTest::qWait(350);
+    page().tap("trigger");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard0"); }));
+    EXPECT_FALSE(page().item("dropListDialogTitle")->isVisible()) << "no title row without a title";
+    QTest::qWait(350);
+    page().tap("dropListCard0");
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("dropListCard0"); }));
+}
+
+TEST_P(DropListPageTest, TheTitledSheetShowsItsContentAndClosesWithNothing)
+{
+    QMetaObject::invokeMethod(page().item("host"), "openTitled");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetContent"); }));
+    EXPECT_EQ(page().item("showModalBottomSheetDialog")->implicitHeight(), 400);
+    QTest::qWait(350);
+    page().settle();
+    page().screenshot(shotName("trade_titled_sheet"));
+    page().tap("showModalBottomSheetClose");
+    ASSERT_TRUE(page().waitFor([&] { return log().size() == 1; }));
+    EXPECT_EQ(log().first(), "titled undefined");
+}
+
+INSTANTIATE_PAGE_THEMES(DropListPageTest);
