@@ -3,8 +3,10 @@
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
@@ -21,6 +23,11 @@ QJsonValue optJson(const std::optional<QString>& v) { return v ? QJsonValue(*v) 
 std::optional<int> precisionOf(const std::optional<qint64>& v)
 {
     return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+QString currencyDisplayName(const QString& coin)
+{
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
+    return config ? config->displayName.value_or(config->currency.value_or(coin).toUpper()) : coin.toUpper();
 }
 } // namespace
 
@@ -224,6 +231,18 @@ void SpotTradeLeftWidgetState::selectUnit(int unitIndex)
     _unitIndex = unitIndex == baseUnit ? baseUnit : quoteUnit;
     canBuyOrCanSell();
     Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::openUnitDialog()
+{
+    const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
+    [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
+        const auto index = co_await showUnitSelectDialog(cur, quote, base);
+        if (!alive.expired() && index) {
+            self->_total.clear();
+            self->selectUnit(*index);
+        }
+    }(this, _alive, current, quoteCurrency().toUpper(), baseCurrency().toUpper());
 }
 
 void SpotTradeLeftWidgetState::editPrice(const QString& text)
@@ -464,7 +483,8 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
     QVariantMap summary{{"quantity", _quantity}, {"unitIndex", _unitIndex}, {"orderType", _orderType},
                         {"price", _price},       {"side", _side},           {"total", _total},
                         {"symbol", _config ? _config->symbol.value_or(QString()) : QString()},
-                        {"baseCurrency", baseCurrency().toUpper()},         {"quoteCurrency", quoteCurrency().toUpper()}};
+                        {"baseCurrency", currencyDisplayName(baseCurrency())}, {"quoteCurrency", currencyDisplayName(quoteCurrency())},
+                        {"isNft", _nft}};
     const auto result = co_await _confirm(summary);
     if (alive.expired() || !result)
         co_return;

@@ -5,6 +5,7 @@
 // runs the same way under a test.
 #include "features/trade/market/models/spot_market_config.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
+#include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -47,6 +48,11 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString quoteCurrency READ quoteCurrency NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
     Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY changed)
+    /// Digits the price and quantity inputs take (16 when the symbol gives none).
+    Q_PROPERTY(int priceDecimals READ priceDecimals NOTIFY changed)
+    Q_PROPERTY(int quantityDecimals READ quantityDecimals NOTIFY changed)
+    /// The app-wide minimum-order hint the form writes.
+    Q_PROPERTY(SpotInputMinHintWidget* minHint READ minHint CONSTANT)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -83,6 +89,8 @@ public:
     Q_INVOKABLE void tapSide(int side);
     Q_INVOKABLE void selectOrderType(int type);
     Q_INVOKABLE void selectUnit(int unitIndex);
+    /// The market order's unit: opens "Unit Settings" and applies a choice.
+    Q_INVOKABLE void openUnitDialog();
     Q_INVOKABLE void editPrice(const QString& text);
     /// Typed into the quantity field (it has focus).
     Q_INVOKABLE void editQuantity(const QString& text);
@@ -121,6 +129,9 @@ public:
     QString submitLabel() const;
     std::optional<QString> lastPrice() const { return _last; }
     QString lastPriceText() const { return _last.value_or(QStringLiteral("--")); }
+    SpotInputMinHintWidget* minHint() const { return &SpotInputMinHintWidget::instance(); }
+    int priceDecimals() const { return int(_config && _config->pricePrecision ? *_config->pricePrecision : 16); }
+    int quantityDecimals() const { return int(_config && _config->quantityPrecision ? *_config->quantityPrecision : 16); }
     spot_calc::Precisions precisions() const;
     QString available(const QString& currency) const;
 
