@@ -12,7 +12,10 @@ Rectangle {
     property SpotTradePageState pageState: SpotTradePageState {}
     /// Start the follows when shown (a test may start the state itself).
     property bool autoStart: true
-    Component.onCompleted: if (autoStart && pageState) pageState.start("")
+    property bool _started: false
+    Component.onCompleted: if (autoStart && pageState) { pageState.start(""); _started = true }
+    // A hidden tab stops every follow; shown again, they restart.
+    onVisibleChanged: if (_started && pageState) visible ? pageState.onVisible() : pageState.onInvisible()
     Component.onDestruction: if (pageState) pageState.stop()
     readonly property var form: pageState ? pageState.form : null
     readonly property bool buying: form ? form.side === 0 : true
@@ -183,11 +186,17 @@ Rectangle {
                     }
                 }
 
-                // Assets (tab 1).
+                // Assets (tab 1): the notes on a note market, else the balances.
                 SpotTradeAsset {
                     width: parent.width
-                    visible: root.pageState ? root.pageState.bottomTabIndex === 1 : false
+                    visible: root.pageState ? root.pageState.bottomTabIndex === 1 && !root.pageState.isNft : false
                     assets: root.pageState ? root.pageState.assets : null
+                }
+                NftCouponAsset {
+                    width: parent.width
+                    visible: root.pageState ? root.pageState.bottomTabIndex === 1 && root.pageState.isNft : false
+                    notes: root.pageState ? root.pageState.softnotes : []
+                    signedIn: root.pageState ? root.pageState.signedIn : false
                 }
             }
         }

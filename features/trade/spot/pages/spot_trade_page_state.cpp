@@ -9,6 +9,7 @@
 #include "features/common/pages/select_symbol_bottom_dialog.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -134,6 +135,35 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         }(this, _alive);
     });
     connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, &SpotTradePageState::favouriteChanged);
+    connect(&_sideChange, &StateChangeController::announced, this, [this] {
+        if (_sideChange.side() == QLatin1String("BUY"))
+            _form.tapSide(spot_calc::buy);
+        else if (_sideChange.side() == QLatin1String("SELL"))
+            _form.tapSide(spot_calc::sell);
+    });
+    // Another screen sent the user here with a pair (and side); the last one waits for a new page.
+    _tabEvent = eventBus().onSticky<TradeTabSelectEvent>([this](const TradeTabSelectEvent& e) {
+        if (e.marketType != KlineMarketType::spot)
+            return;
+        _pendingTabEvent = true;
+        QString symbol = e.symbol;
+        if (symbol.isEmpty())
+            symbol = SpotTradePrefs::getSpotTradeSymbol();
+        else
+            SpotTradePrefs::setSpotTradeSymbol(symbol);
+        changeSymbol(symbol);
+        _sideChange.changeSide(e.side);
+    });
+}
+
+void SpotTradePageState::onVisible()
+{
+    if (_running)
+        return;
+    _running = true;
+    _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
+    if (_config && !_pendingTabEvent)
+        changeSymbol(_config->symbol.value_or(kFallback));
 }
 
 SpotTradePageState::~SpotTradePageState()
@@ -289,6 +319,7 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
     }
     if (!config)
         co_return;
+    _pendingTabEvent = false;
     _form.setQuantityStep(repo.getTickerSize(symbol));
     applyConfig(*config);
     opening();
@@ -310,6 +341,14 @@ void SpotTradePageState::applyConfig(const SpotMarketConfig& config)
     _book.setMarketConfig(config);
     _countdown.setNextStateTime(config.nextStateTime.value_or(0));
     _assets.setInputs(std::nullopt, config);
+    // Face values a note market sells: the base currency's nominal values.
+    _nominalValues.clear();
+    if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(config.baseCurrency.value_or(QString())))
+        _nominalValues = c->nominalValue.value_or(QString()).split(u',', Qt::SkipEmptyParts);
+    if (!nft)
+        _softnotes.clear();
+    _form.setNftChoices(_softnotes, _nominalValues);
+    Q_EMIT softnotesChanged();
     Q_EMIT symbolChanged();
     Q_EMIT tickerChanged();
     Q_EMIT favouriteChanged();
@@ -395,15 +434,51 @@ void SpotTradePageState::clearUserData()
     _orders.clear();
     _form.setAvailableBalances(std::nullopt);
     _assets.setInputs(std::nullopt, _config);
+    _softnotes.clear();
+    _form.setNftChoices(_softnotes, _nominalValues);
+    Q_EMIT softnotesChanged();
     Q_EMIT openOrdersChanged();
 }
 
 void SpotTradePageState::pushBalances() { _form.setAvailableBalances(_balances); }
 
+QVariantMap SpotTradePageState::noteRow(const CouponModel& note)
+{
+    const QString status = note.status.value_or(QString()).toLower();
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(note.currency.value_or(QString()));
+    DecimalFormat f;
+    return QVariantMap{{"nftId", note.nftId.value_or(QString())},
+                       {"amount", note.amount.value_or(QString())},
+                       {"amountText", note.amount ? StringExt::toDecimalString(*note.amount, f).value_or("-") : QStringLiteral("-")},
+                       {"name", config ? config->displayName.value_or(QString()) : QString()},
+                       {"cardName", config && config->displayName ? *config->displayName
+                                    : note.currency ? note.currency->toUpper() : QStringLiteral("-")},
+                       {"available", status == QLatin1String("available")},
+                       {"frozen", status == QLatin1String("frozen")}};
+}
+
 QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)
 {
     std::weak_ptr<bool> alive = _alive;
     SpotTradeRepository repo;
+    if (isNft() && _config) {
+        std::optional<QList<CouponModel>> notes;
+        bool failed = false;
+        try {
+            notes = co_await repo.getCouponList(_config->baseCurrency.value_or(QString()));
+        } catch (const std::exception&) {
+            failed = true; // the notes stay as they were
+        }
+        if (alive.expired() || !isLoggedIn())
+            co_return;
+        if (!failed) {
+        _softnotes.clear();
+        for (const CouponModel& n : notes.value_or(QList<CouponModel>()))
+            _softnotes.append(noteRow(n));
+        _form.setNftChoices(_softnotes, _nominalValues);
+        Q_EMIT softnotesChanged();
+        }
+    }
     const auto model = co_await repo.getCoinAmount();
     if (alive.expired() || !model || !model->assets || !isLoggedIn())
         co_return;

@@ -14,6 +14,8 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 
+#include "platform/get/subscription.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -44,6 +46,9 @@ class SpotTradePageState : public QObject, public TickerDelegate, public SpotUse
     Q_PROPERTY(bool isNft READ isNft NOTIFY symbolChanged)
     Q_PROPERTY(QVariantList openOrders READ openOrders NOTIFY openOrdersChanged)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged)
+    /// Note markets: the user's notes of the base currency ({nftId, amount, name, available, frozen}).
+    Q_PROPERTY(QVariantList softnotes READ softnotes NOTIFY softnotesChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY softnotesChanged)
 
 public:
     explicit SpotTradePageState(QObject* parent = nullptr);
@@ -70,6 +75,11 @@ public:
     bool isNft() const;
     bool isFavourite() const;
     QVariantList openOrders() const;
+    QVariantList softnotes() const { return _softnotes; }
+    QStringList nominalValues() const { return _nominalValues; }
+    bool signedIn() const { return _signedIn; }
+    /// A note as the note list and the picker show it.
+    static QVariantMap noteRow(const CouponModel& note);
     const QList<SpotOrderInfo>& openOrderList() const { return _orders; }
     /// Available amount per currency (lower case), as the form reads it.
     const QHash<QString, QString>& balances() const { return _balances; }
@@ -90,6 +100,10 @@ public:
     /// Shows symbol (the stored one when empty) and starts its follows.
     Q_INVOKABLE void start(const QString& symbol = QString());
     Q_INVOKABLE void stop();
+    /// Page visibility: shown again restarts the follows of the held symbol (unless a trade-tab
+    /// event is switching it); hidden stops them.
+    Q_INVOKABLE void onVisible();
+    Q_INVOKABLE void onInvisible() { stop(); }
     Q_INVOKABLE void refresh();
     /// Pull to refresh.
     Q_INVOKABLE void pullRefresh();
@@ -120,6 +134,7 @@ Q_SIGNALS:
     void chartChanged();
     void bottomTabChanged();
     void favouriteChanged();
+    void softnotesChanged();
 
 private:
     /// withAvailable: the answer also resets the available amounts (a start, a placed order).
@@ -151,10 +166,13 @@ private:
     std::optional<QString> _last;
     QHash<QString, QString> _balances;
     QStringList _precisionList;
+    QVariantList _softnotes;
+    QStringList _nominalValues;
     bool _hasBalances = false;
     QList<SpotOrderInfo> _orders;
     bool _running = false, _signedIn = false, _firstTickerPending = true, _hideOpening = true;
-    bool _chartSwitchOn = false;
+    bool _chartSwitchOn = false, _pendingTabEvent = false;
+    Subscription _tabEvent;
     int _bottomTabIndex = 0;
     std::unique_ptr<SpotTickerRepository> _ticker;
     std::unique_ptr<SpotDepthRepository> _depth;

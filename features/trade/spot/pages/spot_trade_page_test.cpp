@@ -10,6 +10,7 @@
 #include "tests/support/page_harness.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
@@ -176,6 +177,23 @@ TEST(SpotTradePageRules, OpeningCountdownShowsOnlyBeforeAnAnnouncedOpening)
     EXPECT_TRUE(SpotTradePageState::computeHideOpening(cfg("ONLINE", "OFFLINE", 2000), 1000));
 }
 
+TEST(SpotTradePageRules, NoteRows)
+{
+    CouponModel frozen;
+    frozen.nftId = "VN-9";
+    frozen.amount = "1000";
+    frozen.status = "FROZEN";
+    const QVariantMap row = SpotTradePageState::noteRow(frozen);
+    EXPECT_FALSE(row["available"].toBool());
+    EXPECT_TRUE(row["frozen"].toBool());
+    EXPECT_EQ(row["amountText"].toString(), "1,000");
+    CouponModel bare; // no status: not available, and not shown as frozen either
+    const QVariantMap b = SpotTradePageState::noteRow(bare);
+    EXPECT_FALSE(b["available"].toBool());
+    EXPECT_FALSE(b["frozen"].toBool());
+    EXPECT_EQ(b["cardName"].toString(), "-");
+}
+
 TEST(SpotTradePageRules, HeaderChangeText)
 {
     resetSpotProvidersForTest();
@@ -224,6 +242,25 @@ TEST_F(SpotTradePageFlow, TheBookFillsFromTheSandboxAndTheFirstTickerPricesTheFo
     ASSERT_TRUE(waitFor([&] { return page.symbol() == "eth_usdt" && spotListSellProvider().size() > 0; }));
     EXPECT_EQ(SpotTradePrefs::getSpotTradeSymbol(), "eth_usdt");
     page.stop();
+    resetSpotProvidersForTest();
+}
+
+TEST_F(SpotTradePageFlow, ATradeTabEventFiredBeforeThePageIsAppliedWithItsSide)
+{
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt"), QStringLiteral("SELL")}, true);
+    {
+        SpotTradePageState page;
+        page.start("");
+        ASSERT_TRUE(waitFor([&] { return page.symbol() == "eth_usdt" && page.form()->side() == 1; }));
+        EXPECT_EQ(SpotTradePrefs::getSpotTradeSymbol(), "eth_usdt");
+        // hidden, then shown again: the held pair comes back with its follows
+        page.onInvisible();
+        page.onVisible();
+        EXPECT_EQ(page.symbol(), "eth_usdt");
+        page.stop();
+        drainRequests();
+    }
+    EventBus::eventBus().resetForTest();
     resetSpotProvidersForTest();
 }
 

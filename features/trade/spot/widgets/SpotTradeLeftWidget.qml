@@ -79,7 +79,7 @@ ColumnLayout {
         decimals: root.form ? (quoteAmount ? root.form.priceDecimals : root.form.quantityDecimals) : 16
         labelText: quoteAmount ? Lt.text("spot_entrust_amount_title") : Lt.text("count")
         unitName: root.form ? (quoteAmount ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : ""
-        unitSwitchable: !root.limit
+        unitSwitchable: !root.limit || (root.form ? root.form.nftMode : false)
         hasError: root.form ? !root.form.quantityConforms : false
         text: root.form ? root.form.quantityText : ""
         onTextEdited: (t) => { if (root.form) root.form.editQuantity(t) }

@@ -198,6 +198,7 @@ void SpotTradeLeftWidgetState::recomputeTotal(int precision)
 
 void SpotTradeLeftWidgetState::tapSide(int side)
 {
+    _nftId.clear();
     _side = side == sell ? sell : buy;
     if (_orderType == market)
         _unitIndex = _side == buy ? quoteUnit : baseUnit;
@@ -233,8 +234,46 @@ void SpotTradeLeftWidgetState::selectUnit(int unitIndex)
     Q_EMIT changed();
 }
 
+void SpotTradeLeftWidgetState::chooseNote(const QString& nftId, const QString& amount)
+{
+    _nftId = nftId;
+    editQuantity(amount);
+}
+
+void SpotTradeLeftWidgetState::chooseFaceValue(const QString& value)
+{
+    _nftId.clear();
+    editQuantity(value);
+}
+
 void SpotTradeLeftWidgetState::openUnitDialog()
 {
+    if (_nft) {
+        // Note markets: selling picks an owned note, buying a face value.
+        [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, bool selling, QVariantList notes,
+           QStringList values) -> QCoro::Task<> {
+            RoutePage page;
+            page.component = QUrl(selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
+                                          : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"));
+            page.properties.insert(selling ? QStringLiteral("notes") : QStringLiteral("values"),
+                                   selling ? QVariant(notes) : QVariant(values));
+            QVariant v;
+            try {
+                v = co_await Router::instance().bottomSheet(page);
+            } catch (const std::exception&) {
+                co_return;
+            }
+            if (alive.expired() || !v.isValid() || v.isNull())
+                co_return;
+            if (selling) {
+                const QVariantMap note = v.toMap();
+                self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
+            } else {
+                self->chooseFaceValue(v.toString());
+            }
+        }(this, _alive, _side == sell, _notes, _faceValues);
+        return;
+    }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
     [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
         const auto index = co_await showUnitSelectDialog(cur, quote, base);
@@ -411,6 +450,8 @@ std::optional<SpotOrderRequest> SpotTradeLeftWidgetState::composeOrder() const
     r.sideCode = _side;
     r.orderTypeCode = _orderType;
     r.side = _side == buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
+    if (_nft)
+        r.nftId = _side == sell ? _nftId : QString();
     const QString qty = StringExt::doubleSubmit(_quantity);
     if (_orderType == limit) {
         r.type = QStringLiteral("LIMIT");
@@ -484,7 +525,7 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
                         {"price", _price},       {"side", _side},           {"total", _total},
                         {"symbol", _config ? _config->symbol.value_or(QString()) : QString()},
                         {"baseCurrency", currencyDisplayName(baseCurrency())}, {"quoteCurrency", currencyDisplayName(quoteCurrency())},
-                        {"isNft", _nft}};
+                        {"isNft", _nft}, {"nftId", _nftId}};
     const auto result = co_await _confirm(summary);
     if (alive.expired() || !result)
         co_return;

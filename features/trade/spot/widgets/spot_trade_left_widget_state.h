@@ -53,6 +53,8 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(int quantityDecimals READ quantityDecimals NOTIFY changed)
     /// The app-wide minimum-order hint the form writes.
     Q_PROPERTY(SpotInputMinHintWidget* minHint READ minHint CONSTANT)
+    /// A note market: the quantity's unit opens the note or face-value choice.
+    Q_PROPERTY(bool nftMode READ nftMode NOTIFY changed)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -75,7 +77,25 @@ public:
     /// A ticker of `symbol`; ignored unless it is the configured symbol.
     void setTicker(const QString& symbol, const std::optional<QString>& last);
     void setContinuousOrders(bool on) { _continuous = on; }
-    void setNftMode(bool on) { _nft = on; }
+    void setNftMode(bool on)
+    {
+        if (on != _nft) {
+            _nft = on;
+            _nftId.clear();
+            Q_EMIT changed();
+        }
+    }
+    bool nftMode() const { return _nft; }
+    /// Note markets: the user's notes ({nftId, amount, available, ...}) to sell and the face values to buy.
+    void setNftChoices(const QVariantList& notes, const QStringList& faceValues)
+    {
+        _notes = notes;
+        _faceValues = faceValues;
+    }
+    const QString& nftId() const { return _nftId; }
+    /// A note chosen to sell (its amount becomes the quantity) or a face value to buy.
+    void chooseNote(const QString& nftId, const QString& amount);
+    void chooseFaceValue(const QString& value);
 
     // ---- hooks ----
     void setSender(Sender s) { _send = std::move(s); }
@@ -165,6 +185,9 @@ private:
     bool _conforms = true, _sliderDragging = false, _continuous = false, _nft = false, _submitting = false;
     std::optional<QString> _adjusted;
     spot_calc::MaxFigures _max;
+    QVariantList _notes;
+    QStringList _faceValues;
+    QString _nftId;
     int _pauseMs = 500;
     Sender _send;
     WarningDialog _warning;

@@ -227,6 +227,42 @@ TEST_P(SpotTradeWidgetScreens, AssetTab)
     EXPECT_EQ(page().findAll("otherAssetRow").size(), 0);
 }
 
+TEST_P(SpotTradeWidgetScreens, NotesListAndPicker)
+{
+    const QVariantList notes{
+        QVariantMap{{"nftId", "VN-1"}, {"amount", "100"}, {"amountText", "100"}, {"name", "VNOTE"}, {"cardName", "VNOTE"}, {"available", true}, {"frozen", false}},
+        QVariantMap{{"nftId", "VN-2"}, {"amount", "1000"}, {"amountText", "1,000"}, {"name", "VNOTE"}, {"cardName", "VNOTE"}, {"available", false}, {"frozen", true}}};
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/NftCouponAsset.qml"),
+                            {{"notes", notes}, {"signedIn", true}}, box(375, 200)));
+    page().settle();
+    EXPECT_EQ(page().findAll("noteRow").size(), 2);
+    EXPECT_FALSE(page().exists("notesEmpty") && page().item("notesEmpty")->isVisible());
+    page().screenshot(shotName("spot_note_list"));
+    // signed out: the header and the empty state, whatever notes were given
+    page().root()->setProperty("signedIn", false);
+    page().settle();
+    EXPECT_EQ(page().findAll("noteRow").size(), 0);
+
+    PageHarness picker;
+    ASSERT_TRUE(picker.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
+                            {{"notes", notes}}, box(375, 220)));
+    picker.settle();
+    EXPECT_EQ(picker.findAll("softnoteItem").size(), 2);
+    picker.screenshot(shotName("spot_note_picker"));
+    PageHarness empty;
+    ASSERT_TRUE(empty.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"), {},
+                           box(375, 320)));
+    ASSERT_TRUE(empty.waitFor([&] { return !empty.root()->property("firstFrame").toBool(); }));
+    EXPECT_TRUE(empty.item("softnoteEmpty")->isVisible());
+
+    PageHarness values;
+    ASSERT_TRUE(values.load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"),
+                            {{"values", QStringList{"100", "500", "1000"}}}, box(160, 108)));
+    values.settle();
+    EXPECT_EQ(values.findAll("faceValue").size(), 3);
+    values.screenshot(shotName("spot_face_values"));
+}
+
 INSTANTIATE_PAGE_THEMES(SpotTradeWidgetScreens);
 
 } // namespace
