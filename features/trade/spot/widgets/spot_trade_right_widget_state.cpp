@@ -162,6 +162,8 @@ void SpotTradeRightWidgetState::onTicker()
             _trend = 0;
         }
         _previous = std::make_pair(ticker->lastPrice.value_or(QString()), ticker->symbol);
+        // The currency names come from a cache that may have filled since the pair was set.
+        Q_EMIT configChanged();
     }
     Q_EMIT tickerChanged();
 }
