@@ -13,6 +13,7 @@
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/common/widgets/alert.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
@@ -507,8 +508,13 @@ QCoro::Task<> SpotTradePageState::loadOrders()
 void SpotTradePageState::cancelOrder(const QString& orderId)
 {
     [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString id) -> QCoro::Task<> {
+        Loading::show();
         SpotTradeRepository repo;
-        co_await repo.cancelOrder(id);
+        const auto done = co_await repo.cancelOrder(id);
+        Loading::dismiss();
+        // A failure has shown the request layer's message; the list changes through the push.
+        if (done)
+            CommonSnackBar::showSuccess(Lt::of().spot_order_canceled());
         if (!alive.expired())
             self->refresh();
     }(this, _alive, orderId);
@@ -517,8 +523,27 @@ void SpotTradePageState::cancelOrder(const QString& orderId)
 void SpotTradePageState::cancelAll()
 {
     [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString symbol) -> QCoro::Task<> {
+        const Lt& lt = Lt::of();
+        AlertOptions o;
+        o.title = lt.undo_all();
+        o.content = lt.spot_cancel_all_ordering_tip();
+        o.negativeText = lt.cancel();
+        o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
+        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+        std::optional<QString> choice;
+        try {
+            choice = co_await showBasicDialog(lt.sure(), o);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (choice != QLatin1String("confirm") || alive.expired())
+            co_return;
+        Loading::show();
         SpotTradeRepository repo;
-        co_await repo.cancelAllOrder(symbol);
+        const auto done = co_await repo.cancelAllOrder(symbol);
+        Loading::dismiss();
+        if (done)
+            CommonSnackBar::showSuccess(Lt::of().spot_all_order_cancel());
         if (!alive.expired())
             self->refresh();
     }(this, _alive, _symbol);
