@@ -227,6 +227,13 @@ TEST_F(SpotTradePageFlow, TheBookFillsFromTheSandboxAndTheFirstTickerPricesTheFo
     EXPECT_FALSE(asks.last().toMap()["placeholder"].toBool());
     EXPECT_GT(asks.last().toMap()["ratio"].toDouble(), 0.0);
 
+    // a tapped level prices the form without its separators, and sets the hint's reference price
+    const QString bestBid = spotListBuyProvider().at(0).price;
+    page.book()->tapBid(0);
+    EXPECT_EQ(Decimal::fromString(page.form()->priceText()), Decimal::fromString(StringExt::removeGroupingSeparator(bestBid)));
+    EXPECT_EQ(SpotInputMinHintWidget::instance().price(), StringExt::removeGroupingSeparator(bestBid));
+    SpotInputMinHintWidget::instance().resetForTest();
+
     // a ticker of another symbol never prices this form
     page.form()->clearInput();
     TickerModel other;
