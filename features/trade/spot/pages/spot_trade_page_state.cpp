@@ -15,6 +15,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/spot/models/spot_order_enums.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -33,7 +34,8 @@ public:
     explicit Follow(SpotTradePageState* page) : SpotUserRepository(page), _page(page) {}
     void didReceiveBalanceChange(const SpotBalance& b) override
     {
-        if (b.coin)
+        // Only the spot account's balances feed the form.
+        if (b.coin && b.bizType == BizType::spot)
             _page->onBalance(*b.coin, b.balance.value_or(QString()), b.frozen.value_or(QString()));
     }
 
