@@ -1,4 +1,5 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "sandbox/src/spot_trading/sandbox_spot_notes.h"
 
 #include "sandbox/src/market_simulator.h"
 #include "sandbox/src/sandbox_json.h"
@@ -251,6 +252,7 @@ void registerSandboxSpotTrading(SandboxServer& server)
     SandboxSpotTrading& t = SandboxSpotTrading::of(server);
     t.reset();
     t.installRoutes();
+    registerSandboxSpotNotes(server);
 }
 
 namespace {

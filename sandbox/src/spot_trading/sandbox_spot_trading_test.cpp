@@ -157,3 +157,17 @@ TEST_F(SandboxSpotTradingTest, MarketOrdersFillAtOnceAndRefuseWhatTheBalanceCann
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SandboxSpotTradingTest, NotesAnswerTheNoteCurrencyOnlyAndOnlyToAUser)
+{
+    const QJsonArray notes = call("GET", "/v1/spot/balance/nft/position?currency=vnote")["data"].toArray();
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes[0].toObject()["nftId"].toString(), "VN-000184");
+    EXPECT_EQ(notes[2].toObject()["status"].toString(), "FROZEN");
+    EXPECT_TRUE(call("GET", "/v1/spot/balance/nft/position?currency=btc")["data"].toArray().isEmpty());
+    EXPECT_NE(call("GET", "/v1/spot/balance/nft/position?currency=vnote", {}, "")["code"].toInt(), 0);
+}
+
+} // namespace

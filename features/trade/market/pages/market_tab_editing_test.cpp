@@ -330,7 +330,7 @@ TEST_P(MarketTabEditingTest, TheSpotTradePagesPairOpensThePicker)
     ASSERT_TRUE(page().waitFor([] { return SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt").has_value(); }, 8000));
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/spot/pages/SpotTradePage.qml")));
     ASSERT_TRUE(page().waitFor([&] { return page().item("spotSymbol")->width() > 0; }, 8000));
-    page().tap("spotSymbolPicker");
+    page().tap("spotSymbolArea");
     ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty(); }));
     const RouteInfo sheet = router.stack().last();
     EXPECT_EQ(sheet.kind, RouteKind::BottomSheet);

@@ -19,6 +19,8 @@ Item {
 
     objectName: "spotTradeCurrentOrdering"
     clip: true
+    // Grows with its rows: the trade page scrolls as a whole.
+    implicitHeight: head.height + (root.listState.signedIn ? Math.max(list.contentHeight, 120) : 0)
 
     Item {
         id: head

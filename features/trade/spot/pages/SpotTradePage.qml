@@ -3,14 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import App
 
-// The spot trade page: pair and last price, the order form, and the open orders below it.
+// The spot trade page: header, then (pulled down to refresh) the opening countdown, the order form
+// beside the order book, and the open orders or assets below; the minimum-amount bar lies over the
+// bottom while a quantity or total is typed.
 Rectangle {
     id: root
     objectName: "spotTradePage"
     property SpotTradePageState pageState: SpotTradePageState {}
     /// Start the follows when shown (a test may start the state itself).
     property bool autoStart: true
-    Component.onCompleted: if (autoStart && pageState) pageState.start("")
+    property bool _started: false
+    Component.onCompleted: if (autoStart && pageState) { pageState.start(""); _started = true }
+    // A hidden tab stops every follow; shown again, they restart.
+    onVisibleChanged: if (_started && pageState) visible ? pageState.onVisible() : pageState.onInvisible()
     Component.onDestruction: if (pageState) pageState.stop()
     readonly property var form: pageState ? pageState.form : null
     readonly property bool buying: form ? form.side === 0 : true
@@ -18,44 +23,98 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 8
+        spacing: 0
 
-        RowLayout {
+        MainTipsWarningWidget { Layout.fillWidth: true }
+
+        SpotHeadMarketWidget {
+            id: header
             Layout.fillWidth: true
-            Text {
-                objectName: "spotSymbol"
-                text: root.form && root.form.baseCurrency ? (root.form.baseCurrency + "/" + root.form.quoteCurrency).toUpperCase() : ""
-                font.pointSize: ScreenUtil.spFont(18)
-                font.weight: Font.DemiBold
-                color: AppTheme.colors.textPrimary
-                // The pair opens the symbol picker; a spot pick switches this page.
-                MouseArea {
-                    objectName: "spotSymbolPicker"
-                    anchors.fill: parent
-                    onClicked: SelectMarketSymbolPicker.show(root.pageState ? root.pageState.symbol : "", false, false,
-                                                             (symbol, isFuture) => { if (!isFuture && root.pageState) root.pageState.start(symbol) })
-                }
-            }
-            Item { Layout.fillWidth: true }
-            Text {
-                objectName: "spotLastPrice"
-                text: root.form ? root.form.lastPriceText : "--"
-                font.pointSize: ScreenUtil.spFont(16)
-                color: AppTheme.colors.positive
-            }
+            pageState: root.pageState
+            onSymbolTap: root.pageState.openSymbolPicker()
+            onMore: root.pageState.openMore()
+            onChartToggle: (on) => root.pageState.chartSwitchOn = on
         }
 
-        SpotTradeLeftWidget {
-            Layout.fillWidth: true
-            form: root.form
-        }
-
-        SpotTradeBottomWidget {
+        Flickable {
+            id: scroller
+            objectName: "spotTradeScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 8
-            pageState: root.pageState
+            clip: true
+            contentWidth: width
+            contentHeight: content.implicitHeight + 60
+            boundsBehavior: Flickable.DragOverBounds
+            onDragEnded: if (contentY < -60) root.pageState.pullRefresh()
+
+            Column {
+                id: content
+                width: scroller.width
+                spacing: 0
+
+                SpotAdvanceOpenWidget {
+                    width: parent.width
+                    visible: root.pageState ? !root.pageState.hideOpening : false
+                    countdown: root.pageState ? root.pageState.countdown : null
+                }
+
+                RowLayout {
+                    id: orderRow
+                    objectName: "orderRow"
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 15
+                    layoutDirection: root.pageState && root.pageState.layoutLeft ? Qt.LeftToRight : Qt.RightToLeft
+                    SpotTradeLeftWidget {
+                        objectName: "spotTradeLeftWidget"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: (orderRow.width - 15) * 208 / 375
+                        form: root.form
+                    }
+                    SpotTradeRightWidget {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: (orderRow.width - 15) * 167 / 375
+                        Layout.preferredHeight: 372
+                        book: root.pageState ? root.pageState.book : null
+                    }
+                }
+
+                SpotRiskWarningWidget { width: parent.width; visible: false }
+
+                Item { width: 1; height: 20 }
+
+                // Open orders and assets.
+                SpotTradeBottomWidget {
+                    objectName: "spotTradeBottom"
+                    width: parent.width
+                    height: Math.max(implicitHeight, 240)
+                    pageState: root.pageState
+                    currentIndex: root.pageState ? root.pageState.bottomTabIndex : 0
+                    onCurrentIndexChanged: if (root.pageState) root.pageState.bottomTabIndex = currentIndex
+                    Column {
+                        width: parent ? parent.width : 0
+                        // On a note market the notes stand for the assets.
+                        SpotTradeAsset {
+                            width: parent.width
+                            visible: root.pageState ? !root.pageState.isNft : true
+                            assets: root.pageState ? root.pageState.assets : null
+                        }
+                        NftCouponAsset {
+                            width: parent.width
+                            visible: root.pageState ? root.pageState.isNft : false
+                            notes: root.pageState ? root.pageState.softnotes : []
+                            signedIn: root.pageState ? root.pageState.signedIn : false
+                        }
+                    }
+                }
+            }
         }
+    }
+
+    SpotInputMinHintWidget {
+        hint: root.form ? root.form.minHint : null
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 }

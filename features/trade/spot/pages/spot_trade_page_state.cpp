@@ -1,12 +1,31 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
+#include "app/init_service.h"
 #include "common/network/websocket/spot_balance_ws.h"
 #include "common/service/user_service.h"
+#include "common/utils/preference_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/common/apis/config_repositories.h"
-#include "features/trade/common/apis/spot_trade_repository.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/global_state/spot_provider.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/spot/models/spot_order_enums.h"
+#include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
+#include "l10n/lt.h"
+#include "platform/core/clock.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <algorithm>
 
 // The user follow, with the balance pushes passed on (the shared follow drops them).
 class SpotTradePageState::Follow : public SpotUserRepository
@@ -15,7 +34,8 @@ public:
     explicit Follow(SpotTradePageState* page) : SpotUserRepository(page), _page(page) {}
     void didReceiveBalanceChange(const SpotBalance& b) override
     {
-        if (b.coin)
+        // Only the spot account's balances feed the form.
+        if (b.coin && b.bizType == BizType::spot)
             _page->onBalance(*b.coin, b.balance.value_or(QString()), b.frozen.value_or(QString()));
     }
 
@@ -24,6 +44,8 @@ private:
 };
 
 namespace {
+const QString kFallback = QStringLiteral("btc_usdt");
+
 bool isLoggedIn()
 {
     const auto* user = Get::tryFind<UserService>();
@@ -33,6 +55,19 @@ bool isOpen(const SpotOrderInfo& o)
 {
     const QString st = o.state.value_or(QString());
     return st == QLatin1String("NEW") || st == QLatin1String("PARTIALLY_FILLED");
+}
+bool hidden(const SpotMarketConfig& c)
+{
+    return c.state == SpotMarketState::delisted || c.displayLevel == SpotMarketDisplayLevel::none;
+}
+void openRoute(const QString& route, const QVariant& args = {}, const RouteParameters& params = {})
+{
+    [](QString r, QVariant a, RouteParameters p) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(r, a, p);
+        } catch (const std::exception&) {
+        }
+    }(route, args, params);
 }
 } // namespace
 
@@ -44,12 +79,164 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         connect(user, &UserService::authTokenChanged, this, &SpotTradePageState::onSignInChanged);
     }
     connect(&_form, &SpotTradeLeftWidgetState::succeeded, this, [this] { refresh(); });
+
+    DepthRepository::Options o;
+    o.getPricePrecision = [this] { return std::optional<int>(int(_config && _config->pricePrecision ? *_config->pricePrecision : 4)); };
+    o.getAmountPrecision = [this] { return std::optional<int>(int(_config && _config->quantityPrecision ? *_config->quantityPrecision : 4)); };
+    o.getBuyOrderList = [this] { return ownOrderPrices(QStringLiteral("BUY")); };
+    o.getSellOrderList = [this] { return ownOrderPrices(QStringLiteral("SELL")); };
+    o.getBuyOrderListOfOrderId = [] { return QList<QString>(); };
+    o.getSellOrderListOfOrderId = [] { return QList<QString>(); };
+    o.needFormatted = true;
+    _depth = std::make_unique<SpotDepthRepository>(this, o);
+
+    _book.setControllers(&_depthPrecision, &SymbolChangeController::trade());
+    connect(&_book, &SpotTradeRightWidgetState::stepReported, this, [this](const QString& step) {
+        if (_depth)
+            _depth->changeDepthStep(step);
+    });
+    // A tapped level or the last price goes to the form's price, separators removed.
+    connect(&_book, &SpotTradeRightWidgetState::depthTapped, this, [this](const QString& price, const QString&) {
+        _depthClick.setLastPrice(StringExt::removeGroupingSeparator(price), _symbol, true);
+    });
+    connect(&_book, &SpotTradeRightWidgetState::lastPriceTapped, this, [this](const QString& price) {
+        _depthClick.setLastPrice(price, _symbol, true);
+        _depthClick.setAmountValue(_symbol);
+    });
+    connect(&_depthClick, &DepthClickController::announced, this, [this] {
+        if (_depthClick.symbol() && _depthClick.price()) {
+            _form.depthClick(*_depthClick.price(), *_depthClick.symbol());
+            SpotInputMinHintWidget::instance().setPrice(*_depthClick.price());
+        }
+    });
+    connect(&SymbolChangeController::trade(), &SymbolChangeController::announced, this, [this] {
+        const auto& c = SymbolChangeController::trade();
+        if (c.businessType() != QLatin1String("SPOT"))
+            return;
+        const QString s = c.symbol().value_or(QString()).isEmpty() ? kFallback : *c.symbol();
+        SpotTradePrefs::setSpotTradeSymbol(s);
+        _clearInput.announce();
+        spotListBuyProvider().assignAll({});
+        spotListSellProvider().assignAll({});
+        changeSymbol(s);
+    });
+    connect(&_clearInput, &ClearInputController::announced, &_form, &SpotTradeLeftWidgetState::clearInput);
+    connect(&_orderTypeChange, &OrderTypeChangeController::announced, this, [this] {
+        if (_orderTypeChange.orderType())
+            _form.selectOrderType(*_orderTypeChange.orderType());
+    });
+    _countdown.setStartTimerController(&_startTimer);
+    connect(&_countdown, &SpotAdvanceOpenWidgetState::countdownEnd, this, [this] {
+        [](SpotTradePageState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+            try {
+                co_await SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi();
+            } catch (const std::exception&) {
+                co_return;
+            }
+            if (!alive.expired() && self->_config)
+                co_await self->changeSymbol(self->_config->symbol.value_or(kFallback), true);
+        }(this, _alive);
+    });
+    connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, &SpotTradePageState::favouriteChanged);
+    connect(&_sideChange, &StateChangeController::announced, this, [this] {
+        if (_sideChange.side() == QLatin1String("BUY"))
+            _form.tapSide(spot_calc::buy);
+        else if (_sideChange.side() == QLatin1String("SELL"))
+            _form.tapSide(spot_calc::sell);
+    });
+    // Another screen sent the user here with a pair (and side); the last one waits for a new page.
+    _tabEvent = eventBus().onSticky<TradeTabSelectEvent>([this](const TradeTabSelectEvent& e) {
+        if (e.marketType != KlineMarketType::spot)
+            return;
+        _pendingTabEvent = true;
+        QString symbol = e.symbol;
+        if (symbol.isEmpty())
+            symbol = SpotTradePrefs::getSpotTradeSymbol();
+        else
+            SpotTradePrefs::setSpotTradeSymbol(symbol);
+        changeSymbol(symbol);
+        _sideChange.changeSide(e.side);
+    });
+}
+
+void SpotTradePageState::onVisible()
+{
+    if (_running)
+        return;
+    _running = true;
+    _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
+    if (_config && !_pendingTabEvent)
+        changeSymbol(_config->symbol.value_or(kFallback));
 }
 
 SpotTradePageState::~SpotTradePageState()
 {
     *_alive = false;
     stop();
+}
+
+QString SpotTradePageState::displayName() const
+{
+    return _config ? _config->displayName.value_or(QString()).replace(u'_', u'/') : QString();
+}
+
+QString SpotTradePageState::changeText() const
+{
+    const auto& t = spotTickerProvider().value();
+    const QString cr = t ? t->getCrValue() : QStringLiteral("0.00");
+    return cr.contains(u'-') ? cr + u'%' : u'+' + cr + u'%';
+}
+
+bool SpotTradePageState::changeFalls() const
+{
+    const auto& t = spotTickerProvider().value();
+    return t && t->getCrValue().contains(u'-');
+}
+
+QString SpotTradePageState::etfTag() const
+{
+    const auto etf = EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol);
+    if (!etf)
+        return QString();
+    return (etf->maxLeverage ? QString::number(*etf->maxLeverage) : QString()) + u'X';
+}
+
+bool SpotTradePageState::etfLong() const
+{
+    const auto etf = EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol);
+    return etf && etf->direction == LongShortDirection::LONG;
+}
+
+void SpotTradePageState::setChartSwitchOn(bool on)
+{
+    if (on != _chartSwitchOn) {
+        _chartSwitchOn = on;
+        Q_EMIT chartChanged();
+    }
+}
+
+bool SpotTradePageState::showChartSwitch() const { return PreferenceUtil::getShowKChartOnTradePage(); }
+
+void SpotTradePageState::setBottomTabIndex(int index)
+{
+    if (index != _bottomTabIndex) {
+        _bottomTabIndex = index;
+        Q_EMIT bottomTabChanged();
+    }
+}
+
+bool SpotTradePageState::layoutLeft() const
+{
+    const auto* init = Get::tryFind<InitService>();
+    const auto layout = init ? init->spotOrderLayoutType() : std::nullopt;
+    return layout.value_or(OrderLayoutType::right) == OrderLayoutType::left;
+}
+
+bool SpotTradePageState::isNft() const { return _config && NftUtils::isNft(_config->type); }
+
+bool SpotTradePageState::isFavourite() const
+{
+    return !_symbol.isEmpty() && MarketNotifier::instance().spotStarList().contains(_symbol);
 }
 
 QVariantList SpotTradePageState::openOrders() const
@@ -60,19 +247,34 @@ QVariantList SpotTradePageState::openOrders() const
     return out;
 }
 
+QStringList SpotTradePageState::buildPrecisionList(std::optional<qint64> mergePrecision, std::optional<qint64> pricePrecision)
+{
+    const int n = int(mergePrecision.value_or(8));
+    const int p = int(pricePrecision.value_or(4));
+    QStringList out;
+    DecimalFormat f;
+    for (int i = 0; i < n; ++i) {
+        const Decimal step = Decimal::fromUnscaled(1, p - i);
+        out.append(StringExt::toDecimalString(step, f).value_or(step.toPlainString(true)));
+    }
+    return out;
+}
+
+bool SpotTradePageState::computeHideOpening(const SpotMarketConfig& config, qint64 nowMs)
+{
+    if (!config.nextStateTime)
+        return true;
+    const bool opensLater = config.state == SpotMarketState::offline && config.nextState == SpotMarketState::online;
+    return !(opensLater && nowMs < *config.nextStateTime);
+}
+
 void SpotTradePageState::start(const QString& symbol)
 {
-    _symbol = symbol.isEmpty() ? SpotTradePrefs::getSpotTradeSymbol() : symbol;
-    SpotTradePrefs::setSpotTradeSymbol(_symbol);
     _running = true;
-    _last.reset();
-    _form.setMarketConfig(SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol));
-    _form.setQuantityStep(SpotMarketConfigRepository::instance().getTickerSize(_symbol));
-    Q_EMIT symbolChanged();
-    if (!_ticker)
-        _ticker = std::make_unique<SpotTickerRepository>(this);
-    _ticker->startTickerFollow(_symbol);
-    refresh();
+    const QString s = symbol.isEmpty() ? SpotTradePrefs::getSpotTradeSymbol() : symbol;
+    SpotTradePrefs::setSpotTradeSymbol(s);
+    _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
+    changeSymbol(s);
 }
 
 void SpotTradePageState::stop()
@@ -80,8 +282,115 @@ void SpotTradePageState::stop()
     _running = false;
     if (_ticker)
         _ticker->stopTickerFollow();
+    if (_depth)
+        _depth->stopDepthFollow();
     if (_follow)
         _follow->stopUserFollow();
+}
+
+QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
+{
+    if (symbol.isEmpty())
+        symbol = kFallback;
+    std::weak_ptr<bool> alive = _alive;
+    auto& repo = SpotMarketConfigRepository::instance();
+    std::optional<SpotMarketConfig> config = repo.getSpotMarketConfig(symbol);
+    if (config && hidden(*config))
+        config = repo.getSpotMarketConfig(kFallback);
+    if (!config || isRefresh) {
+        QList<SpotMarketConfig> list;
+        try {
+            list = co_await repo.getSpotMarketConfigFromApi();
+        } catch (const std::exception&) {
+            co_return; // the previous configuration stays
+        }
+        if (alive.expired())
+            co_return;
+        config.reset();
+        for (const auto& c : list) {
+            if (c.symbol == symbol)
+                config = c;
+        }
+        if (!config) {
+            for (const auto& c : list) {
+                if (c.symbol == kFallback)
+                    config = c;
+            }
+        }
+        if (config && hidden(*config))
+            config = repo.getSpotMarketConfig(kFallback);
+    }
+    if (!config)
+        co_return;
+    _pendingTabEvent = false;
+    _form.setQuantityStep(repo.getTickerSize(symbol));
+    applyConfig(*config);
+    opening();
+    if (_running)
+        startLiveInterface();
+}
+
+void SpotTradePageState::applyConfig(const SpotMarketConfig& config)
+{
+    const bool nft = NftUtils::isNft(config.type);
+    _config = config;
+    _symbol = config.symbol.value_or(kFallback);
+    _last.reset();
+    _form.setNftMode(nft);
+    _form.setMarketConfig(config);
+    if (nft)
+        _orderTypeChange.changeOrderType(0);
+    SpotInputMinHintWidget::instance().initStatus(config);
+    _book.setMarketConfig(config);
+    _countdown.setNextStateTime(config.nextStateTime.value_or(0));
+    _assets.setInputs(std::nullopt, config);
+    // Face values a note market sells: the base currency's nominal values.
+    _nominalValues.clear();
+    if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(config.baseCurrency.value_or(QString())))
+        _nominalValues = c->nominalValue.value_or(QString()).split(u',', Qt::SkipEmptyParts);
+    if (!nft)
+        _softnotes.clear();
+    _form.setNftChoices(_softnotes, _nominalValues);
+    Q_EMIT softnotesChanged();
+    Q_EMIT symbolChanged();
+    Q_EMIT tickerChanged();
+    Q_EMIT favouriteChanged();
+}
+
+QCoro::Task<> SpotTradePageState::opening()
+{
+    if (!_config)
+        co_return;
+    std::weak_ptr<bool> alive = _alive;
+    std::optional<qint64> serverTime;
+    try {
+        SpotRepository repo;
+        serverTime = co_await repo.time();
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (alive.expired() || !_config)
+        co_return;
+    const qint64 now = serverTime.value_or(Clock::instance().now().toMSecsSinceEpoch());
+    _countdown.setNowMillis(Clock::instance().now().toMSecsSinceEpoch());
+    _hideOpening = computeHideOpening(*_config, now);
+    Q_EMIT openingChanged();
+    _startTimer.start();
+}
+
+void SpotTradePageState::startLiveInterface()
+{
+    _precisionList = buildPrecisionList(_config->depthMergePrecision, _config->pricePrecision);
+    _book.setSteps(_precisionList);
+    if (!_precisionList.isEmpty())
+        _depthPrecision.setStep(_precisionList.first());
+    _depth->startDepthFollow(1000, _symbol);
+    _firstTickerPending = true;
+    if (!_ticker)
+        _ticker = std::make_unique<SpotTickerRepository>(this);
+    _ticker->startTickerFollow(_symbol);
+    EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol);
+    refresh();
 }
 
 void SpotTradePageState::refresh()
@@ -97,6 +406,12 @@ void SpotTradePageState::refresh()
         _follow->startUserFollow();
     loadBalances();
     loadOrders();
+}
+
+void SpotTradePageState::pullRefresh()
+{
+    if (_config)
+        changeSymbol(_config->symbol.value_or(kFallback), true);
 }
 
 void SpotTradePageState::onSignInChanged()
@@ -121,17 +436,58 @@ void SpotTradePageState::clearUserData()
     _hasBalances = false;
     _orders.clear();
     _form.setAvailableBalances(std::nullopt);
+    _assets.setInputs(std::nullopt, _config);
+    _softnotes.clear();
+    _form.setNftChoices(_softnotes, _nominalValues);
+    Q_EMIT softnotesChanged();
     Q_EMIT openOrdersChanged();
 }
 
 void SpotTradePageState::pushBalances() { _form.setAvailableBalances(_balances); }
 
-QCoro::Task<> SpotTradePageState::loadBalances()
+QVariantMap SpotTradePageState::noteRow(const CouponModel& note)
+{
+    const QString status = note.status.value_or(QString()).toLower();
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(note.currency.value_or(QString()));
+    DecimalFormat f;
+    return QVariantMap{{"nftId", note.nftId.value_or(QString())},
+                       {"amount", note.amount.value_or(QString())},
+                       {"amountText", note.amount ? StringExt::toDecimalString(*note.amount, f).value_or("-") : QStringLiteral("-")},
+                       {"name", config ? config->displayName.value_or(QString()) : QString()},
+                       {"cardName", config && config->displayName ? *config->displayName
+                                    : note.currency ? note.currency->toUpper() : QStringLiteral("-")},
+                       {"available", status == QLatin1String("available")},
+                       {"frozen", status == QLatin1String("frozen")}};
+}
+
+QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)
 {
     std::weak_ptr<bool> alive = _alive;
     SpotTradeRepository repo;
+    if (isNft() && _config) {
+        std::optional<QList<CouponModel>> notes;
+        bool failed = false;
+        try {
+            notes = co_await repo.getCouponList(_config->baseCurrency.value_or(QString()));
+        } catch (const std::exception&) {
+            failed = true; // the notes stay as they were
+        }
+        if (alive.expired() || !isLoggedIn())
+            co_return;
+        if (!failed) {
+        _softnotes.clear();
+        for (const CouponModel& n : notes.value_or(QList<CouponModel>()))
+            _softnotes.append(noteRow(n));
+        _form.setNftChoices(_softnotes, _nominalValues);
+        Q_EMIT softnotesChanged();
+        }
+    }
     const auto model = co_await repo.getCoinAmount();
     if (alive.expired() || !model || !model->assets || !isLoggedIn())
+        co_return;
+    _assets.setInputs(*model->assets, _config);
+    // A reload after a pushed change feeds the asset list; the available amounts follow the pushes.
+    if (!withAvailable && _hasBalances)
         co_return;
     _balances.clear();
     for (const auto& b : *model->assets)
@@ -154,8 +510,13 @@ QCoro::Task<> SpotTradePageState::loadOrders()
 void SpotTradePageState::cancelOrder(const QString& orderId)
 {
     [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString id) -> QCoro::Task<> {
+        Loading::show();
         SpotTradeRepository repo;
-        co_await repo.cancelOrder(id);
+        const auto done = co_await repo.cancelOrder(id);
+        Loading::dismiss();
+        // A failure has shown the request layer's message; the list changes through the push.
+        if (done)
+            CommonSnackBar::showSuccess(Lt::of().spot_order_canceled());
         if (!alive.expired())
             self->refresh();
     }(this, _alive, orderId);
@@ -164,20 +525,149 @@ void SpotTradePageState::cancelOrder(const QString& orderId)
 void SpotTradePageState::cancelAll()
 {
     [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString symbol) -> QCoro::Task<> {
+        const Lt& lt = Lt::of();
+        AlertOptions o;
+        o.title = lt.undo_all();
+        o.content = lt.spot_cancel_all_ordering_tip();
+        o.negativeText = lt.cancel();
+        o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
+        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+        std::optional<QString> choice;
+        try {
+            choice = co_await showBasicDialog(lt.sure(), o);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (choice != QLatin1String("confirm") || alive.expired())
+            co_return;
+        Loading::show();
         SpotTradeRepository repo;
-        co_await repo.cancelAllOrder(symbol);
+        const auto done = co_await repo.cancelAllOrder(symbol);
+        Loading::dismiss();
+        if (done)
+            CommonSnackBar::showSuccess(Lt::of().spot_all_order_cancel());
         if (!alive.expired())
             self->refresh();
     }(this, _alive, _symbol);
 }
 
+void SpotTradePageState::pickSymbol(const QString& symbol)
+{
+    SymbolChangeController::trade().changeSymbol(QStringLiteral("SPOT"), symbol);
+}
+
+void SpotTradePageState::openSymbolPicker()
+{
+    // A spot pick switches this page; a futures pick is taken over by the picker itself.
+    std::weak_ptr<bool> alive = _alive;
+    SelectMarketSymbolDialog::show(_symbol, MarketSymbolType::spot,
+                                   [this, alive](const QString& symbol, MarketSymbolType type) {
+                                       if (!alive.expired() && type == MarketSymbolType::spot && !symbol.isEmpty())
+                                           pickSymbol(symbol);
+                                   });
+}
+
+void SpotTradePageState::openKline() { goKlinePage(KlineMarketType::spot, _config ? _config->symbol.value_or(QString()) : QString()); }
+
+void SpotTradePageState::openMore()
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/GeneralSettingsSheet.qml"));
+    page.properties.insert(QStringLiteral("isFavourite"), isFavourite());
+    [](SpotTradePageState* self, std::weak_ptr<bool> alive, RoutePage p) -> QCoro::Task<> {
+        QVariant v;
+        try {
+            v = co_await Router::instance().bottomSheet(p);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (!alive.expired() && v.isValid() && !v.isNull())
+            self->moreAction(v.toInt());
+    }(this, _alive, page);
+}
+
+void SpotTradePageState::moreAction(int entry)
+{
+    switch (entry) {
+    case 0:
+        goRechargePage();
+        break;
+    case 1: {
+        const QString coin = _config && _config->quoteCurrency ? *_config->quoteCurrency : QStringLiteral("usdt");
+        RouteParameters p;
+        p.insert(QStringLiteral("toAccount"), QStringLiteral("SPOT"));
+        p.insert(QStringLiteral("coin"), coin);
+        openRoute(QStringLiteral("/transfer"), {}, p);
+        break;
+    }
+    case 2: // the preferences page has no route yet
+        break;
+    case 3:
+        goSpotFeesPage(Lt::of().trade_vip_fee());
+        break;
+    case 4: {
+        if (_symbol.isEmpty())
+            return;
+        if (!isLoggedIn()) {
+            openRoute(QStringLiteral("/login"));
+            return;
+        }
+        const bool add = !isFavourite();
+        [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString symbol, bool add) -> QCoro::Task<> {
+            auto& market = MarketNotifier::instance();
+            if (add)
+                co_await market.addSpotStar(symbol);
+            else
+                co_await market.cancelSpotStar(symbol);
+            if (alive.expired())
+                co_return;
+            CommonSnackBar::showSuccess(add ? Lt::of().collect_success() : Lt::of().cancel_collect_success());
+            Q_EMIT self->favouriteChanged();
+        }(this, _alive, _symbol, add);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QList<double> SpotTradePageState::ownOrderPrices(const QString& side) const
+{
+    QList<double> out;
+    if (!isLoggedIn())
+        return out;
+    for (const auto& o : _orders) {
+        if (o.side == side && o.symbol == _symbol)
+            out.append(o.price.value_or(QString()).toDouble());
+    }
+    return out;
+}
+
 void SpotTradePageState::didReceiveTickerData(const TickerModel& ticker)
 {
-    if (ticker.symbol != _symbol)
+    if (!_running || ticker.symbol != _symbol)
         return;
     _last = ticker.lastPrice;
+    if (ticker.lastPrice)
+        _tickers.announce(*ticker.lastPrice);
+    spotTickerProvider().set(ticker);
     _form.setTicker(ticker.symbol, ticker.lastPrice);
+    // The form's price starts at the last price of this symbol, once per switch.
+    if (_firstTickerPending && ticker.lastPrice) {
+        _firstTickerPending = false;
+        _depthClick.setLastPrice(*ticker.lastPrice, ticker.symbol, false);
+    }
     Q_EMIT tickerChanged();
+}
+
+void SpotTradePageState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&) {}
+
+void SpotTradePageState::didReceiveFormattedDepthData(const QList<DepthItemModel>& buyRows, const QList<DepthItemModel>& sellRows)
+{
+    if (!_running)
+        return;
+    spotListBuyProvider().assignAll(buyRows);
+    spotListSellProvider().assignAll(sellRows);
 }
 
 void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
@@ -207,4 +697,6 @@ void SpotTradePageState::onBalance(const QString& coin, const QString& balance, 
     // Exact decimal subtraction, kept as plain text.
     _balances.insert(coin.toLower(), spot_calc::availableAmount(balance, frozen));
     pushBalances();
+    _availableChange.announce();
+    loadBalances(false);
 }

@@ -8,6 +8,12 @@
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/page_harness.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/global_state/spot_provider.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 
 #include <QQuickItem>
 
@@ -139,5 +145,158 @@ TEST_P(SpotTradeDialogScreens, ConfirmationRenders)
 }
 
 INSTANTIATE_PAGE_THEMES(SpotTradeDialogScreens);
+
+} // namespace
+
+namespace {
+
+TEST(SpotTradePageRules, GroupingStepsFromThePrecisions)
+{
+    struct Case { std::optional<qint64> merge, price; QStringList steps; };
+    const Case cases[] = {
+        {5, 2, {"0.01", "0.1", "1", "10", "100"}},
+        {3, 8, {"0.00000001", "0.0000001", "0.000001"}},
+        {std::nullopt, std::nullopt, {"0.0001", "0.001", "0.01", "0.1", "1", "10", "100", "1,000"}},
+        {0, 2, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpotTradePageState::buildPrecisionList(c.merge, c.price), c.steps);
+}
+
+TEST(SpotTradePageRules, OpeningCountdownShowsOnlyBeforeAnAnnouncedOpening)
+{
+    auto cfg = [](const char* state, const char* next, std::optional<qint64> at) {
+        QJsonObject o{{"symbol", "new_usdt"}, {"state", state}, {"nextState", next}};
+        if (at)
+            o.insert("nextStateTime", *at);
+        return SpotMarketConfig::fromJson(o);
+    };
+    EXPECT_FALSE(SpotTradePageState::computeHideOpening(cfg("OFFLINE", "ONLINE", 2000), 1000));
+    EXPECT_TRUE(SpotTradePageState::computeHideOpening(cfg("OFFLINE", "ONLINE", 2000), 2000)); // time has passed
+    EXPECT_TRUE(SpotTradePageState::computeHideOpening(cfg("OFFLINE", "ONLINE", std::nullopt), 1000));
+    EXPECT_TRUE(SpotTradePageState::computeHideOpening(cfg("ONLINE", "OFFLINE", 2000), 1000));
+}
+
+TEST(SpotTradePageRules, NoteRows)
+{
+    CouponModel frozen;
+    frozen.nftId = "VN-9";
+    frozen.amount = "1000";
+    frozen.status = "FROZEN";
+    const QVariantMap row = SpotTradePageState::noteRow(frozen);
+    EXPECT_FALSE(row["available"].toBool());
+    EXPECT_TRUE(row["frozen"].toBool());
+    EXPECT_EQ(row["amountText"].toString(), "1,000");
+    CouponModel bare; // no status: not available, and not shown as frozen either
+    const QVariantMap b = SpotTradePageState::noteRow(bare);
+    EXPECT_FALSE(b["available"].toBool());
+    EXPECT_FALSE(b["frozen"].toBool());
+    EXPECT_EQ(b["cardName"].toString(), "-");
+}
+
+TEST(SpotTradePageRules, HeaderChangeText)
+{
+    resetSpotProvidersForTest();
+    SpotTradePageState page;
+    EXPECT_EQ(page.changeText(), "+0.00%");
+    TickerModel t;
+    t.symbol = "btc_usdt";
+    t.changeRate = "-0.0125";
+    spotTickerProvider().set(t);
+    EXPECT_EQ(page.changeText(), "-1.25%");
+    EXPECT_TRUE(page.changeFalls());
+    t.changeRate = "0";
+    spotTickerProvider().set(t);
+    EXPECT_EQ(page.changeText(), "+0.00%");
+    EXPECT_FALSE(page.changeFalls());
+    resetSpotProvidersForTest();
+}
+
+TEST_F(SpotTradePageFlow, TheBookFillsFromTheSandboxAndTheFirstTickerPricesTheForm)
+{
+    resetSpotProvidersForTest();
+    SpotTradePageState page;
+    page.start("btc_usdt");
+    ASSERT_TRUE(waitFor([&] { return spotListSellProvider().size() > 0 && spotListBuyProvider().size() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return !page.form()->priceText().isEmpty(); }));
+    EXPECT_EQ(Decimal::fromString(page.form()->priceText()), Decimal::fromString(*page.form()->lastPrice()));
+    EXPECT_EQ(page.precisionList(), (QStringList{"0.01", "0.1"}));
+    EXPECT_EQ(page.book()->selectItem(), "0.01");
+    const QVariantList asks = page.book()->askRows();
+    ASSERT_EQ(asks.size(), 6);
+    EXPECT_FALSE(asks.last().toMap()["placeholder"].toBool());
+    EXPECT_GT(asks.last().toMap()["ratio"].toDouble(), 0.0);
+
+    // a tapped level prices the form without its separators, and sets the hint's reference price
+    const QString bestBid = spotListBuyProvider().at(0).price;
+    page.book()->tapBid(0);
+    EXPECT_EQ(Decimal::fromString(page.form()->priceText()), Decimal::fromString(StringExt::removeGroupingSeparator(bestBid)));
+    EXPECT_EQ(SpotInputMinHintWidget::instance().price(), StringExt::removeGroupingSeparator(bestBid));
+    SpotInputMinHintWidget::instance().resetForTest();
+
+    // a ticker of another symbol never prices this form
+    page.form()->clearInput();
+    TickerModel other;
+    other.symbol = "eth_usdt";
+    other.lastPrice = "1";
+    page.didReceiveTickerData(other);
+    EXPECT_TRUE(page.form()->priceText().isEmpty());
+
+    // a pick in the picker empties the form and the book, then follows the new pair
+    page.form()->editQuantity("1");
+    page.pickSymbol("eth_usdt");
+    EXPECT_TRUE(page.form()->quantityText().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return page.symbol() == "eth_usdt" && spotListSellProvider().size() > 0; }));
+    EXPECT_EQ(SpotTradePrefs::getSpotTradeSymbol(), "eth_usdt");
+    page.stop();
+    resetSpotProvidersForTest();
+}
+
+TEST_F(SpotTradePageFlow, ATradeTabEventFiredBeforeThePageIsAppliedWithItsSide)
+{
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt"), QStringLiteral("SELL")}, true);
+    {
+        SpotTradePageState page;
+        page.start("");
+        ASSERT_TRUE(waitFor([&] { return page.symbol() == "eth_usdt" && page.form()->side() == 1; }));
+        EXPECT_EQ(SpotTradePrefs::getSpotTradeSymbol(), "eth_usdt");
+        // hidden, then shown again: the held pair comes back with its follows
+        page.onInvisible();
+        page.onVisible();
+        EXPECT_EQ(page.symbol(), "eth_usdt");
+        page.stop();
+        drainRequests();
+    }
+    EventBus::eventBus().resetForTest();
+    resetSpotProvidersForTest();
+}
+
+TEST_F(SpotTradePageFlow, PageScreenshotsShowTheSandboxBook)
+{
+    resetSpotProvidersForTest();
+    signIn();
+    for (Brightness b : {Brightness::light, Brightness::dark}) {
+        loadAppFonts();
+        updateTheme(b);
+        SpotTradePageState state;
+        PageHarness harness;
+        ASSERT_TRUE(harness.load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                                 {{"pageState", QVariant::fromValue(&state)}}));
+        ASSERT_TRUE(waitFor([&] { return spotListSellProvider().size() >= 6 && spotListBuyProvider().size() >= 6
+                                         && state.book()->lastPriceText() != "--" && !state.balances().isEmpty(); }));
+        harness.settle();
+        EXPECT_NE(harness.text("bookLastPrice"), "--");
+        EXPECT_EQ(harness.text("spotSymbol"), "BTC/USDT");
+        const QString name = b == Brightness::dark ? "spot_trade_page_live_dark" : "spot_trade_page_live_light";
+        harness.screenshot(name + ".png");
+        harness.tap("spotAssetsTab");
+        harness.settle();
+        harness.screenshot(name + "_assets.png");
+        state.stop();
+        drainRequests();
+    }
+    updateTheme(Brightness::light);
+    resetSpotProvidersForTest();
+}
 
 } // namespace

@@ -12,22 +12,15 @@ ColumnLayout {
     readonly property bool limit: form ? form.orderType === 0 : true
     readonly property color sideColor: buying ? AppTheme.colors.positive : AppTheme.colors.negative
     spacing: 8
+    readonly property var hint: form ? form.minHint : null
+    onBuyingChanged: if (hint) hint.isBuy = buying
+    onHintChanged: if (hint) hint.isBuy = buying
+    Connections {
+        target: root.hint
+        function onDismissKeyboard() { root.forceActiveFocus() }
+    }
 
     function faded(c) { return Qt.rgba(c.r, c.g, c.b, 0.2) }
-
-    component NumberField: TextField {
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
-        color: AppTheme.colors.textPrimary
-        placeholderTextColor: AppTheme.colors.textHintColor
-        font.pointSize: ScreenUtil.spFont(13)
-        background: Rectangle {
-            radius: 4
-            color: AppTheme.colors.inputBackground
-            border.width: 1
-            border.color: parent.objectName === "quantityField" && root.form && !root.form.quantityConforms ? "#EF454A" : "transparent"
-        }
-    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -73,23 +66,40 @@ ColumnLayout {
         }
     }
 
-    NumberField {
-        objectName: "priceField"
+    AmountTradeEt {
+        objectName: "price"
         Layout.fillWidth: true
         enabled: root.limit
-        placeholderText: root.limit ? Lt.text("price") + " (" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")" : Lt.text("market_price")
-        text: root.limit && root.form ? root.form.priceText : ""
-        onTextEdited: root.form.editPrice(text)
+        decimals: root.form ? root.form.priceDecimals : 16
+        labelText: Lt.text("price") + "(" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")"
+        fixedText: root.limit ? undefined : Lt.text("market_price")
+        text: root.limit && root.form ? root.form.priceText : Lt.text("market_price")
+        onTextEdited: (t) => { if (root.form) root.form.editPrice(t) }
     }
 
-    NumberField {
-        objectName: "quantityField"
+    ChangeUnitEt {
+        objectName: "quantity"
         Layout.fillWidth: true
-        placeholderText: (!root.limit && root.form && root.form.unitIndex === 1 ? Lt.text("spot_entrust_amount_title") : Lt.text("count"))
-                         + " (" + (root.form ? (!root.limit && root.form.unitIndex === 1 ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : "") + ")"
+        readonly property bool quoteAmount: !root.limit && root.form && root.form.unitIndex === 1
+        decimals: root.form ? (quoteAmount ? root.form.priceDecimals : root.form.quantityDecimals) : 16
+        labelText: quoteAmount ? Lt.text("spot_entrust_amount_title") : Lt.text("count")
+        unitName: root.form ? (quoteAmount ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : ""
+        unitSwitchable: !root.limit || (root.form ? root.form.nftMode : false)
+        hasError: root.form ? !root.form.quantityConforms : false
         text: root.form ? root.form.quantityText : ""
-        onTextEdited: root.form.editQuantity(text)
-        onActiveFocusChanged: if (!activeFocus && root.form) root.form.quantityFocusLost()
+        onTextEdited: (t) => { if (root.form) root.form.editQuantity(t) }
+        onUnitTap: root.form.openUnitDialog()
+        field.onActiveFocusChanged: {
+            if (!root.hint)
+                return
+            if (field.activeFocus) {
+                root.hint.isAmount = quoteAmount
+                root.hint.showOrderAmountHintView = true
+            } else {
+                root.hint.showOrderAmountHintView = false
+                if (root.form) root.form.quantityFocusLost()
+            }
+        }
     }
 
     Text {
@@ -111,13 +121,21 @@ ColumnLayout {
         onPressedChanged: if (!pressed && root.form) root.form.sliderReleased()
     }
 
-    NumberField {
-        objectName: "totalField"
+    ChangeUnitEt {
+        objectName: "total"
         Layout.fillWidth: true
         visible: root.limit
-        placeholderText: Lt.text("spot_entrust_amount_title") + " (" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")"
+        decimals: root.form ? root.form.priceDecimals : 16
+        labelText: Lt.text("spot_entrust_amount_title")
+        unitName: root.form ? root.form.quoteCurrency.toUpperCase() : ""
         text: root.form ? root.form.totalText : ""
-        onTextEdited: root.form.editTotal(text)
+        onTextEdited: (t) => { if (root.form) root.form.editTotal(t) }
+        field.onActiveFocusChanged: {
+            if (!root.hint)
+                return
+            root.hint.isAmount = true
+            root.hint.showOrderAmountHintView = field.activeFocus
+        }
     }
 
     RowLayout {

@@ -3,8 +3,10 @@
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
@@ -21,6 +23,11 @@ QJsonValue optJson(const std::optional<QString>& v) { return v ? QJsonValue(*v) 
 std::optional<int> precisionOf(const std::optional<qint64>& v)
 {
     return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+QString currencyDisplayName(const QString& coin)
+{
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
+    return config ? config->displayName.value_or(config->currency.value_or(coin).toUpper()) : coin.toUpper();
 }
 } // namespace
 
@@ -191,6 +198,7 @@ void SpotTradeLeftWidgetState::recomputeTotal(int precision)
 
 void SpotTradeLeftWidgetState::tapSide(int side)
 {
+    _nftId.clear();
     _side = side == sell ? sell : buy;
     if (_orderType == market)
         _unitIndex = _side == buy ? quoteUnit : baseUnit;
@@ -224,6 +232,56 @@ void SpotTradeLeftWidgetState::selectUnit(int unitIndex)
     _unitIndex = unitIndex == baseUnit ? baseUnit : quoteUnit;
     canBuyOrCanSell();
     Q_EMIT changed();
+}
+
+void SpotTradeLeftWidgetState::chooseNote(const QString& nftId, const QString& amount)
+{
+    _nftId = nftId;
+    editQuantity(amount);
+}
+
+void SpotTradeLeftWidgetState::chooseFaceValue(const QString& value)
+{
+    _nftId.clear();
+    editQuantity(value);
+}
+
+void SpotTradeLeftWidgetState::openUnitDialog()
+{
+    if (_nft) {
+        // Note markets: selling picks an owned note, buying a face value.
+        [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, bool selling, QVariantList notes,
+           QStringList values) -> QCoro::Task<> {
+            RoutePage page;
+            page.component = QUrl(selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
+                                          : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"));
+            page.properties.insert(selling ? QStringLiteral("notes") : QStringLiteral("values"),
+                                   selling ? QVariant(notes) : QVariant(values));
+            QVariant v;
+            try {
+                v = co_await Router::instance().bottomSheet(page);
+            } catch (const std::exception&) {
+                co_return;
+            }
+            if (alive.expired() || !v.isValid() || v.isNull())
+                co_return;
+            if (selling) {
+                const QVariantMap note = v.toMap();
+                self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
+            } else {
+                self->chooseFaceValue(v.toString());
+            }
+        }(this, _alive, _side == sell, _notes, _faceValues);
+        return;
+    }
+    const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
+    [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
+        const auto index = co_await showUnitSelectDialog(cur, quote, base);
+        if (!alive.expired() && index) {
+            self->_total.clear();
+            self->selectUnit(*index);
+        }
+    }(this, _alive, current, quoteCurrency().toUpper(), baseCurrency().toUpper());
 }
 
 void SpotTradeLeftWidgetState::editPrice(const QString& text)
@@ -392,6 +450,8 @@ std::optional<SpotOrderRequest> SpotTradeLeftWidgetState::composeOrder() const
     r.sideCode = _side;
     r.orderTypeCode = _orderType;
     r.side = _side == buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
+    if (_nft)
+        r.nftId = _side == sell ? _nftId : QString();
     const QString qty = StringExt::doubleSubmit(_quantity);
     if (_orderType == limit) {
         r.type = QStringLiteral("LIMIT");
@@ -464,7 +524,8 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
     QVariantMap summary{{"quantity", _quantity}, {"unitIndex", _unitIndex}, {"orderType", _orderType},
                         {"price", _price},       {"side", _side},           {"total", _total},
                         {"symbol", _config ? _config->symbol.value_or(QString()) : QString()},
-                        {"baseCurrency", baseCurrency().toUpper()},         {"quoteCurrency", quoteCurrency().toUpper()}};
+                        {"baseCurrency", currencyDisplayName(baseCurrency())}, {"quoteCurrency", currencyDisplayName(quoteCurrency())},
+                        {"isNft", _nft}, {"nftId", _nftId}};
     const auto result = co_await _confirm(summary);
     if (alive.expired() || !result)
         co_return;

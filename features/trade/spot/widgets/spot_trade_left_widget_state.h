@@ -5,6 +5,7 @@
 // runs the same way under a test.
 #include "features/trade/market/models/spot_market_config.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
+#include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -47,6 +48,13 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString quoteCurrency READ quoteCurrency NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
     Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY changed)
+    /// Digits the price and quantity inputs take (16 when the symbol gives none).
+    Q_PROPERTY(int priceDecimals READ priceDecimals NOTIFY changed)
+    Q_PROPERTY(int quantityDecimals READ quantityDecimals NOTIFY changed)
+    /// The app-wide minimum-order hint the form writes.
+    Q_PROPERTY(SpotInputMinHintWidget* minHint READ minHint CONSTANT)
+    /// A note market: the quantity's unit opens the note or face-value choice.
+    Q_PROPERTY(bool nftMode READ nftMode NOTIFY changed)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -69,7 +77,25 @@ public:
     /// A ticker of `symbol`; ignored unless it is the configured symbol.
     void setTicker(const QString& symbol, const std::optional<QString>& last);
     void setContinuousOrders(bool on) { _continuous = on; }
-    void setNftMode(bool on) { _nft = on; }
+    void setNftMode(bool on)
+    {
+        if (on != _nft) {
+            _nft = on;
+            _nftId.clear();
+            Q_EMIT changed();
+        }
+    }
+    bool nftMode() const { return _nft; }
+    /// Note markets: the user's notes ({nftId, amount, available, ...}) to sell and the face values to buy.
+    void setNftChoices(const QVariantList& notes, const QStringList& faceValues)
+    {
+        _notes = notes;
+        _faceValues = faceValues;
+    }
+    const QString& nftId() const { return _nftId; }
+    /// A note chosen to sell (its amount becomes the quantity) or a face value to buy.
+    void chooseNote(const QString& nftId, const QString& amount);
+    void chooseFaceValue(const QString& value);
 
     // ---- hooks ----
     void setSender(Sender s) { _send = std::move(s); }
@@ -83,6 +109,8 @@ public:
     Q_INVOKABLE void tapSide(int side);
     Q_INVOKABLE void selectOrderType(int type);
     Q_INVOKABLE void selectUnit(int unitIndex);
+    /// The market order's unit: opens "Unit Settings" and applies a choice.
+    Q_INVOKABLE void openUnitDialog();
     Q_INVOKABLE void editPrice(const QString& text);
     /// Typed into the quantity field (it has focus).
     Q_INVOKABLE void editQuantity(const QString& text);
@@ -121,6 +149,9 @@ public:
     QString submitLabel() const;
     std::optional<QString> lastPrice() const { return _last; }
     QString lastPriceText() const { return _last.value_or(QStringLiteral("--")); }
+    SpotInputMinHintWidget* minHint() const { return &SpotInputMinHintWidget::instance(); }
+    int priceDecimals() const { return int(_config && _config->pricePrecision ? *_config->pricePrecision : 16); }
+    int quantityDecimals() const { return int(_config && _config->quantityPrecision ? *_config->quantityPrecision : 16); }
     spot_calc::Precisions precisions() const;
     QString available(const QString& currency) const;
 
@@ -154,6 +185,9 @@ private:
     bool _conforms = true, _sliderDragging = false, _continuous = false, _nft = false, _submitting = false;
     std::optional<QString> _adjusted;
     spot_calc::MaxFigures _max;
+    QVariantList _notes;
+    QStringList _faceValues;
+    QString _nftId;
     int _pauseMs = 500;
     Sender _send;
     WarningDialog _warning;

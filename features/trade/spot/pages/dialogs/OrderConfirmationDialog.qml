@@ -3,66 +3,105 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import App
 
-// The order confirmation: the order's figures, "do not remind again" and "Confirm".
+// The order confirmation: the pair and side, the order's rows, "do not remind again" and "Confirm".
+// summary: side, orderType, price, quantity, unitIndex, total, feeAmount, totalWithFee, nftId,
+// isNft, baseCurrency, quoteCurrency (display names).
 Rectangle {
     id: root
     objectName: "orderConfirmationDialog"
     property var summary: ({})
     property bool isChecked: false
     readonly property bool buying: summary.side === 0
+    readonly property bool limit: summary.orderType === 0
+    readonly property bool nft: summary.isNft === true
+    readonly property string base: summary.baseCurrency || ""
+    readonly property string quote: summary.quoteCurrency || ""
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 30
     color: AppTheme.colors.dialogBackground
 
     component Line: RowLayout {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { text: label; font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textIconCommonSecondary }
+        Layout.topMargin: 12
+        Text { text: label; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
-        Text { text: value; font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
+        Text { text: value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 20
-        spacing: 12
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 10
+        anchors.bottomMargin: 20
+        spacing: 0
         Text {
             text: Lt.text("order_confirmation")
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.spFont(18)
             font.weight: Font.DemiBold
             color: AppTheme.colors.textPrimary
+            Layout.bottomMargin: 12
         }
-        Text {
-            text: (root.buying ? Lt.text("trade_side_buy") : Lt.text("trade_side_sell")) + "  " + (root.summary.baseCurrency || "") + "/" + (root.summary.quoteCurrency || "")
-            font.pointSize: ScreenUtil.spFont(14)
-            color: root.buying ? AppTheme.colors.positive : AppTheme.colors.negative
-        }
-        Line { label: Lt.text("price"); value: root.summary.orderType === 0 ? (root.summary.price || "") : Lt.text("market_price") }
-        Line { label: Lt.text("count"); value: root.summary.quantity || "" }
-        Line { visible: root.summary.orderType === 0; label: Lt.text("spot_entrust_amount_title"); value: (root.summary.total || "") + " " + (root.summary.quoteCurrency || "") }
-        RowLayout {
+        Row {
             spacing: 8
-            CheckBox {
-                objectName: "noTipsReset"
-                padding: 0
-                checked: root.isChecked
-                onToggled: root.isChecked = checked
-            }
             Text {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: Lt.text("no_tips_reset")
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textIconCommonSecondary
+                objectName: "confirmPair"
+                text: root.base + "/" + root.quote
+                font.pointSize: ScreenUtil.spFont(16)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            TipsText {
+                objectName: "confirmSideTag"
+                anchors.verticalCenter: parent.verticalCenter
+                message: root.buying ? Lt.text("trade_side_buy") : Lt.text("trade_side_sell")
+                fontSize: ScreenUtil.sp(10)
+                // The tag takes the side's colour in the user's rise/fall scheme.
+                level: (root.buying === AppThemeData.isGreenUp) ? "success" : "error"
             }
         }
-        Button {
+        Line { objectName: "rowType"; Layout.topMargin: 14; label: Lt.text("type"); value: root.limit ? Lt.text("limit_order") : Lt.text("market_order") }
+        Line { objectName: "rowPrice"; label: Lt.text("order_price"); value: root.summary.orderType === 1 ? Lt.text("market_price") : (root.summary.price || "") + " " + root.quote }
+        Line { objectName: "rowSerial"; visible: !root.buying && root.nft; label: Lt.text("softnote_serial"); value: root.summary.nftId || "" }
+        Line { objectName: "rowQuantity"; visible: root.limit || root.summary.unitIndex === 0; label: Lt.text("count"); value: (root.summary.quantity || "") + " " + root.base }
+        Line {
+            objectName: "rowFillAmount"
+            visible: !root.nft && (root.limit || root.summary.unitIndex === 1)
+            label: Lt.text("vovoz_turnover")
+            value: (root.limit ? (root.summary.total || "") : (root.summary.quantity || "")) + " " + root.quote
+        }
+        Line { objectName: "rowFees"; visible: root.buying && root.nft; label: Lt.text("fee_softnote"); value: (root.summary.feeAmount || "") + " " + root.quote }
+        Line {
+            objectName: "rowNftTotal"
+            visible: root.nft
+            label: root.buying ? Lt.text("vovoz_total") : Lt.text("spot_entrust_amount_title")
+            value: (root.buying ? (root.summary.totalWithFee || "") : (root.summary.total || "")) + " " + root.quote
+        }
+        AppCheckboxView {
+            objectName: "noTipsReset"
+            Layout.topMargin: 12
+            checked: root.isChecked
+            label: Lt.text("no_tips_reset")
+            onChanged: (v) => root.isChecked = v
+        }
+        Rectangle {
             objectName: "orderConfirm"
+            Layout.topMargin: 16
             Layout.fillWidth: true
-            text: Lt.text("confirm")
-            onClicked: Router.back({"isChecked": root.isChecked})
+            height: 40
+            radius: 20
+            color: AppTheme.colors.btnPrimary
+            Text {
+                anchors.centerIn: parent
+                text: Lt.text("confirm")
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                color: AppTheme.colors.btnWhite
+            }
+            MouseArea { anchors.fill: parent; onClicked: Router.back({"isChecked": root.isChecked}) }
         }
     }
 }

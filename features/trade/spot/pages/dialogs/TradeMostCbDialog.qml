@@ -26,21 +26,12 @@ Rectangle {
             font.pointSize: ScreenUtil.spFont(15)
             color: AppTheme.colors.textPrimary
         }
-        RowLayout {
-            spacing: 8
-            CheckBox {
-                objectName: "mostTipCheck"
-                padding: 0
-                checked: root.ticked
-                onToggled: root.ticked = checked
-            }
-            Text {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: Lt.text("hour_no_tips")
-                font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textIconCommonSecondary
-            }
+        AppCheckboxView {
+            objectName: "mostTipCheck"
+            Layout.fillWidth: true
+            checked: root.ticked
+            label: Lt.text("hour_no_tips")
+            onChanged: (v) => root.ticked = v
         }
         RowLayout {
             Layout.fillWidth: true

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The asset tab of a note market: a header, then one row per note (or the empty state).
+Column {
+    id: root
+    objectName: "nftCouponAsset"
+    property var notes: []
+    property bool signedIn: false
+    readonly property bool hasNotes: signedIn && notes && notes.length > 0
+
+    Item {
+        width: root.width
+        height: 40
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Softnote"
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 17
+            Repeater {
+                model: [Lt.text("wallet_recharge"), Lt.text("wallet_withdrawal_f"), Lt.text("records")]
+                delegate: Text {
+                    required property string modelData
+                    text: modelData
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.themeNormal
+                }
+            }
+        }
+    }
+    Rectangle { width: root.width; height: 1; color: AppTheme.colors.dividerColor }
+    Repeater {
+        model: root.hasNotes ? root.notes : []
+        delegate: Column {
+            required property var modelData
+            objectName: "noteRow"
+            width: root.width
+            Item {
+                width: root.width
+                height: 50
+                Row {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Text {
+                        text: modelData.nftId
+                        font.pointSize: ScreenUtil.spFont(13)
+                        color: modelData.available ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                    }
+                    TipsText {
+                        objectName: "noteFrozenTag"
+                        visible: !modelData.available
+                        message: Lt.text("frozen")
+                        level: "warn"
+                        fontSize: ScreenUtil.sp(10)
+                    }
+                }
+                Text {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.amount + " " + modelData.name
+                    font.pointSize: ScreenUtil.spFont(13)
+                    color: modelData.available ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                }
+            }
+            Rectangle { width: root.width; height: 1; color: AppTheme.colors.dividerColor }
+        }
+    }
+    Item {
+        objectName: "notesEmpty"
+        visible: !root.hasNotes
+        width: root.width
+        height: 120
+        Text {
+            anchors.centerIn: parent
+            text: Lt.text("no_data")
+            font.pointSize: ScreenUtil.spFont(12)
+            color: AppTheme.colors.textHintColor
+        }
+    }
+}

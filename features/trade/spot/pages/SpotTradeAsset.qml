@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The "Assets" tab: the pair's two balances, then (unless limited to the pair) the other ones.
+Column {
+    id: root
+    objectName: "spotTradeAsset"
+    property SpotTradeAssetState assets
+    spacing: 0
+
+    component AssetRow: Item {
+        id: assetRow
+        property var row
+        width: root.width
+        height: 56
+        GridLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            columns: 2
+            rowSpacing: 2
+            Text {
+                objectName: "assetCurrency"
+                text: assetRow.row.currency
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                objectName: "assetAmount"
+                Layout.alignment: Qt.AlignRight
+                text: assetRow.row.amount
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                text: assetRow.row.fullName
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textSecondary
+            }
+            Text {
+                objectName: "assetFiat"
+                Layout.alignment: Qt.AlignRight
+                text: assetRow.row.fiat
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.assets.openCoin(assetRow.row.coin) }
+    }
+
+    AppCheckboxView {
+        objectName: "pairOnlyCheck"
+        x: 16
+        height: 36
+        checked: root.assets ? root.assets.pairOnly : false
+        label: Lt.text("current_pair_assets")
+        onChanged: (v) => root.assets.pairOnly = v
+    }
+    Repeater {
+        model: root.assets ? root.assets.pairRows : []
+        delegate: AssetRow {
+            required property var modelData
+            objectName: "pairAssetRow"
+            row: modelData
+        }
+    }
+    Text {
+        x: 16
+        height: 32
+        verticalAlignment: Text.AlignVCenter
+        visible: root.assets ? !root.assets.pairOnly : false
+        text: Lt.text("other_non_0_assets")
+        font.pointSize: ScreenUtil.spFont(12)
+        color: AppTheme.colors.textSecondary
+    }
+    Repeater {
+        model: root.assets && !root.assets.pairOnly ? root.assets.otherRows : []
+        delegate: AssetRow {
+            required property var modelData
+            objectName: "otherAssetRow"
+            row: modelData
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import App
+
+// The face values a note market sells; a tap closes it with the value.
+Rectangle {
+    id: root
+    objectName: "selectVOVozCouponValueDialog"
+    property var values: []
+    implicitWidth: 160
+    implicitHeight: Math.max(list.height, 1)
+    color: AppTheme.colors.dialogBackground
+    radius: 3
+    Column {
+        id: list
+        width: parent.width
+        Repeater {
+            model: root.values
+            delegate: Item {
+                required property string modelData
+                objectName: "faceValue"
+                width: list.width
+                height: 36
+                Text {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData
+                    font.pointSize: ScreenUtil.spFont(13)
+                    color: AppTheme.colors.textPrimary
+                }
+                MouseArea { anchors.fill: parent; onClicked: Router.back(modelData) }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// "Unit Settings": the amount in the base currency (index 0) or the quote currency (index 1).
+Rectangle {
+    id: root
+    objectName: "unitSelectDialog"
+    property string currentUnit
+    property string quoteUnit
+    property string baseUnit
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 40
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+        Text {
+            text: Lt.text("futures_unit_setting")
+            font.pointSize: ScreenUtil.spFont(18)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.textPrimary
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: [{"title": Lt.text("count"), "unit": root.baseUnit},
+                        {"title": Lt.text("spot_entrust_amount_title"), "unit": root.quoteUnit}]
+                delegate: SelectableContainer {
+                    id: option
+                    required property var modelData
+                    required property int index
+                    objectName: index === 0 ? "unitBase" : "unitQuote"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 56
+                    selected: modelData.unit === root.currentUnit
+                    unselectedColor: AppTheme.colors.pageTertiary
+                    onTap: Router.back({"index": index})
+                    Column {
+                        x: (parent.width - width) / 2
+                        y: (56 - height) / 2
+                        spacing: 2
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.title
+                            font.pointSize: ScreenUtil.spFont(12)
+                            color: option.selected ? AppTheme.colors.themeNormal : AppTheme.colors.textSecondary
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.unit
+                            font.pointSize: ScreenUtil.spFont(14)
+                            color: option.selected ? AppTheme.colors.themeNormal : AppTheme.colors.textSecondary
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The price field: one line, at most 30 characters, the trade number filter; disabled it shows
+// a fixed text such as "Market".
+Rectangle {
+    id: root
+    property int decimals: 16
+    property string labelText
+    property bool enabled: true
+    property var fixedText: undefined
+    property alias text: field.text
+    property alias field: field
+    /// 0..1 while the owner's price pulse runs.
+    property real pulse: 0
+    signal textEdited(string text)
+    implicitWidth: 200
+    implicitHeight: 40
+    radius: 4
+    color: AppTheme.colors.bg3
+    border.width: pulse > 0 ? 1 : 0
+    border.color: Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, pulse)
+    onFixedTextChanged: if (fixedText !== undefined) field.text = fixedText
+    Component.onCompleted: if (fixedText !== undefined) field.text = fixedText
+
+    NumberTextInputFormatter {
+        id: formatter
+        decimalDigits: root.decimals
+    }
+
+    TextField {
+        id: field
+        objectName: root.objectName + "Field"
+        anchors.fill: parent
+        enabled: root.enabled
+        maximumLength: 30
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        // A fixed text ("Market") is no number: the filter applies only while the field takes input.
+        validator: root.enabled ? formatter : null
+        placeholderText: root.enabled ? root.labelText : ""
+        placeholderTextColor: AppTheme.colors.textSecondary
+        color: root.enabled ? AppTheme.colors.textPrimary : "#FF808080"
+        font.pointSize: ScreenUtil.spFont(14)
+        font.weight: root.enabled ? Font.Medium : Font.Normal
+        background: Item {}
+        onTextEdited: root.textEdited(text)
+    }
+}

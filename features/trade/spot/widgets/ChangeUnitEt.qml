@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// A numeric field with its unit at the right end; a switchable unit shows an arrow and reports taps.
+Rectangle {
+    id: root
+    property bool enabled: true
+    property string unitName
+    property bool unitSwitchable: false
+    property int decimals: 16
+    property string labelText
+    property bool hasError: false
+    property alias text: field.text
+    property alias field: field
+    property real pulse: 0
+    signal unitTap()
+    signal textEdited(string text)
+    implicitWidth: 200
+    implicitHeight: 40
+    radius: 4
+    color: AppTheme.colors.bg3
+    border.width: hasError ? 1 : (pulse > 0 ? 1 : 0)
+    border.color: hasError ? "#FFEF454A" : Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, pulse)
+
+    TextField {
+        id: field
+        objectName: root.objectName + "Field"
+        anchors.left: parent.left
+        anchors.right: unit.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        enabled: root.enabled
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: NumberTextInputFormatter { decimalDigits: root.decimals }
+        placeholderText: root.labelText
+        placeholderTextColor: AppTheme.colors.textSecondary
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(14)
+        font.weight: Font.Medium
+        background: Item {}
+        onTextEdited: root.textEdited(text)
+    }
+    Row {
+        id: unit
+        objectName: root.objectName + "Unit"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.unitName
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        ThemedImage {
+            objectName: root.objectName + "UnitArrow"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.unitSwitchable
+            width: 10; height: 10
+            source: "assets/image/svg/arrow_down.svg"
+                    tint: AppTheme.colors.textSecondary
+        }
+    }
+    MouseArea {
+        anchors.fill: unit
+        enabled: root.unitSwitchable
+        onClicked: root.unitTap()
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The bar at the top of the trade page: pair and 24-hour change, the leveraged-token tag, the
+// chart switch, the K-line link and the "more" button.
+Rectangle {
+    id: root
+    objectName: "spotHeadMarketWidget"
+    property SpotTradePageState pageState
+    property bool chartShown: false
+    signal symbolTap()
+    signal more()
+    signal chartToggle(bool on)
+    implicitWidth: 375
+    implicitHeight: 52
+    color: AppTheme.colors.bgCommonPrimary
+    Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 8
+        Item {
+            objectName: "spotSymbolArea"
+            implicitWidth: symbolArea.implicitWidth
+            implicitHeight: symbolArea.implicitHeight
+            MouseArea { anchors.fill: parent; onClicked: root.symbolTap() }
+        Column {
+            id: symbolArea
+            spacing: 2
+            Row {
+                spacing: 4
+                Text {
+                    objectName: "spotSymbol"
+                    text: root.pageState ? root.pageState.displayName : ""
+                    font.pointSize: ScreenUtil.spFont(18)
+                    font.weight: Font.DemiBold
+                    color: AppTheme.colors.textPrimary
+                }
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    source: "assets/image/svg/arrow_down.svg"
+                    tint: AppTheme.colors.textSecondary
+                }
+            }
+            Text {
+                objectName: "spotChange"
+                text: root.pageState ? root.pageState.changeText : "+0.00%"
+                font.pointSize: ScreenUtil.spFont(12)
+                color: root.pageState && root.pageState.changeFalls ? AppTheme.colors.negative : AppTheme.colors.positive
+            }
+        }
+        }
+        Rectangle {
+            objectName: "etfTag"
+            visible: root.pageState ? root.pageState.etfTag.length > 0 : false
+            implicitWidth: etfText.implicitWidth + 8
+            implicitHeight: 16
+            radius: 2
+            readonly property color tagColor: root.pageState && root.pageState.etfLong ? AppTheme.colors.positive : AppTheme.colors.negative
+            color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.1)
+            Text {
+                id: etfText
+                anchors.centerIn: parent
+                text: root.pageState ? root.pageState.etfTag : ""
+                font.pointSize: ScreenUtil.spFont(10)
+                color: parent.tagColor
+            }
+        }
+        Item { Layout.fillWidth: true }
+        // The chart switch: three small candles.
+        Item {
+            id: chartSwitch
+            objectName: "chartSwitch"
+            visible: root.pageState ? root.pageState.showChartSwitch : false
+            implicitWidth: 20; implicitHeight: 20
+            readonly property color tint: root.chartShown ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+            Row {
+                anchors.centerIn: parent
+                spacing: 3
+                Repeater {
+                    model: [10, 16, 8]
+                    delegate: Rectangle {
+                        required property int modelData
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 3; height: modelData; radius: 1
+                        color: chartSwitch.tint
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: { root.chartShown = !root.chartShown; root.chartToggle(root.chartShown) }
+            }
+        }
+        // The K-line link: a small framed chart.
+        Rectangle {
+            objectName: "klineLink"
+            implicitWidth: 18; implicitHeight: 16
+            radius: 2
+            color: "transparent"
+            border.width: 1.5
+            border.color: AppTheme.colors.textPrimary
+            Rectangle { x: 4; y: 8; width: 2; height: 5; color: AppTheme.colors.textPrimary }
+            Rectangle { x: 8; y: 4; width: 2; height: 9; color: AppTheme.colors.textPrimary }
+            Rectangle { x: 12; y: 6; width: 2; height: 7; color: AppTheme.colors.textPrimary }
+            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.pageState.openKline() }
+        }
+        // More: three dots.
+        Item {
+            objectName: "moreButton"
+            implicitWidth: 20; implicitHeight: 20
+            Row {
+                anchors.centerIn: parent
+                spacing: 3
+                Repeater {
+                    model: 3
+                    delegate: Rectangle { width: 4; height: 4; radius: 2; color: AppTheme.colors.textPrimary }
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.more() }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import App
+
+// One note as a card: picture, name (and "Frozen"), face amount, serial number.
+Rectangle {
+    id: root
+    property var note: ({})
+    readonly property bool frozen: note.frozen === true
+    implicitWidth: 343
+    implicitHeight: 56
+    radius: 4
+    color: AppTheme.colors.pageTertiary
+
+    // The note picture: a small framed note, greyed when frozen.
+    Rectangle {
+        id: picture
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40; height: 32; radius: 4
+        color: root.frozen ? AppTheme.colors.textTertiary : AppTheme.colors.themeNormal
+        Rectangle { anchors.centerIn: parent; width: 28; height: 18; radius: 2; color: "transparent"; border.width: 1.5; border.color: "white" }
+    }
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        Item {
+            width: parent.width
+            height: nameRow.height
+            Row {
+                id: nameRow
+                spacing: 6
+                Text {
+                    text: root.note.cardName || "-"
+                    font.pointSize: ScreenUtil.spFont(13)
+                    font.weight: Font.Medium
+                    color: root.frozen ? AppTheme.colors.textTertiary : AppTheme.colors.textPrimary
+                }
+                TipsText {
+                    visible: root.frozen
+                    message: Lt.text("frozen")
+                    level: "warn"
+                    fontSize: ScreenUtil.sp(10)
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                text: root.note.amountText || "-"
+                font.pointSize: ScreenUtil.spFont(13)
+                font.weight: Font.Medium
+                color: root.frozen ? AppTheme.colors.textTertiary : AppTheme.colors.textPrimary
+            }
+        }
+        Text {
+            text: root.note.nftId || "-"
+            font.pointSize: ScreenUtil.spFont(11)
+            color: root.frozen ? AppTheme.colors.textTertiary : AppTheme.colors.textSecondary
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include "features/trade/spot/widgets/spot_advance_open_widget_state.h"
+
+#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "tests/support/virtual_time.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList shown(const SpotAdvanceOpenWidgetState& s)
+{
+    QStringList out;
+    for (const QVariant& v : s.parts())
+        out << v.toMap()["number"].toString() + v.toMap()["unit"].toString();
+    return out;
+}
+
+struct Countdown
+{
+    ScopedVirtualClock time;
+    StartTimerController start;
+    SpotAdvanceOpenWidgetState state;
+    Countdown(qint64 secondsLeftMs)
+    {
+        state.setStartTimerController(&start);
+        state.setNowMillis(1'000'000);
+        state.setNextStateTime(1'000'000 + secondsLeftMs);
+    }
+};
+
+TEST(OpeningCountdown, DaysOrHoursMinutesAndSeconds)
+{
+    Countdown a(90'061'000);
+    a.start.start();
+    EXPECT_EQ(shown(a.state), (QStringList{"01D"}));
+    Countdown b(3'725'999); // the quotient is truncated
+    b.start.start();
+    EXPECT_EQ(b.state.remainingSeconds(), 3725);
+    EXPECT_EQ(shown(b.state), (QStringList{"01H", "02minute(s)", "05Seconds"}));
+    b.time.advance(1000);
+    EXPECT_EQ(shown(b.state), (QStringList{"01H", "02minute(s)", "04Seconds"}));
+}
+
+TEST(OpeningCountdown, EndsOnceAfterTheLastTick)
+{
+    Countdown c(5'000);
+    QSignalSpy ended(&c.state, &SpotAdvanceOpenWidgetState::countdownEnd);
+    c.start.start();
+    c.time.advance(4'999);
+    EXPECT_EQ(ended.count(), 0);
+    c.time.advance(1);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(c.state.timerRunning());
+    c.time.advance(10'000);
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(OpeningCountdown, ASecondStartRestartsWithOneTimer)
+{
+    Countdown c(10'000);
+    QSignalSpy ended(&c.state, &SpotAdvanceOpenWidgetState::countdownEnd);
+    c.start.start();
+    c.time.advance(3'000);
+    EXPECT_EQ(c.state.remainingSeconds(), 7);
+    c.state.setNowMillis(1'000'000 + 8'000);
+    c.start.start(); // 2 s left now
+    c.time.advance(1'000);
+    EXPECT_EQ(c.state.remainingSeconds(), 1);
+    c.time.advance(1'000);
+    EXPECT_EQ(ended.count(), 1);
+    c.time.advance(20'000);
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(OpeningCountdown, NothingLeftShowsNoTimeAndNeverEnds)
+{
+    for (qint64 left : {999, 0, -5'000}) {
+        Countdown c(left);
+        QSignalSpy ended(&c.state, &SpotAdvanceOpenWidgetState::countdownEnd);
+        c.start.start();
+        EXPECT_TRUE(shown(c.state).isEmpty());
+        c.time.advance(5'000);
+        EXPECT_EQ(ended.count(), 0);
+        EXPECT_TRUE(c.state.timerRunning());
+    }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
+
+#include "features/trade/common/utils/dateformat.h"
+#include "l10n/lt.h"
+#include "platform/decimal/decimal.h"
+
+#include <QJSEngine>
+
+namespace {
+std::optional<QString> filterMin(const std::optional<SpotMarketConfig>& config, const QString& name)
+{
+    if (!config || !config->filters)
+        return std::nullopt;
+    for (const Filter& f : *config->filters) {
+        if (f.filter == name)
+            return f.min;
+    }
+    return std::nullopt;
+}
+
+bool hasFilter(const SpotMarketConfig& config, const QString& name)
+{
+    if (!config.filters)
+        return false;
+    for (const Filter& f : *config.filters) {
+        if (f.filter == name)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+SpotInputMinHintWidget& SpotInputMinHintWidget::instance()
+{
+    static SpotInputMinHintWidget* s = [] {
+        auto* o = new SpotInputMinHintWidget;
+        QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
+        return o;
+    }();
+    return *s;
+}
+
+
+void SpotInputMinHintWidget::initStatus(const std::optional<SpotMarketConfig>& config)
+{
+    if (!config)
+        return;
+    _currentSymbolConfig = config;
+    _hasNumData = hasFilter(*config, QStringLiteral("QUOTE_QTY")) || hasFilter(*config, QStringLiteral("QUANTITY"));
+    Q_EMIT changed();
+}
+
+void SpotInputMinHintWidget::setIsBuy(bool v)
+{
+    if (v != _isBuy) {
+        _isBuy = v;
+        Q_EMIT changed();
+    }
+}
+void SpotInputMinHintWidget::setIsAmount(bool v)
+{
+    if (v != _isAmount) {
+        _isAmount = v;
+        Q_EMIT changed();
+    }
+}
+void SpotInputMinHintWidget::setShowOrderAmountHintView(bool v)
+{
+    if (v != _show) {
+        _show = v;
+        Q_EMIT changed();
+    }
+}
+void SpotInputMinHintWidget::setPrice(const QString& v)
+{
+    if (v != _price) {
+        _price = v;
+        Q_EMIT changed();
+    }
+}
+
+std::optional<QString> SpotInputMinHintWidget::formatNum() const
+{
+    const std::optional<QString> quoteMinText = filterMin(_currentSymbolConfig, QStringLiteral("QUOTE_QTY"));
+    const Decimal qtyMin = Decimal::fromString(filterMin(_currentSymbolConfig, QStringLiteral("QUANTITY")).value_or("0"));
+    const Decimal price = Decimal::fromString(StringExt::removeGroupingSeparator(_price));
+    const Decimal quoteMin = Decimal::fromString(quoteMinText.value_or(QStringLiteral("0")));
+    const Decimal x = qtyMin * price;
+    Decimal result;
+    std::optional<qint64> precision;
+    if (_isAmount) {
+        result = quoteMin < x ? x : quoteMin;
+        precision = _currentSymbolConfig ? _currentSymbolConfig->quoteCurrencyPrecision : std::nullopt;
+    } else {
+        if (quoteMin < x || price.isZero()) {
+            // Without a reference price the value limit says nothing about a quantity.
+            result = qtyMin;
+        } else {
+            const double q = quoteMin.toString().toDouble() / price.toString().toDouble();
+            result = Decimal::fromDouble(q, 18);
+        }
+        precision = _currentSymbolConfig ? _currentSymbolConfig->quantityPrecision : std::nullopt;
+    }
+    DecimalFormat f;
+    f.scale = int(precision.value_or(2));
+    f.mode = RoundingMode::ceil;
+    f.isNeedGroupSeparator = false;
+    return StringExt::toDecimalString(result, f);
+}
+
+QString SpotInputMinHintWidget::hintText() const
+{
+    const Lt& lt = Lt::of();
+    const QString quote = _currentSymbolConfig ? _currentSymbolConfig->quoteCurrency.value_or(QString()).toUpper() : QString();
+    const QString base = _currentSymbolConfig ? _currentSymbolConfig->baseCurrency.value_or(QString()).toUpper() : QString();
+    const std::optional<QString> n = formatNum();
+    if (_isBuy)
+        return _isAmount ? lt.futures_min_buy_amount_hint(n.value_or(QString()), quote)
+                         : lt.futures_min_buy_num_hint(n.value_or(QString()), base);
+    return _isAmount ? lt.futures_min_sell_amount_hint(n.value_or(QString()), quote)
+                     : lt.futures_min_sell_num_hint(n.value_or(QStringLiteral("0.00")), base);
+}
+
+void SpotInputMinHintWidget::done()
+{
+    Q_EMIT dismissKeyboard();
+    setShowOrderAmountHintView(false);
+}
+
+void SpotInputMinHintWidget::resetForTest()
+{
+    _isBuy = _isAmount = _show = _hasNumData = false;
+    _price = QStringLiteral("1");
+    _currentSymbolConfig.reset();
+    Q_EMIT changed();
+}

@@ -1,0 +1,176 @@
+#include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
+
+#include "features/trade/common/global_state/spot_provider.h"
+#include "features/trade/spot/notifier/trade_notifiers.h"
+
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+DepthItemModel level(const QString& price, const QString& amount, double ratio, bool mine = false)
+{
+    return DepthItemModel{price, amount, amount, ratio, mine};
+}
+
+SpotMarketConfig config(int pricePrecision, const QString& type = {})
+{
+    QJsonObject o{{"symbol", "btc_usdt"}, {"baseCurrency", "btc"}, {"quoteCurrency", "usdt"},
+                  {"pricePrecision", pricePrecision}, {"tradingEnabled", true}};
+    if (!type.isEmpty())
+        o.insert("type", type);
+    return SpotMarketConfig::fromJson(o);
+}
+
+class OrderBookColumn : public ::testing::Test
+{
+protected:
+    void SetUp() override { resetSpotProvidersForTest(); }
+    void TearDown() override { resetSpotProvidersForTest(); }
+    void ticker(const QString& symbol, const QString& last)
+    {
+        TickerModel t;
+        t.symbol = symbol;
+        t.lastPrice = last;
+        spotTickerProvider().set(t);
+    }
+};
+
+TEST(OrderBookRows, RowsPerSideFollowTheScreen)
+{
+    struct Case { int mode; double w, h; int rows; };
+    const Case cases[] = {
+        {0, 1.0, 1.0, 6},        // 375 wide, at least 700 high
+        {1, 1.0, 1.0, 12},
+        {2, 1.0, 1.0, 12},
+        {1, 420 / 375.0, 1.0, 11}, // wider than about 410 points
+        {1, 1.2, 1.0, 11},
+        {0, 1.0, 700 / 600.0, 5}, // a low screen: taller height units
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpotTradeRightWidgetState::rowsPerSide(c.mode, c.w, c.h), c.rows) << c.mode << " " << c.w << " " << c.h;
+}
+
+TEST_F(OrderBookColumn, AFewAsksSitNextToTheLastPriceWithPlaceholdersAbove)
+{
+    SpotTradeRightWidgetState book;
+    spotListSellProvider().assignAll({level("100.1", "1.5", 0.25), level("100.2", "2", 0.5, true), level("100.3", "4", 1.0)});
+    spotListBuyProvider().assignAll({level("99.9", "3", 0.75)});
+    const QVariantList asks = book.askRows();
+    const QVariantList bids = book.bidRows();
+    ASSERT_EQ(asks.size(), 6);
+    ASSERT_EQ(bids.size(), 6);
+    // drawn bottom-up: the best ask is the lowest row
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(asks[i].toMap()["placeholder"].toBool());
+        EXPECT_EQ(asks[i].toMap()["price"].toString(), "--");
+        EXPECT_EQ(asks[i].toMap()["ratio"].toDouble(), 0.0);
+    }
+    EXPECT_EQ(asks[5].toMap()["price"].toString(), "100.1");
+    EXPECT_EQ(asks[5].toMap()["ratio"].toDouble(), 0.25); // bar width = ratio of the row
+    EXPECT_EQ(asks[4].toMap()["price"].toString(), "100.2");
+    EXPECT_TRUE(asks[4].toMap()["isMine"].toBool());
+    EXPECT_EQ(asks[3].toMap()["ratio"].toDouble(), 1.0);
+    // bids top-down: the best bid right below the last price
+    EXPECT_EQ(bids[0].toMap()["price"].toString(), "99.9");
+    EXPECT_EQ(bids[0].toMap()["ratio"].toDouble(), 0.75);
+    EXPECT_TRUE(bids[1].toMap()["placeholder"].toBool());
+}
+
+TEST_F(OrderBookColumn, ModesHideASideAndTapsGiveTheLevelsPrice)
+{
+    SpotTradeRightWidgetState book;
+    spotListSellProvider().assignAll({level("1,000.5", "0.1", 0.1)});
+    spotListBuyProvider().assignAll({level("999.5", "0.2", 0.2)});
+    book.chooseMode(1);
+    EXPECT_EQ(book.bidRows().size(), 0);
+    EXPECT_EQ(book.askRows().size(), 12);
+    book.chooseMode(2);
+    EXPECT_EQ(book.askRows().size(), 0);
+    EXPECT_EQ(book.bidRows().size(), 12);
+    book.chooseMode(0);
+
+    QStringList tapped;
+    QObject::connect(&book, &SpotTradeRightWidgetState::depthTapped, [&](const QString& p, const QString&) { tapped << p; });
+    book.tapAsk(5);  // lowest ask row: the best ask
+    book.tapAsk(0);  // a placeholder: nothing
+    book.tapBid(0);
+    EXPECT_EQ(tapped, (QStringList{"1,000.5", "999.5"}));
+}
+
+TEST_F(OrderBookColumn, LastPriceTrendAndPrecision)
+{
+    SpotTradeRightWidgetState book;
+    book.setMarketConfig(config(2));
+    EXPECT_EQ(book.lastPriceText(), "--");
+    ticker("btc_usdt", "10.5");
+    EXPECT_EQ(book.priceTrend(), 0);
+    ticker("btc_usdt", "10.4");
+    EXPECT_EQ(book.priceTrend(), 2);
+    ticker("btc_usdt", "10.4");
+    EXPECT_EQ(book.priceTrend(), 2); // equal keeps it
+    ticker("btc_usdt", "10.6");
+    EXPECT_EQ(book.priceTrend(), 1);
+    ticker("eth_usdt", "3000");
+    EXPECT_EQ(book.priceTrend(), 0); // another symbol resets it
+
+    ticker("btc_usdt", "1234.5");
+    EXPECT_EQ(book.lastPriceText(), "1,234.50");
+    book.setMarketConfig(config(0));
+    EXPECT_EQ(book.lastPriceText(), "1,235");
+}
+
+TEST_F(OrderBookColumn, StepFollowsThePageAndASymbolChangeKeepsTheMode)
+{
+    DepthPrecisionController precision;
+    SymbolChangeController symbol;
+    SpotTradeRightWidgetState book;
+    QStringList reported;
+    QObject::connect(&book, &SpotTradeRightWidgetState::stepReported, [&](const QString& s) { reported << s; });
+    book.setSteps({"0.01", "0.1", "1"});
+    book.setControllers(&precision, &symbol);
+    precision.setStep("0.01");
+    EXPECT_EQ(book.selectItem(), "0.01");
+    book.chooseStep(2);
+    EXPECT_EQ(book.selectItem(), "1");
+    EXPECT_EQ(book.stepIndex(), 2);
+    book.chooseMode(2);
+    symbol.changeSymbol("SPOT", "eth_usdt");
+    EXPECT_EQ(book.selectItem(), "0.01");
+    EXPECT_EQ(book.stepIndex(), 0);
+    EXPECT_EQ(book.displayMode(), 2);
+    EXPECT_EQ(reported, (QStringList{"0.01", "1", "0.01"}));
+}
+
+TEST_F(OrderBookColumn, NoteMarketsIgnoreTheStepBoxAndPausedPairsShowTheirName)
+{
+    SpotTradeRightWidgetState book;
+    book.setMarketConfig(config(2, "NFT"));
+    EXPECT_TRUE(book.isNft());
+    QJsonObject paused{{"symbol", "eth_usdt"}, {"tradingEnabled", false}};
+    book.setMarketConfig(SpotMarketConfig::fromJson(paused));
+    EXPECT_TRUE(book.tradingPaused());
+    EXPECT_EQ(book.pausedSymbol(), "ETH/USDT");
+}
+
+TEST(DepthClick, PulsePayloadsLastOnlyDuringTheAnnouncement)
+{
+    DepthClickController c;
+    std::optional<QString> seenSymbol;
+    bool seenAnimate = false;
+    QObject::connect(&c, &DepthClickController::announced, [&] {
+        seenSymbol = c.symbol();
+        seenAnimate = c.animate();
+    });
+    c.setLastPrice(QString("10"), QString("btc_usdt"), true);
+    EXPECT_EQ(seenSymbol, "btc_usdt");
+    EXPECT_TRUE(seenAnimate);
+    EXPECT_FALSE(c.symbol().has_value());
+    EXPECT_FALSE(c.animate());
+    EXPECT_EQ(c.price(), "10"); // the price stays
+    c.setAmountValue(QString("btc_usdt"));
+    EXPECT_FALSE(seenAnimate);
+    EXPECT_EQ(c.price(), "10");
+}
+
+} // namespace

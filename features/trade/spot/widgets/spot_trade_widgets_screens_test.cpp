@@ -1,0 +1,268 @@
+// Every trade-page piece rendered in both themes, with the behaviour a user sees on it.
+#include "common/theme/theme_page_hook_test.h"
+#include "features/trade/common/global_state/spot_provider.h"
+#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "features/trade/spot/pages/spot_trade_asset_state.h"
+#include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/widgets/spot_advance_open_widget_state.h"
+#include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
+#include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/virtual_time.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+const QString kWidgets = QStringLiteral("qrc:/App/features/trade/spot/widgets/");
+
+SpotMarketConfig btc()
+{
+    return SpotMarketConfig::fromJson(QJsonObject{
+        {"symbol", "btc_usdt"}, {"displayName", "BTC_USDT"}, {"baseCurrency", "btc"}, {"quoteCurrency", "usdt"},
+        {"pricePrecision", 2}, {"quantityPrecision", 4}, {"quoteCurrencyPrecision", 2}, {"tradingEnabled", true},
+        {"filters", QJsonArray{QJsonObject{{"filter", "QUOTE_QTY"}, {"min", "5"}}}}});
+}
+
+class SpotTradeWidgetScreens : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        resetSpotProvidersForTest();
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        resetSpotProvidersForTest();
+        SpotInputMinHintWidget::instance().resetForTest();
+    }
+    PageLoadOptions box(int w, int h) { return PageLoadOptions{{w, h}, false}; }
+};
+
+TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
+{
+    QList<DepthItemModel> asks, bids;
+    for (int i = 0; i < 8; ++i) {
+        asks << DepthItemModel{QString("65,0%1.50").arg(10 + i), QString::number(0.5 + i), QString::number(0.5 + i), (i + 1) / 8.0, i == 1};
+        bids << DepthItemModel{QString("64,9%1.00").arg(90 - i), QString::number(1.2 + i), QString::number(1.2 + i), (i + 1) / 9.0, false};
+    }
+    spotListSellProvider().assignAll(asks);
+    spotListBuyProvider().assignAll(bids);
+    SpotTradeRightWidgetState book;
+    book.setMarketConfig(btc());
+    book.setSteps({"0.01", "0.1"});
+    book.chooseStep(0);
+    TickerModel t;
+    t.symbol = "btc_usdt";
+    t.lastPrice = "65009.5";
+    spotTickerProvider().set(t);
+    ASSERT_TRUE(page().load(kWidgets + "SpotTradeRightWidget.qml", {{"book", QVariant::fromValue(&book)}}, box(170, 372)));
+    page().settle();
+    EXPECT_EQ(page().findAll("askRow").size(), 6);
+    EXPECT_EQ(page().findAll("bidRow").size(), 6);
+    EXPECT_EQ(page().text("bookLastPrice"), "65,009.50");
+    page().screenshot(shotName("spot_order_book"));
+    book.chooseMode(1);
+    page().settle();
+    EXPECT_EQ(page().findAll("askRow").size(), 12);
+    EXPECT_EQ(page().findAll("bidRow").size(), 0);
+    page().screenshot(shotName("spot_order_book_asks"));
+}
+
+TEST_P(SpotTradeWidgetScreens, MinimumHintBar)
+{
+    auto& hint = SpotInputMinHintWidget::instance();
+    hint.initStatus(btc());
+    hint.setIsBuy(true);
+    hint.setIsAmount(true);
+    hint.setShowOrderAmountHintView(true);
+    ASSERT_TRUE(page().load(kWidgets + "SpotInputMinHintWidget.qml", {{"hint", QVariant::fromValue(&hint)}}, box(375, 40)));
+    page().settle();
+    EXPECT_EQ(page().text("minHintText"), "Min. Buy Amount 5 USDT");
+    page().screenshot(shotName("spot_min_hint"));
+    page().tap("minHintDone");
+    EXPECT_FALSE(hint.showOrder());
+}
+
+TEST_P(SpotTradeWidgetScreens, OpeningCountdownAndNoticeStrips)
+{
+    ScopedVirtualClock time;
+    StartTimerController start;
+    SpotAdvanceOpenWidgetState countdown;
+    countdown.setStartTimerController(&start);
+    countdown.setNowMillis(0);
+    countdown.setNextStateTime(3'725'000);
+    start.start();
+    ASSERT_TRUE(page().load(kWidgets + "SpotAdvanceOpenWidget.qml", {{"countdown", QVariant::fromValue(&countdown)}},
+                            box(375, 40)));
+    page().settle();
+    EXPECT_EQ(page().findAll("countdownNumber").size(), 3);
+    page().screenshot(shotName("spot_opening_countdown"));
+
+    PageHarness strips;
+    ASSERT_TRUE(strips.load(kWidgets + "MainTipsWarningWidget.qml", {}, box(375, 20)));
+    EXPECT_FALSE(qobject_cast<QQuickItem*>(strips.root())->isVisible());
+    PageHarness risk;
+    QObject* r = risk.load(kWidgets + "SpotRiskWarningWidget.qml", {}, box(375, 36));
+    ASSERT_TRUE(r);
+    QSignalSpy closed(r, SIGNAL(close()));
+    risk.settle();
+    risk.screenshot(shotName("spot_risk_warning"));
+    risk.tap("riskWarningClose");
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(r->property("visible").toBool());
+}
+
+TEST_P(SpotTradeWidgetScreens, MarketHeader)
+{
+    SpotTradePageState state;
+    QObject* root = page().load(kWidgets + "SpotHeadMarketWidget.qml", {{"pageState", QVariant::fromValue(&state)}}, box(375, 52));
+    ASSERT_TRUE(root);
+    QSignalSpy toggled(root, SIGNAL(chartToggle(bool)));
+    QSignalSpy more(root, SIGNAL(more()));
+    page().settle();
+    EXPECT_EQ(page().text("spotChange"), "+0.00%");
+    page().tap("chartSwitch");
+    ASSERT_EQ(toggled.count(), 1);
+    EXPECT_TRUE(toggled.first().first().toBool());
+    page().tap("moreButton");
+    EXPECT_EQ(more.count(), 1);
+    page().screenshot(shotName("spot_market_header"));
+}
+
+TEST_P(SpotTradeWidgetScreens, InputFilters)
+{
+    struct Case { int decimals; QString typed; QString kept; };
+    const Case cases[] = {
+        {2, "12.345", "12.34"},  // at most N digits after the point
+        {0, "1.5", "15"},        // no point at all
+        {4, "1a2b.3", "12.3"},   // only digits and the first point
+        {4, "1.2.3", "1.23"},
+        {2, "0012", "12"},       // zeros before the first digit are dropped
+    };
+    for (const Case& c : cases) {
+        PageHarness h;
+        ASSERT_TRUE(h.load(kWidgets + "AmountTradeEt.qml", {{"objectName", "price"}, {"decimals", c.decimals}}, box(200, 40)));
+        h.typeText("priceField", c.typed);
+        EXPECT_EQ(h.text("priceField"), c.kept) << c.typed.toStdString();
+    }
+    // the price takes no 31st character; the amount field has no such limit
+    PageHarness price;
+    ASSERT_TRUE(price.load(kWidgets + "AmountTradeEt.qml", {{"objectName", "price"}}, box(200, 40)));
+    price.typeText("priceField", QString(31, u'1'));
+    EXPECT_EQ(price.text("priceField").size(), 30);
+    QObject* amount = page().load(kWidgets + "ChangeUnitEt.qml",
+                                  {{"objectName", "quantity"}, {"unitName", "BTC"}, {"labelText", "Quantity"}, {"hasError", true}},
+                                  box(200, 40));
+    ASSERT_TRUE(amount);
+    QSignalSpy unitTaps(amount, SIGNAL(unitTap()));
+    page().typeText("quantityField", QString(35, u'2'));
+    EXPECT_EQ(page().text("quantityField").size(), 35);
+    EXPECT_FALSE(page().item("quantityUnitArrow")->isVisible());
+    page().tap("quantityUnit"); // a fixed unit ignores taps
+    EXPECT_EQ(unitTaps.count(), 0);
+    amount->setProperty("unitSwitchable", true);
+    page().settle();
+    page().tap("quantityUnit");
+    EXPECT_EQ(unitTaps.count(), 1);
+    page().screenshot(shotName("spot_change_unit_et"));
+}
+
+TEST_P(SpotTradeWidgetScreens, PriceFieldShowsMarketWhenDisabled)
+{
+    ASSERT_TRUE(page().load(kWidgets + "AmountTradeEt.qml",
+                            {{"objectName", "price"}, {"enabled", false}, {"fixedText", "Market"}, {"labelText", "Price"}},
+                            box(200, 40)));
+    page().settle();
+    EXPECT_EQ(page().text("priceField"), "Market");
+    page().screenshot(shotName("spot_amount_trade_et"));
+}
+
+TEST_P(SpotTradeWidgetScreens, UnitDialogAndGeneralSettings)
+{
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/UnitSelectDialog.qml"),
+                            {{"currentUnit", "USDT"}, {"quoteUnit", "USDT"}, {"baseUnit", "BTC"}}, box(375, 140)));
+    page().settle();
+    EXPECT_FALSE(page().find<QObject>("unitBase")->property("selected").toBool());
+    EXPECT_TRUE(page().find<QObject>("unitQuote")->property("selected").toBool());
+    page().screenshot(shotName("spot_unit_dialog"));
+
+    PageHarness sheet;
+    ASSERT_TRUE(sheet.load(QStringLiteral("qrc:/App/features/trade/futures/widgets/GeneralSettingsSheet.qml"),
+                           {{"isFavourite", true}}, box(375, 330)));
+    sheet.settle();
+    EXPECT_EQ(sheet.findAll("moreEntry4").size(), 1);
+    sheet.screenshot(shotName("spot_general_settings"));
+}
+
+TEST_P(SpotTradeWidgetScreens, AssetTab)
+{
+    SpotTradeAssetState assets;
+    assets.setPairOnly(false);
+    QList<SpotHttpBalance> balances;
+    for (auto [coin, amount] : {std::pair{"btc", "0.5"}, std::pair{"eth", "5"}, std::pair{"btc", "9"}, std::pair{"sol", "120.5"}}) {
+        SpotHttpBalance b;
+        b.json = QJsonObject{{"currency", coin}, {"availableAmount", amount}};
+        balances << b;
+    }
+    assets.setInputs(balances, btc());
+    // the quote coin the user holds none of still has its row; a repeated coin shows once
+    ASSERT_EQ(assets.pairRows().size(), 2);
+    EXPECT_EQ(assets.pairRows()[0].toMap()["amount"].toString(), "0.5");
+    EXPECT_EQ(assets.pairRows()[1].toMap()["amount"].toString(), "--");
+    EXPECT_EQ(assets.otherRows().size(), 2);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradeAsset.qml"),
+                            {{"assets", QVariant::fromValue(&assets)}}, box(375, 320)));
+    page().settle();
+    EXPECT_EQ(page().findAll("otherAssetRow").size(), 2);
+    page().screenshot(shotName("spot_trade_asset"));
+    page().tap("pairOnlyCheck");
+    page().settle();
+    EXPECT_TRUE(assets.pairOnly());
+    EXPECT_EQ(page().findAll("otherAssetRow").size(), 0);
+}
+
+TEST_P(SpotTradeWidgetScreens, NotesListAndPicker)
+{
+    const QVariantList notes{
+        QVariantMap{{"nftId", "VN-1"}, {"amount", "100"}, {"amountText", "100"}, {"name", "VNOTE"}, {"cardName", "VNOTE"}, {"available", true}, {"frozen", false}},
+        QVariantMap{{"nftId", "VN-2"}, {"amount", "1000"}, {"amountText", "1,000"}, {"name", "VNOTE"}, {"cardName", "VNOTE"}, {"available", false}, {"frozen", true}}};
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/NftCouponAsset.qml"),
+                            {{"notes", notes}, {"signedIn", true}}, box(375, 200)));
+    page().settle();
+    EXPECT_EQ(page().findAll("noteRow").size(), 2);
+    EXPECT_FALSE(page().exists("notesEmpty") && page().item("notesEmpty")->isVisible());
+    page().screenshot(shotName("spot_note_list"));
+    // signed out: the header and the empty state, whatever notes were given
+    page().root()->setProperty("signedIn", false);
+    page().settle();
+    EXPECT_EQ(page().findAll("noteRow").size(), 0);
+
+    PageHarness picker;
+    ASSERT_TRUE(picker.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
+                            {{"notes", notes}}, box(375, 220)));
+    picker.settle();
+    EXPECT_EQ(picker.findAll("softnoteItem").size(), 2);
+    picker.screenshot(shotName("spot_note_picker"));
+    PageHarness empty;
+    ASSERT_TRUE(empty.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"), {},
+                           box(375, 320)));
+    ASSERT_TRUE(empty.waitFor([&] { return !empty.root()->property("firstFrame").toBool(); }));
+    EXPECT_TRUE(empty.item("softnoteEmpty")->isVisible());
+
+    PageHarness values;
+    ASSERT_TRUE(values.load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"),
+                            {{"values", QStringList{"100", "500", "1000"}}}, box(160, 108)));
+    values.settle();
+    EXPECT_EQ(values.findAll("faceValue").size(), 3);
+    values.screenshot(shotName("spot_face_values"));
+}
+
+INSTANTIATE_PAGE_THEMES(SpotTradeWidgetScreens);
+
+} // namespace
