@@ -85,7 +85,7 @@ Rectangle {
                     model: [10, 16, 8]
                     delegate: Rectangle {
                         required property int modelData
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: (16 - modelData) / 2
                         width: 3; height: modelData; radius: 1
                         color: chartSwitch.tint
                     }

@@ -213,6 +213,7 @@ void SpotTradeLeftWidgetState::selectOrderType(int type)
 {
     if (_nft)
         return;
+    const int before = _orderType;
     _orderType = type == market ? market : limit;
     _conforms = true;
     _adjusted.reset();
@@ -223,6 +224,8 @@ void SpotTradeLeftWidgetState::selectOrderType(int type)
     _total.clear();
     canBuyOrCanSell();
     Q_EMIT changed();
+    if (before != _orderType)
+        Q_EMIT orderTypeChanged();
 }
 
 void SpotTradeLeftWidgetState::selectUnit(int unitIndex)

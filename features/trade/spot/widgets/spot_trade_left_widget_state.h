@@ -31,7 +31,7 @@ class SpotTradeLeftWidgetState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int side READ side NOTIFY changed)
-    Q_PROPERTY(int orderType READ orderType NOTIFY changed)
+    Q_PROPERTY(int orderType READ orderType NOTIFY orderTypeChanged)
     Q_PROPERTY(int unitIndex READ unitIndex NOTIFY changed)
     Q_PROPERTY(QString priceText READ priceText WRITE editPrice NOTIFY changed)
     Q_PROPERTY(QString quantityText READ quantityText WRITE editQuantity NOTIFY changed)
@@ -164,6 +164,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Apart from changed(): bindings on the type must not re-run on every keystroke.
+    void orderTypeChanged();
     void warn(const QString& text);
     void succeeded(const QString& text);
 

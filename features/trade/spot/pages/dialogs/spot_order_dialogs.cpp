@@ -192,7 +192,7 @@ void SpotScreenDialogState::setValues(const QVariantMap& v)
     _side = v.value(QStringLiteral("side"), -1).toInt();
     _orderType = v.value(QStringLiteral("orderType"), -1).toInt();
     _status = v.value(QStringLiteral("orderStatus")).toString();
-    const auto [s, e] = getSubtractDay(30);
+    const auto [s, e] = subtractDayMsecs(30);
     _start = v.value(QStringLiteral("startTime"), s).toLongLong();
     _end = v.value(QStringLiteral("endTime"), e).toLongLong();
     setLastDayState();
@@ -225,7 +225,7 @@ QString SpotScreenDialogState::endText() const
 
 void SpotScreenDialogState::setLastDays(int days)
 {
-    std::tie(_start, _end) = getSubtractDay(days);
+    std::tie(_start, _end) = subtractDayMsecs(days);
     setLastDayState();
 }
 
@@ -256,7 +256,7 @@ void SpotScreenDialogState::reset()
 void SpotScreenDialogState::setLastDayState()
 {
     auto is = [this](int n) {
-        const auto [s, e] = getSubtractDay(n);
+        const auto [s, e] = subtractDayMsecs(n);
         return _start == s && _end == e;
     };
     _last7 = is(7), _last30 = is(30), _last90 = is(90);

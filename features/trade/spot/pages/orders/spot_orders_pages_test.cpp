@@ -219,6 +219,9 @@ TEST_P(SpotOrdersScreens, TradePagePlacesSeesModifiesCancelsAndTheBalanceIsBack)
     EXPECT_EQ(page().text("spotPositionTabText"), "Orders(0)");
 
     const QString price = below("btc_usdt", 2);
+    // The first ticker prefills the price: clear it as a user would before typing.
+    state->form()->editPrice(QString());
+    page().settle();
     page().typeText("priceField", price);
     page().typeText("quantityField", "0.01");
     page().tap("submitButton");

@@ -131,8 +131,9 @@ std::optional<QString> sideKey(int side)
     return std::nullopt;
 }
 
-std::pair<qint64, qint64> getSubtractDay(int days)
+std::pair<qint64, qint64> subtractDayMsecs(int days)
 {
+    // Wall-clock days: the server stamps orders with real time.
     const QDate today = QDate::currentDate();
     const QDateTime start(today.addDays(-(days - 1)), QTime(0, 0));
     const QDateTime end(today, QTime(23, 59, 59, 999));
@@ -347,7 +348,7 @@ public:
 SpotHistoryListState::SpotHistoryListState(int tabIndex, QObject* parent) : QObject(parent), _tabIndex(tabIndex)
 {
     bindModel(_model, &_rows);
-    std::tie(_start, _end) = getSubtractDay(30);
+    std::tie(_start, _end) = subtractDayMsecs(30);
     connect(&_refresh, &RefreshController::refreshRequested, this, [this] { _getData(true); });
     connect(&_refresh, &RefreshController::loadRequested, this, [this] { _getData(false); });
 }

@@ -301,4 +301,4 @@ private:
 };
 
 /// Start of the local day n-1 days ago and the end of today, in ms since the epoch.
-std::pair<qint64, qint64> getSubtractDay(int days);
+std::pair<qint64, qint64> subtractDayMsecs(int days);

@@ -138,12 +138,12 @@ TEST(ScreenControllerTest, OnlyTheTabThatAskedOpensItsSheet)
 TEST(SpotScreenDialogTest, PresetsResetAndCustomRanges)
 {
     SpotScreenDialogState sheet;
-    const auto [s30, e30] = getSubtractDay(30);
+    const auto [s30, e30] = subtractDayMsecs(30);
     sheet.setValues({{"screenType", "all"}, {"symbol", "btc_usdt"}, {"side", 1}, {"orderType", 0},
                      {"orderStatus", "FILLED"}, {"startTime", s30}, {"endTime", e30}});
     EXPECT_TRUE(sheet.isLast30());
     EXPECT_FALSE(sheet.isLast7());
-    const auto [s7, e7] = getSubtractDay(7);
+    const auto [s7, e7] = subtractDayMsecs(7);
     sheet.setRange(s7, e7);
     EXPECT_TRUE(sheet.isLast7());
     sheet.setRange(s7 - 1, e7);
