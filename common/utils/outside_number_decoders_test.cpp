@@ -6,6 +6,7 @@
 #include "features/home/models/open_screen_list_item.h"
 #include "features/trade/common/models/depth_models.h"
 #include "features/trade/common/models/spot_symbol.h"
+#include "features/trade/market/models/market_rows.h"
 #include "features/trade/market/seckill/seckill_activity_model.h"
 
 #include <QJsonArray>
@@ -53,6 +54,9 @@ TEST(OutsideNumberDecoders, NumbersNoIntegerHoldsReadAsAbsent)
         EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{"plates", QJsonArray{x}}}), RecordParseError);
         EXPECT_THROW(record::integer(QJsonObject{{"k", x}}, "k"), RecordParseError);
 
+        EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", x}}).id, 0);
+        EXPECT_FALSE(truncatedInt64(c.value));
+
         const SeckillActivityModel seckill =
             SeckillActivityModel::fromJson(QJsonObject{{"sessionId", x}, {"sessionNo", x}, {"status", x}, {"nowTime", x}});
         EXPECT_EQ(seckill.sessionId, QString());
@@ -67,6 +71,9 @@ TEST(OutsideNumberDecoders, InRangeNumbersStillRead)
     EXPECT_EQ(OpenScreenListItem::fromJson(QJsonObject{{"id", 42.0}, {"priority", 2.9}}).priority, 2);
     EXPECT_FALSE(OpenScreenListItem::fromJson(QJsonObject{{"id", 3e9}}).id); // beyond int
     EXPECT_EQ(OpenScreenListItem::fromJson(QJsonObject{{"id", -7.0}}).id, -7);
+    EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", "1e300"}}).id, 0);
+    EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", 12.9}}).id, 12);
+    EXPECT_EQ(truncatedInt64(-2.5), -2);
 
     const SpotSymbol symbol = SpotSymbol::fromJson(QJsonObject{{"id", 9007199254740992.0}, {"plates", QJsonArray{1.0, -2.0}}});
     EXPECT_EQ(symbol.id, 9007199254740992LL);

@@ -1,5 +1,7 @@
 #include "features/account/service/passkey_service.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "app/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
@@ -28,7 +30,7 @@ std::optional<QString> optText(const QJsonObject& o, const char* key)
 std::optional<qint64> optInt(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<qint64>(static_cast<qint64>(v.toDouble())) : std::nullopt;
+    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
 }
 
 } // namespace
