@@ -3,6 +3,7 @@
 // 18 fraction digits, the two precisions amounts usually come in.
 #include "platform/decimal/decimal.h"
 
+#include <QString>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -163,5 +164,27 @@ void BM_ParseLongZeroRun(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParseLongZeroRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_FormatLongZeroRun(benchmark::State& state)
+{
+    const Decimal d = *Decimal::parse(zerosText(state.range(0)));
+    for (auto _ : state) {
+        QString s = d.toPlainString(false);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_FormatLongZeroRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The plain reference for the three above: widening the same text to UTF-16, which no display of
+// it can avoid. Linear work stays within a small factor of it at every length.
+void BM_WidenTextReference(benchmark::State& state)
+{
+    const std::string text = zerosText(state.range(0));
+    for (auto _ : state) {
+        QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_WidenTextReference)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -123,6 +123,9 @@ ApiClient& ApiClient::instance()
 
 void ApiClient::resetForTest()
 {
+    // Requests still awaited end as cancelled first, so the coroutines awaiting them finish.
+    if (ApiClient* client = slot())
+        client->_dio->abortAll();
     delete std::exchange(slot(), nullptr);
 }
 

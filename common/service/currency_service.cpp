@@ -7,12 +7,19 @@
 #include "features/home/cache/home_cache.h"
 
 #include <coroutine>
+#include <stdexcept>
 #include <QJsonArray>
 
 class CurrencyRefresh : public QObject
 {
 public:
     using QObject::QObject;
+    ~CurrencyRefresh() override
+    {
+        // Going unfinished (its service went first): the waiters end with an error, not never.
+        if (!done)
+            finish(std::make_exception_ptr(std::runtime_error("rate refresh cancelled")));
+    }
     bool done = false;
     std::exception_ptr error;
     std::vector<std::coroutine_handle<>> waiters;

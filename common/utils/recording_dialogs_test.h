@@ -27,7 +27,21 @@ public:
     };
 
     RecordingDialogs() { setOkDialogPresenter(this); }
-    ~RecordingDialogs() override { setOkDialogPresenter(nullptr); }
+    ~RecordingDialogs() override
+    {
+        setOkDialogPresenter(nullptr);
+        // Dialogs a test leaves open close now, so the calls awaiting them end.
+        bool closed = false;
+        for (auto& s : shown) {
+            if (s->open) {
+                s->open = false;
+                Q_EMIT s->closer->closed();
+                closed = true;
+            }
+        }
+        if (closed)
+            QCoreApplication::processEvents();
+    }
 
     QCoro::Task<> present(const QObject*, OkDialogOptions options) override
     {

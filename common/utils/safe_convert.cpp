@@ -89,6 +89,10 @@ std::optional<qint64> exactInt64(double value)
     return i;
 }
 
+std::optional<qint64> truncatedInt64(double value)
+{
+    return exactInt64(std::trunc(value));
+}
 
 QString toString(const QJsonValue& value)
 {

@@ -16,6 +16,9 @@ qint64 toInt(const QJsonValue& value);
 /// The whole number a real holds exactly, when it fits 64 bits; nothing for fractions, NaN,
 /// infinities and anything out of range (converting those is undefined behaviour).
 std::optional<qint64> exactInt64(double value);
+/// The whole part of a real (cut toward zero) when it fits 64 bits; nothing for NaN, infinities
+/// and anything out of range.
+std::optional<qint64> truncatedInt64(double value);
 /// Real or integer: its value; bool: 1/0; text: parsed as a real, else 0.
 double toDouble(const QJsonValue& value);
 /// bool: itself; number: not 0; text: "1" or "true" in any case; anything else false.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 Clock* g_override = nullptr;
@@ -44,11 +45,41 @@ QCoro::Task<> Clock::delay(qint64 ms)
     {
         Clock* clock;
         qint64 ms;
+        bool dropped = false;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { clock->singleShot(std::max<qint64>(ms, 0), [h]() { h.resume(); }); }
-        void await_resume() const noexcept {}
+        void await_suspend(std::coroutine_handle<> h)
+        {
+            // A clock that goes with the timer pending drops it unrun: the waiter then ends with
+            // an exception instead of staying suspended for good (its frames would never be freed).
+            struct Waiter
+            {
+                std::coroutine_handle<> h;
+                bool* dropped = nullptr;
+                bool fired = false;
+                ~Waiter()
+                {
+                    if (!fired && dropped) {
+                        *dropped = true;
+                        h.resume();
+                    }
+                }
+            };
+            auto waiter = std::make_shared<Waiter>();
+            waiter->h = h;
+            waiter->dropped = &dropped;
+            clock->singleShot(std::max<qint64>(ms, 0), [waiter]() {
+                waiter->fired = true;
+                waiter->h.resume();
+            });
+        }
+        void await_resume() const
+        {
+            if (dropped)
+                throw ClockGone();
+        }
     };
-    co_await Awaiter{this, ms};
+    Awaiter awaiter{this, ms};
+    co_await awaiter;
 }
 
 // ---- SystemClock -----------------------------------------------------------------------------
@@ -177,6 +208,15 @@ void SystemClock::afterNextFrame(std::function<void()> fn, QObject* context)
 // ---- VirtualClock ----------------------------------------------------------------------------
 
 VirtualClock::VirtualClock(QDateTime start) : _startMs(start.toMSecsSinceEpoch()) {}
+
+VirtualClock::~VirtualClock()
+{
+    // Dropping a pending delay resumes its waiter, which may touch this clock: empty it first.
+    auto timers = std::exchange(_timers, {});
+    auto frames = std::exchange(_frameQueue, {});
+    timers.clear();
+    frames.clear();
+}
 
 QDateTime VirtualClock::now() const
 {

@@ -5,10 +5,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QCoro/QCoroTask>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+/// A delay whose clock was destroyed before it ended (a test's virtual clock going at its end).
+class ClockGone : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "the clock went before the delay ended"; }
+};
 
 class Clock
 {
@@ -32,7 +40,7 @@ public:
     /// Runs fn after the next rendered frame (or the next event-loop turn when no window renders).
     virtual void afterNextFrame(std::function<void()> fn, QObject* context = nullptr) = 0;
 
-    /// co_await Clock::instance().delay(500);
+    /// co_await Clock::instance().delay(500); throws ClockGone when the clock is destroyed first.
     QCoro::Task<> delay(qint64 ms);
 
     static Clock& instance();
@@ -104,6 +112,7 @@ class VirtualClock : public Clock
 {
 public:
     explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    ~VirtualClock() override;
     QDateTime now() const override;
     qint64 elapsedMs() const override { return _elapsed; }
     TimerId singleShot(qint64 ms, std::function<void()> fn, QObject* context = nullptr) override;

@@ -172,6 +172,29 @@ TEST_F(VirtualClockTest, CoAwaitDelayResumesOnlyWhenVirtualTimeReachesIt)
     EXPECT_TRUE(task.isReady());
 }
 
+// A clock destroyed under a pending delay ends its waiter with ClockGone: left suspended, the
+// coroutine's frames would never be freed (the leak check of the test build catches that).
+TEST(VirtualClockGoneTest, PendingDelayEndsWithClockGoneWhenItsClockIsDestroyed)
+{
+    std::string outcome = "waiting";
+    {
+        VirtualClock clock;
+        Clock::setInstance(&clock);
+        [](std::string& out) -> QCoro::Task<> {
+            try {
+                co_await Clock::instance().delay(1000);
+                out = "elapsed";
+            } catch (const ClockGone&) {
+                out = "clock gone";
+            }
+        }(outcome);
+        clock.advance(999);
+        EXPECT_EQ(outcome, "waiting");
+        Clock::setInstance(nullptr);
+    }
+    EXPECT_EQ(outcome, "clock gone");
+}
+
 TEST_F(VirtualClockTest, AfterNextFrameRunsOnTheNextFrameOnly)
 {
     auto* gone = new QObject();

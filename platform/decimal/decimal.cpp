@@ -9,6 +9,7 @@
 #include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -16,8 +17,11 @@
 namespace {
 
 using Int = Decimal::Int;
-using Limb = boost::multiprecision::limb_type;
-static_assert(sizeof(Limb) == sizeof(std::uint64_t), "the single-limb fast paths assume 64-bit limbs");
+using Limbs = DecimalLimbs;
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr unsigned kLimbDigits = 19;
+constexpr std::uint64_t kBase = 10'000'000'000'000'000'000ULL;
 
 constexpr std::array<std::uint64_t, 20> kPow10u64 = [] {
     std::array<std::uint64_t, 20> p{};
@@ -27,52 +31,351 @@ constexpr std::array<std::uint64_t, 20> kPow10u64 = [] {
     return p;
 }();
 
-// Powers of ten up to this size are built once; beyond it they are computed on demand.
-constexpr unsigned kCachedPowers = 128;
-
-const Int& cachedPow10(unsigned n)
+// n / d and n % d for n < d × 2^64, i.e. whenever the quotient fits in one word.
+inline std::uint64_t divWide(Uint128 n, std::uint64_t d, std::uint64_t& rem) noexcept
 {
-    static const std::array<Int, kCachedPowers> table = [] {
-        std::array<Int, kCachedPowers> t;
-        t[0] = 1;
-        for (unsigned i = 1; i < kCachedPowers; ++i)
-            t[i] = t[i - 1] * 10u;
-        return t;
-    }();
-    return table[n];
+#if defined(__x86_64__)
+    std::uint64_t q;
+    std::uint64_t r;
+    asm("divq %4" : "=a"(q), "=d"(r) : "a"(static_cast<std::uint64_t>(n)), "d"(static_cast<std::uint64_t>(n >> 64)), "r"(d));
+    rem = r;
+    return q;
+#else
+    rem = static_cast<std::uint64_t>(n % d);
+    return static_cast<std::uint64_t>(n / d);
+#endif
 }
 
-Int pow10(unsigned n)
+void trim(Limbs& a) noexcept
 {
-    return n < kCachedPowers ? cachedPow10(n) : Int(boost::multiprecision::pow(Int(10), n));
+    while (!a.empty() && a.back() == 0)
+        a.pop_back();
 }
 
-void mulPow10(Int& x, unsigned n)
+// Digits of a limb (1 for zero): log10 estimated from the bit length, then corrected.
+int decimalDigits(std::uint64_t x) noexcept
 {
-    if (n == 0 || x.is_zero())
+    const int t = ((64 - std::countl_zero(x | 1)) * 1233) >> 12;
+    return std::max(1, t + 1 - (x < kPow10u64[t] ? 1 : 0));
+}
+
+// Digits of a magnitude (1 for zero).
+std::size_t digitCount(const Limbs& a) noexcept
+{
+    if (a.empty())
+        return 1;
+    return (a.size() - 1) * kLimbDigits + static_cast<std::size_t>(decimalDigits(a.back()));
+}
+
+int compareMagnitudes(const Limbs& a, const Limbs& b) noexcept
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+// a += b
+void addMagnitude(Limbs& a, const Limbs& b)
+{
+    if (a.size() < b.size())
+        a.resize(b.size(), 0);
+    std::uint64_t carry = 0;
+    std::size_t i = 0;
+    for (; i < b.size(); ++i) {
+        const std::uint64_t s = a[i] + carry; // at most kBase: no overflow
+        if (s >= kBase - b[i]) {
+            a[i] = s - (kBase - b[i]);
+            carry = 1;
+        } else {
+            a[i] = s + b[i];
+            carry = 0;
+        }
+    }
+    for (; carry != 0 && i < a.size(); ++i) {
+        if (++a[i] == kBase)
+            a[i] = 0;
+        else
+            carry = 0;
+    }
+    if (carry != 0)
+        a.push_back(carry);
+}
+
+// a -= b, where a >= b
+void subtractMagnitude(Limbs& a, const Limbs& b) noexcept
+{
+    std::uint64_t borrow = 0;
+    std::size_t i = 0;
+    for (; i < b.size(); ++i) {
+        const std::uint64_t sub = b[i] + borrow; // at most kBase
+        if (a[i] >= sub) {
+            a[i] -= sub;
+            borrow = 0;
+        } else {
+            a[i] = a[i] + (kBase - sub);
+            borrow = 1;
+        }
+    }
+    for (; borrow != 0 && i < a.size(); ++i) {
+        if (a[i] == 0) {
+            a[i] = kBase - 1;
+        } else {
+            --a[i];
+            borrow = 0;
+        }
+    }
+    trim(a);
+}
+
+// a = b - a, where b > a
+void subtractFromMagnitude(Limbs& a, const Limbs& b)
+{
+    a.resize(b.size(), 0);
+    std::uint64_t borrow = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const std::uint64_t sub = a[i] + borrow;
+        if (b[i] >= sub) {
+            a[i] = b[i] - sub;
+            borrow = 0;
+        } else {
+            a[i] = b[i] + (kBase - sub);
+            borrow = 1;
+        }
+    }
+    trim(a);
+}
+
+void incrementMagnitude(Limbs& a)
+{
+    for (auto& limb : a) {
+        if (++limb < kBase)
+            return;
+        limb = 0;
+    }
+    a.push_back(1);
+}
+
+// a × m for m < 10^19.
+void multiplySmall(Limbs& a, std::uint64_t m)
+{
+    std::uint64_t carry = 0;
+    for (auto& limb : a) {
+        std::uint64_t low;
+        carry = divWide(Uint128(limb) * m + carry, kBase, low);
+        limb = low;
+    }
+    if (carry != 0)
+        a.push_back(carry);
+}
+
+// a × 10^n: whole limbs are inserted below, the rest is one small multiplication.
+void shiftLeftDigits(Limbs& a, std::size_t n)
+{
+    if (a.empty() || n == 0)
         return;
-    if (n < kPow10u64.size())
-        x *= kPow10u64[n];
-    else if (n < kCachedPowers)
-        x *= cachedPow10(n);
-    else
-        x *= pow10(n);
+    const std::size_t limbs = n / kLimbDigits;
+    const unsigned rest = static_cast<unsigned>(n % kLimbDigits);
+    if (rest != 0)
+        multiplySmall(a, kPow10u64[rest]);
+    if (limbs != 0)
+        a.prependZeros(limbs);
 }
 
-__extension__ typedef unsigned __int128 Uint128;
-
-bool fitsOneLimb(const Int& x) noexcept { return x.backend().size() == 1; }
-bool fitsTwoLimbs(const Int& x) noexcept { return x.backend().size() <= 2; }
-// Magnitude of a value that fits in one limb.
-std::uint64_t smallMagnitude(const Int& x) noexcept { return x.backend().limbs()[0]; }
-// Magnitude of a value that fits in two limbs.
-Uint128 magnitude128(const Int& x) noexcept
+// The digit at position k (0 = units of the unscaled value).
+unsigned digitAt(const Limbs& a, std::size_t k) noexcept
 {
-    const auto& b = x.backend();
-    Uint128 m = b.limbs()[0];
-    if (b.size() == 2)
-        m |= Uint128(b.limbs()[1]) << 64;
+    const std::size_t limb = k / kLimbDigits;
+    if (limb >= a.size())
+        return 0;
+    return static_cast<unsigned>((a[limb] / kPow10u64[k % kLimbDigits]) % 10);
+}
+
+// Whether any of the digits below position k is non-zero.
+bool anyDigitBelow(const Limbs& a, std::size_t k) noexcept
+{
+    const std::size_t limb = k / kLimbDigits;
+    for (std::size_t i = 0; i < std::min(limb, a.size()); ++i) {
+        if (a[i] != 0)
+            return true;
+    }
+    return limb < a.size() && a[limb] % kPow10u64[k % kLimbDigits] != 0;
+}
+
+// a / 10^n, truncated: whole limbs are dropped, the rest is one small division.
+void shiftRightDigits(Limbs& a, std::size_t n)
+{
+    const std::size_t limbs = n / kLimbDigits;
+    if (limbs >= a.size()) {
+        a.clear();
+        return;
+    }
+    if (limbs != 0)
+        a.dropFront(limbs);
+    const unsigned rest = static_cast<unsigned>(n % kLimbDigits);
+    if (rest != 0) {
+        const std::uint64_t d = kPow10u64[rest];
+        std::uint64_t rem = 0;
+        for (std::size_t i = a.size(); i-- > 0;)
+            a[i] = divWide(Uint128(rem) * kBase + a[i], d, rem);
+        trim(a);
+    }
+}
+
+// Trailing zero digits of a non-zero magnitude.
+std::size_t trailingZeroDigits(const Limbs& a) noexcept
+{
+    std::size_t i = 0;
+    while (a[i] == 0)
+        ++i;
+    std::size_t zeros = i * kLimbDigits;
+    std::uint64_t x = a[i];
+    while (x % 10 == 0) {
+        x /= 10;
+        ++zeros;
+    }
+    return zeros;
+}
+
+Limbs multiplyMagnitudes(const Limbs& a, const Limbs& b)
+{
+    Limbs r;
+    if (a.empty() || b.empty())
+        return r;
+    r.resize(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t carry = 0;
+        const std::uint64_t ai = a[i];
+        if (ai == 0)
+            continue;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            // (B-1)² + 2(B-1) < B², so the quotient below fits in a word.
+            std::uint64_t low;
+            carry = divWide(Uint128(ai) * b[j] + r[i + j] + carry, kBase, low);
+            r[i + j] = low;
+        }
+        r[i + b.size()] = carry;
+    }
+    trim(r);
+    return r;
+}
+
+// q = a / d, returning the remainder; 0 < d < 10^19.
+std::uint64_t divideBySmall(const Limbs& a, std::uint64_t d, Limbs& q)
+{
+    q.resize(a.size());
+    std::uint64_t rem = 0;
+    for (std::size_t i = a.size(); i-- > 0;)
+        q[i] = divWide(Uint128(rem) * kBase + a[i], d, rem);
+    trim(q);
+    return rem;
+}
+
+// Long division (the classic schoolbook algorithm, here in base 10^19): q = u / v, r = u % v.
+void divideMagnitudes(const Limbs& u, const Limbs& v, Limbs& q, Limbs& r)
+{
+    if (compareMagnitudes(u, v) < 0) {
+        q.clear();
+        r = u;
+        return;
+    }
+    if (v.size() == 1) {
+        const std::uint64_t rem = divideBySmall(u, v[0], q);
+        r.clear();
+        if (rem != 0)
+            r.push_back(rem);
+        return;
+    }
+    // Scale both so the divisor's top limb is at least half the base: then the estimate from the
+    // top two limbs is at most two too high.
+    const std::uint64_t f = kBase / (v.back() + 1);
+    Limbs un = u;
+    Limbs vn = v;
+    if (f > 1) {
+        multiplySmall(un, f);
+        multiplySmall(vn, f);
+    }
+    const std::size_t n = vn.size();
+    un.resize(u.size() + 1, 0);
+    const std::size_t m = u.size() - n;
+    q.assign(m + 1, 0);
+    const std::uint64_t vTop = vn[n - 1];
+    const std::uint64_t vNext = vn[n - 2];
+    for (std::size_t j = m + 1; j-- > 0;) {
+        const Uint128 top = Uint128(un[j + n]) * kBase + un[j + n - 1];
+        Uint128 qhat = top / vTop;
+        Uint128 rhat = top % vTop;
+        while (qhat >= kBase || qhat * vNext > rhat * kBase + un[j + n - 2]) {
+            --qhat;
+            rhat += vTop;
+            if (rhat >= kBase)
+                break;
+        }
+        // un[j .. j+n] -= qhat × vn
+        std::uint64_t carry = 0;
+        std::uint64_t borrow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint64_t low;
+            carry = divWide(qhat * vn[i] + carry, kBase, low);
+            const std::uint64_t sub = low + borrow; // at most kBase
+            if (un[i + j] >= sub) {
+                un[i + j] -= sub;
+                borrow = 0;
+            } else {
+                un[i + j] = un[i + j] + (kBase - sub);
+                borrow = 1;
+            }
+        }
+        const std::uint64_t sub = carry + borrow;
+        std::uint64_t digit = static_cast<std::uint64_t>(qhat);
+        if (un[j + n] >= sub) {
+            un[j + n] -= sub;
+        } else {
+            // One too many: add the divisor back; the carry out cancels the borrow.
+            un[j + n] = un[j + n] + (kBase - sub);
+            --digit;
+            std::uint64_t c = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t s = un[i + j] + c;
+                if (s >= kBase - vn[i]) {
+                    un[i + j] = s - (kBase - vn[i]);
+                    c = 1;
+                } else {
+                    un[i + j] = s + vn[i];
+                    c = 0;
+                }
+            }
+            un[j + n] = (un[j + n] + c) % kBase;
+        }
+        q[j] = digit;
+    }
+    trim(q);
+    un.resize(n);
+    trim(un);
+    if (f > 1)
+        divideBySmall(un, f, r);
+    else
+        r = std::move(un);
+}
+
+bool isWide(const Limbs& a) noexcept { return a.size() <= 2; }
+Uint128 toWide(const Limbs& a) noexcept
+{
+    Uint128 m = a.empty() ? 0 : a[0];
+    if (a.size() == 2)
+        m += Uint128(a[1]) * kBase;
     return m;
+}
+void assignWide(Limbs& a, Uint128 m)
+{
+    a.clear();
+    while (m != 0) {
+        a.push_back(static_cast<std::uint64_t>(m % kBase));
+        m /= kBase;
+    }
 }
 
 int checkedScale(long long scale)
@@ -98,96 +401,94 @@ bool roundsAway(Decimal::Rounding mode, bool negative, int halfCmp, bool quotien
     return false;
 }
 
-// Machine-word division for values that fit: most amounts have at most 38 digits.
-template <typename U>
-Int divideRoundedSmall(U n, U d, bool negative, Decimal::Rounding mode)
+// |num| / |den| rounded as asked; negative is the sign of the exact quotient.
+Limbs divideRounded(const Limbs& num, const Limbs& den, bool negative, Decimal::Rounding mode)
 {
-    U q = n / d;
-    const U r = n % d;
-    if (r != 0) {
-        const U rest = d - r;
-        const int halfCmp = r < rest ? -1 : r > rest ? 1 : 0;
-        if (roundsAway(mode, negative, halfCmp, q & 1))
-            ++q; // r != 0 means d >= 2, so q <= n / 2 has room
-    }
-    Int result(q);
-    if (negative)
-        result.backend().negate();
-    return result;
-}
-
-// q = num / den rounded as asked; den must be positive.
-Int divideRounded(const Int& num, const Int& den, Decimal::Rounding mode)
-{
-    if (fitsOneLimb(num) && fitsOneLimb(den))
-        return divideRoundedSmall(smallMagnitude(num), smallMagnitude(den), num.sign() < 0, mode);
-    if (fitsTwoLimbs(num) && fitsTwoLimbs(den))
-        return divideRoundedSmall(magnitude128(num), magnitude128(den), num.sign() < 0, mode);
-    Int q, r;
-    boost::multiprecision::divide_qr(num, den, q, r);
-    if (!r.is_zero()) {
-        const bool negative = r.sign() < 0;
-        Int twice = boost::multiprecision::abs(r);
-        twice <<= 1;
-        const int c = twice.compare(den);
-        const int halfCmp = c < 0 ? -1 : c > 0 ? 1 : 0;
-        const bool odd = !q.is_zero() && (q.backend().limbs()[0] & 1u);
-        if (roundsAway(mode, negative, halfCmp, odd)) {
-            if (negative)
-                q -= 1u;
-            else
-                q += 1u;
+    Limbs q;
+    if (isWide(num) && isWide(den)) {
+        // Machine-word division for values that fit: most amounts have at most 38 digits.
+        const Uint128 n = toWide(num);
+        const Uint128 d = toWide(den);
+        Uint128 qw = n / d;
+        const Uint128 r = n % d;
+        if (r != 0) {
+            const Uint128 rest = d - r;
+            const int halfCmp = r < rest ? -1 : r > rest ? 1 : 0;
+            if (roundsAway(mode, negative, halfCmp, qw & 1))
+                ++qw; // r != 0 means d >= 2, so qw <= n / 2 has room
         }
+        assignWide(q, qw);
+        return q;
+    }
+    Limbs r;
+    divideMagnitudes(num, den, q, r);
+    if (!r.empty()) {
+        Limbs twice = r;
+        addMagnitude(twice, r);
+        const int halfCmp = compareMagnitudes(twice, den);
+        const bool odd = !q.empty() && (q[0] & 1u); // the base is even
+        if (roundsAway(mode, negative, halfCmp, odd))
+            incrementMagnitude(q);
     }
     return q;
+}
+
+// Cuts `drop` digits off a magnitude, rounding as asked; negative is the value's sign.
+void dropDigitsRounded(Limbs& a, std::size_t drop, bool negative, Decimal::Rounding mode)
+{
+    if (drop == 0 || a.empty())
+        return;
+    const unsigned first = digitAt(a, drop - 1);
+    const bool rest = anyDigitBelow(a, drop - 1);
+    shiftRightDigits(a, drop);
+    if (first == 0 && !rest)
+        return;
+    const int halfCmp = first < 5 ? -1 : first > 5 ? 1 : rest ? 1 : 0;
+    const bool odd = !a.empty() && (a[0] & 1u);
+    if (roundsAway(mode, negative, halfCmp, odd))
+        incrementMagnitude(a);
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 bool isSpace(char16_t c) { return QChar(c).isSpace(); }
 
+struct Parsed
+{
+    Limbs limbs;
+    bool negative = false;
+    int scale = 0;
+};
+
 template <typename Ch>
-std::optional<Decimal> parseChars(const Ch* p, const Ch* end)
+std::optional<Parsed> parseChars(const Ch* p, const Ch* end)
 {
     while (p < end && isSpace(*p))
         ++p;
     while (end > p && isSpace(end[-1]))
         --end;
 
-    bool negative = false;
+    Parsed out;
     if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
+        out.negative = *p == '-';
         ++p;
     }
 
-    // Digits are gathered 19 at a time in a machine word; the big integer sees one step per chunk.
-    Int unscaled;
-    std::uint64_t chunk = 0;
-    std::size_t chunkDigits = 0;
-    const auto flush = [&] {
-        if (chunkDigits == 0)
-            return;
-        if (unscaled.is_zero()) {
-            unscaled = chunk;
-        } else {
-            unscaled *= kPow10u64[chunkDigits];
-            unscaled += chunk;
-        }
-        chunk = 0;
-        chunkDigits = 0;
-    };
-
-    long long digits = 0;
-    long long fractionDigits = 0;
+    const Ch* const mantissa = p;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    std::size_t leadingZeros = 0; // zeros before the first non-zero digit
     bool seenPoint = false;
+    bool seenNonZero = false;
     for (; p < end; ++p) {
         const Ch c = *p;
         if (c >= '0' && c <= '9') {
-            chunk = chunk * 10 + static_cast<unsigned>(c - '0');
-            if (++chunkDigits == 19)
-                flush();
             ++digits;
             if (seenPoint)
                 ++fractionDigits;
+            if (c != '0')
+                seenNonZero = true;
+            else if (!seenNonZero)
+                ++leadingZeros;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else {
@@ -196,7 +497,7 @@ std::optional<Decimal> parseChars(const Ch* p, const Ch* end)
     }
     if (digits == 0)
         return std::nullopt;
-    flush();
+    const Ch* const mantissaEnd = p;
 
     long long exponent = 0;
     if (p < end) {
@@ -221,36 +522,83 @@ std::optional<Decimal> parseChars(const Ch* p, const Ch* end)
             exponent = -exponent;
     }
 
-    long long scale = fractionDigits - exponent;
+    if (fractionDigits > static_cast<std::size_t>(INT_MAX) + Decimal::kMaxExponent)
+        return std::nullopt;
+    long long scale = static_cast<long long>(fractionDigits) - exponent;
     if (scale > INT_MAX)
         return std::nullopt;
+
+    // The significant digits, 19 to a limb, filled from the most significant limb down.
+    const std::size_t significant = digits - leadingZeros;
+    if (significant > 0) {
+        out.limbs.resize((significant + kLimbDigits - 1) / kLimbDigits);
+        std::size_t index = out.limbs.size();
+        std::size_t inLimb = significant % kLimbDigits;
+        if (inLimb == 0)
+            inLimb = kLimbDigits;
+        std::uint64_t limb = 0;
+        std::size_t skip = leadingZeros;
+        for (const Ch* q = mantissa; q < mantissaEnd; ++q) {
+            if (*q == '.')
+                continue;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            limb = limb * 10 + static_cast<unsigned>(*q - '0');
+            if (--inLimb == 0) {
+                out.limbs[--index] = limb;
+                limb = 0;
+                inLimb = kLimbDigits;
+            }
+        }
+        trim(out.limbs); // a limb of zeros on top cannot happen, but stay safe
+    }
     if (scale < 0) {
-        mulPow10(unscaled, static_cast<unsigned>(-scale));
+        shiftLeftDigits(out.limbs, static_cast<std::size_t>(-scale));
         scale = 0;
     }
-    if (negative)
-        unscaled.backend().negate(); // a no-op on zero, so "-0" is plain zero
-    return Decimal::fromUnscaled(std::move(unscaled), static_cast<int>(scale));
+    out.negative = out.negative && !out.limbs.empty(); // "-0" is plain zero
+    out.scale = static_cast<int>(scale);
+    return out;
+}
+
+// Writes the digits of a non-empty magnitude; out must hold digitCount(a) characters.
+void writeDigits(const Limbs& a, char* out)
+{
+    const auto head = std::to_chars(out, out + decimalDigits(a.back()), a.back());
+    char* p = head.ptr;
+    for (std::size_t i = a.size() - 1; i-- > 0;) {
+        std::uint64_t limb = a[i];
+        for (int k = kLimbDigits - 1; k >= 0; --k) {
+            p[k] = static_cast<char>('0' + limb % 10);
+            limb /= 10;
+        }
+        p += kLimbDigits;
+    }
 }
 
 // Sign, whole digits, point and fraction digits of a value, never with an exponent.
 class PlainText
 {
 public:
-    PlainText(const Int& unscaled, int scale, bool strip)
-        : _negative(unscaled.sign() < 0), _scale(static_cast<std::size_t>(scale))
+    PlainText(const Limbs& limbs, bool negative, int scale, bool strip)
+        : _negative(negative), _scale(static_cast<std::size_t>(scale))
     {
-        if (fitsTwoLimbs(unscaled)) {
-            _mag = digits128(magnitude128(unscaled));
-        } else {
-            _big = unscaled.str();
-            _mag = _big;
-            if (_mag.front() == '-')
-                _mag.remove_prefix(1);
+        const std::size_t n = digitCount(limbs);
+        char* out = _buf;
+        if (n > sizeof _buf) {
+            _big.resize(n);
+            out = _big.data();
         }
+        if (limbs.empty())
+            out[0] = '0';
+        else
+            writeDigits(limbs, out);
+        _mag = std::string_view(out, n);
         _fraction = _scale;
         if (strip) {
-            if (unscaled.is_zero()) {
+            if (limbs.empty()) {
                 _fraction = 0;
             } else {
                 // Trailing fraction zeros are the last digits of the magnitude.
@@ -291,28 +639,7 @@ public:
     }
 
 private:
-    // Up to 39 digits, written from the right in 19-digit pieces.
-    std::string_view digits128(Uint128 m)
-    {
-        char* end = _buf + sizeof _buf;
-        char* p = end;
-        while (m > std::numeric_limits<std::uint64_t>::max()) {
-            std::uint64_t piece = static_cast<std::uint64_t>(m % kPow10u64[19]);
-            m /= kPow10u64[19];
-            for (int i = 0; i < 19; ++i) {
-                *--p = static_cast<char>('0' + piece % 10);
-                piece /= 10;
-            }
-        }
-        char head[20];
-        const auto res = std::to_chars(head, head + sizeof head, static_cast<std::uint64_t>(m));
-        const std::size_t n = static_cast<std::size_t>(res.ptr - head);
-        p -= n;
-        std::copy(head, res.ptr, p);
-        return {p, static_cast<std::size_t>(end - p)};
-    }
-
-    char _buf[40];
+    char _buf[2 * kLimbDigits + 2];
     std::string _big;
     std::string_view _mag;
     bool _negative;
@@ -320,79 +647,75 @@ private:
     std::size_t _fraction;
 };
 
-// Trailing decimal zeros of x, at most limit; x is left divided by 10 per zero removed.
-int removeTrailingZeros(Int& x, int limit)
+} // namespace
+
+void Decimal::assignMagnitude(std::uint64_t magnitude, bool negative)
 {
-    if (limit <= 0 || x.is_zero())
-        return 0;
-    int removed = 0;
-    if (fitsOneLimb(x)) {
-        std::uint64_t m = smallMagnitude(x);
-        while (removed < limit && m % 10 == 0) {
-            m /= 10;
-            ++removed;
-        }
-        if (removed > 0) {
-            const bool negative = x.sign() < 0;
-            x = m;
-            if (negative)
-                x.backend().negate();
-        }
-        return removed;
+    _limbs.clear();
+    if (magnitude >= kBase) {
+        _limbs.push_back(magnitude - kBase); // below 2^64 < 2 × 10^19
+        _limbs.push_back(1);
+    } else if (magnitude != 0) {
+        _limbs.push_back(magnitude);
     }
-    // 10^k divides x only when 2^k does: the trailing zero bits bound the count at linear cost,
-    // so most values never see a division.
-    const auto& b = x.backend();
-    long long zeroBits = 0;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const Limb limb = b.limbs()[i];
-        if (limb != 0) {
-            zeroBits += std::countr_zero(limb);
-            break;
-        }
-        zeroBits += 64;
-    }
-    limit = static_cast<int>(std::min<long long>(limit, zeroBits));
-    // Then 19 zeros per division by one limb (linear each), and single digits for the rest: one
-    // division per digit would cost time quadratic in the count of zeros.
-    Int q, r;
-    while (limit - removed >= 19) {
-        boost::multiprecision::divide_qr(x, cachedPow10(19), q, r);
-        if (!r.is_zero())
-            break;
-        x.swap(q);
-        removed += 19;
-    }
-    while (removed < limit) {
-        boost::multiprecision::divide_qr(x, cachedPow10(1), q, r);
-        if (!r.is_zero())
-            break;
-        x.swap(q);
-        ++removed;
-    }
-    return removed;
+    _negative = negative && magnitude != 0;
 }
 
-} // namespace
+void Decimal::assignWideMagnitude(WideUnsigned magnitude, bool negative)
+{
+    assignWide(_limbs, magnitude);
+    _negative = negative && magnitude != 0;
+}
 
 Decimal Decimal::fromUnscaled(Int unscaled, int scale)
 {
-    if (scale < 0) {
-        mulPow10(unscaled, static_cast<unsigned>(-static_cast<long long>(scale)));
-        scale = 0;
+    const bool negative = unscaled.sign() < 0;
+    Limbs limbs;
+    const auto& b = unscaled.backend();
+    if (b.size() <= 2) {
+        Uint128 m = b.limbs()[0];
+        if (b.size() == 2)
+            m |= Uint128(b.limbs()[1]) << 64;
+        assignWide(limbs, m);
+    } else {
+        // A binary big integer has to be divided down; only callers with huge values pay it.
+        Int rest = boost::multiprecision::abs(unscaled);
+        const Int base(kBase);
+        Int q, r;
+        while (!rest.is_zero()) {
+            boost::multiprecision::divide_qr(rest, base, q, r);
+            limbs.push_back(r.convert_to<std::uint64_t>());
+            rest.swap(q);
+        }
     }
-    return Decimal(std::move(unscaled), scale);
+    return Decimal(std::move(limbs), negative, 0).movePointLeft(scale);
+}
+
+Decimal::Int Decimal::unscaledValue() const
+{
+    Int value;
+    for (std::size_t i = _limbs.size(); i-- > 0;) {
+        value *= kBase;
+        value += _limbs[i];
+    }
+    return _negative ? Int(-value) : value;
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text)
 {
-    return parseChars(text.data(), text.data() + text.size());
+    auto p = parseChars(text.data(), text.data() + text.size());
+    if (!p)
+        return std::nullopt;
+    return Decimal(std::move(p->limbs), p->negative, p->scale);
 }
 
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
-    const char16_t* p = text.utf16();
-    return parseChars(p, p + text.size());
+    const char16_t* s = text.utf16();
+    auto p = parseChars(s, s + text.size());
+    if (!p)
+        return std::nullopt;
+    return Decimal(std::move(p->limbs), p->negative, p->scale);
 }
 
 std::optional<Decimal> Decimal::parse(const QByteArray& text)
@@ -439,7 +762,7 @@ QString Decimal::toString() const
 
 std::string Decimal::toStdString() const
 {
-    const PlainText text(_unscaled, _scale, false);
+    const PlainText text(_limbs, _negative, _scale, false);
     std::string out(text.size(), '\0');
     text.write(out.data());
     return out;
@@ -447,7 +770,7 @@ std::string Decimal::toStdString() const
 
 QString Decimal::toPlainString(bool stripTrailingZeros) const
 {
-    const PlainText text(_unscaled, _scale, stripTrailingZeros);
+    const PlainText text(_limbs, _negative, _scale, stripTrailingZeros);
     QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     text.write(reinterpret_cast<char16_t*>(out.data()));
     return out;
@@ -455,40 +778,27 @@ QString Decimal::toPlainString(bool stripTrailingZeros) const
 
 Decimal Decimal::stripTrailingZeros() const
 {
-    Int u = _unscaled;
-    const int removed = removeTrailingZeros(u, _scale);
-    return Decimal(std::move(u), isZero() ? 0 : _scale - removed);
+    if (isZero())
+        return {};
+    const std::size_t zeros = std::min(trailingZeroDigits(_limbs), static_cast<std::size_t>(_scale));
+    if (zeros == 0)
+        return *this;
+    Limbs limbs = _limbs;
+    shiftRightDigits(limbs, zeros);
+    return Decimal(std::move(limbs), _negative, _scale - static_cast<int>(zeros));
 }
 
 int Decimal::strippedScale() const
 {
     if (isZero())
         return 0;
-    if (fitsOneLimb(_unscaled)) {
-        std::uint64_t m = smallMagnitude(_unscaled);
-        int s = _scale;
-        while (s > 0 && m % 10 == 0) {
-            m /= 10;
-            --s;
-        }
-        return s;
-    }
-    Int u = _unscaled;
-    return _scale - removeTrailingZeros(u, _scale);
+    return _scale - static_cast<int>(std::min(trailingZeroDigits(_limbs), static_cast<std::size_t>(_scale)));
 }
 
 int Decimal::precision() const
 {
-    if (fitsOneLimb(_unscaled)) {
-        std::uint64_t m = smallMagnitude(_unscaled);
-        int digits = 1;
-        while (m >= 10) {
-            m /= 10;
-            ++digits;
-        }
-        return digits;
-    }
-    return static_cast<int>(_unscaled.str().size()) - (isNegative() ? 1 : 0);
+    const std::size_t n = digitCount(_limbs);
+    return n > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n);
 }
 
 bool Decimal::isInteger() const
@@ -499,57 +809,99 @@ bool Decimal::isInteger() const
 Decimal Decimal::operator-() const
 {
     Decimal r = *this;
-    r._unscaled.backend().negate();
+    r._negative = !r._negative && !r._limbs.empty();
     return r;
 }
 
 Decimal Decimal::abs() const
 {
-    return isNegative() ? -*this : *this;
+    Decimal r = *this;
+    r._negative = false;
+    return r;
 }
+
+namespace {
+
+// a (sign aNegative) += b (sign bNegative), magnitudes at the same scale.
+void addSigned(Limbs& a, bool& aNegative, const Limbs& b, bool bNegative)
+{
+    if (b.empty())
+        return;
+    if (a.empty()) {
+        a = b;
+        aNegative = bNegative;
+        return;
+    }
+    if (aNegative == bNegative) {
+        addMagnitude(a, b);
+        return;
+    }
+    const int c = compareMagnitudes(a, b);
+    if (c == 0) {
+        a.clear();
+        aNegative = false;
+    } else if (c > 0) {
+        subtractMagnitude(a, b);
+    } else {
+        subtractFromMagnitude(a, b);
+        aNegative = bNegative;
+    }
+}
+
+} // namespace
 
 Decimal& Decimal::operator+=(const Decimal& other)
 {
     if (_scale == other._scale) {
-        _unscaled += other._unscaled;
+        addSigned(_limbs, _negative, other._limbs, other._negative);
     } else if (_scale > other._scale) {
-        Int t = other._unscaled;
-        mulPow10(t, static_cast<unsigned>(_scale - other._scale));
-        _unscaled += t;
+        Limbs t = other._limbs;
+        shiftLeftDigits(t, static_cast<std::size_t>(_scale - other._scale));
+        addSigned(_limbs, _negative, t, other._negative);
     } else {
-        mulPow10(_unscaled, static_cast<unsigned>(other._scale - _scale));
-        _unscaled += other._unscaled;
+        shiftLeftDigits(_limbs, static_cast<std::size_t>(other._scale - _scale));
         _scale = other._scale;
+        addSigned(_limbs, _negative, other._limbs, other._negative);
     }
     return *this;
 }
 
 Decimal& Decimal::operator-=(const Decimal& other)
 {
+    const bool otherNegative = !other._negative && !other._limbs.empty();
     if (_scale == other._scale) {
-        _unscaled -= other._unscaled;
+        addSigned(_limbs, _negative, other._limbs, otherNegative);
     } else if (_scale > other._scale) {
-        Int t = other._unscaled;
-        mulPow10(t, static_cast<unsigned>(_scale - other._scale));
-        _unscaled -= t;
+        Limbs t = other._limbs;
+        shiftLeftDigits(t, static_cast<std::size_t>(_scale - other._scale));
+        addSigned(_limbs, _negative, t, otherNegative);
     } else {
-        mulPow10(_unscaled, static_cast<unsigned>(other._scale - _scale));
-        _unscaled -= other._unscaled;
+        shiftLeftDigits(_limbs, static_cast<std::size_t>(other._scale - _scale));
         _scale = other._scale;
+        addSigned(_limbs, _negative, other._limbs, otherNegative);
     }
     return *this;
 }
 
 Decimal& Decimal::operator*=(const Decimal& other)
 {
-    _scale = checkedScale(static_cast<long long>(_scale) + other._scale);
-    _unscaled *= other._unscaled;
+    *this = *this * other;
     return *this;
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    return Decimal(Decimal::Int(a._unscaled * b._unscaled), checkedScale(static_cast<long long>(a._scale) + b._scale));
+    const int scale = checkedScale(static_cast<long long>(a._scale) + b._scale);
+    if (a._limbs.size() == 1 && b._limbs.size() == 1) {
+        Limbs r;
+        std::uint64_t low;
+        const std::uint64_t high = divWide(Uint128(a._limbs[0]) * b._limbs[0], kBase, low);
+        r.push_back(low);
+        if (high != 0)
+            r.push_back(high);
+        return Decimal(std::move(r), a._negative != b._negative, scale);
+    }
+    return Decimal(multiplyMagnitudes(a._limbs, b._limbs), a._negative != b._negative, scale);
 }
 
 Decimal Decimal::divide(const Decimal& divisor, int scale, Rounding rounding) const
@@ -559,17 +911,17 @@ Decimal Decimal::divide(const Decimal& divisor, int scale, Rounding rounding) co
     scale = std::max(scale, 0);
     // (u / 10^s) / (v / 10^t) at `scale` digits is u × 10^(scale + t − s) / v.
     const long long shift = static_cast<long long>(scale) + divisor._scale - _scale;
-    Int num = _unscaled;
-    Int den = divisor._unscaled;
-    if (shift >= 0)
-        mulPow10(num, static_cast<unsigned>(shift));
-    else
-        mulPow10(den, static_cast<unsigned>(-shift));
-    if (den.sign() < 0) {
-        den.backend().negate();
-        num.backend().negate();
+    const bool negative = _negative != divisor._negative;
+    if (isZero())
+        return Decimal(Limbs(), false, scale);
+    if (shift >= 0) {
+        Limbs num = _limbs;
+        shiftLeftDigits(num, static_cast<std::size_t>(shift));
+        return Decimal(divideRounded(num, divisor._limbs, negative, rounding), negative, scale);
     }
-    return Decimal(divideRounded(num, den, rounding), scale);
+    Limbs den = divisor._limbs;
+    shiftLeftDigits(den, static_cast<std::size_t>(-shift));
+    return Decimal(divideRounded(_limbs, den, negative, rounding), negative, scale);
 }
 
 std::optional<Decimal> Decimal::tryDivide(const Decimal& divisor, int scale, Rounding rounding) const
@@ -584,35 +936,30 @@ Decimal Decimal::setScale(int scale, Rounding rounding) const
     scale = std::max(scale, 0);
     if (scale == _scale)
         return *this;
-    if (scale > _scale) {
-        Int u = _unscaled;
-        mulPow10(u, static_cast<unsigned>(scale - _scale));
-        return Decimal(std::move(u), scale);
-    }
-    const unsigned drop = static_cast<unsigned>(_scale - scale);
-    if (isZero())
-        return Decimal(Int(), scale);
-    if (drop < kCachedPowers)
-        return Decimal(divideRounded(_unscaled, cachedPow10(drop), rounding), scale);
-    return Decimal(divideRounded(_unscaled, pow10(drop), rounding), scale);
+    Limbs limbs = _limbs;
+    if (scale > _scale)
+        shiftLeftDigits(limbs, static_cast<std::size_t>(scale - _scale));
+    else
+        dropDigitsRounded(limbs, static_cast<std::size_t>(_scale - scale), _negative, rounding);
+    return Decimal(std::move(limbs), _negative, scale);
 }
 
 Decimal Decimal::movePointLeft(int n) const
 {
     if (n < 0)
-        return movePointRight(-n);
-    return Decimal(_unscaled, checkedScale(static_cast<long long>(_scale) + n));
+        return movePointRight(n == INT_MIN ? INT_MAX : -n);
+    return Decimal(_limbs, _negative, checkedScale(static_cast<long long>(_scale) + n));
 }
 
 Decimal Decimal::movePointRight(int n) const
 {
     if (n < 0)
-        return movePointLeft(-n);
+        return movePointLeft(n == INT_MIN ? INT_MAX : -n);
     if (n <= _scale)
-        return Decimal(_unscaled, _scale - n);
-    Int u = _unscaled;
-    mulPow10(u, static_cast<unsigned>(n - _scale));
-    return Decimal(std::move(u), 0);
+        return Decimal(_limbs, _negative, _scale - n);
+    Limbs limbs = _limbs;
+    shiftLeftDigits(limbs, static_cast<std::size_t>(n - _scale));
+    return Decimal(std::move(limbs), _negative, 0);
 }
 
 int Decimal::compare(const Decimal& other) const
@@ -625,17 +972,33 @@ int Decimal::compare(const Decimal& other) const
         return 0;
     int c;
     if (_scale == other._scale) {
-        c = _unscaled.compare(other._unscaled);
-    } else if (_scale < other._scale) {
-        Int t = _unscaled;
-        mulPow10(t, static_cast<unsigned>(other._scale - _scale));
-        c = t.compare(other._unscaled);
+        c = compareMagnitudes(_limbs, other._limbs);
+    } else if (_limbs.size() == 1 && other._limbs.size() == 1 && std::abs(_scale - other._scale) < int(kLimbDigits)) {
+        // Sorting rows by price meets this case most: one limb shifted fits 128 bits.
+        Uint128 a = _limbs[0];
+        Uint128 b = other._limbs[0];
+        if (_scale < other._scale)
+            a *= kPow10u64[static_cast<unsigned>(other._scale - _scale)];
+        else
+            b *= kPow10u64[static_cast<unsigned>(_scale - other._scale)];
+        c = a < b ? -1 : a > b ? 1 : 0;
     } else {
-        Int t = other._unscaled;
-        mulPow10(t, static_cast<unsigned>(_scale - other._scale));
-        c = _unscaled.compare(t);
+        // The position of the leading digit decides unless it is the same.
+        const long long lead = static_cast<long long>(digitCount(_limbs)) - _scale;
+        const long long otherLead = static_cast<long long>(digitCount(other._limbs)) - other._scale;
+        if (lead != otherLead) {
+            c = lead < otherLead ? -1 : 1;
+        } else if (_scale < other._scale) {
+            Limbs t = _limbs;
+            shiftLeftDigits(t, static_cast<std::size_t>(other._scale - _scale));
+            c = compareMagnitudes(t, other._limbs);
+        } else {
+            Limbs t = other._limbs;
+            shiftLeftDigits(t, static_cast<std::size_t>(_scale - other._scale));
+            c = compareMagnitudes(_limbs, t);
+        }
     }
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
+    return sa < 0 ? -c : c;
 }
 
 double Decimal::toDouble() const
@@ -655,24 +1018,24 @@ double Decimal::toDouble() const
 
 std::optional<std::int64_t> Decimal::toInt64() const
 {
-    Int whole = _unscaled;
-    if (_scale > 0)
-        whole /= pow10(static_cast<unsigned>(_scale)); // truncates toward zero
-    if (whole > std::numeric_limits<std::int64_t>::max() || whole < std::numeric_limits<std::int64_t>::min())
+    Limbs whole = _limbs;
+    shiftRightDigits(whole, static_cast<std::size_t>(_scale)); // truncates toward zero
+    if (!isWide(whole))
         return std::nullopt;
-    return whole.convert_to<std::int64_t>();
+    const Uint128 m = toWide(whole);
+    const Uint128 limit = Uint128(std::numeric_limits<std::int64_t>::max()) + (_negative ? 1 : 0);
+    if (m > limit)
+        return std::nullopt;
+    if (!_negative)
+        return static_cast<std::int64_t>(m);
+    return m == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(m);
 }
 
 std::size_t Decimal::hash(std::size_t seed) const
 {
-    Int u = _unscaled;
-    int s = _scale;
-    s -= removeTrailingZeros(u, s);
-    if (u.is_zero())
-        s = 0;
-    const auto& b = u.backend();
-    std::size_t h = qHashBits(b.limbs(), b.size() * sizeof(Limb), seed);
-    return qHashMulti(h, s, u.sign());
+    const Decimal s = stripTrailingZeros();
+    const std::size_t h = qHashBits(s._limbs.data(), s._limbs.size() * sizeof(std::uint64_t), seed);
+    return qHashMulti(h, s._scale, s.sign());
 }
 
 QDebug operator<<(QDebug debug, const Decimal& value)

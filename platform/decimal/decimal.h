@@ -2,20 +2,25 @@
 // Exact decimal numbers for amounts, prices, quantities and rates: an arbitrary-size unscaled
 // integer plus a count of fraction digits, value = unscaled × 10^-scale. Nothing here passes
 // through binary floating point unless the caller asks for a double by name.
+// The unscaled integer is kept in base 10^19 limbs, so reading, printing, rescaling and
+// stripping zeros cost time linear in the digits whatever their count.
 #include <QDebug>
 #include <QMetaType>
 #include <QString>
 #include <QStringView>
 #include <boost/multiprecision/cpp_int.hpp>
+#include <algorithm>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class QByteArray;
 
@@ -23,6 +28,133 @@ class DecimalDivisionByZero : public std::domain_error
 {
 public:
     DecimalDivisionByZero() : std::domain_error("Decimal division by zero") {}
+};
+
+// Digits of a Decimal's unscaled integer in base 10^19, least significant first. Two limbs
+// (38 digits, every everyday amount) live inline; longer values go to the heap.
+class DecimalLimbs
+{
+public:
+    DecimalLimbs() noexcept {}
+    DecimalLimbs(const DecimalLimbs& other) { copyFrom(other); }
+    DecimalLimbs(DecimalLimbs&& other) noexcept { stealFrom(other); }
+    DecimalLimbs& operator=(const DecimalLimbs& other)
+    {
+        if (this != &other) {
+            _size = 0;
+            copyFrom(other);
+        }
+        return *this;
+    }
+    DecimalLimbs& operator=(DecimalLimbs&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            stealFrom(other);
+        }
+        return *this;
+    }
+    ~DecimalLimbs() { release(); }
+
+    std::size_t size() const noexcept { return _size; }
+    bool empty() const noexcept { return _size == 0; }
+    std::uint64_t* data() noexcept { return _capacity > kInline ? _heap : _inline; }
+    const std::uint64_t* data() const noexcept { return _capacity > kInline ? _heap : _inline; }
+    std::uint64_t* begin() noexcept { return data(); }
+    std::uint64_t* end() noexcept { return data() + _size; }
+    const std::uint64_t* begin() const noexcept { return data(); }
+    const std::uint64_t* end() const noexcept { return data() + _size; }
+    std::uint64_t& operator[](std::size_t i) noexcept { return data()[i]; }
+    std::uint64_t operator[](std::size_t i) const noexcept { return data()[i]; }
+    std::uint64_t back() const noexcept { return data()[_size - 1]; }
+
+    void clear() noexcept { _size = 0; }
+    void pop_back() noexcept { --_size; }
+    void push_back(std::uint64_t limb)
+    {
+        if (_size == _capacity)
+            grow(_size + 1);
+        data()[_size++] = limb;
+    }
+    void resize(std::size_t n, std::uint64_t fill = 0)
+    {
+        if (n > _size) {
+            if (n > _capacity)
+                grow(n);
+            std::fill(data() + _size, data() + n, fill);
+        }
+        _size = n;
+    }
+    void assign(std::size_t n, std::uint64_t fill)
+    {
+        _size = 0;
+        resize(n, fill);
+    }
+    /// × base^n
+    void prependZeros(std::size_t n)
+    {
+        if (n > _capacity - _size)
+            grow(_size + n);
+        std::uint64_t* p = data();
+        std::memmove(p + n, p, _size * sizeof(std::uint64_t));
+        std::fill(p, p + n, 0);
+        _size += n;
+    }
+    /// ÷ base^n, truncated; n <= size()
+    void dropFront(std::size_t n) noexcept
+    {
+        std::uint64_t* p = data();
+        std::memmove(p, p + n, (_size - n) * sizeof(std::uint64_t));
+        _size -= n;
+    }
+
+private:
+    static constexpr std::size_t kInline = 2;
+
+    void grow(std::size_t n)
+    {
+        const std::size_t capacity = std::max(n, 2 * _capacity);
+        auto* p = new std::uint64_t[capacity];
+        std::copy_n(data(), _size, p);
+        release();
+        _heap = p;
+        _capacity = capacity;
+    }
+    void release() noexcept
+    {
+        if (_capacity > kInline)
+            delete[] _heap;
+        _capacity = kInline;
+    }
+    // Requires _size == 0.
+    void copyFrom(const DecimalLimbs& other)
+    {
+        if (other._size > _capacity)
+            grow(other._size);
+        std::copy_n(other.data(), other._size, data());
+        _size = other._size;
+    }
+    // Requires an inline, released this.
+    void stealFrom(DecimalLimbs& other) noexcept
+    {
+        if (other._capacity > kInline) {
+            _heap = other._heap;
+            _capacity = other._capacity;
+            other._capacity = kInline;
+        } else {
+            _inline[0] = other._inline[0];
+            _inline[1] = other._inline[1];
+        }
+        _size = other._size;
+        other._size = 0;
+    }
+
+    union {
+        std::uint64_t _inline[kInline] = {};
+        std::uint64_t* _heap;
+    };
+    std::size_t _size = 0;
+    std::size_t _capacity = kInline;
 };
 
 class Decimal
@@ -50,8 +182,17 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t>
                  && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
-    Decimal(T value) : _unscaled(value)
+    Decimal(T value)
     {
+        using U = std::make_unsigned_t<T>;
+        bool negative = false;
+        if constexpr (std::is_signed_v<T>)
+            negative = value < 0;
+        const U magnitude = negative ? static_cast<U>(U(0) - static_cast<U>(value)) : static_cast<U>(value);
+        if constexpr (sizeof(U) <= sizeof(std::uint64_t))
+            assignMagnitude(static_cast<std::uint64_t>(magnitude), negative);
+        else
+            assignWideMagnitude(magnitude, negative);
     }
     // Amounts never come from floating point by accident; use fromDouble() when it is meant.
     Decimal(double) = delete;
@@ -59,6 +200,13 @@ public:
 
     /// unscaled × 10^-scale; a negative scale multiplies out (fromUnscaled(5, -2) is 500).
     static Decimal fromUnscaled(Int unscaled, int scale);
+    template <std::integral T>
+        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t>
+                 && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
+    static Decimal fromUnscaled(T unscaled, int scale)
+    {
+        return Decimal(unscaled).movePointLeft(scale);
+    }
 
     /// Optional sign, digits with an optional point, optional exponent (e/E with optional sign).
     /// Surrounding white space is ignored; anything else (grouping commas, "inf", "0x1") fails.
@@ -97,13 +245,14 @@ public:
     int strippedScale() const;
     /// Significant digits of the unscaled value (0 → 1, 1.50 → 3, 0.001 → 1).
     int precision() const;
-    const Int& unscaledValue() const noexcept { return _unscaled; }
+    /// The unscaled integer as a binary big integer (a conversion: quadratic in huge values).
+    Int unscaledValue() const;
 
-    bool isZero() const noexcept { return _unscaled.is_zero(); }
-    bool isNegative() const noexcept { return _unscaled.sign() < 0; }
-    bool isPositive() const noexcept { return _unscaled.sign() > 0; }
+    bool isZero() const noexcept { return _limbs.empty(); }
+    bool isNegative() const noexcept { return _negative; }
+    bool isPositive() const noexcept { return !_negative && !_limbs.empty(); }
     /// -1, 0 or 1.
-    int sign() const noexcept { return _unscaled.sign(); }
+    int sign() const noexcept { return _negative ? -1 : _limbs.empty() ? 0 : 1; }
     bool isInteger() const;
 
     Decimal operator-() const;
@@ -168,9 +317,19 @@ public:
     std::size_t hash(std::size_t seed = 0) const;
 
 private:
-    Decimal(Int unscaled, int scale) noexcept : _unscaled(std::move(unscaled)), _scale(scale) {}
+    // |unscaled|, never a zero limb on top; empty for zero.
+    using Limbs = DecimalLimbs;
+    __extension__ typedef unsigned __int128 WideUnsigned;
 
-    Int _unscaled;
+    Decimal(Limbs limbs, bool negative, int scale) noexcept
+        : _limbs(std::move(limbs)), _negative(negative && !_limbs.empty()), _scale(scale)
+    {
+    }
+    void assignMagnitude(std::uint64_t magnitude, bool negative);
+    void assignWideMagnitude(WideUnsigned magnitude, bool negative);
+
+    Limbs _limbs;
+    bool _negative = false; // never set for zero
     int _scale = 0;
 };
 

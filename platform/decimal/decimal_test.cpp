@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -455,6 +457,158 @@ TEST(Decimal, MovesThePointExactly)
     EXPECT_EQ(str(D("-1234567").movePointLeft(6)), "-1.234567");
     EXPECT_EQ(str(D("1.5").movePointLeft(-1)), "15");
     EXPECT_EQ(D("12345.6789").movePointLeft(9).movePointRight(9), D("12345.6789"));
+}
+
+// The binary big integer is the reference: many-digit values (several limbs, limb-boundary digit
+// counts, runs of zeros and nines) must agree with it in every operation and read back exactly.
+class DecimalReference : public ::testing::Test
+{
+protected:
+    using Int = Decimal::Int;
+
+    static Int pow10(int n) { return boost::multiprecision::pow(Int(10), static_cast<unsigned>(n)); }
+
+    std::string randomDigits(std::size_t n)
+    {
+        std::string s;
+        const int style = static_cast<int>(_rng() % 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = static_cast<char>('0' + _rng() % 10);
+            if (style == 1 && _rng() % 3 != 0)
+                c = '0';
+            if (style == 2 && _rng() % 3 != 0)
+                c = '9';
+            s += c;
+        }
+        if (s[0] == '0')
+            s[0] = '1';
+        if (style == 3)
+            s += std::string(_rng() % 60, '0');
+        return s;
+    }
+
+    Decimal randomValue(Int& unscaled, int& scale)
+    {
+        static const std::size_t lengths[] = {1, 18, 19, 20, 37, 38, 39, 57, 58, 95, 200};
+        const std::string digits = randomDigits(lengths[_rng() % std::size(lengths)] + _rng() % 3);
+        scale = static_cast<int>(_rng() % (digits.size() + 25));
+        const bool negative = _rng() % 2;
+        unscaled = Int(digits);
+        if (negative)
+            unscaled = -unscaled;
+        std::string text = digits;
+        if (scale >= static_cast<int>(text.size()))
+            text = std::string(static_cast<std::size_t>(scale) - text.size() + 1, '0') + text;
+        if (scale > 0)
+            text.insert(text.size() - static_cast<std::size_t>(scale), ".");
+        if (negative)
+            text = "-" + text;
+        const Decimal d = D(text.c_str());
+        EXPECT_EQ(d.toStdString(), text);
+        EXPECT_EQ(d.unscaledValue(), unscaled) << text;
+        EXPECT_EQ(Decimal::fromUnscaled(unscaled, scale).toStdString(), text);
+        return d;
+    }
+
+    // u / d rounded to a whole number as the decimal's modes say.
+    static Int divideRounded(const Int& u, const Int& d, R mode)
+    {
+        Int q, r;
+        boost::multiprecision::divide_qr(u, d, q, r);
+        if (r.is_zero())
+            return q;
+        const bool negative = (u.sign() < 0) != (d.sign() < 0);
+        const Int twice = 2 * boost::multiprecision::abs(r);
+        const int half = twice.compare(boost::multiprecision::abs(d));
+        bool away = false;
+        switch (mode) {
+        case R::Down: away = false; break;
+        case R::Up: away = true; break;
+        case R::Floor: away = negative; break;
+        case R::Ceiling: away = !negative; break;
+        case R::HalfUp: away = half >= 0; break;
+        case R::HalfDown: away = half > 0; break;
+        case R::HalfEven: away = half > 0 || (half == 0 && boost::multiprecision::bit_test(Int(boost::multiprecision::abs(q)), 0)); break;
+        }
+        if (away)
+            q += negative ? -1 : 1;
+        return q;
+    }
+
+    std::mt19937_64 _rng{20261218};
+};
+
+TEST_F(DecimalReference, ManyDigitValuesAgreeWithTheBinaryReference)
+{
+    const R modes[] = {R::Down, R::Up, R::Floor, R::Ceiling, R::HalfUp, R::HalfDown, R::HalfEven};
+    for (int round = 0; round < 400; ++round) {
+        Int ua, ub;
+        int sa, sb;
+        const Decimal a = randomValue(ua, sa);
+        const Decimal b = randomValue(ub, sb);
+        const int s = std::max(sa, sb);
+        const Int aa = ua * pow10(s - sa);
+        const Int bb = ub * pow10(s - sb);
+        SCOPED_TRACE(a.toStdString() + " ; " + b.toStdString());
+
+        EXPECT_EQ((a + b).unscaledValue(), aa + bb);
+        EXPECT_EQ((a - b).unscaledValue(), aa - bb);
+        EXPECT_EQ((a + b).scale(), s);
+        EXPECT_EQ((a * b).unscaledValue(), ua * ub);
+        EXPECT_EQ((a * b).scale(), sa + sb);
+        EXPECT_EQ(a.compare(b), aa < bb ? -1 : aa > bb ? 1 : 0);
+        EXPECT_EQ(a.precision(), static_cast<int>(Int(boost::multiprecision::abs(ua)).str().size()));
+
+        const R mode = modes[_rng() % std::size(modes)];
+        const int target = static_cast<int>(_rng() % 30);
+        const Int expectedScaled = target >= sa ? ua * pow10(target - sa) : divideRounded(ua, pow10(sa - target), mode);
+        EXPECT_EQ(a.setScale(target, mode).unscaledValue(), expectedScaled) << target;
+
+        if (!b.isZero()) {
+            // u×10^(scale+t−s) / v
+            const long long shift = static_cast<long long>(target) + sb - sa;
+            const Int num = shift >= 0 ? ua * pow10(static_cast<int>(shift)) : ua;
+            const Int den = shift >= 0 ? ub : ub * pow10(static_cast<int>(-shift));
+            EXPECT_EQ(a.divide(b, target, mode).unscaledValue(), divideRounded(num, den, mode)) << target;
+        }
+
+        const Decimal stripped = a.stripTrailingZeros();
+        EXPECT_EQ(stripped, a);
+        EXPECT_EQ(stripped.hash(), a.setScale(sa + 7, R::Down).hash());
+        EXPECT_EQ(Decimal::parse(a.toPlainString(true)), stripped);
+
+        const auto whole = a.toInt64();
+        const Int truncated = ua / pow10(sa);
+        if (truncated >= std::numeric_limits<std::int64_t>::min() && truncated <= std::numeric_limits<std::int64_t>::max())
+            EXPECT_EQ(whole, truncated.convert_to<std::int64_t>());
+        else
+            EXPECT_FALSE(whole);
+    }
+}
+
+TEST(Decimal, HandlesFiguresOfAHundredThousandDigits)
+{
+    // A run of 100,000 zeros and one of 100,000 significant digits: both read back exactly and
+    // survive the operations a display runs on them.
+    const std::string zeros = "12345.6" + std::string(100000, '0');
+    const Decimal z = D(zeros.c_str());
+    EXPECT_EQ(z.scale(), 100001);
+    EXPECT_EQ(z.toStdString(), zeros);
+    EXPECT_EQ(z, D("12345.6"));
+    EXPECT_EQ(str(z.setScale(2, R::HalfUp)), "12345.60");
+    EXPECT_EQ(z.compare(D("12345.6000001")), -1);
+
+    std::string digits;
+    for (int i = 0; i < 100000; ++i)
+        digits += static_cast<char>('1' + i % 9);
+    const Decimal big = D(digits.c_str());
+    EXPECT_EQ(big.toStdString(), digits);
+    EXPECT_EQ(big.precision(), 100000);
+    const Decimal sum = big + D("0.5");
+    EXPECT_EQ(str(sum - big), "0.5");
+    EXPECT_EQ(str((big * D("2")).divide(D("2"), 0, R::Down)), digits);
+    EXPECT_EQ(big.movePointLeft(99990).toInt64(), std::int64_t(1234567891));
+    EXPECT_EQ(D(("1e" + std::to_string(Decimal::kMaxExponent)).c_str()).precision(), Decimal::kMaxExponent + 1);
 }
 
 } // namespace

@@ -144,6 +144,15 @@ HttpEngine::HttpEngine(QObject* parent) : QObject(parent), _nam(new QNetworkAcce
 
 HttpEngine::~HttpEngine() = default;
 
+void HttpEngine::abortAll()
+{
+    const auto replies = _nam->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    for (const QPointer<QNetworkReply> reply : replies) {
+        if (reply && reply->isRunning())
+            reply->abort();
+    }
+}
+
 void HttpEngine::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
 {
     _interceptors.push_back(std::move(interceptor));

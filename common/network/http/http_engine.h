@@ -48,6 +48,10 @@ public:
     /// The network alone, without interceptors. Throws HttpError.
     QCoro::Task<HttpResponse> send(RequestOptions options);
 
+    /// Ends every running request as cancelled, so whatever awaits one finishes (before the engine
+    /// goes, or its coroutines would wait forever).
+    void abortAll();
+
     /// Requests written to a connection so far (test seam: a request has left the client).
     int requestsWritten() const { return _written; }
 

@@ -35,10 +35,16 @@ private:
         _thread.start();
         _context = new QObject();
         _context->moveToThread(&_thread);
-        // Stopped with the application, before static destruction, while Qt is still whole.
-        if (auto* app = QCoreApplication::instance())
+        // Stopped with the application, before static destruction, while Qt is still whole: a
+        // manager deleted after Qt's own statics leaves its parts behind. An application that
+        // never runs its loop (a test) still goes through its post routines.
+        if (auto* app = QCoreApplication::instance()) {
             QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { stop(); });
+            qAddPostRoutine([] { s_instance->stop(); });
+        }
+        s_instance = this;
     }
+    static inline ProbeThread* s_instance = nullptr;
     ~ProbeThread() { stop(); }
 
     void stop()
@@ -67,7 +73,9 @@ struct Probe
 };
 
 // Runs on the worker thread: a fresh manager per probe, so the connect time is always measured.
-void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url)
+// The manager is a child of the worker's context, so one still running when the worker stops goes
+// with it.
+void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url, QObject* context)
 {
     // Nothing to measure: answer at once rather than start a request only to abort it.
     const QString scheme = url.scheme();
@@ -75,7 +83,7 @@ void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url)
         probe->promise.finish();
         return;
     }
-    auto* nam = new QNetworkAccessManager();
+    auto* nam = new QNetworkAccessManager(context);
     QNetworkRequest request(url);
     request.setRawHeader("check_agent", "app_traffic");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -130,7 +138,8 @@ QCoro::Task<int> getRequestUrlLatency(QString url, std::shared_ptr<CancelToken> 
                 QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
         });
     }
-    QMetaObject::invokeMethod(ProbeThread::context(), [probe, target] { runProbe(probe, target); }, Qt::QueuedConnection);
+    QObject* context = ProbeThread::context();
+    QMetaObject::invokeMethod(context, [probe, target, context] { runProbe(probe, target, context); }, Qt::QueuedConnection);
 
     co_await future;
     QObject::disconnect(onCancel);

@@ -1,6 +1,7 @@
 #include "common/service/market_data/market_data_source.h"
 
 #include "common/service/market_data/market_repositories.h"
+#include "common/utils/safe_convert.h"
 #include "common/utils/select_symbol_controller.h"
 #include "features/home/cache/home_cache.h"
 
@@ -11,7 +12,7 @@ namespace {
 std::optional<qint64> integer(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? std::optional<qint64>(qint64(v.toDouble())) : std::nullopt;
+    return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
 }
 
 // Waits for the first published value that passes a test.
@@ -29,7 +30,17 @@ struct FirstWhere
         : state(std::make_shared<State>())
     {
         std::weak_ptr<State> weak = state;
-        state->subscription = stream.listen([weak, test](const std::shared_ptr<T>& v) {
+        // The listener goes with the stream's source: a waiter still waiting then resumes with
+        // nothing instead of waiting forever (its coroutine frames would never be freed).
+        std::shared_ptr<void> whenDropped(nullptr, [weak](void*) {
+            auto s = weak.lock();
+            if (!s || s->value)
+                return;
+            s->value = std::shared_ptr<T>();
+            if (auto h = std::exchange(s->waiter, {}))
+                h.resume();
+        });
+        state->subscription = stream.listen([weak, test, whenDropped](const std::shared_ptr<T>& v) {
             auto s = weak.lock();
             if (!s || s->value || !test(v))
                 return;

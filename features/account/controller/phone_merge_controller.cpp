@@ -1,5 +1,7 @@
 #include "features/account/controller/phone_merge_controller.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "app/saved_accounts.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
@@ -155,7 +157,7 @@ void SwitchAccountController::_loadSavedAccounts()
             Q_EMIT changed();
             return;
         }
-        const qint64 id = static_cast<qint64>(idValue.toDouble());
+        const qint64 id = truncatedInt64(idValue.toDouble()).value_or(0);
         const QVariantMap row{{QStringLiteral("userId"), id},
                               {QStringLiteral("userName"), o.value(QStringLiteral("userName")).toString()},
                               {QStringLiteral("avatar"), o.value(QStringLiteral("avatar")).toString()}};

@@ -1,5 +1,7 @@
 #include "features/account/models/authorize_models.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -21,7 +23,7 @@ std::optional<qint64> optInt(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isDouble())
-        return static_cast<qint64>(v.toDouble());
+        return truncatedInt64(v.toDouble());
     return std::nullopt;
 }
 

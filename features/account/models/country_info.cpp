@@ -1,5 +1,7 @@
 #include "features/account/models/country_info.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -8,7 +10,7 @@ std::optional<qint64> optInt(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isDouble())
-        return static_cast<qint64>(v.toDouble());
+        return truncatedInt64(v.toDouble());
     if (v.isString()) {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok);
@@ -23,8 +25,8 @@ std::optional<QString> optText(const QJsonObject& json, const char* key)
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isString())
         return v.toString();
-    if (v.isDouble())
-        return QString::number(static_cast<qint64>(v.toDouble()));
+    if (const auto n = v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt)
+        return QString::number(*n);
     return std::nullopt;
 }
 
@@ -53,7 +55,8 @@ CountryInfo CountryInfo::fromJson(const QJsonObject& json)
         QList<qint64> list;
         for (const QJsonValue& t : types.toArray()) {
             if (t.isDouble()) {
-                list.append(static_cast<qint64>(t.toDouble()));
+                if (const auto n = truncatedInt64(t.toDouble()))
+                    list.append(*n);
             } else if (t.isString()) {
                 bool ok = false;
                 const qint64 n = t.toString().toLongLong(&ok);

@@ -1,5 +1,7 @@
 #include "features/account/models/fa_models.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -222,7 +224,7 @@ std::optional<qint64> faLenientInt(const QJsonValue& value)
     if (value.isNull() || value.isUndefined())
         return std::nullopt;
     if (value.isDouble())
-        return static_cast<qint64>(value.toDouble()); // truncated toward zero
+        return truncatedInt64(value.toDouble()); // toward zero; nothing beyond 64 bits
     bool ok = false;
     const qint64 n = value.toVariant().toString().trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;

@@ -1,5 +1,7 @@
 #include "features/account/service/passkey_service.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "app/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
@@ -36,7 +38,10 @@ std::optional<qint64> optInt(const QJsonObject& o, const char* key)
         return std::nullopt;
     if (!v.isDouble())
         throw std::invalid_argument(std::string("passkey record: ") + key + " is not a number");
-    return static_cast<qint64>(v.toDouble());
+    const std::optional<qint64> n = truncatedInt64(v.toDouble());
+    if (!n)
+        throw std::invalid_argument(std::string("passkey record: ") + key + " is out of range");
+    return n;
 }
 
 template<class T>

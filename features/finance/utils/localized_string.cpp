@@ -1,5 +1,6 @@
 #include "features/finance/utils/localized_string.h"
 
+#include "common/utils/safe_convert.h"
 #include "l10n/intl/intl.h"
 #include "l10n/intl/message_lookup.h"
 
@@ -35,7 +36,10 @@ QString financeErrorMsg(const QJsonObject& envelope)
 {
     const QString msg = envelope.value(QStringLiteral("msg")).toString();
     const QJsonValue code = envelope.value(QStringLiteral("code"));
-    const qint64 number = code.isString() ? code.toString().toLongLong() : qint64(code.toDouble());
-    const QString key = QStringLiteral("ERROR_MSG_") + QString::number(number);
+    // A code no 64-bit integer holds (1e300, NaN) names no message; converting it is undefined.
+    const std::optional<qint64> number = code.isString() ? code.toString().toLongLong() : exactInt64(code.toDouble());
+    if (!number)
+        return msg;
+    const QString key = QStringLiteral("ERROR_MSG_") + QString::number(*number);
     return Intl::message(msg, key).value_or(msg);
 }

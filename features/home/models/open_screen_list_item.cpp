@@ -1,13 +1,22 @@
 #include "features/home/models/open_screen_list_item.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonValue>
+#include <cmath>
+#include <limits>
 
 namespace {
 std::optional<int> intOf(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return int(v.toDouble());
+    if (v.isDouble()) {
+        // Fractions are cut; NaN, infinities and numbers beyond int read as absent.
+        const std::optional<qint64> n = exactInt64(std::trunc(v.toDouble()));
+        if (n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())
+            return int(*n);
+        return std::nullopt;
+    }
     if (v.isString()) {
         bool ok = false;
         const int n = v.toString().toInt(&ok);

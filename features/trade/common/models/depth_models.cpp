@@ -1,5 +1,7 @@
 #include "features/trade/common/models/depth_models.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <cmath>
 
 namespace record {
@@ -19,10 +21,10 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
         return std::nullopt;
-    const double d = v.toDouble();
-    if (!v.isDouble() || d != std::floor(d))
+    const std::optional<qint64> i = v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
+    if (!i)
         throw RecordParseError(std::string("not an integer: ") + key);
-    return qint64(d);
+    return i;
 }
 
 std::optional<QString> textIf(const QJsonObject& json, const char* key)
@@ -33,10 +35,9 @@ std::optional<QString> textIf(const QJsonObject& json, const char* key)
 
 std::optional<qint64> integerIf(const QJsonObject& json, const char* key)
 {
+    // Whole numbers in the 64-bit range only: converting 1e300 or infinity is undefined.
     const QJsonValue v = json.value(QLatin1String(key));
-    if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()))
-        return std::nullopt;
-    return qint64(v.toDouble());
+    return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
 }
 
 KLineEntityData toCandle(std::optional<qint64> t, const std::optional<QString>& o, const std::optional<QString>& c,

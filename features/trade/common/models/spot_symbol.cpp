@@ -1,6 +1,7 @@
 #include "features/trade/common/models/spot_symbol.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/safe_convert.h"
 #include "features/trade/common/models/depth_models.h"
 
 #include <QJsonArray>
@@ -113,9 +114,10 @@ SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
     if (j.value(QStringLiteral("plates")).isArray()) {
         s.plates = QList<qint64>();
         for (const QJsonValue& v : j.value(QStringLiteral("plates")).toArray()) {
-            if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+            const std::optional<qint64> plate = v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
+            if (!plate)
                 throw RecordParseError("plate id is not an integer");
-            s.plates->append(qint64(v.toDouble()));
+            s.plates->append(*plate);
         }
     }
     const QJsonValue filters = j.value(QStringLiteral("filters"));

@@ -1,5 +1,7 @@
 #include "features/trade/common/request/http_request.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "common/log/logger.h"
 #include "common/network/request_locale.h"
 #include "common/service/user_service.h"
@@ -58,7 +60,7 @@ Request::Response Request::unwrap(const ApiClient::Data& data)
     if (!data)
         return std::nullopt;
     const QJsonValue inner = data->value(QStringLiteral("data"));
-    const bool integer = inner.isDouble() && inner.toDouble() == double(qint64(inner.toDouble()));
+    const bool integer = inner.isDouble() && exactInt64(inner.toDouble());
     if (inner.isArray() || inner.isBool() || inner.isString() || integer)
         return inner;
     return QJsonValue(*data);

@@ -1,5 +1,7 @@
 #include "features/trade/common/web_socket/web_socket_manager.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "common/log/logger.h"
 #include "platform/core/ordered_json.h"
 
@@ -185,7 +187,7 @@ bool WebSocketManager::handleNonEvent(const QJsonObject& frame)
         const QJsonValue code = frame.value(QStringLiteral("code"));
         const QJsonValue msg = frame.value(QStringLiteral("msg"));
         const QJsonValue id = frame.value(QStringLiteral("id"));
-        const bool codeIsInt = code.isDouble() && code.toDouble() == double(qint64(code.toDouble()));
+        const bool codeIsInt = code.isDouble() && exactInt64(code.toDouble());
         if (!codeIsInt || !msg.isString() || !(id.isString() || id.isNull()))
             throw std::runtime_error("malformed error frame");
     }

@@ -242,7 +242,7 @@ TEST(KlineSettingsOpenersTest, TheSheetLeadsToTheListPages)
     EXPECT_EQ(router.currentRoute(), "/kline/settings/indicators");
     KlineSettingsActions::showCrossScaleDialog("scale");
     EXPECT_TRUE(router.isBottomSheetOpen());
-    router.setRoutes({});
+    router.reset(); // ends the sheets' awaiting coroutines too
 }
 
 TEST(KlineSettingsDispatchTest, KeysOpenTheirScreens)

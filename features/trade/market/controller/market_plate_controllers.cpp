@@ -1,5 +1,7 @@
 #include "features/trade/market/controller/market_plate_controllers.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "common/service/market_data/market_repositories.h"
 
 #include <QPointer>
@@ -22,7 +24,7 @@ QCoro::Task<> MarketPlateController::loadPlates()
         MarketPlate p;
         const QJsonValue id = o.value(QStringLiteral("id"));
         if (id.isDouble())
-            p.id = qint64(id.toDouble());
+            p.id = truncatedInt64(id.toDouble());
         p.plate = o.value(QStringLiteral("plate")).toString();
         plates << p;
     }

@@ -1,5 +1,7 @@
 #include "features/trade/market/models/future_market_symbol.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "common/extensions/number_format_extension.h"
 #include "features/trade/common/models/depth_models.h"
 
@@ -43,7 +45,7 @@ FutureSymbol FutureSymbol::fromJson(const QJsonObject& j)
     if (j.value(QStringLiteral("plates")).isArray()) {
         s.plates = QList<qint64>();
         for (const QJsonValue& v : j.value(QStringLiteral("plates")).toArray()) {
-            if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+            if (!v.isDouble() || !exactInt64(v.toDouble()))
                 throw RecordParseError("plate id is not an integer");
             s.plates->append(qint64(v.toDouble()));
         }

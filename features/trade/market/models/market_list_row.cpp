@@ -1,5 +1,7 @@
 #include "features/trade/market/models/market_list_row.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "features/trade/common/utils/dateformat.h"
 
 #include <QJsonArray>
@@ -17,8 +19,8 @@ QList<qint64> platesOf(const QJsonObject& json)
 {
     QList<qint64> out;
     for (const QJsonValue& v : json.value(QStringLiteral("plates")).toArray())
-        if (v.isDouble())
-            out << qint64(v.toDouble());
+        if (const auto n = v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt)
+            out << *n;
     return out;
 }
 

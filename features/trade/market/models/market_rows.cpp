@@ -1,5 +1,7 @@
 #include "features/trade/market/models/market_rows.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "features/trade/common/models/depth_models.h"
 
 #include <QJsonArray>
@@ -28,7 +30,7 @@ PlateConfig PlateConfig::fromJson(const QJsonObject& j)
     PlateConfig p;
     const QJsonValue id = j.value(QStringLiteral("id"));
     if (id.isDouble()) {
-        if (id.toDouble() != double(qint64(id.toDouble())))
+        if (!exactInt64(id.toDouble()))
             throw RecordParseError("plate id is not an integer");
         p.id = QString::number(qint64(id.toDouble()));
     } else {
@@ -43,11 +45,11 @@ SpotMarketPlate SpotMarketPlate::fromJson(const QJsonObject& j)
     SpotMarketPlate p;
     const QJsonValue id = j.value(QStringLiteral("id"));
     if (id.isDouble())
-        p.id = qint64(id.toDouble());
+        p.id = truncatedInt64(id.toDouble()).value_or(0);
     else if (id.isBool())
         p.id = id.toBool() ? 1 : 0;
     else if (id.isString())
-        p.id = qint64(id.toString().toDouble());
+        p.id = truncatedInt64(id.toString().toDouble()).value_or(0);
     const QJsonValue plate = j.value(QStringLiteral("plate"));
     if (plate.isString())
         p.plate = plate.toString();
@@ -85,7 +87,7 @@ SpotAsset SpotAsset::fromJson(const QJsonObject& j)
     a.currency = record::textIf(j, "currency");
     const QJsonValue id = j.value(QStringLiteral("currencyId"));
     if (id.isDouble())
-        a.currencyId = qint64(id.toDouble()); // a decimal number is cut to its whole part
+        a.currencyId = truncatedInt64(id.toDouble()); // a decimal number is cut to its whole part
     a.frozenAmount = record::textIf(j, "frozenAmount");
     a.availableAmount = record::textIf(j, "availableAmount");
     a.totalAmount = record::textIf(j, "totalAmount");

@@ -1,5 +1,7 @@
 #include "features/trade/market/models/spot_market_config.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "features/trade/common/models/depth_models.h"
 
 #include <QJsonArray>
@@ -97,7 +99,7 @@ SpotMarketConfig SpotMarketConfig::fromJson(const QJsonObject& j)
     if (plates.isArray()) {
         c.plates = QList<qint64>();
         for (const QJsonValue& p : plates.toArray()) {
-            if (!p.isDouble() || p.toDouble() != double(qint64(p.toDouble())))
+            if (!p.isDouble() || !exactInt64(p.toDouble()))
                 throw RecordParseError("plate id is not an integer");
             c.plates->append(qint64(p.toDouble()));
         }

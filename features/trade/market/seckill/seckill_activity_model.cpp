@@ -43,7 +43,7 @@ SeckillActivityModel SeckillActivityModel::fromJson(const QJsonObject& json)
     m.activityName = textOf(json, "activityName");
     m.sessionNo = intOf(json, "sessionNo");
     m.sessionDate = intOf(json, "sessionDate");
-    m.status = int(intOf(json, "status"));
+    m.status = int(std::clamp<qint64>(intOf(json, "status"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     m.startTime = intOf(json, "startTime");
     m.nextStartTime = intOf(json, "nextStartTime");
     m.lastSession = intOf(json, "lastSession");

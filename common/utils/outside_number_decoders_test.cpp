@@ -1,0 +1,90 @@
+// Numbers from the server that no integer holds reach the decoders as doubles: each must read
+// them as absent (or its lenient default), never convert them (undefined behaviour, caught by
+// the sanitizer build) and never let them pass for a real value.
+#include "common/utils/safe_convert.h"
+#include "features/finance/utils/localized_string.h"
+#include "features/home/models/open_screen_list_item.h"
+#include "features/trade/common/models/depth_models.h"
+#include "features/trade/common/models/spot_symbol.h"
+#include "features/trade/market/models/market_rows.h"
+#include "features/trade/market/seckill/seckill_activity_model.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct OutOfRange
+{
+    const char* name;
+    double value;
+};
+
+const OutOfRange kOutOfRange[] = {
+    {"1e300", 1e300},
+    {"-1e300", -1e300},
+    {"2^63", 9223372036854775808.0},
+    {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    {"inf", std::numeric_limits<double>::infinity()},
+    {"-inf", -std::numeric_limits<double>::infinity()},
+};
+
+TEST(OutsideNumberDecoders, NumbersNoIntegerHoldsReadAsAbsent)
+{
+    for (const auto& c : kOutOfRange) {
+        SCOPED_TRACE(c.name);
+        const QJsonValue x(c.value);
+
+        EXPECT_EQ(financeErrorMsg(QJsonObject{{"code", x}, {"msg", "raw"}}), QStringLiteral("raw"));
+
+        const OpenScreenListItem item =
+            OpenScreenListItem::fromJson(QJsonObject{{"id", x}, {"priority", x}, {"timeInterval", x}, {"maxImpressions", x}});
+        EXPECT_FALSE(item.id);
+        EXPECT_FALSE(item.priority);
+        EXPECT_FALSE(item.timeInterval);
+        EXPECT_FALSE(item.maxImpressions);
+
+        const SpotSymbol symbol = SpotSymbol::fromJson(QJsonObject{{"symbol", "btc_usdt"}, {"id", x}, {"stateTime", x}});
+        EXPECT_FALSE(symbol.id);
+        EXPECT_FALSE(symbol.stateTime);
+        EXPECT_EQ(symbol.symbol, QStringLiteral("btc_usdt"));
+        EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{"plates", QJsonArray{x}}}), RecordParseError);
+        EXPECT_THROW(record::integer(QJsonObject{{"k", x}}, "k"), RecordParseError);
+
+        EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", x}}).id, 0);
+        EXPECT_FALSE(truncatedInt64(c.value));
+
+        const SeckillActivityModel seckill =
+            SeckillActivityModel::fromJson(QJsonObject{{"sessionId", x}, {"sessionNo", x}, {"status", x}, {"nowTime", x}});
+        EXPECT_EQ(seckill.sessionId, QString());
+        EXPECT_EQ(seckill.sessionNo, 0);
+        EXPECT_EQ(seckill.status, 0);
+        EXPECT_EQ(seckill.nowTime, 0);
+    }
+}
+
+TEST(OutsideNumberDecoders, InRangeNumbersStillRead)
+{
+    EXPECT_EQ(OpenScreenListItem::fromJson(QJsonObject{{"id", 42.0}, {"priority", 2.9}}).priority, 2);
+    EXPECT_FALSE(OpenScreenListItem::fromJson(QJsonObject{{"id", 3e9}}).id); // beyond int
+    EXPECT_EQ(OpenScreenListItem::fromJson(QJsonObject{{"id", -7.0}}).id, -7);
+    EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", "1e300"}}).id, 0);
+    EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", 12.9}}).id, 12);
+    EXPECT_EQ(truncatedInt64(-2.5), -2);
+
+    const SpotSymbol symbol = SpotSymbol::fromJson(QJsonObject{{"id", 9007199254740992.0}, {"plates", QJsonArray{1.0, -2.0}}});
+    EXPECT_EQ(symbol.id, 9007199254740992LL);
+    EXPECT_EQ(symbol.plates, (QList<qint64>{1, -2}));
+    EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{"plates", QJsonArray{1.5}}}), RecordParseError);
+
+    const SeckillActivityModel seckill =
+        SeckillActivityModel::fromJson(QJsonObject{{"sessionId", 1700000000123.0}, {"status", 2.0}, {"nowTime", 1.5e12}});
+    EXPECT_EQ(seckill.sessionId, QStringLiteral("1700000000123"));
+    EXPECT_EQ(seckill.status, 2);
+    EXPECT_EQ(seckill.nowTime, 1500000000000LL);
+}
+
+} // namespace
