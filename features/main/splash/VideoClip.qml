@@ -30,7 +30,7 @@ Item {
         objectName: "videoClipStill"
         anchors.fill: parent
         visible: !video.active
-        source: root.still
+        source: ClipStills.url(root.still)
         fillMode: root.cover ? Image.PreserveAspectCrop : Image.PreserveAspectFit
     }
 }
