@@ -36,6 +36,11 @@ qt_add_qml_module(App
   RESOURCES ${APP_RESOURCES}
 )
 target_link_libraries(App PUBLIC platform ravu_deps)
+# The optimised tree binds App's calls to its own functions when linking: far fewer symbol look-ups
+# when the Runner starts.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  target_link_options(App PRIVATE "LINKER:-Bsymbolic-functions" "LINKER:-z,pack-relative-relocs")
+endif()
 
 # Qt 6.4's type registration includes QML-exposed headers by file name alone: every folder that declares
 # such a type joins App's include path, and two such headers may not share a name.

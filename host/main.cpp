@@ -22,6 +22,10 @@ void prepareProcess()
     // a desktop may lack).
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The screens draw their own look on the Basic controls (as the tests do); left alone, the
+    // desktop style loads as well, on top of Basic.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_STYLE"))
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     // Qt WebEngine loads with the first web view; what it needs before the application object
     // exists is set now.
 #ifdef RAVU_WEBENGINE_MODULE

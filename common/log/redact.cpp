@@ -140,7 +140,18 @@ bool isSecretFieldName(const QString& name)
 
 QString redactSecrets(const QString& text)
 {
-    if (text.isEmpty() || !anyName().match(text).hasMatch())
+    // Plain substring tests first: most lines hold no name at all, and the first regular expression
+    // match compiles the patterns, which would otherwise happen with the first line logged at start.
+    const auto holdsAName = [&text] {
+        if (text.contains(QLatin1String("bearer"), Qt::CaseInsensitive))
+            return true;
+        for (const QString& name : secretNames()) {
+            if (text.contains(name, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    };
+    if (text.isEmpty() || !holdsAName() || !anyName().match(text).hasMatch())
         return text;
     QString out = text;
     for (const Rule& rule : rules())

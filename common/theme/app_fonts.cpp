@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 QStringList loadAppFonts()
 {
@@ -15,7 +16,13 @@ QStringList loadAppFonts()
                                                     QStringLiteral("*.woff"), QStringLiteral("*.woff2")});
         while (it.hasNext()) {
             const QString file = it.next();
-            const int id = QFontDatabase::addApplicationFont(file);
+            // A font stored uncompressed is registered straight from the library's data: no copy
+            // is made, and only the pages of the glyphs drawn are ever read.
+            const QResource resource(file);
+            const int id = resource.compressionAlgorithm() == QResource::NoCompression && resource.data()
+                ? QFontDatabase::addApplicationFontFromData(
+                      QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size())))
+                : QFontDatabase::addApplicationFont(file);
             if (id < 0) {
                 logger.w(QStringLiteral("font not loaded: ") + file);
                 continue;

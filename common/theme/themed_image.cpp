@@ -1,11 +1,32 @@
 #include "common/theme/themed_image.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <cmath>
+
+namespace {
+
+// The formats Qt decodes itself are read without asking every image plug-in whether it knows the
+// file: that question loads all of them.
+QImage readRaster(const QString& file)
+{
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    if (suffix == "png" || suffix == "bmp" || suffix == "ppm" || suffix == "xpm") {
+        QImageReader reader(file, suffix);
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return QImage(file);
+}
+
+} // namespace
 
 ThemedImage::ThemedImage(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
@@ -110,7 +131,7 @@ void ThemedImage::reload()
             _isSvg = true;
             _natural = r.defaultSize();
         } else {
-            QImage img(file);
+            const QImage img = readRaster(file);
             if (img.isNull())
                 continue;
             _isSvg = false;

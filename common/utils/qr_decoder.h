@@ -1,5 +1,6 @@
 #pragma once
-// Reads the codes in a picture (every symbology zbar knows, QR codes among them).
+// Reads the codes in a picture (every symbology zbar knows, QR codes among them), through the
+// scanning module (qr_scan_module.h).
 #include <QImage>
 #include <QStringList>
 

@@ -1,25 +1,21 @@
 #include "common/utils/qr_frame_scanner.h"
 
-#include "common/utils/qr_decoder.h"
-
-#include <QVideoFrame>
+#include "common/utils/qr_scan_module.h"
 
 QrFrameScanner::QrFrameScanner(QObject* parent) : QObject(parent) {}
 
 void QrFrameScanner::setVideoSink(QObject* sink)
 {
-    auto* videoSink = qobject_cast<QVideoSink*>(sink);
-    if (_sink == videoSink)
+    if (sink && !sink->inherits("QVideoSink"))
+        sink = nullptr;
+    if (_sink == sink)
         return;
     QObject::disconnect(_frames);
-    _sink = videoSink;
+    _frames = {};
+    _sink = sink;
     if (_sink) {
-        _frames = connect(_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (_paused || (_last.isValid() && _last.elapsed() < _interval))
-                return;
-            _last.restart();
-            scanFrame(frame);
-        });
+        if (const QrScanEngine* engine = QrScanModule::engine())
+            _frames = engine->watch(_sink, this);
     }
     Q_EMIT videoSinkChanged();
 }
@@ -32,9 +28,16 @@ void QrFrameScanner::setPaused(bool paused)
     Q_EMIT pausedChanged();
 }
 
-void QrFrameScanner::scanFrame(const QVideoFrame& frame)
+bool QrFrameScanner::frameDue()
 {
-    const QStringList texts = QrDecoder::decode(frame.toImage());
+    if (_paused || (_last.isValid() && _last.elapsed() < _interval))
+        return false;
+    _last.restart();
+    return true;
+}
+
+void QrFrameScanner::report(const QStringList& texts)
+{
     for (const QString& text : texts)
         Q_EMIT codeScanned(text);
 }

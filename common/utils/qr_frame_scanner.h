@@ -1,10 +1,10 @@
 #pragma once
 // Reads codes from a camera's frames: give it the video output's sink; it looks at a frame at most
-// every interval and reports each text it finds.
+// every interval and reports each text it finds. The frames are read by the scanning module
+// (qr_scan_module.h), loaded when the first sink is given.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QVideoSink>
 #include <QtQml/qqmlregistration.h>
 
 class QrFrameScanner : public QObject
@@ -19,12 +19,16 @@ public:
     explicit QrFrameScanner(QObject* parent = nullptr);
 
     QObject* videoSink() const { return _sink; }
+    /// sink: a QVideoSink; anything else stops the watching.
     void setVideoSink(QObject* sink);
     bool paused() const { return _paused; }
     void setPaused(bool paused);
 
-    /// Decodes one frame now (tests, and each frame due).
-    void scanFrame(const QVideoFrame& frame);
+    /// Whether a frame arriving now is to be read (not paused, the interval past); if so the
+    /// interval starts again.
+    bool frameDue();
+    /// The texts read from a frame.
+    void report(const QStringList& texts);
 
 Q_SIGNALS:
     void videoSinkChanged();
@@ -32,7 +36,7 @@ Q_SIGNALS:
     void codeScanned(const QString& text);
 
 private:
-    QPointer<QVideoSink> _sink;
+    QPointer<QObject> _sink;
     QMetaObject::Connection _frames;
     QElapsedTimer _last;
     bool _paused = false;

@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPromise>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -18,6 +20,14 @@ namespace {
 constexpr int kFailedMs = 5000;
 constexpr int kConnectTimeoutMs = 3000;
 
+// Keeps nothing, so no probe sends what an earlier one was given.
+class NoCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
 // One worker thread for every probe, started on first use and stopped when the app quits.
 class ProbeThread
 {
@@ -26,6 +36,19 @@ public:
     {
         static ProbeThread instance;
         return instance._context;
+    }
+
+    // The worker's one manager (a manager runs a thread of its own, so one per probe would start a
+    // thread per probe). Called on the worker thread only.
+    static QNetworkAccessManager* manager()
+    {
+        QObject* owner = context();
+        auto* nam = owner->findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!nam) {
+            nam = new QNetworkAccessManager(owner);
+            nam->setCookieJar(new NoCookies(nam)); // like a fresh manager, a probe carries no cookies
+        }
+        return nam;
     }
 
 private:
@@ -72,10 +95,10 @@ struct Probe
     QPointer<QNetworkReply> reply; // guarded by mutex; lives on the worker thread
 };
 
-// Runs on the worker thread: a fresh manager per probe, so the connect time is always measured.
-// The manager is a child of the worker's context, so one still running when the worker stops goes
-// with it.
-void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url, QObject* context)
+// Runs on the worker thread. Each probe opens a connection of its own, so the connect time is always
+// measured: the connection is closed after the answer, never shared over HTTP/2, and a TLS session
+// is not resumed from an earlier probe.
+void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url)
 {
     // Nothing to measure: answer at once rather than start a request only to abort it.
     const QString scheme = url.scheme();
@@ -83,10 +106,18 @@ void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url, QObject* con
         probe->promise.finish();
         return;
     }
-    auto* nam = new QNetworkAccessManager(context);
+    QNetworkAccessManager* nam = ProbeThread::manager();
     QNetworkRequest request(url);
     request.setRawHeader("check_agent", "app_traffic");
+    request.setRawHeader("Connection", "close");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (scheme == QLatin1String("https")) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.setSslOption(QSsl::SslOptionDisableSessionSharing, true);
+        tls.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
+        request.setSslConfiguration(tls);
+    }
     auto stopwatch = std::make_shared<QElapsedTimer>();
     stopwatch->start();
     QNetworkReply* reply = nam->get(request);
@@ -101,7 +132,7 @@ void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url, QObject* con
     QObject::connect(reply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
     connectTimer->start(kConnectTimeoutMs);
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [probe, reply, nam, stopwatch] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [probe, reply, stopwatch] {
         const int elapsed = int(stopwatch->elapsed());
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool ok = reply->error() == QNetworkReply::NoError && status == 200 && !probe->cancelled;
@@ -112,7 +143,6 @@ void runProbe(const std::shared_ptr<Probe>& probe, const QUrl& url, QObject* con
         probe->result = ok ? elapsed : kFailedMs;
         probe->promise.finish();
         reply->deleteLater();
-        nam->deleteLater();
     });
     // After the connection above: an abort before the start reports "finished" at once.
     if (probe->cancelled)
@@ -139,7 +169,7 @@ QCoro::Task<int> getRequestUrlLatency(QString url, std::shared_ptr<CancelToken> 
         });
     }
     QObject* context = ProbeThread::context();
-    QMetaObject::invokeMethod(context, [probe, target, context] { runProbe(probe, target, context); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context, [probe, target] { runProbe(probe, target); }, Qt::QueuedConnection);
 
     co_await future;
     QObject::disconnect(onCancel);

@@ -7,32 +7,44 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
 
 // An HTTP server on a thread of its own, so it answers while the UI thread is busy. "/ok" gets a
-// 200, anything else a 404.
+// 200, anything else a 404. With keepAlive it keeps each connection open unless the request asks
+// to close it, and hands out a cookie; it counts connections and requests that carried a cookie.
 class ThreadedHttpServer
 {
 public:
-    ThreadedHttpServer()
+    explicit ThreadedHttpServer(bool keepAlive = false)
     {
         _thread.start();
         _server = new QTcpServer();
         _server->moveToThread(&_thread);
         QMetaObject::invokeMethod(
             _server,
-            [this] {
+            [this, keepAlive] {
                 _server->listen(QHostAddress::LocalHost, 0);
-                QObject::connect(_server, &QTcpServer::newConnection, _server, [this] {
+                QObject::connect(_server, &QTcpServer::newConnection, _server, [this, keepAlive] {
                     while (QTcpSocket* socket = _server->nextPendingConnection()) {
-                        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                        ++connections;
+                        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, keepAlive] {
                             const QByteArray request = socket->readAll();
+                            const QByteArray lower = request.toLower();
+                            if (lower.contains("\r\ncookie:"))
+                                ++requestsWithCookies;
+                            const bool close = !keepAlive || lower.contains("\r\nconnection: close");
                             const bool ok = request.startsWith("GET /ok ");
-                            socket->write(ok ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"
-                                             : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                            socket->disconnectFromHost();
+                            QByteArray answer = ok ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n"
+                                                   : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n";
+                            if (keepAlive)
+                                answer += "Set-Cookie: line=1; Path=/\r\n";
+                            answer += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+                            socket->write(answer + (ok ? "ok" : ""));
+                            if (close)
+                                socket->disconnectFromHost();
                         });
                         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                     }
@@ -51,6 +63,9 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(_server->serverPort()).arg(QLatin1String(path));
     }
 
+    std::atomic_int connections{0};
+    std::atomic_int requestsWithCookies{0};
+
 private:
     QThread _thread;
     QTcpServer* _server = nullptr;
@@ -65,6 +80,17 @@ TEST(LineProbe, ABusyUiThreadDoesNotCountAsNetworkTime)
     const int latency = test_tasks::await(std::move(probe));
     EXPECT_GE(latency, 0);
     EXPECT_LT(latency, 400) << "the probe counted the UI thread's busy time";
+}
+
+// Probes share the worker's manager, yet each measures a connection of its own and sends nothing
+// an earlier probe was given.
+TEST(LineProbe, EachProbeOpensItsOwnConnectionWithoutCookies)
+{
+    ThreadedHttpServer server(true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(test_tasks::await(getRequestUrlLatency(server.url("/ok"))), 0);
+    EXPECT_EQ(server.connections.load(), 3);
+    EXPECT_EQ(server.requestsWithCookies.load(), 0);
 }
 
 TEST(LineProbe, FailuresAndCancelsReadAsFiveSeconds)

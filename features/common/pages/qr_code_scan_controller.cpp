@@ -3,6 +3,7 @@
 #include "common/log/logger.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/qr_decoder.h"
+#include "common/utils/qr_scan_module.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/core/build_settings.h"
 #include "platform/get/get.h"
@@ -10,8 +11,6 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QRegularExpression>
 
 namespace {
@@ -111,7 +110,12 @@ void QRCodeScanPageState::start()
         Get::put(new QRCodeScanController());
         _registered = true;
     }
-    _hasCamera = cameraForTest() ? *cameraForTest() : !QMediaDevices::videoInputs().isEmpty();
+    if (cameraForTest()) {
+        _hasCamera = *cameraForTest();
+    } else {
+        const QrScanEngine* engine = QrScanModule::engine();
+        _hasCamera = engine && engine->hasCamera();
+    }
     Q_EMIT changed();
     checkCameraPermission();
 }

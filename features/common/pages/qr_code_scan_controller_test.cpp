@@ -1,5 +1,7 @@
 #include "common/service/routing_fixture_test.h"
 #include "common/utils/qr_decoder.h"
+#include "common/utils/qr_frame_scanner.h"
+#include "common/utils/qr_scan_module.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/qr_code_item.h"
 #include "features/common/pages/qr_code_scan_controller.h"
@@ -9,9 +11,15 @@
 #include "tests/support/page_harness.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace {
+
+// Codes are read by the scanning module, from the build tree here.
+const bool g_qrModuleInstalled = (QrScanModule::install(QStringLiteral(RAVU_QRSCAN_MODULE)), true);
 
 /// A QR code of text as libqrencode draws it: black modules, a quiet zone, scale pixels a module.
 QImage qrImage(const QString& text, int scale = 6)
@@ -40,6 +48,51 @@ TEST(QrDecoderTest, ReadsCodesDrawnByTheEncoder)
     EXPECT_TRUE(QrDecoder::decode(blank).isEmpty());
     EXPECT_TRUE(QrDecoder::decode(QImage()).isEmpty());
     EXPECT_TRUE(QrDecoder::decodeFile("/nonexistent.png").isEmpty());
+}
+
+// A camera frame holding image, as a video sink hands it over.
+QVideoFrame videoFrame(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGBX8888);
+    QVideoFrame frame(QVideoFrameFormat(rgb.size(), QVideoFrameFormat::Format_RGBX8888));
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return {};
+    for (int y = 0; y < rgb.height(); ++y)
+        memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), rgb.constScanLine(y), size_t(rgb.width()) * 4);
+    frame.unmap();
+    return frame;
+}
+
+TEST(QrFrameScannerTest, ReadsTheSinksFramesThroughTheModuleAtMostOncePerInterval)
+{
+    QVideoSink sink;
+    QrFrameScanner scanner;
+    scanner.setProperty("interval", 60000);
+    QSignalSpy scanned(&scanner, &QrFrameScanner::codeScanned);
+    scanner.setVideoSink(&sink);
+    ASSERT_NE(QrScanModule::engine(), nullptr);
+
+    sink.setVideoFrame(videoFrame(qrImage("abc&qrLogin")));
+    ASSERT_EQ(scanned.count(), 1);
+    EXPECT_EQ(scanned.at(0).at(0).toString(), "abc&qrLogin");
+    // Within the interval, and while paused, frames are not read.
+    sink.setVideoFrame(videoFrame(qrImage("second")));
+    EXPECT_EQ(scanned.count(), 1);
+    scanner.setProperty("interval", 0);
+    scanner.setPaused(true);
+    sink.setVideoFrame(videoFrame(qrImage("third")));
+    EXPECT_EQ(scanned.count(), 1);
+    scanner.setPaused(false);
+    sink.setVideoFrame(videoFrame(qrImage("fourth")));
+    ASSERT_EQ(scanned.count(), 2);
+    EXPECT_EQ(scanned.at(1).at(0).toString(), "fourth");
+    // A sink taken away is no longer watched; what is not a video sink is refused.
+    scanner.setVideoSink(nullptr);
+    sink.setVideoFrame(videoFrame(qrImage("fifth")));
+    EXPECT_EQ(scanned.count(), 2);
+    QObject other;
+    scanner.setVideoSink(&other);
+    EXPECT_EQ(scanner.videoSink(), nullptr);
 }
 
 class QRCodeScanTest : public RoutingTest

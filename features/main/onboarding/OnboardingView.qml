@@ -67,6 +67,9 @@ Rectangle {
         highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.DragAndOvershootBounds
         highlightMoveDuration: 0
+        // Only the page in view is built; the next one is made as it slides in, not before the
+        // first frame.
+        cacheBuffer: 0
         clip: true
         model: root.pages.length
         onContentXChanged: if (root.host && width > 0) root.host.onPagePosition(contentX / width)
@@ -76,8 +79,9 @@ Rectangle {
             id: pageItem
             required property int index
             objectName: "onboardingPage" + index
-            // The view may already be gone while a leaving page is torn down.
-            width: { try { return pager.width } catch (e) { return 0 } }
+            // The view may already be gone while a leaving page is torn down. Never zero wide:
+            // pages without width would all fit into a view not yet laid out, and all be built.
+            width: { try { return Math.max(1, pager.width) } catch (e) { return 1 } }
             height: { try { return pager.height } catch (e) { return 0 } }
 
             Column {

@@ -17,7 +17,8 @@ Item {
     Loader {
         id: video
         anchors.fill: parent
-        active: root.player !== null && root.player.videoAvailable()
+        // Qt Multimedia loads with the first clip shown, not with the splash's logo before it.
+        active: root.player !== null && root.visible && root.player.videoAvailable()
         source: "SilentVideo.qml"
         onLoaded: {
             item.player = Qt.binding(function() { return root.player })
@@ -30,7 +31,7 @@ Item {
         objectName: "videoClipStill"
         anchors.fill: parent
         visible: !video.active
-        source: root.still
+        source: ClipStills.url(root.still)
         fillMode: root.cover ? Image.PreserveAspectCrop : Image.PreserveAspectFit
     }
 }

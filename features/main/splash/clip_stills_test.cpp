@@ -1,0 +1,37 @@
+// Clip stills come through the engine's provider, which reads only the bundled pictures.
+#include "features/main/splash/clip_stills.h"
+
+#include <QQmlEngine>
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(ClipStills, BundledPicturesGoThroughTheProviderOthersStayAsGiven)
+{
+    QQmlEngine engine;
+    std::unique_ptr<ClipStills> stills(ClipStills::create(&engine, nullptr));
+    ASSERT_NE(engine.imageProvider(QStringLiteral("clip-still")), nullptr);
+    // A second engine-wide singleton does not replace the provider.
+    std::unique_ptr<ClipStills> again(ClipStills::create(&engine, nullptr));
+
+    EXPECT_EQ(stills->url(QStringLiteral("qrc:/assets/guide_page_movie_0.jpg")),
+              QStringLiteral("image://clip-still/assets/guide_page_movie_0.jpg"));
+    EXPECT_EQ(stills->url(QStringLiteral("file:///tmp/a.jpg")), QStringLiteral("file:///tmp/a.jpg"));
+    EXPECT_EQ(stills->url(QString()), QString());
+}
+
+TEST(ClipStills, ProviderReadsTheStillAtItsOwnOrTheRequestedSize)
+{
+    ClipStillProvider provider;
+    QSize size;
+    const QImage still = provider.requestImage(QStringLiteral("assets/guide_page_movie_0.jpg"), &size, QSize());
+    ASSERT_FALSE(still.isNull());
+    EXPECT_EQ(size, still.size());
+
+    const QImage half = provider.requestImage(QStringLiteral("assets/guide_page_movie_0.jpg"), &size,
+                                              still.size() / 2);
+    EXPECT_EQ(half.size(), still.size() / 2);
+    EXPECT_EQ(size, half.size());
+
+    EXPECT_TRUE(provider.requestImage(QStringLiteral("assets/missing.jpg"), &size, QSize()).isNull());
+    EXPECT_TRUE(size.isEmpty());
+}
