@@ -57,12 +57,9 @@ TEST(OutsideNumberDecoders, NumbersNoIntegerHoldsReadAsAbsent)
         EXPECT_EQ(SpotMarketPlate::fromJson(QJsonObject{{"id", x}}).id, 0);
         EXPECT_FALSE(truncatedInt64(c.value));
 
-        const SeckillActivityModel seckill =
-            SeckillActivityModel::fromJson(QJsonObject{{"sessionId", x}, {"sessionNo", x}, {"status", x}, {"nowTime", x}});
-        EXPECT_EQ(seckill.sessionId, QString());
-        EXPECT_EQ(seckill.sessionNo, 0);
-        EXPECT_EQ(seckill.status, 0);
-        EXPECT_EQ(seckill.nowTime, 0);
+        // A flash-sale session is read strictly: no integer, no session.
+        EXPECT_ANY_THROW(SeckillActivityModel::fromJson(QJsonObject{{"sessionNo", x}}));
+        EXPECT_ANY_THROW(SeckillActivityModel::fromJson(QJsonObject{{"nowTime", x}}));
     }
 }
 
@@ -81,7 +78,7 @@ TEST(OutsideNumberDecoders, InRangeNumbersStillRead)
     EXPECT_THROW(SpotSymbol::fromJson(QJsonObject{{"plates", QJsonArray{1.5}}}), RecordParseError);
 
     const SeckillActivityModel seckill =
-        SeckillActivityModel::fromJson(QJsonObject{{"sessionId", 1700000000123.0}, {"status", 2.0}, {"nowTime", 1.5e12}});
+        SeckillActivityModel::fromJson(QJsonObject{{"sessionId", "1700000000123"}, {"status", 2.0}, {"nowTime", 1.5e12}});
     EXPECT_EQ(seckill.sessionId, QStringLiteral("1700000000123"));
     EXPECT_EQ(seckill.status, 2);
     EXPECT_EQ(seckill.nowTime, 1500000000000LL);
