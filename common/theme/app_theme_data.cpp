@@ -91,13 +91,25 @@ AppThemeData* AppThemeData::create(QQmlEngine*, QJSEngine*)
 
 AppColors& AppThemeData::lightColors()
 {
-    static AppColors* colors = new AppColors(Brightness::light); // lives as long as the process
+    // Lives as long as the process; the rise/fall roles start as green-up, never unset, until the
+    // stored choice is applied.
+    static AppColors* colors = [] {
+        auto* c = new AppColors(Brightness::light);
+        c->changeUpDownColors(true);
+        return c;
+    }();
     return *colors;
 }
 
 AppColors& AppThemeData::darkColors()
 {
-    static AppColors* colors = new AppColors(Brightness::dark); // lives as long as the process
+    // Lives as long as the process; the rise/fall roles start as green-up, never unset, until the
+    // stored choice is applied.
+    static AppColors* colors = [] {
+        auto* c = new AppColors(Brightness::dark);
+        c->changeUpDownColors(true);
+        return c;
+    }();
     return *colors;
 }
 
