@@ -15,6 +15,8 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
         Layout.preferredHeight: 30
         Layout.maximumHeight: 30
         spacing: 16
