@@ -1,94 +1,28 @@
 // Every account screen in both themes against the sandbox, and the whole road through the pages:
 // sign up, sign out, and sign in again with two-step verification.
 #include "app/router/router_stack_binder.h"
-#include "common/network/network_fixture_test.h"
-#include "app/init_service.h"
-#include "common/theme/app_fonts.h"
-#include "common/theme/app_theme_data.h"
+#include "features/account/account_fixture_test.h"
 #include "app/saved_accounts.h"
 #include "common/utils/login_history_util.h"
-#include "l10n/lt_runtime.h"
 #include "features/account/account_setup.h"
-#include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/login_verification_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/models/fa_models.h"
-#include "platform/preferences/preferences.h"
-#include "platform/router/overlay_host.h"
-#include "platform/router/router.h"
-#include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
-#include "tests/support/page_harness.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QJsonArray>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-class PassingCaptcha : public CaptchaPlugin
-{
-public:
-    void verify() override
-    {
-        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
-        if (onResult)
-            onResult({{"status", "1"}, {"result", result}});
-    }
-    void close() override {}
-    void configurationChanged(const QVariantMap&) override {}
-};
+using namespace account_test;
 
-const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
-
-class AccountPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+class AccountPagesTest : public AccountPageTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        Preferences::resetForTest();
-        InitService::resetForTest();
-        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
-        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        Get::put(new UserService(), {}, true);
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        page = std::make_unique<PageHarness>();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        OverlayHost::instance().clear();
-        CaptchaPlugin::setFactory({});
-        locale.reset();
-        InitService::resetForTest();
-        NetworkTest::TearDown();
-        Preferences::resetForTest();
-    }
-
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-
-    QObject* load(const QString& file, const QVariantMap& arguments = {})
-    {
-        QVariantMap props;
-        if (!arguments.isEmpty())
-            props.insert("routeArguments", arguments);
-        return page->load(kPages + file, props);
-    }
-
-    /// Lets the sandbox answer and the page settle.
-    void settle(int ms = 300)
-    {
-        page->waitFor([] { return false; }, ms);
-    }
+    AccountPagesTest() : AccountPageTest(false) {}
 
     static QVariant demoCheck()
     {
@@ -99,9 +33,6 @@ protected:
         check.faItems = QList<FaItems>{FaItems{0, 0, {}}, FaItems{1, 1, {}}, FaItems{2, 2, {}}};
         return QVariant::fromValue(check);
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(AccountPagesTest, LoginForm)

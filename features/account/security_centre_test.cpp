@@ -4,10 +4,8 @@
 #include "common/log/redact.h"
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/interceptors/mvt_log_interceptor.h"
-#include "common/network/network_fixture_test.h"
-#include "app/init_service.h"
+#include "features/account/account_fixture_test.h"
 #include "common/utils/encrypt_utils.h"
-#include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_ga_success_controller.h"
@@ -19,12 +17,7 @@
 #include "platform/vendors/clipboard/clipboard.h"
 #include "features/account/controller/security_change_password_controller.h"
 #include "features/account/controller/security_verification_controller.h"
-#include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
-#include "l10n/lt_runtime.h"
-#include "platform/preferences/preferences.h"
-#include "platform/router/router.h"
-#include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/security/sandbox_security.h"
 
@@ -32,39 +25,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-class SecurityCentreTest : public NetworkTest
+using namespace account_test;
+
+class SecurityCentreTest : public AccountSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        Preferences::resetForTest();
-        InitService::resetForTest();
-        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        Get::put(new UserService(), {}, true);
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        InitService::resetForTest();
-        NetworkTest::TearDown();
-        Preferences::resetForTest();
-    }
+    SecurityCentreTest() : AccountSandboxTest(false) {}
 
-    UserService& user() { return *Get::find<UserService>(); }
-
-    /// Signs in as the sandbox's demo account (e-mail, SMS number and authenticator bound).
     void signInDemo()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        AccountSandboxTest::signInDemo();
         ASSERT_TRUE(user().isLogin());
     }
 };

@@ -1,99 +1,20 @@
 // The security centre's screens in both themes against the sandbox, signed in as the demo account.
-#include "common/network/network_fixture_test.h"
-#include "app/init_service.h"
-#include "common/theme/app_fonts.h"
-#include "common/theme/app_theme_data.h"
-#include "features/account/apis/authorize_repository.h"
+#include "features/account/account_fixture_test.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_change_password_controller.h"
 #include "features/account/controller/security_logout_account_controller.h"
-#include "features/account/login/authorize_controller.h"
 #include "features/account/security_setup.h"
-#include "l10n/lt_runtime.h"
-#include "platform/preferences/preferences.h"
-#include "platform/router/overlay_host.h"
-#include "platform/router/router.h"
-#include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
-#include "tests/support/page_harness.h"
 
-#include <gtest/gtest.h>
 
 namespace {
 
-class PassingCaptcha : public CaptchaPlugin
-{
-public:
-    void verify() override
-    {
-        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
-        if (onResult)
-            onResult({{"status", "1"}, {"result", result}});
-    }
-    void close() override {}
-    void configurationChanged(const QVariantMap&) override {}
-};
+using namespace account_test;
 
-const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
-
-class SecurityPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+class SecurityPagesTest : public AccountPageTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        Preferences::resetForTest();
-        InitService::resetForTest();
-        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
-        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        Get::put(new UserService(), {}, true);
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        signInDemo();
-        page = std::make_unique<PageHarness>();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        OverlayHost::instance().clear();
-        CaptchaPlugin::setFactory({});
-        locale.reset();
-        InitService::resetForTest();
-        NetworkTest::TearDown();
-        Preferences::resetForTest();
-    }
-
-    void signInDemo()
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
-
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-
-    QObject* load(const QString& file, const QVariantMap& arguments = {})
-    {
-        QVariantMap props;
-        if (!arguments.isEmpty())
-            props.insert("routeArguments", arguments);
-        return page->load(kPages + file, props);
-    }
-
-    void settle(int ms = 300)
-    {
-        page->waitFor([] { return false; }, ms);
-    }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
+    SecurityPagesTest() : AccountPageTest(true) {}
 };
 
 TEST_P(SecurityPagesTest, ChangePassword)

@@ -1,9 +1,7 @@
 // The lost-authenticator flow (reset item, code check, questionnaire and its pickers), passkey
 // management and the mobile binding form, against the in-process sandbox; countdowns on virtual time.
-#include "app/init_service.h"
 #include "common/network/interceptors/curl_logger_interceptor.h"
-#include "common/network/network_fixture_test.h"
-#include "features/account/apis/authorize_repository.h"
+#include "features/account/account_fixture_test.h"
 #include "features/account/controller/passkey_management_controller.h"
 #include "features/account/controller/reset_security_info_verification_controller.h"
 #include "features/account/controller/reset_security_item_controller.h"
@@ -11,35 +9,18 @@
 #include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/controller/security_mobile_bind_controller.h"
 #include "features/account/controller/verify_security_item_state.h"
-#include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
-#include "l10n/lt_runtime.h"
-#include "platform/preferences/preferences.h"
-#include "platform/router/router.h"
-#include "platform/vendors/captcha/captcha_plugin.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 namespace {
 
 using sandbox_accounts::kFixedCode;
 
-class PassingCaptcha : public CaptchaPlugin
-{
-public:
-    void verify() override
-    {
-        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
-        if (onResult)
-            onResult({{"status", "1"}, {"result", result}});
-    }
-    void close() override {}
-    void configurationChanged(const QVariantMap&) override {}
-};
+using namespace account_test;
 
 /// A device with a platform authenticator: every creation succeeds.
 class DevicePasskeys : public PasskeyAuthenticator
@@ -64,37 +45,13 @@ public:
     }
 };
 
-class SecurityResetTest : public NetworkTest
+class SecurityResetTest : public AccountSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        Preferences::resetForTest();
-        InitService::resetForTest();
-        CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
-        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        Get::put(new UserService(), {}, true);
-    }
     void TearDown() override
     {
         drainRequests();
-        Router::instance().reset();
-        CaptchaPlugin::setFactory({});
-        InitService::resetForTest();
-        NetworkTest::TearDown();
-        Preferences::resetForTest();
-    }
-
-    UserService& user() { return *Get::find<UserService>(); }
-
-    void signInDemo()
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        AccountSandboxTest::TearDown();
     }
 
     void addRoutes(std::initializer_list<const char*> names)

@@ -1,0 +1,131 @@
+#pragma once
+// Fixtures of the account tests: the sandbox with the account services, a captcha that always
+// passes, the demo account's sign-in, and the pages in both themes.
+#include "app/init_service.h"
+#include "common/network/network_fixture_test.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
+#include "l10n/lt_runtime.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/captcha/captcha_plugin.h"
+#include "tests/support/page_harness.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace account_test {
+
+inline const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
+
+class PassingCaptcha : public CaptchaPlugin
+{
+public:
+    void verify() override
+    {
+        const QVariantMap result{{"lot_number", "lot-1"}, {"captcha_output", "solved"}};
+        if (onResult)
+            onResult({{"status", "1"}, {"result", result}});
+    }
+    void close() override {}
+    void configurationChanged(const QVariantMap&) override {}
+};
+
+/// The sandbox with the sign-in API and the user service; the captcha passes unless told otherwise.
+class AccountSandboxTest : public NetworkTest
+{
+protected:
+    explicit AccountSandboxTest(bool passCaptcha = true) : _passCaptcha(passCaptcha) {}
+
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        Preferences::resetForTest();
+        InitService::resetForTest();
+        if (_passCaptcha)
+            CaptchaPlugin::setFactory([](const CaptchaConfig&) { return std::make_unique<PassingCaptcha>(); });
+        Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        Get::put(new UserService(), {}, true);
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        if (_passCaptcha)
+            CaptchaPlugin::setFactory({});
+        InitService::resetForTest();
+        NetworkTest::TearDown();
+        Preferences::resetForTest();
+    }
+
+    UserService& user() { return *Get::find<UserService>(); }
+
+    /// Signs in as the sandbox's demo account (e-mail, SMS number and authenticator bound).
+    void signInDemo()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+
+private:
+    bool _passCaptcha;
+};
+
+/// The account pages in both themes; signedIn: the demo account is signed in before the harness starts.
+class AccountPageTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    explicit AccountPageTest(bool signedIn) : _signedIn(signedIn) {}
+
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        if (_signedIn)
+            signInDemo();
+        page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+
+    /// Loads a page of features/account/pages with its route arguments.
+    QObject* load(const QString& file, const QVariantMap& arguments = {})
+    {
+        QVariantMap props;
+        if (!arguments.isEmpty())
+            props.insert("routeArguments", arguments);
+        return page->load(kPages + file, props);
+    }
+
+    /// Lets the sandbox answer and the page settle.
+    void settle(int ms = 300)
+    {
+        page->waitFor([] { return false; }, ms);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+
+private:
+    bool _signedIn;
+};
+
+} // namespace account_test
