@@ -82,15 +82,28 @@ std::optional<QString> anyTextOf(const QJsonObject& json, QLatin1String key)
     return std::nullopt;
 }
 
+std::optional<int> directionOf(const QJsonObject& json)
+{
+    if (const auto d = intOf(json, QLatin1String("waveDirection")))
+        return int(*d);
+    return std::nullopt;
+}
+
+/// BTC and ETH keep their brand colours in every chart; the rest share the chart's own.
+QColor symbolColor(const std::optional<QString>& symbol, QColor other)
+{
+    if (symbol == QLatin1String("BTC"))
+        return QColor(0xFE, 0xCA, 0x39);
+    if (symbol == QLatin1String("ETH"))
+        return QColor(0x11, 0x41, 0xFF);
+    return other;
+}
+
 } // namespace
 
 QColor MarketBtcDominanceItem::getColor() const
 {
-    if (symbolName == QLatin1String("BTC"))
-        return QColor(0xFE, 0xCA, 0x39);
-    if (symbolName == QLatin1String("ETH"))
-        return QColor(0x11, 0x41, 0xFF);
-    return QColor(0xEA, 0xEB, 0xEC);
+    return symbolColor(symbolName, QColor(0xEA, 0xEB, 0xEC));
 }
 
 MarketBtcDominanceItem MarketBtcDominanceItem::fromJson(const QJsonObject& json)
@@ -125,8 +138,7 @@ MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJso
     MarketCapVolumeTotalMarketCap r;
     r.totalMarketCapLatest = textOf(json, QLatin1String("totalMarketCapLatest"));
     r.totalMarketCapRatio = textOf(json, QLatin1String("totalMarketCapRatio"));
-    if (const auto d = intOf(json, QLatin1String("waveDirection")))
-        r.waveDirection = int(*d);
+    r.waveDirection = directionOf(json);
     r.periodTotalMarketCapList =
         historyOf(json, QLatin1String("periodTotalMarketCapList"), QLatin1String("totalMarketCap"));
     return r;
@@ -142,8 +154,7 @@ MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObjec
     MarketCapVolumeTradeVolume r;
     r.tradeVolumeLatest = textOf(json, QLatin1String("tradeVolumeLatest"));
     r.tradeVolumeRatio = textOf(json, QLatin1String("tradeVolumeRatio"));
-    if (const auto d = intOf(json, QLatin1String("waveDirection")))
-        r.waveDirection = int(*d);
+    r.waveDirection = directionOf(json);
     r.periodTradeVolumeList = historyOf(json, QLatin1String("periodTradeVolumeList"), QLatin1String("tradeVolume"));
     return r;
 }
@@ -166,11 +177,7 @@ QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getFlSpotList() const
 
 QColor MarketCapVolumeMarketCapDetails::getColor() const
 {
-    if (symbol == QLatin1String("BTC"))
-        return QColor(0xFE, 0xCA, 0x39);
-    if (symbol == QLatin1String("ETH"))
-        return QColor(0x11, 0x41, 0xFF);
-    return QColor(0xA0, 0xA3, 0xA7);
+    return symbolColor(symbol, QColor(0xA0, 0xA3, 0xA7));
 }
 
 MarketCapVolumeMarketCapDetails MarketCapVolumeMarketCapDetails::fromJson(const QJsonObject& json)
@@ -179,8 +186,7 @@ MarketCapVolumeMarketCapDetails MarketCapVolumeMarketCapDetails::fromJson(const 
     r.symbol = textOf(json, QLatin1String("symbol"));
     r.marketCap = textOf(json, QLatin1String("marketCap"));
     r.marketCapRatio = textOf(json, QLatin1String("marketCapRatio"));
-    if (const auto d = intOf(json, QLatin1String("waveDirection")))
-        r.waveDirection = int(*d);
+    r.waveDirection = directionOf(json);
     r.marketCapDetailList = historyOf(json, QLatin1String("marketCapDetailList"), QLatin1String("marketCap"));
     return r;
 }

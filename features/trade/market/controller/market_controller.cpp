@@ -1,12 +1,8 @@
 #include "features/trade/market/controller/market_controller.h"
 
-#include "common/network/websocket/market_web_sockets.h"
-#include "common/service/market_data/market_data_source.h"
-#include "platform/core/app_lifecycle.h"
-
-MarketController::MarketController(QObject* parent) : BaseController(parent)
+MarketController::MarketController(QObject* parent)
+    : BaseController(parent), _tickers(this, [this] { emit followingTickersChanged(); })
 {
-    _lifecycle = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, [this] { updateFollowing(); });
 }
 
 MarketController::~MarketController()
@@ -23,8 +19,7 @@ void MarketController::onInit()
 
 void MarketController::onClose()
 {
-    disconnect(_lifecycle);
-    onWidgetInvisible();
+    _tickers.close();
     BaseController::onClose();
 }
 
@@ -53,47 +48,15 @@ void MarketController::jumpTabToIndex(int n)
 
 void MarketController::setPageVisible(bool visible)
 {
-    _pageVisible = visible;
-    updateFollowing();
-}
-
-void MarketController::updateFollowing()
-{
-    const bool active = _pageVisible && AppLifecycle::instance().state() == AppLifecycleState::resumed;
-    if (active == _active)
-        return;
-    _active = active;
-    if (active)
-        onWidgetCreateOrVisible();
-    else
-        onWidgetInvisible();
+    _tickers.setShown(visible);
 }
 
 void MarketController::onWidgetCreateOrVisible()
 {
-    const bool wasFollowing = followingTickers();
-    if (_spotTickerSubscription)
-        SpotPublicWs::instance().unsubscribe(std::exchange(_spotTickerSubscription, nullptr));
-    if (_futureTickerSubscription)
-        FuturePublicWs::instance().unsubscribe(std::exchange(_futureTickerSubscription, nullptr));
-    // Asking the sources first loads them when they are still empty.
-    SpotMarketDataSource::get();
-    FutureMarketDataSource::get();
-    _spotTickerSubscription = SpotPublicWs::instance().subscribeTickers(
-        [](const QList<SpotSymbolTicker>& tickers) { SpotMarketDataSource::instance().updateMarketList(tickers); }, {});
-    _futureTickerSubscription = FuturePublicWs::instance().subscribeTickers(
-        [](const QList<FutureSymbolTicker>& tickers) { FutureMarketDataSource::instance().updateMarketList(tickers); }, {});
-    if (!wasFollowing)
-        emit followingTickersChanged();
+    _tickers.start();
 }
 
 void MarketController::onWidgetInvisible()
 {
-    if (!followingTickers())
-        return;
-    if (_spotTickerSubscription)
-        SpotPublicWs::instance().unsubscribe(std::exchange(_spotTickerSubscription, nullptr));
-    if (_futureTickerSubscription)
-        FuturePublicWs::instance().unsubscribe(std::exchange(_futureTickerSubscription, nullptr));
-    emit followingTickersChanged();
+    _tickers.stop();
 }

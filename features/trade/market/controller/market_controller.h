@@ -2,7 +2,7 @@
 // The market tab's shared controller: tab requests, the search text every list filters by, and the
 // live all-market tickers, followed only while the market page is shown with the app in front.
 #include "common/base/base_controller.h"
-#include "common/network/websocket/app_web_socket_channel.h"
+#include "features/trade/market/controller/all_market_tickers.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void setPageVisible(bool visible);
     void onWidgetCreateOrVisible();
     void onWidgetInvisible();
-    bool followingTickers() const { return _spotTickerSubscription || _futureTickerSubscription; }
+    bool followingTickers() const { return _tickers.following(); }
 
     /// The market page tab a request selects, and the favourites sub-tab (−1: unchanged).
     Q_INVOKABLE int pageTabForRequest(int n) const { return n >= 1 ? n - 1 : 0; }
@@ -57,14 +57,8 @@ Q_SIGNALS:
     void followingTickersChanged();
 
 private:
-    void updateFollowing();
-
     QString _searchText;
     bool _isSearchFocused = false;
     int _tabRequest = -1;
-    bool _pageVisible = false;
-    bool _active = false;
-    WsChannelSubscriptionPtr _spotTickerSubscription;
-    WsChannelSubscriptionPtr _futureTickerSubscription;
-    QMetaObject::Connection _lifecycle;
+    AllMarketTickers _tickers;
 };

@@ -36,14 +36,17 @@ QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
     }
 }
 
+/// Fills the list with the AI products; the list may be gone by the time they come.
+QCoro::Task<> loadAiProducts(QPointer<AiProductListModel> list)
+{
+    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductList(false);
+    if (list && products)
+        list->setItems(*products);
+}
+
 } // namespace
 
-AiProductListModel::AiProductListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int AiProductListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(_items.size());
-}
+AiProductListModel::AiProductListModel(QObject* parent) : VevozListModel(parent) {}
 
 QVariant AiProductListModel::data(const QModelIndex& index, int role) const
 {
@@ -86,22 +89,7 @@ QHash<int, QByteArray> AiProductListModel::roleNames() const
             {VolatilityTextRole, "volatilityText"}};
 }
 
-void AiProductListModel::setItems(QList<ProductListItems> items)
-{
-    const bool countChange = items.size() != _items.size();
-    beginResetModel();
-    _items = std::move(items);
-    endResetModel();
-    if (countChange)
-        emit countChanged();
-}
-
-AiOrderListModel::AiOrderListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int AiOrderListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(_items.size());
-}
+AiOrderListModel::AiOrderListModel(QObject* parent) : VevozListModel(parent) {}
 
 QVariant AiOrderListModel::data(const QModelIndex& index, int role) const
 {
@@ -132,16 +120,6 @@ QHash<int, QByteArray> AiOrderListModel::roleNames() const
             {HostingPeriodRole, "hostingPeriod"}, {AmountTextRole, "amountText"}, {YearRateTextRole, "yearRateText"},
             {PaidProfitTextRole, "paidProfitText"}, {ProfitPositiveRole, "profitPositive"},
             {EarningsUnitRole, "earningsUnit"}};
-}
-
-void AiOrderListModel::setItems(QList<AIOrderSummaryModel> items)
-{
-    const bool countChange = items.size() != _items.size();
-    beginResetModel();
-    _items = std::move(items);
-    endResetModel();
-    if (countChange)
-        emit countChanged();
 }
 
 namespace vevoz {
@@ -199,10 +177,7 @@ void VevozMarketPlateController::onInit()
 
 QCoro::Task<> VevozMarketPlateController::loadProducts()
 {
-    QPointer<VevozMarketPlateController> self(this);
-    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductList(false);
-    if (self && products)
-        _products.setItems(*products);
+    return loadAiProducts(&_products);
 }
 
 void VevozMarketPlateController::pushVevozCreateOrder(int row)
@@ -270,10 +245,7 @@ void StarVevozSubTabController::onWidgetVisible()
 
 QCoro::Task<> StarVevozSubTabController::getAiProductListNew()
 {
-    QPointer<StarVevozSubTabController> self(this);
-    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductList(false);
-    if (self && products)
-        _products.setItems(*products);
+    return loadAiProducts(&_products);
 }
 
 QCoro::Task<> StarVevozSubTabController::getOrderSummary()

@@ -9,12 +9,39 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class AiProductListModel : public QAbstractListModel
+/// What the VeVoz lists share: a row per item, a count for QML and a whole-list replace.
+class VevozListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+    virtual int count() const = 0;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+
+Q_SIGNALS:
+    void countChanged();
+
+protected:
+    template <class T>
+    void replaceItems(QList<T>& items, QList<T> next)
+    {
+        const bool countChange = next.size() != items.size();
+        beginResetModel();
+        items = std::move(next);
+        endResetModel();
+        if (countChange)
+            emit countChanged();
+    }
+};
+
+class AiProductListModel : public VevozListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by a VeVoz controller")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     /// productId; productName ("--" when absent); descriptionText (with " | BTC/USDT" and, for the
@@ -37,27 +64,22 @@ public:
     Q_ENUM(Role)
 
     explicit AiProductListModel(QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(_items.size()); }
+    int count() const override { return int(_items.size()); }
     const QList<ProductListItems>& items() const { return _items; }
-    void setItems(QList<ProductListItems> items);
-
-Q_SIGNALS:
-    void countChanged();
+    void setItems(QList<ProductListItems> items) { replaceItems(_items, std::move(items)); }
 
 private:
     QList<ProductListItems> _items;
 };
 
-class AiOrderListModel : public QAbstractListModel
+class AiOrderListModel : public VevozListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by a VeVoz controller")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     /// orderId, productId, productName (upper case), icon (URL), isUsdq (type 1), overPeriod and
@@ -80,16 +102,12 @@ public:
     Q_ENUM(Role)
 
     explicit AiOrderListModel(QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(_items.size()); }
+    int count() const override { return int(_items.size()); }
     const QList<AIOrderSummaryModel>& items() const { return _items; }
-    void setItems(QList<AIOrderSummaryModel> items);
-
-Q_SIGNALS:
-    void countChanged();
+    void setItems(QList<AIOrderSummaryModel> items) { replaceItems(_items, std::move(items)); }
 
 private:
     QList<AIOrderSummaryModel> _items;

@@ -17,16 +17,12 @@ void SymbolChangeController::changeSymbol(const QString& businessType, const QSt
 
 void StateChangeController::changeSide(const std::optional<QString>& side)
 {
-    _side = side;
-    Q_EMIT announced();
-    _side.reset();
+    pulse(_side, side);
 }
 
 void TickersChangeController::announce(const QString& price)
 {
-    _price = price;
-    Q_EMIT announced();
-    _price.reset();
+    pulse(_price, price);
 }
 
 void DepthPrecisionController::setStep(const QString& step)
@@ -37,9 +33,7 @@ void DepthPrecisionController::setStep(const QString& step)
 
 void OrderTypeChangeController::changeOrderType(int type)
 {
-    _type = type;
-    Q_EMIT announced();
-    _type.reset();
+    pulse(_type, type);
 }
 
 void StartTimerController::start()
@@ -62,7 +56,5 @@ void DepthClickController::setLastPrice(const std::optional<QString>& price, con
 
 void DepthClickController::setAmountValue(const std::optional<QString>& symbol)
 {
-    _symbol = symbol;
-    Q_EMIT announced();
-    _symbol.reset();
+    pulse(_symbol, symbol);
 }

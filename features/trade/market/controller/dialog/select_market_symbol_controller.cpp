@@ -1,27 +1,18 @@
 #include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
 
-#include "common/network/websocket/market_web_sockets.h"
-#include "common/service/market_data/market_data_source.h"
-#include "platform/core/app_lifecycle.h"
-
 SelectMarketSymbolController::SelectMarketSymbolController(QString symbol, MarketSymbolType marketType, bool fromKline,
                                                            QObject* parent)
-    : BaseController(parent), _symbol(std::move(symbol)), _marketType(marketType), _fromKline(fromKline)
+    : BaseController(parent), _symbol(std::move(symbol)), _marketType(marketType), _fromKline(fromKline),
+      _tickers(this, [this] { emit followingTickersChanged(); })
 {
-    _lifecycle = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, [this] { updateFollowing(); });
 }
 
-SelectMarketSymbolController::~SelectMarketSymbolController()
-{
-    _unsubscribeSpotPairsTicker();
-    _unsubscribeFuturePairsTicker();
-}
+SelectMarketSymbolController::~SelectMarketSymbolController() = default;
 
 void SelectMarketSymbolController::onClose()
 {
-    disconnect(_lifecycle);
     // A sheet closed before it was ever entirely on screen leaves nothing subscribed either.
-    onWidgetInvisible();
+    _tickers.close();
     BaseController::onClose();
 }
 
@@ -36,56 +27,17 @@ void SelectMarketSymbolController::setSearchText(const QString& text)
 
 void SelectMarketSymbolController::setSheetVisible(bool visible)
 {
-    _sheetVisible = visible;
-    updateFollowing();
-}
-
-void SelectMarketSymbolController::updateFollowing()
-{
-    const bool active = _sheetVisible && AppLifecycle::instance().state() == AppLifecycleState::resumed;
-    if (active == _active)
-        return;
-    _active = active;
-    if (active)
-        onWidgetCreateOrVisible();
-    else
-        onWidgetInvisible();
+    _tickers.setShown(visible);
 }
 
 void SelectMarketSymbolController::onWidgetCreateOrVisible()
 {
-    const bool was = followingTickers();
-    _unsubscribeSpotPairsTicker();
-    _unsubscribeFuturePairsTicker();
-    SpotMarketDataSource::get();
-    FutureMarketDataSource::get();
-    _spotTickersSubscription = SpotPublicWs::instance().subscribeTickers(
-        [](const QList<SpotSymbolTicker>& tickers) { SpotMarketDataSource::instance().updateMarketList(tickers); }, {});
-    _futureTickersSubscription = FuturePublicWs::instance().subscribeTickers(
-        [](const QList<FutureSymbolTicker>& tickers) { FutureMarketDataSource::instance().updateMarketList(tickers); }, {});
-    if (!was)
-        emit followingTickersChanged();
+    _tickers.start();
 }
 
 void SelectMarketSymbolController::onWidgetInvisible()
 {
-    const bool was = followingTickers();
-    _unsubscribeSpotPairsTicker();
-    _unsubscribeFuturePairsTicker();
-    if (was)
-        emit followingTickersChanged();
-}
-
-void SelectMarketSymbolController::_unsubscribeSpotPairsTicker()
-{
-    if (_spotTickersSubscription)
-        SpotPublicWs::instance().unsubscribe(std::exchange(_spotTickersSubscription, nullptr));
-}
-
-void SelectMarketSymbolController::_unsubscribeFuturePairsTicker()
-{
-    if (_futureTickersSubscription)
-        FuturePublicWs::instance().unsubscribe(std::exchange(_futureTickersSubscription, nullptr));
+    _tickers.stop();
 }
 
 bool SelectMarketSymbolController::isCurrent(const QString& rowSymbol, MarketSymbolType rowType) const

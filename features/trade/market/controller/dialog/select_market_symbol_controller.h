@@ -3,7 +3,7 @@
 // all-market tickers while the sheet is on screen with the app in front), its shared sort order
 // (stored apart from the market tab's) and its four lists (favourites and "All" of each market).
 #include "common/base/base_controller.h"
-#include "common/network/websocket/app_web_socket_channel.h"
+#include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "features/trade/market/models/market_symbol_sort_type.h"
@@ -45,7 +45,7 @@ public:
     void setSheetVisible(bool visible);
     void onWidgetCreateOrVisible();
     void onWidgetInvisible();
-    bool followingTickers() const { return _spotTickersSubscription || _futureTickersSubscription; }
+    bool followingTickers() const { return _tickers.following(); }
 
     /// Whether a row is the opener's current symbol in the opener's market.
     bool isCurrent(const QString& rowSymbol, MarketSymbolType rowType) const;
@@ -55,19 +55,11 @@ Q_SIGNALS:
     void followingTickersChanged();
 
 private:
-    void updateFollowing();
-    void _unsubscribeSpotPairsTicker();
-    void _unsubscribeFuturePairsTicker();
-
     QString _symbol;
     MarketSymbolType _marketType;
     bool _fromKline;
     QString _searchText;
-    bool _sheetVisible = false;
-    bool _active = false;
-    WsChannelSubscriptionPtr _spotTickersSubscription;
-    WsChannelSubscriptionPtr _futureTickersSubscription;
-    QMetaObject::Connection _lifecycle;
+    AllMarketTickers _tickers;
 };
 
 /// The picker's order, one for all its lists, kept across openings under its own key.
