@@ -89,8 +89,6 @@ Rectangle {
                     width: parent.width
                     height: Math.max(implicitHeight, 240)
                     pageState: root.pageState
-                    currentIndex: root.pageState ? root.pageState.bottomTabIndex : 0
-                    onCurrentIndexChanged: if (root.pageState) root.pageState.bottomTabIndex = currentIndex
                     Column {
                         width: parent ? parent.width : 0
                         // On a note market the notes stand for the assets.

@@ -7,7 +7,8 @@ import App
 ColumnLayout {
     id: root
     property SpotTradePageState pageState: null
-    property int currentIndex: 0
+    // The page state keeps the chosen tab; without one the widget keeps it itself.
+    property int currentIndex: pageState ? pageState.bottomTabIndex : 0
     default property alias assetsContent: assetsHolder.data
 
     objectName: "spotTradeBottomWidget"
@@ -44,7 +45,10 @@ ColumnLayout {
                     width: 16; height: 2; radius: 1
                     color: AppTheme.colors.textPrimary
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.currentIndex = index }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (root.pageState) root.pageState.bottomTabIndex = index; else root.currentIndex = index
+                }
             }
         }
         Item { Layout.fillWidth: true }
