@@ -2,9 +2,8 @@
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
-#include "common/service/user_service.h"
+#include "features/trade/common/web_socket/market_frame.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
-#include "platform/get/get.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -31,13 +30,7 @@ std::array<std::unique_ptr<FuturesWsManager>, 4>& managerSlots()
     return s;
 }
 
-QJsonObject dataObject(const QJsonObject& frame)
-{
-    const QJsonValue d = frame.value(QStringLiteral("data"));
-    if (!d.isObject())
-        throw RecordParseError("data is not an object");
-    return d.toObject();
-}
+using market_frame::dataObject;
 } // namespace
 
 QString wireName(FuturesEvent e) { return kEvents.at(int(e)); }
@@ -45,23 +38,17 @@ QString wireName(FuturesUserEvent e) { return kUserEvents.at(int(e)); }
 
 std::optional<FuturesEvent> futuresEventFromString(const QString& text)
 {
-    const qsizetype i = kEvents.indexOf(text);
-    return i < 0 ? std::nullopt : std::optional<FuturesEvent>(FuturesEvent(i));
+    return market_frame::eventFromList<FuturesEvent>(kEvents, text);
 }
 
 std::optional<FuturesUserEvent> futuresUserEventFromString(const QString& text)
 {
-    const qsizetype i = kUserEvents.indexOf(text);
-    return i < 0 ? std::nullopt : std::optional<FuturesUserEvent>(FuturesUserEvent(i));
+    return market_frame::eventFromList<FuturesUserEvent>(kUserEvents, text);
 }
 
 std::optional<FuturesTopic> FuturesTopic::fromString(const QString& text)
 {
-    const QStringList pieces = text.split(u'@');
-    const auto event = futuresEventFromString(pieces.first());
-    if (!event)
-        return std::nullopt;
-    return FuturesTopic(*event, pieces.size() >= 2 ? pieces.last().split(u',') : QStringList());
+    return market_frame::topicFromString<FuturesTopic>(text, futuresEventFromString);
 }
 
 FuturesWsManager& FuturesWsManager::manager()
@@ -126,14 +113,8 @@ FuturesWsManager::FuturesWsManager(KlineMarketType type, bool isUser) : _marketT
     createSocket([this] { return url(); }, isUser);
     _lineChanges = SpeedTestDomainManager::instance().futureWsUrlStream().listen(
         [this](const QString&) { fstreamHostChanged(); });
-    if (isUser) {
-        if (auto* user = Get::tryFind<UserService>()) {
-            _signIn = user->isLoginStream().listen([this](bool signedIn) {
-                if (!signedIn && !registry().isEmpty())
-                    clearAndReconnect();
-            });
-        }
-    }
+    if (isUser)
+        _signIn = clearOnSignOut();
 }
 
 QJsonObject FuturesWsManager::userFrame(bool subscribe, const QString& listenKey)
@@ -212,9 +193,7 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
             return;
         }
     }
-    if (!ev.isString())
-        throw RecordParseError("event is not a text");
-    const auto topic = FuturesTopic::fromString(ev.toString());
+    const auto topic = FuturesTopic::fromString(market_frame::eventText(frame));
     if (!topic)
         return;
     const QStringList& p = topic->params;
@@ -233,11 +212,7 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
     }
     case FuturesEvent::depth: {
         FuturesDepth::fromJson(dataObject(frame));
-        topicParam(p, 0);
-        bool ok = false;
-        topicParam(p, -1).toLongLong(&ok);
-        if (!ok)
-            throw RecordParseError("depth level is not an integer");
+        market_frame::checkDepthParams(p);
         break;
     }
     case FuturesEvent::depthUpdate: {
@@ -253,15 +228,7 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
         break;
     }
     case FuturesEvent::tickers: {
-        const QJsonValue d = frame.value(QStringLiteral("data"));
-        if (!d.isArray())
-            throw RecordParseError("tickers is not a list");
-        QList<FuturesTicker> list;
-        for (const QJsonValue& v : d.toArray()) {
-            if (!v.isObject())
-                throw RecordParseError("ticker is not an object");
-            list.append(FuturesTicker::fromJson(v.toObject()));
-        }
+        const auto list = market_frame::tickerList<FuturesTicker>(frame, &FuturesTicker::fromJson);
         forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTickersData(list); });
         break;
     }
@@ -294,8 +261,7 @@ bool FuturesWsManager::distributeBytes(const QByteArray& bytes)
     auto scanned = scanDepthFrame(bytes, true);
     if (!scanned)
         return false;
-    const std::string_view sym = scanned->event.substr(scanned->event.find('@') + 1);
-    const QString symbol = QString::fromUtf8(sym.data(), qsizetype(sym.size()));
+    const QString symbol = market_frame::symbolOf(scanned->event);
     const auto& record = *scanned->futures;
     forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesDepthUpdateData(record, symbol); });
     return true;

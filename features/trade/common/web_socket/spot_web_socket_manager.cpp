@@ -2,11 +2,9 @@
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
+#include "features/trade/common/web_socket/market_frame.h"
 #include "features/trade/common/web_socket/tickers_frame_scanner.h"
-#include "common/service/user_service.h"
-#include "platform/get/get.h"
 
-#include <QJsonArray>
 #include <memory>
 #include <stdexcept>
 
@@ -31,13 +29,7 @@ std::unique_ptr<SpotPrivateWsManager>& privateSlot()
     return slot;
 }
 
-QJsonObject dataObject(const QJsonObject& frame)
-{
-    const QJsonValue d = frame.value(QStringLiteral("data"));
-    if (!d.isObject())
-        throw RecordParseError("data is not an object");
-    return d.toObject();
-}
+using market_frame::dataObject;
 } // namespace
 
 QString topicParam(const QStringList& params, int i)
@@ -52,23 +44,17 @@ QString wireName(SpotPrivateEvent e) { return kPrivate.at(int(e)); }
 
 std::optional<SpotPublicEvent> spotPublicEventFromString(const QString& text)
 {
-    const qsizetype i = kPublic.indexOf(text);
-    return i < 0 ? std::nullopt : std::optional<SpotPublicEvent>(SpotPublicEvent(i));
+    return market_frame::eventFromList<SpotPublicEvent>(kPublic, text);
 }
 
 std::optional<SpotPrivateEvent> spotPrivateEventFromString(const QString& text)
 {
-    const qsizetype i = kPrivate.indexOf(text);
-    return i < 0 ? std::nullopt : std::optional<SpotPrivateEvent>(SpotPrivateEvent(i));
+    return market_frame::eventFromList<SpotPrivateEvent>(kPrivate, text);
 }
 
 std::optional<SpotPublicTopic> SpotPublicTopic::fromString(const QString& text)
 {
-    const QStringList pieces = text.split(u'@');
-    const auto event = spotPublicEventFromString(pieces.first());
-    if (!event)
-        return std::nullopt;
-    return SpotPublicTopic(*event, pieces.size() >= 2 ? pieces.last().split(u',') : QStringList());
+    return market_frame::topicFromString<SpotPublicTopic>(text, spotPublicEventFromString);
 }
 
 std::optional<SpotPrivateTopic> SpotPrivateTopic::fromString(const QString& text)
@@ -101,10 +87,7 @@ void SpotPublicWsManager::parseData(const QJsonObject& frame)
 {
     if (handleNonEvent(frame))
         return;
-    const QJsonValue ev = frame.value(QStringLiteral("event"));
-    if (!ev.isString())
-        throw RecordParseError("event is not a text");
-    const auto topic = SpotPublicTopic::fromString(ev.toString());
+    const auto topic = SpotPublicTopic::fromString(market_frame::eventText(frame));
     if (!topic)
         return;
     const QStringList& p = topic->params;
@@ -123,11 +106,7 @@ void SpotPublicWsManager::parseData(const QJsonObject& frame)
     }
     case SpotPublicEvent::depth: {
         SpotDepth::fromWsJson(dataObject(frame));
-        topicParam(p, 0);
-        bool ok = false;
-        topicParam(p, -1).toLongLong(&ok);
-        if (!ok)
-            throw RecordParseError("depth level is not an integer");
+        market_frame::checkDepthParams(p);
         break;
     }
     case SpotPublicEvent::depthUpdate: {
@@ -143,15 +122,7 @@ void SpotPublicWsManager::parseData(const QJsonObject& frame)
         break;
     }
     case SpotPublicEvent::tickers: {
-        const QJsonValue d = frame.value(QStringLiteral("data"));
-        if (!d.isArray())
-            throw RecordParseError("tickers is not a list");
-        QList<SpotTicker24h> list;
-        for (const QJsonValue& v : d.toArray()) {
-            if (!v.isObject())
-                throw RecordParseError("ticker is not an object");
-            list.append(SpotTicker24h::fromJson(v.toObject()));
-        }
+        const auto list = market_frame::tickerList<SpotTicker24h>(frame, &SpotTicker24h::fromJson);
         forEachListener<SpotPublicListener>([&](auto* l) { l->didReceiveTickersData(list); });
         break;
     }
@@ -180,13 +151,7 @@ SpotPrivateWsManager::SpotPrivateWsManager()
     createSocket([] { return SpeedTestDomainManager::instance().spotWsUrl() + QStringLiteral("/private"); }, true);
     _lineChanges = SpeedTestDomainManager::instance().spotWsUrlStream().listen(
         [this](const QString&) { wsService()->rebindServer(); });
-    // Sign-out (a 401 included): nothing of the old user may be replayed or delivered.
-    if (auto* user = Get::tryFind<UserService>()) {
-        _signIn = user->isLoginStream().listen([this](bool signedIn) {
-            if (!signedIn && !registry().isEmpty())
-                clearAndReconnect();
-        });
-    }
+    _signIn = clearOnSignOut();
 }
 
 void SpotPrivateWsManager::parseData(const QJsonObject& frame)
@@ -256,8 +221,7 @@ bool SpotPublicWsManager::distributeBytes(const QByteArray& bytes)
     auto scanned = scanDepthFrame(bytes, false);
     if (!scanned)
         return false;
-    const std::string_view sym = scanned->event.substr(scanned->event.find('@') + 1);
-    const QString symbol = QString::fromUtf8(sym.data(), qsizetype(sym.size()));
+    const QString symbol = market_frame::symbolOf(scanned->event);
     const auto& record = *scanned->spot;
     forEachListener<SpotPublicListener>([&](auto* l) { l->didReceiveDepthUpdateData(record, symbol); });
     return true;

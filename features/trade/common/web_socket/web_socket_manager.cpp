@@ -3,6 +3,8 @@
 #include "common/utils/safe_convert.h"
 
 #include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
@@ -192,6 +194,17 @@ bool WebSocketManager::handleNonEvent(const QJsonObject& frame)
             throw std::runtime_error("malformed error frame");
     }
     return true;
+}
+
+Subscription WebSocketManager::clearOnSignOut()
+{
+    auto* user = Get::tryFind<UserService>();
+    if (!user)
+        return {};
+    return user->isLoginStream().listen([this](bool signedIn) {
+        if (!signedIn && !registry().isEmpty())
+            clearAndReconnect();
+    });
 }
 
 } // namespace web_socket

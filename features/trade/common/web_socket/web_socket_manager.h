@@ -6,6 +6,7 @@
 // handle can take its subscription away again, so a stray removal never cuts another screen's
 // channel. A handle unsubscribes with the frame built when it subscribed (the listen key of then).
 #include "features/trade/common/web_socket/app_web_socket.h"
+#include "platform/get/subscription.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -106,6 +107,10 @@ protected:
     /// Error frames ({"code", "msg", "id"}) have no effect beyond their type check; true when the
     /// frame was one (or neither kind) and routing should stop.
     static bool handleNonEvent(const QJsonObject& frame);
+
+    /// On sign-out (a 401 included) forgets every channel and listener, so nothing of the old
+    /// user is replayed or delivered; empty when no user service is registered.
+    Subscription clearOnSignOut();
 
 private:
     struct Entry
