@@ -51,6 +51,19 @@ CaptchaController* ensureCaptcha()
     return Get::put(new CaptchaController());
 }
 
+// What the country picker closed with, or nothing when its page is missing.
+QCoro::Task<std::optional<QVariant>> pickCountry(std::optional<RegisterCountryResp> countries)
+{
+    QVariantMap args;
+    args.insert(QString::fromLatin1("registerCountryResp"), countries ? QVariant::fromValue(*countries) : QVariant());
+    args.insert(QString::fromLatin1("showCountryCode"), true);
+    try {
+        co_return co_await Router::instance().toNamed(QString::fromLatin1("/register/selectCountry"), args);
+    } catch (const RouteNotFoundError&) {
+        co_return std::nullopt;
+    }
+}
+
 } // namespace
 
 PasswordStrength PasswordStrength::validate(const QString& text)
@@ -336,20 +349,11 @@ QCoro::Task<QVariantMap> RegisterController::handleSendCode(IpInterceptResp ipRe
 void RegisterController::selectCountry()
 {
     account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        QVariant chosen;
-        try {
-            QVariantMap args;
-            args.insert(QString::fromLatin1("registerCountryResp"),
-                        self->_registerCountryResp ? QVariant::fromValue(*self->_registerCountryResp) : QVariant());
-            args.insert(QString::fromLatin1("showCountryCode"), true);
-            chosen = co_await Router::instance().toNamed(QString::fromLatin1("/register/selectCountry"), args);
-        } catch (const RouteNotFoundError&) {
+        const std::optional<QVariant> chosen = co_await pickCountry(self->_registerCountryResp);
+        if (!chosen || !*alive)
             co_return;
-        }
-        if (!*alive)
-            co_return;
-        if (chosen.metaType() == QMetaType::fromType<CountryInfo>())
-            self->setSelectCountry(chosen.value<CountryInfo>());
+        if (chosen->metaType() == QMetaType::fromType<CountryInfo>())
+            self->setSelectCountry(chosen->value<CountryInfo>());
         Q_EMIT self->accountFocusRequested();
     }(this, _alive));
 }
@@ -810,18 +814,9 @@ void RegisterCountryController::setSelectedCountry(const std::optional<CountryIn
 void RegisterCountryController::selectCountry()
 {
     account_flow::start([](RegisterCountryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        QVariant chosen;
-        try {
-            QVariantMap args;
-            args.insert(QString::fromLatin1("registerCountryResp"),
-                        self->_registerCountryResp ? QVariant::fromValue(*self->_registerCountryResp) : QVariant());
-            args.insert(QString::fromLatin1("showCountryCode"), true);
-            chosen = co_await Router::instance().toNamed(QString::fromLatin1("/register/selectCountry"), args);
-        } catch (const RouteNotFoundError&) {
-            co_return;
-        }
-        if (*alive && chosen.metaType() == QMetaType::fromType<CountryInfo>())
-            self->setSelectedCountry(chosen.value<CountryInfo>());
+        const std::optional<QVariant> chosen = co_await pickCountry(self->_registerCountryResp);
+        if (chosen && *alive && chosen->metaType() == QMetaType::fromType<CountryInfo>())
+            self->setSelectedCountry(chosen->value<CountryInfo>());
     }(this, _alive));
 }
 

@@ -41,6 +41,11 @@ bool Request::_isLogin()
     return user && user->isLogin();
 }
 
+void Request::_logCatch(const std::exception& e)
+{
+    logger.e(QStringLiteral("catchError ") + QString::fromUtf8(e.what()));
+}
+
 void Request::_holdOverlay()
 {
     if (_overlayHolds++ == 0)
@@ -66,6 +71,24 @@ Request::Response Request::unwrap(const ApiClient::Data& data)
     return QJsonValue(*data);
 }
 
+QCoro::Task<Request::Response> Request::_send(bool showLoading, std::function<QCoro::Task<ApiClient::Data>()> issue)
+{
+    if (showLoading)
+        _holdOverlay();
+    ApiClient::Data data;
+    try {
+        data = co_await issue();
+    } catch (const std::exception& e) {
+        _logCatch(e);
+        if (showLoading)
+            _releaseOverlay();
+        throw;
+    }
+    if (showLoading)
+        _releaseOverlay();
+    co_return unwrap(data);
+}
+
 QCoro::Task<Request::Response> Request::get(QString path, GetArgs args)
 {
     if (!_isLogin() && skippedWhenSignedOut(path))
@@ -76,20 +99,7 @@ QCoro::Task<Request::Response> Request::get(QString path, GetArgs args)
     options.errorCallback = args.apiErrorHandler;
     options.isShowLoading = false;
     options.isReThrowError = args.isReThrowError;
-    if (args.isShowLoading)
-        _holdOverlay();
-    ApiClient::Data data;
-    try {
-        data = co_await ApiClient::instance().get(path, options);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("catchError ") + QString::fromUtf8(e.what()));
-        if (args.isShowLoading)
-            _releaseOverlay();
-        throw;
-    }
-    if (args.isShowLoading)
-        _releaseOverlay();
-    co_return unwrap(data);
+    co_return co_await _send(args.isShowLoading, [&] { return ApiClient::instance().get(path, options); });
 }
 
 QCoro::Task<Request::Response> Request::post(QString path, PostArgs args)
@@ -101,20 +111,7 @@ QCoro::Task<Request::Response> Request::post(QString path, PostArgs args)
     options.errorCallback = args.apiErrorHandler;
     options.isShowLoading = false;
     options.isReThrowError = args.isReThrowError;
-    if (args.isShowLoading)
-        _holdOverlay();
-    ApiClient::Data data;
-    try {
-        data = co_await ApiClient::instance().post(path, options);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("catchError ") + QString::fromUtf8(e.what()));
-        if (args.isShowLoading)
-            _releaseOverlay();
-        throw;
-    }
-    if (args.isShowLoading)
-        _releaseOverlay();
-    co_return unwrap(data);
+    co_return co_await _send(args.isShowLoading, [&] { return ApiClient::instance().post(path, options); });
 }
 
 QCoro::Task<ApiClient::Data> Request::put(QJsonObject body, QString path)
@@ -126,7 +123,7 @@ QCoro::Task<ApiClient::Data> Request::put(QJsonObject body, QString path)
     try {
         co_return co_await ApiClient::instance().put(path, options);
     } catch (const std::exception& e) {
-        logger.e(QStringLiteral("catchError ") + QString::fromUtf8(e.what()));
+        _logCatch(e);
         throw;
     }
 }
@@ -139,7 +136,7 @@ QCoro::Task<ApiClient::Data> Request::delete_(QString path, RequestBody data)
     try {
         co_return co_await ApiClient::instance().delete_(path, options);
     } catch (const std::exception& e) {
-        logger.e(QStringLiteral("catchError ") + QString::fromUtf8(e.what()));
+        _logCatch(e);
         co_return std::nullopt;
     }
 }

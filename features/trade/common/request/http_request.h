@@ -11,6 +11,8 @@
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QVariantMap>
+#include <exception>
+#include <functional>
 #include <optional>
 
 class Request
@@ -59,5 +61,8 @@ private:
     static bool _isLogin();
     static void _holdOverlay();
     static void _releaseOverlay();
+    static void _logCatch(const std::exception& e);
+    // Holds the overlay when asked, around a call issued only once the overlay is up.
+    static QCoro::Task<Response> _send(bool showLoading, std::function<QCoro::Task<ApiClient::Data>()> issue);
     static inline int _overlayHolds = 0;
 };
