@@ -1,6 +1,7 @@
 #include "features/account/controller/account_flow.h"
 
 #include "app/error_zone.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
 #include "features/account/login/authorize_controller.h"
 #include "l10n/lt_runtime.h"
@@ -132,6 +133,20 @@ const QStringList& credentialRoutes()
         QStringLiteral("/reset/password"), QStringLiteral("/reset/verification"), QStringLiteral("/reset/confirm"),
         QStringLiteral("/account/passkeyUsername")};
     return routes;
+}
+
+void showRiskWarning(QObject* context, const QString& key, const QString& okKey,
+                     std::function<void()> onOk)
+{
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("risk_warning"));
+    options.content = key.isEmpty() ? QString() : lt(key);
+    options.hasTipImg = true;
+    options.contentTextAlign = Qt::AlignLeft;
+    options.cancelText = lt(QStringLiteral("cancel"));
+    options.okText = lt(okKey);
+    options.onTapOk = std::move(onOk);
+    start(showOkDialog(context, std::move(options)));
 }
 
 } // namespace account_flow

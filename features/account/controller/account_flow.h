@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
+class QObject;
+
 namespace account_flow {
 
 /// The e-mail domains offered as completions, in order.
@@ -43,6 +47,11 @@ void start(QCoro::Task<> task);
 QCoro::Task<QVariant> openRoute(QString name, QVariant arguments = {}, bool replace = false);
 /// The same, not awaited.
 void go(const QString& name, const QVariant& arguments = {}, bool replace = false);
+
+/// The "risk warning" dialog of a security item that needs another item first: the text of key (none
+/// when empty), ok button okKey; onOk runs when the user agrees. Not awaited.
+void showRiskWarning(QObject* context, const QString& key, const QString& okKey,
+                     std::function<void()> onOk);
 
 /// Route names whose arguments carry credentials (a password, a pass token, a check): never log or
 /// persist their arguments.

@@ -1,7 +1,5 @@
 #include "features/account/controller/login_verification_controller.h"
 
-#include "features/account/controller/code_countdown.h"
-
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
@@ -36,7 +34,7 @@ QString textArg(const QVariantMap& args, const char* key)
 
 } // namespace
 
-LoginVerificationController::LoginVerificationController(QObject* parent) : BaseController(parent) {}
+LoginVerificationController::LoginVerificationController(QObject* parent) : CodeVerificationController(parent) {}
 
 LoginVerificationController::~LoginVerificationController()
 {
@@ -73,24 +71,6 @@ void LoginVerificationController::setFaCheckId(const QString& id)
 {
     if (_faCheckItem)
         _faCheckItem->faCheckId = id;
-}
-
-QString LoginVerificationController::emailSendLabel() const
-{
-    if (_emailResentEnabled)
-        return lt(QStringLiteral("resend"));
-    if (_emailCounting)
-        return QString::number(_emailCountdownSeconds) + QLatin1Char('s');
-    return lt(QStringLiteral("send"));
-}
-
-QString LoginVerificationController::mobileSendLabel() const
-{
-    if (_mobileResentEnabled)
-        return lt(QStringLiteral("resend"));
-    if (_mobileCounting)
-        return QString::number(_mobileCountdownSeconds) + QLatin1Char('s');
-    return lt(QStringLiteral("send"));
 }
 
 void LoginVerificationController::setArguments(const QVariantMap& arguments)
@@ -235,26 +215,9 @@ QCoro::Task<bool> LoginVerificationController::handleSendCode(MsgType msgType, Q
     co_return answer.has_value();
 }
 
-void LoginVerificationController::startMobileTimer()
-{
-    startCodeCountdown({_mobileCountdownSeconds, _mobileResentEnabled, _mobileCounting, _mobileTimer}, this,
-                       [this]() { Q_EMIT countdownChanged(); });
-}
-
-void LoginVerificationController::startEmailTimer()
-{
-    startCodeCountdown({_emailCountdownSeconds, _emailResentEnabled, _emailCounting, _emailTimer}, this,
-                       [this]() { Q_EMIT countdownChanged(); });
-}
-
 void LoginVerificationController::resetCountdown()
 {
-    _mobileTimer.cancel();
-    _emailTimer.cancel();
-    _mobileCountdownSeconds = 60;
-    _emailCountdownSeconds = 60;
-    _mobileResentEnabled = _mobileCounting = _emailResentEnabled = _emailCounting = false;
-    Q_EMIT countdownChanged();
+    stopCountdowns();
 }
 
 void LoginVerificationController::validateAllFields(const QString& emailCode, const QString& mobileCode,
@@ -268,15 +231,6 @@ void LoginVerificationController::validateAllFields(const QString& emailCode, co
     if (_googleItem)
         ok = ok && googleCode.size() == 6;
     setIsEnable(ok);
-}
-
-QString LoginVerificationController::codeError(const QString& code, const QString& hintKey) const
-{
-    if (code.isEmpty())
-        return lt(hintKey);
-    if (code.size() != 6)
-        return lt(QStringLiteral("error_message_6_digit_verification_code"));
-    return {};
 }
 
 QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> LoginVerificationController::faResetPendingRecordCheck()

@@ -27,14 +27,7 @@ void SecurityEmailHomeController::handleChangeEmail()
         return;
     }
     const QString key = riskContentKey();
-    OkDialogOptions options;
-    options.title = lt(QStringLiteral("risk_warning"));
-    options.content = key.isEmpty() ? QString() : lt(key);
-    options.hasTipImg = true;
-    options.contentTextAlign = Qt::AlignLeft;
-    options.cancelText = lt(QStringLiteral("cancel"));
-    options.okText = lt(QStringLiteral("go_to_open"));
-    options.onTapOk = [key] {
+    account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first")) {
             account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
         } else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first")) {
@@ -46,8 +39,7 @@ void SecurityEmailHomeController::handleChangeEmail()
         } else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first")) {
             account_flow::go(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
         }
-    };
-    account_flow::start(showOkDialog(this, std::move(options)));
+    });
 }
 
 QString SecurityEmailHomeController::riskContentKey() const

@@ -166,14 +166,7 @@ QString SecurityGAHomeController::riskContentKey() const
 void SecurityGAHomeController::handleEnableOther()
 {
     const QString key = riskContentKey();
-    OkDialogOptions options;
-    options.title = lt(QStringLiteral("risk_warning"));
-    options.content = key.isEmpty() ? QString() : lt(key);
-    options.hasTipImg = true;
-    options.contentTextAlign = Qt::AlignLeft;
-    options.cancelText = lt(QStringLiteral("cancel"));
-    options.okText = lt(QStringLiteral("sure"));
-    options.onTapOk = [key] {
+    account_flow::showRiskWarning(this, key, QStringLiteral("sure"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
             if (!Get::isRegistered<CaptchaController>())
                 Get::put(new CaptchaController());
@@ -183,8 +176,7 @@ void SecurityGAHomeController::handleEnableOther()
         } else if (key == QLatin1String("risk_warning_enable_2fa_email_first")) {
             account_flow::go(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
         }
-    };
-    account_flow::start(showOkDialog(this, std::move(options)));
+    });
 }
 
 // ---- secret key ------------------------------------------------------------------------------------

@@ -84,22 +84,14 @@ QString SecurityMobileHomeController::riskContentKey() const
 void SecurityMobileHomeController::handleEnableOther()
 {
     const QString key = riskContentKey();
-    OkDialogOptions options;
-    options.title = lt(QStringLiteral("risk_warning"));
-    options.content = key.isEmpty() ? QString() : lt(key);
-    options.hasTipImg = true;
-    options.contentTextAlign = Qt::AlignLeft;
-    options.cancelText = lt(QStringLiteral("cancel"));
-    options.okText = lt(QStringLiteral("go_to_open"));
-    options.onTapOk = [key] {
+    account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))
             account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
         else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first"))
             account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
         else if (key == QLatin1String("ravu_risk_warning_bind_2fa_email_first"))
             account_flow::go(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
-    };
-    account_flow::start(showOkDialog(this, std::move(options)));
+    });
 }
 
 SecurityMobileEnableController::SecurityMobileEnableController(QObject* parent) : SecurityVerificationController(parent) {}

@@ -1,7 +1,5 @@
 #include "features/account/controller/security_verification_controller.h"
 
-#include "features/account/controller/code_countdown.h"
-
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "app/init_service.h"
@@ -30,15 +28,6 @@ QString userField(const char* key)
     return json_field::optionalString(user->userInfo().toJson(), QLatin1String(key)).value_or(QString());
 }
 
-QString sendLabel(bool resend, bool counting, int seconds)
-{
-    if (resend)
-        return lt(QStringLiteral("resend"));
-    if (counting)
-        return QString::number(seconds) + QLatin1Char('s');
-    return lt(QStringLiteral("send"));
-}
-
 std::optional<int> intOf(const QJsonValue& v)
 {
     if (v.isDouble() && v.toDouble() == static_cast<double>(v.toInteger()))
@@ -50,7 +39,7 @@ std::optional<int> intOf(const QJsonValue& v)
 
 } // namespace
 
-SecurityVerificationController::SecurityVerificationController(QObject* parent) : BaseController(parent) {}
+SecurityVerificationController::SecurityVerificationController(QObject* parent) : CodeVerificationController(parent) {}
 
 SecurityVerificationController::~SecurityVerificationController()
 {
@@ -67,16 +56,6 @@ void SecurityVerificationController::onClose()
 {
     BaseController::onClose();
     reset();
-}
-
-QString SecurityVerificationController::emailSendLabel() const
-{
-    return sendLabel(emailResentEnabled(), emailCounting(), emailCountdownSeconds());
-}
-
-QString SecurityVerificationController::mobileSendLabel() const
-{
-    return sendLabel(mobileResentEnabled(), mobileCounting(), mobileCountdownSeconds());
 }
 
 void SecurityVerificationController::setFaBizType(std::optional<FaBizType> faBizType)
@@ -136,15 +115,7 @@ void SecurityVerificationController::reset()
 
 void SecurityVerificationController::resetCountdown()
 {
-    _mobileTimer.cancel();
-    _emailTimer.cancel();
-    _mobileCountdownSeconds = 60;
-    _emailCountdownSeconds = 60;
-    _mobileResentEnabled = false;
-    _mobileCounting = false;
-    _emailResentEnabled = false;
-    _emailCounting = false;
-    Q_EMIT countdownChanged();
+    stopCountdowns();
 }
 
 QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType, bool isMobile, QString receiveAddress,
@@ -187,18 +158,6 @@ void SecurityVerificationController::doStartTimer(bool isMobile)
         startMobileTimer();
     else
         startEmailTimer();
-}
-
-void SecurityVerificationController::startMobileTimer()
-{
-    startCodeCountdown({_mobileCountdownSeconds, _mobileResentEnabled, _mobileCounting, _mobileTimer}, this,
-                       [this]() { Q_EMIT countdownChanged(); });
-}
-
-void SecurityVerificationController::startEmailTimer()
-{
-    startCodeCountdown({_emailCountdownSeconds, _emailResentEnabled, _emailCounting, _emailTimer}, this,
-                       [this]() { Q_EMIT countdownChanged(); });
 }
 
 QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> SecurityVerificationController::faResetPendingRecordCheck()
@@ -266,15 +225,6 @@ void SecurityVerificationController::startPage(const QVariantMap& arguments)
         setArguments(arguments);
         setFaBizType(pageFaBizType());
     }, Qt::QueuedConnection);
-}
-
-QString SecurityVerificationController::codeError(const QString& code, const QString& hintKey) const
-{
-    if (code.isEmpty())
-        return lt(hintKey);
-    if (code.size() != 6)
-        return lt(QStringLiteral("error_message_6_digit_verification_code"));
-    return {};
 }
 
 QString SecurityVerificationController::userAddress(bool isMobile)

@@ -3,10 +3,8 @@
 // type, a 60-second resend countdown per channel, the withdrawal locks that follow a change of an
 // item, and code requests behind the captcha. Screens that perform an action derive from it and
 // supply the action (handleSubmit); this class only collects and checks.
-#include "common/base/base_controller.h"
-#include "features/account/models/fa_models.h"
+#include "features/account/controller/code_verification_controller.h"
 #include "features/account/security/user_fa_repository.h"
-#include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
@@ -15,7 +13,7 @@
 
 class CaptchaController;
 
-class SecurityVerificationController : public BaseController
+class SecurityVerificationController : public CodeVerificationController
 {
     Q_OBJECT
     Q_PROPERTY(bool mobileLockEnabled READ mobileLockEnabled NOTIFY locksChanged)
@@ -24,21 +22,7 @@ class SecurityVerificationController : public BaseController
     Q_PROPERTY(int mobileLockHours READ mobileLockHours NOTIFY locksChanged)
     Q_PROPERTY(int emailLockHours READ emailLockHours NOTIFY locksChanged)
     Q_PROPERTY(int googleLockHours READ googleLockHours NOTIFY locksChanged)
-    Q_PROPERTY(int mobileCountdownSeconds READ mobileCountdownSeconds NOTIFY countdownChanged)
-    Q_PROPERTY(bool mobileResentEnabled READ mobileResentEnabled NOTIFY countdownChanged)
-    Q_PROPERTY(bool mobileCounting READ mobileCounting NOTIFY countdownChanged)
-    Q_PROPERTY(int emailCountdownSeconds READ emailCountdownSeconds NOTIFY countdownChanged)
-    Q_PROPERTY(bool emailResentEnabled READ emailResentEnabled NOTIFY countdownChanged)
-    Q_PROPERTY(bool emailCounting READ emailCounting NOTIFY countdownChanged)
-    Q_PROPERTY(QString emailSendLabel READ emailSendLabel NOTIFY countdownChanged)
-    Q_PROPERTY(QString mobileSendLabel READ mobileSendLabel NOTIFY countdownChanged)
-    Q_PROPERTY(QString email READ email NOTIFY itemsChanged)
-    Q_PROPERTY(QString mobile READ mobile NOTIFY itemsChanged)
     Q_PROPERTY(QString faCheckId READ faCheckId NOTIFY itemsChanged)
-    Q_PROPERTY(QString countryCode READ countryCode NOTIFY itemsChanged)
-    Q_PROPERTY(bool isBindEmail READ isBindEmail NOTIFY itemsChanged)
-    Q_PROPERTY(bool isBindMobile READ isBindMobile NOTIFY itemsChanged)
-    Q_PROPERTY(bool isBindGoogle READ isBindGoogle NOTIFY itemsChanged)
     Q_PROPERTY(bool alwaysShowGoogle READ alwaysShowGoogle NOTIFY itemsChanged)
     Q_PROPERTY(QString primaryButtonText READ primaryButtonText CONSTANT)
 
@@ -56,28 +40,12 @@ public:
     int emailLockHours() const { return _emailLockHours; }
     int googleLockHours() const { return _googleLockHours; }
 
-    virtual int mobileCountdownSeconds() const { return _mobileCountdownSeconds; }
-    virtual bool mobileResentEnabled() const { return _mobileResentEnabled; }
-    virtual bool mobileCounting() const { return _mobileCounting; }
-    virtual int emailCountdownSeconds() const { return _emailCountdownSeconds; }
-    virtual bool emailResentEnabled() const { return _emailResentEnabled; }
-    virtual bool emailCounting() const { return _emailCounting; }
-    /// "Resend", the seconds left with "s", or the idle label.
-    QString emailSendLabel() const;
-    QString mobileSendLabel() const;
-
-    QString email() const { return _email; }
-    QString mobile() const { return _mobile; }
     QString faCheckId() const { return _faCheckId; }
-    QString countryCode() const { return _countryCode; }
     QString amount() const { return _amount; }
     void setAmount(const QString& amount) { _amount = amount; }
     const std::optional<FaItems>& emailItem() const { return _emailItem; }
     const std::optional<FaItems>& mobileItem() const { return _mobileItem; }
     const std::optional<FaItems>& googleItem() const { return _googleItem; }
-    bool isBindEmail() const { return _emailItem.has_value(); }
-    bool isBindMobile() const { return _mobileItem.has_value(); }
-    bool isBindGoogle() const { return _googleItem.has_value(); }
 
     /// Fetches the check items of the business type, not awaited.
     void setFaBizType(std::optional<FaBizType> faBizType);
@@ -90,8 +58,6 @@ public:
                                      std::optional<QString> countryCode = {}, std::optional<QString> passToken = {},
                                      std::optional<QString> tailNumber = {});
     void doStartTimer(bool isMobile);
-    virtual void startMobileTimer();
-    virtual void startEmailTimer();
     QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> faResetPendingRecordCheck();
     QCoro::Task<> fetchWithdrawRiskRule();
     /// Applies rule objects to the three locks (the fetch's second half).
@@ -111,8 +77,6 @@ public:
     // Page actions.
     /// Start of the shared page: locks, arguments, then the check items.
     Q_INVOKABLE void startPage(const QVariantMap& arguments);
-    /// The message under a code input: its hint when empty, the 6-digit message when not 6 long.
-    Q_INVOKABLE QString codeError(const QString& code, const QString& hintKey) const;
     /// The send label's tap: captcha, then the code request of the page's code kind.
     Q_INVOKABLE void sendCode(bool isMobile);
     Q_INVOKABLE void paste();
@@ -123,9 +87,6 @@ public:
 
 Q_SIGNALS:
     void locksChanged();
-    void countdownChanged();
-    void itemsChanged();
-    void googleCodeRequested(const QString& text);
     /// The result of the last submit.
     void submitted(bool ok);
 
@@ -136,28 +97,14 @@ protected:
     void requestCode(std::optional<MsgType> msgType, bool isMobile);
     std::shared_ptr<bool> alive() const { return _alive; }
 
-    Timer _mobileTimer;
-    Timer _emailTimer;
     bool _mobileLockEnabled = false;
     bool _emailLockEnabled = false;
     bool _googleLockEnabled = false;
     int _mobileLockHours = 24;
     int _emailLockHours = 24;
     int _googleLockHours = 24;
-    int _mobileCountdownSeconds = 60;
-    bool _mobileResentEnabled = false;
-    bool _mobileCounting = false;
-    int _emailCountdownSeconds = 60;
-    bool _emailResentEnabled = false;
-    bool _emailCounting = false;
-    QString _email;
-    QString _mobile;
     QString _faCheckId;
-    QString _countryCode;
     QString _amount;
-    std::optional<FaItems> _emailItem;
-    std::optional<FaItems> _mobileItem;
-    std::optional<FaItems> _googleItem;
 
 private:
     quint64 _fetchSerial = 0;

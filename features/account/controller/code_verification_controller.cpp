@@ -1,0 +1,60 @@
+#include "features/account/controller/code_verification_controller.h"
+
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/code_countdown.h"
+
+using account_flow::lt;
+
+namespace {
+
+QString sendLabel(bool resend, bool counting, int seconds)
+{
+    if (resend)
+        return lt(QStringLiteral("resend"));
+    if (counting)
+        return QString::number(seconds) + QLatin1Char('s');
+    return lt(QStringLiteral("send"));
+}
+
+} // namespace
+
+QString CodeVerificationController::emailSendLabel() const
+{
+    return sendLabel(_emailResentEnabled, _emailCounting, _emailCountdownSeconds);
+}
+
+QString CodeVerificationController::mobileSendLabel() const
+{
+    return sendLabel(_mobileResentEnabled, _mobileCounting, _mobileCountdownSeconds);
+}
+
+void CodeVerificationController::startMobileTimer()
+{
+    startCodeCountdown({_mobileCountdownSeconds, _mobileResentEnabled, _mobileCounting, _mobileTimer}, this,
+                       [this]() { Q_EMIT countdownChanged(); });
+}
+
+void CodeVerificationController::startEmailTimer()
+{
+    startCodeCountdown({_emailCountdownSeconds, _emailResentEnabled, _emailCounting, _emailTimer}, this,
+                       [this]() { Q_EMIT countdownChanged(); });
+}
+
+void CodeVerificationController::stopCountdowns()
+{
+    _mobileTimer.cancel();
+    _emailTimer.cancel();
+    _mobileCountdownSeconds = 60;
+    _emailCountdownSeconds = 60;
+    _mobileResentEnabled = _mobileCounting = _emailResentEnabled = _emailCounting = false;
+    Q_EMIT countdownChanged();
+}
+
+QString CodeVerificationController::codeError(const QString& code, const QString& hintKey) const
+{
+    if (code.isEmpty())
+        return lt(hintKey);
+    if (code.size() != 6)
+        return lt(QStringLiteral("error_message_6_digit_verification_code"));
+    return {};
+}
