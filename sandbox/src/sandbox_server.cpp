@@ -7,6 +7,7 @@
 #include "sandbox/src/market/sandbox_market.h"
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "sandbox/src/coupons/sandbox_coupons.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
@@ -284,6 +285,7 @@ void SandboxServer::installBuiltins()
     registerSandboxMarketData(*this);
     installAccountRoutes(*this);
     registerSandboxAiMarket(*this);
+    registerSandboxCoupons(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
 

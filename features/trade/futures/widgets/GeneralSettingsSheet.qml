@@ -8,6 +8,8 @@ Rectangle {
     id: root
     objectName: "generalSettingsSheet"
     property bool isFavourite: false
+    /// The opener's unclaimed trading coupons; no spot entry shows it.
+    property int couponCount: 0
     implicitWidth: 375
     implicitHeight: column.implicitHeight + 40
     color: AppTheme.colors.pageSecondary

@@ -141,3 +141,12 @@ private:
     std::optional<QString> _price, _symbol;
     bool _animate = false;
 };
+
+/// The page's copy-trade order list changed.
+class CopyTradeCurrentOrderController : public TradeNotifier
+{
+    Q_OBJECT
+public:
+    using TradeNotifier::TradeNotifier;
+    void announce() { Q_EMIT announced(); }
+};

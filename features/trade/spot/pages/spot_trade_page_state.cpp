@@ -9,12 +9,16 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/copy_trade/copy_trade_account_provider.h"
+#include "features/trade/coupons/apis/coupon_repository.h"
+#include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 #include "features/trade/spot/models/spot_order_enums.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
@@ -165,6 +169,14 @@ void SpotTradePageState::onVisible()
         return;
     _running = true;
     _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
+    _refreshCopyTrade();
+    if (isLoggedIn()) {
+        Clock::instance().afterNextFrame([] {
+            if (auto* user = Get::tryFind<UserService>(); user && user->isLogin())
+                copyTradeAccountProvider().set(QString::number(user->getUserId()));
+        }, this);
+    }
+    _getCouponUnclaimedCount();
     if (_config && !_pendingTabEvent)
         changeSymbol(_config->symbol.value_or(kFallback));
 }
@@ -275,6 +287,13 @@ void SpotTradePageState::start(const QString& symbol)
     SpotTradePrefs::setSpotTradeSymbol(s);
     _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
     changeSymbol(s);
+    _getCouponUnclaimedCount();
+    if (!_orderRepository) {
+        auto* user = Get::tryFind<UserService>();
+        const qint64 userId = user && user->isLogin() ? user->getUserId() : 0;
+        _orderRepository = std::make_unique<CopyTradeCurrentOrderRepository>(userId, this);
+    }
+    _refreshCopyTrade();
 }
 
 void SpotTradePageState::stop()
@@ -286,6 +305,8 @@ void SpotTradePageState::stop()
         _depth->stopDepthFollow();
     if (_follow)
         _follow->stopUserFollow();
+    if (_orderRepository && isLoggedIn())
+        _orderRepository->stopCurrentOrderObserve();
 }
 
 QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
@@ -325,6 +346,7 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
     _pendingTabEvent = false;
     _form.setQuantityStep(repo.getTickerSize(symbol));
     applyConfig(*config);
+    showTipPopup(symbol);
     opening();
     if (_running)
         startLiveInterface();
@@ -412,6 +434,7 @@ void SpotTradePageState::pullRefresh()
 {
     if (_config)
         changeSymbol(_config->symbol.value_or(kFallback), true);
+    _getCouponUnclaimedCount();
 }
 
 void SpotTradePageState::onSignInChanged()
@@ -424,9 +447,16 @@ void SpotTradePageState::onSignInChanged()
         // The follows leave under the key they were taken with; nothing of the last user stays.
         if (_follow)
             _follow->stopUserFollow();
+        if (_orderRepository)
+            _orderRepository->stopCurrentOrderObserve();
         clearUserData();
+        if (_unclaimedCouponCount != 0) {
+            _unclaimedCouponCount = 0;
+            Q_EMIT unclaimedCouponCountChanged();
+        }
     } else if (_running) {
         refresh();
+        _getCouponUnclaimedCount();
     }
 }
 
@@ -574,6 +604,7 @@ void SpotTradePageState::openMore()
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/GeneralSettingsSheet.qml"));
     page.properties.insert(QStringLiteral("isFavourite"), isFavourite());
+    page.properties.insert(QStringLiteral("couponCount"), _unclaimedCouponCount);
     [](SpotTradePageState* self, std::weak_ptr<bool> alive, RoutePage p) -> QCoro::Task<> {
         QVariant v;
         try {
@@ -699,4 +730,34 @@ void SpotTradePageState::onBalance(const QString& coin, const QString& balance, 
     pushBalances();
     _availableChange.announce();
     loadBalances(false);
+}
+
+QCoro::Task<> SpotTradePageState::_getCouponUnclaimedCount()
+{
+    std::weak_ptr<bool> alive = _alive;
+    const int count = co_await CouponRepository::couponUnclaimedCount(CouponBizType::spot);
+    if (alive.expired() || count == _unclaimedCouponCount)
+        co_return;
+    _unclaimedCouponCount = count;
+    Q_EMIT unclaimedCouponCountChanged();
+}
+
+void SpotTradePageState::_refreshCopyTrade()
+{
+    if (!_orderRepository)
+        return;
+    if (isLoggedIn() && !UserInfoManager().isSubAccount()) {
+        _orderRepository->stopCurrentOrderObserve();
+        return;
+    }
+    Clock::instance().afterNextFrame([this] {
+        _copyTradeOrders.clear();
+        _orderController.announce();
+    }, this);
+}
+
+void SpotTradePageState::didReceiveCurrentOrder(const QList<CopyTradeOrderWidgetModel>& orders)
+{
+    _copyTradeOrders = orders;
+    _orderController.announce();
 }

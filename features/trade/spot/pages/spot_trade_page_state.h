@@ -8,6 +8,7 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/apis/ticker_repository.h"
 #include "features/trade/common/apis/user_repositories.h"
+#include "features/trade/copy_trade/copy_trade_current_order_repository.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/widgets/spot_advance_open_widget_state.h"
@@ -21,7 +22,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-class SpotTradePageState : public QObject, public TickerDelegate, public SpotUserDelegate, public DepthListener
+class SpotTradePageState : public QObject, public TickerDelegate, public SpotUserDelegate, public DepthListener,
+                           public CopyTradeCurrentOrderListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +51,8 @@ class SpotTradePageState : public QObject, public TickerDelegate, public SpotUse
     /// Note markets: the user's notes of the base currency ({nftId, amount, name, available, frozen}).
     Q_PROPERTY(QVariantList softnotes READ softnotes NOTIFY softnotesChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY softnotesChanged)
+    /// Spot trading coupons waiting to be claimed (0 when unknown), for the "more" sheet.
+    Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount NOTIFY unclaimedCouponCountChanged)
 
 public:
     explicit SpotTradePageState(QObject* parent = nullptr);
@@ -126,6 +130,18 @@ public:
     void didReceiveFormattedDepthData(const QList<DepthItemModel>& buyRows, const QList<DepthItemModel>& sellRows) override;
     void onBalance(const QString& coin, const QString& balance, const QString& frozen);
 
+    int unclaimedCouponCount() const { return _unclaimedCouponCount; }
+    /// Loads the spot unclaimed-coupon count (0 on any failure).
+    QCoro::Task<> _getCouponUnclaimedCount();
+    void didReceiveCurrentOrder(const QList<CopyTradeOrderWidgetModel>& orders) override;
+    /// The copy-trade follower, made at start for the signed-in user's id (0 signed out).
+    CopyTradeCurrentOrderRepository* copyTradeRepository() { return _orderRepository.get(); }
+    const QList<CopyTradeOrderWidgetModel>& copyTradeOrders() const { return _copyTradeOrders; }
+    CopyTradeCurrentOrderController& orderController() { return _orderController; }
+    /// A signed-in main account stops the copy-trade follower; anyone else gets an empty list
+    /// after the next frame.
+    void _refreshCopyTrade();
+
 Q_SIGNALS:
     void symbolChanged();
     void tickerChanged();
@@ -135,6 +151,7 @@ Q_SIGNALS:
     void bottomTabChanged();
     void favouriteChanged();
     void softnotesChanged();
+    void unclaimedCouponCountChanged();
 
 private:
     /// withAvailable: the answer also resets the available amounts (a start, a placed order).
@@ -178,4 +195,9 @@ private:
     std::unique_ptr<SpotDepthRepository> _depth;
     std::unique_ptr<Follow> _follow;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    std::unique_ptr<CopyTradeCurrentOrderRepository> _orderRepository;
+    CopyTradeCurrentOrderController _orderController;
+    QList<CopyTradeOrderWidgetModel> _copyTradeOrders;
+    int _unclaimedCouponCount = 0;
 };

@@ -148,6 +148,18 @@ ColumnLayout {
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
         }
+        SafeSvgAsset {
+            objectName: "increaseBalanceIcon"
+            Layout.preferredWidth: 14
+            Layout.preferredHeight: 14
+            path: "assets/images/trade/trade-add-one.svg"
+            colorFilter: AppTheme.colors.textPrimary
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                onClicked: if (root.form) root.form._handleIncreaseBalance()
+            }
+        }
     }
 
     RowLayout {

@@ -6,6 +6,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
@@ -87,6 +88,26 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
 }
 
 SpotTradeLeftWidgetState::~SpotTradeLeftWidgetState() { *_alive = false; }
+
+void SpotTradeLeftWidgetState::_handleIncreaseBalance()
+{
+    if (!loggedIn()) {
+        if (_openLogin)
+            _openLogin();
+        return;
+    }
+    const bool buying = _side == buy;
+    qint64 id = 0;
+    QString coin;
+    if (_config) {
+        id = (buying ? _config->quoteCurrencyId : _config->baseCurrencyId).value_or(0);
+        coin = (buying ? _config->quoteCurrency : _config->baseCurrency).value_or(QString());
+    }
+    if (_increaseBalance)
+        _increaseBalance(id, coin);
+    else
+        showIncreaseBalanceDialog(id, coin);
+}
 
 bool SpotTradeLeftWidgetState::loggedIn() const
 {

@@ -162,6 +162,12 @@ public:
     /// Whether the warning path allows going on (true without a deviation or within the hour).
     QCoro::Task<bool> tradeMostTip();
 
+    /// The available row's plus: signed out opens sign-in; otherwise "Increase Available Balance"
+    /// for the currency the row shows (the quote currency when buying, the base when selling).
+    Q_INVOKABLE void _handleIncreaseBalance();
+    using IncreaseBalanceOpener = std::function<void(qint64 currencyId, QString coin)>;
+    void setIncreaseBalanceOpener(IncreaseBalanceOpener o) { _increaseBalance = std::move(o); }
+
 Q_SIGNALS:
     void changed();
     // Apart from changed(): bindings on the type must not re-run on every keystroke.
@@ -196,5 +202,6 @@ private:
     ConfirmDialog _confirm;
     Action _openLogin;
     IsLogin _isLogin;
+    IncreaseBalanceOpener _increaseBalance;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

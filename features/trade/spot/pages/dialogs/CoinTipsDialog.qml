@@ -41,22 +41,24 @@ Column {
             id: body
             x: 16; y: 16
             width: root.width - 32
-            spacing: 10
+            spacing: 0
+            // Each paragraph carries the gap below it.
             component Para: Text {
                 width: body.width
+                bottomPadding: 10
                 wrapMode: Text.Wrap
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(13)
             }
-            Para { text: root.fill("coin_content2", root.code) }
+            Para { text: root.fill("coin_content2", root.code); bottomPadding: 12 }
             Para { text: Lt.text("coin_content3"); font.bold: true; color: AppTheme.colors.textPrimary }
-            Para { objectName: "coinTipsSupply"; text: root.fill("coin_content4", tips.supplyTime(root.coin)) }
+            Para { objectName: "coinTipsSupply"; text: root.fill("coin_content4", tips.supplyTime(root.coin)); bottomPadding: 4 }
             Para { text: Lt.text("coin_content5"); font.pointSize: ScreenUtil.spFont(11) }
             Para { objectName: "coinTipsPause"; text: root.fill("coin_content6", root.code, tips.pauseTime(root.coin)) }
             Para { text: root.fill("coin_content7", root.code) }
             Para { text: root.fill("coin_content8", root.code) }
             Para { text: root.fill("coin_content9", root.code) }
-            Para { text: Lt.text("coin_content10") }
+            Para { text: Lt.text("coin_content10"); bottomPadding: 0 }
         }
     }
     Rectangle {

@@ -3,6 +3,7 @@
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/preferences/preferences.h"
 
@@ -277,7 +278,8 @@ QString SpotCoinTips::pauseTime(const QString& coin)
 
 void SpotCoinTips::doNotShowToday(const QString& coin)
 {
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // The app clock is the device clock (virtual in tests), as the check on a symbol switch reads it.
+    const QString today = coin_tips::today().toString(QStringLiteral("yyyy-MM-dd"));
     const QString c = coin.toLower();
     if (c != QLatin1String("auscm") && c != QLatin1String("xfr"))
         return;

@@ -1,0 +1,37 @@
+#include "features/trade/copy_trade/copy_trade_account_provider.h"
+
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+namespace {
+std::optional<QString> signedInUserId()
+{
+    auto* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        return std::nullopt;
+    return QString::number(user->getUserId());
+}
+} // namespace
+
+void CopyTradeAccountState::set(const std::optional<QString>& value)
+{
+    if (value == _value)
+        return;
+    _value = value;
+    Q_EMIT changed();
+}
+
+void CopyTradeAccountState::resetForTest()
+{
+    _value = signedInUserId();
+}
+
+CopyTradeAccountState& copyTradeAccountProvider()
+{
+    static CopyTradeAccountState* state = [] {
+        auto* s = new CopyTradeAccountState();
+        s->_value = signedInUserId();
+        return s;
+    }();
+    return *state;
+}

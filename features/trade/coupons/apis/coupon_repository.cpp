@@ -1,0 +1,53 @@
+#include "features/trade/coupons/apis/coupon_repository.h"
+
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+#include <QJsonArray>
+
+namespace {
+bool signedIn()
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+} // namespace
+
+QCoro::Task<std::optional<QList<CouponStatusCountItem>>> CouponRepository::couponStatusCount(CouponBizType bizType)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = {{QStringLiteral("bizType"), couponBizTypeKey(bizType)}};
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/bonus/status/summary"), options);
+    // The client wraps a list answer as {"data": list}.
+    if (!data || !data->value(QStringLiteral("data")).isArray())
+        co_return std::nullopt;
+    QList<CouponStatusCountItem> out;
+    for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray()) {
+        auto item = CouponStatusCountItem::fromJson(v);
+        if (!item)
+            co_return std::nullopt; // one ill-typed item fails the whole answer
+        out.append(*item);
+    }
+    co_return out;
+}
+
+QCoro::Task<int> CouponRepository::couponUnclaimedCount(CouponBizType bizType)
+{
+    std::optional<QList<CouponStatusCountItem>> items;
+    try {
+        items = co_await couponStatusCount(bizType);
+    } catch (const std::exception&) {
+        co_return 0;
+    }
+    if (!items)
+        co_return 0;
+    for (const auto& item : *items) {
+        if (item.userCouponStatus == UserCouponStatus::init)
+            co_return int(item.cnt.value_or(0));
+    }
+    co_return 0;
+}

@@ -1,0 +1,66 @@
+#include "features/trade/coupons/models/coupon_status_count_item.h"
+
+#include <cmath>
+
+QString couponBizTypeKey(CouponBizType type)
+{
+    return type == CouponBizType::spot ? QStringLiteral("SPOT") : QStringLiteral("FUTURE");
+}
+
+QString userCouponStatusKey(UserCouponStatus status)
+{
+    switch (status) {
+    case UserCouponStatus::init:
+        return QStringLiteral("INIT");
+    case UserCouponStatus::active:
+        return QStringLiteral("ACTIVE");
+    case UserCouponStatus::risk:
+        return QStringLiteral("RISK");
+    case UserCouponStatus::expire:
+        return QStringLiteral("EXPIRE");
+    case UserCouponStatus::used:
+        return QStringLiteral("USED");
+    }
+    return QString();
+}
+
+std::optional<UserCouponStatus> userCouponStatusFromString(const QString& text)
+{
+    for (auto s : {UserCouponStatus::init, UserCouponStatus::active, UserCouponStatus::risk, UserCouponStatus::expire,
+                   UserCouponStatus::used}) {
+        if (userCouponStatusKey(s) == text)
+            return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<CouponStatusCountItem> CouponStatusCountItem::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    CouponStatusCountItem item;
+    const QJsonValue cnt = o.value(QStringLiteral("cnt"));
+    if (cnt.isDouble()) {
+        const double d = cnt.toDouble();
+        if (d != std::floor(d))
+            return std::nullopt; // a count is whole
+        item.cnt = qint64(d);
+    } else if (!cnt.isNull() && !cnt.isUndefined()) {
+        return std::nullopt;
+    }
+    const QJsonValue status = o.value(QStringLiteral("userCouponStatus"));
+    if (status.isString())
+        item.userCouponStatus = userCouponStatusFromString(status.toString());
+    else if (!status.isNull() && !status.isUndefined())
+        return std::nullopt;
+    return item;
+}
+
+QJsonObject CouponStatusCountItem::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("cnt"), cnt ? QJsonValue(double(*cnt)) : QJsonValue());
+    o.insert(QStringLiteral("userCouponStatus"), userCouponStatus ? QJsonValue(userCouponStatusKey(*userCouponStatus)) : QJsonValue());
+    return o;
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Window
+import App
+
+// The coin notice as the trade page opens it: a card with rounded corners, 40 in from each side.
+Rectangle {
+    id: root
+    objectName: "coinTipsDialogFrame"
+    property string coin: "xfr"
+    readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
+
+    width: root.screenWidth - 80
+    height: tips.implicitHeight
+    radius: 10
+    color: AppTheme.colors.pageSecondary
+
+    CoinTipsDialog {
+        id: tips
+        width: root.width
+        coin: root.coin
+    }
+}

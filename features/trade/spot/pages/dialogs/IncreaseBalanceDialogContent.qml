@@ -1,0 +1,67 @@
+import QtQuick
+import App
+
+// The two ways to more available balance: deposit or transfer into the spot account.
+Column {
+    id: root
+    objectName: "increaseBalanceDialog"
+    property int currencyId: 0
+    property string coin: ""
+
+    width: parent ? parent.width : 375
+    topPadding: 8
+    bottomPadding: 24
+    spacing: 12
+
+    IncreaseBalanceDialogState {
+        id: actions
+        currencyId: root.currencyId
+        coin: root.coin
+    }
+
+    component Choice: Rectangle {
+        id: choice
+        property string icon
+        property string title
+        signal tapped()
+        x: 16
+        width: root.width - 32
+        height: 56
+        radius: 8
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerPrimary
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            spacing: 12
+            SafeSvgAsset {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                path: choice.icon
+                colorFilter: AppTheme.colors.textPrimary
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: choice.title
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(16)
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: choice.tapped() }
+    }
+
+    Choice {
+        objectName: "increaseBalanceDeposit"
+        icon: "assets/ravu_images/trade/deposit.svg"
+        title: Lt.text("wallet_recharge")
+        onTapped: actions.deposit()
+    }
+    Choice {
+        objectName: "increaseBalanceTransfer"
+        icon: "assets/ravu_images/trade/transfer.svg"
+        title: Lt.text("transfer")
+        onTapped: actions.transfer()
+    }
+}

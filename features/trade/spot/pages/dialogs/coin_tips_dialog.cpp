@@ -1,0 +1,67 @@
+#include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
+
+#include "platform/core/clock.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+
+namespace coin_tips {
+
+const QStringList& keys()
+{
+    static const QStringList k{QStringLiteral("auscm"), QStringLiteral("xfr")};
+    return k;
+}
+
+bool todayNotShow(const QString& key) { return Preferences::instance()->getBool(key + QStringLiteral("NotShow"), false); }
+
+void setTodayNotShow(const QString& key, bool on) { Preferences::instance()->setBool(key + QStringLiteral("NotShow"), on); }
+
+QString showTime(const QString& key)
+{
+    return Preferences::instance()->getString(key + QStringLiteral("ShowTime")).value_or(QString());
+}
+
+void setShowTime(const QString& key, const QString& date)
+{
+    Preferences::instance()->setString(key + QStringLiteral("ShowTime"), date);
+}
+
+QStringList keysToShow(const QString& symbol, const QDate& today)
+{
+    QStringList out;
+    const QString date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& key : keys()) {
+        if (!symbol.contains(key))
+            continue;
+        if (!todayNotShow(key)) {
+            out.append(key);
+        } else if (showTime(key) != date) {
+            setTodayNotShow(key, false); // chosen on an earlier day: it lapses
+            out.append(key);
+        }
+    }
+    return out;
+}
+
+QDate today() { return Clock::instance().now().toLocalTime().date(); }
+
+} // namespace coin_tips
+
+QCoro::Task<> showCoinTips(QString key)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/CoinTipsDialogFrame.qml"));
+    page.properties.insert(QStringLiteral("coin"), key);
+    DialogOptions options;
+    options.dismissible = false;
+    try {
+        co_await Router::instance().dialog(page, options);
+    } catch (const std::exception&) {
+    }
+}
+
+void showTipPopup(const QString& symbol)
+{
+    for (const QString& key : coin_tips::keysToShow(symbol, coin_tips::today()))
+        showCoinTips(key);
+}

@@ -1,0 +1,58 @@
+#include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
+
+#include "common/service/analytics_service.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "l10n/lt.h"
+#include "platform/router/router.h"
+
+void IncreaseBalanceDialogState::setCurrencyId(qint64 id)
+{
+    if (id != _currencyId) {
+        _currencyId = id;
+        Q_EMIT changed();
+    }
+}
+
+void IncreaseBalanceDialogState::setCoin(const QString& coin)
+{
+    if (coin != _coin) {
+        _coin = coin;
+        Q_EMIT changed();
+    }
+}
+
+void IncreaseBalanceDialogState::deposit()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("spot_settings_deposit_click"));
+    Router::instance().closeBottomSheet();
+    // The deposit module's sheet offers buying or depositing on chain; it picks the currency itself.
+    goRechargePage();
+}
+
+void IncreaseBalanceDialogState::transfer()
+{
+    Router::instance().closeBottomSheet();
+    RouteParameters params;
+    params.insert(QStringLiteral("toAccount"), QStringLiteral("SPOT"));
+    params.insert(QStringLiteral("coin"), _coin);
+    [](RouteParameters p) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/transfer"), {}, p);
+        } catch (const std::exception&) {
+        }
+    }(params);
+}
+
+QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin)
+{
+    RoutePage content;
+    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/IncreaseBalanceDialogContent.qml"));
+    content.properties.insert(QStringLiteral("currencyId"), currencyId);
+    content.properties.insert(QStringLiteral("coin"), coin);
+    const QString title = Lt::of().increase_available_balance();
+    try {
+        co_await showBottomDialog(content, title);
+    } catch (const std::exception&) {
+    }
+}

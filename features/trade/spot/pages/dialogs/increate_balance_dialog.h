@@ -1,0 +1,37 @@
+#pragma once
+// "Increase Available Balance": deposit (the deposit module's method sheet) or transfer into the
+// spot account, for one currency.
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class IncreaseBalanceDialogState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 currencyId READ currencyId WRITE setCurrencyId NOTIFY changed)
+    Q_PROPERTY(QString coin READ coin WRITE setCoin NOTIFY changed)
+
+public:
+    using QObject::QObject;
+    qint64 currencyId() const { return _currencyId; }
+    void setCurrencyId(qint64 id);
+    QString coin() const { return _coin; }
+    void setCoin(const QString& coin);
+
+    /// Logs the tap, closes the sheet, then opens the deposit method sheet.
+    Q_INVOKABLE void deposit();
+    /// Closes the sheet, then opens "/transfer" into the spot account for the coin.
+    Q_INVOKABLE void transfer();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    qint64 _currencyId = 0;
+    QString _coin;
+};
+
+/// Opens the titled bottom sheet with the two choices.
+QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin);
