@@ -143,6 +143,16 @@ TEST_F(SpotTradeExtrasFlow, SignOutStopsTheFollowerAndZeroesTheCoupons)
     EXPECT_EQ(page.unclaimedCouponCount(), 0);
     EXPECT_EQ(count.count(), 1);
     ASSERT_TRUE(waitTickers(false));
+
+    // Signed in again and out before the count arrives: the late answer is dropped.
+    ASSERT_EQ(sandbox().requests("/v1/invite/bonus/status/summary").size(), 1);
+    user->setAuthToken(AuthorizeToken::fromJson(
+        {{"accessToken", "tok-access-123"}, {"refreshToken", "tok-refresh-456"}, {"userVO", QJsonObject{{"userId", 7}}}}));
+    user->setAuthToken(AuthorizeToken::fromJson(QJsonObject{}));
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/invite/bonus/status/summary").size() == 2; }));
+    QTest::qWait(100);
+    EXPECT_EQ(page.unclaimedCouponCount(), 0);
+    page.stop();
 }
 
 TEST_F(SpotTradeExtrasFlow, ShownAgainWritesTheAccountAndAsksForTheCouponsAgain)

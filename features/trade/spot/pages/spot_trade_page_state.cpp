@@ -736,7 +736,8 @@ QCoro::Task<> SpotTradePageState::_getCouponUnclaimedCount()
 {
     std::weak_ptr<bool> alive = _alive;
     const int count = co_await CouponRepository::couponUnclaimedCount(CouponBizType::spot);
-    if (alive.expired() || count == _unclaimedCouponCount)
+    // An answer that lands after a sign-out belongs to the last user.
+    if (alive.expired() || count == _unclaimedCouponCount || !isLoggedIn())
         co_return;
     _unclaimedCouponCount = count;
     Q_EMIT unclaimedCouponCountChanged();
