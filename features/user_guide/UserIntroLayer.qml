@@ -11,9 +11,29 @@ Item {
     objectName: "userIntroLayer"
     property Intro engine: null
     readonly property bool open: engine ? engine.isOpen : false
-    readonly property var params: engine ? engine.params : ({})
-    readonly property var position: engine ? engine.position : ({})
-    readonly property var arrow: engine ? engine.arrow : ({})
+    // What the card shows: a new step's card comes 300 ms after the old one fades out, while the
+    // hole glides to the new target.
+    property var params: ({})
+    property var position: ({})
+    property var arrow: ({})
+    function takeStep() {
+        params = engine.params
+        position = engine.position
+        arrow = engine.arrow
+        tip.opacity = 1
+    }
+    Connections {
+        target: layer.engine
+        function onRenderChanged() {
+            if (Object.keys(layer.params).length === 0) {
+                layer.takeStep()
+            } else {
+                tip.opacity = 0
+                swap.restart()
+            }
+        }
+    }
+    Timer { id: swap; interval: 300; onTriggered: layer.takeStep() }
     anchors.fill: parent
     z: 100000
 
@@ -52,89 +72,95 @@ Item {
             Behavior on holeHeight { NumberAnimation { duration: 200 } }
         }
 
-        IntroArrowShape {
-            objectName: "userIntroArrow"
-            visible: layer.arrow.kind === "up" || layer.arrow.kind === "down"
-            pointsDown: layer.arrow.kind === "down"
-            x: layer.arrow.x !== undefined ? layer.arrow.x : 0
-            y: layer.arrow.y !== undefined ? layer.arrow.y : 0
-            width: ScreenUtil.w(14)
-            height: ScreenUtil.w(7)
-            color: card.color
-        }
+        Item {
+            id: tip
+            anchors.fill: parent
+            Behavior on opacity { NumberAnimation { duration: 200 } }
 
-        Rectangle {
-            id: card
-            objectName: "userIntroCard"
-            readonly property var pos: layer.position
-            x: pos.left !== undefined ? pos.left : pos.right !== undefined ? layer.width - pos.right - width : 0
-            y: pos.top !== undefined ? pos.top : pos.bottom !== undefined ? layer.height - pos.bottom - height : 0
-            width: pos.width !== undefined ? pos.width : 0
-            height: cardColumn.implicitHeight + 32
-            radius: 8
-            color: AppTheme.colors.bgPopup
+            IntroArrowShape {
+                objectName: "userIntroArrow"
+                visible: layer.arrow.kind === "up" || layer.arrow.kind === "down"
+                pointsDown: layer.arrow.kind === "down"
+                x: layer.arrow.x !== undefined ? layer.arrow.x : 0
+                y: layer.arrow.y !== undefined ? layer.arrow.y : 0
+                width: ScreenUtil.w(14)
+                height: ScreenUtil.w(7)
+                color: card.color
+            }
 
-            ColumnLayout {
-                id: cardColumn
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 8
-                Text {
-                    objectName: "userIntroTitle"
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: layer.params.title !== undefined ? layer.params.title : ""
-                    font.pointSize: ScreenUtil.spFont(16)
-                    font.weight: Font.Medium
-                    color: AppTheme.colors.textPrimary
-                }
-                Text {
-                    objectName: "userIntroText"
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: layer.params.text !== undefined ? layer.params.text : ""
-                    font.pointSize: ScreenUtil.spFont(14)
-                    color: AppTheme.colors.textSecondary
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    Row {
-                        objectName: "userIntroSkip"
-                        spacing: 12
-                        Text {
-                            objectName: "userIntroCounter"
-                            text: layer.params.counter !== undefined ? layer.params.counter : ""
-                            font.pointSize: ScreenUtil.spFont(14)
-                            color: AppTheme.colors.textSecondary
-                        }
-                        Text {
-                            text: Lt.text("intro_skip")
-                            font.pointSize: ScreenUtil.spFont(14)
-                            color: AppTheme.colors.textPrimary
-                        }
-                        TapHandler { onTapped: layer.engine.finish() }
+            Rectangle {
+                id: card
+                objectName: "userIntroCard"
+                readonly property var pos: layer.position
+                x: pos.left !== undefined ? pos.left : pos.right !== undefined ? layer.width - pos.right - width : 0
+                y: pos.top !== undefined ? pos.top : pos.bottom !== undefined ? layer.height - pos.bottom - height : 0
+                width: pos.width !== undefined ? pos.width : 0
+                height: cardColumn.implicitHeight + 32
+                radius: 8
+                color: AppTheme.colors.bgPopup
+
+                ColumnLayout {
+                    id: cardColumn
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 8
+                    Text {
+                        objectName: "userIntroTitle"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: layer.params.title !== undefined ? layer.params.title : ""
+                        font.pointSize: ScreenUtil.spFont(16)
+                        font.weight: Font.Medium
+                        color: AppTheme.colors.textPrimary
                     }
-                    Item { Layout.fillWidth: true }
-                    Rectangle {
-                        objectName: "userIntroNext"
-                        readonly property bool last: !layer.params.hasNextStep
-                        implicitWidth: nextText.implicitWidth + 32
-                        implicitHeight: 32
-                        radius: 16
-                        color: AppTheme.colors.btnPrimary
-                        Text {
-                            id: nextText
-                            objectName: "userIntroNextText"
-                            anchors.centerIn: parent
-                            text: parent.last ? Lt.text("intro_done") : Lt.text("intro_next")
-                            font.pointSize: ScreenUtil.spFont(14)
-                            font.weight: Font.Medium
-                            color: AppTheme.colors.textOnButton
+                    Text {
+                        objectName: "userIntroText"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: layer.params.text !== undefined ? layer.params.text : ""
+                        font.pointSize: ScreenUtil.spFont(14)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        Row {
+                            objectName: "userIntroSkip"
+                            spacing: 12
+                            Text {
+                                objectName: "userIntroCounter"
+                                text: layer.params.counter !== undefined ? layer.params.counter : ""
+                                font.pointSize: ScreenUtil.spFont(14)
+                                color: AppTheme.colors.textSecondary
+                            }
+                            Text {
+                                text: Lt.text("intro_skip")
+                                font.pointSize: ScreenUtil.spFont(14)
+                                color: AppTheme.colors.textPrimary
+                            }
+                            TapHandler { onTapped: layer.engine.finish() }
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: parent.last ? layer.engine.finish() : layer.engine.next()
+                        Item { Layout.fillWidth: true }
+                        Rectangle {
+                            objectName: "userIntroNext"
+                            readonly property bool last: !layer.params.hasNextStep
+                            implicitWidth: nextText.implicitWidth + 32
+                            implicitHeight: 32
+                            radius: 16
+                            color: AppTheme.colors.btnPrimary
+                            Text {
+                                id: nextText
+                                objectName: "userIntroNextText"
+                                anchors.centerIn: parent
+                                text: parent.last ? Lt.text("intro_done") : Lt.text("intro_next")
+                                font.pointSize: ScreenUtil.spFont(14)
+                                font.weight: Font.Medium
+                                color: AppTheme.colors.textOnButton
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: parent.last ? layer.engine.finish() : layer.engine.next()
+                            }
                         }
                     }
                 }

@@ -43,6 +43,11 @@ public:
 };
 
 QString counter(PageHarness& page) { return page.text("userIntroCounter"); }
+/// A new step's card shows once the old one has faded out.
+bool cardShows(PageHarness& page, const QString& count)
+{
+    return page.waitFor([&] { return counter(page) == count && page.item("userIntroCard")->parentItem()->opacity() == 1.0; });
+}
 
 // The trade page signed in against the sandbox, on virtual time (the tour's own waits run on it).
 class TourTest : public NetworkTest
@@ -63,10 +68,10 @@ protected:
     }
     void tourState(bool profileLoads = true) { _tour = std::make_unique<TourState>(profileLoads); }
     PageHarness& page() { return *_page; }
-    QQuickItem* loadPage()
+    QQuickItem* loadPage(bool autoStart = false)
     {
         auto* root = qobject_cast<QQuickItem*>(
-            page().load(kSpotPage, {{"pageState", QVariant::fromValue(_state.get())}, {"autoStart", false}}));
+            page().load(kSpotPage, {{"pageState", QVariant::fromValue(_state.get())}, {"autoStart", autoStart}}));
         page().settle();
         return root;
     }
@@ -128,20 +133,19 @@ TEST_P(UserIntroScreens, WalksTheTradePageTargetsOnceAndRemembersIt)
     const QRectF measured = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
     EXPECT_EQ(UserIntro::engine()->holeRect(), measured.adjusted(-5, -8, 5, 8));
     EXPECT_EQ(page().text("userIntroTitle"), "Select Symbol");
-    EXPECT_EQ(counter(page()), "1/5");
+    EXPECT_TRUE(cardShows(page(), "1/5"));
     EXPECT_EQ(page().text("userIntroNextText"), "Next step");
     page().screenshot(shotName("user_intro_spot_symbol"));
 
     page().tap("userIntroNext");
     page().tap("userIntroNext");
-    EXPECT_EQ(counter(page()), "3/5");
+    EXPECT_TRUE(cardShows(page(), "3/5"));
     EXPECT_EQ(page().text("userIntroTitle"), "Enter Order Price and Quantity");
-    page().waitFor([] { return false; }, 300); // let the hole glide
     page().screenshot(shotName("user_intro_spot_form"));
 
     page().tap("userIntroNext");
     page().tap("userIntroNext");
-    EXPECT_EQ(counter(page()), "5/5");
+    EXPECT_TRUE(cardShows(page(), "5/5"));
     EXPECT_EQ(page().text("userIntroNextText"), "Completed");
     page().tap("userIntroNext");
     ASSERT_TRUE(advanceUntil([] { return UserIntro::layer() == nullptr; }));
@@ -182,10 +186,10 @@ TEST_F(UserIntroRules, TargetsNotOnScreenAreLeftOut)
     ASSERT_TRUE(tourShown());
     ASSERT_TRUE(shown->has_value());
     ASSERT_TRUE(**shown);
-    EXPECT_EQ(counter(page()), "1/3");
+    EXPECT_TRUE(cardShows(page(), "1/3"));
     page().tap("userIntroNext");
     page().tap("userIntroNext");
-    EXPECT_EQ(counter(page()), "3/3");
+    EXPECT_TRUE(cardShows(page(), "3/3"));
     EXPECT_EQ(page().text("userIntroTitle"), "Enter Order Price and Quantity");
     // Skip ends it at once
     page().tap("userIntroSkip");
@@ -211,6 +215,17 @@ TEST_F(UserIntroRules, ATapBeforeTheTourAppearsCancelsItUntilNextTime)
     ASSERT_TRUE(tourShown());
     ASSERT_TRUE(again->has_value());
     EXPECT_TRUE(**again);
+}
+
+TEST_F(UserIntroRules, TheTradePageAsksForItsTourAfterItsFirstFrame)
+{
+    tourState();
+    signIn();
+    ASSERT_TRUE(loadPage(/*autoStart=*/true));
+    EXPECT_EQ(UserIntro::layer(), nullptr);
+    clock().runFrame();
+    ASSERT_TRUE(tourShown());
+    EXPECT_EQ(page().text("userIntroTitle"), "Select Symbol");
 }
 
 TEST(IntroSteps, SpotTourOrderKeysAndFrames)
