@@ -1,6 +1,7 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,4 +144,19 @@ void registerSandboxSpotListings(SandboxServer& server)
     vnote["nominalValue"] = "100,500,1000";
     extend(server, QStringLiteral("/v1/spot/balance/public/currencies"), "currencies",
            json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20)}));
+
+    // Whoever looks at their notes holds them in the balance book too (the frozen note frozen), so
+    // the note market's sell side has something to sell.
+    const SandboxHandler notes = server.route("GET", QStringLiteral("/v1/spot/balance/nft/position"));
+    if (notes) {
+        server.addRoute("GET", QStringLiteral("/v1/spot/balance/nft/position"), [notes, &server](const SandboxRequest& r) {
+            const QString user = SandboxSpotTrading::userOf(r);
+            if (!user.isEmpty()) {
+                auto& coins = SandboxSpotTrading::of(server).account(user).coins;
+                if (!coins.count(QStringLiteral("vnote")))
+                    coins[QStringLiteral("vnote")] = SandboxSpotTrading::Holding{Decimal(1600), Decimal(1000)};
+            }
+            return notes(r);
+        });
+    }
 }

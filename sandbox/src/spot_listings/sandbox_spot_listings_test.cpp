@@ -2,6 +2,7 @@
 
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,6 +102,16 @@ TEST_F(SandboxSpotListingsTest, NoteCurrencyOffersFaceValuesAndBothPairsTrade)
         EXPECT_EQ(QJsonDocument::fromJson(reply->readAll()).object()["data"].toArray().size(), 3);
         reply->deleteLater();
     }
+    // the notes a user sees are in his balance book too
+    QNetworkRequest notes(server->baseUrl().resolved(QUrl("/v1/spot/balance/nft/position?currency=vnote")));
+    notes.setRawHeader("Authorization", "Bearer tok-alice");
+    QNetworkReply* reply = nam.get(notes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    EXPECT_EQ(QJsonDocument::fromJson(reply->readAll()).object()["data"].toArray().size(), 3);
+    reply->deleteLater();
+    const auto& held = SandboxSpotTrading::of(*server).account("tok-alice").coins.at("vnote");
+    EXPECT_EQ(held.total - held.frozen, Decimal(600));
+
     // registering again adds nothing twice
     registerSandboxSpotListings(*server);
     EXPECT_EQ(server->simulator().symbols().count(kNoteSymbol), 1);
