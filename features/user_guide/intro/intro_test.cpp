@@ -50,8 +50,9 @@ TEST(IntroPlacement, CardAndArrowFollowTheFreeSpace)
         EXPECT_DOUBLE_EQ(pos.width, c.pos.width);
         const IntroArrow arrow = Intro::arrowFor(pos, c.target.topLeft(), c.target.size(), kPad);
         EXPECT_EQ(arrow.kind, c.arrow);
-        if (c.arrow != IntroArrow::Kind::none)
+        if (c.arrow != IntroArrow::Kind::none) {
             EXPECT_EQ(arrow.pos, c.arrowAt);
+        }
     }
 }
 
