@@ -2,6 +2,7 @@
 // Serves the fake back end on 127.0.0.1 until killed; writes the app's settings file once listening.
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
+#include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 
     SandboxServer server(options);
     registerSandboxMarketLists(server);
+    registerSandboxSpotListings(server);
     server.setMaxRecords(10000); // pings alone would grow the record for as long as the run lasts
     server.setLogSink([](const QString& line) {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz"));

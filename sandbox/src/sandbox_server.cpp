@@ -239,6 +239,16 @@ bool SandboxServer::removeRoute(const QByteArray& method, const QString& path)
     return _routes.size() != before;
 }
 
+SandboxHandler SandboxServer::route(const QByteArray& method, const QString& path) const
+{
+    const QByteArray m = method.toUpper();
+    for (const auto& r : _routes) {
+        if (r.method == m && r.path == path)
+            return r.handler;
+    }
+    return {};
+}
+
 bool SandboxServer::addFixture(const QByteArray& method, const QString& path, const QString& jsonFile)
 {
     const QString file = QFileInfo(jsonFile).isAbsolute() ? jsonFile : QDir(_options.fixturesDir).filePath(jsonFile);

@@ -55,6 +55,8 @@ public:
     /// The file is read at every request, so edits show at once; false when it is missing or not JSON now.
     bool addFixture(const QByteArray& method, const QString& path, const QString& jsonFile);
     bool removeRoute(const QByteArray& method, const QString& path);
+    /// The handler of exactly that method and path (empty when none), so a later route can extend it.
+    SandboxHandler route(const QByteArray& method, const QString& path) const;
     QString fixturesDir() const { return _options.fixturesDir; }
 
     // ---- network lines -----------------------------------------------------------------------------

@@ -115,4 +115,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
     }
+
+    // The feature tour, once per device, after the first frame.
+    QtObject { Component.onCompleted: if (root.autoStart) UserIntro.show("spot", root) }
 }

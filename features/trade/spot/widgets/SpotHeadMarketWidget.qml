@@ -24,6 +24,7 @@ Rectangle {
         spacing: 8
         Item {
             objectName: "spotSymbolArea"
+            IntroStepWidget.key: "spotCoinMap"
             implicitWidth: symbolArea.implicitWidth
             implicitHeight: symbolArea.implicitHeight
             MouseArea { anchors.fill: parent; onClicked: root.symbolTap() }

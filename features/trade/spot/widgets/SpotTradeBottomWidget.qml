@@ -27,6 +27,7 @@ ColumnLayout {
                 required property string modelData
                 required property int index
                 objectName: index === 0 ? "spotPositionTab" : "spotAssetsTab"
+                IntroStepWidget.key: objectName
                 Layout.preferredWidth: tabText.implicitWidth
                 Layout.fillHeight: true
                 Text {

@@ -7,6 +7,7 @@ import App
 // maximum and the submit button.
 ColumnLayout {
     id: root
+    IntroStepWidget.key: "spotOrderPriceAmount"
     property var form
     readonly property bool buying: form ? form.side === 0 : true
     readonly property bool limit: form ? form.orderType === 0 : true
@@ -48,6 +49,7 @@ ColumnLayout {
 
     Rectangle {
         objectName: "orderTypeBox"
+        IntroStepWidget.key: "spotOrderType"
         Layout.fillWidth: true
         height: 26
         radius: 13

@@ -1,0 +1,136 @@
+#pragma once
+// The guided-tour engine: step builders registered by group and order, the step walk, the hole
+// over the current target and where the tooltip card and its arrow go.
+//
+// One engine drives one tour layer (UserIntroLayer.qml binds to its properties); only one layer
+// exists at a time, so its state is the app's one tour state. Timers run on the app clock.
+#include "platform/core/clock.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMarginsF>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+/// Distances of the tooltip card from the screen's edges (absent: not anchored there) and its width.
+struct OverlayPosition
+{
+    std::optional<double> left, right, top, bottom;
+    double width = 0;
+
+    QVariantMap toMap() const;
+    bool operator==(const OverlayPosition&) const = default;
+};
+
+/// The small arrow between card and target.
+struct IntroArrow
+{
+    enum class Kind { none, up, down };
+    Kind kind = Kind::none;
+    QPointF pos;
+};
+
+/// One registered tour step.
+struct IntroStepBuilder
+{
+    QString group;
+    int order = 0;
+    /// Measures the target in screen coordinates; nothing when it is not on screen.
+    std::function<std::optional<QRectF>()> target;
+    std::optional<qreal> holeRadius; ///< 4 when absent
+    QMarginsF padding;
+    /// What the tooltip card shows for this step (handed to the card with the step's params).
+    QVariantMap tooltip;
+    /// Called each time the step has registered itself.
+    std::function<void()> onRegistered;
+
+    /// "<group>_<order>", the step's global key.
+    QString key() const { return group + u'_' + QString::number(order); }
+    QString toString() const;
+};
+
+class Intro : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the tour layer")
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY statusChanged)
+    Q_PROPERTY(bool closing READ closing NOTIFY closingChanged)
+    Q_PROPERTY(QRectF holeRect READ holeRect NOTIFY renderChanged)
+    Q_PROPERTY(qreal holeRadius READ holeRadius NOTIFY renderChanged)
+    Q_PROPERTY(QVariantMap position READ position NOTIFY renderChanged)
+    Q_PROPERTY(QVariantMap arrow READ arrow NOTIFY renderChanged)
+    Q_PROPERTY(QVariantMap params READ params NOTIFY renderChanged)
+    Q_PROPERTY(QSizeF screenSize READ screenSize WRITE setScreenSize NOTIFY screenSizeChanged)
+
+public:
+    static constexpr int kAnimationMs = 200;
+    static constexpr int kThrottleMs = 500;
+
+    explicit Intro(QObject* parent = nullptr);
+
+    /// Adds the step to its group, replacing a step of the same order, then calls its callback.
+    void registerStep(IntroStepBuilder step);
+
+    /// Makes group current and shows its first step (after the current one, while a tour is open).
+    Q_INVOKABLE void start(const QString& group);
+    /// The card's next action: shows the following step, or ends the tour after the last.
+    Q_INVOKABLE void next() { render(); }
+    /// Ends the tour: fades out, and closes kAnimationMs later.
+    Q_INVOKABLE void finish();
+
+    bool hasNextStep() const;
+    bool hasPrevStep() const;
+    /// The current group's steps by ascending order.
+    QList<IntroStepBuilder> steps() const;
+    std::optional<int> currentOrder() const { return _current ? std::optional<int>(_current->order) : std::nullopt; }
+
+    bool isOpen() const { return _open; }
+    bool closing() const { return _closing; }
+    QRectF holeRect() const { return _target; }
+    qreal holeRadius() const;
+    QVariantMap position() const { return _position.toMap(); }
+    QVariantMap arrow() const;
+    QVariantMap params() const;
+    QSizeF screenSize() const { return _screenSize; }
+    /// A new size re-measures the current step once the throttle window ends.
+    void setScreenSize(const QSizeF& size);
+
+    /// Where the card goes for a target at offset with size on a screen.
+    static OverlayPosition getOverlayPosition(QPointF offset, const QMarginsF& padding, QSizeF screenSize, QSizeF size);
+    /// The arrow for a card at position next to that target.
+    static IntroArrow arrowFor(const OverlayPosition& position, QPointF offset, QSizeF size, const QMarginsF& padding);
+
+Q_SIGNALS:
+    void statusChanged();
+    void closingChanged();
+    void renderChanged();
+    void screenSizeChanged();
+    /// The tour has closed (after the fade-out).
+    void finished();
+
+private:
+    /// Shows the next (or previous) step; false when its target cannot be found.
+    bool render(bool isUpdate = false, bool reverse = false);
+    std::optional<IntroStepBuilder> nextStep(bool isUpdate) const;
+    std::optional<IntroStepBuilder> prevStep(bool isUpdate) const;
+    void setOpen(bool open);
+
+    QHash<QString, QList<IntroStepBuilder>> _groups;
+    QString _group = QStringLiteral("default");
+    std::optional<IntroStepBuilder> _current;
+    bool _open = false;
+    bool _closing = false;
+    QSizeF _screenSize;
+    QRectF _target;
+    OverlayPosition _position;
+    IntroArrow _arrow;
+    Timer _closeTimer;
+    Timer _throttle;
+};

@@ -1,0 +1,162 @@
+#include "sandbox/src/spot_listings/sandbox_spot_listings.h"
+
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+using json = nlohmann::ordered_json;
+using namespace sandbox_spot_listings;
+
+MarketSimulator::Instrument instrument(const QString& symbol, const QString& base, qint64 price, qint64 maxQty)
+{
+    MarketSimulator::Instrument i;
+    i.symbol = symbol;
+    i.base = base;
+    i.quote = QStringLiteral("USDT");
+    i.priceScale = 4;
+    i.qtyScale = 0;
+    i.price = price;
+    i.open = price - price / 100;
+    i.high = price + price / 50;
+    i.low = i.open - price / 80;
+    i.maxStep = std::max<qint64>(1, price / 500);
+    i.maxQty = maxQty;
+    i.baseVolume = maxQty * 120;
+    i.quoteVolume = i.baseVolume * price;
+    return i;
+}
+
+json symbolEntry(int id, const QString& symbol, const QString& base, int baseId, qint64 startMs)
+{
+    const std::string b = base.toStdString();
+    json s = json::object();
+    s["id"] = id;
+    s["symbol"] = symbol.toStdString();
+    s["displayName"] = (base.toUpper() + QStringLiteral("/USDT")).toStdString();
+    s["state"] = "ONLINE";
+    s["stateTime"] = startMs;
+    s["tradingEnabled"] = true;
+    s["openapiEnabled"] = true;
+    s["nextStateTime"] = nullptr;
+    s["nextState"] = nullptr;
+    s["depthMergePrecision"] = 4;
+    s["baseCurrency"] = b;
+    s["baseCurrencyPrecision"] = 0;
+    s["baseCurrencyId"] = baseId;
+    s["quoteCurrency"] = "usdt";
+    s["quoteCurrencyPrecision"] = 8;
+    s["quoteCurrencyId"] = 100;
+    s["pricePrecision"] = 4;
+    s["quantityPrecision"] = 0;
+    s["orderTypes"] = json::array({"LIMIT", "MARKET"});
+    s["timeInForces"] = json::array({"GTC", "IOC", "FOK"});
+    s["displayWeight"] = 40;
+    s["displayLevel"] = "FULL";
+    s["plates"] = json::array({1});
+    s["filters"] = json::array({json{{"filter", "PRICE"}, {"min", nullptr}, {"tickSize", "0.0001"}},
+                                json{{"filter", "QUANTITY"}, {"min", "1"}, {"tickSize", "1"}}});
+    return s;
+}
+
+json currencyEntry(int id, const char* code, const char* name, const char* fullName, int weight)
+{
+    json c = json::object();
+    c["id"] = id;
+    c["currency"] = code;
+    c["displayName"] = name;
+    c["fullName"] = fullName;
+    c["logo"] = std::string("https://static.example-ravu.com/coin/") + QString::fromLatin1(code).toLower().toStdString() + ".png";
+    c["weight"] = weight;
+    c["maxPrecision"] = 0;
+    c["depositStatus"] = 1;
+    c["withdrawStatus"] = 1;
+    c["convertEnabled"] = 0;
+    c["transferEnabled"] = 1;
+    c["isChainExist"] = 0;
+    c["qvcardEnabled"] = 0;
+    c["plates"] = json::array();
+    return c;
+}
+
+/// Serves the earlier route's answer with entries appended to its list under listKey. The list
+/// and its version change together, so a client holding the earlier version reloads.
+void extend(SandboxServer& server, const QString& path, const char* listKey, json extra)
+{
+    const SandboxHandler earlier = server.route("GET", path);
+    if (!earlier)
+        return;
+    server.addRoute("GET", path, [earlier, listKey, extra](const SandboxRequest& r) {
+        static const std::string kSuffix = "+listings";
+        SandboxRequest inner = r;
+        QString asked = r.query.queryItemValue(QStringLiteral("version"));
+        const bool askedOurs = asked.endsWith(QString::fromStdString(kSuffix));
+        if (askedOurs) {
+            inner.query.removeAllQueryItems(QStringLiteral("version"));
+            inner.query.addQueryItem(QStringLiteral("version"), asked.chopped(int(kSuffix.size())));
+        } else {
+            inner.query.removeAllQueryItems(QStringLiteral("version"));
+        }
+        SandboxReply reply = earlier(inner);
+        if (!reply.json || !reply.envelope)
+            return reply;
+        json& data = (*reply.json)["data"];
+        if (!data.is_object())
+            return reply;
+        if (data.contains("version")) {
+            const json& v = data["version"];
+            data["version"] = (v.is_string() ? v.get<std::string>() : v.dump()) + kSuffix;
+        }
+        if (data.contains(listKey) && data[listKey].is_array()) {
+            for (const auto& e : extra)
+                data[listKey].push_back(e);
+        }
+        return reply;
+    });
+}
+
+} // namespace
+
+void registerSandboxSpotListings(SandboxServer& server)
+{
+    const qint64 startMs = server.nowMs();
+    // Opening on a whole minute, a few hours from now.
+    const qint64 opensAt = (startMs + kOpensInMs) / 60000 * 60000;
+
+    // Once until the next reset (which drops both the instruments and the routes).
+    if (server.simulator().find(kNoteSymbol))
+        return;
+    server.simulator().addInstruments({instrument(kNoteSymbol, QStringLiteral("VNOTE"), 9985, 5000),
+                                       instrument(kPreOpenSymbol, QStringLiteral("NOVA"), 8500, 20000)});
+
+    json note = symbolEntry(2001, kNoteSymbol, QStringLiteral("vnote"), 900, startMs);
+    note["type"] = "nft";
+    json nova = symbolEntry(2002, kPreOpenSymbol, QStringLiteral("nova"), 901, startMs);
+    nova["state"] = "OFFLINE";
+    nova["tradingEnabled"] = false;
+    nova["nextState"] = "ONLINE";
+    nova["nextStateTime"] = opensAt;
+    extend(server, QStringLiteral("/v1/spot/market/public/symbol"), "symbols", json::array({note, nova}));
+
+    json vnote = currencyEntry(900, "VNOTE", "vNote", "Softnote vNote", 30);
+    vnote["type"] = "nft";
+    vnote["nominalValue"] = "100,500,1000";
+    extend(server, QStringLiteral("/v1/spot/balance/public/currencies"), "currencies",
+           json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20)}));
+
+    // Whoever looks at their notes holds them in the balance book too (the frozen note frozen), so
+    // the note market's sell side has something to sell.
+    const SandboxHandler notes = server.route("GET", QStringLiteral("/v1/spot/balance/nft/position"));
+    if (notes) {
+        server.addRoute("GET", QStringLiteral("/v1/spot/balance/nft/position"), [notes, &server](const SandboxRequest& r) {
+            const QString user = SandboxSpotTrading::userOf(r);
+            if (!user.isEmpty()) {
+                auto& coins = SandboxSpotTrading::of(server).account(user).coins;
+                if (!coins.count(QStringLiteral("vnote")))
+                    coins[QStringLiteral("vnote")] = SandboxSpotTrading::Holding{Decimal(1600), Decimal(1000)};
+            }
+            return notes(r);
+        });
+    }
+}
