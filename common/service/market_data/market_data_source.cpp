@@ -154,6 +154,7 @@ SpotMarketDataSource& SpotMarketDataSource::get()
 void SpotMarketDataSource::resetForTest()
 {
     spotSlot().reset();
+    MarketLists::resetForTest();
 }
 
 QCoro::Task<std::shared_ptr<SpotMarketData>> SpotMarketDataSource::firstNotEmpty()
@@ -257,6 +258,7 @@ FutureMarketDataSource& FutureMarketDataSource::get()
 void FutureMarketDataSource::resetForTest()
 {
     futureSlot().reset();
+    MarketLists::resetForTest();
 }
 
 QCoro::Task<std::shared_ptr<FutureMarketData>> FutureMarketDataSource::firstNotEmpty()
