@@ -45,7 +45,6 @@ struct ListSlot
     Request::Response held;
     QString heldBaseUrl;
     qint64 heldAtMs = 0;
-    int sent = 0;
 };
 
 constexpr int kListCount = 3;
@@ -181,16 +180,10 @@ QCoro::Task<Request::Response> MarketLists::fetch(MarketList list, qint64 maxAge
         flight = std::make_shared<Flight>();
         flight->baseUrl = baseUrl;
         slot.flight = flight;
-        ++slot.sent;
         runFlight(list, flight);
     }
     JoinFlight join{flight};
     co_return co_await join;
-}
-
-int MarketLists::sent(MarketList list)
-{
-    return listSlots()[int(list)].sent;
 }
 
 void MarketLists::resetForTest()

@@ -28,8 +28,6 @@ public:
     /// The list's answer; a held one only when it is at most maxAgeMs old (0: join a request in
     /// flight or send one).
     static QCoro::Task<Request::Response> fetch(MarketList list, qint64 maxAgeMs = freshMs);
-    /// Requests sent so far, per list (what the start-up measures).
-    static int sent(MarketList list);
     static void resetForTest();
 };
 
