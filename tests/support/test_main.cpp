@@ -1,4 +1,6 @@
 // gtest entry point for every test executable: one QGuiApplication, offscreen and software-rendered.
+#include "tests/support/exit_threads.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // First, so it runs after every static destructor registered later and before the leak check.
+    exit_threads::settleAtExit();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     if (qgetenv("QT_QUICK_BACKEND").isEmpty())
         qputenv("QT_QUICK_BACKEND", "software");

@@ -1,19 +1,13 @@
 #include "common/service/market_data/market_data_source.h"
 
 #include "common/service/market_data/market_repositories.h"
-#include "common/utils/safe_convert.h"
+#include "features/trade/common/models/record_readers.h"
 #include "common/utils/select_symbol_controller.h"
 #include "features/home/cache/home_cache.h"
 
 #include <coroutine>
 
 namespace {
-
-std::optional<qint64> integer(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
-}
 
 // Waits for the first published value that passes a test.
 template<class T>
@@ -78,7 +72,7 @@ std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& js
     auto e = std::make_shared<SpotMarketEntry>();
     e->symbol = SpotSymbol::fromJson(json);
     e->name = json.value(QStringLiteral("symbol")).toString();
-    e->displayWeight = integer(json, "displayWeight");
+    e->displayWeight = record::integerIf(json, "displayWeight");
     e->state = json.value(QStringLiteral("state")).toString();
     e->json = json;
     return e;
@@ -101,9 +95,7 @@ std::shared_ptr<FutureMarketEntry> FutureMarketEntry::fromJson(const QJsonObject
 {
     auto e = std::make_shared<FutureMarketEntry>();
     e->name = json.value(QStringLiteral("symbol")).toString();
-    const QJsonValue display = json.value(QStringLiteral("isDisplay"));
-    if (display.isBool())
-        e->isDisplay = display.toBool();
+    e->isDisplay = record::boolIf(json, "isDisplay");
     e->json = json;
     return e;
 }
@@ -154,6 +146,7 @@ SpotMarketDataSource& SpotMarketDataSource::get()
 void SpotMarketDataSource::resetForTest()
 {
     spotSlot().reset();
+    MarketLists::resetForTest();
 }
 
 QCoro::Task<std::shared_ptr<SpotMarketData>> SpotMarketDataSource::firstNotEmpty()
@@ -257,6 +250,7 @@ FutureMarketDataSource& FutureMarketDataSource::get()
 void FutureMarketDataSource::resetForTest()
 {
     futureSlot().reset();
+    MarketLists::resetForTest();
 }
 
 QCoro::Task<std::shared_ptr<FutureMarketData>> FutureMarketDataSource::firstNotEmpty()

@@ -11,6 +11,7 @@
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -178,4 +179,66 @@ TEST_F(SymbolSourcesTest, TheSymbolPickerIsFedFromTheSpotSource)
     for (const SpotSymbol& s : picker->symbolList)
         hasBtc = hasBtc || s.symbol == "btc_usdt";
     EXPECT_TRUE(hasBtc);
+}
+
+TEST_F(SymbolSourcesTest, EachMarketListIsAskedOnceWhileInFlightAndFresh)
+{
+    ScopedVirtualClock time;
+    struct Case
+    {
+        MarketList list;
+        const char* path;
+    };
+    const Case cases[] = {{MarketList::SpotSymbols, "/v1/spot/market/public/symbol"},
+                          {MarketList::SpotTickers, "/v1/spot/market/public/ticker/24h"},
+                          {MarketList::FutureTickers, "/v1/future-u/market/public/q/tickers"}};
+    auto fetchAll = [](MarketList list, qint64 maxAge) -> QCoro::Task<QList<bool>> {
+        // Three asks at once: all must see the one answer.
+        QCoro::Task<Request::Response> a = MarketLists::fetch(list, maxAge);
+        QCoro::Task<Request::Response> b = MarketLists::fetch(list, maxAge);
+        QCoro::Task<Request::Response> c = MarketLists::fetch(list, maxAge);
+        const Request::Response ra = co_await a, rb = co_await b, rc = co_await c;
+        co_return QList<bool>{ra.has_value(), ra == rb, rb == rc};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::delayed(50));
+        EXPECT_EQ(test_tasks::await(fetchAll(c.list, MarketLists::freshMs)), (QList<bool>{true, true, true}));
+        EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "asks in flight share the request";
+
+        time.advance(MarketLists::freshMs);
+        EXPECT_TRUE(test_tasks::await(MarketLists::fetch(c.list)).has_value());
+        EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "a fresh answer is read from the held copy";
+        EXPECT_TRUE(test_tasks::await(MarketLists::fetch(c.list, 0)).has_value());
+        EXPECT_EQ(sandbox().requests(c.path).size(), 2) << "a forced ask never reads the held copy";
+
+        time.advance(MarketLists::freshMs + 1);
+        EXPECT_TRUE(test_tasks::await(MarketLists::fetch(c.list)).has_value());
+        EXPECT_EQ(sandbox().requests(c.path).size(), 3) << "after the freshness window the list is fetched again";
+    }
+    EXPECT_EQ(sandbox().requests("/v1/future-u/market/public/q/tickers").first().query.queryItemValue("isDelivery"), "true");
+}
+
+TEST_F(SymbolSourcesTest, AFailedSharedRequestFailsEveryAskAndIsNotHeld)
+{
+    const QString path = QStringLiteral("/v1/spot/market/public/ticker/24h");
+    sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500));
+    auto both = []() -> QCoro::Task<QList<bool>> {
+        // The symbol source sees no list; the trade layer sees the failure.
+        QCoro::Task<std::optional<QList<QJsonObject>>> quiet = SpotMarketRepository::getSpotTickerList();
+        QCoro::Task<Request::Response> loud = MarketLists::fetch(MarketList::SpotTickers);
+        const bool quietEmpty = !(co_await quiet).has_value();
+        bool threw = false;
+        try {
+            co_await loud;
+        } catch (const std::exception&) {
+            threw = true;
+        }
+        co_return QList<bool>{quietEmpty, threw};
+    };
+    EXPECT_EQ(test_tasks::await(both()), (QList<bool>{true, true}));
+    const qsizetype failed = sandbox().requests(path).size(); // the client's own retries included
+    sandbox().clearHttpFaults();
+    EXPECT_TRUE(test_tasks::await(SpotMarketRepository::getSpotTickerList()).has_value());
+    EXPECT_EQ(sandbox().requests(path).size(), failed + 1) << "a failure is never served as the held copy";
 }

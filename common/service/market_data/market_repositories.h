@@ -1,6 +1,7 @@
 #pragma once
 // The REST calls for spot and futures symbols, tickers, sectors, top lists and favourites. Every call
 // is a GET without the loading overlay; a failed request answers none after the client's handling.
+#include "features/trade/common/request/http_request.h"
 #include "features/trade/market/models/market_rows.h"
 
 #include <QCoro/QCoroTask>
@@ -10,6 +11,25 @@
 #include <optional>
 
 enum class MarketTopType { HOT, NEWEST };
+
+/// The market lists that several holders load at start-up (the symbol sources, the configuration
+/// cache, the ticker caches). Each has one owner here, so the app asks the server once: asks while
+/// its request is in flight share that request, and asks within its freshness read the held answer.
+/// Every ask gets the trade request's form of the answer (Request::Response); a failed request
+/// fails every ask that shared it, after the client has shown the error once.
+enum class MarketList { SpotSymbols, SpotTickers, FutureTickers };
+
+class MarketLists
+{
+public:
+    /// How long an answer is held for later asks.
+    static constexpr qint64 freshMs = 30000;
+
+    /// The list's answer; a held one only when it is at most maxAgeMs old (0: join a request in
+    /// flight or send one).
+    static QCoro::Task<Request::Response> fetch(MarketList list, qint64 maxAgeMs = freshMs);
+    static void resetForTest();
+};
 
 class SpotMarketRepository
 {

@@ -1,4 +1,6 @@
 #include "common/models/app_version_info.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/main_fixture_test.h"
@@ -6,9 +8,15 @@
 #include "features/main/nav/nav_bar_page_state.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/quota_repositories.h"
+#include "features/trade/common/apis/spot_ticker_cache_manager.h"
+#include "features/trade/common/global_state/market_provider.h"
+#include "features/trade/market/controller/market_notifier.h"
 #include "tests/support/await_task.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -37,6 +45,47 @@ TEST_F(NavTest, OpeningTheShellRegistersItsControllersAndKeepsExistingOnes)
     EXPECT_EQ(RavuBottomTradeItemsController::find()->selectItemsId(), "spot_goods");
     EXPECT_EQ(bar->currentIndex(), 0);
     EXPECT_EQ(RavuBottomNavBarController::bottomItems().size(), 5);
+}
+
+TEST_F(NavTest, TheShellsFirstFrameAsksForEachMarketListOnce)
+{
+    auto resetMarketData = [] {
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        SpotMarketConfigRepository::resetForTest();
+        FuturesMarketConfigRepository::resetForTest();
+        CurrencyConfigRepository::resetForTest();
+        SpotTickerCacheManager::resetForTest();
+        FuturesTickersCacheManager::resetForTest();
+        MarketNotifier::resetForTest();
+    };
+    resetMarketData();
+    {
+        NavBarPageState state;
+        state.initState();
+        frame();
+        // The symbol sources, the market tab's catalogue load and its ticker refills all want these.
+        const QStringList paths{QStringLiteral("/v1/spot/market/public/symbol"),
+                                QStringLiteral("/v1/spot/market/public/ticker/24h"),
+                                QStringLiteral("/v1/future-u/market/public/q/tickers")};
+        const bool answered = QTest::qWaitFor([&] {
+            for (const QString& p : paths) {
+                if (sandbox().requests(p).isEmpty())
+                    return false;
+            }
+            return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
+        }, 5000);
+        ASSERT_TRUE(answered);
+        drainRequests();
+        for (const QString& p : paths)
+            EXPECT_EQ(sandbox().requests(p).size(), 1) << p.toStdString();
+        EXPECT_FALSE(SpotMarketDataSource::instance().current()->displaySymbols.isEmpty());
+        EXPECT_FALSE(FutureMarketDataSource::instance().current()->displaySymbols.isEmpty());
+        EXPECT_FALSE(SpotTickerCacheManager::all().isEmpty());
+        EXPECT_FALSE(FuturesTickersCacheManager::all().isEmpty());
+        EXPECT_FALSE(marketProvider()().spotSymbolList.isEmpty());
+    }
+    resetMarketData();
 }
 
 TEST_F(NavTest, TabTapsLogTheirEventsAndSwitchWithHaptics)

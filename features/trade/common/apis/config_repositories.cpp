@@ -1,6 +1,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 
 #include "common/log/logger.h"
+#include "common/service/market_data/market_repositories.h"
 #include "features/trade/common/models/depth_models.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
@@ -79,6 +80,11 @@ bool ConfigCacheClock::due(bool empty) const
 
 QCoro::Task<Request::Response> HomeRepository::symbol(std::optional<QString> version)
 {
+    // Without a version it is the whole list, which the symbol sources load too: one request serves both.
+    if (!version) {
+        QCoro::Task<Request::Response> whole = MarketLists::fetch(MarketList::SpotSymbols, 0);
+        co_return co_await whole;
+    }
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), QVariant()},
                             {QStringLiteral("symbols"), QVariant()},

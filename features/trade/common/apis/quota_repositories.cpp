@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/quota_repositories.h"
 
+#include "common/service/market_data/market_repositories.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -158,6 +159,12 @@ QCoro::Task<QList<SpotSymbolStar>> FuturesQuotaRepository::getOptionalList()
 
 QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesQuotaRepository::getFuturesTickers(QString api)
 {
+    // The USDT-margined tickers are one shared list (the futures symbol source loads it too).
+    if (api == QLatin1String("v1/future-u")) {
+        QCoro::Task<Request::Response> all = MarketLists::fetch(MarketList::FutureTickers);
+        const Request::Response r = co_await all;
+        co_return listPayload<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
+    }
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("isDelivery"), true}, {QStringLiteral("isPredict"), false}};
     const auto r = co_await Request::instance().get(u'/' + api + QStringLiteral("/market/public/q/tickers"), args);
@@ -188,6 +195,7 @@ QList<FuturesTickertModel> FuturesTickersCacheManager::all()
 void FuturesTickersCacheManager::resetForTest()
 {
     futuresTickerCache() = FuturesTickerCache();
+    MarketLists::resetForTest();
 }
 
 QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesTickersCacheManager::refreshFuturesUTickers()

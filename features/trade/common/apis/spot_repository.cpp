@@ -1,5 +1,7 @@
 #include "features/trade/common/apis/spot_repository.h"
 
+#include "common/service/market_data/market_repositories.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -88,6 +90,12 @@ QCoro::Task<std::optional<QList<SpotTrade>>> SpotRepository::tradeRecent(QString
 QCoro::Task<std::optional<QList<SpotTicker24h>>> SpotRepository::ticker24h(std::optional<QString> symbol,
                                                                             std::optional<QString> symbols)
 {
+    // All tickers are one shared list (the symbol sources load it too).
+    if (!symbol && !symbols) {
+        QCoro::Task<Request::Response> all = MarketLists::fetch(MarketList::SpotTickers);
+        const Request::Response r = co_await all;
+        co_return listPayload<SpotTicker24h>(r, [](const QJsonObject& o) { return SpotTicker24h::fromJson(o); });
+    }
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), opt(symbol)}, {QStringLiteral("symbols"), opt(symbols)}};
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/ticker/24h"), args);

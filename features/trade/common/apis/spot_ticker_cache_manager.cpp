@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
 
+#include "common/service/market_data/market_repositories.h"
 #include "features/trade/common/apis/spot_repository.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ std::optional<SpotTicker24h> SpotTickerCacheManager::find(const QString& symbol)
 void SpotTickerCacheManager::resetForTest()
 {
     cache() = Cache();
+    MarketLists::resetForTest();
 }
 
 QCoro::Task<std::optional<QList<SpotTicker24h>>> SpotTickerCacheManager::refresh24HTickers()

@@ -6,40 +6,6 @@
 
 namespace record {
 
-std::optional<QString> text(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isString())
-        throw RecordParseError(std::string("not a text: ") + key);
-    return v.toString();
-}
-
-std::optional<qint64> integer(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    const std::optional<qint64> i = v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
-    if (!i)
-        throw RecordParseError(std::string("not an integer: ") + key);
-    return i;
-}
-
-std::optional<QString> textIf(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-std::optional<qint64> integerIf(const QJsonObject& json, const char* key)
-{
-    // Whole numbers in the 64-bit range only: converting 1e300 or infinity is undefined.
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
-}
-
 KLineEntityData toCandle(std::optional<qint64> t, const std::optional<QString>& o, const std::optional<QString>& c,
                          const std::optional<QString>& h, const std::optional<QString>& l,
                          const std::optional<QString>& sixth)

@@ -1,6 +1,7 @@
 #pragma once
 // Order-book and candle records as the REST snapshots and the socket updates deliver them.
 // Prices and quantities are read straight from the frame's texts into exact decimals.
+#include "features/trade/common/models/record_readers.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJsonArray>
@@ -9,13 +10,6 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-/// A payload of the wrong shape; the frame or response carrying it is dropped.
-class RecordParseError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class DepthType { bid, ask };
 
@@ -116,12 +110,7 @@ struct SpotKline
     KLineEntityData toKLineEntity() const;
 };
 
-/// Helpers shared by the record readers: type-checked optional members.
 namespace record {
-std::optional<QString> text(const QJsonObject& json, const char* key);   ///< throws when present and not text
-std::optional<qint64> integer(const QJsonObject& json, const char* key); ///< throws when present and not integer
-std::optional<QString> textIf(const QJsonObject& json, const char* key);   ///< absent when another type
-std::optional<qint64> integerIf(const QJsonObject& json, const char* key); ///< absent when another type
 KLineEntityData toCandle(std::optional<qint64> t, const std::optional<QString>& o, const std::optional<QString>& c,
                          const std::optional<QString>& h, const std::optional<QString>& l,
                          const std::optional<QString>& sixth);

@@ -32,15 +32,6 @@ constexpr std::initializer_list<const char*> kLevel{"FULL", "SEARCH", "DIRECT", 
 constexpr std::initializer_list<const char*> kOrderType{"LIMIT", "MARKET"};
 constexpr std::initializer_list<const char*> kTif{"GTC", "IOC", "FOK", "GTX"};
 
-std::optional<qint64> intIf(const QJsonObject& j, const char* k)
-{
-    return record::integerIf(j, k);
-}
-std::optional<bool> boolIf(const QJsonObject& j, const char* k)
-{
-    const QJsonValue v = j.value(QLatin1String(k));
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
 QJsonValue jv(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 QJsonValue jv(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 QJsonValue jv(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
@@ -74,26 +65,26 @@ QJsonObject SpotSymbolFilter::toJson() const
 SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
 {
     SpotSymbol s;
-    s.id = intIf(j, "id");
+    s.id = record::integerIf(j, "id");
     s.symbol = record::textIf(j, "symbol").value_or(QString());
     s.displayName = record::textIf(j, "displayName");
     if (const auto t = record::textIf(j, "state"))
         s.state = spotSymbolStateFromString(*t);
-    s.stateTime = intIf(j, "stateTime");
-    s.tradingEnabled = boolIf(j, "tradingEnabled");
-    s.openapiEnabled = boolIf(j, "openapiEnabled");
-    s.nextStateTime = intIf(j, "nextStateTime");
+    s.stateTime = record::integerIf(j, "stateTime");
+    s.tradingEnabled = record::boolIf(j, "tradingEnabled");
+    s.openapiEnabled = record::boolIf(j, "openapiEnabled");
+    s.nextStateTime = record::integerIf(j, "nextStateTime");
     if (const auto t = record::textIf(j, "nextState"))
         s.nextState = spotSymbolStateFromString(*t);
-    s.depthMergePrecision = intIf(j, "depthMergePrecision");
+    s.depthMergePrecision = record::integerIf(j, "depthMergePrecision");
     s.baseCurrency = record::textIf(j, "baseCurrency").value_or(QString());
-    s.baseCurrencyPrecision = intIf(j, "baseCurrencyPrecision");
-    s.baseCurrencyId = intIf(j, "baseCurrencyId");
+    s.baseCurrencyPrecision = record::integerIf(j, "baseCurrencyPrecision");
+    s.baseCurrencyId = record::integerIf(j, "baseCurrencyId");
     s.quoteCurrency = record::textIf(j, "quoteCurrency").value_or(QString());
-    s.quoteCurrencyPrecision = intIf(j, "quoteCurrencyPrecision");
-    s.quoteCurrencyId = intIf(j, "quoteCurrencyId");
-    s.pricePrecision = intIf(j, "pricePrecision");
-    s.quantityPrecision = intIf(j, "quantityPrecision");
+    s.quoteCurrencyPrecision = record::integerIf(j, "quoteCurrencyPrecision");
+    s.quoteCurrencyId = record::integerIf(j, "quoteCurrencyId");
+    s.pricePrecision = record::integerIf(j, "pricePrecision");
+    s.quantityPrecision = record::integerIf(j, "quantityPrecision");
     if (j.value(QStringLiteral("orderTypes")).isArray()) {
         s.orderTypes = QList<SpotOrderType>();
         for (const QJsonValue& v : j.value(QStringLiteral("orderTypes")).toArray()) {
@@ -108,27 +99,11 @@ SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
                 s.timeInForces->append(*t);
         }
     }
-    s.displayWeight = intIf(j, "displayWeight");
+    s.displayWeight = record::integerIf(j, "displayWeight");
     if (const auto t = record::textIf(j, "displayLevel"))
         s.displayLevel = spotSymbolDisplayLevelFromStrng(*t);
-    if (j.value(QStringLiteral("plates")).isArray()) {
-        s.plates = QList<qint64>();
-        for (const QJsonValue& v : j.value(QStringLiteral("plates")).toArray()) {
-            const std::optional<qint64> plate = v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
-            if (!plate)
-                throw RecordParseError("plate id is not an integer");
-            s.plates->append(*plate);
-        }
-    }
-    const QJsonValue filters = j.value(QStringLiteral("filters"));
-    if (filters.isArray() && !filters.toArray().isEmpty()) {
-        s.filters = QList<SpotSymbolFilter>();
-        for (const QJsonValue& v : filters.toArray()) {
-            if (!v.isObject())
-                throw RecordParseError("filter is not an object");
-            s.filters->append(SpotSymbolFilter::fromJson(v.toObject()));
-        }
-    }
+    s.plates = record::integerList(j, "plates", "plate id is not an integer");
+    s.filters = record::objectList<SpotSymbolFilter>(j, "filters", "filter is not an object", &SpotSymbolFilter::fromJson);
     return s;
 }
 

@@ -19,6 +19,12 @@ std::pair<QDateTime, QDateTime> getSubtractDay(int n)
     return {QDateTime(back.date(), QTime(0, 0)), endOfDay(now.date())};
 }
 
+std::pair<qint64, qint64> getSubtractDayMsecs(int n)
+{
+    const auto [start, end] = getSubtractDay(n);
+    return {start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
+}
+
 bool isLastNDay(int n, const QDateTime& start, const QDateTime& end)
 {
     const auto [s, e] = getSubtractDay(n);

@@ -11,6 +11,8 @@
 
 /// The last n days: midnight n − 1 days before today, to today's last millisecond. Local time.
 std::pair<QDateTime, QDateTime> getSubtractDay(int n);
+/// The same range in milliseconds since the epoch, for lists that send it as a query.
+std::pair<qint64, qint64> getSubtractDayMsecs(int n);
 /// Whether start and end are exactly the last n days, to the millisecond.
 bool isLastNDay(int n, const QDateTime& start, const QDateTime& end);
 

@@ -22,6 +22,8 @@ TEST(DateFilter, LastNDaysRunFromMidnightToTheEndOfToday)
     EXPECT_EQ(getSubtractDay(1), std::make_pair(at(2026, 3, 15), at(2026, 3, 15, kLast)));
     EXPECT_EQ(getSubtractDay(7).first, at(2026, 3, 9));
     EXPECT_EQ(getSubtractDay(30).first, at(2026, 2, 14)) << "29 days before today";
+    EXPECT_EQ(getSubtractDayMsecs(7), std::make_pair(at(2026, 3, 9).toMSecsSinceEpoch(), at(2026, 3, 15, kLast).toMSecsSinceEpoch()))
+        << "the lists' millisecond ranges follow the app's clock too";
     EXPECT_TRUE(isLastNDay(7, at(2026, 3, 9), at(2026, 3, 15, kLast)));
     EXPECT_FALSE(isLastNDay(7, at(2026, 3, 9), at(2026, 3, 15, QTime(23, 59, 59, 998))));
 }

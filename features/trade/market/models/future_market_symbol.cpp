@@ -25,31 +25,15 @@ FutureSymbol FutureSymbol::fromJson(const QJsonObject& j)
     for (const char* always : {"predictEventType", "predictEventParam", "predictEventSort", "minPrice", "maxPrice",
                                "deliveryPrice", "cnRemark", "enRemark"})
         record::text(j, always);
-    const QJsonValue d = j.value(QStringLiteral("isDisplay"));
-    if (d.isBool())
-        s.isDisplay = d.toBool();
+    s.isDisplay = record::boolIf(j, "isDisplay");
     s.baseCoin = record::textIf(j, "baseCoin");
     s.quoteCoin = record::textIf(j, "quoteCoin");
     s.pricePrecision = record::integerIf(j, "pricePrecision");
     s.quantityPrecision = record::integerIf(j, "quantityPrecision");
     s.enName = record::textIf(j, "enName");
     s.cnName = record::textIf(j, "cnName");
-    if (j.value(QStringLiteral("labels")).isArray()) {
-        s.labels = QList<QString>();
-        for (const QJsonValue& v : j.value(QStringLiteral("labels")).toArray()) {
-            if (!v.isString())
-                throw RecordParseError("label is not a text");
-            s.labels->append(v.toString());
-        }
-    }
-    if (j.value(QStringLiteral("plates")).isArray()) {
-        s.plates = QList<qint64>();
-        for (const QJsonValue& v : j.value(QStringLiteral("plates")).toArray()) {
-            if (!v.isDouble() || !exactInt64(v.toDouble()))
-                throw RecordParseError("plate id is not an integer");
-            s.plates->append(qint64(v.toDouble()));
-        }
-    }
+    s.labels = record::textList(j, "labels", "label is not a text");
+    s.plates = record::integerList(j, "plates", "plate id is not an integer");
     return s;
 }
 

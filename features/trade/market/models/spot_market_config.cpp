@@ -35,18 +35,10 @@ std::optional<E> enumField(const QJsonObject& j, const char* key, std::optional<
     return v.isString() ? parse(v.toString()) : std::nullopt;
 }
 
-std::optional<QStringList> textList(const QJsonObject& j, const char* key)
+// Read only to be checked: a list of another kind fails the record.
+void checkTextList(const QJsonObject& j, const char* key)
 {
-    const QJsonValue v = j.value(QLatin1String(key));
-    if (!v.isArray())
-        return std::nullopt;
-    QStringList out;
-    for (const QJsonValue& e : v.toArray()) {
-        if (!e.isString())
-            throw RecordParseError(std::string("list element is not a text: ") + key);
-        out << e.toString();
-    }
-    return out;
+    record::textList(j, key, std::string("list element is not a text: ") + key);
 }
 } // namespace
 
@@ -91,28 +83,12 @@ SpotMarketConfig SpotMarketConfig::fromJson(const QJsonObject& j)
     c.quoteCurrencyId = integer(j, "quoteCurrencyId");
     c.pricePrecision = integer(j, "pricePrecision");
     c.quantityPrecision = integer(j, "quantityPrecision");
-    textList(j, "orderTypes");
-    textList(j, "timeInForces");
+    checkTextList(j, "orderTypes");
+    checkTextList(j, "timeInForces");
     integer(j, "displayWeight");
     c.displayLevel = enumField(j, "displayLevel", &spotMarketDisplayLevelFromString);
-    const QJsonValue plates = j.value(QStringLiteral("plates"));
-    if (plates.isArray()) {
-        c.plates = QList<qint64>();
-        for (const QJsonValue& p : plates.toArray()) {
-            if (!p.isDouble() || !exactInt64(p.toDouble()))
-                throw RecordParseError("plate id is not an integer");
-            c.plates->append(qint64(p.toDouble()));
-        }
-    }
-    const QJsonValue filters = j.value(QStringLiteral("filters"));
-    if (filters.isArray() && !filters.toArray().isEmpty()) {
-        c.filters = QList<Filter>();
-        for (const QJsonValue& f : filters.toArray()) {
-            if (!f.isObject())
-                throw RecordParseError("filter is not an object");
-            c.filters->append(Filter::fromJson(f.toObject()));
-        }
-    }
+    c.plates = record::integerList(j, "plates", "plate id is not an integer");
+    c.filters = record::objectList<Filter>(j, "filters", "filter is not an object", &Filter::fromJson);
     c.type = text(j, "type");
     c.displayName = text(j, "displayName");
     return c;
@@ -155,9 +131,7 @@ FuturesSymbolModel FuturesSymbolModel::fromMap(const QJsonObject& j)
     FuturesSymbolModel m;
     m.json = j;
     m.symbol = j.value(QStringLiteral("symbol")).toString();
-    const QJsonValue d = j.value(QStringLiteral("isDisplay"));
-    if (d.isBool())
-        m.isDisplay = d.toBool();
+    m.isDisplay = record::boolIf(j, "isDisplay");
     m.contractType = record::textIf(j, "contractType");
     m.cnName = record::textIf(j, "cnName");
     m.enName = record::textIf(j, "enName");

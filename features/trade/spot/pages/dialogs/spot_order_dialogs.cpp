@@ -4,6 +4,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
+#include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/preferences/preferences.h"
 
@@ -193,7 +194,7 @@ void SpotScreenDialogState::setValues(const QVariantMap& v)
     _side = v.value(QStringLiteral("side"), -1).toInt();
     _orderType = v.value(QStringLiteral("orderType"), -1).toInt();
     _status = v.value(QStringLiteral("orderStatus")).toString();
-    const auto [s, e] = subtractDayMsecs(30);
+    const auto [s, e] = getSubtractDayMsecs(30);
     _start = v.value(QStringLiteral("startTime"), s).toLongLong();
     _end = v.value(QStringLiteral("endTime"), e).toLongLong();
     setLastDayState();
@@ -226,7 +227,7 @@ QString SpotScreenDialogState::endText() const
 
 void SpotScreenDialogState::setLastDays(int days)
 {
-    std::tie(_start, _end) = subtractDayMsecs(days);
+    std::tie(_start, _end) = getSubtractDayMsecs(days);
     setLastDayState();
 }
 
@@ -257,7 +258,7 @@ void SpotScreenDialogState::reset()
 void SpotScreenDialogState::setLastDayState()
 {
     auto is = [this](int n) {
-        const auto [s, e] = subtractDayMsecs(n);
+        const auto [s, e] = getSubtractDayMsecs(n);
         return _start == s && _end == e;
     };
     _last7 = is(7), _last30 = is(30), _last90 = is(90);

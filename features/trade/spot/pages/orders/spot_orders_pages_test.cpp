@@ -8,6 +8,7 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/sandbox_server.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override
     {
         TradeSocketTest::SetUp();
+        // Orders are stamped on the app's clock, the one the lists' day ranges are computed on.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
         Preferences::resetForTest();
         Preferences::instance()->clear();
         SpotTradePrefs::setLimitOrderPopup(false);

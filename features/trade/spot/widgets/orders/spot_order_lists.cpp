@@ -5,6 +5,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
@@ -129,15 +130,6 @@ std::optional<QString> sideKey(int side)
     if (side == 1)
         return QStringLiteral("SELL");
     return std::nullopt;
-}
-
-std::pair<qint64, qint64> subtractDayMsecs(int days)
-{
-    // Wall-clock days: the server stamps orders with real time.
-    const QDate today = QDate::currentDate();
-    const QDateTime start(today.addDays(-(days - 1)), QTime(0, 0));
-    const QDateTime end(today, QTime(23, 59, 59, 999));
-    return {start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
 }
 
 // ---- trade page open orders ----------------------------------------------------------------------
@@ -348,7 +340,7 @@ public:
 SpotHistoryListState::SpotHistoryListState(int tabIndex, QObject* parent) : QObject(parent), _tabIndex(tabIndex)
 {
     bindModel(_model, &_rows);
-    std::tie(_start, _end) = subtractDayMsecs(30);
+    std::tie(_start, _end) = getSubtractDayMsecs(30);
     connect(&_refresh, &RefreshController::refreshRequested, this, [this] { _getData(true); });
     connect(&_refresh, &RefreshController::loadRequested, this, [this] { _getData(false); });
 }

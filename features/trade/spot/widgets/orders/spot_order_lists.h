@@ -300,5 +300,3 @@ private:
     std::shared_ptr<bool> _alive2 = std::make_shared<bool>(true);
 };
 
-/// Start of the local day n-1 days ago and the end of today, in ms since the epoch.
-std::pair<qint64, qint64> subtractDayMsecs(int days);

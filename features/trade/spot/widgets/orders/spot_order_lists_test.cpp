@@ -3,12 +3,14 @@
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/utils/spot_order_symbol_display.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "features/trade/spot/widgets/orders/spot_order_rows.h"
+#include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -138,12 +140,12 @@ TEST(ScreenControllerTest, OnlyTheTabThatAskedOpensItsSheet)
 TEST(SpotScreenDialogTest, PresetsResetAndCustomRanges)
 {
     SpotScreenDialogState sheet;
-    const auto [s30, e30] = subtractDayMsecs(30);
+    const auto [s30, e30] = getSubtractDayMsecs(30);
     sheet.setValues({{"screenType", "all"}, {"symbol", "btc_usdt"}, {"side", 1}, {"orderType", 0},
                      {"orderStatus", "FILLED"}, {"startTime", s30}, {"endTime", e30}});
     EXPECT_TRUE(sheet.isLast30());
     EXPECT_FALSE(sheet.isLast7());
-    const auto [s7, e7] = subtractDayMsecs(7);
+    const auto [s7, e7] = getSubtractDayMsecs(7);
     sheet.setRange(s7, e7);
     EXPECT_TRUE(sheet.isLast7());
     sheet.setRange(s7 - 1, e7);
@@ -207,6 +209,8 @@ protected:
     void SetUp() override
     {
         TradeSocketTest::SetUp();
+        // Orders are stamped on the app's clock, the one the lists' day ranges are computed on.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
         Preferences::resetForTest();
         Preferences::instance()->clear();
         SpotMarketConfigRepository::resetForTest();

@@ -1,0 +1,49 @@
+#pragma once
+// Field readers shared by the trade records. Two styles, as each record reads: strict readers throw
+// RecordParseError when a present value has the wrong type; "If" readers leave the field absent.
+// A missing or null key is absent in both.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+/// A payload of the wrong shape; the frame or response carrying it is dropped.
+class RecordParseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace record {
+std::optional<QString> text(const QJsonObject& json, const char* key);   ///< throws when present and not text
+std::optional<qint64> integer(const QJsonObject& json, const char* key); ///< throws when present and not integer
+std::optional<QString> textIf(const QJsonObject& json, const char* key);   ///< absent when another type
+std::optional<qint64> integerIf(const QJsonObject& json, const char* key); ///< absent when another type
+std::optional<bool> boolIf(const QJsonObject& json, const char* key);      ///< absent when another type
+
+/// A list of whole numbers; absent unless the key holds a list. Any other element throws error.
+std::optional<QList<qint64>> integerList(const QJsonObject& json, const char* key, const std::string& error);
+/// A list of texts; absent unless the key holds a list. Any other element throws error.
+std::optional<QStringList> textList(const QJsonObject& json, const char* key, const std::string& error);
+
+/// A list of records read by reader; absent unless the key holds a list with at least one element.
+/// An element that is not an object throws error.
+template<class T, class Reader>
+std::optional<QList<T>> objectList(const QJsonObject& json, const char* key, const std::string& error, Reader reader)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (!v.isArray() || v.toArray().isEmpty())
+        return std::nullopt;
+    QList<T> out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isObject())
+            throw RecordParseError(error);
+        out.append(reader(e.toObject()));
+    }
+    return out;
+}
+} // namespace record
