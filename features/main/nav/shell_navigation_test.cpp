@@ -3,6 +3,7 @@
 #include "features/main/nav/shell_navigation.h"
 
 #include "common/constant/router_name.h"
+#include "common/service/deep_link_service.h"
 #include "common/service/url_router_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
@@ -13,6 +14,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "platform/channels/method_channel.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
@@ -45,7 +47,9 @@ protected:
         Router::instance().reset();
         // The shell itself; the pages links open over it stay blank.
         const QUrl blank(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml"));
-        Router::instance().setRoutes({GetPage(QStringLiteral("/"), QUrl(QStringLiteral("qrc:/App/features/main/nav/NavBarPage.qml"))),
+        Router::instance().setRoutes({GetPage(QStringLiteral("/"), QUrl(QStringLiteral("qrc:/App/features/main/nav/NavBarPage.qml")),
+                                              RouteTransition::None),
+                                      GetPage(QStringLiteral("/splash"), blank, RouteTransition::None),
                                       GetPage(QStringLiteral("/login"), blank, RouteTransition::None),
                                       GetPage(QStringLiteral("/kyc/verifyPage"), blank, RouteTransition::None)});
         URLRouterService::setNavigation({});
@@ -67,13 +71,16 @@ protected:
         TradeSocketTest::TearDown();
     }
 
-    /// The app's navigator with the shell at its root, as after the start sequence.
-    bool openShell()
+    /// The app's navigator with the shell at its root, as after the start sequence (or the start
+    /// route given, the shell to follow).
+    bool openShell(const QString& route = QStringLiteral("/"))
     {
         _page = std::make_unique<PageHarness>();
-        Router::instance().offAllNamed(QStringLiteral("/"));
+        Router::instance().offAllNamed(route);
         if (!_page->load(QUrl(QStringLiteral("qrc:/App/app/router/RouterStackView.qml"))))
             return false;
+        if (route != QLatin1String("/"))
+            return true;
         return _page->waitFor([&] { return _page->exists(QStringLiteral("navBarPage")) && RavuBottomNavBarController::find(); });
     }
     QVariant handle(const QString& link) { return await(URLRouterService::find()->handle(link)); }
@@ -159,6 +166,33 @@ TEST_F(ShellLinks, NothingHappensOnceTheShellHasGone)
     if (bar) {
         EXPECT_EQ(bar->currentIndex(), 1) << "the old selection is not touched";
     }
+}
+
+TEST_F(ShellLinks, LinkGivenAtStartOpensOnTheShellOnceItIsShown)
+{
+    MethodChannelRegistry channels;
+    MethodChannelRegistry::setInstance(&channels);
+    channels.setHostHandler(DeepLinkService::channelName, [](const MethodCall& call) -> QVariant {
+        return call.method == "getInitialLink" ? QVariant("ravuex://app.com/home/root?tab=market") : QVariant();
+    });
+    ASSERT_TRUE(openShell(QStringLiteral("/splash")));
+    DeepLinkService* service = DeepLinkService::registerService();
+    advance(1000);
+    ASSERT_TRUE(page().waitFor([&] { return !service->pendingLink().isEmpty(); })) << "waits behind the splash";
+    page().settle();
+
+    Router::instance().offAllNamed(QStringLiteral("/"));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("navBarPage")); }));
+    ASSERT_TRUE(RavuBottomNavBarController::find());
+    EXPECT_EQ(tab(), 0);
+    clock().runFrame();
+    page().settle();
+    EXPECT_EQ(tab(), 1) << "the start link switched the shell's tab";
+    EXPECT_TRUE(service->pendingLink().isEmpty());
+
+    _page.reset();
+    Get::reset(); // the service leaves before the registry it answers on
+    MethodChannelRegistry::setInstance(nullptr);
 }
 
 // The spot tab opened by a link on the pair that is announced but not open yet.
