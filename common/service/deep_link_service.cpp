@@ -106,6 +106,9 @@ void DeepLinkService::dispatchWhenReady()
         return;
     }
     const QString link = std::exchange(_pending, QString());
-    if (!link.isEmpty())
-        URLRouterService::find()->handle(link);
+    if (link.isEmpty())
+        return;
+    // The screen now on top is built by its first frame; the tab shell installs what links that
+    // switch tabs or open the trade page need as it is built.
+    Clock::instance().afterNextFrame([link]() { URLRouterService::find()->handle(link); }, this);
 }

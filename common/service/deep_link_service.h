@@ -5,7 +5,8 @@
 // A "morventaapp://" link restarts navigation at the start route so the start sequence runs again;
 // the link itself is then opened through the URL router once the start sequence has handed over
 // to the app's screens. Links in the other app schemes open through the URL router without
-// touching the stack. Anything else is ignored.
+// touching the stack. Either goes after the next frame, when the screen on top (the tab shell at
+// start) is built. Anything else is ignored.
 #include <QObject>
 #include <QString>
 #include <QStringList>

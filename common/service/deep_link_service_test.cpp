@@ -26,6 +26,7 @@ protected:
             co_await r->invokeApp("deeplink_channel", "handleDeepLink", link);
         }(&channels, link));
         pumpEvents();
+        runFrame();
     }
 
     MethodChannelRegistry channels;
@@ -42,6 +43,9 @@ TEST_F(DeepLinkServiceTest, InitialLinkIsAskedForOneSecondAfterStartAndOpened)
     EXPECT_TRUE(channels.callsToHost("deeplink_channel").isEmpty());
     advance(1);
     ASSERT_EQ(channels.callsToHost("deeplink_channel").size(), 1);
+    pumpEvents();
+    EXPECT_EQ(top(), "/") << "opened after the next frame";
+    runFrame();
     EXPECT_EQ(top(), "/kyc/verifyPage");
     EXPECT_EQ(Router::instance().parameters(), (RouteParameters{{"from", "start"}}));
     EXPECT_TRUE(console.all().contains("应用启动时的 Deep Link: ravuex://app.com/kyc/verifyPage?from=start"));
@@ -68,6 +72,7 @@ TEST_F(DeepLinkServiceTest, RestartSchemeResetsTheStackOtherSchemesLeaveIt)
     EXPECT_EQ(stackNames(), QStringList{initialRoute(Router::instance())});
     Router::instance().offAllNamed("/");
     pumpEvents();
+    runFrame();
     EXPECT_EQ(stackNames(), (QStringList{"/", "/deposit"}));
     EXPECT_TRUE(console.all().contains("处理 Deep Link: morventaapp://app.com/deposit"));
 
@@ -88,6 +93,8 @@ TEST_F(DeepLinkServiceTest, LinkWaitsWhileTheStartSequenceIsShown)
     EXPECT_EQ(stackNames(), QStringList{"/onboarding"});
     Router::instance().offAllNamed("/");
     pumpEvents();
+    EXPECT_EQ(stackNames(), QStringList{"/"}) << "the shell's first frame comes first";
+    runFrame();
     EXPECT_EQ(stackNames(), (QStringList{"/", "/kyc/verifyPage"}));
     EXPECT_TRUE(service->pendingLink().isEmpty());
 }

@@ -221,18 +221,19 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
     }
     if (path == rootTabPath) {
         const QString tab = required(query, QStringLiteral("tab"));
+        // Back to the shell first: the assets tab opens "/login" over it for a guest, which stays.
+        router.popUntil(QStringLiteral("/"));
         if (bottomTabWords().contains(tab) && nav.switchBottomTab)
             nav.switchBottomTab(tab);
-        router.popUntil(QStringLiteral("/"));
         co_return QVariant(true);
     }
     if (path == assetTabPath) {
         const QString tab = required(query, QStringLiteral("tab"));
+        router.popUntil(QStringLiteral("/"));
         if (nav.switchBottomTab)
             nav.switchBottomTab(QStringLiteral("asset"));
         if (assetTabWords().contains(tab) && nav.selectAssetTab)
             nav.selectAssetTab(tab);
-        router.popUntil(QStringLiteral("/"));
         co_return QVariant(true);
     }
     if (path == futureHistoryPath) {

@@ -7,6 +7,7 @@
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/main/nav/shell_navigation.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/clock.h"
@@ -23,6 +24,11 @@ std::function<void(int)>& exitSlot()
 } // namespace
 
 NavBarPageState::NavBarPageState(QObject* parent) : QObject(parent) {}
+
+NavBarPageState::~NavBarPageState()
+{
+    ShellNavigation::remove(this);
+}
 
 QObject* NavBarPageState::bottomNav() const
 {
@@ -41,6 +47,7 @@ void NavBarPageState::initState()
     Get::putIfAbsent(new HomeController(), {}, true);
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
+    ShellNavigation::install(this);
     Q_EMIT registeredChanged();
     // Once the shell is on screen: the market lists load, and the tracking-consent request (asked at
     // most once).

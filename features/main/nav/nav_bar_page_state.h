@@ -17,11 +17,13 @@ class NavBarPageState : public QObject
 
 public:
     explicit NavBarPageState(QObject* parent = nullptr);
+    ~NavBarPageState() override;
 
     QObject* bottomNav() const;
     QObject* home() const;
 
-    /// Registers the shared controllers; a type already registered keeps its instance.
+    /// Registers the shared controllers (a type already registered keeps its instance) and installs
+    /// the shell's navigation for links and trade routes until the shell goes.
     Q_INVOKABLE void initState();
     /// A back gesture the page did not handle. True when it ended the process.
     Q_INVOKABLE bool onBackGesture();

@@ -1,0 +1,68 @@
+#include "features/main/nav/shell_navigation.h"
+
+#include "app/error_zone.h"
+#include "common/service/url_router_service.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+
+#include <QPointer>
+
+namespace {
+
+QPointer<const QObject>& ownerSlot()
+{
+    static QPointer<const QObject> owner;
+    return owner;
+}
+
+bool& installedSlot()
+{
+    static bool installed = false;
+    return installed;
+}
+
+void switchBottomTab(const QString& word)
+{
+    RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
+    const std::optional<BottomTabId> id = bottomTabFromKey(word);
+    if (bar && id)
+        bar->switchTabWithId(*id);
+}
+
+void switchTradeTab(TradeTabItem item)
+{
+    if (RavuBottomNavBarController* bar = RavuBottomNavBarController::find())
+        bar->goToTradeTabWidthId(item == TradeTabItem::spot ? BottomTradeId::spot_goods : BottomTradeId::contract);
+}
+
+} // namespace
+
+void ShellNavigation::install(QObject* owner)
+{
+    URLRouterNavigation nav;
+    nav.switchBottomTab = switchBottomTab;
+    nav.goSpotTradePage = [](const QString& symbol) { goSpotTradePage(symbol); };
+    nav.goFutureUTradePage = [](const QString& symbol) { goFutureUTradePage(symbol); };
+    nav.goEventContractEmbeddedInContractTab = []() { AppErrorZone::run(goEventContractEmbeddedInContractTab()); };
+    URLRouterService::setNavigation(std::move(nav));
+    setTradeTabSwitcher(switchTradeTab);
+    ownerSlot() = owner;
+    installedSlot() = true;
+}
+
+void ShellNavigation::remove(const QObject* owner)
+{
+    // A shell destroyed after another took over leaves the newer one's navigation alone; the
+    // owner pointer is already null when the newer shell has gone too.
+    if (!installedSlot() || (ownerSlot() && ownerSlot() != owner))
+        return;
+    URLRouterService::setNavigation({});
+    setTradeTabSwitcher({});
+    ownerSlot() = nullptr;
+    installedSlot() = false;
+}
+
+bool ShellNavigation::isInstalled()
+{
+    return installedSlot();
+}
