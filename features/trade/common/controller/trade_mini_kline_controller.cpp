@@ -1,7 +1,8 @@
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 
+#include "common/utils/preference_util.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/get/get.h"
-#include "platform/preferences/preferences.h"
 
 TradeMiniKlineController::TradeMiniKlineController(QObject* parent) : QObject(parent)
 {
@@ -17,10 +18,10 @@ TradeMiniKlineController* TradeMiniKlineController::find()
 
 void TradeMiniKlineController::onInit()
 {
-    const Preferences* prefs = Preferences::instance();
-    _showSpotKChart = prefs ? prefs->getBool(QString::fromLatin1(kSpotKey), true) : true;
+    // The same stores the trade pages read, so a toggle here reaches them.
+    _showSpotKChart = SpotTradePrefs::getShowKChartOnTradePage();
     _spotFlag = false;
-    _showKChart = prefs ? prefs->getBool(QString::fromLatin1(kKey), true) : true;
+    _showKChart = PreferenceUtil::getShowKChartOnTradePage();
     _flag = false;
     Q_EMIT changed();
 }
@@ -29,7 +30,6 @@ void TradeMiniKlineController::setFuturesShowKChartOnTradePage(bool show)
 {
     _showKChart = show;
     _flag = false;
-    if (Preferences* prefs = Preferences::instance())
-        prefs->setBool(QString::fromLatin1(kKey), show);
+    PreferenceUtil::setShowKChartOnTradePage(show);
     Q_EMIT changed();
 }

@@ -9,6 +9,7 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -144,6 +145,9 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         else if (_sideChange.side() == QLatin1String("SELL"))
             _form.tapSide(spot_calc::sell);
     });
+    // The shared chart switch of the preferences shows or hides the mini chart at once.
+    _chartPreference = Subscription(connect(TradeMiniKlineController::find(), &TradeMiniKlineController::changed, this,
+                                            &SpotTradePageState::chartChanged));
     // Another screen sent the user here with a pair (and side); the last one waits for a new page.
     _tabEvent = eventBus().onSticky<TradeTabSelectEvent>([this](const TradeTabSelectEvent& e) {
         if (e.marketType != KlineMarketType::spot)
@@ -292,6 +296,7 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
 {
     if (symbol.isEmpty())
         symbol = kFallback;
+    _miniKline.changeMiniKChartSymbol(QStringLiteral("1"), symbol);
     std::weak_ptr<bool> alive = _alive;
     auto& repo = SpotMarketConfigRepository::instance();
     std::optional<SpotMarketConfig> config = repo.getSpotMarketConfig(symbol);
@@ -435,6 +440,7 @@ void SpotTradePageState::clearUserData()
     _balances.clear();
     _hasBalances = false;
     _orders.clear();
+    _miniKline.updateSpotOpenOrders(std::nullopt);
     _form.setAvailableBalances(std::nullopt);
     _assets.setInputs(std::nullopt, _config);
     _softnotes.clear();
@@ -504,6 +510,7 @@ QCoro::Task<> SpotTradePageState::loadOrders()
     if (alive.expired() || !orders || !isLoggedIn())
         co_return;
     _orders = *orders;
+    _miniKline.updateSpotOpenOrders(_orders);
     Q_EMIT openOrdersChanged();
 }
 
@@ -648,8 +655,13 @@ void SpotTradePageState::didReceiveTickerData(const TickerModel& ticker)
     if (!_running || ticker.symbol != _symbol)
         return;
     _last = ticker.lastPrice;
-    if (ticker.lastPrice)
+    if (ticker.lastPrice) {
+        bool ok = false;
+        const double price = ticker.lastPrice->toDouble(&ok);
+        if (ok)
+            _miniKline.updateNewPrice(price);
         _tickers.announce(*ticker.lastPrice);
+    }
     spotTickerProvider().set(ticker);
     _form.setTicker(ticker.symbol, ticker.lastPrice);
     // The form's price starts at the last price of this symbol, once per switch.
@@ -660,7 +672,19 @@ void SpotTradePageState::didReceiveTickerData(const TickerModel& ticker)
     Q_EMIT tickerChanged();
 }
 
-void SpotTradePageState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&) {}
+void SpotTradePageState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString&)
+{
+    // Whatever the visibility: the chart keeps the best prices of the book.
+    _miniKline.updateFistAskBid(asks.isEmpty() ? std::nullopt : std::optional<double>(asks.first().price),
+                                bids.isEmpty() ? std::nullopt : std::optional<double>(bids.first().price));
+}
+
+void SpotTradePageState::onChartPriceTap(const QString& price)
+{
+    if (price.isEmpty() || !SpotTradePrefs::getClickInputPrice() || _form.orderType() != 0)
+        return;
+    _form.editPrice(price);
+}
 
 void SpotTradePageState::didReceiveFormattedDepthData(const QList<DepthItemModel>& buyRows, const QList<DepthItemModel>& sellRows)
 {
@@ -687,6 +711,7 @@ void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
     } else if (at >= 0) {
         _orders.removeAt(at);
     }
+    _miniKline.updateSpotOpenOrders(_orders);
     Q_EMIT openOrdersChanged();
 }
 
