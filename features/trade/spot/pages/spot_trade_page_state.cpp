@@ -17,6 +17,7 @@
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/spot/models/spot_order_enums.h"
+#include "features/trade/spot/pages/spot_preference_setting_page.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -148,6 +149,9 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
     // The shared chart switch of the preferences shows or hides the mini chart at once.
     _chartPreference = Subscription(connect(TradeMiniKlineController::find(), &TradeMiniKlineController::changed, this,
                                             &SpotTradePageState::chartChanged));
+    // A layout picked in the preferences moves the form at once.
+    if (auto* init = Get::tryFind<InitService>())
+        connect(init, &InitService::changed, this, &SpotTradePageState::symbolChanged);
     // Another screen sent the user here with a pair (and side); the last one waits for a new page.
     _tabEvent = eventBus().onSticky<TradeTabSelectEvent>([this](const TradeTabSelectEvent& e) {
         if (e.marketType != KlineMarketType::spot)
@@ -607,7 +611,8 @@ void SpotTradePageState::moreAction(int entry)
         openRoute(QStringLiteral("/transfer"), {}, p);
         break;
     }
-    case 2: // the preferences page has no route yet
+    case 2:
+        SpotPreferenceSettingPageState::open();
         break;
     case 3:
         goSpotFeesPage(Lt::of().trade_vip_fee());
