@@ -4,6 +4,12 @@
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/get/get.h"
 
+TradeMiniKlineSwitch& TradeMiniKlineSwitch::instance()
+{
+    static TradeMiniKlineSwitch hub;
+    return hub;
+}
+
 TradeMiniKlineController::TradeMiniKlineController(QObject* parent) : QObject(parent)
 {
     onInit();
@@ -32,4 +38,5 @@ void TradeMiniKlineController::setFuturesShowKChartOnTradePage(bool show)
     _flag = false;
     PreferenceUtil::setShowKChartOnTradePage(show);
     Q_EMIT changed();
+    Q_EMIT TradeMiniKlineSwitch::instance().changed();
 }

@@ -248,6 +248,9 @@ void MiniKlineWidgetState::onNotified()
 
 void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString& symbol)
 {
+    // A page without a symbol yet leaves the chart as it is.
+    if (symbol.isEmpty())
+        return;
     setMarketType(marketType);
     if (symbol == _symbol)
         return;

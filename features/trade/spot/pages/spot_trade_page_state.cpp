@@ -147,7 +147,7 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
             _form.tapSide(spot_calc::sell);
     });
     // The shared chart switch of the preferences shows or hides the mini chart at once.
-    _chartPreference = Subscription(connect(TradeMiniKlineController::find(), &TradeMiniKlineController::changed, this,
+    _chartPreference = Subscription(connect(&TradeMiniKlineSwitch::instance(), &TradeMiniKlineSwitch::changed, this,
                                             &SpotTradePageState::chartChanged));
     // A layout picked in the preferences moves the form at once.
     if (auto* init = Get::tryFind<InitService>())
