@@ -3,6 +3,11 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
@@ -260,6 +265,9 @@ void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString
     _firstAsk.reset();
     _firstBid.reset();
     _newPrice.reset();
+    _historyOrders.reset();
+    if (_chart)
+        _chart->setHistoryOrders(std::nullopt);
     rebuildOrderLines();
     Q_EMIT symbolChanged();
     Q_EMIT candlesChanged();
@@ -287,6 +295,7 @@ void MiniKlineWidgetState::startFollow()
     ensureRepository();
     _following = true;
     _repository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
+    loadUserData();
 }
 
 void MiniKlineWidgetState::stopFollow()
@@ -424,6 +433,48 @@ void MiniKlineWidgetState::rebuildOrderLines()
                                     LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
     if (_chart)
         _chart->setCurrentOrders(_currentOrders);
+    loadUserData();
+}
+
+void MiniKlineWidgetState::loadUserData()
+{
+    // Only for a signed-in user, and only while the chart is on screen.
+    const auto* user = Get::tryFind<UserService>();
+    if (!_active || _symbol.isEmpty() || !user || !user->isLogin() || !spotLike(_marketType))
+        return;
+    loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT"));
+}
+
+QCoro::Task<> MiniKlineWidgetState::loadSpotTrade(QString bizType)
+{
+    QPointer<MiniKlineWidgetState> self(this);
+    const QString symbol = _symbol;
+    // From local midnight 30 days ago to the end of today.
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    const qint64 start = today.addDays(-30).startOfDay().toMSecsSinceEpoch();
+    const qint64 end = today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1;
+    std::optional<SpotTradeInfoPaging> page;
+    try {
+        SpotRepository repo;
+        page = co_await repo.getTrade(bizType, symbol, start, end);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("mini chart: fills failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || symbol != _symbol)
+        co_return;
+    if (!page) {
+        _historyOrders.reset();
+    } else {
+        std::vector<HistoryOrderEntity> marks;
+        for (const SpotTradeInfo& t : page->items.value_or(QList<SpotTradeInfo>())) {
+            if (t.time)
+                marks.push_back({*t.time, t.orderSide == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
+        }
+        _historyOrders = std::move(marks);
+    }
+    if (_chart)
+        _chart->setHistoryOrders(_historyOrders);
+    Q_EMIT candlesChanged();
 }
 
 void MiniKlineWidgetState::applyStyle()

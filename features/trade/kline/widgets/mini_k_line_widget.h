@@ -10,6 +10,7 @@
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "platform/get/subscription.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -33,6 +34,7 @@ class MiniKlineWidgetState : public QObject, public KlineDelegate
     Q_PROPERTY(QStringList periodLabels READ periodLabels NOTIFY periodChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY periodChanged)
     Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
+    Q_PROPERTY(int fillMarkCount READ fillMarkCount NOTIFY candlesChanged)
 
 public:
     explicit MiniKlineWidgetState(QObject* parent = nullptr);
@@ -53,6 +55,7 @@ public:
     QStringList periodLabels() const;
     int selectedIndex() const;
     int candleCount() const { return int(_candles->size()); }
+    int fillMarkCount() const { return _historyOrders ? int(_historyOrders->size()) : 0; }
 
     const QList<KlineInterval>& periods() const { return _periods; }
     KlineInterval selectedInterval() const;
@@ -60,6 +63,8 @@ public:
     std::optional<double> firstBid() const { return _firstBid; }
     std::optional<double> newPrice() const { return _newPrice; }
     const std::vector<CurrentOrderEntity>& currentOrders() const { return _currentOrders; }
+    /// The signed-in user's fills of the last 30 days as B/S marks; none before they are loaded.
+    const std::optional<std::vector<HistoryOrderEntity>>& historyOrders() const { return _historyOrders; }
     const KLineList& candles() const { return *_candles; }
     /// The price as the chart writes it: exactly the symbol's price decimals ("-" when not a number).
     QString formatPrice(double value) const;
@@ -101,6 +106,8 @@ private:
     void setLoading(bool on);
     void loadMore(bool newest);
     void rebuildOrderLines();
+    void loadUserData();
+    QCoro::Task<> loadSpotTrade(QString bizType);
     void applyNewPrice();
     void applyStyle();
     void pushToChart();
@@ -118,6 +125,7 @@ private:
     IndicatorCalculator _calculator;
     std::optional<double> _firstAsk, _firstBid, _newPrice;
     std::vector<CurrentOrderEntity> _currentOrders;
+    std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
     std::unique_ptr<KlineRepository> _repository;
     ChartColors _colors = ChartColors::light();
     Subscription _notify, _holders, _params, _dataParams, _indicatorParams;

@@ -3,6 +3,7 @@
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
 
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
@@ -183,6 +184,30 @@ TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNo
     // The time line asks for the one-minute candles.
     state.selectPeriod(int(state.periods().indexOf(KlineInterval::minute1k)));
     ASSERT_TRUE(waitFor([&] { return !state.loading() && state.candleCount() > 0; }));
+}
+
+TEST_F(MiniKlineFollow, ASignedInUserSeesTheFillsOfTheChartSymbolAsMarks)
+{
+    signIn();
+    // The app's day is the sandbox's, so its fills fall in the last 30 days.
+    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs()));
+    SpotTradeRepository repo;
+    ASSERT_TRUE(await(repo.doOrder("btc_usdt", QString(), 1, std::nullopt, "0.002", std::nullopt, 0)).has_value());
+    ASSERT_TRUE(await(repo.doOrder("eth_usdt", QString(), 1, std::nullopt, "0.05", std::nullopt, 0)).has_value());
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    state.attach(&chart);
+    state.setSymbol("btc_usdt");
+    QTest::qWait(50);
+    EXPECT_TRUE(sandbox().requests("/v1/spot/order/trade").isEmpty()); // hidden: nothing asked
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return state.fillMarkCount() > 0; }));
+    for (const auto& m : *state.historyOrders())
+        EXPECT_EQ(m.direction, OrderDirection::buy);
+    const QUrlQuery query = sandbox().requests("/v1/spot/order/trade").last().query;
+    EXPECT_EQ(query.queryItemValue("symbol"), "btc_usdt");
+    EXPECT_EQ(query.queryItemValue("bizType"), "SPOT");
+    state.setActive(false);
 }
 
 TEST_F(MiniKlineFollow, ATapOnTheChartHandsThePriceAtThePointAtTheSymbolPrecision)
