@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QUrlQuery>
+#include <cmath>
+#include <random>
 
 using json = nlohmann::ordered_json;
 
@@ -88,6 +90,9 @@ void SandboxMarket::reset()
 
 qint64 SandboxMarket::intervalMs(const QString& interval)
 {
+    // "1mk" is the time-line view of the 1-minute candles.
+    if (interval == QLatin1String("1mk"))
+        return 60'000;
     if (interval.size() < 2)
         return 0;
     bool ok = false;
@@ -212,17 +217,41 @@ json SandboxMarket::futuresDepth(const QString& symbol, int limit)
     return d;
 }
 
+namespace {
+
+// A slow swell of a few tenths of a percent over dozens of candles, so a chart of past candles shows
+// trends instead of noise around one price.
+double swell(qint64 index)
+{
+    const double i = double(index);
+    return 1.6 * std::sin(i / 61.0) + 1.0 * std::sin(i / 23.0) + 0.5 * std::sin(i / 7.0);
+}
+
+} // namespace
+
 json SandboxMarket::candle(const MarketSimulator::Instrument& inst, const QString& interval, qint64 openTime,
                            bool futures, bool live) const
 {
     // A candle's figures are derived from the symbol, interval and time, so REST and socket agree.
-    std::mt19937_64 rng(quint64(openTime) ^ qHash(inst.symbol + interval));
+    // Past closes follow the swell and end at the current price; each candle opens at the close before.
+    const qint64 ms = std::max<qint64>(1, intervalMs(interval));
+    const qint64 nowIndex = _server.nowMs() / ms;
     const qint64 spread = std::max<qint64>(1, inst.maxStep * 4);
-    std::uniform_int_distribution<qint64> d(-spread, spread);
-    const qint64 close = live ? inst.price : inst.open + d(rng);
-    const qint64 open = close + d(rng);
-    const qint64 high = std::max(open, close) + spread / 2;
-    const qint64 low = std::max<qint64>(1, std::min(open, close) - spread / 2);
+    auto closeAt = [&](qint64 t) {
+        if (t / ms >= nowIndex)
+            return inst.price;
+        std::mt19937_64 r(quint64(t) ^ qHash(inst.symbol + interval));
+        std::uniform_int_distribution<qint64> noise(-spread, spread);
+        const double unit = double(inst.open) * 0.004;
+        const qint64 trend = qint64(std::llround((swell(t / ms) - swell(nowIndex)) * unit));
+        return std::max<qint64>(1, inst.price + trend + noise(r));
+    };
+    std::mt19937_64 rng(quint64(openTime) ^ qHash(inst.symbol + interval) ^ 0x5bd1e995u);
+    const qint64 close = live ? inst.price : closeAt(openTime);
+    const qint64 open = closeAt(openTime - ms);
+    std::uniform_int_distribution<qint64> wick(0, spread / 2 + 1);
+    const qint64 high = std::max(open, close) + wick(rng);
+    const qint64 low = std::max<qint64>(1, std::min(open, close) - wick(rng));
     std::uniform_int_distribution<qint64> v(inst.maxQty, inst.maxQty * 50);
     const qint64 vol = v(rng);
     json c = json::object();

@@ -1,7 +1,14 @@
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 
+#include "common/utils/preference_util.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/get/get.h"
-#include "platform/preferences/preferences.h"
+
+TradeMiniKlineSwitch& TradeMiniKlineSwitch::instance()
+{
+    static TradeMiniKlineSwitch hub;
+    return hub;
+}
 
 TradeMiniKlineController::TradeMiniKlineController(QObject* parent) : QObject(parent)
 {
@@ -17,10 +24,10 @@ TradeMiniKlineController* TradeMiniKlineController::find()
 
 void TradeMiniKlineController::onInit()
 {
-    const Preferences* prefs = Preferences::instance();
-    _showSpotKChart = prefs ? prefs->getBool(QString::fromLatin1(kSpotKey), true) : true;
+    // The same stores the trade pages read, so a toggle here reaches them.
+    _showSpotKChart = SpotTradePrefs::getShowKChartOnTradePage();
     _spotFlag = false;
-    _showKChart = prefs ? prefs->getBool(QString::fromLatin1(kKey), true) : true;
+    _showKChart = PreferenceUtil::getShowKChartOnTradePage();
     _flag = false;
     Q_EMIT changed();
 }
@@ -29,7 +36,7 @@ void TradeMiniKlineController::setFuturesShowKChartOnTradePage(bool show)
 {
     _showKChart = show;
     _flag = false;
-    if (Preferences* prefs = Preferences::instance())
-        prefs->setBool(QString::fromLatin1(kKey), show);
+    PreferenceUtil::setShowKChartOnTradePage(show);
     Q_EMIT changed();
+    Q_EMIT TradeMiniKlineSwitch::instance().changed();
 }

@@ -4,6 +4,18 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+/// Announces a toggle of the shared chart switch to trade pages that exist before any controller.
+class TradeMiniKlineSwitch : public QObject
+{
+    Q_OBJECT
+
+public:
+    static TradeMiniKlineSwitch& instance();
+
+Q_SIGNALS:
+    void changed();
+};
+
 class TradeMiniKlineController : public QObject
 {
     Q_OBJECT

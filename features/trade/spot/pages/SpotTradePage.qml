@@ -52,6 +52,17 @@ Rectangle {
                 width: scroller.width
                 spacing: 0
 
+                // The mini price chart: shown while the header's switch and the chart preference are on.
+                MiniKlineWidget {
+                    objectName: "spotMiniKline"
+                    width: parent.width
+                    visible: root.pageState ? root.pageState.showMiniChart : false
+                    controller: root.pageState ? root.pageState.miniKline : null
+                    marketType: "1"
+                    symbol: root.pageState ? root.pageState.symbol : ""
+                    onPriceTap: (price) => root.pageState.onChartPriceTap(price)
+                }
+
                 SpotAdvanceOpenWidget {
                     width: parent.width
                     visible: root.pageState ? !root.pageState.hideOpening : false

@@ -10,6 +10,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/constant/user_info_manager.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -20,6 +21,7 @@
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 #include "features/trade/spot/models/spot_order_enums.h"
+#include "features/trade/spot/pages/spot_preference_setting_page.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -148,6 +150,12 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         else if (_sideChange.side() == QLatin1String("SELL"))
             _form.tapSide(spot_calc::sell);
     });
+    // The shared chart switch of the preferences shows or hides the mini chart at once.
+    _chartPreference = Subscription(connect(&TradeMiniKlineSwitch::instance(), &TradeMiniKlineSwitch::changed, this,
+                                            &SpotTradePageState::chartChanged));
+    // A layout picked in the preferences moves the form at once.
+    if (auto* init = Get::tryFind<InitService>())
+        connect(init, &InitService::changed, this, &SpotTradePageState::symbolChanged);
     // Another screen sent the user here with a pair (and side); the last one waits for a new page.
     _tabEvent = eventBus().onSticky<TradeTabSelectEvent>([this](const TradeTabSelectEvent& e) {
         if (e.marketType != KlineMarketType::spot)
@@ -313,6 +321,7 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
 {
     if (symbol.isEmpty())
         symbol = kFallback;
+    _miniKline.changeMiniKChartSymbol(QStringLiteral("1"), symbol);
     std::weak_ptr<bool> alive = _alive;
     auto& repo = SpotMarketConfigRepository::instance();
     std::optional<SpotMarketConfig> config = repo.getSpotMarketConfig(symbol);
@@ -465,6 +474,7 @@ void SpotTradePageState::clearUserData()
     _balances.clear();
     _hasBalances = false;
     _orders.clear();
+    _miniKline.updateSpotOpenOrders(std::nullopt);
     _form.setAvailableBalances(std::nullopt);
     _assets.setInputs(std::nullopt, _config);
     _softnotes.clear();
@@ -534,6 +544,7 @@ QCoro::Task<> SpotTradePageState::loadOrders()
     if (alive.expired() || !orders || !isLoggedIn())
         co_return;
     _orders = *orders;
+    _miniKline.updateSpotOpenOrders(_orders);
     Q_EMIT openOrdersChanged();
 }
 
@@ -631,7 +642,8 @@ void SpotTradePageState::moreAction(int entry)
         openRoute(QStringLiteral("/transfer"), {}, p);
         break;
     }
-    case 2: // the preferences page has no route yet
+    case 2:
+        SpotPreferenceSettingPageState::open();
         break;
     case 3:
         goSpotFeesPage(Lt::of().trade_vip_fee());
@@ -679,8 +691,13 @@ void SpotTradePageState::didReceiveTickerData(const TickerModel& ticker)
     if (!_running || ticker.symbol != _symbol)
         return;
     _last = ticker.lastPrice;
-    if (ticker.lastPrice)
+    if (ticker.lastPrice) {
+        bool ok = false;
+        const double price = ticker.lastPrice->toDouble(&ok);
+        if (ok)
+            _miniKline.updateNewPrice(price);
         _tickers.announce(*ticker.lastPrice);
+    }
     spotTickerProvider().set(ticker);
     _form.setTicker(ticker.symbol, ticker.lastPrice);
     // The form's price starts at the last price of this symbol, once per switch.
@@ -691,7 +708,19 @@ void SpotTradePageState::didReceiveTickerData(const TickerModel& ticker)
     Q_EMIT tickerChanged();
 }
 
-void SpotTradePageState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&) {}
+void SpotTradePageState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString&)
+{
+    // Whatever the visibility: the chart keeps the best prices of the book.
+    _miniKline.updateFistAskBid(asks.isEmpty() ? std::nullopt : std::optional<double>(asks.first().price),
+                                bids.isEmpty() ? std::nullopt : std::optional<double>(bids.first().price));
+}
+
+void SpotTradePageState::onChartPriceTap(const QString& price)
+{
+    if (price.isEmpty() || !SpotTradePrefs::getClickInputPrice() || _form.orderType() != 0)
+        return;
+    _form.editPrice(price);
+}
 
 void SpotTradePageState::didReceiveFormattedDepthData(const QList<DepthItemModel>& buyRows, const QList<DepthItemModel>& sellRows)
 {
@@ -718,6 +747,7 @@ void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
     } else if (at >= 0) {
         _orders.removeAt(at);
     }
+    _miniKline.updateSpotOpenOrders(_orders);
     Q_EMIT openOrdersChanged();
 }
 

@@ -9,6 +9,7 @@
 #include "features/trade/common/apis/ticker_repository.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/copy_trade/copy_trade_current_order_repository.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/widgets/spot_advance_open_widget_state.h"
@@ -53,6 +54,9 @@ class SpotTradePageState : public QObject, public TickerDelegate, public SpotUse
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY softnotesChanged)
     /// Spot trading coupons waiting to be claimed (0 when unknown), for the "more" sheet.
     Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount NOTIFY unclaimedCouponCountChanged)
+    /// The mini price chart's notifier, and whether the chart is shown (switch on and preference on).
+    Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
+    Q_PROPERTY(bool showMiniChart READ showMiniChart NOTIFY chartChanged)
 
 public:
     explicit SpotTradePageState(QObject* parent = nullptr);
@@ -123,6 +127,10 @@ public:
     /// 0 deposit, 1 transfer, 2 preferences, 3 fee rate, 4 favourite on/off.
     Q_INVOKABLE void moreAction(int entry);
     QCoro::Task<> changeSymbol(QString symbol, bool isRefresh = false);
+    MiniKlineMarketController* miniKline() { return &_miniKline; }
+    bool showMiniChart() const { return _chartSwitchOn && showChartSwitch(); }
+    /// A price tapped on the mini chart: written into a limit order's price when the preference allows.
+    Q_INVOKABLE void onChartPriceTap(const QString& price);
 
     void didReceiveTickerData(const TickerModel& ticker) override;
     void didReceiveOrderChange(const SpotOrderInfo& order) override;
@@ -178,6 +186,8 @@ private:
     StartTimerController _startTimer;
     ClearInputController _clearInput;
     DepthClickController _depthClick;
+    MiniKlineMarketController _miniKline;
+    Subscription _chartPreference;
     QString _symbol;
     std::optional<SpotMarketConfig> _config;
     std::optional<QString> _last;

@@ -1,5 +1,6 @@
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 
+#include "common/utils/storage/key_value_storage.h"
 #include "platform/preferences/preferences.h"
 
 namespace {
@@ -50,4 +51,14 @@ std::optional<qint64> SpotTradePrefs::getMostTime(MostTrade direction)
 void SpotTradePrefs::setMostTime(MostTrade direction, qint64 timeMs)
 {
     prefs().setInt(QStringLiteral("SPOT-") + mostTradeKey(direction), timeMs);
+}
+
+bool SpotTradePrefs::getClickInputPrice()
+{
+    return KeyValueStorage::instance().getBool(QStringLiteral("spotClickInputPrice"), true);
+}
+void SpotTradePrefs::setClickInputPrice(bool v) { KeyValueStorage::instance().putBool(QStringLiteral("spotClickInputPrice"), v); }
+bool SpotTradePrefs::getShowKChartOnTradePage()
+{
+    return KeyValueStorage::instance().getBool(QStringLiteral("spotShowKChartOnTradePage"), true);
 }

@@ -30,4 +30,9 @@ public:
     static void setTradeHistorySelectCancelBtn(bool value);
     static std::optional<qint64> getMostTime(MostTrade direction);
     static void setMostTime(MostTrade direction, qint64 timeMs);
+    /// A tap on the trade page's mini chart fills the limit price (the app's key-value store, read at once).
+    static bool getClickInputPrice();
+    static void setClickInputPrice(bool value);
+    /// Read by the mini chart's visibility controller; nothing writes it.
+    static bool getShowKChartOnTradePage();
 };

@@ -1,0 +1,516 @@
+#include "features/trade/kline/widgets/mini_k_line_widget.h"
+
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/kline_repository.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/kline/indicator/kline_indicator_prefs.h"
+#include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
+#include "features/trade/kline/models/k_line_data_prefs.h"
+#include "l10n/lt_runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool spotLike(KlineMarketType t)
+{
+    return t == KlineMarketType::spot || t == KlineMarketType::margin;
+}
+
+IndicatorParams storedParams()
+{
+    ChartStyle computed;
+    KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
+    return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
+}
+
+ChartTranslations translations()
+{
+    ChartTranslations t;
+    t.date = LtRuntime::textByKey(QStringLiteral("k_line_chart_date"));
+    t.open = LtRuntime::textByKey(QStringLiteral("k_line_chart_open"));
+    t.high = LtRuntime::textByKey(QStringLiteral("k_line_chart_high"));
+    t.low = LtRuntime::textByKey(QStringLiteral("k_line_chart_low"));
+    t.close = LtRuntime::textByKey(QStringLiteral("k_line_chart_close"));
+    t.changeAmount = LtRuntime::textByKey(QStringLiteral("k_line_chart_change"));
+    t.change = LtRuntime::textByKey(QStringLiteral("k_line_chart_change_rate"));
+    t.amount = LtRuntime::textByKey(QStringLiteral("k_line_chart_amount"));
+    t.buy = LtRuntime::textByKey(QStringLiteral("k_line_depth_buy"));
+    t.sell = LtRuntime::textByKey(QStringLiteral("k_line_depth_sell"));
+    return t;
+}
+
+KLineList toCandles(const QList<KLineEntityData>& data)
+{
+    KLineList out;
+    out.reserve(size_t(data.size()));
+    for (const KLineEntityData& d : data)
+        out.push_back(KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time));
+    return out;
+}
+
+} // namespace
+
+MiniKlineWidgetState::MiniKlineWidgetState(QObject* parent) : QObject(parent), _periods(KlineIntervals::spotCases())
+{
+    KlineSettingsLocalRepository::initKLineConfiguration();
+    // A replaced or changed settings holder restyles the chart.
+    _holders = Subscription(
+        connect(&KlineSettingsStore::instance(), &KlineSettingsStore::holdersChanged, this, [this] { followHolders(); }));
+    followHolders();
+}
+
+void MiniKlineWidgetState::followHolders()
+{
+    _params = Subscription(connect(klineParamsProvider(), &KlineParamsState::changed, this, [this] { applyStyle(); }));
+    _dataParams = Subscription(connect(klineDataParamsProvider(), &KlineDataParamsState::changed, this, [this] {
+        applyStyle();
+        Q_EMIT periodChanged();
+    }));
+    _indicatorParams = Subscription(
+        connect(klineIndicatorParamsProvider(), &KlineIndicatorParamsState::changed, this, [this] { applyStyle(); }));
+    applyStyle();
+    Q_EMIT periodChanged();
+}
+
+MiniKlineWidgetState::~MiniKlineWidgetState()
+{
+    stopFollow();
+    _repository.reset();
+    if (_chart) {
+        _chart->setOnClickSingleKline({});
+        _chart->setOnReachEdge({});
+    }
+}
+
+void MiniKlineWidgetState::setController(MiniKlineMarketController* c)
+{
+    if (_controller == c)
+        return;
+    _controller = c;
+    _notify = c ? Subscription(connect(c, &MiniKlineMarketController::notified, this, &MiniKlineWidgetState::onNotified))
+                : Subscription();
+    // What the page pushed before the chart existed.
+    if (c) {
+        _firstAsk = c->firstAsk();
+        _firstBid = c->firstBid();
+        _newPrice = c->newPrice();
+        if (c->symbol() && _symbol.isEmpty())
+            changeSymbol(c->marketType().value_or(marketTypeText()), *c->symbol());
+        rebuildOrderLines();
+    }
+    Q_EMIT controllerChanged();
+}
+
+void MiniKlineWidgetState::setMarketType(const QString& wire)
+{
+    const KlineMarketType t = klineMarketTypeFromWire(wire).value_or(KlineMarketType::spot);
+    if (t == _marketType)
+        return;
+    // The tabs and the repository belong to the market kind the chart was made for.
+    _marketType = t;
+    _periods = spotLike(t) ? KlineIntervals::spotCases() : KlineIntervals::futuresCases();
+    if (_repository && !_following)
+        _repository.reset();
+    Q_EMIT symbolChanged();
+    Q_EMIT periodChanged();
+}
+
+void MiniKlineWidgetState::setSymbol(const QString& symbol)
+{
+    changeSymbol(marketTypeText(), symbol);
+}
+
+void MiniKlineWidgetState::setActive(bool on)
+{
+    if (on == _active)
+        return;
+    _active = on;
+    Q_EMIT activeChanged();
+    if (on) {
+        KlineSettingsLocalRepository::initKLineConfigurationReload();
+        startFollow();
+    } else {
+        stopFollow();
+    }
+}
+
+void MiniKlineWidgetState::setWithVolume(bool on)
+{
+    if (on == _withVolume)
+        return;
+    _withVolume = on;
+    applyStyle();
+    Q_EMIT periodChanged();
+}
+
+KlineInterval MiniKlineWidgetState::selectedInterval() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    if (spotLike(_marketType))
+        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
+    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
+}
+
+QStringList MiniKlineWidgetState::periodLabels() const
+{
+    QStringList out;
+    for (KlineInterval i : _periods)
+        out.append(LtRuntime::textByKey(kline_interval::labelKey(i)));
+    return out;
+}
+
+int MiniKlineWidgetState::selectedIndex() const
+{
+    return int(_periods.indexOf(selectedInterval()));
+}
+
+std::optional<int> MiniKlineWidgetState::pricePrecision() const
+{
+    if (!spotLike(_marketType))
+        return std::nullopt;
+    const auto c = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
+    return c && c->pricePrecision ? std::optional<int>(int(*c->pricePrecision)) : std::nullopt;
+}
+
+std::optional<int> MiniKlineWidgetState::quantityPrecision() const
+{
+    if (!spotLike(_marketType))
+        return std::nullopt;
+    const auto c = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
+    return c && c->quantityPrecision ? std::optional<int>(int(*c->quantityPrecision)) : std::nullopt;
+}
+
+QString MiniKlineWidgetState::formatPrice(double value) const
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    const std::optional<int> p = pricePrecision();
+    return p ? QString::number(value, 'f', std::clamp(*p, 0, 18)) : QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+void MiniKlineWidgetState::attach(KChartWidget* chart)
+{
+    _chart = chart;
+    if (!_chart)
+        return;
+    QPointer<MiniKlineWidgetState> self(this);
+    _chart->setOnClickSingleKline([self](QString price) {
+        if (self)
+            self->tapPrice(price);
+    });
+    _chart->setOnReachEdge([self](bool newest) {
+        if (self)
+            self->loadMore(newest);
+    });
+    _chart->setPriceFormatter([self](double v) { return self ? self->formatPrice(v) : QString::number(v, 'f', 2); });
+    _chart->setChartTranslations(translations());
+    _chart->setChartColors(_colors);
+    applyStyle();
+    pushToChart();
+}
+
+void MiniKlineWidgetState::applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
+{
+    ChartColors c = dark ? ChartColors::dark() : ChartColors::light();
+    if (rise.isValid())
+        c.riseColor = c.infoRiseColor = rise.rgba();
+    if (fall.isValid())
+        c.fallColor = c.infoFallColor = fall.rgba();
+    if (background.isValid())
+        c.backgroundColor = background.rgba();
+    _colors = c;
+    if (_chart)
+        _chart->setChartColors(_colors);
+}
+
+void MiniKlineWidgetState::onNotified()
+{
+    const MiniKlineMarketController* c = _controller;
+    if (!c)
+        return;
+    if (c->isUpdateSymbol() && c->marketType() && c->symbol())
+        changeSymbol(*c->marketType(), *c->symbol());
+    if (c->isUpdateNewPrice()) {
+        _newPrice = c->newPrice();
+        applyNewPrice();
+    }
+    if (c->isUpdateFirstAskBid()) {
+        _firstAsk = c->firstAsk();
+        _firstBid = c->firstBid();
+        pushToChart();
+    }
+    if (c->isUpdateSpotOpenOrders())
+        rebuildOrderLines();
+}
+
+void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString& symbol)
+{
+    // A page without a symbol yet leaves the chart as it is.
+    if (symbol.isEmpty())
+        return;
+    setMarketType(marketType);
+    if (symbol == _symbol)
+        return;
+    _symbol = symbol;
+    // Nothing of the previous symbol stays on screen.
+    _candles = std::make_shared<KLineList>();
+    _firstAsk.reset();
+    _firstBid.reset();
+    _newPrice.reset();
+    _historyOrders.reset();
+    if (_chart)
+        _chart->setHistoryOrders(std::nullopt);
+    rebuildOrderLines();
+    Q_EMIT symbolChanged();
+    Q_EMIT candlesChanged();
+    if (_active) {
+        setLoading(true);
+        startFollow();
+    }
+}
+
+void MiniKlineWidgetState::ensureRepository()
+{
+    if (_repository)
+        return;
+    if (spotLike(_marketType))
+        _repository = std::make_unique<SpotKlineRepository>(this);
+    else
+        _repository = std::make_unique<FuturesKlineRepository>(this, _marketType);
+}
+
+void MiniKlineWidgetState::startFollow()
+{
+    stopFollow();
+    if (_symbol.isEmpty())
+        return;
+    ensureRepository();
+    _following = true;
+    _repository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
+    loadUserData();
+}
+
+void MiniKlineWidgetState::stopFollow()
+{
+    if (_repository)
+        _repository->stopKlineFollow();
+    _following = false;
+}
+
+void MiniKlineWidgetState::setLoading(bool on)
+{
+    if (on == _loading)
+        return;
+    _loading = on;
+    Q_EMIT loadingChanged();
+}
+
+void MiniKlineWidgetState::didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                                const QString& symbol)
+{
+    receive(candles, interval, symbol);
+}
+
+void MiniKlineWidgetState::didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                                       const QString& symbol)
+{
+    receive(candles, interval, symbol);
+}
+
+void MiniKlineWidgetState::loadKlineDatasFailure()
+{
+    setLoading(false);
+}
+
+void MiniKlineWidgetState::receive(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol)
+{
+    setLoading(false);
+    // Candles of another symbol or of an interval no longer shown are dropped.
+    if (symbol.toLower() != _symbol.toLower() || interval != KlineIntervals::value(selectedInterval()))
+        return;
+    auto list = std::make_shared<KLineList>(toCandles(candles));
+    _calculator.updateLast(*list, storedParams());
+    _candles = std::move(list);
+    Q_EMIT candlesChanged();
+    if (_chart)
+        _chart->setDatas(_candles);
+}
+
+void MiniKlineWidgetState::applyNewPrice()
+{
+    // The newest candle follows the latest trade price between candle pushes.
+    if (!_newPrice || _candles->empty() || !std::isfinite(*_newPrice) || *_newPrice <= 0)
+        return;
+    KLineEntity& last = _candles->back();
+    if (last.close == *_newPrice)
+        return;
+    last.close = *_newPrice;
+    last.high = std::max(last.high, *_newPrice);
+    last.low = std::min(last.low, *_newPrice);
+    _calculator.updateLast(*_candles, storedParams());
+    if (_chart)
+        _chart->setDatas(_candles);
+}
+
+void MiniKlineWidgetState::loadMore(bool newest)
+{
+    if (newest || _loading || _candles->empty() || !_candles->front().time || !_repository)
+        return;
+    setLoading(true);
+    _repository->getKlineHistory(KlineIntervals::value(selectedInterval()), _symbol, *_candles->front().time);
+}
+
+void MiniKlineWidgetState::selectPeriod(int index)
+{
+    if (index < 0 || index >= _periods.size())
+        return;
+    const KlineInterval next = _periods[index];
+    if (next == selectedInterval())
+        return;
+    setLoading(true);
+    if (spotLike(_marketType))
+        klineDataParamsProvider()->updateSpotSelectedInterval(next);
+    else
+        klineDataParamsProvider()->updateFuturesSelectedInterval(next);
+    Q_EMIT periodChanged();
+    applyStyle();
+    // The old candles stay until the new interval's arrive.
+    if (_active)
+        startFollow();
+}
+
+void MiniKlineWidgetState::tapPrice(const QString& price)
+{
+    Q_EMIT priceTapped(price);
+}
+
+std::vector<CurrentOrderEntity> MiniKlineWidgetState::openOrderLines(const QList<SpotOrderInfo>& orders,
+                                                                     const QString& symbol,
+                                                                     std::optional<int> quantityPrecision,
+                                                                     const QString& typeText)
+{
+    // Only this chart's symbol: the page hands over the open orders of every pair.
+    QList<SpotOrderInfo> mine;
+    for (const SpotOrderInfo& o : orders) {
+        if (o.symbol && o.symbol->compare(symbol, Qt::CaseInsensitive) == 0)
+            mine.append(o);
+    }
+    std::stable_sort(mine.begin(), mine.end(),
+                     [](const SpotOrderInfo& a, const SpotOrderInfo& b) { return a.time.value_or(0) > b.time.value_or(0); });
+    DecimalFormat f;
+    if (quantityPrecision) {
+        f.scale = *quantityPrecision;
+        f.minDigits = *quantityPrecision;
+    }
+    std::vector<CurrentOrderEntity> out;
+    for (const SpotOrderInfo& o : mine) {
+        if (out.size() == 5)
+            break;
+        bool ok = false;
+        const double price = o.price.value_or(QString()).toDouble(&ok);
+        const std::optional<QString> qty = o.origQty ? StringExt::toDecimalString(*o.origQty, f) : std::nullopt;
+        if (!ok || !qty)
+            continue;
+        const OrderDirection side = o.side == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell;
+        out.push_back(CurrentOrderEntity{price, *qty, side, typeText});
+    }
+    return out;
+}
+
+void MiniKlineWidgetState::rebuildOrderLines()
+{
+    const QList<SpotOrderInfo> orders =
+        _controller && _controller->spotOpenOrders() ? *_controller->spotOpenOrders() : QList<SpotOrderInfo>();
+    _currentOrders = openOrderLines(orders, _symbol, quantityPrecision(),
+                                    LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
+    if (_chart)
+        _chart->setCurrentOrders(_currentOrders);
+    loadUserData();
+}
+
+void MiniKlineWidgetState::loadUserData()
+{
+    // Only for a signed-in user, and only while the chart is on screen.
+    const auto* user = Get::tryFind<UserService>();
+    if (!_active || _symbol.isEmpty() || !user || !user->isLogin() || !spotLike(_marketType))
+        return;
+    loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT"));
+}
+
+QCoro::Task<> MiniKlineWidgetState::loadSpotTrade(QString bizType)
+{
+    QPointer<MiniKlineWidgetState> self(this);
+    const QString symbol = _symbol;
+    // From local midnight 30 days ago to the end of today.
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    const qint64 start = today.addDays(-30).startOfDay().toMSecsSinceEpoch();
+    const qint64 end = today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1;
+    std::optional<SpotTradeInfoPaging> page;
+    try {
+        SpotRepository repo;
+        page = co_await repo.getTrade(bizType, symbol, start, end);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("mini chart: fills failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || symbol != _symbol)
+        co_return;
+    if (!page) {
+        _historyOrders.reset();
+    } else {
+        std::vector<HistoryOrderEntity> marks;
+        for (const SpotTradeInfo& t : page->items.value_or(QList<SpotTradeInfo>())) {
+            if (t.time)
+                marks.push_back({*t.time, t.orderSide == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
+        }
+        _historyOrders = std::move(marks);
+    }
+    if (_chart)
+        _chart->setHistoryOrders(_historyOrders);
+    Q_EMIT candlesChanged();
+}
+
+void MiniKlineWidgetState::applyStyle()
+{
+    if (!_chart)
+        return;
+    ChartStyle style;
+    if (const auto& v = klineIndicatorParamsProvider()->value())
+        KlineIndicatorSettingsUtils::apply(style, *v);
+    const KlineParamsState* display = klineParamsProvider();
+    style.mainStyle.showLastPrice = display->lastPriceDisplay();
+    style.mainStyle.showCountDown = display->countDownDisplay();
+    style.mainStyle.showCurrentOrders = display->currentEntrustDisplay();
+    style.mainStyle.showHistoryOrders = display->value().has_value() && display->historyEntrustDisplay();
+    style.mainStyle.showPositions = display->holdPosDisplay();
+    _chart->setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
+    _chart->setLineOnZoomOut(display->scaleStyle() == 1);
+    _chart->setChartStyle(style);
+    std::vector<MainState> main;
+    if (const auto& d = klineDataParamsProvider()->value(); d && d->mainStates)
+        main.assign(d->mainStates->begin(), d->mainStates->end());
+    _chart->setMainStates(main);
+    _chart->setSecondaryStates(_withVolume ? std::vector<SecondaryState>{SecondaryState::VOL} : std::vector<SecondaryState>{});
+    const KlineInterval interval = selectedInterval();
+    _chart->setIsLine(interval == KlineInterval::minute1k);
+    _chart->setKlineIntervalMs(KlineIntervals::millisecondsRefreshTime(interval));
+    pushToChart();
+}
+
+void MiniKlineWidgetState::pushToChart()
+{
+    if (!_chart)
+        return;
+    const bool depthLines = klineParamsProvider()->depthPriceDisplay();
+    _chart->setSymbol(_symbol);
+    _chart->setDatas(_candles);
+    _chart->setBidAsk(depthLines ? _firstBid : std::nullopt, depthLines ? _firstAsk : std::nullopt);
+    _chart->setCurrentOrders(_currentOrders);
+}

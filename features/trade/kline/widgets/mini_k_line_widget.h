@@ -1,0 +1,132 @@
+#pragma once
+// The state behind MiniKlineWidget.qml: a compact candle chart of one symbol that loads and follows its
+// own candles while it is shown, draws the page's best ask and bid and the user's newest open orders of
+// that symbol, and hands the price of a tapped chart point back to the page. The page feeds it through
+// a MiniKlineMarketController. The K-line page reuses it with the volume pane (withVolume).
+#include "candle_engine/candle_engine_widget.h"
+#include "candle_engine/utils/data_util.h"
+#include "features/trade/common/apis/follow_delegates.h"
+#include "features/trade/common/constant/kline_market_type.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class KlineRepository;
+
+class MiniKlineWidgetState : public QObject, public KlineDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MiniKlineMarketController* controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(QString marketType READ marketTypeText WRITE setMarketType NOTIFY symbolChanged)
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
+    /// Shown on screen: candles are followed only while true.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    /// The volume pane under the candles (the K-line page); the mini chart has none.
+    Q_PROPERTY(bool withVolume READ withVolume WRITE setWithVolume NOTIFY periodChanged)
+    Q_PROPERTY(QStringList periodLabels READ periodLabels NOTIFY periodChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY periodChanged)
+    Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
+    Q_PROPERTY(int fillMarkCount READ fillMarkCount NOTIFY candlesChanged)
+
+public:
+    explicit MiniKlineWidgetState(QObject* parent = nullptr);
+    ~MiniKlineWidgetState() override;
+
+    MiniKlineMarketController* controller() const { return _controller; }
+    void setController(MiniKlineMarketController* c);
+    QString marketTypeText() const { return klineMarketTypeWire(_marketType); }
+    KlineMarketType marketType() const { return _marketType; }
+    void setMarketType(const QString& wire);
+    QString symbol() const { return _symbol; }
+    void setSymbol(const QString& symbol);
+    bool active() const { return _active; }
+    void setActive(bool on);
+    bool loading() const { return _loading; }
+    bool withVolume() const { return _withVolume; }
+    void setWithVolume(bool on);
+    QStringList periodLabels() const;
+    int selectedIndex() const;
+    int candleCount() const { return int(_candles->size()); }
+    int fillMarkCount() const { return _historyOrders ? int(_historyOrders->size()) : 0; }
+
+    const QList<KlineInterval>& periods() const { return _periods; }
+    KlineInterval selectedInterval() const;
+    std::optional<double> firstAsk() const { return _firstAsk; }
+    std::optional<double> firstBid() const { return _firstBid; }
+    std::optional<double> newPrice() const { return _newPrice; }
+    const std::vector<CurrentOrderEntity>& currentOrders() const { return _currentOrders; }
+    /// The signed-in user's fills of the last 30 days as B/S marks; none before they are loaded.
+    const std::optional<std::vector<HistoryOrderEntity>>& historyOrders() const { return _historyOrders; }
+    const KLineList& candles() const { return *_candles; }
+    /// The price as the chart writes it: exactly the symbol's price decimals ("-" when not a number).
+    QString formatPrice(double value) const;
+
+    /// The newest five open orders of this symbol as chart lines.
+    static std::vector<CurrentOrderEntity> openOrderLines(const QList<SpotOrderInfo>& orders, const QString& symbol,
+                                                          std::optional<int> quantityPrecision, const QString& typeText);
+
+    /// Styles the chart and feeds it from now on.
+    Q_INVOKABLE void attach(KChartWidget* chart);
+    /// A tap on period tab index: another interval is stored as the selected one and followed.
+    Q_INVOKABLE void selectPeriod(int index);
+    /// The chart's tap or long press at a price (the chart calls it; tests may too).
+    Q_INVOKABLE void tapPrice(const QString& price);
+    /// The colours of the theme carrier the chart sits under.
+    Q_INVOKABLE void applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background);
+
+    void didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol) override;
+    void didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                     const QString& symbol) override;
+    void loadKlineDatasFailure() override;
+
+Q_SIGNALS:
+    void controllerChanged();
+    void symbolChanged();
+    void activeChanged();
+    void loadingChanged();
+    void periodChanged();
+    void candlesChanged();
+    void priceTapped(const QString& price);
+
+private:
+    void onNotified();
+    void followHolders();
+    void changeSymbol(const QString& marketType, const QString& symbol);
+    void startFollow();
+    void stopFollow();
+    void receive(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
+    void setLoading(bool on);
+    void loadMore(bool newest);
+    void rebuildOrderLines();
+    void loadUserData();
+    QCoro::Task<> loadSpotTrade(QString bizType);
+    void applyNewPrice();
+    void applyStyle();
+    void pushToChart();
+    void ensureRepository();
+    std::optional<int> pricePrecision() const;
+    std::optional<int> quantityPrecision() const;
+
+    QPointer<MiniKlineMarketController> _controller;
+    QPointer<KChartWidget> _chart;
+    KlineMarketType _marketType = KlineMarketType::spot;
+    QString _symbol;
+    QList<KlineInterval> _periods;
+    bool _active = false, _loading = true, _withVolume = false, _following = false;
+    KLineListPtr _candles = std::make_shared<KLineList>();
+    IndicatorCalculator _calculator;
+    std::optional<double> _firstAsk, _firstBid, _newPrice;
+    std::vector<CurrentOrderEntity> _currentOrders;
+    std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
+    std::unique_ptr<KlineRepository> _repository;
+    ChartColors _colors = ChartColors::light();
+    Subscription _notify, _holders, _params, _dataParams, _indicatorParams;
+};

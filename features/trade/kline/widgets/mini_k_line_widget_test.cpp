@@ -1,0 +1,242 @@
+// The mini chart's notifier and state: pulses, following only while shown, symbol and period changes,
+// the page's prices and open orders, and a tap on the chart becoming a price text.
+#include "features/trade/kline/widgets/mini_k_line_widget.h"
+
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/kline/models/k_line_data_prefs.h"
+#include "platform/preferences/preferences.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+SpotOrderInfo order(const char* symbol, const char* side, const char* price, const char* qty, std::optional<qint64> time)
+{
+    SpotOrderInfo o;
+    o.symbol = QString(symbol);
+    o.side = QString(side);
+    if (price)
+        o.price = QString(price);
+    if (qty)
+        o.origQty = QString(qty);
+    o.time = time;
+    return o;
+}
+
+TEST(MiniKlineMarketController, EachPushStoresItsValuesAndRaisesOnlyItsFlagWhileListenersRun)
+{
+    MiniKlineMarketController c;
+    QStringList seen;
+    QObject::connect(&c, &MiniKlineMarketController::notified, [&] {
+        QStringList on;
+        if (c.isUpdateSymbol())
+            on << "symbol";
+        if (c.isUpdateNewPrice())
+            on << "price";
+        if (c.isUpdateMarkPrice())
+            on << "mark";
+        if (c.isUpdateFirstAskBid())
+            on << "askbid";
+        if (c.isUpdateSpotOpenOrders())
+            on << "orders";
+        if (c.isUpdateFuturesPositions() || c.isUpdateFuturesOpenOrders() || c.isUpdateFuturesHistoryOrders())
+            on << "futures";
+        seen << on.join('+');
+    });
+    c.changeMiniKChartSymbol("1", "eth_usdt");
+    c.updateNewPrice(3012.5);
+    c.updateMarkPrice(3011);
+    c.updateFistAskBid(3013, std::nullopt);
+    c.updateSpotOpenOrders(QList<SpotOrderInfo>{order("eth_usdt", "BUY", "3000", "1", 1)});
+    c.updateFuturesOpenOrders();
+    EXPECT_EQ(seen, (QStringList{"symbol", "price", "mark", "askbid", "orders", "futures"}));
+    EXPECT_FALSE(c.isUpdateSymbol() || c.isUpdateNewPrice() || c.isUpdateFirstAskBid() || c.isUpdateSpotOpenOrders());
+    EXPECT_EQ(c.symbol(), "eth_usdt");
+    EXPECT_EQ(c.marketType(), "1");
+    EXPECT_EQ(c.newPrice(), 3012.5);
+    EXPECT_EQ(c.firstAsk(), 3013);
+    EXPECT_FALSE(c.firstBid().has_value());
+    ASSERT_TRUE(c.spotOpenOrders().has_value());
+    EXPECT_EQ(c.spotOpenOrders()->size(), 1);
+}
+
+TEST(MiniKlineOpenOrderLines, NewestFiveOfTheChartSymbolWithTheirQuantityAtThePrecision)
+{
+    QList<SpotOrderInfo> orders;
+    for (int i = 0; i < 7; ++i)
+        orders << order("btc_usdt", i % 2 ? "SELL" : "BUY", QByteArray::number(60000 + i).constData(), "0.5", i);
+    orders << order("eth_usdt", "BUY", "3000", "1", 100); // another pair: not on this chart
+    orders << order("BTC_USDT", "BUY", nullptr, "1", 99);  // no price
+    orders << order("btc_usdt", "BUY", "59000", nullptr, 98); // no quantity
+    const auto lines = MiniKlineWidgetState::openOrderLines(orders, "btc_usdt", 4, "Limit Order");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].price, 60006);
+    EXPECT_EQ(lines[0].direction, OrderDirection::buy);
+    EXPECT_EQ(lines[1].price, 60005);
+    EXPECT_EQ(lines[1].direction, OrderDirection::sell);
+    EXPECT_EQ(lines[4].price, 60002);
+    EXPECT_EQ(lines[0].quantityText, "0.5000");
+    EXPECT_EQ(lines[0].typeText, "Limit Order");
+    // Without a precision the quantity keeps its own decimals; an order without time sorts last.
+    const auto plain = MiniKlineWidgetState::openOrderLines(
+        {order("btc_usdt", "BUY", "1", "1234.5", std::nullopt), order("btc_usdt", "SELL", "2", "0.25", 5)}, "btc_usdt",
+        std::nullopt, "L");
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].quantityText, "0.25");
+    EXPECT_EQ(plain[1].quantityText, "1,234.5");
+}
+
+class MiniKlineFollow : public TradeSocketTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        KlineSettingsLocalRepository::resetForTest();
+        SpotMarketConfigRepository::resetForTest();
+        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    }
+    void TearDown() override
+    {
+        SpotMarketConfigRepository::resetForTest();
+        KlineSettingsLocalRepository::resetForTest();
+        TradeSocketTest::TearDown();
+    }
+    QStringList klineChannels()
+    {
+        QStringList out;
+        for (const QString& k : sandbox().subscriptions(SandboxSocketKind::SpotPublic))
+            if (k.startsWith("kline@"))
+                out << k;
+        return out;
+    }
+};
+
+TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
+{
+    MiniKlineMarketController controller;
+    MiniKlineWidgetState state;
+    state.setController(&controller);
+    controller.changeMiniKChartSymbol("1", "btc_usdt");
+    EXPECT_EQ(state.symbol(), "btc_usdt");
+    state.setSymbol(""); // a page without a symbol yet changes nothing
+    EXPECT_EQ(state.symbol(), "btc_usdt");
+    QTest::qWait(50);
+    EXPECT_TRUE(sandbox().requests("/v1/spot/market/public/kline").isEmpty()); // hidden: nothing loaded
+
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return state.candleCount() > 100 && klineChannels() == QStringList{"kline@btc_usdt,15m"}; }));
+    EXPECT_FALSE(state.loading());
+
+    controller.updateFistAskBid(65010.5, 65009.5);
+    EXPECT_EQ(state.firstAsk(), 65010.5);
+    EXPECT_EQ(state.firstBid(), 65009.5);
+    // The newest candle follows the latest price.
+    controller.updateNewPrice(state.candles().back().high + 100);
+    EXPECT_EQ(state.candles().back().close, state.candles().back().high);
+
+    controller.changeMiniKChartSymbol("1", "eth_usdt");
+    EXPECT_EQ(state.candleCount(), 0);
+    EXPECT_FALSE(state.firstAsk().has_value());
+    EXPECT_TRUE(state.loading());
+    ASSERT_TRUE(waitFor([&] { return state.candleCount() > 0 && klineChannels() == QStringList{"kline@eth_usdt,15m"}; }));
+    // Late candles of the old symbol are dropped.
+    const int n = state.candleCount();
+    state.didReceiveKlineDatas({KLineEntityData{1, 2, 3, 0.5, 10, std::nullopt, 1}}, "15m", "btc_usdt");
+    EXPECT_EQ(state.candleCount(), n);
+
+    state.setActive(false);
+    ASSERT_TRUE(waitFor([&] { return klineChannels().isEmpty(); }));
+    // Hidden, a symbol change is only recorded; shown again it follows that symbol.
+    controller.changeMiniKChartSymbol("1", "btc_usdt");
+    QTest::qWait(50);
+    EXPECT_TRUE(klineChannels().isEmpty());
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return klineChannels() == QStringList{"kline@btc_usdt,15m"}; }));
+}
+
+TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNothing)
+{
+    MiniKlineWidgetState state;
+    state.setSymbol("btc_usdt");
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return state.candleCount() > 0; }));
+    const int fifteen = state.selectedIndex();
+    ASSERT_EQ(state.periods().at(fifteen), KlineInterval::minute15);
+    const qsizetype requests = sandbox().requests("/v1/spot/market/public/kline").size();
+    state.selectPeriod(fifteen);
+    state.selectPeriod(99);
+    QTest::qWait(50);
+    EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), requests);
+
+    const int hour = int(state.periods().indexOf(KlineInterval::hour1));
+    state.selectPeriod(hour);
+    EXPECT_TRUE(state.loading());
+    EXPECT_EQ(state.selectedIndex(), hour);
+    EXPECT_EQ(KlineDataPrefs::getSpotSelectedInterval(), KlineInterval::hour1);
+    ASSERT_TRUE(waitFor([&] { return !state.loading() && klineChannels() == QStringList{"kline@btc_usdt,1h"}; }));
+    // The time line asks for the one-minute candles.
+    state.selectPeriod(int(state.periods().indexOf(KlineInterval::minute1k)));
+    ASSERT_TRUE(waitFor([&] { return !state.loading() && state.candleCount() > 0; }));
+}
+
+TEST_F(MiniKlineFollow, ASignedInUserSeesTheFillsOfTheChartSymbolAsMarks)
+{
+    signIn();
+    // The app's day is the sandbox's, so its fills fall in the last 30 days.
+    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs()));
+    SpotTradeRepository repo;
+    ASSERT_TRUE(await(repo.doOrder("btc_usdt", QString(), 1, std::nullopt, "0.002", std::nullopt, 0)).has_value());
+    ASSERT_TRUE(await(repo.doOrder("eth_usdt", QString(), 1, std::nullopt, "0.05", std::nullopt, 0)).has_value());
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    state.attach(&chart);
+    state.setSymbol("btc_usdt");
+    QTest::qWait(50);
+    EXPECT_TRUE(sandbox().requests("/v1/spot/order/trade").isEmpty()); // hidden: nothing asked
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return state.fillMarkCount() > 0; }));
+    for (const auto& m : *state.historyOrders())
+        EXPECT_EQ(m.direction, OrderDirection::buy);
+    const QUrlQuery query = sandbox().requests("/v1/spot/order/trade").last().query;
+    EXPECT_EQ(query.queryItemValue("symbol"), "btc_usdt");
+    EXPECT_EQ(query.queryItemValue("bizType"), "SPOT");
+    state.setActive(false);
+}
+
+TEST_F(MiniKlineFollow, ATapOnTheChartHandsThePriceAtThePointAtTheSymbolPrecision)
+{
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    chart.setSize(QSizeF(375, 200));
+    chart.setMainChartHeight(200);
+    state.attach(&chart);
+    state.setSymbol("btc_usdt");
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return state.candleCount() > 0; }));
+    chart.renderToImage(QSize(375, 200));
+    QSignalSpy taps(&state, &MiniKlineWidgetState::priceTapped);
+    chart.onTapUp(QPointF(180, 100));
+    ASSERT_EQ(taps.size(), 1);
+    const QString price = taps.at(0).at(0).toString();
+    const auto config = SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt");
+    ASSERT_TRUE(config && config->pricePrecision);
+    EXPECT_EQ(price.section('.', 1).size(), *config->pricePrecision) << price.toStdString();
+    EXPECT_FALSE(price.contains(','));
+    double lo = 1e18, hi = 0;
+    for (const auto& k : state.candles()) {
+        lo = std::min(lo, k.low);
+        hi = std::max(hi, k.high);
+    }
+    EXPECT_GT(price.toDouble(), lo * 0.9);
+    EXPECT_LT(price.toDouble(), hi * 1.1);
+    state.setActive(false);
+}
+
+} // namespace

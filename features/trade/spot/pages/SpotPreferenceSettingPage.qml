@@ -1,0 +1,225 @@
+import QtQuick
+import App
+
+// The spot trading preferences: the switches of the order confirmations, chart and depth taps,
+// continuous orders and the trade pages' price chart; and the side of the order panel.
+Rectangle {
+    id: root
+    objectName: "spotPreferenceSettingPage"
+    property SpotPreferenceSettingPageState pageState: SpotPreferenceSettingPageState {}
+    property int currentTab: 0
+    color: AppTheme.colors.bgCommonPrimary
+
+    AppNavBar {
+        id: bar
+        objectName: "spotPreferenceNavBar"
+        width: parent.width
+        title: Lt.text("futures_preferences")
+    }
+
+    Row {
+        id: tabs
+        objectName: "spotPreferenceTabs"
+        anchors.top: bar.bottom
+        x: 16
+        height: 40
+        spacing: 24
+        Repeater {
+            model: root.pageState.tabTitles
+            delegate: Item {
+                id: tab
+                required property int index
+                required property string modelData
+                readonly property bool selected: root.currentTab === index
+                objectName: "spotPreferenceTab_" + index
+                width: tabText.implicitWidth
+                height: tabs.height
+                Text {
+                    id: tabText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tab.modelData
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: tab.selected ? Font.Medium : Font.Normal
+                    color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                }
+                Rectangle {
+                    visible: tab.selected
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 16; height: 2; radius: 1
+                    color: AppTheme.colors.textPrimary
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.currentTab = tab.index }
+            }
+        }
+    }
+    Rectangle { anchors.top: tabs.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+
+    // Tab "Preferences".
+    Flickable {
+        objectName: "spotPreferenceToggles"
+        visible: root.currentTab === 0
+        anchors.top: tabs.bottom
+        anchors.topMargin: 1
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: toggles.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: toggles
+            width: parent.width
+
+            Column {
+                x: 16
+                width: parent.width - 32
+                topPadding: 16
+                spacing: 4
+                Text {
+                    text: Lt.text("order_confirmation")
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                    color: AppTheme.colors.textPrimary
+                }
+                Text {
+                    width: parent.width
+                    text: Lt.text("order_confirmation_tips")
+                    wrapMode: Text.WordWrap
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textTertiary
+                }
+            }
+
+            Repeater {
+                model: [
+                    { key: "limitOrder", label: "limit_order", info: "" },
+                    { key: "marketOrder", label: "market_order", info: "" },
+                    { key: "clickChart", label: "click_k_input_price", info: "clickChart" },
+                    { key: "clickDepth", label: "click_depth_bring_number", info: "" },
+                    { key: "continuous", label: "continuously_placing_orders", info: "continuous" },
+                    { key: "showChart", label: "trade_page_show_kchart", info: "showChart" }
+                ]
+                delegate: Item {
+                    id: row
+                    required property var modelData
+                    objectName: "spotPreferenceRow_" + modelData.key
+                    width: toggles.width
+                    height: Math.max(label.implicitHeight, 24) + 32
+                    readonly property bool value: {
+                        const s = root.pageState
+                        switch (modelData.key) {
+                        case "limitOrder": return s.limitOrderPopup
+                        case "marketOrder": return s.marketOrderPopup
+                        case "clickChart": return s.clickInputPrice
+                        case "clickDepth": return s.depthBringAmount
+                        case "continuous": return s.continuousOrders
+                        default: return s.showKChart
+                        }
+                    }
+                    function set(v) {
+                        const s = root.pageState
+                        switch (modelData.key) {
+                        case "limitOrder": s.limitOrderPopup = v; break
+                        case "marketOrder": s.marketOrderPopup = v; break
+                        case "clickChart": s.clickInputPrice = v; break
+                        case "clickDepth": s.depthBringAmount = v; break
+                        case "continuous": s.continuousOrders = v; break
+                        default: s.showKChart = v
+                        }
+                    }
+                    Text {
+                        id: label
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, root.width - ScreenUtil.w(114))
+                        text: Lt.text(row.modelData.label)
+                        wrapMode: Text.WordWrap
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    ThemedImage {
+                        objectName: "spotPreferenceInfo_" + row.modelData.key
+                        visible: row.modelData.info.length > 0
+                        anchors.left: label.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14; height: 14
+                        source: "assets/image/svg/icon_trade_info.svg"
+                        tint: AppTheme.colors.textTertiary
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.pageState.showInfo(row.modelData.info) }
+                    }
+                    AppSwitch {
+                        objectName: "spotPreferenceSwitch_" + row.modelData.key
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 42; height: 24; toggleSize: 18
+                        // The kit's near-black track would vanish on the dark page.
+                        activeColor: AppTheme.isDarkMode ? AppTheme.colors.themeNormal : "#151517"
+                        value: row.value
+                        onToggle: (v) => row.set(v)
+                    }
+                }
+            }
+        }
+    }
+
+    // Tab "Layout Options".
+    Item {
+        objectName: "spotPreferenceLayout"
+        visible: root.currentTab === 1
+        anchors.top: tabs.bottom
+        anchors.topMargin: 1
+        width: parent.width
+        height: 200
+
+        Text {
+            x: 16
+            y: 16
+            text: Lt.text("spot_order_layout")
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 52
+            spacing: 40
+            Repeater {
+                model: [
+                    { key: "left", left: true, label: "spot_layoutleft",
+                      on: "assets/ravu_images/trade/spot_preference_leftSelected.svg",
+                      off: "assets/ravu_images/trade/spot_preference_leftNoSelected.svg" },
+                    { key: "right", left: false, label: "spot_layoutright",
+                      on: "assets/ravu_images/trade/spot_preference_right_selected.svg",
+                      off: "assets/ravu_images/trade/spot_preference_right_noSelected.svg" }
+                ]
+                delegate: Column {
+                    id: choice
+                    required property var modelData
+                    readonly property bool chosen: root.pageState.layoutLeft === modelData.left
+                    spacing: 8
+                    ThemedImage {
+                        objectName: "spotPreferenceLayout_" + choice.modelData.key
+                        width: 100; height: 113
+                        source: AppThemeData.asset(choice.chosen ? choice.modelData.on : choice.modelData.off)
+                        MouseArea { anchors.fill: parent; onClicked: root.pageState.layoutLeft = choice.modelData.left }
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Lt.text(choice.modelData.label)
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: choice.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    }
+                }
+            }
+        }
+    }
+}

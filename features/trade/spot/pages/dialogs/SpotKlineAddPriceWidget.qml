@@ -1,0 +1,39 @@
+import QtQuick
+import App
+
+// Body of the sheet that explains the chart price input: what a tap on the chart does, then a picture
+// of the price going from the chart into the order form.
+Item {
+    id: root
+    objectName: "spotKlineAddPriceWidget"
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + ScreenUtil.w(24) + ScreenUtil.w(32)
+
+    Column {
+        id: column
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(24)
+        width: root.width - 2 * ScreenUtil.w(16)
+        spacing: ScreenUtil.w(16)
+
+        Text {
+            objectName: "spotKlineAddPriceText"
+            width: parent.width
+            text: Lt.text("spot_kline_infoDetail")
+            wrapMode: Text.WordWrap
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.Normal
+            lineHeight: 1.0
+            color: AppTheme.colors.textTertiary
+        }
+
+        ThemedImage {
+            objectName: "spotKlineAddPriceImage"
+            width: parent.width
+            height: ScreenUtil.w(272)
+            fit: "contain"
+            source: AppThemeData.asset("assets/ravu_images/trade/spot_preference_kchatIcon.svg")
+        }
+    }
+}

@@ -1,0 +1,107 @@
+#include "features/trade/spot/pages/spot_preference_setting_page.h"
+
+#include "app/init_service.h"
+#include "common/utils/preference_util.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
+#include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+} // namespace
+
+SpotPreferenceSettingPageState::SpotPreferenceSettingPageState(QObject* parent) : QObject(parent)
+{
+    // The stores answer at once here, so the page starts with what is stored.
+    _showKChart = PreferenceUtil::getShowKChartOnTradePage();
+    _clickPrice = SpotTradePrefs::getClickInputPrice();
+    _continuous = SpotTradePrefs::getContinuouslyPlacingOrders();
+    _depthAmount = SpotTradePrefs::getDepthBringAmount();
+    _limit = SpotTradePrefs::getLimitOrderPopup();
+    _market = SpotTradePrefs::getMarketOrderPopup();
+    _left = InitService::instance().spotOrderLayoutType() == OrderLayoutType::left;
+}
+
+QList<SpotPreferencePlate> SpotPreferenceSettingPageState::plates()
+{
+    return {{0, lt("futures_preferences")}, {1, lt("futures_layout")}};
+}
+
+QStringList SpotPreferenceSettingPageState::tabTitles() const
+{
+    QStringList out;
+    for (const auto& p : plates())
+        out << p.title;
+    return out;
+}
+
+void SpotPreferenceSettingPageState::setLimitOrderPopup(bool v)
+{
+    SpotTradePrefs::setLimitOrderPopup(v);
+    assign(_limit, v);
+}
+
+void SpotPreferenceSettingPageState::setMarketOrderPopup(bool v)
+{
+    SpotTradePrefs::setMarketOrderPopup(v);
+    assign(_market, v);
+}
+
+void SpotPreferenceSettingPageState::setClickInputPrice(bool v)
+{
+    SpotTradePrefs::setClickInputPrice(v);
+    assign(_clickPrice, v);
+}
+
+void SpotPreferenceSettingPageState::setDepthBringAmount(bool v)
+{
+    SpotTradePrefs::setDepthBringAmount(v);
+    assign(_depthAmount, v);
+}
+
+void SpotPreferenceSettingPageState::setContinuousOrders(bool v)
+{
+    SpotTradePrefs::setContinuouslyPlacingOrders(v);
+    assign(_continuous, v);
+}
+
+void SpotPreferenceSettingPageState::setShowKChart(bool v)
+{
+    assign(_showKChart, v);
+    TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(v);
+}
+
+void SpotPreferenceSettingPageState::setLayoutLeft(bool left)
+{
+    assign(_left, left);
+    // Through the app's holder of the layout, which tells the trade page at once and stores it.
+    InitService::instance().setSpotOrderLayoutType(left ? OrderLayoutType::left : OrderLayoutType::right);
+}
+
+void SpotPreferenceSettingPageState::showInfo(const QString& row)
+{
+    if (row == QLatin1String("clickChart"))
+        showSpotKlineAddPriceDialog();
+    else if (row == QLatin1String("continuous"))
+        KlineSettingsActions::showKlineTipDialog(lt("continuously_placing_orders_tips"), lt("continuously_placing_orders"));
+    else if (row == QLatin1String("showChart"))
+        KlineSettingsActions::showKlineTipDialog(lt("trade_page_show_kchart_tips"), lt("trade_page_show_kchart"));
+}
+
+void SpotPreferenceSettingPageState::open()
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotPreferenceSettingPage.qml"));
+    [](RoutePage p) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().to(p, QStringLiteral("SpotPreferenceSettingPage"));
+        } catch (const std::exception&) {
+        }
+    }(page);
+}

@@ -1,0 +1,216 @@
+// The trade page's mini price chart: shown only with the header switch and the chart preference on,
+// fed with the traded symbol's prices, book and open orders, and a chart tap filling a limit price
+// when the preference allows it; the explanation sheet and the chart on the page in both themes.
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/utils/preference_util.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
+#include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "sandbox/src/sandbox_server.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+class SpotMiniChart : public TradeSocketTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        KlineSettingsLocalRepository::resetForTest();
+        PreferenceUtil::setShowKChartOnTradePage(true);
+        SpotTradePrefs::setClickInputPrice(true);
+        SpotMarketConfigRepository::resetForTest();
+        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    }
+    void TearDown() override
+    {
+        SpotMarketConfigRepository::resetForTest();
+        KlineSettingsLocalRepository::resetForTest();
+        TradeSocketTest::TearDown();
+    }
+};
+
+TEST_F(SpotMiniChart, ShownOnlyWithTheSwitchAndTheSharedChartPreferenceOn)
+{
+    SpotTradePageState page;
+    QSignalSpy changes(&page, &SpotTradePageState::chartChanged);
+    EXPECT_FALSE(page.showMiniChart()); // the switch starts off, whatever the preference
+    page.setChartSwitchOn(true);
+    EXPECT_TRUE(page.showMiniChart());
+    // The preferences' switch goes through the shared controller and reaches the page at once.
+    TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(false);
+    EXPECT_FALSE(PreferenceUtil::getShowKChartOnTradePage());
+    EXPECT_FALSE(page.showChartSwitch());
+    EXPECT_FALSE(page.showMiniChart());
+    EXPECT_GE(changes.size(), 2);
+    TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(true);
+    EXPECT_TRUE(page.showMiniChart());
+    page.setChartSwitchOn(false);
+    EXPECT_FALSE(page.showMiniChart());
+}
+
+TEST_F(SpotMiniChart, AChartTapFillsTheLimitPriceOnlyWhileThePreferenceIsOn)
+{
+    SpotTradePageState page;
+    page.form()->editPrice("100");
+    page.onChartPriceTap("65123.45");
+    EXPECT_EQ(page.form()->priceText(), "65123.45");
+
+    page.form()->selectOrderType(1); // market: the tap changes nothing
+    const QString marketPrice = page.form()->priceText();
+    page.onChartPriceTap("1.5");
+    EXPECT_EQ(page.form()->priceText(), marketPrice);
+
+    page.form()->selectOrderType(0);
+    page.form()->editPrice("100");
+    SpotTradePrefs::setClickInputPrice(false);
+    page.onChartPriceTap("2.5");
+    EXPECT_EQ(page.form()->priceText(), "100");
+}
+
+TEST_F(SpotMiniChart, TheChartGetsTheSymbolPricesBookAndOpenOrdersOfTheTradedPair)
+{
+    signIn();
+    SpotTradePageState page;
+    MiniKlineMarketController* chart = page.miniKline();
+    page.start("eth_usdt");
+    EXPECT_EQ(chart->symbol(), "eth_usdt");
+    EXPECT_EQ(chart->marketType(), "1");
+    ASSERT_TRUE(waitFor([&] { return chart->newPrice().has_value() && chart->firstAsk() && chart->firstBid(); }));
+    EXPECT_GT(*chart->firstAsk(), *chart->firstBid());
+    ASSERT_TRUE(waitFor([&] { return chart->spotOpenOrders().has_value(); }));
+
+    // A ticker of another pair does not move this chart.
+    const double before = *chart->newPrice();
+    TickerModel other;
+    other.symbol = "btc_usdt";
+    other.lastPrice = QString("1");
+    page.didReceiveTickerData(other);
+    EXPECT_EQ(*chart->newPrice(), before);
+
+    // A pushed open order reaches the chart's order lines.
+    SpotOrderInfo o;
+    o.orderId = QString("m-1");
+    o.symbol = QString("eth_usdt");
+    o.side = QString("BUY");
+    o.state = QString("NEW");
+    o.price = QString("1000");
+    o.origQty = QString("2");
+    page.didReceiveOrderChange(o);
+    ASSERT_TRUE(chart->spotOpenOrders().has_value());
+    EXPECT_EQ(chart->spotOpenOrders()->size(), page.openOrderList().size());
+    page.stop();
+}
+
+class SpotMiniChartScreens : public SpotMiniChart, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        SpotMiniChart::SetUp();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        _page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        _page.reset();
+        SpotMiniChart::TearDown();
+    }
+    PageHarness& page() { return *_page; }
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+
+private:
+    std::unique_ptr<PageHarness> _page;
+};
+
+TEST_P(SpotMiniChartScreens, TheSwitchShowsTheChartAndATapOnItFillsThePrice)
+{
+    // Best prices and order lines drawn, as a user who turned them on in the chart settings sees them.
+    klineParamsProvider()->updateDepthPrice(true);
+    klineParamsProvider()->updateCurrentEntrust(true);
+    SpotTradePageState state;
+    QObject* root = page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                                {{"pageState", QVariant::fromValue(&state)}, {"autoStart", false}});
+    ASSERT_TRUE(root);
+    state.start("btc_usdt");
+    ASSERT_TRUE(waitFor([&] { return state.form()->lastPrice().has_value(); }));
+    QQuickItem* mini = page().item("spotMiniKline");
+    EXPECT_FALSE(mini->isVisible());
+    page().tap("chartSwitch");
+    page().settle();
+    EXPECT_TRUE(mini->isVisible());
+    auto* chartState = mini->property("state").value<MiniKlineWidgetState*>();
+    ASSERT_TRUE(chartState);
+    ASSERT_TRUE(waitFor([&] { return chartState->candleCount() > 0 && !chartState->loading(); }));
+    SpotOrderInfo o;
+    o.orderId = QString("shot-1");
+    o.symbol = QString("btc_usdt");
+    o.side = QString("BUY");
+    o.state = QString("NEW");
+    o.price = QString::number(chartState->candles().back().close * 0.998, 'f', 2);
+    o.origQty = QString("0.01");
+    state.miniKline()->updateSpotOpenOrders(QList<SpotOrderInfo>{o});
+    page().settle();
+    page().screenshot(shot("spot_trade_mini_chart"));
+
+    // A tap in the candle area writes the price there into the limit order's price.
+    state.form()->editPrice("1");
+    QQuickItem* chart = page().item("miniKlineChart");
+    const QPointF at = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2));
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, at.toPoint());
+    ASSERT_TRUE(waitFor([&] { return state.form()->priceText() != "1"; }));
+    EXPECT_GT(state.form()->priceText().toDouble(), 0);
+    state.stop();
+}
+
+TEST_P(SpotMiniChartScreens, TheExplanationSheetOpensWithItsIllustration)
+{
+    QObject* root = page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SpotKlineAddPriceWidget.qml"),
+                                {}, PageLoadOptions{QSize(375, 420), false});
+    ASSERT_TRUE(root);
+    page().settle();
+    EXPECT_TRUE(page().text("spotKlineAddPriceText").startsWith("Once enabled"));
+    EXPECT_EQ(page().item("spotKlineAddPriceImage")->property("status").toInt(), 1); // Image.Ready
+    page().screenshot(shot("spot_kline_addprice"));
+}
+
+TEST_P(SpotMiniChartScreens, TheOpenerShowsTheSheetWithItsTitle)
+{
+    Router& router = Router::instance();
+    router.reset();
+    router.setRoutes({GetPage("/", QUrl("qrc:/App/app/router/ComingSoonPage.qml"), RouteTransition::None)});
+    router.toNamed("/");
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    showSpotKlineAddPriceDialog();
+    ASSERT_TRUE(page().waitFor([&] {
+        auto* body = page().exists("spotKlineAddPriceImage") ? page().item("spotKlineAddPriceImage") : nullptr;
+        return body && body->isVisible() && body->property("status").toInt() == 1;
+    }));
+    QTest::qWait(400); // the sheet's slide
+    page().screenshot(shot("spot_kline_addprice_sheet"));
+    router.back();
+    page().settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, SpotMiniChartScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) {
+                             return pageThemeName(info.param).toStdString();
+                         });
+
+} // namespace
