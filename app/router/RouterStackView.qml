@@ -1,15 +1,17 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import App
 
 // Shows the navigator's stack: pages in a StackView, dialogs and bottom sheets in a layer above.
 // It only follows Router; navigate through Router (or a controller), never through the StackView.
+// The StackView comes from the templates: every transition is set here, so a style would add
+// nothing but its plug-ins' load before the first frame.
 Item {
     id: root
     objectName: "routerStackView"
 
     property int duration: 250
-    readonly property StackView stackView: stack
+    readonly property T.StackView stackView: stack
     readonly property int depth: stack.depth
 
     function sync() {
@@ -32,24 +34,24 @@ Item {
         const now = step.immediate === true
         switch (step.op) {
         case "push":
-            stack.push(step.items, now ? StackView.Immediate : StackView.PushTransition)
+            stack.push(step.items, now ? T.StackView.Immediate : T.StackView.PushTransition)
             break
         case "pop":
-            stack.pop(step.target, now ? StackView.Immediate : StackView.PopTransition)
+            stack.pop(step.target, now ? T.StackView.Immediate : T.StackView.PopTransition)
             break
         case "replace":
             if (step.target)
-                stack.replace(step.target, step.items, now ? StackView.Immediate : StackView.ReplaceTransition)
+                stack.replace(step.target, step.items, now ? T.StackView.Immediate : T.StackView.ReplaceTransition)
             else
-                stack.replace(step.items, now ? StackView.Immediate : StackView.ReplaceTransition)
+                stack.replace(step.items, now ? T.StackView.Immediate : T.StackView.ReplaceTransition)
             break
         case "rebuild":
-            stack.clear(StackView.Immediate)
+            stack.clear(T.StackView.Immediate)
             if (step.items.length > 0)
-                stack.push(step.items, StackView.Immediate)
+                stack.push(step.items, T.StackView.Immediate)
             break
         case "clear":
-            stack.clear(StackView.Immediate)
+            stack.clear(T.StackView.Immediate)
             break
         }
     }
@@ -60,7 +62,7 @@ Item {
         property bool again: false
     }
 
-    StackView {
+    T.StackView {
         id: stack
         objectName: "routerStack"
         anchors.fill: parent
