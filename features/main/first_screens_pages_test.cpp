@@ -165,7 +165,7 @@ TEST_P(FirstScreenPages, SilentVideoShowsItsStillUntilPlaying)
     player.initialize();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/SilentVideo.qml"),
                             {{"player", QVariant::fromValue<QObject*>(&player)},
-                             {"still", "qrc:/assets/guide_page_movie_0.jpg"}}));
+                             {"still", "qrc:/assets/guide_page_movie_0.png"}}));
     page().settle();
     page().screenshot(shotName(QStringLiteral("silent_video")));
 }
