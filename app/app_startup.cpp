@@ -11,6 +11,7 @@
 #include "features/account/account_setup.h"
 #include "features/account/security_setup.h"
 #include "common/log/log_service.h"
+#include "common/log/redact.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
@@ -193,6 +194,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     co_await recoverDefaultImageCacheDatabaseIfCorrupted();
 
     DeviceUtils::installLogHooks();
+    prepareRedaction(); // milliseconds of pattern compilation, off the UI thread
     co_await LogService::instance().init();
     note(QStringLiteral("log service ready"));
 

@@ -1,7 +1,8 @@
 // The Runner's start to its first frame, and its peak memory, beside the smallest Qt Quick window
-// started the same way (offscreen, software rendering). Each iteration starts a fresh process and
-// stops the clock when it reports its first frame; the peak resident set comes from the kernel once
-// the process has ended. The last entry gives the Runner's ratios to the reference.
+// started the same way (offscreen, software rendering). Each run starts a fresh process and stops
+// the clock when it reports its first frame; the peak resident set comes from the kernel once the
+// process has ended. The two programs run in turns (reference, Runner, reference, …), so a busy
+// machine slows both alike; the figures are medians. The last entry gives the Runner's ratios.
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
@@ -105,33 +106,53 @@ struct Totals
     }
 };
 
+constexpr int kRuns = 9;
+
 Totals g_reference;
 Totals g_runner;
+bool g_failed = false;
 
-void measure(benchmark::State& state, const char* program, const std::vector<std::string>& args, Totals& totals)
+// All runs, once, in turns; each program keeps one home across its runs.
+void measureInTurns()
 {
-    QTemporaryDir home;
-    for (auto _ : state) {
-        const Run run = runOnce(program, args, home.path());
-        if (!run.ok) {
-            state.SkipWithError("the program did not report a first frame");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        totals.seconds.push_back(run.seconds);
-        totals.peakKb.push_back(run.peakKb);
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QTemporaryDir referenceHome;
+    QTemporaryDir runnerHome;
+    for (int i = 0; i < kRuns && !g_failed; ++i) {
+        const Run reference = runOnce(RAVU_MINIMAL_WINDOW_PATH, {}, referenceHome.path());
+        const Run runner = runOnce(RAVU_RUNNER_PATH, {"--first-frame-exit"}, runnerHome.path());
+        g_failed = !reference.ok || !runner.ok;
+        g_reference.seconds.push_back(reference.seconds);
+        g_reference.peakKb.push_back(reference.peakKb);
+        g_runner.seconds.push_back(runner.seconds);
+        g_runner.peakKb.push_back(runner.peakKb);
     }
+}
+
+void report(benchmark::State& state, const Totals& totals)
+{
+    measureInTurns();
+    if (g_failed) {
+        state.SkipWithError("a program did not report a first frame");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        state.SetIterationTime(totals.seconds[i++ % totals.seconds.size()]);
     state.counters["peak_rss_kb"] = totals.medianKb();
 }
 
 void BM_MinimalQuickWindowFirstFrame(benchmark::State& state)
 {
-    measure(state, RAVU_MINIMAL_WINDOW_PATH, {}, g_reference);
+    report(state, g_reference);
 }
 
 void BM_RunnerFirstFrame(benchmark::State& state)
 {
-    measure(state, RAVU_RUNNER_PATH, {"--first-frame-exit"}, g_runner);
+    report(state, g_runner);
 }
 
 void BM_RunnerToReferenceRatio(benchmark::State& state)
@@ -152,6 +173,6 @@ void BM_RunnerToReferenceRatio(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MinimalQuickWindowFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunnerFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalQuickWindowFirstFrame)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerFirstFrame)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunnerToReferenceRatio)->Iterations(1);

@@ -36,10 +36,12 @@ qt_add_qml_module(App
   RESOURCES ${APP_RESOURCES}
 )
 target_link_libraries(App PUBLIC platform ravu_deps)
-# The optimised tree binds App's calls to its own functions when linking: far fewer symbol look-ups
-# when the Runner starts.
+# The optimised tree binds App's references to its own code and data when linking, and keeps the
+# compiled QML's symbols out of the dynamic table: far fewer symbol look-ups when the Runner starts.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  target_link_options(App PRIVATE "LINKER:-Bsymbolic-functions" "LINKER:-z,pack-relative-relocs")
+  target_link_options(App PRIVATE "LINKER:-Bsymbolic" "LINKER:-z,pack-relative-relocs"
+    "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/app_symbols.map")
+  set_property(TARGET App APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/app_symbols.map)
 endif()
 
 # Qt 6.4's type registration includes QML-exposed headers by file name alone: every folder that declares

@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -35,7 +36,9 @@ void prepareProcess()
 }
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+// The host proper; main() only decides how the process ends.
+int run(int argc, char** argv)
 {
     // The monitoring agent runs before the application object and its delegate exist.
     startPerformanceAgent(PerformanceAgent::instance());
@@ -94,4 +97,17 @@ int main(int argc, char** argv)
     const int code = app.exec();
     // A normal run's exit status is 0; a smoke run reports what it saw.
     return options->smoke || options->firstFrameExit ? code : 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int status = run(argc, argv);
+    // The engine and the application object are gone, and with them everything the app writes on
+    // the way out. What is left are the static destructors of the libraries: they only free memory
+    // the system takes back at once, yet they sit all over App's code, so running them would first
+    // page much of it back in (a few MB, the run's peak). Buffered output is flushed; the rest is
+    // left to the system.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

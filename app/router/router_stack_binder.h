@@ -1,7 +1,7 @@
 #pragma once
 // The C++ half of RouterStackView.qml: it keeps the view's pages in step with the navigator.
 // plan() compares the pages the view shows with the router's stack and returns the one
-// StackView operation that brings them in line; it creates the page items it hands over
+// stack operation that brings them in line; it creates the page items it hands over
 // (inside the route's scope of the service locator, so controllers a page registers end with
 // its route) and shows dialog and bottom-sheet routes in the dialog layer itself. collect()
 // deletes the pages the view let go and tells the router, which then ends their scopes.
@@ -37,7 +37,7 @@ public:
     /// items: [Item], target: Item (pop: the new top; replace: the lowest item replaced),
     /// fade: bool, immediate: bool}.
     Q_INVOKABLE QVariantMap plan();
-    /// Deletes the pages the view let go; call when the StackView is not busy.
+    /// Deletes the pages the view let go; call when the page stack is not busy.
     Q_INVOKABLE void collect();
     /// The page or dialog item of a route (tests).
     Q_INVOKABLE QQuickItem* itemFor(qint64 routeKey) const;
@@ -58,7 +58,7 @@ private:
     QPointer<QQuickItem> _dialogLayer;
     QPointer<QQmlComponent> _overlayFrame;
     bool _attached = false;
-    std::vector<quint64> _shown;                   // page routes in the StackView, bottom first
+    std::vector<quint64> _shown;                   // page routes in the page stack, bottom first
     QHash<quint64, QPointer<QQuickItem>> _pages;   // their items
     QHash<quint64, int> _transitions;              // their transitions, for popping them
     QHash<quint64, QPointer<QQuickItem>> _overlays; // dialog and sheet frames

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,38 @@ TEST_F(RouterViewTest, FollowsPushPopReplaceAndRemovalFromBelow)
     EXPECT_EQ(depth(), 1);
     EXPECT_EQ(current()->objectName(), "page_b");
     EXPECT_EQ(router().depth(), 1);
+}
+
+// The stack's own transitions: the page pushed slides in from the right over the one below, which
+// is hidden once it is covered; a page popped slides out to the right and the one below returns.
+TEST_F(RouterViewTest, PushAndPopSlideAndOnlyTheTopPageStaysShown)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    QPointer<QQuickItem> home = current();
+    auto* stack = page.find<QQuickItem>("routerStack");
+
+    router().toNamed("/a");
+    QQuickItem* pageA = current();
+    EXPECT_TRUE(stack->property("busy").toBool());
+    EXPECT_GT(pageA->x(), 0) << "it starts at the right edge";
+    EXPECT_TRUE(home->isVisible()) << "the page below shows while the new one slides over it";
+    EXPECT_EQ(pageA->parentItem(), stack);
+    EXPECT_EQ(pageA->width(), stack->width());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(pageA->x(), 0);
+    EXPECT_TRUE(pageA->isVisible());
+    EXPECT_FALSE(home->isVisible()) << "a covered page is hidden";
+
+    QPointer<QQuickItem> leaving = pageA;
+    router().back();
+    EXPECT_EQ(current(), home.data());
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_TRUE(leaving->isVisible()) << "the popped page slides out on top";
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(home->x(), 0);
+    EXPECT_EQ(home->opacity(), 1);
+    EXPECT_TRUE(page.waitFor([&] { return leaving.isNull(); }));
 }
 
 TEST_F(RouterViewTest, ControllersAPageRegistersEndAfterThePageIsGone)

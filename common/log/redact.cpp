@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThreadPool>
 
 namespace {
 
@@ -204,4 +205,14 @@ bool isSecretAnswerPath(const QString& path)
             return true;
     }
     return false;
+}
+
+void prepareRedaction()
+{
+    // Both patterns are function statics: a line logged meanwhile waits for the worker instead of
+    // compiling them a second time.
+    QThreadPool::globalInstance()->start([] {
+        anyName();
+        rules();
+    });
 }

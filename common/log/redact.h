@@ -37,3 +37,7 @@ QString redactHeaderValue(const QString& name, const QString& value);
 /// True for requests whose whole answer is a secret (the authenticator seed, the QR sign-in's
 /// private key): their answers are never logged, whatever their field names.
 bool isSecretAnswerPath(const QString& path);
+
+/// Compiles the patterns on a worker thread, so the first line that needs them does not wait for
+/// the compilation on the UI thread. Safe to call more than once.
+void prepareRedaction();

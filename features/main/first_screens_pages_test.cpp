@@ -62,6 +62,8 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
     EXPECT_EQ(page().find<QQuickItem>(QStringLiteral("onboardingTitle0"))->property("text").toString(),
               QStringLiteral("AI-Driven Intelligent Quantitative Investment"));
     page().screenshot(shotName(QStringLiteral("splash_onboarding")));
+    // Drawn, yet only the page in view is built: the next one comes as it slides in.
+    EXPECT_FALSE(page().exists(QStringLiteral("onboardingPage1")));
 
     // The active dot moves on a page at a time; the last page hides the dots.
     for (int i = 0; i < 4; ++i) {
@@ -69,6 +71,7 @@ TEST_P(FirstScreenPages, SplashOnAFirstRunShowsTheOnboardingPages)
         page().settle();
         ASSERT_TRUE(page().waitFor([&] { return SplashController::find()->currentPage() == i + 1; }, 1000))
             << "tap " << i << " page " << SplashController::find()->currentPage();
+        EXPECT_TRUE(page().item(QStringLiteral("onboardingTitle") + QString::number(i + 1))->isVisible());
     }
     EXPECT_EQ(SplashController::find()->currentPage(), 4);
     EXPECT_FALSE(page().item(QStringLiteral("onboardingDots"))->isVisible());
@@ -162,7 +165,7 @@ TEST_P(FirstScreenPages, SilentVideoShowsItsStillUntilPlaying)
     player.initialize();
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/main/splash/SilentVideo.qml"),
                             {{"player", QVariant::fromValue<QObject*>(&player)},
-                             {"still", "qrc:/assets/guide_page_movie_0.jpg"}}));
+                             {"still", "qrc:/assets/guide_page_movie_0.png"}}));
     page().settle();
     page().screenshot(shotName(QStringLiteral("silent_video")));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The app's named-route navigator: a headless model of the route stack that unit tests drive
-// and that a QML StackView follows (app/router/RouterStackView.qml).
+// and that a QML page stack follows (app/router/RouterStackView.qml).
 //
 // A route is opened by name ("/login", "/webView?x=1"): the name's query joins the route
 // parameters (explicit parameters win), the route's middlewares may redirect it, its binding

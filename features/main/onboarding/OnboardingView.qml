@@ -70,6 +70,9 @@ Rectangle {
         // Only the page in view is built; the next one is made as it slides in, not before the
         // first frame.
         cacheBuffer: 0
+        // A page that starts exactly at the view's end counts as shown to the view: one pixel less
+        // keeps the second page from being built (and its still decoded) before the first frame.
+        displayMarginEnd: -1
         clip: true
         model: root.pages.length
         onContentXChanged: if (root.host && width > 0) root.host.onPagePosition(contentX / width)

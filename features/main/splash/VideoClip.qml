@@ -11,7 +11,7 @@ Item {
     /// Crop to fill instead of fitting inside.
     property bool cover: false
     readonly property string still: root.player
-                                    ? String(root.player.source).replace(/\.mp4$/, ".jpg")
+                                    ? String(root.player.source).replace(/\.mp4$/, ".png")
                                     : ""
 
     Loader {

@@ -1,5 +1,6 @@
 #include "features/main/splash/clip_stills.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QQmlEngine>
 
@@ -7,8 +8,12 @@ ClipStillProvider::ClipStillProvider() : QQuickImageProvider(QQuickImageProvider
 
 QImage ClipStillProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    // Only bundled pictures: the id is a path under qrc:/, never a way out of it.
-    QImageReader reader(QStringLiteral(":/") + id);
+    // Only bundled pictures: the id is a path under qrc:/, never a way out of it. The format comes
+    // from the name, never from probing: probing a format no plug-in names (PNG) loads every
+    // image plug-in to ask each one.
+    const QString path = QStringLiteral(":/") + id;
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     if (requestedSize.width() > 0 && requestedSize.height() > 0)
         reader.setScaledSize(requestedSize);
     const QImage image = reader.read();

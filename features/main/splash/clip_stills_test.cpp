@@ -13,8 +13,8 @@ TEST(ClipStills, BundledPicturesGoThroughTheProviderOthersStayAsGiven)
     // A second engine-wide singleton does not replace the provider.
     std::unique_ptr<ClipStills> again(ClipStills::create(&engine, nullptr));
 
-    EXPECT_EQ(stills->url(QStringLiteral("qrc:/assets/guide_page_movie_0.jpg")),
-              QStringLiteral("image://clip-still/assets/guide_page_movie_0.jpg"));
+    EXPECT_EQ(stills->url(QStringLiteral("qrc:/assets/guide_page_movie_0.png")),
+              QStringLiteral("image://clip-still/assets/guide_page_movie_0.png"));
     EXPECT_EQ(stills->url(QStringLiteral("file:///tmp/a.jpg")), QStringLiteral("file:///tmp/a.jpg"));
     EXPECT_EQ(stills->url(QString()), QString());
 }
@@ -23,15 +23,15 @@ TEST(ClipStills, ProviderReadsTheStillAtItsOwnOrTheRequestedSize)
 {
     ClipStillProvider provider;
     QSize size;
-    const QImage still = provider.requestImage(QStringLiteral("assets/guide_page_movie_0.jpg"), &size, QSize());
+    const QImage still = provider.requestImage(QStringLiteral("assets/guide_page_movie_0.png"), &size, QSize());
     ASSERT_FALSE(still.isNull());
     EXPECT_EQ(size, still.size());
 
-    const QImage half = provider.requestImage(QStringLiteral("assets/guide_page_movie_0.jpg"), &size,
+    const QImage half = provider.requestImage(QStringLiteral("assets/guide_page_movie_0.png"), &size,
                                               still.size() / 2);
     EXPECT_EQ(half.size(), still.size() / 2);
     EXPECT_EQ(size, half.size());
 
-    EXPECT_TRUE(provider.requestImage(QStringLiteral("assets/missing.jpg"), &size, QSize()).isNull());
+    EXPECT_TRUE(provider.requestImage(QStringLiteral("assets/missing.png"), &size, QSize()).isNull());
     EXPECT_TRUE(size.isEmpty());
 }
