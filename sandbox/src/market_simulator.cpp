@@ -148,8 +148,10 @@ nlohmann::ordered_json MarketSimulator::spotTicker(const Instrument& i, qint64 t
     j["c"] = formatScaled(i.price, i.priceScale).toStdString();
     j["h"] = formatScaled(i.high, i.priceScale).toStdString();
     j["l"] = formatScaled(i.low, i.priceScale).toStdString();
-    j["q"] = formatScaled(i.quoteVolume / pow10(i.qtyScale), i.priceScale).toStdString();
-    j["v"] = formatScaled(i.baseVolume, i.qtyScale).toStdString();
+    // "q" is the traded quantity in the base coin, "v" the traded value in the quote coin (what the
+    // lists show and sort as volume).
+    j["q"] = formatScaled(i.baseVolume, i.qtyScale).toStdString();
+    j["v"] = formatScaled(i.quoteVolume / pow10(i.qtyScale), i.priceScale).toStdString();
     return j;
 }
 
