@@ -131,10 +131,12 @@ Rectangle {
                 marketType: root.pageState.marketTypeWire
                 symbol: root.pageState.symbol
                 withVolume: true
-                // Upright: the stored chart height; sideways: what the window leaves.
+                // What the window leaves under the header; upright never less than the stored chart height
+                // (the page scrolls then), so nothing is left blank below the chart.
+                readonly property real spareHeight: Math.max(ScreenUtil.w(80), scroller.height - root.headerHeight - 6 - ScreenUtil.w(32) - ScreenUtil.w(64) - 1)
                 mainChartHeight: root.landscape
-                                 ? Math.max(ScreenUtil.w(80), scroller.height - root.headerHeight - 6 - ScreenUtil.w(32) - ScreenUtil.w(64) - 1)
-                                 : (KlineSettingsStore.params ? KlineSettingsStore.params.chartHeight : 330)
+                                 ? spareHeight
+                                 : Math.max(spareHeight, KlineSettingsStore.params ? KlineSettingsStore.params.chartHeight : 330)
             }
         }
     }
