@@ -163,7 +163,7 @@ BasePage {
                     color: page.ctl && page.ctl.agreed ? AppTheme.colors.textPrimary : "transparent"
                     border.width: 1
                     border.color: AppTheme.colors.textPrimary
-                    StyledText { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; text: "\u2713"; color: AppTheme.colors.textOnBtn; pixelSize: 12 }
+                    TickMark { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; color: AppTheme.colors.textOnBtn; size: 12 }
                     MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.ctl.setAgreed(!page.ctl.agreed, account.text) }
                 }
                 StyledText { text: Lt.text("i_agree") + " "; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }

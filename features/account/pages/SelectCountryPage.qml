@@ -43,7 +43,7 @@ BasePage {
                 minimumPixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
-            StyledText { visible: item.isSelected; text: "\u2713"; color: AppTheme.colors.textPrimary }
+            TickMark { visible: item.isSelected; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; size: 15 }
         }
         StyledText {
             anchors.right: parent.right
