@@ -9,11 +9,14 @@ BasePage {
 
     property string title
     property string routeName
+    // A tab of the shell is a root: there is nothing to go back to.
+    property bool showBack: true
 
     appBar: Component {
         CommonAppBar {
             objectName: "comingSoonAppBar"
             title: page.title
+            showLeading: page.showBack
             backCallback: function() { Router.back() }
         }
     }

@@ -11,6 +11,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
 #include <QFile>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -43,6 +44,16 @@ TEST_P(AccountPagesTest, LoginForm)
     EXPECT_TRUE(page->item("loginEmailSuggestions")->isVisible());
     EXPECT_EQ(page->findAll("loginSuggestion").size(), 6);
     EXPECT_FALSE(page->item("loginCountryPicker")->isVisible());
+    for (const char* name : {"loginGoogle", "loginApple", "loginPasskey"}) {
+        int pictures = 0;
+        for (QQuickItem* child : page->item(name)->childItems()) {
+            if (child->inherits("ThemedImage")) {
+                ++pictures;
+                EXPECT_EQ(child->property("status").toInt(), 1) << name << ": its icon loads";
+            }
+        }
+        EXPECT_EQ(pictures, 1) << name;
+    }
     page->screenshot(shot("login_form"));
 
     page->setText("loginAccountTextInput", "");
@@ -78,6 +89,9 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
     page->screenshot(shot("login_verification"));
     page->tap("emailHelp");
     EXPECT_TRUE(page->item("dontReceiveDynamicCode")->isVisible());
+    QQuickItem* scrim = page->item("dontReceiveDialog");
+    EXPECT_EQ(scrim->mapToScene(QPointF(0, 0)), QPointF(0, 0)) << "the scrim covers the top bar too";
+    EXPECT_EQ(scrim->height(), scrim->window()->height());
     page->screenshot(shot("login_verification_help"));
 }
 
@@ -153,6 +167,8 @@ TEST_P(AccountPagesTest, Countries)
     ASSERT_TRUE(load("SelectCountryPage.qml", {{"showCountryCode", true}, {"currentCountryCode", "+65 "}}));
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryRow").size() >= 8; }));
     EXPECT_TRUE(page->item("countryIndexBar")->isVisible());
+    EXPECT_TRUE(page->waitFor([&] { return page->findAll("countryFlag").size() >= 8 && page->findAll("countryFlagPlaceholder").isEmpty(); }))
+        << "every row shows its flag from the server";
     page->screenshot(shot("select_country"));
     page.reset();
 

@@ -121,6 +121,7 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
         EXPECT_TRUE(found) << label;
     }
     EXPECT_EQ(page().text(QStringLiteral("comingSoonTitle")), QStringLiteral("Home"));
+    EXPECT_FALSE(page().exists(QStringLiteral("commonAppBarBack"))) << "a tab is a root: nothing to go back to";
     page().screenshot(shotName(QStringLiteral("tab_shell_home")));
     page().tap(QStringLiteral("bottomTab_market"));
     page().settle();

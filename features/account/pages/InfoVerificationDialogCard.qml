@@ -36,13 +36,11 @@ Rectangle {
                 height: 40
                 path: "assets/images/account/security_info.svg"
             }
-            StyledText {
+            TickMark {
                 anchors.centerIn: parent
                 visible: card.submitted
-                text: "\u2713"
-                weight: "bold"
-                pixelSize: ScreenUtil.sp(28)
                 color: card.submitted ? AppTheme.colors.bgCommonPrimary : AppTheme.colors.textPrimary
+                size: ScreenUtil.sp(28)
             }
         }
         StyledText {

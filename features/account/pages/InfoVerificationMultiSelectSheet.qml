@@ -85,7 +85,7 @@ Item {
                 radius: 10
                 visible: row.modelData.selected
                 color: AppTheme.colors.themeNormal
-                StyledText { anchors.centerIn: parent; text: "\u2713"; pixelSize: ScreenUtil.sp(12); weight: "bold"; color: AppTheme.colors.bgCommonPrimary }
+                TickMark { anchors.centerIn: parent; color: AppTheme.colors.bgCommonPrimary; size: ScreenUtil.sp(12) }
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             MouseArea { anchors.fill: parent; onClicked: state._toggle(row.modelData.code) }

@@ -24,7 +24,7 @@ BasePage {
             height: 72
             radius: 36
             color: AppTheme.colors.themeNormal
-            StyledText { anchors.centerIn: parent; text: "\u2713"; weight: "bold"; pixelSize: ScreenUtil.sp(32); color: AppTheme.colors.bgCommonPrimary }
+            TickMark { anchors.centerIn: parent; color: AppTheme.colors.bgCommonPrimary; size: ScreenUtil.sp(32) }
         }
         StyledText {
             width: parent.width

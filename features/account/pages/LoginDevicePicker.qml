@@ -33,16 +33,14 @@ Column {
                 pixelSize: ScreenUtil.sp(16)
                 color: AppTheme.colors.textPrimary
             }
-            StyledText {
+            TickMark {
                 objectName: "deviceCheck"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 visible: picker.selected === deviceRow.index
-                text: "\u2713"
-                pixelSize: ScreenUtil.sp(12)
-                weight: "bold"
                 color: AppTheme.colors.themeNormal
+                size: ScreenUtil.sp(12)
             }
             MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet(deviceRow.index) }
         }

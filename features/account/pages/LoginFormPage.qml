@@ -96,12 +96,21 @@ BasePage {
                     height: 48
                     radius: 8
                     color: AppTheme.colors.cardBg1
-                    StyledText {
-                        objectName: "loginCountryCode"
+                    Row {
                         anchors.centerIn: parent
-                        text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
-                        weight: "medium"
-                        color: AppTheme.colors.white78
+                        spacing: 6
+                        CountryFlag {
+                            size: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            url: page.ctl && page.ctl.selectedCountry.flag ? page.ctl.selectedCountry.flag : ""
+                        }
+                        StyledText {
+                            objectName: "loginCountryCode"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: page.ctl && page.ctl.selectedCountry.code ? "+" + page.ctl.selectedCountry.code + "  \u25BE" : "\u25BE"
+                            weight: "medium"
+                            color: AppTheme.colors.white78
+                        }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.handleSelectCountry() }
                 }
@@ -272,9 +281,9 @@ BasePage {
                 }
                 Repeater {
                     model: [
-                        { "name": "loginGoogle", "key": "continue_with_google", "mark": "G", "show": true },
-                        { "name": "loginApple", "key": "continue_with_apple", "mark": "A", "show": page.ctl ? page.ctl.showAppleButton : true },
-                        { "name": "loginPasskey", "key": "continue_with_passkey", "mark": "P", "show": true }
+                        { "name": "loginGoogle", "key": "continue_with_google", "icon": "assets/images/account/ic_google_login.svg", "show": true },
+                        { "name": "loginApple", "key": "continue_with_apple", "icon": "assets/images/account/ic_apple_login.svg", "show": page.ctl ? page.ctl.showAppleButton : true },
+                        { "name": "loginPasskey", "key": "continue_with_passkey", "icon": "assets/images/account/ic_passkey_login.svg", "show": true }
                     ]
                     delegate: Rectangle {
                         required property var modelData
@@ -286,14 +295,13 @@ BasePage {
                         color: "transparent"
                         border.width: 1
                         border.color: AppTheme.colors.textTertiary
-                        StyledText {
-                            width: 56
-                            height: parent.height
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            text: parent.modelData.mark
-                            weight: "bold"
-                            color: AppTheme.colors.textPrimary
+                        ThemedImage {
+                            x: (56 - width) / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            source: parent.modelData.icon
+                            tint: AppTheme.colors.textPrimary
                         }
                         StyledText {
                             anchors.centerIn: parent

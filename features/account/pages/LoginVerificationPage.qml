@@ -198,6 +198,8 @@ BasePage {
         id: helpDialog
         objectName: "dontReceiveDialog"
         visible: false
+        // Over the whole page, top bar included.
+        parent: page.scaffold
         anchors.fill: parent
         color: "#80000000"
         MouseArea { anchors.fill: parent }

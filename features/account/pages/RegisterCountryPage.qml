@@ -43,7 +43,7 @@ BasePage {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Rectangle { width: 18; height: 18; radius: 9; color: AppTheme.colors.bg3 }
+                CountryFlag { url: page.ctl && page.ctl.selectedCountry.flag ? page.ctl.selectedCountry.flag : "" }
                 StyledText {
                     objectName: "registerCountryName"
                     text: page.ctl && page.ctl.selectedCountry.name !== undefined ? page.ctl.selectedCountry.name : "--"

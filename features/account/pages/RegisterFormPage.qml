@@ -163,7 +163,7 @@ BasePage {
                     color: page.ctl && page.ctl.agreed ? AppTheme.colors.textPrimary : "transparent"
                     border.width: 1
                     border.color: AppTheme.colors.textPrimary
-                    StyledText { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; text: "\u2713"; color: AppTheme.colors.textOnBtn; pixelSize: 12 }
+                    TickMark { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; color: AppTheme.colors.textOnBtn; size: 12 }
                     MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.ctl.setAgreed(!page.ctl.agreed, account.text) }
                 }
                 StyledText { text: Lt.text("i_agree") + " "; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
@@ -208,9 +208,9 @@ BasePage {
                 }
                 Repeater {
                     model: [
-                        { "name": "registerGoogle", "key": "continue_with_google", "mark": "G", "show": true },
-                        { "name": "registerApple", "key": "continue_with_apple", "mark": "A", "show": page.ctl ? page.ctl.showAppleButton : true },
-                        { "name": "registerPasskey", "key": "continue_with_passkey", "mark": "P", "show": true }
+                        { "name": "registerGoogle", "key": "continue_with_google", "icon": "assets/images/account/ic_google_login.svg", "show": true },
+                        { "name": "registerApple", "key": "continue_with_apple", "icon": "assets/images/account/ic_apple_login.svg", "show": page.ctl ? page.ctl.showAppleButton : true },
+                        { "name": "registerPasskey", "key": "continue_with_passkey", "icon": "assets/images/account/ic_passkey_login.svg", "show": true }
                     ]
                     delegate: Rectangle {
                         required property var modelData
@@ -222,7 +222,14 @@ BasePage {
                         color: "transparent"
                         border.width: 1
                         border.color: AppTheme.colors.textTertiary
-                        StyledText { width: 56; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: parent.modelData.mark; weight: "bold"; color: AppTheme.colors.textPrimary }
+                        ThemedImage {
+                            x: (56 - width) / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            source: parent.modelData.icon
+                            tint: AppTheme.colors.textPrimary
+                        }
                         StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); weight: "medium"; color: AppTheme.colors.textPrimary }
                         MouseArea {
                             anchors.fill: parent

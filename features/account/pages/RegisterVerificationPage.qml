@@ -76,6 +76,8 @@ BasePage {
         id: sentDialog
         objectName: "registerSentDialog"
         visible: false
+        // Over the whole page, top bar included.
+        parent: page.scaffold
         anchors.fill: parent
         color: "#80000000"
         MouseArea { anchors.fill: parent }

@@ -163,6 +163,8 @@ BasePage {
     DontReceiveCodeDialog {
         id: helpDialog
         objectName: "dontReceiveDialog"
+        // Over the whole page, top bar included.
+        parent: page.scaffold
         anchors.fill: parent
     }
 }

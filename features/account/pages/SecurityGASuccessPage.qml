@@ -33,12 +33,10 @@ BasePage {
             height: 72
             radius: 36
             color: AppTheme.colors.themeNormal
-            StyledText {
+            TickMark {
                 anchors.centerIn: parent
-                text: "\u2713"
-                pixelSize: ScreenUtil.sp(36)
-                weight: "bold"
                 color: AppTheme.colors.bgCommonPrimary
+                size: ScreenUtil.sp(36)
             }
         }
         StyledText {

@@ -84,12 +84,22 @@ Rectangle {
             height: 44
             radius: 12
             color: row.modelData.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
-            StyledText {
+            Row {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.modelData.name + (row.modelData.isSelected ? "  \u2713" : "")
-                pixelSize: ScreenUtil.sp(16)
-                color: AppTheme.colors.textPrimary
+                spacing: 8
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.modelData.name
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                }
+                TickMark {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.modelData.isSelected
+                    size: 15
+                    color: AppTheme.colors.textPrimary
+                }
             }
             MouseArea { anchors.fill: parent; onClicked: sheet.ctl.choose(row.index) }
         }

@@ -35,7 +35,7 @@ BasePage {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Rectangle { width: 18; height: 18; radius: 9; color: AppTheme.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
+            CountryFlag { url: item.country.flag || ""; anchors.verticalCenter: parent.verticalCenter }
             StyledText {
                 text: item.country.name || ""
                 pixelSize: ScreenUtil.sp(16)
@@ -43,7 +43,7 @@ BasePage {
                 minimumPixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
-            StyledText { visible: item.isSelected; text: "\u2713"; color: AppTheme.colors.textPrimary }
+            TickMark { visible: item.isSelected; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; size: 15 }
         }
         StyledText {
             anchors.right: parent.right

@@ -85,7 +85,7 @@ Rectangle {
         Row {
             visible: card.index === 4
             spacing: 6
-            StyledText { text: "\u2713"; color: card.green }
+            TickMark { anchors.verticalCenter: parent.verticalCenter; color: card.green; size: ScreenUtil.sp(14) }
             StyledText { text: Lt.text("copy_success"); color: card.green; pixelSize: ScreenUtil.sp(13) }
         }
         Column {
@@ -98,7 +98,7 @@ Rectangle {
                 height: 72
                 radius: 36
                 color: card.green
-                StyledText { anchors.centerIn: parent; text: "\u2713"; weight: "bold"; pixelSize: ScreenUtil.sp(34); color: "#FFFFFF" }
+                TickMark { anchors.centerIn: parent; color: "#FFFFFF"; size: ScreenUtil.sp(34) }
             }
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -18,13 +18,11 @@ Row {
         color: root.checked ? AppTheme.colors.textPrimary : "transparent"
         border.width: 1.5
         border.color: root.checked ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-        StyledText {
+        TickMark {
             anchors.centerIn: parent
             visible: root.checked
-            text: "\u2713"
-            pixelSize: ScreenUtil.sp(11)
-            weight: "bold"
             color: AppTheme.colors.bgCommonPrimary
+            size: ScreenUtil.sp(11)
         }
     }
     StyledText {

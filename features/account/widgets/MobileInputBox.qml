@@ -27,7 +27,7 @@ Row {
             id: codeRow
             anchors.centerIn: parent
             spacing: 6
-            Rectangle { width: 18; height: 18; radius: 9; color: AppTheme.colors.bg3; anchors.verticalCenter: parent.verticalCenter }
+            CountryFlag { url: root.country && root.country.flag ? root.country.flag : ""; anchors.verticalCenter: parent.verticalCenter }
             StyledText {
                 objectName: "mobileInputBoxCode"
                 text: "+" + (root.country && root.country.code ? root.country.code : "")

@@ -52,8 +52,10 @@ Rectangle {
                 readonly property string url: page.tabPages[tab.index].url || ""
                 // Built tabs load their page; the others show the shared placeholder with the tab's title.
                 source: url.length > 0 ? url : "qrc:/App/app/router/ComingSoonPage.qml"
-                onLoaded: if (url.length === 0)
+                onLoaded: if (url.length === 0) {
                               item.title = Qt.binding(() => page && page.tabPages ? page.tabPages[tab.index].title : "")
+                              item.showBack = false
+                          }
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/accounts/sandbox_country_flags.h"
 
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
@@ -424,8 +425,9 @@ void installAccountRoutes(SandboxServer& server)
         QFile f(server.fixturesDir() + QStringLiteral("/accounts/countries.json"));
         if (!f.open(QIODevice::ReadOnly))
             return SandboxReply::fail(500, QStringLiteral("sandbox: countries fixture missing"), {}, 500);
-        return SandboxReply::ok(QJsonDocument::fromJson(f.readAll()).object());
+        return SandboxReply::ok(withSandboxFlags(server, QJsonDocument::fromJson(f.readAll()).object()));
     });
+    installCountryFlagRoutes(server);
 
     server.addRoute("GET", QStringLiteral("/v1/user/country/checkCountryIpIsIntercept"), [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"ip", "127.0.0.1"}, {"countryId", 3}, {"isIntercept", false}});

@@ -3,6 +3,7 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QEventLoop>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,3 +67,29 @@ TEST(SandboxAccounts, CodesGoToTheLogAndTheDemoSessionSignsIn)
 }
 
 } // namespace
+
+TEST(SandboxAccounts, EveryCountryHasAFlagPictureTheSandboxServes)
+{
+    SandboxServer server(SandboxServer::Options{0});
+    ASSERT_TRUE(server.start());
+    const QJsonArray list = call(server, "GET", "/v1/user/country/countryInfos").value("data").toObject().value("countryList").toArray();
+    ASSERT_FALSE(list.isEmpty());
+    QNetworkAccessManager nam;
+    for (const QJsonValue& v : list) {
+        const QString url = v.toObject().value("nationalFlagIcon").toString();
+        ASSERT_TRUE(url.startsWith(server.baseUrl().toString())) << v.toObject().value("name").toString().toStdString();
+        QNetworkReply* reply = nam.get(QNetworkRequest(QUrl(url)));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << url.toStdString();
+        EXPECT_TRUE(QImage::fromData(reply->readAll(), "PNG").width() > 0) << url.toStdString();
+        reply->deleteLater();
+    }
+    QNetworkReply* bad = nam.get(QNetworkRequest(QUrl(server.baseUrl().toString() + "/sandbox/flag/..%2Fx.png")));
+    QEventLoop loop;
+    QObject::connect(bad, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(bad->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    bad->deleteLater();
+}

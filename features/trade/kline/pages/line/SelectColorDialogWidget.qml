@@ -42,7 +42,8 @@ Rectangle {
                         radius: 2
                         color: "transparent"
                         border.width: 1
-                        border.color: modelData === root.currentColor ? "#151517" : AppTheme.colors.border
+                        // The near-black frame of the current colour vanishes on the dark palette: use the text colour there.
+                        border.color: modelData === root.currentColor ? (AppTheme.isDarkMode ? AppTheme.colors.textPrimary : "#151517") : AppTheme.colors.border
                         Rectangle {
                             anchors.centerIn: parent
                             width: 14
