@@ -85,6 +85,7 @@ ColumnLayout {
         labelText: quoteAmount ? Lt.text("spot_entrust_amount_title") : Lt.text("count")
         unitName: root.form ? (quoteAmount ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : ""
         unitSwitchable: !root.limit || (root.form ? root.form.nftMode : false)
+        enabled: root.form ? !root.form.nftMode : true
         hasError: root.form ? !root.form.quantityConforms : false
         text: root.form ? root.form.quantityText : ""
         onTextEdited: (t) => { if (root.form) root.form.editQuantity(t) }
@@ -107,7 +108,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.form ? !root.form.quantityConforms : false
         wrapMode: Text.Wrap
-        text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", "")
+        text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", root.form ? root.form.quantityStepText : "")
         font.pointSize: ScreenUtil.spFont(10)
         color: "#EF454A"
     }
@@ -115,6 +116,7 @@ ColumnLayout {
     Slider {
         objectName: "percentSlider"
         Layout.fillWidth: true
+        visible: root.form ? !root.form.nftMode : true
         from: 0; to: 100; stepSize: 1
         value: root.form ? root.form.sliderPercent : 0
         onMoved: root.form.sliderMoved(Math.round(value))
@@ -152,6 +154,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
+        visible: root.form ? !root.form.nftMode : true
         Text { text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
         Item { Layout.fillWidth: true }
         Text {
@@ -160,6 +163,36 @@ ColumnLayout {
                                            : root.form.canSellValue + " " + root.form.quoteCurrency.toUpperCase()) : "0"
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
+        }
+    }
+
+    // Note markets, buying: the fee and the total including it.
+    ColumnLayout {
+        objectName: "nftFeeBlock"
+        Layout.fillWidth: true
+        visible: root.form ? root.form.nftMode && root.buying : false
+        spacing: 4
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text("trading_fee").replace("%1$s", "0.0%"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "nftFeeText"
+                text: (root.form ? root.form.feeAmountText : "0") + " " + (root.form ? root.form.quoteCurrency.toUpperCase() : "")
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text("vovoz_total"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "nftTotalWithFeeText"
+                text: (root.form ? root.form.totalWithFeeText : "0") + " " + (root.form ? root.form.quoteCurrency.toUpperCase() : "")
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
         }
     }
 

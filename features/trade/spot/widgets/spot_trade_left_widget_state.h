@@ -55,6 +55,11 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(SpotInputMinHintWidget* minHint READ minHint CONSTANT)
     /// A note market: the quantity's unit opens the note or face-value choice.
     Q_PROPERTY(bool nftMode READ nftMode NOTIFY changed)
+    /// Note mode: the fee and the total including it, as shown (rounded up).
+    Q_PROPERTY(QString feeAmountText READ feeAmountText NOTIFY changed)
+    Q_PROPERTY(QString totalWithFeeText READ totalWithFeeText NOTIFY changed)
+    /// The quantity step as the step error line shows it ("" without a step).
+    Q_PROPERTY(QString quantityStepText READ quantityStepText NOTIFY changed)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -159,6 +164,16 @@ public:
     std::optional<SpotOrderRequest> composeOrder() const;
     /// The checks before a regular order; false after showing why.
     bool canOnclick();
+    /// The checks before a note order; false after showing why.
+    bool canOnClickNft();
+    /// Note mode: fee and total including fee ("0" outside note mode).
+    QString feeAmount() const { return _feeAmount; }
+    QString totalWithFee() const { return _totalWithFee; }
+    QString feeAmountText() const;
+    QString totalWithFeeText() const;
+    QString quantityStepText() const;
+    /// What the confirmation sheet lists, in its display formats.
+    QVariantMap confirmationSummary() const;
     /// Whether the warning path allows going on (true without a deviation or within the hour).
     QCoro::Task<bool> tradeMostTip();
 
@@ -173,6 +188,7 @@ private:
     void canBuyOrCanSell();
     void stepCheck();
     void recomputeTotal(int precision);
+    void nftCount();
     void popOrderFail();
     QCoro::Task<void> doOrderPre();
     QCoro::Task<void> doOrder();
@@ -190,6 +206,7 @@ private:
     QVariantList _notes;
     QStringList _faceValues;
     QString _nftId;
+    QString _feeAmount = QStringLiteral("0"), _totalWithFee = QStringLiteral("0");
     int _pauseMs = 500;
     Sender _send;
     WarningDialog _warning;

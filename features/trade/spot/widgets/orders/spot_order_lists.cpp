@@ -461,7 +461,7 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
         _refresh.refreshCompleted();
         if (page.hasNext)
             _refresh.resetNoData();
-        else if (_firstPageEnds)
+        else if (_firstPageEnds && page.hasNextGiven)
             _refresh.loadNoData();
         if (page.hasItems) {
             _rows = page.rows;
@@ -474,7 +474,8 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
             _cursors.append(cursorsOf(page.rows));
             _model.appended(int(_rows.size()));
         }
-        if (page.present && !page.hasNext)
+        // Only an explicit "hasNext": false ends the paging; an empty answer leaves it open.
+        if (page.present && page.hasNextGiven && !page.hasNext)
             _refresh.loadNoData();
         else
             _refresh.loadComplete();
@@ -495,6 +496,7 @@ SpotHistoryListState::Page toPage(const std::optional<QJsonObject>& raw, const s
     out.present = true;
     out.hasPrevGiven = raw->contains(QStringLiteral("hasPrev"));
     out.hasPrev = page->hasPrev;
+    out.hasNextGiven = raw->contains(QStringLiteral("hasNext"));
     out.hasNext = page->hasNext;
     out.hasItems = raw->value(QStringLiteral("items")).isArray();
     for (const T& item : page->items)
