@@ -113,6 +113,16 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     page().settle();
     EXPECT_EQ(page().text("availableText"), "0.5 BTC");
     page().screenshot(shotName(QStringLiteral("spot_trade_page_sell")));
+    // A note market while buying: no slider and no maximum row, the fee block instead.
+    state.form()->setNftMode(true);
+    page().tap("sideBuy");
+    state.form()->editPrice("2");
+    state.form()->chooseFaceValue("100");
+    page().settle();
+    EXPECT_FALSE(page().item("percentSlider")->isVisible());
+    EXPECT_TRUE(page().item("nftFeeBlock")->isVisible());
+    EXPECT_EQ(page().text("nftTotalWithFeeText"), "200 USDT");
+    page().screenshot(shotName(QStringLiteral("spot_trade_page_note_buy")));
 }
 
 INSTANTIATE_PAGE_THEMES(SpotTradePageScreens);

@@ -60,9 +60,21 @@ ColumnLayout {
         }
         MouseArea {
             anchors.fill: parent
+            enabled: root.form ? !root.form.nftMode : true
             onClicked: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/OrderTypeSelectDialog.qml",
                 { orderType: root.form.orderType }, Lt.text("order_type"), {},
                 (r) => { if (r !== undefined && r !== null) root.form.selectOrderType(r) })
+        }
+        // The type's note; drawn above the box's own tap area.
+        SafeSvgAsset {
+            objectName: "orderTypeInfo"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            path: "assets/image/svg/icon_trade_info.svg"
+            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.showOrderTypeNote() }
         }
     }
 
@@ -77,13 +89,25 @@ ColumnLayout {
         onTextEdited: (t) => { if (root.form) root.form.editPrice(t) }
     }
 
+    Text {
+        objectName: "priceFiat"
+        Layout.fillWidth: true
+        visible: root.limit
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        text: root.form ? root.form.priceFiatText : ""
+        font.pointSize: ScreenUtil.spFont(10)
+        color: AppTheme.colors.textIconCommonSecondary
+    }
+
     ChangeUnitEt {
         objectName: "quantity"
         Layout.fillWidth: true
         readonly property bool quoteAmount: !root.limit && root.form && root.form.unitIndex === 1
         decimals: root.form ? (quoteAmount ? root.form.priceDecimals : root.form.quantityDecimals) : 16
         labelText: quoteAmount ? Lt.text("spot_entrust_amount_title") : Lt.text("count")
-        unitName: root.form ? (quoteAmount ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : ""
+        unitName: root.form ? (quoteAmount ? root.form.quoteUnitName : root.form.baseUnitName) : ""
         unitSwitchable: !root.limit || (root.form ? root.form.nftMode : false)
         enabled: root.form ? !root.form.nftMode : true
         hasError: root.form ? !root.form.quantityConforms : false
@@ -159,8 +183,8 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         Text {
             objectName: "maxText"
-            text: root.form ? (root.buying ? root.form.canBuyValue + " " + root.form.baseCurrency.toUpperCase()
-                                           : root.form.canSellValue + " " + root.form.quoteCurrency.toUpperCase()) : "0"
+            text: root.form ? (root.buying ? root.form.canBuyValue + " " + root.form.baseUnitName
+                                           : root.form.canSellValue + " " + root.form.quoteUnitName) : "0"
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
         }

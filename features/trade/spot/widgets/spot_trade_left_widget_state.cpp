@@ -1,11 +1,13 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 
+#include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
@@ -77,6 +79,11 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
             co_return std::nullopt;
         co_return v.toMap().value(QStringLiteral("isChecked")).toBool();
     };
+    // The fiat line follows the chosen fiat currency and the rates.
+    if (auto* currency = Get::tryFind<CurrencyService>()) {
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeLeftWidgetState::changed);
+        connect(currency, &CurrencyService::convertMapChanged, this, &SpotTradeLeftWidgetState::changed);
+    }
     _openLogin = [] {
         [](QString route) -> QCoro::Task<> {
             try {
@@ -137,7 +144,8 @@ QString SpotTradeLeftWidgetState::availableText() const
     f.scale = digits;
     f.mode = RoundingMode::floor;
     const QString amount = StringExt::toDecimalString(parseOrZero(_balances->value(coin)), f).value_or(QStringLiteral("-"));
-    return amount + u' ' + coin.toUpper();
+    // Buying shows the quote code, selling the base currency's display name.
+    return amount + u' ' + (_side == buy ? coin.toUpper() : baseUnitName());
 }
 
 QString SpotTradeLeftWidgetState::submitLabel() const
@@ -268,6 +276,52 @@ QVariantMap SpotTradeLeftWidgetState::confirmationSummary() const
             {"quoteCurrency", currencyDisplayName(quoteCurrency())},
             {"isNft", _nft},
             {"nftId", _nftId}};
+}
+
+namespace {
+QString configuredName(const QString& coin)
+{
+    const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
+    return c ? c->displayName.value_or(QString()) : QString();
+}
+} // namespace
+
+namespace {
+QString maxRowText(const std::optional<QString>& v)
+{
+    if (!v)
+        return QStringLiteral("0");
+    // Grouped; a padded zero shows as 0.
+    const auto d = spot_calc::tryParse(*v);
+    if (!d)
+        return QStringLiteral("0");
+    return StringExt::toDecimalString(d->stripTrailingZeros(), DecimalFormat{}).value_or(QStringLiteral("0"));
+}
+} // namespace
+
+QString SpotTradeLeftWidgetState::canBuyText() const { return maxRowText(_max.canBuyValue); }
+QString SpotTradeLeftWidgetState::canSellText() const { return maxRowText(_max.canSellValue); }
+
+QString SpotTradeLeftWidgetState::baseUnitName() const { return configuredName(baseCurrency()); }
+QString SpotTradeLeftWidgetState::quoteUnitName() const { return configuredName(quoteCurrency()); }
+
+QString SpotTradeLeftWidgetState::priceFiatText() const
+{
+    const auto* currency = Get::tryFind<CurrencyService>();
+    if (!currency)
+        return QStringLiteral("≈0.00");
+    return QStringLiteral("≈")
+           + CurrencyService::getFiatAmount(StringExt::doubleSubmit(_price), quoteCurrency(), currency->currentFiatCurrency(),
+                                            currency->convertMap(), false)
+           + u' ' + currency->currentFiatCurrencySymbol();
+}
+
+void SpotTradeLeftWidgetState::showOrderTypeNote()
+{
+    AlertOptions o;
+    o.title = _orderType == limit ? Lt::of().limit_order() : Lt::of().market_order();
+    o.content = _orderType == limit ? Lt::of().limit_order_note() : Lt::of().market_order_note();
+    showBasicDialog(Lt::of().ok(), o);
 }
 
 void SpotTradeLeftWidgetState::tapSide(int side)

@@ -60,6 +60,11 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString totalWithFeeText READ totalWithFeeText NOTIFY changed)
     /// The quantity step as the step error line shows it ("" without a step).
     Q_PROPERTY(QString quantityStepText READ quantityStepText NOTIFY changed)
+    /// Display names of the pair's currencies (empty when a currency is not configured).
+    Q_PROPERTY(QString baseUnitName READ baseUnitName NOTIFY changed)
+    Q_PROPERTY(QString quoteUnitName READ quoteUnitName NOTIFY changed)
+    /// The fiat line under the price: "≈" + the price in the selected fiat currency and its symbol.
+    Q_PROPERTY(QString priceFiatText READ priceFiatText NOTIFY changed)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -140,8 +145,9 @@ public:
     QString totalText() const { return _total; }
     std::optional<QString> canBuyValue() const { return _max.canBuyValue; }
     std::optional<QString> canSellValue() const { return _max.canSellValue; }
-    QString canBuyText() const { return _max.canBuyValue.value_or(QStringLiteral("0")); }
-    QString canSellText() const { return _max.canSellValue.value_or(QStringLiteral("0")); }
+    /// The maximum row's figures: the shared decimal format with its defaults, "0" when absent.
+    QString canBuyText() const;
+    QString canSellText() const;
     QString availableText() const;
     bool quantityConforms() const { return _conforms; }
     std::optional<QString> adjustedQuantity() const { return _adjusted; }
@@ -174,6 +180,11 @@ public:
     QString quantityStepText() const;
     /// What the confirmation sheet lists, in its display formats.
     QVariantMap confirmationSummary() const;
+    QString priceFiatText() const;
+    QString baseUnitName() const;
+    QString quoteUnitName() const;
+    /// The order type's information: a dialog titled with the type, holding its note.
+    Q_INVOKABLE void showOrderTypeNote();
     /// Whether the warning path allows going on (true without a deviation or within the hour).
     QCoro::Task<bool> tradeMostTip();
 

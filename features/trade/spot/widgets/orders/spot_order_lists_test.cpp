@@ -1,4 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
+#include "features/trade/common/widgets/alert.h"
+#include "platform/router/router.h"
 
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
@@ -520,6 +522,18 @@ TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
     // the flag is read back by the next list
     SpotTradeCurrentOrderingState again;
     EXPECT_TRUE(again.hideOtherPairs());
+
+    // the trade page asks under its own title and button; cancelling the question sends nothing
+    Router& router = Router::instance();
+    list.cancelAll();
+    ASSERT_TRUE(waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    const auto* alert = qobject_cast<AlertBasicController*>(router.stack().last().page.properties.value("alert").value<QObject*>());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "All Cancelled");
+    EXPECT_EQ(alert->positiveText(), "Confirm");
+    closeAlert(QStringLiteral("cancel"));
+    QTest::qWait(50);
+    EXPECT_EQ(account().open.size(), 2);
 
     // cancel all with the flag on cancels only the current pair
     EXPECT_TRUE(await(list.doCancelAll()));
