@@ -1,4 +1,5 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/pages/spot_preference_setting_page.h"
 
 #include "app/init_service.h"
 #include "common/network/websocket/spot_balance_ws.h"
@@ -600,7 +601,8 @@ void SpotTradePageState::moreAction(int entry)
         openRoute(QStringLiteral("/transfer"), {}, p);
         break;
     }
-    case 2: // the preferences page has no route yet
+    case 2:
+        SpotPreferenceSettingState::open();
         break;
     case 3:
         goSpotFeesPage(Lt::of().trade_vip_fee());

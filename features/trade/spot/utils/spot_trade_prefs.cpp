@@ -1,5 +1,6 @@
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 
+#include "common/utils/storage/key_value_storage.h"
 #include "platform/preferences/preferences.h"
 
 namespace {
@@ -51,3 +52,6 @@ void SpotTradePrefs::setMostTime(MostTrade direction, qint64 timeMs)
 {
     prefs().setInt(QStringLiteral("SPOT-") + mostTradeKey(direction), timeMs);
 }
+
+bool SpotTradePrefs::getClickInputPrice() { return KeyValueStorage::instance().getBool(QStringLiteral("spotClickInputPrice"), true); }
+void SpotTradePrefs::setClickInputPrice(bool v) { KeyValueStorage::instance().putBool(QStringLiteral("spotClickInputPrice"), v); }

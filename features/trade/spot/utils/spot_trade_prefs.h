@@ -30,4 +30,7 @@ public:
     static void setTradeHistorySelectCancelBtn(bool value);
     static std::optional<qint64> getMostTime(MostTrade direction);
     static void setMostTime(MostTrade direction, qint64 timeMs);
+    /// "spotClickInputPrice" in the app's own store (synchronous): a chart tap fills the order price.
+    static bool getClickInputPrice();
+    static void setClickInputPrice(bool value);
 };

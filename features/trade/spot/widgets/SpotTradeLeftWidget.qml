@@ -74,6 +74,7 @@ ColumnLayout {
             width: 12
             height: 12
             path: "assets/image/svg/icon_trade_info.svg"
+            colorFilter: AppTheme.colors.textIconCommonSecondary
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.showOrderTypeNote() }
         }
     }
