@@ -80,6 +80,9 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         connect(user, &UserService::authTokenChanged, this, &SpotTradePageState::onSignInChanged);
     }
     connect(&_form, &SpotTradeLeftWidgetState::succeeded, this, [this] { refresh(); });
+    // The preferences page publishes the order panel side through the start-up service at once.
+    if (auto* init = Get::tryFind<InitService>())
+        connect(init, &InitService::changed, this, &SpotTradePageState::layoutChanged);
 
     DepthRepository::Options o;
     o.getPricePrecision = [this] { return std::optional<int>(int(_config && _config->pricePrecision ? *_config->pricePrecision : 4)); };
