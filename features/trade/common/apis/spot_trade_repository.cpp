@@ -107,7 +107,7 @@ QJsonObject SpotCoinAmountModel::toJson() const
     return o;
 }
 
-QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, QString voucherId, int orderType,
+QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
                                                             std::optional<QString> price,
                                                             std::optional<QString> quantity,
                                                             std::optional<QString> quoteQty, int side)
@@ -118,13 +118,11 @@ QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, QStr
     body.insert(QStringLiteral("type"), orderType == 0 ? QStringLiteral("LIMIT") : QStringLiteral("MARKET"));
     body.insert(QStringLiteral("timeInForce"), orderType == 0 ? QStringLiteral("GTC") : QStringLiteral("IOC"));
     body.insert(QStringLiteral("bizType"), QStringLiteral("SPOT"));
-    if (price)
-        body.insert(QStringLiteral("price"), *price);
-    if (quantity)
-        body.insert(QStringLiteral("quantity"), *quantity);
-    if (quoteQty)
-        body.insert(QStringLiteral("quoteQty"), *quoteQty);
-    body.insert(QStringLiteral("nftId"), voucherId);
+    const auto orNull = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
+    body.insert(QStringLiteral("price"), orNull(price));
+    body.insert(QStringLiteral("quantity"), orNull(quantity));
+    body.insert(QStringLiteral("quoteQty"), orNull(quoteQty));
+    body.insert(QStringLiteral("nftId"), orNull(voucherId));
     Request::PostArgs args;
     args.data = QJsonValue(body);
     co_return co_await Request::instance().post(kOrder + QStringLiteral("/order"), args);

@@ -64,8 +64,9 @@ struct ScreenData
 class SpotTradeRepository
 {
 public:
-    /// side 0 buys, other sells; orderType 0 is a limit order, other a market order.
-    QCoro::Task<Request::Response> doOrder(QString symbol, QString voucherId, int orderType,
+    /// side 0 buys, other sells; orderType 0 is a limit order, other a market order. Absent values
+    /// go out as JSON null, their keys present.
+    QCoro::Task<Request::Response> doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
                                            std::optional<QString> price, std::optional<QString> quantity,
                                            std::optional<QString> quoteQty, int side);
     QCoro::Task<ApiClient::Data> modifyOrder(QJsonObject body);

@@ -122,7 +122,13 @@ TEST_F(RequestTest, OrdersCarryTheirSideTypeAndTimeInForce)
     EXPECT_EQ(marketSell.value(QStringLiteral("type")).toString(), QStringLiteral("MARKET"));
     EXPECT_EQ(marketSell.value(QStringLiteral("timeInForce")).toString(), QStringLiteral("IOC"));
     EXPECT_EQ(marketSell.value(QStringLiteral("side")).toString(), QStringLiteral("SELL"));
-    EXPECT_FALSE(marketSell.contains(QStringLiteral("price")));
+    // Absent values are sent as null, their keys present.
+    EXPECT_TRUE(marketSell.contains(QStringLiteral("price")));
+    EXPECT_TRUE(marketSell.value(QStringLiteral("price")).isNull());
+    EXPECT_TRUE(marketSell.value(QStringLiteral("quoteQty")).isNull());
+    EXPECT_TRUE(limitBuy.value(QStringLiteral("quoteQty")).isNull());
+    EXPECT_EQ(limitBuy.value(QStringLiteral("nftId")).toString(), QString());
+    EXPECT_FALSE(limitBuy.value(QStringLiteral("nftId")).isNull());
     EXPECT_EQ(marketSell.value(QStringLiteral("nftId")).toString(), QStringLiteral("v1"));
 }
 

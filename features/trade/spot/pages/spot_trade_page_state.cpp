@@ -1,4 +1,5 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/pages/spot_preference_setting_page.h"
 
 #include "app/init_service.h"
 #include "common/network/websocket/spot_balance_ws.h"
@@ -85,6 +86,9 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         connect(user, &UserService::authTokenChanged, this, &SpotTradePageState::onSignInChanged);
     }
     connect(&_form, &SpotTradeLeftWidgetState::succeeded, this, [this] { refresh(); });
+    // The preferences page publishes the order panel side through the start-up service at once.
+    if (auto* init = Get::tryFind<InitService>())
+        connect(init, &InitService::changed, this, &SpotTradePageState::layoutChanged);
 
     DepthRepository::Options o;
     o.getPricePrecision = [this] { return std::optional<int>(int(_config && _config->pricePrecision ? *_config->pricePrecision : 4)); };
@@ -153,9 +157,6 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
     // The shared chart switch of the preferences shows or hides the mini chart at once.
     _chartPreference = Subscription(connect(&TradeMiniKlineSwitch::instance(), &TradeMiniKlineSwitch::changed, this,
                                             &SpotTradePageState::chartChanged));
-    // A layout picked in the preferences moves the form at once.
-    if (auto* init = Get::tryFind<InitService>())
-        connect(init, &InitService::changed, this, &SpotTradePageState::symbolChanged);
     // Another screen sent the user here with a pair (and side); the last one waits for a new page.
     _tabEvent = eventBus().onSticky<TradeTabSelectEvent>([this](const TradeTabSelectEvent& e) {
         if (e.marketType != KlineMarketType::spot)

@@ -45,7 +45,7 @@ class SpotTradePageState : public QObject, public TickerDelegate, public SpotUse
     Q_PROPERTY(bool chartSwitchOn READ chartSwitchOn WRITE setChartSwitchOn NOTIFY chartChanged)
     Q_PROPERTY(bool showChartSwitch READ showChartSwitch NOTIFY chartChanged)
     Q_PROPERTY(int bottomTabIndex READ bottomTabIndex WRITE setBottomTabIndex NOTIFY bottomTabChanged)
-    Q_PROPERTY(bool layoutLeft READ layoutLeft NOTIFY symbolChanged)
+    Q_PROPERTY(bool layoutLeft READ layoutLeft NOTIFY layoutChanged)
     Q_PROPERTY(bool isNft READ isNft NOTIFY symbolChanged)
     Q_PROPERTY(QVariantList openOrders READ openOrders NOTIFY openOrdersChanged)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged)
@@ -160,6 +160,8 @@ Q_SIGNALS:
     void favouriteChanged();
     void softnotesChanged();
     void unclaimedCouponCountChanged();
+    /// The order panel side changed (preferences).
+    void layoutChanged();
 
 private:
     /// withAvailable: the answer also resets the available amounts (a start, a placed order).

@@ -1,10 +1,12 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
+#include "app/init_service.h"
 #include "common/service/user_service.h"
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/get/get.h"
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/page_harness.h"
@@ -16,6 +18,7 @@
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -65,6 +68,20 @@ TEST_F(SpotTradePageFlow, PlaceALimitBuySeeItOpenCancelItAndTheBalanceIsBack)
     EXPECT_TRUE(body.contains(R"("type":"LIMIT")")) << body.toStdString();
 }
 
+TEST_F(SpotTradePageFlow, TheOrderPanelSideFollowsThePreferenceAtOnce)
+{
+    auto* init = Get::put(new InitService());
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(InitService::captchaApplyPath).isEmpty(); }));
+    QTest::qWait(50);
+    SpotTradePageState page;
+    QSignalSpy spy(&page, &SpotTradePageState::layoutChanged);
+    EXPECT_FALSE(page.layoutLeft());
+    init->setSpotOrderLayoutType(OrderLayoutType::left);
+    EXPECT_TRUE(page.layoutLeft());
+    EXPECT_GE(spy.count(), 1);
+    Get::remove<InitService>();
+}
+
 TEST_F(SpotTradePageFlow, SignOutClearsEveryUserFigureAtOnce)
 {
     UserService* user = signIn();
@@ -111,8 +128,20 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     page().screenshot(shotName(QStringLiteral("spot_trade_page")));
     page().tap("sideSell");
     page().settle();
-    EXPECT_EQ(page().text("availableText"), "0.5 BTC");
+    // Selling names the base currency by its configured display name (empty when not cached).
+    const auto btc = CurrencyConfigRepository::instance().getCurrencyConfig("btc");
+    EXPECT_EQ(page().text("availableText"), "0.5 " + (btc ? btc->displayName.value_or(QString()) : QString()));
     page().screenshot(shotName(QStringLiteral("spot_trade_page_sell")));
+    // A note market while buying: no slider and no maximum row, the fee block instead.
+    state.form()->setNftMode(true);
+    page().tap("sideBuy");
+    state.form()->editPrice("2");
+    state.form()->chooseFaceValue("100");
+    page().settle();
+    EXPECT_FALSE(page().item("percentSlider")->isVisible());
+    EXPECT_TRUE(page().item("nftFeeBlock")->isVisible());
+    EXPECT_EQ(page().text("nftTotalWithFeeText"), "200 USDT");
+    page().screenshot(shotName(QStringLiteral("spot_trade_page_note_buy")));
 }
 
 INSTANTIATE_PAGE_THEMES(SpotTradePageScreens);

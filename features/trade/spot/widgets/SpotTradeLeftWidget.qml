@@ -62,9 +62,22 @@ ColumnLayout {
         }
         MouseArea {
             anchors.fill: parent
+            enabled: root.form ? !root.form.nftMode : true
             onClicked: BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/OrderTypeSelectDialog.qml",
                 { orderType: root.form.orderType }, Lt.text("order_type"), {},
                 (r) => { if (r !== undefined && r !== null) root.form.selectOrderType(r) })
+        }
+        // The type's note; drawn above the box's own tap area.
+        SafeSvgAsset {
+            objectName: "orderTypeInfo"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            path: "assets/image/svg/icon_trade_info.svg"
+            colorFilter: AppTheme.colors.textIconCommonSecondary
+            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.showOrderTypeNote() }
         }
     }
 
@@ -79,14 +92,27 @@ ColumnLayout {
         onTextEdited: (t) => { if (root.form) root.form.editPrice(t) }
     }
 
+    Text {
+        objectName: "priceFiat"
+        Layout.fillWidth: true
+        visible: root.limit
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        text: root.form ? root.form.priceFiatText : ""
+        font.pointSize: ScreenUtil.spFont(10)
+        color: AppTheme.colors.textIconCommonSecondary
+    }
+
     ChangeUnitEt {
         objectName: "quantity"
         Layout.fillWidth: true
         readonly property bool quoteAmount: !root.limit && root.form && root.form.unitIndex === 1
         decimals: root.form ? (quoteAmount ? root.form.priceDecimals : root.form.quantityDecimals) : 16
         labelText: quoteAmount ? Lt.text("spot_entrust_amount_title") : Lt.text("count")
-        unitName: root.form ? (quoteAmount ? root.form.quoteCurrency : root.form.baseCurrency).toUpperCase() : ""
+        unitName: root.form ? (quoteAmount ? root.form.quoteUnitName : root.form.baseUnitName) : ""
         unitSwitchable: !root.limit || (root.form ? root.form.nftMode : false)
+        enabled: root.form ? !root.form.nftMode : true
         hasError: root.form ? !root.form.quantityConforms : false
         text: root.form ? root.form.quantityText : ""
         onTextEdited: (t) => { if (root.form) root.form.editQuantity(t) }
@@ -109,7 +135,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.form ? !root.form.quantityConforms : false
         wrapMode: Text.Wrap
-        text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", "")
+        text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", root.form ? root.form.quantityStepText : "")
         font.pointSize: ScreenUtil.spFont(10)
         color: "#EF454A"
     }
@@ -117,6 +143,7 @@ ColumnLayout {
     Slider {
         objectName: "percentSlider"
         Layout.fillWidth: true
+        visible: root.form ? !root.form.nftMode : true
         from: 0; to: 100; stepSize: 1
         value: root.form ? root.form.sliderPercent : 0
         onMoved: root.form.sliderMoved(Math.round(value))
@@ -166,14 +193,45 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
+        visible: root.form ? !root.form.nftMode : true
         Text { text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
         Item { Layout.fillWidth: true }
         Text {
             objectName: "maxText"
-            text: root.form ? (root.buying ? root.form.canBuyValue + " " + root.form.baseCurrency.toUpperCase()
-                                           : root.form.canSellValue + " " + root.form.quoteCurrency.toUpperCase()) : "0"
+            text: root.form ? (root.buying ? root.form.canBuyValue + " " + root.form.baseUnitName
+                                           : root.form.canSellValue + " " + root.form.quoteUnitName) : "0"
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
+        }
+    }
+
+    // Note markets, buying: the fee and the total including it.
+    ColumnLayout {
+        objectName: "nftFeeBlock"
+        Layout.fillWidth: true
+        visible: root.form ? root.form.nftMode && root.buying : false
+        spacing: 4
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text("trading_fee").replace("%1$s", "0.0%"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "nftFeeText"
+                text: (root.form ? root.form.feeAmountText : "0") + " " + (root.form ? root.form.quoteCurrency.toUpperCase() : "")
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text("vovoz_total"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "nftTotalWithFeeText"
+                text: (root.form ? root.form.totalWithFeeText : "0") + " " + (root.form ? root.form.quoteCurrency.toUpperCase() : "")
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
         }
     }
 

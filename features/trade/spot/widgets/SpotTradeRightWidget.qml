@@ -18,6 +18,8 @@ Item {
         width: parent ? parent.width : 0
         height: ScreenUtil.h(20)
         readonly property color sideColor: ask ? AppTheme.colors.negative : AppTheme.colors.positive
+        // Rows stand on the page background, so the faint bars read the same wherever the column is placed.
+        Rectangle { anchors.fill: parent; color: AppTheme.colors.bgCommonPrimary }
         Rectangle {
             objectName: levelRow.ask ? "askBar" : "bidBar"
             anchors.right: parent.right

@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 
+#include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -7,6 +8,7 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
+#include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
@@ -15,6 +17,7 @@
 #include "platform/router/router.h"
 
 #include <QJsonObject>
+#include <QLocale>
 
 using namespace spot_calc;
 
@@ -43,7 +46,7 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
 {
     _send = [](SpotOrderRequest r) -> QCoro::Task<bool> {
         SpotTradeRepository repo;
-        const auto res = co_await repo.doOrder(r.symbol, r.nftId.value_or(QString()), r.orderTypeCode, r.price,
+        const auto res = co_await repo.doOrder(r.symbol, r.nftId, r.orderTypeCode, r.price,
                                                r.quantity, r.quoteQty, r.sideCode);
         co_return res.has_value();
     };
@@ -77,6 +80,11 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
             co_return std::nullopt;
         co_return v.toMap().value(QStringLiteral("isChecked")).toBool();
     };
+    // The fiat line follows the chosen fiat currency and the rates.
+    if (auto* currency = Get::tryFind<CurrencyService>()) {
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &SpotTradeLeftWidgetState::changed);
+        connect(currency, &CurrencyService::convertMapChanged, this, &SpotTradeLeftWidgetState::changed);
+    }
     _openLogin = [] {
         [](QString route) -> QCoro::Task<> {
             try {
@@ -157,7 +165,8 @@ QString SpotTradeLeftWidgetState::availableText() const
     f.scale = digits;
     f.mode = RoundingMode::floor;
     const QString amount = StringExt::toDecimalString(parseOrZero(_balances->value(coin)), f).value_or(QStringLiteral("-"));
-    return amount + u' ' + coin.toUpper();
+    // Buying shows the quote code, selling the base currency's display name.
+    return amount + u' ' + (_side == buy ? coin.toUpper() : baseUnitName());
 }
 
 QString SpotTradeLeftWidgetState::submitLabel() const
@@ -165,7 +174,9 @@ QString SpotTradeLeftWidgetState::submitLabel() const
     if (!loggedIn())
         return Lt::of().login();
     QString text = _side == buy ? Lt::of().buy_with_coin() : Lt::of().sell_with_coin();
-    return text.replace(QStringLiteral("%1$s"), baseCurrency().toUpper());
+    // The base currency's configured display name; nothing when it is not configured.
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(baseCurrency());
+    return text.replace(QStringLiteral("%1$s"), config ? config->displayName.value_or(QString()) : QString());
 }
 
 void SpotTradeLeftWidgetState::setMarketConfig(const std::optional<SpotMarketConfig>& config)
@@ -217,6 +228,123 @@ void SpotTradeLeftWidgetState::recomputeTotal(int precision)
     _total = totalFieldText(totalTransactionAmount(_price, _quantity, _side, precisions()), precision);
 }
 
+void SpotTradeLeftWidgetState::nftCount()
+{
+    const NftFigures f = spot_calc::nftCount(_price, _quantity, _side, precisions());
+    _total = f.total;
+    _feeAmount = f.feeAmount;
+    _totalWithFee = f.totalWithFee;
+}
+
+namespace {
+// Rounded up at the quote currency's maximum precision (18 when it is not configured), padded.
+QString feeText(const QString& value, const QString& quote)
+{
+    const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(quote);
+    const int digits = c && c->maxPrecision ? int(*c->maxPrecision) : 18;
+    return spot_calc::format(parseOrZero(value), digits, Decimal::Rounding::Ceiling, digits);
+}
+QString grouped(const QString& text)
+{
+    DecimalFormat f;
+    return StringExt::toDecimalString(StringExt::doubleSubmit(text), f).value_or(text);
+}
+} // namespace
+
+QString SpotTradeLeftWidgetState::feeAmountText() const
+{
+    DecimalFormat f;
+    f.mode = RoundingMode::ceil;
+    return StringExt::toDecimalString(parseOrZero(_feeAmount), f).value_or(QStringLiteral("0"));
+}
+
+QString SpotTradeLeftWidgetState::totalWithFeeText() const
+{
+    DecimalFormat f;
+    f.mode = RoundingMode::ceil;
+    return StringExt::toDecimalString(parseOrZero(_totalWithFee), f).value_or(QStringLiteral("0"));
+}
+
+QString SpotTradeLeftWidgetState::quantityStepText() const
+{
+    if (!_step)
+        return {};
+    // The step arrives as a double; its shortest round-trip text is what the symbol configured.
+    return grouped(QString::number(*_step, 'g', QLocale::FloatingPointShortest));
+}
+
+QVariantMap SpotTradeLeftWidgetState::confirmationSummary() const
+{
+    DecimalFormat totalFormat;
+    totalFormat.scale = precisions().uiVolume();
+    QString total = StringExt::toDecimalString(parseOrZero(_total), totalFormat).value_or(QString());
+    if (total.contains(u'.')) {
+        while (total.endsWith(u'0'))
+            total.chop(1);
+        if (total.endsWith(u'.'))
+            total.chop(1);
+    }
+    return {{"quantity", grouped(_quantity)},
+            {"unitIndex", _unitIndex},
+            {"orderType", _orderType},
+            {"price", grouped(_price)},
+            {"side", _side},
+            {"total", total},
+            {"feeAmount", feeText(_feeAmount, quoteCurrency())},
+            {"totalWithFee", feeText(_totalWithFee, quoteCurrency())},
+            {"symbol", _config ? _config->symbol.value_or(QString()) : QString()},
+            {"baseCurrency", currencyDisplayName(baseCurrency())},
+            {"quoteCurrency", currencyDisplayName(quoteCurrency())},
+            {"isNft", _nft},
+            {"nftId", _nftId}};
+}
+
+namespace {
+QString configuredName(const QString& coin)
+{
+    const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
+    return c ? c->displayName.value_or(QString()) : QString();
+}
+} // namespace
+
+namespace {
+QString maxRowText(const std::optional<QString>& v)
+{
+    if (!v)
+        return QStringLiteral("0");
+    // Grouped; a padded zero shows as 0.
+    const auto d = spot_calc::tryParse(*v);
+    if (!d)
+        return QStringLiteral("0");
+    return StringExt::toDecimalString(d->stripTrailingZeros(), DecimalFormat{}).value_or(QStringLiteral("0"));
+}
+} // namespace
+
+QString SpotTradeLeftWidgetState::canBuyText() const { return maxRowText(_max.canBuyValue); }
+QString SpotTradeLeftWidgetState::canSellText() const { return maxRowText(_max.canSellValue); }
+
+QString SpotTradeLeftWidgetState::baseUnitName() const { return configuredName(baseCurrency()); }
+QString SpotTradeLeftWidgetState::quoteUnitName() const { return configuredName(quoteCurrency()); }
+
+QString SpotTradeLeftWidgetState::priceFiatText() const
+{
+    const auto* currency = Get::tryFind<CurrencyService>();
+    if (!currency)
+        return QStringLiteral("≈0.00");
+    return QStringLiteral("≈")
+           + CurrencyService::getFiatAmount(StringExt::doubleSubmit(_price), quoteCurrency(), currency->currentFiatCurrency(),
+                                            currency->convertMap(), false)
+           + u' ' + currency->currentFiatCurrencySymbol();
+}
+
+void SpotTradeLeftWidgetState::showOrderTypeNote()
+{
+    AlertOptions o;
+    o.title = _orderType == limit ? Lt::of().limit_order() : Lt::of().market_order();
+    o.content = _orderType == limit ? Lt::of().limit_order_note() : Lt::of().market_order_note();
+    showBasicDialog(Lt::of().ok(), o);
+}
+
 void SpotTradeLeftWidgetState::tapSide(int side)
 {
     _nftId.clear();
@@ -226,6 +354,8 @@ void SpotTradeLeftWidgetState::tapSide(int side)
     _slider = 0;
     _quantity.clear();
     _total.clear();
+    if (_nft)
+        nftCount();
     canBuyOrCanSell();
     Q_EMIT changed();
 }
@@ -313,8 +443,12 @@ void SpotTradeLeftWidgetState::editPrice(const QString& text)
     if (text == _price)
         return;
     _price = text;
-    recomputeTotal(precisions().uiVolume());
-    canBuyOrCanSell();
+    if (_nft) {
+        nftCount();
+    } else {
+        recomputeTotal(precisions().uiVolume());
+        canBuyOrCanSell();
+    }
     Q_EMIT changed();
 }
 
@@ -324,7 +458,9 @@ void SpotTradeLeftWidgetState::editQuantity(const QString& text)
         return;
     _quantity = text;
     _slider = 0;
-    if (_orderType == limit)
+    if (_nft)
+        nftCount();
+    else if (_orderType == limit)
         recomputeTotal(precisions().uiVolume());
     if (!(_orderType == market && _unitIndex == quoteUnit) && !_sliderDragging)
         stepCheck();
@@ -400,6 +536,8 @@ void SpotTradeLeftWidgetState::clearInput()
     _quantity.clear();
     _total.clear();
     _slider = 0;
+    if (_nft)
+        nftCount();
     Q_EMIT changed();
 }
 
@@ -450,6 +588,28 @@ bool SpotTradeLeftWidgetState::canOnclick()
     return true;
 }
 
+bool SpotTradeLeftWidgetState::canOnClickNft()
+{
+    const Lt& lt = Lt::of();
+    auto refuse = [&](const QString& text) {
+        CommonSnackBar::showWarn(text);
+        Q_EMIT warn(text);
+        return false;
+    };
+    if (_price.isEmpty())
+        return refuse(lt.input_price());
+    const auto q = tryParse(_quantity);
+    if (!q || q->isZero())
+        return refuse(lt.input_number());
+    if (_side == sell)
+        return true;
+    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency()))) {
+        popOrderFail();
+        return false;
+    }
+    return true;
+}
+
 QCoro::Task<bool> SpotTradeLeftWidgetState::tradeMostTip()
 {
     if (!priceDeviates(_side, _orderType, _price, _last))
@@ -474,8 +634,9 @@ std::optional<SpotOrderRequest> SpotTradeLeftWidgetState::composeOrder() const
     r.sideCode = _side;
     r.orderTypeCode = _orderType;
     r.side = _side == buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
-    if (_nft)
-        r.nftId = _side == sell ? _nftId : QString();
+    // Selling a note without one chosen sends null, not "".
+    if (_nft && _side == sell)
+        r.nftId = _nftId.isEmpty() ? std::nullopt : std::optional<QString>(_nftId);
     const QString qty = StringExt::doubleSubmit(_quantity);
     if (_orderType == limit) {
         r.type = QStringLiteral("LIMIT");
@@ -514,7 +675,13 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
     Q_EMIT changed();
     std::weak_ptr<bool> alive = _alive;
     bool sent = false;
-    if (canOnclick() && co_await tradeMostTip() && !alive.expired()) {
+    if (_nft) {
+        // Note orders skip the price warning.
+        if (canOnClickNft()) {
+            co_await doOrderPre();
+            sent = true;
+        }
+    } else if (canOnclick() && co_await tradeMostTip() && !alive.expired()) {
         co_await doOrderPre();
         sent = true;
     }
@@ -545,11 +712,7 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
         co_await doOrder();
         co_return;
     }
-    QVariantMap summary{{"quantity", _quantity}, {"unitIndex", _unitIndex}, {"orderType", _orderType},
-                        {"price", _price},       {"side", _side},           {"total", _total},
-                        {"symbol", _config ? _config->symbol.value_or(QString()) : QString()},
-                        {"baseCurrency", currencyDisplayName(baseCurrency())}, {"quoteCurrency", currencyDisplayName(quoteCurrency())},
-                        {"isNft", _nft}, {"nftId", _nftId}};
+    const QVariantMap summary = confirmationSummary();
     const auto result = co_await _confirm(summary);
     if (alive.expired() || !result)
         co_return;
@@ -574,6 +737,8 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrder()
         _quantity.clear();
         _total.clear();
         _slider = 0;
+        if (_nft)
+            nftCount();
     }
     Q_EMIT changed();
 }

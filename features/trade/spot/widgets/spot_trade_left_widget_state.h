@@ -55,6 +55,16 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(SpotInputMinHintWidget* minHint READ minHint CONSTANT)
     /// A note market: the quantity's unit opens the note or face-value choice.
     Q_PROPERTY(bool nftMode READ nftMode NOTIFY changed)
+    /// Note mode: the fee and the total including it, as shown (rounded up).
+    Q_PROPERTY(QString feeAmountText READ feeAmountText NOTIFY changed)
+    Q_PROPERTY(QString totalWithFeeText READ totalWithFeeText NOTIFY changed)
+    /// The quantity step as the step error line shows it ("" without a step).
+    Q_PROPERTY(QString quantityStepText READ quantityStepText NOTIFY changed)
+    /// Display names of the pair's currencies (empty when a currency is not configured).
+    Q_PROPERTY(QString baseUnitName READ baseUnitName NOTIFY changed)
+    Q_PROPERTY(QString quoteUnitName READ quoteUnitName NOTIFY changed)
+    /// The fiat line under the price: "≈" + the price in the selected fiat currency and its symbol.
+    Q_PROPERTY(QString priceFiatText READ priceFiatText NOTIFY changed)
 
 public:
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
@@ -135,8 +145,9 @@ public:
     QString totalText() const { return _total; }
     std::optional<QString> canBuyValue() const { return _max.canBuyValue; }
     std::optional<QString> canSellValue() const { return _max.canSellValue; }
-    QString canBuyText() const { return _max.canBuyValue.value_or(QStringLiteral("0")); }
-    QString canSellText() const { return _max.canSellValue.value_or(QStringLiteral("0")); }
+    /// The maximum row's figures: the shared decimal format with its defaults, "0" when absent.
+    QString canBuyText() const;
+    QString canSellText() const;
     QString availableText() const;
     bool quantityConforms() const { return _conforms; }
     std::optional<QString> adjustedQuantity() const { return _adjusted; }
@@ -159,6 +170,21 @@ public:
     std::optional<SpotOrderRequest> composeOrder() const;
     /// The checks before a regular order; false after showing why.
     bool canOnclick();
+    /// The checks before a note order; false after showing why.
+    bool canOnClickNft();
+    /// Note mode: fee and total including fee ("0" outside note mode).
+    QString feeAmount() const { return _feeAmount; }
+    QString totalWithFee() const { return _totalWithFee; }
+    QString feeAmountText() const;
+    QString totalWithFeeText() const;
+    QString quantityStepText() const;
+    /// What the confirmation sheet lists, in its display formats.
+    QVariantMap confirmationSummary() const;
+    QString priceFiatText() const;
+    QString baseUnitName() const;
+    QString quoteUnitName() const;
+    /// The order type's information: a dialog titled with the type, holding its note.
+    Q_INVOKABLE void showOrderTypeNote();
     /// Whether the warning path allows going on (true without a deviation or within the hour).
     QCoro::Task<bool> tradeMostTip();
 
@@ -179,6 +205,7 @@ private:
     void canBuyOrCanSell();
     void stepCheck();
     void recomputeTotal(int precision);
+    void nftCount();
     void popOrderFail();
     QCoro::Task<void> doOrderPre();
     QCoro::Task<void> doOrder();
@@ -196,6 +223,7 @@ private:
     QVariantList _notes;
     QStringList _faceValues;
     QString _nftId;
+    QString _feeAmount = QStringLiteral("0"), _totalWithFee = QStringLiteral("0");
     int _pauseMs = 500;
     Sender _send;
     WarningDialog _warning;

@@ -104,6 +104,20 @@ TEST_F(SpotOrderFormTest, BodiesPerOrderType)
     EXPECT_EQ(body(1, 1, 1, "", "10"), "none") << "no last price: never sent";
 }
 
+TEST_F(SpotOrderFormTest, NoteSellWithoutChosenNoteSendsNullId)
+{
+    form.setNftMode(true);
+    form.tapSide(1);
+    form.editPrice("2");
+    form.editQuantity("1");
+    auto nftId = [&] { return form.composeOrder()->toJson().value("nftId"); };
+    EXPECT_TRUE(nftId().isNull());
+    form.chooseNote("N-7", "1");
+    EXPECT_EQ(nftId().toString(), "N-7");
+    form.tapSide(0);
+    EXPECT_EQ(nftId(), QJsonValue(QString())) << "buying a note sends an empty id";
+}
+
 TEST_F(SpotOrderFormTest, ChecksRefuseInOrderAndNeverSend)
 {
     QStringList warnings;
@@ -211,6 +225,50 @@ TEST_F(SpotOrderFormTest, SliderFillsAndStepAdjustment)
     form.quantityFocusLost();
     EXPECT_EQ(form.quantityText(), "0.001");
     EXPECT_TRUE(form.quantityConforms());
+}
+
+TEST_F(SpotOrderFormTest, NoteModeTotalsFeesAndChecksWithoutThePriceWarning)
+{
+    int warnings = 0;
+    form.setWarningDialog([&](int) -> QCoro::Task<std::optional<bool>> {
+        ++warnings;
+        co_return true;
+    });
+    form.setNftMode(true);
+    form.editPrice("2");
+    form.editQuantity("3.333");
+    EXPECT_EQ(form.totalText(), "6.67") << "buying rounds the note total up at the price precision";
+    EXPECT_EQ(form.feeAmount(), "0");
+    EXPECT_EQ(form.totalWithFee(), "6.67");
+    form.setAvailableBalances(QHash<QString, QString>{{"usdt", "6.66"}, {"btc", "2"}});
+    QStringList warns;
+    QObject::connect(&form, &SpotTradeLeftWidgetState::warn, [&](const QString& t) { warns << t; });
+    EXPECT_FALSE(run(form.submitTask()));
+    EXPECT_EQ(warns.value(0), "Insufficient Available Balance");
+    form.tapSide(1);
+    form.editPrice("2"); // 98 % below the last price: a regular sell would warn
+    form.chooseNote("N-1", "5");
+    EXPECT_EQ(form.totalText(), "10");
+    EXPECT_TRUE(run(form.submitTask()));
+    EXPECT_EQ(warnings, 0);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("nftId").toString(), "N-1");
+    form.editQuantity("");
+    EXPECT_EQ(form.totalText(), "");
+    EXPECT_EQ(form.totalWithFee(), "0");
+}
+
+TEST_F(SpotOrderFormTest, ConfirmationSummaryUsesDisplayFormats)
+{
+    form.editPrice("2");
+    form.editQuantity("1500");
+    const QVariantMap s = form.confirmationSummary();
+    EXPECT_EQ(s.value("price").toString(), "2");
+    EXPECT_EQ(s.value("quantity").toString(), "1,500");
+    EXPECT_EQ(s.value("total").toString(), "3,000") << "grouped, no trailing zeros";
+    form.editTotal("12.50");
+    EXPECT_EQ(form.confirmationSummary().value("total").toString(), "12.5");
+    EXPECT_TRUE(form.confirmationSummary().value("feeAmount").toString().startsWith("0.000"));
 }
 
 } // namespace

@@ -80,14 +80,16 @@ QString ModifyOrderDialogState::initialQuantity() const
 
 QString ModifyOrderDialogState::latestPriceText() const
 {
+    // Price and quote currency each show as empty when absent; without a configuration the
+    // price still shows, at 18 digits.
     const QString quote = quoteCurrency();
-    if (_price.isEmpty() || quote.isEmpty())
-        return quote.isEmpty() ? QString() : quote;
     DecimalFormat f;
     f.scale = _config && _config->pricePrecision ? int(*_config->pricePrecision) : 18;
     f.minDigits = f.scale;
-    const auto text = StringExt::toDecimalString(_price, f);
-    return text ? *text + QLatin1Char(' ') + quote : quote;
+    const QString price = _price.isEmpty() ? QString() : StringExt::toDecimalString(_price, f).value_or(QString());
+    if (price.isEmpty())
+        return quote;
+    return quote.isEmpty() ? price : price + QLatin1Char(' ') + quote;
 }
 
 QVariantMap ModifyOrderDialogState::confirmation(const QString& price, const QString& quantity) const

@@ -41,16 +41,23 @@ void bindModel(ItemListModel& model, const QList<QVariantMap>* rows)
     model.setReader([rows](int row) { return row >= 0 && row < rows->size() ? QVariant((*rows)[row]) : QVariant(); });
 }
 
-// The answer of a confirmation alert: true for "Confirm".
-QCoro::Task<bool> confirmCancelAll()
+// The answer of a confirmation alert: true for "Confirm". The trade page asks under its own title
+// ("All Cancelled") and button text; the all-orders tab under "Reminder".
+QCoro::Task<bool> confirmCancelAll(bool onTradePage = false)
 {
     AlertOptions o;
-    o.title = Lt::of().hint();
+    o.title = onTradePage ? Lt::of().undo_all() : Lt::of().hint();
     o.content = Lt::of().spot_cancel_all_ordering_tip();
     o.negativeText = Lt::of().cancel();
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-    const auto answer = co_await showBasicDialog(Lt::of().confirm(), o);
+    const QString positive = onTradePage ? Lt::of().sure() : Lt::of().confirm();
+    std::optional<QString> answer;
+    try {
+        answer = co_await showBasicDialog(positive, o);
+    } catch (const std::exception&) {
+        co_return false; // no dialog, no cancellation
+    }
     co_return answer == std::optional<QString>(QStringLiteral("confirm"));
 }
 
@@ -199,7 +206,7 @@ void SpotTradeCurrentOrderingState::cancelOrder(const QString& orderId)
 void SpotTradeCurrentOrderingState::cancelAll()
 {
     [](SpotTradeCurrentOrderingState* self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
-        if (!co_await confirmCancelAll() || alive.expired())
+        if (!co_await confirmCancelAll(true) || alive.expired())
             co_return;
         co_await self->doCancelAll();
     }(this, _alive);
@@ -453,7 +460,7 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
         _refresh.refreshCompleted();
         if (page.hasNext)
             _refresh.resetNoData();
-        else if (_firstPageEnds)
+        else if (_firstPageEnds && page.hasNextGiven)
             _refresh.loadNoData();
         if (page.hasItems) {
             _rows = page.rows;
@@ -466,7 +473,8 @@ QCoro::Task<> SpotHistoryListState::_getData(bool isRefresh)
             _cursors.append(cursorsOf(page.rows));
             _model.appended(int(_rows.size()));
         }
-        if (page.present && !page.hasNext)
+        // Only an explicit "hasNext": false ends the paging; an empty answer leaves it open.
+        if (page.present && page.hasNextGiven && !page.hasNext)
             _refresh.loadNoData();
         else
             _refresh.loadComplete();
@@ -487,6 +495,7 @@ SpotHistoryListState::Page toPage(const std::optional<QJsonObject>& raw, const s
     out.present = true;
     out.hasPrevGiven = raw->contains(QStringLiteral("hasPrev"));
     out.hasPrev = page->hasPrev;
+    out.hasNextGiven = raw->contains(QStringLiteral("hasNext"));
     out.hasNext = page->hasNext;
     out.hasItems = raw->value(QStringLiteral("items")).isArray();
     for (const T& item : page->items)

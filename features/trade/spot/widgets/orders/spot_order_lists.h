@@ -167,7 +167,8 @@ class SpotHistoryListState : public QObject, public TradeChangedListener
 public:
     struct Page
     {
-        bool present = false, hasPrevGiven = false, hasPrev = false, hasNext = false, hasItems = false;
+        bool present = false, hasPrevGiven = false, hasPrev = false, hasNextGiven = false, hasNext = false,
+             hasItems = false;
         QList<QVariantMap> rows;
     };
 

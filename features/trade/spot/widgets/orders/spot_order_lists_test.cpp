@@ -1,4 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
+#include "features/trade/common/widgets/alert.h"
+#include "platform/router/router.h"
 
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
@@ -333,8 +335,9 @@ TEST_F(SpotOrderListsTest, MalformedAnswersKeepTheListAndEndTheLoading)
         // a fill with a number where text belongs fails the whole page
         {"wrong type", R"({"hasPrev":false,"hasNext":false,"items":[{"tradeId":"1","price":12.5}]})", 1, "idle"},
         {"items not a list", R"({"hasPrev":false,"items":"x"})", 1, "idle"},
-        // no paging keys: a following page with nothing in it
-        {"empty data", R"({})", 1, "noMore"},
+        // no paging keys: a following page with nothing in it, the footer left able to load
+        {"empty data", R"({})", 1, "idle"},
+        {"hasNext false ends paging", R"({"hasPrev":true,"hasNext":false,"items":[]})", 1, "noMore"},
         {"data null", R"(null)", 1, "idle"},
     };
     for (const auto& c : cases) {
@@ -349,9 +352,7 @@ TEST_F(SpotOrderListsTest, MalformedAnswersKeepTheListAndEndTheLoading)
         EXPECT_EQ(deals.count(), c.count) << c.name;
         EXPECT_FALSE(deals.isLoading()) << c.name;
         EXPECT_FALSE(LoadingState::instance().visible()) << c.name;
-        if (c.footer == "noMore") {
-            EXPECT_EQ(deals.refreshController()->footerStateName(), "noMore") << c.name;
-        }
+        EXPECT_EQ(deals.refreshController()->footerStateName(), c.footer) << c.name;
     }
 }
 
@@ -475,6 +476,8 @@ TEST_F(SpotOrderListsTest, ModifyDialogOpensAtTheSymbolsPrecisions)
     EXPECT_EQ(unknown.initialPrice(), "0.12345679");
     EXPECT_EQ(unknown.initialQuantity(), "");
     EXPECT_EQ(unknown.displayName(), "");
+    unknown.setCurrentMarketPrice("2.5");
+    EXPECT_EQ(unknown.latestPriceText(), "2.5" + QString(17, '0')) << "no configuration: 18 digits, no unit";
     const QVariantMap map = unknown.confirmation("1.5", "");
     EXPECT_EQ(map, (QVariantMap{{"orderId", "8"}, {"price", "1.5"}, {"quantity", ""}}));
 }
@@ -523,6 +526,18 @@ TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
     // the flag is read back by the next list
     SpotTradeCurrentOrderingState again;
     EXPECT_TRUE(again.hideOtherPairs());
+
+    // the trade page asks under its own title and button; cancelling the question sends nothing
+    Router& router = Router::instance();
+    list.cancelAll();
+    ASSERT_TRUE(waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    const auto* alert = qobject_cast<AlertBasicController*>(router.stack().last().page.properties.value("alert").value<QObject*>());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "All Cancelled");
+    EXPECT_EQ(alert->positiveText(), "Confirm");
+    closeAlert(QStringLiteral("cancel"));
+    QTest::qWait(50);
+    EXPECT_EQ(account().open.size(), 2);
 
     // cancel all with the flag on cancels only the current pair
     EXPECT_TRUE(await(list.doCancelAll()));
