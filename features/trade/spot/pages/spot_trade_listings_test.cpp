@@ -75,9 +75,9 @@ TEST_F(SpotListingsPage, NoteMarketListsTheNotesAndPicksByNoteOrFaceValue)
     EXPECT_EQ(page->findAll("noteRow").size(), 3);
     page->screenshot(QStringLiteral("spot_trade_note_market.png"));
 
-    // selling picks one of the user's notes; the available ones are his to sell
+    // selling picks one of the user's notes; the available ones are his to sell (under the display name)
     page->tap("sideSell");
-    EXPECT_TRUE(waitFor([&] { return page->text("availableText") == "600 VNOTE"; })) << page->text("availableText").toStdString();
+    EXPECT_TRUE(waitFor([&] { return page->text("availableText") == "600 vNote"; })) << page->text("availableText").toStdString();
     page->tap("quantityUnit");
     ASSERT_TRUE(waitFor([&] { return openSheet().has_value(); }));
     EXPECT_TRUE(openSheet()->page.component.toString().endsWith("SoftnoteSelectSoftnoteWidget.qml"));
