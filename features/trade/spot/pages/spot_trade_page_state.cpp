@@ -564,35 +564,6 @@ void SpotTradePageState::cancelOrder(const QString& orderId)
     }(this, _alive, orderId);
 }
 
-void SpotTradePageState::cancelAll()
-{
-    [](SpotTradePageState* self, std::weak_ptr<bool> alive, QString symbol) -> QCoro::Task<> {
-        const Lt& lt = Lt::of();
-        AlertOptions o;
-        o.title = lt.undo_all();
-        o.content = lt.spot_cancel_all_ordering_tip();
-        o.negativeText = lt.cancel();
-        o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
-        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-        std::optional<QString> choice;
-        try {
-            choice = co_await showBasicDialog(lt.sure(), o);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (choice != QLatin1String("confirm") || alive.expired())
-            co_return;
-        Loading::show();
-        SpotTradeRepository repo;
-        const auto done = co_await repo.cancelAllOrder(symbol);
-        Loading::dismiss();
-        if (done)
-            CommonSnackBar::showSuccess(Lt::of().spot_all_order_cancel());
-        if (!alive.expired())
-            self->refresh();
-    }(this, _alive, _symbol);
-}
-
 void SpotTradePageState::pickSymbol(const QString& symbol)
 {
     SymbolChangeController::trade().changeSymbol(QStringLiteral("SPOT"), symbol);

@@ -116,7 +116,6 @@ public:
     /// Pull to refresh.
     Q_INVOKABLE void pullRefresh();
     Q_INVOKABLE void cancelOrder(const QString& orderId);
-    Q_INVOKABLE void cancelAll();
     /// A pick in the symbol picker: stored, inputs cleared, book emptied, then switched.
     Q_INVOKABLE void pickSymbol(const QString& symbol);
     /// The header's symbol area: opens the picker.
