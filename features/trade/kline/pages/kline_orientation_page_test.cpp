@@ -5,7 +5,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/kline/pages/kline_orientation_page_state.h"
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
 #include "platform/preferences/preferences.h"
@@ -17,40 +17,27 @@
 
 namespace {
 
-class KlinePageScreens : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+class KlinePageScreens : public TradeScreensTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
+        TradeScreensTest::SetUp();
         KlineSettingsLocalRepository::resetForTest();
-        SpotMarketConfigRepository::resetForTest();
         await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        _page = std::make_unique<PageHarness>();
+        openHarness();
     }
     void TearDown() override
     {
-        Router::instance().reset();
-        _page.reset();
-        SpotMarketConfigRepository::resetForTest();
+        TradeScreensTest::TearDown();
         KlineSettingsLocalRepository::resetForTest();
-        TradeSocketTest::TearDown();
     }
-    PageHarness& page() { return *_page; }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     MiniKlineWidgetState* chart() { return page().item("klineChart")->property("state").value<MiniKlineWidgetState*>(); }
     bool loaded()
     {
         return page().text("klineLastPrice") != "--" && page().text("klineHigh") != "--" && chart()->candleCount() > 0
             && !chart()->loading();
     }
-
-private:
-    std::unique_ptr<PageHarness> _page;
 };
 
 TEST_P(KlinePageScreens, TheHeaderLinkOpensThePairWithItsFiguresAndChart)

@@ -7,7 +7,7 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/get/get.h"
@@ -19,30 +19,22 @@
 
 namespace {
 
-class SpotPreferences : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+class SpotPreferences : public TradeScreensTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
+        TradeScreensTest::SetUp();
         InitService::resetForTest();
         PreferenceUtil::setShowKChartOnTradePage(true);
         SpotTradePrefs::setClickInputPrice(true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        _page = std::make_unique<PageHarness>();
+        openHarness();
     }
     void TearDown() override
     {
-        Router::instance().reset();
-        _page.reset();
+        TradeScreensTest::TearDown();
         InitService::resetForTest();
-        TradeSocketTest::TearDown();
     }
-    PageHarness& page() { return *_page; }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     bool openStack()
     {
         Router& router = Router::instance();
@@ -51,9 +43,6 @@ protected:
         router.toNamed("/");
         return page().load(QUrl("qrc:/App/app/router/RouterStackView.qml"));
     }
-
-private:
-    std::unique_ptr<PageHarness> _page;
 };
 
 TEST_P(SpotPreferences, EverySwitchIsWrittenThroughToItsStore)

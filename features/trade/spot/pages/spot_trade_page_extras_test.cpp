@@ -6,7 +6,7 @@
 #include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/copy_trade/copy_trade_account_provider.h"
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
@@ -304,32 +304,23 @@ TEST(SpotCoinTipsCheck, KeysInOrderAndTheNotTodayFlag)
 
 // ---- the dialogs as the trade page opens them ---------------------------------------------------
 
-class SpotTradeExtrasScreens : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+class SpotTradeExtrasScreens : public TradeScreensTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
+        TradeScreensTest::SetUp();
         SpotTradePrefs::setLimitOrderPopup(false);
-        SpotMarketConfigRepository::resetForTest();
         signIn();
         await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
         await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        _page = std::make_unique<PageHarness>();
+        openHarness();
     }
     void TearDown() override
     {
-        Router::instance().reset();
-        _page.reset();
         setDepositSheetOpener({});
-        SpotMarketConfigRepository::resetForTest();
-        TradeSocketTest::TearDown();
+        TradeScreensTest::TearDown();
     }
-    PageHarness& page() { return *_page; }
     QString shot(const QString& name) const { return "spot_trade_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
     SpotTradePageState* openTradePage()
     {
@@ -343,7 +334,6 @@ protected:
             return nullptr;
         return page().find<QQuickItem>("spotTradePage")->property("pageState").value<SpotTradePageState*>();
     }
-    std::unique_ptr<PageHarness> _page;
 };
 
 TEST_P(SpotTradeExtrasScreens, IncreaseBalanceSheetFromTheAvailableRow)

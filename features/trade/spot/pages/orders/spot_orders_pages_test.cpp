@@ -5,7 +5,7 @@
 #include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/core/clock.h"
@@ -19,33 +19,20 @@
 
 namespace {
 
-class SpotOrdersScreens : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+class SpotOrdersScreens : public TradeScreensTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
+        TradeScreensTest::SetUp();
         // Orders are stamped on the app's clock, the one the lists' day ranges are computed on.
         sandbox().setNow([] { return Clock::instance().nowMs(); });
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
         SpotTradePrefs::setLimitOrderPopup(false);
-        SpotMarketConfigRepository::resetForTest();
         signIn();
         await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
         await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        _page = std::make_unique<PageHarness>();
+        openHarness();
     }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        _page.reset();
-        SpotMarketConfigRepository::resetForTest();
-        TradeSocketTest::TearDown();
-    }
-    PageHarness& page() { return *_page; }
     /// The navigator's stack showing route, so sheets and pushed pages open as in the app.
     bool openRoute(const QString& route, const QVariant& arguments = {})
     {
@@ -83,7 +70,6 @@ protected:
         SpotTradeRepository repo;
         await(repo.cancelOrder(QString::number(account().open.first().id)));
     }
-    std::unique_ptr<PageHarness> _page;
 };
 
 TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)

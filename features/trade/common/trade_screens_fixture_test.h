@@ -1,0 +1,42 @@
+#pragma once
+// Trade screens against the sandbox in the theme a test is given: fresh preferences and spot
+// configuration, the page harness with the app's fonts, and the navigator emptied after each test.
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+#include <memory>
+
+class TradeScreensTest : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        Preferences::resetForTest();
+        Preferences::instance()->clear();
+        SpotMarketConfigRepository::resetForTest();
+    }
+    /// The last step of a SetUp: the page harness in the test's theme.
+    void openHarness()
+    {
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        _page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        _page.reset();
+        SpotMarketConfigRepository::resetForTest();
+        TradeSocketTest::TearDown();
+    }
+    PageHarness& page() { return *_page; }
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+
+    std::unique_ptr<PageHarness> _page;
+};
