@@ -1,4 +1,5 @@
 #include "features/trade/kline/gallery/kline_gallery_controller.h"
+#include "features/trade/kline/utils/chart_translations.h"
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
@@ -118,18 +119,7 @@ void KlineGalleryController::attach(KChartWidget* chart, DepthChart* depth)
     _chart->setSecondaryStates({SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ, SecondaryState::RSI,
                                 SecondaryState::WR, SecondaryState::OBV, SecondaryState::StochRSI});
     _chart->setKlineIntervalMs(KlineIntervals::millisecondsRefreshTime(KlineIntervals::fromString(_interval)));
-    ChartTranslations t;
-    t.date = LtRuntime::textByKey(QStringLiteral("k_line_chart_date"));
-    t.open = LtRuntime::textByKey(QStringLiteral("k_line_chart_open"));
-    t.high = LtRuntime::textByKey(QStringLiteral("k_line_chart_high"));
-    t.low = LtRuntime::textByKey(QStringLiteral("k_line_chart_low"));
-    t.close = LtRuntime::textByKey(QStringLiteral("k_line_chart_close"));
-    t.changeAmount = LtRuntime::textByKey(QStringLiteral("k_line_chart_change"));
-    t.change = LtRuntime::textByKey(QStringLiteral("k_line_chart_change_rate"));
-    t.amount = LtRuntime::textByKey(QStringLiteral("k_line_chart_amount"));
-    t.buy = LtRuntime::textByKey(QStringLiteral("k_line_depth_buy"));
-    t.sell = LtRuntime::textByKey(QStringLiteral("k_line_depth_sell"));
-    _chart->setChartTranslations(t);
+    _chart->setChartTranslations(klineChartTranslations());
     applyTheme();
     load();
     _live = Timer::periodic(3000, [this] { refresh(); }, this);

@@ -12,6 +12,7 @@
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
+#include "features/trade/kline/utils/chart_translations.h"
 #include "l10n/lt_runtime.h"
 
 #include <algorithm>
@@ -29,22 +30,6 @@ IndicatorParams storedParams()
     ChartStyle computed;
     KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
     return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
-}
-
-ChartTranslations translations()
-{
-    ChartTranslations t;
-    t.date = LtRuntime::textByKey(QStringLiteral("k_line_chart_date"));
-    t.open = LtRuntime::textByKey(QStringLiteral("k_line_chart_open"));
-    t.high = LtRuntime::textByKey(QStringLiteral("k_line_chart_high"));
-    t.low = LtRuntime::textByKey(QStringLiteral("k_line_chart_low"));
-    t.close = LtRuntime::textByKey(QStringLiteral("k_line_chart_close"));
-    t.changeAmount = LtRuntime::textByKey(QStringLiteral("k_line_chart_change"));
-    t.change = LtRuntime::textByKey(QStringLiteral("k_line_chart_change_rate"));
-    t.amount = LtRuntime::textByKey(QStringLiteral("k_line_chart_amount"));
-    t.buy = LtRuntime::textByKey(QStringLiteral("k_line_depth_buy"));
-    t.sell = LtRuntime::textByKey(QStringLiteral("k_line_depth_sell"));
-    return t;
 }
 
 KLineList toCandles(const QList<KLineEntityData>& data)
@@ -211,7 +196,7 @@ void MiniKlineWidgetState::attach(KChartWidget* chart)
             self->loadMore(newest);
     });
     _chart->setPriceFormatter([self](double v) { return self ? self->formatPrice(v) : QString::number(v, 'f', 2); });
-    _chart->setChartTranslations(translations());
+    _chart->setChartTranslations(klineChartTranslations());
     _chart->setChartColors(_colors);
     applyStyle();
     pushToChart();
