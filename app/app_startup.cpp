@@ -9,6 +9,7 @@
 #include "app/start_route.h"
 #include "common/constant/router_name.h"
 #include "features/account/account_setup.h"
+#include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/account/security_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/redact.h"
@@ -223,6 +224,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
 
     installAccountFeature();
     installSecurityFeature();
+    installDepositFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

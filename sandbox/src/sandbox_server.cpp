@@ -8,6 +8,7 @@
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
@@ -296,6 +297,7 @@ void SandboxServer::installBuiltins()
     installAccountRoutes(*this);
     registerSandboxAiMarket(*this);
     registerSandboxCoupons(*this);
+    registerSandboxDeposit(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
 

@@ -26,6 +26,12 @@ std::function<void()>& depositSheetOpener()
     static std::function<void()> fn;
     return fn;
 }
+
+std::function<void(qint64, const QString&)>& depositSheetPresetOpener()
+{
+    static std::function<void(qint64, const QString&)> fn;
+    return fn;
+}
 } // namespace
 
 QString TradeRoutes::kLineMainNamed(const QString& symbol, KlineMarketType marketType)
@@ -101,8 +107,20 @@ QCoro::Task<> goEventContractEmbeddedInContractTab()
 
 void goRechargePage()
 {
-    if (depositSheetOpener())
+    goRechargePage(0, QString());
+}
+
+void goRechargePage(qint64 tokenId, const QString& displayName)
+{
+    if (depositSheetPresetOpener())
+        depositSheetPresetOpener()(tokenId, displayName);
+    else if (depositSheetOpener())
         depositSheetOpener()();
+}
+
+void setDepositSheetPresetOpener(std::function<void(qint64, const QString&)> opener)
+{
+    depositSheetPresetOpener() = std::move(opener);
 }
 
 void goKlinePage(KlineMarketType marketType, const QString& symbol)

@@ -30,6 +30,8 @@ bool hasTradeTabSwitcher();
 void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher);
 /// The deposit module installs how it shows its deposit method sheet on the current screen.
 void setDepositSheetOpener(std::function<void()> opener);
+/// The same with the coin to preset (0 and empty text: none); when installed it is the one used.
+void setDepositSheetPresetOpener(std::function<void(qint64, const QString&)> opener);
 
 void goSpotTradePage(const QString& symbol, const std::optional<QString>& side = std::nullopt);
 void goFutureUTradePage(const QString& symbol);
@@ -37,5 +39,7 @@ QCoro::Task<> goEventContractEmbeddedInContractTab();
 void goKlinePage(KlineMarketType marketType, const QString& symbol);
 void goTransferPage(const QString& coin, bool futures);
 void goRechargePage();
+/// The deposit sheet preset to one currency.
+void goRechargePage(qint64 tokenId, const QString& displayName);
 void goSpotFeesPage(const QString& title);
 void goUFutresFeesPage(const QString& title);

@@ -26,8 +26,8 @@ void IncreaseBalanceDialogState::deposit()
 {
     AnalyticsService::instance().logEvent(QStringLiteral("spot_settings_deposit_click"));
     Router::instance().closeBottomSheet();
-    // The deposit module's sheet offers buying or depositing on chain; it picks the currency itself.
-    goRechargePage();
+    // The deposit module's sheet offers buying or depositing on chain, preset to this currency.
+    goRechargePage(_currencyId, _coin);
 }
 
 void IncreaseBalanceDialogState::transfer()

@@ -1,0 +1,138 @@
+#include "features/asset/deposit/otc_payment_method_controller.h"
+
+#include "common/network/api_client.h"
+#include "common/service/analytics_service.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+const QString kSupportCoinPath = QStringLiteral("/v1/spot/wallet/third-deposit/support-coin");
+const QUrl kSheetUrl(QStringLiteral("qrc:/App/features/asset/deposit/OtcPaymentMethodBottomSheet.qml"));
+
+void open(const QString& route, const QVariant& arguments = {})
+{
+    [](QString r, QVariant a) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(r, a);
+        } catch (const std::exception&) {
+        }
+    }(route, arguments);
+}
+} // namespace
+
+OtcPaymentMethodController::OtcPaymentMethodController(QObject* parent) : QObject(parent) {}
+
+OtcPaymentMethodController& OtcPaymentMethodController::ensure()
+{
+    if (auto* found = Get::tryFind<OtcPaymentMethodController>())
+        return *found;
+    auto* made = Get::put(new OtcPaymentMethodController());
+    made->getSupportCoin();
+    return *made;
+}
+
+void OtcPaymentMethodController::setTokenId(qint64 id)
+{
+    if (id != _tokenId) {
+        _tokenId = id;
+        Q_EMIT presetChanged();
+    }
+}
+
+void OtcPaymentMethodController::setDisplayName(const QString& name)
+{
+    if (name != _displayName) {
+        _displayName = name;
+        Q_EMIT presetChanged();
+    }
+}
+
+QCoro::Task<> OtcPaymentMethodController::getSupportCoin()
+{
+    QPointer<OtcPaymentMethodController> self(this);
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    std::optional<QJsonObject> data;
+    try {
+        data = co_await ApiClient::instance().get(kSupportCoinPath, options);
+    } catch (const std::exception&) {
+        data.reset(); // the client has reported it; the choice stays as it was
+    }
+    if (self)
+        self->applySupportCoin(data);
+}
+
+void OtcPaymentMethodController::applySupportCoin(const std::optional<QJsonObject>& data)
+{
+    if (!data || data->isEmpty())
+        return;
+    const int buy = data->value(QLatin1String("buyStatus")).toInt(0);
+    const QJsonArray coins = data->value(QLatin1String("cryptoCurrencies")).toArray();
+    bool supported = _presetSupported;
+    if (!coins.isEmpty()) {
+        supported = _displayName.isEmpty();
+        const QString wanted = _displayName.toLower();
+        for (const QJsonValue& c : coins) {
+            if (supported)
+                break;
+            const QJsonObject coin = c.toObject();
+            supported = coin.value(QLatin1String("name")).toString().toLower() == wanted ||
+                        coin.value(QLatin1String("description")).toString().toLower() == wanted;
+        }
+    }
+    if (buy != _buyStatus || supported != _presetSupported) {
+        _buyStatus = buy;
+        _presetSupported = supported;
+        Q_EMIT availabilityChanged();
+    }
+}
+
+void OtcPaymentMethodController::onSelectChain()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("deposit_onchain_click"));
+    Router::instance().closeBottomSheet();
+    if (_tokenId < 1)
+        open(QStringLiteral("/deposit/selectCurrency"));
+    else
+        open(QStringLiteral("/deposit"), QVariant::fromValue(_tokenId));
+}
+
+void OtcPaymentMethodController::onSelectThirdParty()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("deposit_thirdparty_click"));
+    Router::instance().closeBottomSheet();
+    open(QStringLiteral("/ravu/otc/select/crypto/page"), QVariantMap{{QStringLiteral("displayName"), _displayName}});
+}
+
+QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId, QString displayName)
+{
+    auto& controller = OtcPaymentMethodController::ensure();
+    controller.setTokenId(tokenId);
+    controller.setDisplayName(displayName);
+    RoutePage page;
+    page.component = kSheetUrl;
+    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue(&controller));
+    page.properties.insert(QStringLiteral("tokenId"), tokenId);
+    page.properties.insert(QStringLiteral("displayName"), displayName);
+    AppBottomSheetSettings settings;
+    settings.backgroundColor = Qt::transparent;
+    settings.barrierColor = isDarkMode() ? QColor(0x33, 0x33, 0x33, 0x99) : QColor(0, 0, 0, 0x73);
+    settings.isScrollControlled = true;
+    try {
+        co_await showAppBottomSheet(page, settings);
+    } catch (const std::exception&) {
+    }
+}
+
+void installDepositFeature()
+{
+    setDepositSheetPresetOpener([](qint64 tokenId, const QString& displayName) {
+        showOtcPaymentMethodBottomSheet(tokenId, displayName);
+    });
+}
