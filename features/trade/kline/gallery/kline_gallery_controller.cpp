@@ -1,5 +1,5 @@
 #include "features/trade/kline/gallery/kline_gallery_controller.h"
-#include "features/trade/kline/utils/chart_translations.h"
+#include "features/trade/kline/utils/chart_setup.h"
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
@@ -206,19 +206,8 @@ void KlineGalleryController::applySettings()
 {
     if (!_chart)
         return;
-    ChartStyle style;
     // Drawing follows the holder at once; the values are computed from what is stored.
-    if (const auto& v = klineIndicatorParamsProvider()->value())
-        KlineIndicatorSettingsUtils::apply(style, *v);
-    const KlineParamsState* display = klineParamsProvider();
-    style.mainStyle.showLastPrice = display->lastPriceDisplay();
-    style.mainStyle.showCountDown = display->countDownDisplay();
-    style.mainStyle.showCurrentOrders = display->currentEntrustDisplay();
-    style.mainStyle.showHistoryOrders = display->historyEntrustDisplay();
-    style.mainStyle.showPositions = display->holdPosDisplay();
-    _chart->setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
-    _chart->setLineOnZoomOut(display->scaleStyle() == 1);
-    _chart->setChartStyle(style);
+    applyKlineDisplaySettings(*_chart, false);
 }
 
 IndicatorParams KlineGalleryController::storedParams()

@@ -12,7 +12,7 @@
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
-#include "features/trade/kline/utils/chart_translations.h"
+#include "features/trade/kline/utils/chart_setup.h"
 #include "l10n/lt_runtime.h"
 
 #include <algorithm>
@@ -466,18 +466,7 @@ void MiniKlineWidgetState::applyStyle()
 {
     if (!_chart)
         return;
-    ChartStyle style;
-    if (const auto& v = klineIndicatorParamsProvider()->value())
-        KlineIndicatorSettingsUtils::apply(style, *v);
-    const KlineParamsState* display = klineParamsProvider();
-    style.mainStyle.showLastPrice = display->lastPriceDisplay();
-    style.mainStyle.showCountDown = display->countDownDisplay();
-    style.mainStyle.showCurrentOrders = display->currentEntrustDisplay();
-    style.mainStyle.showHistoryOrders = display->value().has_value() && display->historyEntrustDisplay();
-    style.mainStyle.showPositions = display->holdPosDisplay();
-    _chart->setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
-    _chart->setLineOnZoomOut(display->scaleStyle() == 1);
-    _chart->setChartStyle(style);
+    applyKlineDisplaySettings(*_chart, true);
     std::vector<MainState> main;
     if (const auto& d = klineDataParamsProvider()->value(); d && d->mainStates)
         main.assign(d->mainStates->begin(), d->mainStates->end());

@@ -1,0 +1,41 @@
+#include "features/trade/kline/utils/chart_setup.h"
+
+#include "candle_engine/candle_engine_widget.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
+#include "l10n/lt_runtime.h"
+
+#include <algorithm>
+
+ChartTranslations klineChartTranslations()
+{
+    ChartTranslations t;
+    t.date = LtRuntime::textByKey(QStringLiteral("k_line_chart_date"));
+    t.open = LtRuntime::textByKey(QStringLiteral("k_line_chart_open"));
+    t.high = LtRuntime::textByKey(QStringLiteral("k_line_chart_high"));
+    t.low = LtRuntime::textByKey(QStringLiteral("k_line_chart_low"));
+    t.close = LtRuntime::textByKey(QStringLiteral("k_line_chart_close"));
+    t.changeAmount = LtRuntime::textByKey(QStringLiteral("k_line_chart_change"));
+    t.change = LtRuntime::textByKey(QStringLiteral("k_line_chart_change_rate"));
+    t.amount = LtRuntime::textByKey(QStringLiteral("k_line_chart_amount"));
+    t.buy = LtRuntime::textByKey(QStringLiteral("k_line_depth_buy"));
+    t.sell = LtRuntime::textByKey(QStringLiteral("k_line_depth_sell"));
+    return t;
+}
+
+void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay)
+{
+    ChartStyle style;
+    if (const auto& v = klineIndicatorParamsProvider()->value())
+        KlineIndicatorSettingsUtils::apply(style, *v);
+    const KlineParamsState* display = klineParamsProvider();
+    style.mainStyle.showLastPrice = display->lastPriceDisplay();
+    style.mainStyle.showCountDown = display->countDownDisplay();
+    style.mainStyle.showCurrentOrders = display->currentEntrustDisplay();
+    style.mainStyle.showHistoryOrders =
+        (!requireStoredDisplay || display->value().has_value()) && display->historyEntrustDisplay();
+    style.mainStyle.showPositions = display->holdPosDisplay();
+    chart.setCandleType(CandleType(std::clamp(display->klineLandStyle(), 0, 2)));
+    chart.setLineOnZoomOut(display->scaleStyle() == 1);
+    chart.setChartStyle(style);
+}
