@@ -132,7 +132,7 @@ QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId, QString displayNam
 
 void installDepositFeature()
 {
-    setDepositSheetPresetOpener([](qint64 tokenId, const QString& displayName) {
+    setDepositSheetOpener([](qint64 tokenId, const QString& displayName) {
         showOtcPaymentMethodBottomSheet(tokenId, displayName);
     });
 }

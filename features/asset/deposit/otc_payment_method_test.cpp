@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        setDepositSheetPresetOpener({});
+        setDepositSheetOpener({});
         Router::instance().reset();
         _page.reset();
         drainRequests();

@@ -148,7 +148,7 @@ TEST_F(TradeNavigationTest, RechargeOpensTheDepositSheetWhenOneIsInstalled)
 {
     goRechargePage(); // no deposit module: nothing happens
     int opened = 0;
-    setDepositSheetOpener([&]() { ++opened; });
+    setDepositSheetOpener([&](qint64, const QString&) { ++opened; });
     goRechargePage();
     EXPECT_EQ(opened, 1);
 }

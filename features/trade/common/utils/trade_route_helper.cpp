@@ -21,13 +21,7 @@ std::function<QCoro::Task<bool>()>& entryRefresher()
     return fn;
 }
 
-std::function<void()>& depositSheetOpener()
-{
-    static std::function<void()> fn;
-    return fn;
-}
-
-std::function<void(qint64, const QString&)>& depositSheetPresetOpener()
+std::function<void(qint64, const QString&)>& depositSheetOpener()
 {
     static std::function<void(qint64, const QString&)> fn;
     return fn;
@@ -72,7 +66,7 @@ void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher
     entryRefresher() = std::move(refresher);
 }
 
-void setDepositSheetOpener(std::function<void()> opener)
+void setDepositSheetOpener(std::function<void(qint64, const QString&)> opener)
 {
     depositSheetOpener() = std::move(opener);
 }
@@ -112,15 +106,8 @@ void goRechargePage()
 
 void goRechargePage(qint64 tokenId, const QString& displayName)
 {
-    if (depositSheetPresetOpener())
-        depositSheetPresetOpener()(tokenId, displayName);
-    else if (depositSheetOpener())
-        depositSheetOpener()();
-}
-
-void setDepositSheetPresetOpener(std::function<void(qint64, const QString&)> opener)
-{
-    depositSheetPresetOpener() = std::move(opener);
+    if (depositSheetOpener())
+        depositSheetOpener()(tokenId, displayName);
 }
 
 void goKlinePage(KlineMarketType marketType, const QString& symbol)

@@ -28,10 +28,9 @@ bool hasTradeTabSwitcher();
 /// whether the contract tab embeds event contracts. Without one (or when it fails) the standalone
 /// page opens.
 void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher);
-/// The deposit module installs how it shows its deposit method sheet on the current screen.
-void setDepositSheetOpener(std::function<void()> opener);
-/// The same with the coin to preset (0 and empty text: none); when installed it is the one used.
-void setDepositSheetPresetOpener(std::function<void(qint64, const QString&)> opener);
+/// The deposit module installs how it shows its deposit method sheet on the current screen, with the
+/// coin to preset (0 and empty text: none).
+void setDepositSheetOpener(std::function<void(qint64, const QString&)> opener);
 
 void goSpotTradePage(const QString& symbol, const std::optional<QString>& side = std::nullopt);
 void goFutureUTradePage(const QString& symbol);

@@ -208,7 +208,7 @@ TEST_F(SpotTradeExtrasFlow, IncreaseBalanceAsksForTheShownCurrencyOrSignIn)
 TEST_F(SpotTradeExtrasFlow, IncreaseBalanceChoicesCloseTheSheetAndGoOn)
 {
     int deposits = 0;
-    setDepositSheetOpener([&] { ++deposits; });
+    setDepositSheetOpener([&](qint64, const QString&) { ++deposits; });
     IncreaseBalanceDialogState state;
     state.setCurrencyId(11);
     state.setCoin("usdt");
@@ -339,7 +339,7 @@ protected:
 TEST_P(SpotTradeExtrasScreens, IncreaseBalanceSheetFromTheAvailableRow)
 {
     int deposits = 0;
-    setDepositSheetOpener([&] { ++deposits; });
+    setDepositSheetOpener([&](qint64, const QString&) { ++deposits; });
     auto* state = openTradePage();
     ASSERT_TRUE(state);
     ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000"; }, 5000));
