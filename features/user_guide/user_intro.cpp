@@ -309,6 +309,9 @@ QCoro::Task<bool> showTour(IntroStepType type, QPointer<QQuickItem> context)
     const auto* user = Get::tryFind<UserService>();
     if (!user || !user->isLogin())
         co_return false;
+    // A tour already shown asks nothing of the server: this runs at every visit of its page.
+    if (g_layer || UserIntro::isContainStatus(typeName))
+        co_return false;
     const UserIntro::UserInfoLoader loader = g_loader ? g_loader : UserIntro::UserInfoLoader(&loadUserInfo);
     const bool loaded = co_await loader();
     if (!loaded || !context || !context->window())
