@@ -284,8 +284,8 @@ void SpotCoinTips::doNotShowToday(const QString& coin)
     // The app clock is the device clock (virtual in tests), as the check on a symbol switch reads it.
     const QString today = coin_tips::today().toString(QStringLiteral("yyyy-MM-dd"));
     const QString c = coin.toLower();
-    if (c != QLatin1String("auscm") && c != QLatin1String("xfr"))
+    if (!coin_tips::keys().contains(c))
         return;
-    Preferences::instance()->setBool(c + QStringLiteral("NotShow"), true);
-    Preferences::instance()->setString(c + QStringLiteral("ShowTime"), today);
+    coin_tips::setTodayNotShow(c, true);
+    coin_tips::setShowTime(c, today);
 }
