@@ -42,6 +42,13 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_link_options(App PRIVATE "LINKER:-Bsymbolic" "LINKER:-z,pack-relative-relocs"
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/app_symbols.map")
   set_property(TARGET App APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/app_symbols.map)
+  # The linker's own output sits in the page cache in large blocks, and a process mapping it then
+  # has whole blocks resident (megabytes more than it touches). A copy is laid out as an installed
+  # library would be.
+  add_custom_command(TARGET App POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:App> $<TARGET_FILE:App>.copy
+    COMMAND ${CMAKE_COMMAND} -E rename $<TARGET_FILE:App>.copy $<TARGET_FILE:App>
+    VERBATIM)
 endif()
 
 # Qt 6.4's type registration includes QML-exposed headers by file name alone: every folder that declares

@@ -1,5 +1,6 @@
 // Runner: owns the process and the engine, then hands over to App.
 #include "app/app_entry.h"
+#include "common/theme/app_fonts.h"
 #include "host/app_delegate.h"
 #include "host/performance_agent.h"
 #include "host/deep_link_host.h"
@@ -40,6 +41,8 @@ namespace {
 // The host proper; main() only decides how the process ends.
 int run(int argc, char** argv)
 {
+    // The system font configuration is read on a thread of its own meanwhile.
+    startFontConfigWarmUp();
     // The monitoring agent runs before the application object and its delegate exist.
     startPerformanceAgent(PerformanceAgent::instance());
     prepareProcess();

@@ -8,9 +8,39 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <dlfcn.h>
+#include <future>
+#include <thread>
+
+namespace {
+std::shared_future<void>& fontConfigWarmUp()
+{
+    static std::shared_future<void> ready;
+    return ready;
+}
+} // namespace
+
+void startFontConfigWarmUp()
+{
+    if (fontConfigWarmUp().valid())
+        return;
+    // Parsing the font configuration and its caches is the bulk of the first font use. The font
+    // library is already loaded with Qt Gui; it is only looked up here, never loaded.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return;
+    std::packaged_task<void()> task([init] { init(); });
+    fontConfigWarmUp() = task.get_future().share();
+    std::thread(std::move(task)).detach();
+}
+
 QStringList loadAppFonts()
 {
     static const QStringList families = [] {
+        // The configuration is global: reading it here as well would only do the work twice.
+        if (fontConfigWarmUp().valid())
+            fontConfigWarmUp().wait();
         QStringList loaded;
         QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf"),
                                                     QStringLiteral("*.woff"), QStringLiteral("*.woff2")});

@@ -6,3 +6,7 @@
 /// Loads the bundled font files once; returns the families loaded (empty when none is bundled,
 /// and then texts fall back to the system font).
 QStringList loadAppFonts();
+
+/// Starts reading the system font configuration on a thread of its own, so that it overlaps the
+/// start-up work before the first text; loadAppFonts() waits for it. Call once, early.
+void startFontConfigWarmUp();

@@ -3,6 +3,7 @@
 #include "common/service/market_data/market_data_source.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/onboarding/onboarding_controller.h"
+#include "features/main/splash/clip_stills.h"
 #include "features/main/splash/splash_controller.h"
 #include "platform/get/get.h"
 
@@ -16,4 +17,10 @@ void registerFirstScreenControllers()
     if (!Get::isRegistered<NavController>())
         Get::put(new NavController(), {}, true);
     installSymbolPickerSource();
+}
+
+void prefetchFirstScreenStill()
+{
+    ClipStills::prefetch(OnboardingController::localOnboardingStatus() ? QStringLiteral("assets/guide_page_movie_splash.png")
+                                                                       : QStringLiteral("assets/guide_page_movie_0.png"));
 }

@@ -4,3 +4,7 @@
 
 /// The splash, onboarding and navigation controllers, registered once for the process.
 void registerFirstScreenControllers();
+
+/// Starts decoding the picture the first screen shows (the splash clip's, or the first onboarding
+/// page's on a first start) while the rest of the start-up runs. Needs the key-value store.
+void prefetchFirstScreenStill();

@@ -162,7 +162,13 @@ Preferences::Entry Preferences::read(const QString& key) const
 
 bool Preferences::write(const QString& key, const QString& encoded)
 {
-    _settings->setValue(settingsKey(key), encoded);
+    const QString k = settingsKey(key);
+    // Start-up writes most preferences with the value they already hold; rewriting the file for
+    // them would cost a lock and a flush to disk each. Not after a failed write: that one still
+    // has to reach the file.
+    if (!_unsaved && _settings->contains(k) && _settings->value(k).toString() == encoded)
+        return true;
+    _settings->setValue(k, encoded);
     if (!sync()) {
         qCWarning(lcPlatform) << "preferences: cannot write key" << key;
         return false;
@@ -174,7 +180,8 @@ bool Preferences::sync()
 {
     removeStaleLock(_settings->fileName());
     _settings->sync();
-    return _settings->status() == QSettings::NoError;
+    _unsaved = _settings->status() != QSettings::NoError;
+    return !_unsaved;
 }
 
 std::optional<QString> Preferences::getString(const QString& key) const
@@ -248,6 +255,8 @@ bool Preferences::setStringList(const QString& key, const QStringList& value)
 
 bool Preferences::remove(const QString& key)
 {
+    if (!_unsaved && !_settings->contains(settingsKey(key)))
+        return true;
     _settings->remove(settingsKey(key));
     return sync();
 }

@@ -86,4 +86,5 @@ private:
     bool sync();
 
     std::unique_ptr<QSettings> _settings;
+    bool _unsaved = false; // the last write did not reach the file
 };

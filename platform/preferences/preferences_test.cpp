@@ -2,6 +2,7 @@
 
 #include "platform/core/app_paths.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSysInfo>
@@ -63,6 +64,23 @@ TEST_F(PreferencesTest, ALockLeftByAKilledWriterDoesNotHoldUpTheNextWrite)
         EXPECT_FALSE(QFile::exists(lock.fileName()));
         EXPECT_EQ(Preferences(path()).getString("after"), QString::fromLatin1(c.what));
     }
+}
+
+TEST_F(PreferencesTest, AWriteThatFailedIsRetriedEvenWithTheSameValue)
+{
+    // The folder is a plain file, so the first write cannot reach the disk.
+    const QString folder = dir.path() + QStringLiteral("/blocked");
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = folder + QStringLiteral("/prefs.ini");
+    Preferences p(file);
+    EXPECT_FALSE(p.setString("theme", QStringLiteral("dark")));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    p.setString("theme", QStringLiteral("dark"));
+    EXPECT_EQ(Preferences(file).getString("theme"), QStringLiteral("dark"));
 }
 
 TEST_F(PreferencesTest, ReadingAnotherTypeGivesTheDefault)

@@ -4,9 +4,14 @@
 #include <QImageReader>
 #include <QQmlEngine>
 
-ClipStillProvider::ClipStillProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-QImage ClipStillProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+namespace {
+
+QImage readStill(const QString& id, const QSize& requestedSize)
 {
     // Only bundled pictures: the id is a path under qrc:/, never a way out of it. The format comes
     // from the name, never from probing: probing a format no plug-in names (PNG) loads every
@@ -16,10 +21,45 @@ QImage ClipStillProvider::requestImage(const QString& id, QSize* size, const QSi
     reader.setAutoDetectImageFormat(false);
     if (requestedSize.width() > 0 && requestedSize.height() > 0)
         reader.setScaledSize(requestedSize);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+struct Prefetched
+{
+    QString id;
+    std::shared_future<QImage> image;
+};
+
+std::mutex g_prefetchMutex;
+std::optional<Prefetched> g_prefetched;
+
+} // namespace
+
+ClipStillProvider::ClipStillProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage ClipStillProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    std::optional<Prefetched> prefetched;
+    {
+        const std::lock_guard lock(g_prefetchMutex);
+        prefetched.swap(g_prefetched);
+    }
+    const bool fullSize = requestedSize.width() <= 0 || requestedSize.height() <= 0;
+    const QImage image = prefetched && prefetched->id == id && fullSize ? prefetched->image.get()
+                                                                        : readStill(id, requestedSize);
     if (size)
         *size = image.size();
     return image;
+}
+
+void ClipStills::prefetch(const QString& path)
+{
+    std::packaged_task<QImage()> task([path] { return readStill(path, QSize()); });
+    {
+        const std::lock_guard lock(g_prefetchMutex);
+        g_prefetched = Prefetched{path, task.get_future().share()};
+    }
+    std::thread(std::move(task)).detach();
 }
 
 ClipStills* ClipStills::create(QQmlEngine* engine, QJSEngine*)

@@ -31,6 +31,10 @@ public:
     /// The provider's address of a picture bundled under qrc:/; any other address unchanged.
     Q_INVOKABLE QString url(const QString& picture) const;
 
+    /// Starts decoding the bundled picture (its path under qrc:/) on a thread of its own; the
+    /// provider's next request takes the result, or drops it when it asks for another picture.
+    static void prefetch(const QString& path);
+
 private:
     ClipStills() = default; // made by create() only, so the engine gets its provider
 };

@@ -35,3 +35,26 @@ TEST(ClipStills, ProviderReadsTheStillAtItsOwnOrTheRequestedSize)
     EXPECT_TRUE(provider.requestImage(QStringLiteral("assets/missing.png"), &size, QSize()).isNull());
     EXPECT_TRUE(size.isEmpty());
 }
+
+TEST(ClipStills, APrefetchedStillServesOneRequestForItself)
+{
+    ClipStillProvider provider;
+    QSize size;
+    const QString first = QStringLiteral("assets/guide_page_movie_0.png");
+    const QString other = QStringLiteral("assets/guide_page_movie_1.png");
+    const QImage plain = provider.requestImage(first, &size, QSize());
+
+    ClipStills::prefetch(first);
+    const QImage taken = provider.requestImage(first, &size, QSize());
+    EXPECT_EQ(taken, plain);
+    EXPECT_EQ(size, plain.size());
+
+    // Another picture, or a scaled one, is read as asked; the prefetched one is dropped.
+    ClipStills::prefetch(first);
+    EXPECT_EQ(provider.requestImage(other, &size, QSize()), provider.requestImage(other, nullptr, QSize()));
+    ClipStills::prefetch(first);
+    EXPECT_EQ(provider.requestImage(first, &size, plain.size() / 2).size(), plain.size() / 2);
+    // A picture that is not there stays a miss.
+    ClipStills::prefetch(QStringLiteral("assets/missing.png"));
+    EXPECT_TRUE(provider.requestImage(QStringLiteral("assets/missing.png"), &size, QSize()).isNull());
+}
