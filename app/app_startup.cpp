@@ -5,6 +5,7 @@
 #include "app/flavors.h"
 #include "app/image_cache_repair.h"
 #include "app/initial_binding.h"
+#include "app/qml_preload.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
 #include "common/constant/router_name.h"
@@ -139,6 +140,16 @@ ThemePlatformHooks windowThemeHooks(QQuickWindow* window)
     return hooks;
 }
 
+// The page initialRoute() is going to open, read from the route table without touching the router.
+QUrl firstPageFile()
+{
+    for (const GetPage& page : RouterName::routerNames()) {
+        if (page.name == kSplashRoute && page.page != QUrl(RouterName::comingSoonPage))
+            return page.page;
+    }
+    return startRoutePage().page;
+}
+
 bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const QUrl& root)
 {
     auto* localization = new LocalizationHost(&engine);
@@ -159,6 +170,7 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
 
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(root);
+    QmlPreload::release();
     QQuickWindow* window = engine.rootObjects().isEmpty()
         ? nullptr
         : qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
@@ -191,6 +203,11 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     // The toolkit's errors reach the monitor, and the app follows the platform's life cycle.
     AppErrorZone::installToolkitHandler();
     AppLifecycle::instance();
+
+    // The root's QML and the first page's compile on the engine's loader thread while the steps
+    // below run; nothing is built from them before the root is.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlPreload::start(engine, {options.root, firstPageFile()});
 
     co_await recoverDefaultImageCacheDatabaseIfCorrupted();
 

@@ -12,11 +12,27 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSslSocket>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
+// Work on a thread of its own that must not outlive the application object: ending waits for it.
+class BackgroundWork
+{
+public:
+    explicit BackgroundWork(std::function<void()> work) : _thread(std::move(work)) {}
+    ~BackgroundWork() { _thread.join(); }
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+private:
+    std::thread _thread;
+};
+
 // What has to happen before the QGuiApplication exists.
 void prepareProcess()
 {
@@ -62,6 +78,10 @@ int run(int argc, char** argv)
         return 2;
     }
 
+    // The bundled fonts are registered, and the TLS back end loaded, on threads of their own while
+    // the engine and the app start (the first requests of the start-up would wait for the latter).
+    const AppFontsLoading fonts;
+    const BackgroundWork tls([] { QSslSocket::supportsSsl(); });
     QQmlApplicationEngine engine;
     std::unique_ptr<SmokeRun> smoke;
     // The engine's launch proper: App's entry. The app starts without blocking the event loop; its

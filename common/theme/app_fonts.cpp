@@ -13,11 +13,55 @@
 #include <thread>
 
 namespace {
+
 std::shared_future<void>& fontConfigWarmUp()
 {
     static std::shared_future<void> ready;
     return ready;
 }
+
+struct Registered
+{
+    QStringList families;
+    QStringList failed;
+};
+
+std::shared_future<Registered>& backgroundRegistration()
+{
+    static std::shared_future<Registered> done;
+    return done;
+}
+
+// Runs on any thread: the font database serialises its own calls. Logging is left to the caller.
+Registered registerBundledFonts()
+{
+    // The configuration is global: reading it here as well would only do the work twice.
+    if (fontConfigWarmUp().valid())
+        fontConfigWarmUp().wait();
+    Registered out;
+    QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf"),
+                                                QStringLiteral("*.woff"), QStringLiteral("*.woff2")});
+    while (it.hasNext()) {
+        const QString file = it.next();
+        // A font stored uncompressed is registered straight from the library's data: no copy
+        // is made, and only the pages of the glyphs drawn are ever read.
+        const QResource resource(file);
+        const int id = resource.compressionAlgorithm() == QResource::NoCompression && resource.data()
+            ? QFontDatabase::addApplicationFontFromData(
+                  QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size())))
+            : QFontDatabase::addApplicationFont(file);
+        if (id < 0) {
+            out.failed.append(file);
+            continue;
+        }
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+            if (!out.families.contains(family))
+                out.families.append(family);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 void startFontConfigWarmUp()
@@ -35,36 +79,31 @@ void startFontConfigWarmUp()
     std::thread(std::move(task)).detach();
 }
 
+AppFontsLoading::AppFontsLoading()
+{
+    if (backgroundRegistration().valid())
+        return;
+    std::packaged_task<Registered()> task(registerBundledFonts);
+    backgroundRegistration() = task.get_future().share();
+    std::thread(std::move(task)).detach();
+}
+
+AppFontsLoading::~AppFontsLoading()
+{
+    if (backgroundRegistration().valid())
+        backgroundRegistration().wait();
+}
+
 QStringList loadAppFonts()
 {
     static const QStringList families = [] {
-        // The configuration is global: reading it here as well would only do the work twice.
-        if (fontConfigWarmUp().valid())
-            fontConfigWarmUp().wait();
-        QStringList loaded;
-        QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf"),
-                                                    QStringLiteral("*.woff"), QStringLiteral("*.woff2")});
-        while (it.hasNext()) {
-            const QString file = it.next();
-            // A font stored uncompressed is registered straight from the library's data: no copy
-            // is made, and only the pages of the glyphs drawn are ever read.
-            const QResource resource(file);
-            const int id = resource.compressionAlgorithm() == QResource::NoCompression && resource.data()
-                ? QFontDatabase::addApplicationFontFromData(
-                      QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size())))
-                : QFontDatabase::addApplicationFont(file);
-            if (id < 0) {
-                logger.w(QStringLiteral("font not loaded: ") + file);
-                continue;
-            }
-            for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
-                if (!loaded.contains(family))
-                    loaded.append(family);
-            }
-        }
-        if (!loaded.isEmpty())
-            QFont::insertSubstitution(QString::fromLatin1(kAppFontFamily), loaded.first());
-        return loaded;
+        const Registered registered =
+            backgroundRegistration().valid() ? backgroundRegistration().get() : registerBundledFonts();
+        for (const QString& file : registered.failed)
+            logger.w(QStringLiteral("font not loaded: ") + file);
+        if (!registered.families.isEmpty())
+            QFont::insertSubstitution(QString::fromLatin1(kAppFontFamily), registered.families.first());
+        return registered.families;
     }();
     return families;
 }

@@ -142,24 +142,29 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
-                    objectName: "onboardingExperience"
-                    visible: pageItem.index === 4
+                // Built on the last page only: on the first one it would lay out its text in a
+                // weight nothing else there uses before the first frame.
+                Loader {
+                    active: pageItem.index === 4
+                    visible: active
                     x: ScreenUtil.w(32)
                     width: parent.width - 2 * ScreenUtil.w(32)
                     height: ScreenUtil.h(48)
-                    radius: height / 2
-                    color: root.accent
-                    StyledText {
-                        anchors.centerIn: parent
-                        text: Lt.text("guide_experience_now")
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(16)
-                        color: "white"
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.experience()
+                    sourceComponent: Rectangle {
+                        objectName: "onboardingExperience"
+                        radius: height / 2
+                        color: root.accent
+                        StyledText {
+                            anchors.centerIn: parent
+                            text: Lt.text("guide_experience_now")
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(16)
+                            color: "white"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.experience()
+                        }
                     }
                 }
             }
@@ -189,10 +194,10 @@ Rectangle {
                 color: active ? root.accent : AppTheme.colors.textTertiary
                 Behavior on width { NumberAnimation { duration: 300 } }
 
-                ExImage {
+                Loader {
                     anchors.centerIn: parent
-                    visible: dot.active
-                    name: "icon_next"
+                    active: dot.active
+                    sourceComponent: ExImage { name: "icon_next" }
                 }
                 MouseArea {
                     anchors.fill: parent
