@@ -3,14 +3,20 @@
 #   *_test.cpp           tests, compiled into the folder's test executable
 #   *.qml                (App folders only) QML files of the one QML module "App"
 
+# Headers only: App opens libcrypto, libzip and libsecret/gio on first use
+# (platform/core/lazy_library.h) and must not link them.
+add_library(ravu_lazy_headers INTERFACE IMPORTED)
+set_target_properties(ravu_lazy_headers PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${OPENSSL_INCLUDE_DIR};${LIBSECRET_INCLUDE_DIRS};${LIBZIP_INCLUDE_DIRS}"
+  INTERFACE_COMPILE_OPTIONS "${LIBSECRET_CFLAGS_OTHER};${LIBZIP_CFLAGS_OTHER}")
+
 add_library(ravu_deps INTERFACE)
 target_include_directories(ravu_deps INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(ravu_deps INTERFACE
   Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::WebSockets
   Qt6::Svg Qt6::Concurrent Qt6::Sql
   QCoro6::Core QCoro6::Network QCoro6::WebSockets QCoro6::Qml
-  nlohmann_json::nlohmann_json Boost::headers OpenSSL::Crypto SQLite::SQLite3
-  PkgConfig::LIBSECRET PkgConfig::LIBZIP)
+  nlohmann_json::nlohmann_json Boost::headers SQLite::SQLite3 ravu_lazy_headers)
 target_compile_definitions(ravu_deps INTERFACE
   QT_NO_KEYWORDS_IN_QML_SIGNALS
   RAVU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,5 +1,7 @@
 #include "common/log/log_zip.h"
 
+#include "platform/core/lazy_library.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,74 +9,143 @@
 
 namespace {
 
+// libzip is opened the first time logs are packed, not at every start.
+struct Zip
+{
+    RAVU_LAZY_FN(zip_error_init);
+    RAVU_LAZY_FN(zip_error_fini);
+    RAVU_LAZY_FN(zip_error_strerror);
+    RAVU_LAZY_FN(zip_source_buffer_create);
+    RAVU_LAZY_FN(zip_open_from_source);
+    RAVU_LAZY_FN(zip_source_free);
+    RAVU_LAZY_FN(zip_source_keep);
+    RAVU_LAZY_FN(zip_discard);
+    RAVU_LAZY_FN(zip_source_buffer);
+    RAVU_LAZY_FN(zip_strerror);
+    RAVU_LAZY_FN(zip_file_add);
+    RAVU_LAZY_FN(zip_close);
+    RAVU_LAZY_FN(zip_source_open);
+    RAVU_LAZY_FN(zip_source_seek);
+    RAVU_LAZY_FN(zip_source_tell);
+    RAVU_LAZY_FN(zip_source_read);
+    RAVU_LAZY_FN(zip_source_close);
+    RAVU_LAZY_FN(zip_get_num_entries);
+    RAVU_LAZY_FN(zip_stat_init);
+    RAVU_LAZY_FN(zip_stat_index);
+    RAVU_LAZY_FN(zip_fopen_index);
+    RAVU_LAZY_FN(zip_fread);
+    RAVU_LAZY_FN(zip_fclose);
+    QString error;
+};
+
+const Zip& zipLibrary()
+{
+    static const Zip table = [] {
+        Zip t;
+        LazyLibrary lib("libzip.so.4");
+        RAVU_LAZY_BIND(lib, t, zip_error_init);
+        RAVU_LAZY_BIND(lib, t, zip_error_fini);
+        RAVU_LAZY_BIND(lib, t, zip_error_strerror);
+        RAVU_LAZY_BIND(lib, t, zip_source_buffer_create);
+        RAVU_LAZY_BIND(lib, t, zip_open_from_source);
+        RAVU_LAZY_BIND(lib, t, zip_source_free);
+        RAVU_LAZY_BIND(lib, t, zip_source_keep);
+        RAVU_LAZY_BIND(lib, t, zip_discard);
+        RAVU_LAZY_BIND(lib, t, zip_source_buffer);
+        RAVU_LAZY_BIND(lib, t, zip_strerror);
+        RAVU_LAZY_BIND(lib, t, zip_file_add);
+        RAVU_LAZY_BIND(lib, t, zip_close);
+        RAVU_LAZY_BIND(lib, t, zip_source_open);
+        RAVU_LAZY_BIND(lib, t, zip_source_seek);
+        RAVU_LAZY_BIND(lib, t, zip_source_tell);
+        RAVU_LAZY_BIND(lib, t, zip_source_read);
+        RAVU_LAZY_BIND(lib, t, zip_source_close);
+        RAVU_LAZY_BIND(lib, t, zip_get_num_entries);
+        RAVU_LAZY_BIND(lib, t, zip_stat_init);
+        RAVU_LAZY_BIND(lib, t, zip_stat_index);
+        RAVU_LAZY_BIND(lib, t, zip_fopen_index);
+        RAVU_LAZY_BIND(lib, t, zip_fread);
+        RAVU_LAZY_BIND(lib, t, zip_fclose);
+        t.error = lib.error();
+        return t;
+    }();
+    return table;
+}
+
 QString zipErrorText(zip_error_t* err)
 {
-    return QString::fromUtf8(zip_error_strerror(err));
+    return QString::fromUtf8(zipLibrary().zip_error_strerror(err));
 }
 
 } // namespace
 
 QByteArray encodeZip(const QList<ZipEntry>& entries, QString* error)
 {
+    const Zip& z = zipLibrary();
+    if (!z.error.isEmpty()) {
+        if (error)
+            *error = z.error;
+        return {};
+    }
     zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
+    z.zip_error_init(&err);
+    zip_source_t* src = z.zip_source_buffer_create(nullptr, 0, 0, &err);
     if (!src) {
         if (error)
             *error = zipErrorText(&err);
-        zip_error_fini(&err);
+        z.zip_error_fini(&err);
         return {};
     }
-    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
+    zip_t* za = z.zip_open_from_source(src, ZIP_TRUNCATE, &err);
     if (!za) {
         if (error)
             *error = zipErrorText(&err);
-        zip_source_free(src);
-        zip_error_fini(&err);
+        z.zip_source_free(src);
+        z.zip_error_fini(&err);
         return {};
     }
-    zip_error_fini(&err);
-    zip_source_keep(src); // keep the buffer after zip_close, to read the archive back
+    z.zip_error_fini(&err);
+    z.zip_source_keep(src); // keep the buffer after zip_close, to read the archive back
 
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;
-        zip_discard(za);
-        zip_source_free(src);
+        z.zip_discard(za);
+        z.zip_source_free(src);
         return QByteArray();
     };
 
     for (const ZipEntry& entry : entries) {
-        zip_source_t* data = zip_source_buffer(za, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+        zip_source_t* data = z.zip_source_buffer(za, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
         if (!data)
-            return fail(QString::fromUtf8(zip_strerror(za)));
+            return fail(QString::fromUtf8(z.zip_strerror(za)));
         const QByteArray name = entry.name.toUtf8();
-        if (zip_file_add(za, name.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(data);
-            return fail(QString::fromUtf8(zip_strerror(za)));
+        if (z.zip_file_add(za, name.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            z.zip_source_free(data);
+            return fail(QString::fromUtf8(z.zip_strerror(za)));
         }
     }
-    if (zip_close(za) < 0)
-        return fail(QString::fromUtf8(zip_strerror(za)));
+    if (z.zip_close(za) < 0)
+        return fail(QString::fromUtf8(z.zip_strerror(za)));
 
     QByteArray out;
-    if (zip_source_open(src) < 0) {
+    if (z.zip_source_open(src) < 0) {
         if (error)
             *error = QStringLiteral("cannot reopen the archive buffer");
-        zip_source_free(src);
+        z.zip_source_free(src);
         return {};
     }
-    zip_source_seek(src, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(src);
-    zip_source_seek(src, 0, SEEK_SET);
+    z.zip_source_seek(src, 0, SEEK_END);
+    const zip_int64_t size = z.zip_source_tell(src);
+    z.zip_source_seek(src, 0, SEEK_SET);
     if (size > 0) {
         out.resize(qsizetype(size));
-        const zip_int64_t read = zip_source_read(src, out.data(), zip_uint64_t(size));
+        const zip_int64_t read = z.zip_source_read(src, out.data(), zip_uint64_t(size));
         if (read != size)
             out.clear();
     }
-    zip_source_close(src);
-    zip_source_free(src);
+    z.zip_source_close(src);
+    z.zip_source_free(src);
     if (out.isEmpty() && error)
         *error = QStringLiteral("empty archive");
     return out;
@@ -104,40 +175,46 @@ std::optional<QList<ZipEntry>> readZip(const QString& archivePath, QString* erro
     }
     const QByteArray bytes = file.readAll();
 
+    const Zip& z = zipLibrary();
+    if (!z.error.isEmpty()) {
+        if (error)
+            *error = z.error;
+        return std::nullopt;
+    }
     zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &err);
-    zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err) : nullptr;
+    z.zip_error_init(&err);
+    zip_source_t* src = z.zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &err);
+    zip_t* za = src ? z.zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err) : nullptr;
     if (!za) {
         if (error)
             *error = zipErrorText(&err);
         if (src)
-            zip_source_free(src);
-        zip_error_fini(&err);
+            z.zip_source_free(src);
+        z.zip_error_fini(&err);
         return std::nullopt;
     }
-    zip_error_fini(&err);
+    z.zip_error_fini(&err);
 
     QList<ZipEntry> out;
-    const zip_int64_t count = zip_get_num_entries(za, 0);
+    const zip_int64_t count = z.zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) < 0)
+        z.zip_stat_init(&st);
+        if (z.zip_stat_index(za, zip_uint64_t(i), 0, &st) < 0)
             continue;
         ZipEntry entry;
         entry.name = QString::fromUtf8(st.name);
         entry.bytes.resize(qsizetype(st.size));
-        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
+        zip_file_t* f = z.zip_fopen_index(za, zip_uint64_t(i), 0);
         if (!f)
             continue;
-        const zip_int64_t n = st.size > 0 ? zip_fread(f, entry.bytes.data(), st.size) : 0;
-        zip_fclose(f);
+        const zip_int64_t n = st.size > 0 ? z.zip_fread(f, entry.bytes.data(), st.size) : 0;
+        z.zip_fclose(f);
         if (n != zip_int64_t(st.size))
             continue;
         out.push_back(std::move(entry));
     }
-    zip_discard(za); // also frees src
+    z.zip_discard(za); // also frees src
     return out;
 }
 

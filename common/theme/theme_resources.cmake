@@ -32,6 +32,7 @@ if(_theme_font_files)
   ")
 endif()
 
-# QR codes of the shared components.
+# QR codes of the shared components: the header only, the library is opened on first use.
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
-cmake_language(DEFER CALL target_link_libraries App PRIVATE PkgConfig::QRENCODE)
+cmake_language(DEFER CALL target_include_directories App SYSTEM PRIVATE
+  $<TARGET_PROPERTY:PkgConfig::QRENCODE,INTERFACE_INCLUDE_DIRECTORIES>)

@@ -1,10 +1,36 @@
 #include "common/widgets/qr_code_item.h"
 
 #include "common/theme/themed_image.h"
+#include "platform/core/lazy_library.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <qrencode.h>
+
+namespace {
+
+// libqrencode is opened the first time a code is drawn, not at every start.
+struct QrEncode
+{
+    RAVU_LAZY_FN(QRcode_encodeString8bit);
+    RAVU_LAZY_FN(QRcode_free);
+    bool ok = false;
+};
+
+const QrEncode& qrEncode()
+{
+    static const QrEncode table = [] {
+        QrEncode t;
+        LazyLibrary lib("libqrencode.so.4");
+        RAVU_LAZY_BIND(lib, t, QRcode_encodeString8bit);
+        RAVU_LAZY_BIND(lib, t, QRcode_free);
+        t.ok = lib.ok();
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
 
 QrCodeItem::QrCodeItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
@@ -15,15 +41,18 @@ QrCodeItem::QrCodeItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 std::vector<bool> QrCodeItem::encode(const QString& text, int* size)
 {
     *size = 0;
+    const QrEncode& qr = qrEncode();
+    if (!qr.ok)
+        return {}; // nothing drawn; the library's absence was logged when it was first needed
     const QByteArray utf8 = text.toUtf8();
-    QRcode* code = QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_H);
+    QRcode* code = qr.QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_H);
     if (!code)
         return {};
     std::vector<bool> modules(size_t(code->width) * size_t(code->width));
     for (size_t i = 0; i < modules.size(); ++i)
         modules[i] = (code->data[i] & 1) != 0;
     *size = code->width;
-    QRcode_free(code);
+    qr.QRcode_free(code);
     return modules;
 }
 

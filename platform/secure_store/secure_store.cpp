@@ -9,6 +9,7 @@
 #include "platform/core/ordered_json.h"
 
 #include "platform/core/app_paths.h"
+#include "platform/core/lazy_library.h"
 #include "platform/core/logging.h"
 
 #include <QDateTime>
@@ -34,6 +35,63 @@
 
 namespace {
 SecureStore* g_override = nullptr;
+
+// gio, gobject and libsecret are opened only where a session bus is there to ask; GLib proper
+// is linked, as Qt Core has it loaded anyway.
+struct Gio
+{
+    RAVU_LAZY_FN(g_cancellable_new);
+    RAVU_LAZY_FN(g_cancellable_cancel);
+    RAVU_LAZY_FN(g_dbus_address_get_for_bus_sync);
+    RAVU_LAZY_FN(g_dbus_connection_new_for_address_sync);
+    RAVU_LAZY_FN(g_dbus_connection_call_sync);
+    RAVU_LAZY_FN(g_dbus_connection_close_sync);
+    RAVU_LAZY_FN(g_object_unref);
+    bool ok = false;
+};
+
+const Gio& gio()
+{
+    static const Gio table = [] {
+        Gio t;
+        LazyLibrary lib("libgio-2.0.so.0");
+        RAVU_LAZY_BIND(lib, t, g_cancellable_new);
+        RAVU_LAZY_BIND(lib, t, g_cancellable_cancel);
+        RAVU_LAZY_BIND(lib, t, g_dbus_address_get_for_bus_sync);
+        RAVU_LAZY_BIND(lib, t, g_dbus_connection_new_for_address_sync);
+        RAVU_LAZY_BIND(lib, t, g_dbus_connection_call_sync);
+        RAVU_LAZY_BIND(lib, t, g_dbus_connection_close_sync);
+        LazyLibrary gobject("libgobject-2.0.so.0");
+        RAVU_LAZY_BIND(gobject, t, g_object_unref);
+        t.ok = lib.ok() && gobject.ok();
+        return t;
+    }();
+    return table;
+}
+
+struct Secret
+{
+    RAVU_LAZY_FN(secret_password_lookup_sync);
+    RAVU_LAZY_FN(secret_password_store_sync);
+    RAVU_LAZY_FN(secret_password_clear_sync);
+    RAVU_LAZY_FN(secret_password_free);
+    bool ok = false;
+};
+
+const Secret& secret()
+{
+    static const Secret table = [] {
+        Secret t;
+        LazyLibrary lib("libsecret-1.so.0");
+        RAVU_LAZY_BIND(lib, t, secret_password_lookup_sync);
+        RAVU_LAZY_BIND(lib, t, secret_password_store_sync);
+        RAVU_LAZY_BIND(lib, t, secret_password_clear_sync);
+        RAVU_LAZY_BIND(lib, t, secret_password_free);
+        t.ok = lib.ok();
+        return t;
+    }();
+    return table;
+}
 } // namespace
 
 SecureStore& SecureStore::instance()
@@ -51,7 +109,7 @@ void SecureStore::setInstance(SecureStore* store)
 
 std::unique_ptr<SecureStore> SecureStore::createDefault()
 {
-    if (secretServiceAvailable()) {
+    if (secretServiceAvailable() && secret().ok) {
         qCInfo(lcSecure) << "using the Secret Service";
         return std::make_unique<SecretServiceStore>();
     }
@@ -65,6 +123,9 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
     // Without an address GLib would try to autolaunch a bus, which can hang on a headless box.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return false;
+    const Gio& g = gio();
+    if (!g.ok)
+        return false;
 
     struct Probe
     {
@@ -72,23 +133,24 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
         std::condition_variable cv;
         bool done = false;
         bool running = false;
-        GCancellable* cancellable = g_cancellable_new();
-        ~Probe() { g_object_unref(cancellable); }
+        GCancellable* cancellable = gio().g_cancellable_new();
+        ~Probe() { gio().g_object_unref(cancellable); }
     };
     auto probe = std::make_shared<Probe>();
 
     // On a thread of its own: a bus that accepts the connection and never answers must not
     // hold the caller past the time-out. Cancelling ends the thread's wait as well.
     std::thread([probe, timeoutMs]() {
+        const Gio& g = gio();
         bool owned = false;
         GError* error = nullptr;
-        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, probe->cancellable, &error);
+        gchar* address = g.g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, probe->cancellable, &error);
         if (address) {
             const auto flags = GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                     G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-            GDBusConnection* bus = g_dbus_connection_new_for_address_sync(address, flags, nullptr, probe->cancellable, &error);
+            GDBusConnection* bus = g.g_dbus_connection_new_for_address_sync(address, flags, nullptr, probe->cancellable, &error);
             if (bus) {
-                GVariant* reply = g_dbus_connection_call_sync(
+                GVariant* reply = g.g_dbus_connection_call_sync(
                     bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
                     g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
                     G_DBUS_CALL_FLAGS_NO_AUTO_START, timeoutMs, probe->cancellable, &error);
@@ -98,8 +160,8 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
                     owned = has;
                     g_variant_unref(reply);
                 }
-                g_dbus_connection_close_sync(bus, nullptr, nullptr);
-                g_object_unref(bus);
+                g.g_dbus_connection_close_sync(bus, nullptr, nullptr);
+                g.g_object_unref(bus);
             }
             g_free(address);
         }
@@ -115,7 +177,7 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
 
     std::unique_lock lock(probe->mutex);
     if (!probe->cv.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 1)), [&] { return probe->done; })) {
-        g_cancellable_cancel(probe->cancellable);
+        g.g_cancellable_cancel(probe->cancellable);
         qCWarning(lcSecure) << "the session bus did not answer in" << timeoutMs << "ms";
         return false;
     }
@@ -326,7 +388,10 @@ std::optional<QString> SecretServiceStore::read(const QString& key)
     const QByteArray scope = _scope.toUtf8();
     const QByteArray k = key.toUtf8();
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "scope", scope.constData(), "key",
+    const Secret& lib = secret();
+    if (!lib.ok)
+        return std::nullopt;
+    gchar* secret = lib.secret_password_lookup_sync(schema(), nullptr, &error, "scope", scope.constData(), "key",
                                                 k.constData(), nullptr);
     if (error) {
         logError("cannot read", key, error);
@@ -335,7 +400,7 @@ std::optional<QString> SecretServiceStore::read(const QString& key)
     if (!secret)
         return std::nullopt;
     QString value = QString::fromUtf8(secret);
-    secret_password_free(secret);
+    lib.secret_password_free(secret);
     return value;
 }
 
@@ -344,9 +409,12 @@ bool SecretServiceStore::write(const QString& key, const QString& value)
     const QByteArray scope = _scope.toUtf8();
     const QByteArray k = key.toUtf8();
     const QByteArray label = QStringLiteral("Ravu: %1").arg(key).toUtf8();
+    const Secret& lib = secret();
+    if (!lib.ok)
+        return false;
     QByteArray v = value.toUtf8();
     GError* error = nullptr;
-    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), v.constData(),
+    const gboolean ok = lib.secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), v.constData(),
                                                    nullptr, &error, "scope", scope.constData(), "key", k.constData(),
                                                    nullptr);
     // Leave no copy of the secret behind in freed memory.
@@ -362,8 +430,11 @@ bool SecretServiceStore::remove(const QString& key)
 {
     const QByteArray scope = _scope.toUtf8();
     const QByteArray k = key.toUtf8();
+    const Secret& lib = secret();
+    if (!lib.ok)
+        return false;
     GError* error = nullptr;
-    secret_password_clear_sync(schema(), nullptr, &error, "scope", scope.constData(), "key", k.constData(), nullptr);
+    lib.secret_password_clear_sync(schema(), nullptr, &error, "scope", scope.constData(), "key", k.constData(), nullptr);
     if (error) {
         logError("cannot remove", key, error);
         return false;
