@@ -112,7 +112,7 @@ QCoro::Task<> LogService::write(const QString& message, LogLevel level)
 {
     const QString clean = redactSecrets(message);
     _buffer.push_back(formatLine(Clock::instance().now(), level, clean));
-    logger.log(level, clean);
+    logger.logRedacted(level, clean);
     if (_buffer.size() >= bufferLimit)
         co_await flush();
 }

@@ -19,9 +19,32 @@ QString LogLevelName::label(LogLevel level)
     return QStringLiteral("INFO");
 }
 
+namespace {
+bool enabled(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::debug:
+        return lcApp().isDebugEnabled();
+    case LogLevel::info:
+        return lcApp().isInfoEnabled();
+    case LogLevel::warn:
+        return lcApp().isWarningEnabled();
+    case LogLevel::error:
+        return lcApp().isCriticalEnabled();
+    }
+    return true;
+}
+} // namespace
+
 void ConsoleLogger::log(LogLevel level, const QString& message) const
 {
-    const QString text = redactSecrets(message);
+    // A line the category drops is not worth redacting.
+    if (enabled(level))
+        logRedacted(level, redactSecrets(message));
+}
+
+void ConsoleLogger::logRedacted(LogLevel level, const QString& text) const
+{
     switch (level) {
     case LogLevel::debug:
         qCDebug(lcApp).noquote() << text;

@@ -5,6 +5,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThreadPool>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -139,21 +144,108 @@ bool isSecretFieldName(const QString& name)
     return secretNames().contains(name.trimmed().toLower());
 }
 
+namespace {
+
+// The names (and "bearer") as ASCII bytes, for the one-pass word scan below.
+struct AsciiNames
+{
+    std::vector<std::string> owned;
+    std::unordered_set<std::string_view> set;
+    qsizetype longest = 0;
+};
+
+const AsciiNames& asciiNames()
+{
+    static const AsciiNames names = [] {
+        AsciiNames n;
+        n.owned.reserve(size_t(secretNames().size()) + 1);
+        for (const QString& name : secretNames())
+            n.owned.push_back(name.toStdString());
+        n.owned.emplace_back("bearer");
+        for (const std::string& name : n.owned) {
+            n.set.insert(name);
+            n.longest = std::max(n.longest, qsizetype(name.size()));
+        }
+        return n;
+    }();
+    return names;
+}
+
+// Letters outside ASCII that match ASCII letters without regard to case; a line holding one
+// takes the slower substring path.
+bool foldsToAscii(char16_t c)
+{
+    return c == 0x017F || c == 0x212A || c == 0x0130 || c == 0x0131;
+}
+
+bool isWordChar(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+enum class Scan { none, name, unsure };
+
+// One pass over the line: is any whole word one of the names, whatever its case? This runs on every
+// line logged, so it avoids both a search per name and the regular expressions.
+Scan scanWords(QStringView text)
+{
+    const AsciiNames& names = asciiNames();
+    char word[64];
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = text[i].unicode();
+        if (!isWordChar(c)) {
+            if (c >= 0x80 && foldsToAscii(c))
+                return Scan::unsure;
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < n && isWordChar(text[i].unicode()))
+            ++i;
+        const qsizetype len = i - start;
+        if (len > names.longest)
+            continue;
+        for (qsizetype k = 0; k < len; ++k) {
+            const char16_t w = text[start + k].unicode();
+            word[k] = char(w >= u'A' && w <= u'Z' ? w + (u'a' - u'A') : w);
+        }
+        if (names.set.count(std::string_view(word, size_t(len))))
+            return Scan::name;
+    }
+    return Scan::none;
+}
+
+bool holdsANameSlow(const QString& text)
+{
+    if (text.contains(QLatin1String("bearer"), Qt::CaseInsensitive))
+        return true;
+    for (const QString& name : secretNames()) {
+        if (text.contains(name, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString redactSecrets(const QString& text)
 {
-    // Plain substring tests first: most lines hold no name at all, and the first regular expression
-    // match compiles the patterns, which would otherwise happen with the first line logged at start.
-    const auto holdsAName = [&text] {
-        if (text.contains(QLatin1String("bearer"), Qt::CaseInsensitive))
-            return true;
-        for (const QString& name : secretNames()) {
-            if (text.contains(name, Qt::CaseInsensitive))
-                return true;
-        }
-        return false;
-    };
-    if (text.isEmpty() || !holdsAName() || !anyName().match(text).hasMatch())
+    // Most lines hold no name at all, and the first regular expression match compiles the patterns,
+    // which would otherwise happen with the first line logged at start.
+    if (text.isEmpty())
         return text;
+    switch (scanWords(text)) {
+    case Scan::none:
+        return text;
+    case Scan::unsure:
+        if (!holdsANameSlow(text) || !anyName().match(text).hasMatch())
+            return text;
+        break;
+    case Scan::name:
+        break;
+    }
     QString out = text;
     for (const Rule& rule : rules())
         out.replace(rule.pattern, rule.replacement);

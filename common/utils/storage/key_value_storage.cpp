@@ -173,13 +173,18 @@ void KeyValueStorage::initialize()
     }
     Preferences* const p = prefs();
 
-    // Copies of secret keys written in the clear by anything older go away.
+    // Copies of secret keys written in the clear by anything older go away (one statement: this runs on every start).
+    if (_box) {
+        QByteArray sql = "DELETE FROM kv WHERE key IN (";
+        for (qsizetype i = 0; i < secretKeys().size(); ++i)
+            sql += (i ? ", ?" : "?") + QByteArray::number(i + 1);
+        sql += ')';
+        SqliteStatement del = _box->prepare(sql.constData());
+        for (qsizetype i = 0; i < secretKeys().size(); ++i)
+            del.bind(int(i + 1), secretKeys().at(i));
+        del.step();
+    }
     for (const QString& key : secretKeys()) {
-        if (_box) {
-            SqliteStatement del = _box->prepare("DELETE FROM kv WHERE key = ?1");
-            del.bind(1, key);
-            del.step();
-        }
         if (p && p->containsKey(key))
             p->remove(key);
     }
@@ -212,14 +217,14 @@ std::optional<KeyValueStorage::Stored> KeyValueStorage::readStored(const QString
     if (!_box)
         return std::nullopt;
     QString error;
-    SqliteStatement stmt = _box->prepare("SELECT type, value FROM kv WHERE key = ?1", &error);
-    if (!stmt.isValid() || !stmt.bind(1, key)) {
+    const SqliteDatabase::Lease stmt = _box->cached("SELECT type, value FROM kv WHERE key = ?1", &error);
+    if (!stmt.isValid() || !stmt->bind(1, key)) {
         logFailure(QStringLiteral("box read failed"), key, error);
         return std::nullopt;
     }
-    switch (stmt.step()) {
+    switch (stmt->step()) {
     case SqliteStatement::Step::row:
-        return Stored{stmt.columnText(0), stmt.columnText(1)};
+        return Stored{stmt->columnText(0), stmt->columnText(1)};
     case SqliteStatement::Step::done:
         return std::nullopt;
     case SqliteStatement::Step::error:
@@ -240,11 +245,11 @@ void KeyValueStorage::writeStored(const QString& key, const QString& type, const
     if (!_box)
         return; // the box could not be opened: the write is skipped
     QString error;
-    SqliteStatement stmt = _box->prepare("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
-                                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                                         &error);
-    if (!stmt.isValid() || !stmt.bind(1, key) || !stmt.bind(2, type) || !stmt.bind(3, value)
-        || stmt.step() != SqliteStatement::Step::done)
+    const SqliteDatabase::Lease stmt = _box->cached("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+                                                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                                                    &error);
+    if (!stmt.isValid() || !stmt->bind(1, key) || !stmt->bind(2, type) || !stmt->bind(3, value)
+        || stmt->step() != SqliteStatement::Step::done)
         logFailure(QStringLiteral("box write failed"), key, error.isEmpty() ? _box->lastError() : error);
 }
 
@@ -444,9 +449,9 @@ bool KeyValueStorage::containsKey(const QString& key)
     if (isSecretKey(key))
         return SecureStore::instance().contains(secureKey(key));
     if (_box) {
-        SqliteStatement stmt = _box->prepare("SELECT 1 FROM kv WHERE key = ?1");
-        if (stmt.isValid() && stmt.bind(1, key)) {
-            switch (stmt.step()) {
+        const SqliteDatabase::Lease stmt = _box->cached("SELECT 1 FROM kv WHERE key = ?1");
+        if (stmt.isValid() && stmt->bind(1, key)) {
+            switch (stmt->step()) {
             case SqliteStatement::Step::row:
                 return true;
             case SqliteStatement::Step::done:
@@ -466,8 +471,8 @@ void KeyValueStorage::remove(const QString& key)
     if (isSecretKey(key) && !SecureStore::instance().remove(secureKey(key)))
         logFailure(QStringLiteral("secure store remove failed"), key, QString());
     if (_box) {
-        SqliteStatement stmt = _box->prepare("DELETE FROM kv WHERE key = ?1");
-        if (!stmt.isValid() || !stmt.bind(1, key) || stmt.step() != SqliteStatement::Step::done)
+        const SqliteDatabase::Lease stmt = _box->cached("DELETE FROM kv WHERE key = ?1");
+        if (!stmt.isValid() || !stmt->bind(1, key) || stmt->step() != SqliteStatement::Step::done)
             logFailure(QStringLiteral("box delete failed"), key, _box->lastError());
     }
     if (Preferences* p = prefs(); p && !p->remove(key))

@@ -1,6 +1,7 @@
 #include "common/utils/storage/key_value_storage.h"
 
 #include "common/log/console_capture_test.h"
+#include "common/utils/storage/sqlite_database.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "platform/preferences/preferences.h"
 
@@ -249,6 +250,53 @@ TEST_F(KeyValueStorageTest, ClearCopiesOfTokensFromOlderBuildsAreDroppedAtStart)
     storage.open();
     EXPECT_FALSE(Preferences::instance()->containsKey("common.authorize.token"));
     EXPECT_FALSE(storage.plainFileBytes().contains("old-plain"));
+}
+
+TEST_F(KeyValueStorageTest, KeptStatementsRecoverFromAFailedStepAndHoldNoReadBetweenUses)
+{
+    KeyValueStorage& kv = storage.open();
+    kv.putString("k", "v1");
+    std::unique_ptr<SqliteDatabase> other =
+        SqliteDatabase::open(KeyValueStorage::boxPath(), SqliteDatabase::Mode::readWriteCreate);
+    ASSERT_TRUE(other);
+
+    // A read that returned a row leaves no snapshot behind: the log can be emptied.
+    EXPECT_EQ(kv.getString("k"), QStringLiteral("v1"));
+    EXPECT_TRUE(kv.containsKey("k"));
+    EXPECT_EQ(other->queryText("PRAGMA wal_checkpoint(TRUNCATE)"), QStringLiteral("0"));
+
+    // While another connection holds the write lock the write fails; the same statement works afterwards.
+    ASSERT_TRUE(other->exec("BEGIN IMMEDIATE"));
+    {
+        ConsoleCapture console;
+        kv.putString("k", "v2");
+        kv.remove("k");
+        EXPECT_TRUE(console.all().contains("box write failed [k]"));
+        EXPECT_TRUE(console.all().contains("box delete failed [k]"));
+    }
+    ASSERT_TRUE(other->exec("COMMIT"));
+    EXPECT_EQ(kv.getString("k"), QStringLiteral("v1"));
+    kv.putString("k", "v3");
+    EXPECT_EQ(kv.getString("k"), QStringLiteral("v3"));
+    kv.remove("k");
+    EXPECT_FALSE(kv.containsKey("k"));
+}
+
+TEST_F(KeyValueStorageTest, ClearCopiesOfTokensInTheBoxAreDroppedAtStart)
+{
+    storage.open().putString("kept", "x");
+    KeyValueStorage::resetForTest();
+    {
+        std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(KeyValueStorage::boxPath(), SqliteDatabase::Mode::readWriteCreate);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->exec("INSERT INTO kv VALUES ('common.authorize.token', 'string', 'old-a'), "
+                             "('saved_accounts', 'list', 'old-b')"));
+    }
+    KeyValueStorage& kv = storage.reopen();
+    std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(KeyValueStorage::boxPath(), SqliteDatabase::Mode::readOnly);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->queryText("SELECT group_concat(key) FROM kv"), QStringLiteral("kept"));
+    EXPECT_EQ(kv.getString("kept"), QStringLiteral("x"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/utils/storage/sqlite_database.h"
 
 #include <sqlite3.h>
+#include <cstring>
 #include <utility>
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
@@ -107,6 +108,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode m
 
 SqliteDatabase::~SqliteDatabase()
 {
+    _kept.clear();
     sqlite3_close_v2(_db);
 }
 
@@ -132,6 +134,19 @@ SqliteStatement SqliteDatabase::prepare(const char* sql, QString* error)
         return {};
     }
     return SqliteStatement(_db, stmt);
+}
+
+SqliteDatabase::Lease SqliteDatabase::cached(const char* sql, QString* error)
+{
+    for (const Kept& k : _kept) {
+        if (std::strcmp(k.sql.constData(), sql) == 0)
+            return Lease(k.stmt.get());
+    }
+    SqliteStatement stmt = prepare(sql, error);
+    if (!stmt.isValid())
+        return Lease();
+    _kept.push_back({QByteArray(sql), std::make_unique<SqliteStatement>(std::move(stmt))});
+    return Lease(_kept.back().stmt.get());
 }
 
 std::optional<QString> SqliteDatabase::queryText(const char* sql, QString* error)

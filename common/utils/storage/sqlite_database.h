@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -60,6 +62,31 @@ public:
     /// Runs a statement whose first column of the first row is text (for example a pragma).
     std::optional<QString> queryText(const char* sql, QString* error = nullptr);
 
+    /// A statement kept prepared for the connection's lifetime, lent out until the lease ends; the
+    /// lease resets it and clears its bindings, so no read stays open between uses.
+    class Lease
+    {
+    public:
+        explicit Lease(SqliteStatement* stmt = nullptr) : _stmt(stmt) {}
+        Lease(Lease&& other) noexcept : _stmt(std::exchange(other._stmt, nullptr)) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Lease& operator=(Lease&&) = delete;
+        ~Lease()
+        {
+            if (_stmt)
+                _stmt->reset();
+        }
+        bool isValid() const { return _stmt != nullptr; }
+        SqliteStatement* operator->() const { return _stmt; }
+
+    private:
+        SqliteStatement* _stmt;
+    };
+    /// Like prepare(), but compiles the SQL once per connection; a failed compile is retried next time.
+    /// One lease per SQL text at a time.
+    Lease cached(const char* sql, QString* error = nullptr);
+
     QString lastError() const;
     QString path() const { return _path; }
 
@@ -67,4 +94,10 @@ private:
     SqliteDatabase(sqlite3* db, QString path) : _db(db), _path(std::move(path)) {}
     sqlite3* _db;
     QString _path;
+    struct Kept
+    {
+        QByteArray sql;
+        std::unique_ptr<SqliteStatement> stmt;
+    };
+    std::vector<Kept> _kept;
 };

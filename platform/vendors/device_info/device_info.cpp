@@ -74,5 +74,7 @@ DeviceInfoData SystemDeviceInfo::read()
 
 QCoro::Task<DeviceInfoData> SystemDeviceInfo::deviceInfo()
 {
-    co_return read();
+    if (!_read)
+        _read = read();
+    co_return std::as_const(*_read);
 }

@@ -62,4 +62,8 @@ class SystemDeviceInfo : public DeviceInfo
 public:
     QCoro::Task<DeviceInfoData> deviceInfo() override;
     static DeviceInfoData read();
+
+private:
+    // Every request's headers ask again; the system's files are read once.
+    std::optional<DeviceInfoData> _read;
 };
