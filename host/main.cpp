@@ -57,8 +57,6 @@ namespace {
 // The host proper; main() only decides how the process ends.
 int run(int argc, char** argv)
 {
-    // The system font configuration is read on a thread of its own meanwhile.
-    startFontConfigWarmUp();
     // The monitoring agent runs before the application object and its delegate exist.
     startPerformanceAgent(PerformanceAgent::instance());
     prepareProcess();
@@ -66,6 +64,9 @@ int run(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
     setHostVersion();
     QGuiApplication app(argc, argv);
+    // The system font configuration is read on a thread of its own meanwhile. Not before this
+    // point: the steps above change the environment, which a thread reading it could trip over.
+    startFontConfigWarmUp();
 
     QStringList arguments = QCoreApplication::arguments();
     DeepLinkHost deepLinks(DeepLinkHost::takeLinks(arguments)); // links go to a running Runner, or to this app
