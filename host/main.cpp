@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -82,12 +83,14 @@ int run(int argc, char** argv)
     // The bundled fonts are registered, and the TLS back end loaded, on threads of their own while
     // the engine and the app start (the first requests of the start-up would wait for the latter).
     const AppFontsLoading fonts;
-    const BackgroundWork tls([] { QSslSocket::supportsSsl(); });
+    std::optional<BackgroundWork> tls;
     QQmlApplicationEngine engine;
     std::unique_ptr<SmokeRun> smoke;
     // The engine's launch proper: App's entry. The app starts without blocking the event loop; its
     // root window exists once it says so.
     auto launch = [&](const std::optional<QVariantMap>&) {
+        // Only now: loading it takes the loader's lock, which the plug-ins' registration needs.
+        tls.emplace([] { QSslSocket::supportsSsl(); });
         appMain(engine, [&](bool started) {
             if (!started || engine.rootObjects().isEmpty()) {
                 std::fprintf(stderr, "Runner: the app created no root object\n");
