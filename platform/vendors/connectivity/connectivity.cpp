@@ -1,5 +1,6 @@
 #include "platform/vendors/connectivity/connectivity.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkInformation>
@@ -13,6 +14,20 @@ QJsonArray kindsJson(const ConnectivityKinds& kinds)
     for (ConnectivityKind k : kinds)
         a.append(connectivityKindName(k));
     return a;
+}
+
+// This Qt's only back end on Linux asks the network manager over the system bus. Without a bus
+// nobody can answer, and asking still loads every back-end plug-in with its libraries and waits
+// for the bus connection to fail: milliseconds on the UI thread at every start.
+bool mayHaveBackend()
+{
+#if defined(Q_OS_LINUX) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    return !qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS") ||
+           QFileInfo::exists(QStringLiteral("/run/dbus/system_bus_socket")) ||
+           QFileInfo::exists(QStringLiteral("/var/run/dbus/system_bus_socket"));
+#else
+    return true;
+#endif
 }
 
 } // namespace
@@ -66,7 +81,8 @@ void RecordingConnectivity::setKinds(const ConnectivityKinds& kinds)
 
 SystemConnectivity::SystemConnectivity(QObject* parent) : Connectivity(parent)
 {
-    _backend = QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance();
+    _backend = QNetworkInformation::instance()
+        || (mayHaveBackend() && QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance());
     if (_backend) {
         QNetworkInformation* info = QNetworkInformation::instance();
         connect(info, &QNetworkInformation::reachabilityChanged, this, &SystemConnectivity::refresh);
