@@ -1,87 +1,12 @@
 #include "common/extensions/encrypt_ext.h"
 
-#include "platform/core/lazy_library.h"
+#include "common/utils/lib_crypto.h"
 
 #include <QByteArray>
 #include <memory>
-#include <openssl/bio.h>
-#include <openssl/crypto.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <openssl/rsa.h>
 
 namespace {
-
-// libcrypto is opened the first time a password is encrypted, not at every start.
-struct Crypto
-{
-    RAVU_LAZY_FN(BIO_new_mem_buf);
-    RAVU_LAZY_FN(BIO_free);
-    RAVU_LAZY_FN(PEM_read_bio_PUBKEY);
-    RAVU_LAZY_FN(EVP_PKEY_is_a);
-    RAVU_LAZY_FN(EVP_PKEY_free);
-    RAVU_LAZY_FN(EVP_PKEY_CTX_new_from_pkey);
-    RAVU_LAZY_FN(EVP_PKEY_CTX_free);
-    RAVU_LAZY_FN(EVP_PKEY_encrypt_init);
-    RAVU_LAZY_FN(EVP_PKEY_CTX_set_rsa_padding);
-    RAVU_LAZY_FN(EVP_PKEY_encrypt);
-    RAVU_LAZY_FN(ERR_clear_error);
-    RAVU_LAZY_FN(OPENSSL_cleanse);
-    bool ok = false;
-};
-
-const Crypto& crypto()
-{
-    static const Crypto table = [] {
-        Crypto t;
-        LazyLibrary lib("libcrypto.so.3");
-        RAVU_LAZY_BIND(lib, t, BIO_new_mem_buf);
-        RAVU_LAZY_BIND(lib, t, BIO_free);
-        RAVU_LAZY_BIND(lib, t, PEM_read_bio_PUBKEY);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_is_a);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_free);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_CTX_new_from_pkey);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_CTX_free);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_encrypt_init);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_CTX_set_rsa_padding);
-        RAVU_LAZY_BIND(lib, t, EVP_PKEY_encrypt);
-        RAVU_LAZY_BIND(lib, t, ERR_clear_error);
-        RAVU_LAZY_BIND(lib, t, OPENSSL_cleanse);
-        t.ok = lib.ok();
-        return t;
-    }();
-    return table;
-}
-
-struct BioFree
-{
-    void operator()(BIO* b) const { crypto().BIO_free(b); }
-};
-struct PkeyFree
-{
-    void operator()(EVP_PKEY* k) const { crypto().EVP_PKEY_free(k); }
-};
-struct PkeyCtxFree
-{
-    void operator()(EVP_PKEY_CTX* c) const { crypto().EVP_PKEY_CTX_free(c); }
-};
-
-int noPassphrase(char*, int, int, void*)
-{
-    return 0;
-}
-
-// Clears a copy of a secret when it goes out of scope.
-struct Wiped
-{
-    QByteArray bytes;
-    ~Wiped()
-    {
-        if (!bytes.isEmpty())
-            crypto().OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
-    }
-};
 
 std::unique_ptr<EVP_PKEY, PkeyFree> readPublicKey(const QString& publicKey)
 {
@@ -91,7 +16,7 @@ std::unique_ptr<EVP_PKEY, PkeyFree> readPublicKey(const QString& publicKey)
                             : QStringLiteral("-----BEGIN PUBLIC KEY-----\n") + publicKey
                                   + QStringLiteral("\n-----END PUBLIC KEY-----");
     const QByteArray bytes = pem.toUtf8();
-    const Crypto& c = crypto();
+    const LibCrypto& c = libCrypto();
     std::unique_ptr<BIO, BioFree> bio(c.BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())));
     if (!bio)
         return nullptr;
@@ -107,8 +32,8 @@ namespace EncryptExt {
 
 std::optional<QString> rsaEncryptBy(const QString& plainText, const QString& publicKey)
 {
-    const Crypto& c = crypto();
-    if (!c.ok)
+    const LibCrypto& c = libCrypto();
+    if (!c.ok())
         return std::nullopt;
     const auto fail = [&c]() -> std::optional<QString> {
         c.ERR_clear_error();

@@ -10,67 +10,31 @@
 namespace {
 
 // libzip is opened the first time logs are packed, not at every start.
-struct Zip
-{
-    RAVU_LAZY_FN(zip_error_init);
-    RAVU_LAZY_FN(zip_error_fini);
-    RAVU_LAZY_FN(zip_error_strerror);
-    RAVU_LAZY_FN(zip_source_buffer_create);
-    RAVU_LAZY_FN(zip_open_from_source);
-    RAVU_LAZY_FN(zip_source_free);
-    RAVU_LAZY_FN(zip_source_keep);
-    RAVU_LAZY_FN(zip_discard);
-    RAVU_LAZY_FN(zip_source_buffer);
-    RAVU_LAZY_FN(zip_strerror);
-    RAVU_LAZY_FN(zip_file_add);
-    RAVU_LAZY_FN(zip_close);
-    RAVU_LAZY_FN(zip_source_open);
-    RAVU_LAZY_FN(zip_source_seek);
-    RAVU_LAZY_FN(zip_source_tell);
-    RAVU_LAZY_FN(zip_source_read);
-    RAVU_LAZY_FN(zip_source_close);
-    RAVU_LAZY_FN(zip_get_num_entries);
-    RAVU_LAZY_FN(zip_stat_init);
-    RAVU_LAZY_FN(zip_stat_index);
-    RAVU_LAZY_FN(zip_fopen_index);
-    RAVU_LAZY_FN(zip_fread);
-    RAVU_LAZY_FN(zip_fclose);
-    QString error;
-};
-
-const Zip& zipLibrary()
-{
-    static const Zip table = [] {
-        Zip t;
-        LazyLibrary lib("libzip.so.4");
-        RAVU_LAZY_BIND(lib, t, zip_error_init);
-        RAVU_LAZY_BIND(lib, t, zip_error_fini);
-        RAVU_LAZY_BIND(lib, t, zip_error_strerror);
-        RAVU_LAZY_BIND(lib, t, zip_source_buffer_create);
-        RAVU_LAZY_BIND(lib, t, zip_open_from_source);
-        RAVU_LAZY_BIND(lib, t, zip_source_free);
-        RAVU_LAZY_BIND(lib, t, zip_source_keep);
-        RAVU_LAZY_BIND(lib, t, zip_discard);
-        RAVU_LAZY_BIND(lib, t, zip_source_buffer);
-        RAVU_LAZY_BIND(lib, t, zip_strerror);
-        RAVU_LAZY_BIND(lib, t, zip_file_add);
-        RAVU_LAZY_BIND(lib, t, zip_close);
-        RAVU_LAZY_BIND(lib, t, zip_source_open);
-        RAVU_LAZY_BIND(lib, t, zip_source_seek);
-        RAVU_LAZY_BIND(lib, t, zip_source_tell);
-        RAVU_LAZY_BIND(lib, t, zip_source_read);
-        RAVU_LAZY_BIND(lib, t, zip_source_close);
-        RAVU_LAZY_BIND(lib, t, zip_get_num_entries);
-        RAVU_LAZY_BIND(lib, t, zip_stat_init);
-        RAVU_LAZY_BIND(lib, t, zip_stat_index);
-        RAVU_LAZY_BIND(lib, t, zip_fopen_index);
-        RAVU_LAZY_BIND(lib, t, zip_fread);
-        RAVU_LAZY_BIND(lib, t, zip_fclose);
-        t.error = lib.error();
-        return t;
-    }();
-    return table;
-}
+#define ZIP_FUNCTIONS(X) \
+    X(zip_error_init) \
+    X(zip_error_fini) \
+    X(zip_error_strerror) \
+    X(zip_source_buffer_create) \
+    X(zip_open_from_source) \
+    X(zip_source_free) \
+    X(zip_source_keep) \
+    X(zip_discard) \
+    X(zip_source_buffer) \
+    X(zip_strerror) \
+    X(zip_file_add) \
+    X(zip_close) \
+    X(zip_source_open) \
+    X(zip_source_seek) \
+    X(zip_source_tell) \
+    X(zip_source_read) \
+    X(zip_source_close) \
+    X(zip_get_num_entries) \
+    X(zip_stat_init) \
+    X(zip_stat_index) \
+    X(zip_fopen_index) \
+    X(zip_fread) \
+    X(zip_fclose)
+RAVU_LAZY_TABLE(Zip, zipLibrary, "libzip.so.4", ZIP_FUNCTIONS)
 
 QString zipErrorText(zip_error_t* err)
 {

@@ -10,25 +10,10 @@
 namespace {
 
 // libqrencode is opened the first time a code is drawn, not at every start.
-struct QrEncode
-{
-    RAVU_LAZY_FN(QRcode_encodeString8bit);
-    RAVU_LAZY_FN(QRcode_free);
-    bool ok = false;
-};
-
-const QrEncode& qrEncode()
-{
-    static const QrEncode table = [] {
-        QrEncode t;
-        LazyLibrary lib("libqrencode.so.4");
-        RAVU_LAZY_BIND(lib, t, QRcode_encodeString8bit);
-        RAVU_LAZY_BIND(lib, t, QRcode_free);
-        t.ok = lib.ok();
-        return t;
-    }();
-    return table;
-}
+#define QRENCODE_FUNCTIONS(X) \
+    X(QRcode_encodeString8bit) \
+    X(QRcode_free)
+RAVU_LAZY_TABLE(QrEncode, qrEncode, "libqrencode.so.4", QRENCODE_FUNCTIONS)
 
 } // namespace
 
@@ -42,7 +27,7 @@ std::vector<bool> QrCodeItem::encode(const QString& text, int* size)
 {
     *size = 0;
     const QrEncode& qr = qrEncode();
-    if (!qr.ok)
+    if (!qr.ok())
         return {}; // nothing drawn; the library's absence was logged when it was first needed
     const QByteArray utf8 = text.toUtf8();
     QRcode* code = qr.QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_H);

@@ -35,3 +35,32 @@ private:
 // (the linker would record the library as needed again).
 #define RAVU_LAZY_FN(name) decltype(&::name) name = nullptr
 #define RAVU_LAZY_BIND(library, table, name) (library).bind(#name, (table).name)
+
+// A table of one library's functions, each name written once:
+//   #define ZIP_FUNCTIONS(X) X(zip_open) X(zip_close)
+//   RAVU_LAZY_TABLE(Zip, zipLibrary, "libzip.so.4", ZIP_FUNCTIONS)
+// declares `struct Zip` (a typed slot per function, `error` and `ok()`) and `const Zip& zipLibrary()`,
+// which opens the library on its first call. A table shared through a header declares the type
+// there (RAVU_LAZY_TABLE_TYPE) and defines the accessor in one source (RAVU_LAZY_TABLE_ACCESSOR).
+#define RAVU_LAZY_SLOT_(name) RAVU_LAZY_FN(name);
+#define RAVU_LAZY_TAKE_(name) RAVU_LAZY_BIND(library, table, name);
+#define RAVU_LAZY_TABLE_TYPE(Table, functions)                                                      \
+    struct Table                                                                                   \
+    {                                                                                              \
+        functions(RAVU_LAZY_SLOT_) QString error;                                                   \
+        bool ok() const { return error.isEmpty(); }                                                \
+    };
+#define RAVU_LAZY_TABLE_ACCESSOR(Table, accessor, soname, functions)                                \
+    const Table& accessor()                                                                        \
+    {                                                                                              \
+        static const Table loaded = [] {                                                           \
+            Table table;                                                                           \
+            LazyLibrary library(soname);                                                           \
+            functions(RAVU_LAZY_TAKE_) table.error = library.error();                               \
+            return table;                                                                          \
+        }();                                                                                       \
+        return loaded;                                                                             \
+    }
+#define RAVU_LAZY_TABLE(Table, accessor, soname, functions)                                         \
+    RAVU_LAZY_TABLE_TYPE(Table, functions)                                                          \
+    RAVU_LAZY_TABLE_ACCESSOR(Table, accessor, soname, functions)

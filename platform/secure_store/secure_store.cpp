@@ -38,60 +38,23 @@ SecureStore* g_override = nullptr;
 
 // gio, gobject and libsecret are opened only where a session bus is there to ask; GLib proper
 // is linked, as Qt Core has it loaded anyway.
-struct Gio
-{
-    RAVU_LAZY_FN(g_cancellable_new);
-    RAVU_LAZY_FN(g_cancellable_cancel);
-    RAVU_LAZY_FN(g_dbus_address_get_for_bus_sync);
-    RAVU_LAZY_FN(g_dbus_connection_new_for_address_sync);
-    RAVU_LAZY_FN(g_dbus_connection_call_sync);
-    RAVU_LAZY_FN(g_dbus_connection_close_sync);
-    RAVU_LAZY_FN(g_object_unref);
-    bool ok = false;
-};
+#define GIO_FUNCTIONS(X) \
+    X(g_cancellable_new) \
+    X(g_cancellable_cancel) \
+    X(g_dbus_address_get_for_bus_sync) \
+    X(g_dbus_connection_new_for_address_sync) \
+    X(g_dbus_connection_call_sync) \
+    X(g_dbus_connection_close_sync)
+RAVU_LAZY_TABLE(Gio, gio, "libgio-2.0.so.0", GIO_FUNCTIONS)
+#define GOBJECT_FUNCTIONS(X) X(g_object_unref)
+RAVU_LAZY_TABLE(GObject, gobject, "libgobject-2.0.so.0", GOBJECT_FUNCTIONS)
 
-const Gio& gio()
-{
-    static const Gio table = [] {
-        Gio t;
-        LazyLibrary lib("libgio-2.0.so.0");
-        RAVU_LAZY_BIND(lib, t, g_cancellable_new);
-        RAVU_LAZY_BIND(lib, t, g_cancellable_cancel);
-        RAVU_LAZY_BIND(lib, t, g_dbus_address_get_for_bus_sync);
-        RAVU_LAZY_BIND(lib, t, g_dbus_connection_new_for_address_sync);
-        RAVU_LAZY_BIND(lib, t, g_dbus_connection_call_sync);
-        RAVU_LAZY_BIND(lib, t, g_dbus_connection_close_sync);
-        LazyLibrary gobject("libgobject-2.0.so.0");
-        RAVU_LAZY_BIND(gobject, t, g_object_unref);
-        t.ok = lib.ok() && gobject.ok();
-        return t;
-    }();
-    return table;
-}
-
-struct Secret
-{
-    RAVU_LAZY_FN(secret_password_lookup_sync);
-    RAVU_LAZY_FN(secret_password_store_sync);
-    RAVU_LAZY_FN(secret_password_clear_sync);
-    RAVU_LAZY_FN(secret_password_free);
-    bool ok = false;
-};
-
-const Secret& secret()
-{
-    static const Secret table = [] {
-        Secret t;
-        LazyLibrary lib("libsecret-1.so.0");
-        RAVU_LAZY_BIND(lib, t, secret_password_lookup_sync);
-        RAVU_LAZY_BIND(lib, t, secret_password_store_sync);
-        RAVU_LAZY_BIND(lib, t, secret_password_clear_sync);
-        RAVU_LAZY_BIND(lib, t, secret_password_free);
-        t.ok = lib.ok();
-        return t;
-    }();
-    return table;
-}
+#define SECRET_FUNCTIONS(X) \
+    X(secret_password_lookup_sync) \
+    X(secret_password_store_sync) \
+    X(secret_password_clear_sync) \
+    X(secret_password_free)
+RAVU_LAZY_TABLE(Secret, secret, "libsecret-1.so.0", SECRET_FUNCTIONS)
 } // namespace
 
 SecureStore& SecureStore::instance()
@@ -109,7 +72,7 @@ void SecureStore::setInstance(SecureStore* store)
 
 std::unique_ptr<SecureStore> SecureStore::createDefault()
 {
-    if (secretServiceAvailable() && secret().ok) {
+    if (secretServiceAvailable() && secret().ok()) {
         qCInfo(lcSecure) << "using the Secret Service";
         return std::make_unique<SecretServiceStore>();
     }
@@ -123,8 +86,7 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
     // Without an address GLib would try to autolaunch a bus, which can hang on a headless box.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return false;
-    const Gio& g = gio();
-    if (!g.ok)
+    if (!gio().ok() || !gobject().ok())
         return false;
 
     struct Probe
@@ -134,7 +96,7 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
         bool done = false;
         bool running = false;
         GCancellable* cancellable = gio().g_cancellable_new();
-        ~Probe() { gio().g_object_unref(cancellable); }
+        ~Probe() { gobject().g_object_unref(cancellable); }
     };
     auto probe = std::make_shared<Probe>();
 
@@ -161,7 +123,7 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
                     g_variant_unref(reply);
                 }
                 g.g_dbus_connection_close_sync(bus, nullptr, nullptr);
-                g.g_object_unref(bus);
+                gobject().g_object_unref(bus);
             }
             g_free(address);
         }
@@ -177,7 +139,7 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
 
     std::unique_lock lock(probe->mutex);
     if (!probe->cv.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 1)), [&] { return probe->done; })) {
-        g.g_cancellable_cancel(probe->cancellable);
+        gio().g_cancellable_cancel(probe->cancellable);
         qCWarning(lcSecure) << "the session bus did not answer in" << timeoutMs << "ms";
         return false;
     }
@@ -389,7 +351,7 @@ std::optional<QString> SecretServiceStore::read(const QString& key)
     const QByteArray k = key.toUtf8();
     GError* error = nullptr;
     const Secret& lib = secret();
-    if (!lib.ok)
+    if (!lib.ok())
         return std::nullopt;
     gchar* secret = lib.secret_password_lookup_sync(schema(), nullptr, &error, "scope", scope.constData(), "key",
                                                 k.constData(), nullptr);
@@ -410,7 +372,7 @@ bool SecretServiceStore::write(const QString& key, const QString& value)
     const QByteArray k = key.toUtf8();
     const QByteArray label = QStringLiteral("Ravu: %1").arg(key).toUtf8();
     const Secret& lib = secret();
-    if (!lib.ok)
+    if (!lib.ok())
         return false;
     QByteArray v = value.toUtf8();
     GError* error = nullptr;
@@ -431,7 +393,7 @@ bool SecretServiceStore::remove(const QString& key)
     const QByteArray scope = _scope.toUtf8();
     const QByteArray k = key.toUtf8();
     const Secret& lib = secret();
-    if (!lib.ok)
+    if (!lib.ok())
         return false;
     GError* error = nullptr;
     lib.secret_password_clear_sync(schema(), nullptr, &error, "scope", scope.constData(), "key", k.constData(), nullptr);
