@@ -8,6 +8,7 @@
 #include "app/qml_preload.h"
 #include "app/saved_accounts.h"
 #include "app/start_route.h"
+#include "common/constant/route_table_rows.h"
 #include "common/constant/router_name.h"
 #include "features/account/account_setup.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
@@ -140,12 +141,13 @@ ThemePlatformHooks windowThemeHooks(QQuickWindow* window)
     return hooks;
 }
 
-// The page initialRoute() is going to open, read from the route table without touching the router.
+// The page initialRoute() is going to open, read from the route table's rows: building the route
+// definitions here as well would do that work twice at every start.
 QUrl firstPageFile()
 {
-    for (const GetPage& page : RouterName::routerNames()) {
-        if (page.name == kSplashRoute && page.page != QUrl(RouterName::comingSoonPage))
-            return page.page;
+    for (const RouteTableRow& row : routeTableRows()) {
+        if (row.path == kSplashRoute && !row.qml.isEmpty())
+            return QUrl(row.qml);
     }
     return startRoutePage().page;
 }
