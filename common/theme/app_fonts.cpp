@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/theme/text_styles.h"
+#include "platform/core/own_thread.h"
 
 #include <QDirIterator>
 #include <QFont>
@@ -10,7 +11,6 @@
 
 #include <dlfcn.h>
 #include <future>
-#include <thread>
 
 namespace {
 
@@ -74,18 +74,14 @@ void startFontConfigWarmUp()
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (!init)
         return;
-    std::packaged_task<void()> task([init] { init(); });
-    fontConfigWarmUp() = task.get_future().share();
-    std::thread(std::move(task)).detach();
+    fontConfigWarmUp() = startOnOwnThread([init] { init(); });
 }
 
 AppFontsLoading::AppFontsLoading()
 {
     if (backgroundRegistration().valid())
         return;
-    std::packaged_task<Registered()> task(registerBundledFonts);
-    backgroundRegistration() = task.get_future().share();
-    std::thread(std::move(task)).detach();
+    backgroundRegistration() = startOnOwnThread(registerBundledFonts);
 }
 
 AppFontsLoading::~AppFontsLoading()

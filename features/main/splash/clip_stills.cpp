@@ -1,4 +1,5 @@
 #include "features/main/splash/clip_stills.h"
+#include "platform/core/own_thread.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -7,7 +8,6 @@
 #include <future>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -54,12 +54,9 @@ QImage ClipStillProvider::requestImage(const QString& id, QSize* size, const QSi
 
 void ClipStills::prefetch(const QString& path)
 {
-    std::packaged_task<QImage()> task([path] { return readStill(path, QSize()); });
-    {
-        const std::lock_guard lock(g_prefetchMutex);
-        g_prefetched = Prefetched{path, task.get_future().share()};
-    }
-    std::thread(std::move(task)).detach();
+    std::shared_future<QImage> image = startOnOwnThread([path] { return readStill(path, QSize()); });
+    const std::lock_guard lock(g_prefetchMutex);
+    g_prefetched = Prefetched{path, std::move(image)};
 }
 
 ClipStills* ClipStills::create(QQmlEngine* engine, QJSEngine*)
