@@ -5,8 +5,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcDeepLinkHost, "ravu.host.deeplink")
 
@@ -15,6 +20,24 @@ namespace {
 const QString kChannel = QStringLiteral("deeplink_channel");
 constexpr int kConnectTimeoutMs = 500;
 constexpr qint64 kMaxLinkBytes = 8192;
+
+// Less than a socket address holds (108 bytes with its end).
+constexpr qsizetype kMaxSocketPathBytes = 100;
+
+// The folder exists (made if missing), is a folder rather than a link to one, belongs to this user
+// and lets nobody else in.
+bool isOwnerOnlyFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    if ((info.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return true;
+}
 
 bool looksLikeLink(const QString& argument)
 {
@@ -40,7 +63,14 @@ QStringList DeepLinkHost::takeLinks(QStringList& arguments)
 
 QString DeepLinkHost::serverName()
 {
-    // One per app home, and short: socket paths have a small length limit.
+    // Inside a folder of the app home that only this user may enter: nobody else can reach the
+    // socket, which then needs no rights of its own (setting them makes Qt create and remove a
+    // temporary folder at every start, which may wait for the disk).
+    const QString folder = QDir(AppPaths::root()).absoluteFilePath(QStringLiteral("run"));
+    const QString path = folder + QStringLiteral("/links");
+    if (QFile::encodeName(path).size() < kMaxSocketPathBytes && isOwnerOnlyFolder(folder))
+        return path;
+    // A home too deep for a socket address: a short name in the temporary folder, one per home.
     const QByteArray home = QDir(AppPaths::root()).absolutePath().toUtf8();
     return QStringLiteral("ravu-runner-") + QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha1).toHex().left(16));
 }
@@ -92,12 +122,16 @@ bool DeepLinkHost::sendToRunningInstance(const QStringList& links)
 
 void DeepLinkHost::listen()
 {
+    const QString name = serverName();
     _server = new QLocalServer(this);
-    _server->setSocketOptions(QLocalServer::UserAccessOption); // only this user's programs may hand links over
-    if (!_server->listen(serverName())) {
+    // Only this user's programs may hand links over: a socket in an owner-only folder is out of
+    // others' reach already; one in the shared temporary folder is made owner-only itself.
+    if (!QDir::isAbsolutePath(name))
+        _server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!_server->listen(name)) {
         // A stale socket file of a Runner that crashed: nobody answered above, so take it over.
-        QLocalServer::removeServer(serverName());
-        if (!_server->listen(serverName())) {
+        QLocalServer::removeServer(name);
+        if (!_server->listen(name)) {
             qCWarning(lcDeepLinkHost) << "links from later starts are not received:" << _server->errorString();
             return;
         }

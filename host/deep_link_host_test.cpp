@@ -4,9 +4,14 @@
 #include "platform/core/app_paths.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +72,31 @@ TEST_F(DeepLinkHostInstances, WithoutLinksNothingIsHandedOverAndNothingIsInitial
     DeepLinkHost only({});
     EXPECT_FALSE(only.handedToRunningInstance());
     EXPECT_EQ(initialLink(), QVariant());
+}
+
+// Others must not reach the socket: it sits in a folder of the home only this user may enter.
+TEST_F(DeepLinkHostInstances, TheSocketSitsInAnOwnerOnlyFolderOfTheHome)
+{
+    const QString folder = home.path() + "/run";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0755); // opened up by someone
+    DeepLinkHost host({});
+    ASSERT_TRUE(host.isListening());
+    EXPECT_EQ(DeepLinkHost::serverName(), folder + "/links");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(DeepLinkHostInstances, AFolderThatIsALinkIsNotUsed)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), home.path() + "/run"));
+    const QString name = DeepLinkHost::serverName();
+    EXPECT_FALSE(QDir::isAbsolutePath(name)) << name.toStdString();
+    DeepLinkHost host({});
+    EXPECT_TRUE(host.isListening());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/links"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Runner: owns the process and the engine, then hands over to App.
 #include "app/app_entry.h"
 #include "common/theme/app_fonts.h"
+#include "common/network/tls_warm_up.h"
 #include "host/app_delegate.h"
 #include "host/performance_agent.h"
 #include "host/deep_link_host.h"
@@ -12,28 +13,12 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSslSocket>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace {
-// Work on a thread of its own that must not outlive the application object: ending waits for it.
-class BackgroundWork
-{
-public:
-    explicit BackgroundWork(std::function<void()> work) : _thread(std::move(work)) {}
-    ~BackgroundWork() { _thread.join(); }
-    BackgroundWork(const BackgroundWork&) = delete;
-    BackgroundWork& operator=(const BackgroundWork&) = delete;
-
-private:
-    std::thread _thread;
-};
-
 // What has to happen before the QGuiApplication exists.
 void prepareProcess()
 {
@@ -80,22 +65,26 @@ int run(int argc, char** argv)
         return 2;
     }
 
-    // The bundled fonts are registered, and the TLS back end loaded, on threads of their own while
-    // the engine and the app start (the first requests of the start-up would wait for the latter).
+    // The bundled fonts are registered on a thread of their own while the engine and the app start.
     const AppFontsLoading fonts;
-    std::optional<BackgroundWork> tls;
+    // The TLS back end loads once the first frame is out: loading it stalls every thread that
+    // starts a thread or loads a library meanwhile, and the start-up does both. Encrypted
+    // connections wait for it.
+    TlsWarmUp::defer();
     QQmlApplicationEngine engine;
     std::unique_ptr<SmokeRun> smoke;
     // The engine's launch proper: App's entry. The app starts without blocking the event loop; its
     // root window exists once it says so.
     auto launch = [&](const std::optional<QVariantMap>&) {
-        // Only now: loading it takes the loader's lock, which the plug-ins' registration needs.
-        tls.emplace([] { QSslSocket::supportsSsl(); });
         appMain(engine, [&](bool started) {
             if (!started || engine.rootObjects().isEmpty()) {
                 std::fprintf(stderr, "Runner: the app created no root object\n");
                 QCoreApplication::exit(1);
                 return;
+            }
+            if (auto* root = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+                QObject::connect(root, &QQuickWindow::frameSwapped, &app, [] { TlsWarmUp::start(); },
+                                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             }
             if (options->smoke || options->firstFrameExit) {
                 auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -183,6 +183,20 @@ bool isWordChar(char16_t c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
 }
 
+// Every rule wants the name followed by one of these: a quote or escape (JSON), '=' (queries),
+// blanks or ':' (headers), '/' (a path segment) or white space (a bearer credential). Elsewhere,
+// as in "sign-in", the name cannot start a secret, and the line skips the rules.
+bool mayFollowName(char16_t c)
+{
+    switch (c) {
+    case u'"': case u'\\': case u'=': case u':': case u'/':
+    case u' ': case u'\t': case u'\n': case u'\r': case u'\v': case u'\f':
+        return true;
+    default:
+        return false;
+    }
+}
+
 enum class Scan { none, name, unsure };
 
 // One pass over the line: is any whole word one of the names, whatever its case? This runs on every
@@ -211,7 +225,7 @@ Scan scanWords(QStringView text)
             const char16_t w = text[start + k].unicode();
             word[k] = char(w >= u'A' && w <= u'Z' ? w + (u'a' - u'A') : w);
         }
-        if (names.set.count(std::string_view(word, size_t(len))))
+        if (names.set.count(std::string_view(word, size_t(len))) && i < n && mayFollowName(text[i].unicode()))
             return Scan::name;
     }
     return Scan::none;

@@ -1,10 +1,12 @@
 #include "common/widgets/rounded_image.h"
+#include "common/network/tls_warm_up.h"
 
 #include <QCache>
 #include <QFile>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQmlFile>
@@ -81,6 +83,7 @@ void RoundedImage::setStatus(Status status)
 
 void RoundedImage::load()
 {
+    ++_loads;
     if (_reply) {
         disconnect(_reply, nullptr, this, nullptr);
         _reply->abort();
@@ -115,6 +118,15 @@ void RoundedImage::load()
         return;
     }
     setStatus(Loading);
+    if (TlsWarmUp::isEncrypted(url) && !TlsWarmUp::isReady()) {
+        // The request would load the TLS back end on the UI thread: wait for its own thread.
+        [](QPointer<RoundedImage> self, quint64 load) -> QCoro::Task<> {
+            co_await TlsWarmUp::ready();
+            if (self && self->_loads == load)
+                self->load();
+        }(this, _loads);
+        return;
+    }
     _reply = nam->get(QNetworkRequest(url));
     connect(_reply, &QNetworkReply::finished, this, [this, url, reply = _reply]() {
         if (!reply)

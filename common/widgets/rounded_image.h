@@ -60,4 +60,5 @@ private:
     Status _status = Null;
     QImage _image;
     QPointer<QNetworkReply> _reply;
+    quint64 _loads = 0; // a load that waited is dropped when another one began meanwhile
 };

@@ -1,5 +1,6 @@
 #include "common/network/http/http_engine.h"
 
+#include "common/network/tls_warm_up.h"
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -146,6 +147,7 @@ HttpEngine::~HttpEngine() = default;
 
 void HttpEngine::abortAll()
 {
+    ++_aborts; // requests still waiting to start end as well
     const auto replies = _nam->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     for (const QPointer<QNetworkReply> reply : replies) {
         if (reply && reply->isRunning())
@@ -202,6 +204,16 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
 {
     if (options.cancelToken && options.cancelToken->isCancelled())
         throw HttpError(HttpErrorType::cancel, options, options.cancelToken->reason());
+    if (TlsWarmUp::isEncrypted(options.uri()) && !TlsWarmUp::isReady()) {
+        // Here the request would load the TLS back end on this thread: wait for its own thread.
+        QPointer<HttpEngine> self(this);
+        const quint64 aborts = _aborts;
+        co_await TlsWarmUp::ready();
+        if (!self || self->_aborts != aborts)
+            throw HttpError(HttpErrorType::cancel, options, QStringLiteral("cancelled"));
+        if (options.cancelToken && options.cancelToken->isCancelled())
+            throw HttpError(HttpErrorType::cancel, options, options.cancelToken->reason());
+    }
 
     QNetworkRequest request(options.uri());
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);

@@ -62,4 +62,5 @@ private:
     QNetworkAccessManager* _nam;
     std::vector<std::shared_ptr<HttpInterceptor>> _interceptors;
     int _written = 0;
+    quint64 _aborts = 0;
 };

@@ -1,4 +1,5 @@
 #include "common/network/smart_domain/network_ping.h"
+#include "common/network/tls_warm_up.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -168,6 +169,9 @@ QCoro::Task<int> getRequestUrlLatency(QString url, std::shared_ptr<CancelToken> 
                 QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
         });
     }
+    // The worker would load the TLS back end itself, holding the loader's lock the UI thread needs.
+    if (TlsWarmUp::isEncrypted(target))
+        co_await TlsWarmUp::ready();
     QObject* context = ProbeThread::context();
     QMetaObject::invokeMethod(context, [probe, target] { runProbe(probe, target); }, Qt::QueuedConnection);
 

@@ -1,4 +1,5 @@
 #include "common/network/websocket/app_web_socket.h"
+#include "common/network/tls_warm_up.h"
 
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
@@ -153,6 +154,13 @@ QCoro::Task<std::optional<bool>> AppWebSocket::reconnect()
 
 QCoro::Task<std::optional<bool>> AppWebSocket::_connect(bool afterBackOff)
 {
+    // Opening would load the TLS back end on this thread: wait for its own thread, then decide.
+    if (!TlsWarmUp::isReady() && TlsWarmUp::isEncrypted(QUrl(url()))) {
+        const std::weak_ptr<int> alive = _alive;
+        co_await TlsWarmUp::ready();
+        if (alive.expired())
+            co_return std::nullopt;
+    }
     if (_stoppedDueTo499) {
         _log(QStringLiteral("): reconnect stopped due to 499 error"));
         co_return false;

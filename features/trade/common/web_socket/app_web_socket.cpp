@@ -1,4 +1,5 @@
 #include "features/trade/common/web_socket/app_web_socket.h"
+#include "common/network/tls_warm_up.h"
 
 #include "common/log/logger.h"
 #include "common/log/redact.h"
@@ -129,6 +130,13 @@ void AppWebSocket::rebindServer()
 
 QCoro::Task<std::optional<bool>> AppWebSocket::_bindServer()
 {
+    // Opening would load the TLS back end on this thread: wait for its own thread, then decide.
+    if (!TlsWarmUp::isReady() && TlsWarmUp::isEncrypted(QUrl(url()))) {
+        const std::weak_ptr<int> alive = _alive;
+        co_await TlsWarmUp::ready();
+        if (alive.expired())
+            co_return std::nullopt;
+    }
     logger.d(QStringLiteral("_bindServer ") + statusName(_status));
     if (_status == WSConnectStatus::connected)
         co_return true;

@@ -1,0 +1,90 @@
+// While the TLS back end is deferred, encrypted requests wait without touching the network; plain
+// ones go at once. Once it has loaded, the waiting requests go, unless the engine aborted them.
+#include "common/network/tls_warm_up.h"
+
+#include "common/network/http/http_engine.h"
+#include "tests/support/await_task.h"
+
+#include <QCoro/QCoroTask>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers whatever arrives with a plain "200 OK" and closes: a plain request succeeds, an encrypted
+// one fails its handshake, both after they connected.
+class PlainServer
+{
+public:
+    PlainServer()
+    {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url(const char* scheme) const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/x").arg(QLatin1String(scheme)).arg(_server.serverPort());
+    }
+
+    int connections = 0;
+
+private:
+    QTcpServer _server;
+};
+
+HttpErrorType failureOf(QCoro::Task<HttpResponse> task)
+{
+    try {
+        test_tasks::await(std::move(task));
+    } catch (const HttpError& e) {
+        return e.type;
+    }
+    ADD_FAILURE() << "the request did not fail";
+    return HttpErrorType::unknown;
+}
+
+TEST(TlsWarmUpTest, EncryptedRequestsWaitForTheBackEndPlainOnesDoNot)
+{
+    EXPECT_TRUE(TlsWarmUp::isEncrypted(QUrl("HTTPS://h.test")));
+    EXPECT_TRUE(TlsWarmUp::isEncrypted(QUrl("wss://h.test")));
+    EXPECT_FALSE(TlsWarmUp::isEncrypted(QUrl("http://h.test")));
+
+    PlainServer server;
+    HttpEngine engine;
+    RequestOptions plain;
+    plain.url = server.url("http");
+    RequestOptions encrypted;
+    encrypted.url = server.url("https");
+
+    TlsWarmUp::defer(60'000);
+    ASSERT_FALSE(TlsWarmUp::isReady());
+
+    EXPECT_EQ(QCoro::waitFor(engine.send(plain)).statusCode, 200);
+    EXPECT_EQ(server.connections, 1);
+
+    QCoro::Task<HttpResponse> aborted = engine.send(encrypted);
+    QTest::qWait(100);
+    EXPECT_EQ(server.connections, 1); // still waiting, nothing sent
+    engine.abortAll();
+    QCoro::Task<HttpResponse> later = engine.send(encrypted);
+
+    TlsWarmUp::start();
+    EXPECT_EQ(failureOf(std::move(aborted)), HttpErrorType::cancel);
+    EXPECT_NE(failureOf(std::move(later)), HttpErrorType::cancel);
+    EXPECT_TRUE(TlsWarmUp::isReady());
+    EXPECT_EQ(server.connections, 2); // only the request sent after the abort
+}
+
+} // namespace
