@@ -106,7 +106,7 @@ struct Totals
     }
 };
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 21; // single starts vary by a tenth and more on a busy machine
 
 Totals g_reference;
 Totals g_runner;

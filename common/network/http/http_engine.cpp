@@ -137,10 +137,17 @@ HttpErrorType typeOfNetworkError(QNetworkReply::NetworkError e, bool* socketCaus
 
 } // namespace
 
-HttpEngine::HttpEngine(QObject* parent) : QObject(parent), _nam(new QNetworkAccessManager(this))
+HttpEngine::HttpEngine(QObject* parent) : QObject(parent) {}
+
+QNetworkAccessManager* HttpEngine::nam()
 {
-    _nam->setProxy(QNetworkProxy::NoProxy);
-    _nam->setAutoDeleteReplies(false);
+    // Made with the first request: engines exist from the start, and a manager costs milliseconds.
+    if (!_nam) {
+        _nam = new QNetworkAccessManager(this);
+        _nam->setProxy(_proxy);
+        _nam->setAutoDeleteReplies(false);
+    }
+    return _nam;
 }
 
 HttpEngine::~HttpEngine() = default;
@@ -148,6 +155,8 @@ HttpEngine::~HttpEngine() = default;
 void HttpEngine::abortAll()
 {
     ++_aborts; // requests still waiting to start end as well
+    if (!_nam)
+        return;
     const auto replies = _nam->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     for (const QPointer<QNetworkReply> reply : replies) {
         if (reply && reply->isRunning())
@@ -162,12 +171,14 @@ void HttpEngine::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
 
 void HttpEngine::setProxy(const QNetworkProxy& proxy)
 {
-    _nam->setProxy(proxy);
+    _proxy = proxy;
+    if (_nam)
+        _nam->setProxy(proxy);
 }
 
 QNetworkProxy HttpEngine::proxy() const
 {
-    return _nam->proxy();
+    return _proxy;
 }
 
 QCoro::Task<HttpResponse> HttpEngine::fetch(RequestOptions options)
@@ -246,14 +257,14 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
     ReplyPtr reply;
     if (isIdempotent(options.method)) {
         if (options.method.toUpper() == "GET" && !hasBody)
-            reply.reset(_nam->get(request));
+            reply.reset(nam()->get(request));
         else
-            reply.reset(_nam->sendCustomRequest(request, options.method, body));
+            reply.reset(nam()->sendCustomRequest(request, options.method, body));
     } else {
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         auto* device = new OneShotBody(std::move(body));
-        reply.reset(_nam->sendCustomRequest(request, options.method, device));
+        reply.reset(nam()->sendCustomRequest(request, options.method, device));
         device->setParent(reply.get());
     }
 

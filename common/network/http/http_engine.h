@@ -59,7 +59,10 @@ Q_SIGNALS:
     void requestWritten();
 
 private:
-    QNetworkAccessManager* _nam;
+    QNetworkAccessManager* nam();
+
+    QNetworkAccessManager* _nam = nullptr;
+    QNetworkProxy _proxy = QNetworkProxy::NoProxy;
     std::vector<std::shared_ptr<HttpInterceptor>> _interceptors;
     int _written = 0;
     quint64 _aborts = 0;
