@@ -40,7 +40,7 @@ target_link_libraries(App PUBLIC platform ravu_deps)
 # compiled QML's symbols out of the dynamic table: far fewer symbol look-ups when the Runner starts.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_link_options(App PRIVATE "LINKER:-Bsymbolic" "LINKER:-z,pack-relative-relocs"
-    "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/app_symbols.map")
+    "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/app_symbols.map" "LINKER:--exclude-libs,libsqlite3.a")
   set_property(TARGET App APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/app_symbols.map)
   # The linker's own output sits in the page cache in large blocks, and a process mapping it then
   # has whole blocks resident (megabytes more than it touches). A copy is laid out as an installed

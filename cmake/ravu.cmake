@@ -10,13 +10,23 @@ set_target_properties(ravu_lazy_headers PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${OPENSSL_INCLUDE_DIR};${LIBSECRET_INCLUDE_DIRS};${LIBZIP_INCLUDE_DIRS}"
   INTERFACE_COMPILE_OPTIONS "${LIBSECRET_CFLAGS_OTHER};${LIBZIP_CFLAGS_OTHER}")
 
+# The optimised tree builds SQLite into App with its names kept inside: the shared library binds
+# each of its own 1,500 exported names through the whole process's search list at every start.
+set(RAVU_SQLITE SQLite::SQLite3)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_library(RAVU_SQLITE_STATIC NAMES libsqlite3.a)
+  if(RAVU_SQLITE_STATIC)
+    set(RAVU_SQLITE ${RAVU_SQLITE_STATIC} m)
+  endif()
+endif()
+
 add_library(ravu_deps INTERFACE)
 target_include_directories(ravu_deps INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(ravu_deps INTERFACE
   Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::WebSockets
   Qt6::Svg Qt6::Concurrent Qt6::Sql
   QCoro6::Core QCoro6::Network QCoro6::WebSockets QCoro6::Qml
-  nlohmann_json::nlohmann_json Boost::headers SQLite::SQLite3 ravu_lazy_headers)
+  nlohmann_json::nlohmann_json Boost::headers ${RAVU_SQLITE} ravu_lazy_headers)
 target_compile_definitions(ravu_deps INTERFACE
   QT_NO_KEYWORDS_IN_QML_SIGNALS
   RAVU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
