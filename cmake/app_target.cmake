@@ -42,6 +42,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_link_options(App PRIVATE "LINKER:-Bsymbolic" "LINKER:-z,pack-relative-relocs"
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/app_symbols.map" "LINKER:--exclude-libs,libsqlite3.a")
   set_property(TARGET App APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/app_symbols.map)
+  # Template statics (every meta-type of App's own types among them) are otherwise "unique" symbols,
+  # which the loader looks up through the whole process at each start whatever -Bsymbolic says. App
+  # shares none with another module but Qt's meta-types, which Qt matches by name.
+  target_compile_options(App PRIVATE -fno-gnu-unique)
   # The linker's own output sits in the page cache in large blocks, and a process mapping it then
   # has whole blocks resident (megabytes more than it touches). A copy is laid out as an installed
   # library would be.
