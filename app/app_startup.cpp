@@ -170,7 +170,6 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     addKlineRoutes(router);
     router.offAllNamed(initialRoute(router)); // its result arrives only when the route leaves
 
-    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(root);
     QmlPreload::release();
     QQuickWindow* window = engine.rootObjects().isEmpty()

@@ -77,7 +77,8 @@ QString DeepLinkHost::serverName()
 
 DeepLinkHost::DeepLinkHost(QStringList links, QObject* parent) : QObject(parent), _links(std::move(links))
 {
-    if (!_links.isEmpty() && sendToRunningInstance(_links)) {
+    const QString name = serverName(); // makes and checks the socket's folder: once
+    if (!_links.isEmpty() && sendToRunningInstance(name, _links)) {
         _handedOver = true;
         return;
     }
@@ -97,7 +98,7 @@ DeepLinkHost::DeepLinkHost(QStringList links, QObject* parent) : QObject(parent)
             return first;
         },
         this);
-    listen();
+    listen(name);
 }
 
 DeepLinkHost::~DeepLinkHost()
@@ -106,10 +107,10 @@ DeepLinkHost::~DeepLinkHost()
         MethodChannelRegistry::instance().removeHostHandler(kChannel);
 }
 
-bool DeepLinkHost::sendToRunningInstance(const QStringList& links)
+bool DeepLinkHost::sendToRunningInstance(const QString& name, const QStringList& links)
 {
     QLocalSocket socket;
-    socket.connectToServer(serverName());
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
     for (const QString& link : links)
@@ -120,9 +121,8 @@ bool DeepLinkHost::sendToRunningInstance(const QStringList& links)
     return sent;
 }
 
-void DeepLinkHost::listen()
+void DeepLinkHost::listen(const QString& name)
 {
-    const QString name = serverName();
     _server = new QLocalServer(this);
     // Only this user's programs may hand links over: a socket in an owner-only folder is out of
     // others' reach already; one in the shared temporary folder is made owner-only itself.

@@ -33,8 +33,8 @@ public:
     bool isListening() const { return _server && _server->isListening(); }
 
 private:
-    bool sendToRunningInstance(const QStringList& links);
-    void listen();
+    bool sendToRunningInstance(const QString& name, const QStringList& links);
+    void listen(const QString& name);
     void readClient(class QLocalSocket* socket);
     void deliver(const QString& link);
 

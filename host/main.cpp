@@ -82,12 +82,12 @@ int run(int argc, char** argv)
                 QCoreApplication::exit(1);
                 return;
             }
-            if (auto* root = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
-                QObject::connect(root, &QQuickWindow::frameSwapped, &app, [] { TlsWarmUp::start(); },
+            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+            if (window) {
+                QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { TlsWarmUp::start(); },
                                  Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             }
             if (options->smoke || options->firstFrameExit) {
-                auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
                 if (!window) {
                     std::fprintf(stderr, "Runner: the app's root object is not a window\n");
                     QCoreApplication::exit(1);

@@ -29,6 +29,20 @@ State& state()
     return s;
 }
 
+// Called with the mutex held.
+void makePromise(State& s)
+{
+    s.promise = std::make_unique<QPromise<void>>();
+    s.promise->start();
+    s.loaded = s.promise->future();
+}
+
+// Called with the mutex held.
+bool loadedOrNotDeferred(const State& s)
+{
+    return !s.promise || s.loaded.isFinished();
+}
+
 void join()
 {
     State& s = state();
@@ -46,9 +60,7 @@ void TlsWarmUp::defer(int fallbackMs)
         if (s.deferred || s.started)
             return;
         s.deferred = true;
-        s.promise = std::make_unique<QPromise<void>>();
-        s.promise->start();
-        s.loaded = s.promise->future();
+        makePromise(s);
     }
     if (QCoreApplication::instance())
         QTimer::singleShot(fallbackMs, QCoreApplication::instance(), [] { start(); });
@@ -61,11 +73,8 @@ void TlsWarmUp::start()
     if (s.started)
         return;
     s.started = true;
-    if (!s.promise) {
-        s.promise = std::make_unique<QPromise<void>>();
-        s.promise->start();
-        s.loaded = s.promise->future();
-    }
+    if (!s.promise)
+        makePromise(s);
     QPromise<void>* promise = s.promise.get();
     const auto load = [promise] {
         QSslSocket::supportsSsl();
@@ -85,7 +94,7 @@ bool TlsWarmUp::isReady()
 {
     State& s = state();
     QMutexLocker lock(&s.mutex);
-    return !s.promise || s.loaded.isFinished();
+    return loadedOrNotDeferred(s);
 }
 
 QCoro::Task<> TlsWarmUp::ready()
@@ -94,7 +103,7 @@ QCoro::Task<> TlsWarmUp::ready()
     {
         State& s = state();
         QMutexLocker lock(&s.mutex);
-        if (!s.promise || s.loaded.isFinished())
+        if (loadedOrNotDeferred(s))
             co_return;
         loaded = s.loaded;
     }
@@ -106,4 +115,9 @@ bool TlsWarmUp::isEncrypted(const QUrl& url)
     const QString scheme = url.scheme();
     return scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
         || scheme.compare(QLatin1String("wss"), Qt::CaseInsensitive) == 0;
+}
+
+bool TlsWarmUp::mustWait(const QUrl& url)
+{
+    return isEncrypted(url) && !isReady();
 }

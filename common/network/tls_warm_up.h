@@ -29,4 +29,7 @@ QCoro::Task<> ready();
 /// Whether a connection to this address would use TLS.
 bool isEncrypted(const QUrl& url);
 
+/// Whether a connection to this address has to wait for ready() before it opens.
+bool mustWait(const QUrl& url);
+
 } // namespace TlsWarmUp

@@ -118,7 +118,7 @@ void RoundedImage::load()
         return;
     }
     setStatus(Loading);
-    if (TlsWarmUp::isEncrypted(url) && !TlsWarmUp::isReady()) {
+    if (TlsWarmUp::mustWait(url)) {
         // The request would load the TLS back end on the UI thread: wait for its own thread.
         [](QPointer<RoundedImage> self, quint64 load) -> QCoro::Task<> {
             co_await TlsWarmUp::ready();

@@ -215,7 +215,7 @@ QCoro::Task<HttpResponse> HttpEngine::send(RequestOptions options)
 {
     if (options.cancelToken && options.cancelToken->isCancelled())
         throw HttpError(HttpErrorType::cancel, options, options.cancelToken->reason());
-    if (TlsWarmUp::isEncrypted(options.uri()) && !TlsWarmUp::isReady()) {
+    if (TlsWarmUp::mustWait(options.uri())) {
         // Here the request would load the TLS back end on this thread: wait for its own thread.
         QPointer<HttpEngine> self(this);
         const quint64 aborts = _aborts;

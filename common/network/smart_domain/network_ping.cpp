@@ -170,7 +170,7 @@ QCoro::Task<int> getRequestUrlLatency(QString url, std::shared_ptr<CancelToken> 
         });
     }
     // The worker would load the TLS back end itself, holding the loader's lock the UI thread needs.
-    if (TlsWarmUp::isEncrypted(target))
+    if (TlsWarmUp::mustWait(target))
         co_await TlsWarmUp::ready();
     QObject* context = ProbeThread::context();
     QMetaObject::invokeMethod(context, [probe, target] { runProbe(probe, target); }, Qt::QueuedConnection);

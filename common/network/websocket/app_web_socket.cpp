@@ -155,7 +155,7 @@ QCoro::Task<std::optional<bool>> AppWebSocket::reconnect()
 QCoro::Task<std::optional<bool>> AppWebSocket::_connect(bool afterBackOff)
 {
     // Opening would load the TLS back end on this thread: wait for its own thread, then decide.
-    if (!TlsWarmUp::isReady() && TlsWarmUp::isEncrypted(QUrl(url()))) {
+    if (TlsWarmUp::mustWait(QUrl(url()))) {
         const std::weak_ptr<int> alive = _alive;
         co_await TlsWarmUp::ready();
         if (alive.expired())

@@ -131,7 +131,7 @@ void AppWebSocket::rebindServer()
 QCoro::Task<std::optional<bool>> AppWebSocket::_bindServer()
 {
     // Opening would load the TLS back end on this thread: wait for its own thread, then decide.
-    if (!TlsWarmUp::isReady() && TlsWarmUp::isEncrypted(QUrl(url()))) {
+    if (TlsWarmUp::mustWait(QUrl(url()))) {
         const std::weak_ptr<int> alive = _alive;
         co_await TlsWarmUp::ready();
         if (alive.expired())
