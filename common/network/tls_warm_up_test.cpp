@@ -3,46 +3,14 @@
 #include "common/network/tls_warm_up.h"
 
 #include "common/network/http/http_engine.h"
+#include "tests/support/answering_server.h"
 #include "tests/support/await_task.h"
 
 #include <QCoro/QCoroTask>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers whatever arrives with a plain "200 OK" and closes: a plain request succeeds, an encrypted
-// one fails its handshake, both after they connected.
-class PlainServer
-{
-public:
-    PlainServer()
-    {
-        _server.listen(QHostAddress::LocalHost);
-        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = _server.nextPendingConnection()) {
-                ++connections;
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString url(const char* scheme) const
-    {
-        return QStringLiteral("%1://127.0.0.1:%2/x").arg(QLatin1String(scheme)).arg(_server.serverPort());
-    }
-
-    int connections = 0;
-
-private:
-    QTcpServer _server;
-};
 
 HttpErrorType failureOf(QCoro::Task<HttpResponse> task)
 {
@@ -61,7 +29,7 @@ TEST(TlsWarmUpTest, EncryptedRequestsWaitForTheBackEndPlainOnesDoNot)
     EXPECT_TRUE(TlsWarmUp::isEncrypted(QUrl("wss://h.test")));
     EXPECT_FALSE(TlsWarmUp::isEncrypted(QUrl("http://h.test")));
 
-    PlainServer server;
+    AnsweringServer server;
     HttpEngine engine;
     RequestOptions plain;
     plain.url = server.url("http");

@@ -1,45 +1,18 @@
 // The engine's network manager is made with its first request; a proxy set before then must still
 // carry that request, and aborting an engine that never sent anything is harmless.
 #include "common/network/http/http_engine.h"
+#include "tests/support/answering_server.h"
 #include "tests/support/await_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
 
-// An HTTP proxy that answers every request itself and keeps the request lines it saw.
-class AnsweringProxy
-{
-public:
-    AnsweringProxy()
-    {
-        _server.listen(QHostAddress::LocalHost);
-        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = _server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
-                    lines.append(request.left(request.indexOf("\r\n")));
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    quint16 port() const { return _server.serverPort(); }
-
-    QList<QByteArray> lines;
-
-private:
-    QTcpServer _server;
-};
-
 TEST(HttpEngineTest, AProxySetBeforeTheFirstRequestCarriesIt)
 {
-    AnsweringProxy proxy;
+    AnsweringServer proxy;
     HttpEngine engine;
     engine.abortAll(); // nothing running yet
     engine.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
