@@ -80,7 +80,7 @@ TEST_F(SavedAccountsTest, TheSignedInUserIsSavedWithItsTokenOutOfPlainFiles)
     EXPECT_EQ(entry.value("avatar").toString(), "https://img/a.png");
     EXPECT_EQ(entry.value("lastLoginTime").toInteger(), 1741147200000);
     EXPECT_FALSE(storage.plainFileBytes().contains("zzsecret"));
-    EXPECT_TRUE(storage.secureStoreBytes().contains("zzsecret"));
+    EXPECT_FALSE(storage.secureStoreBytes().contains("zzsecret")) << "sealed at rest";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/app_paths.h"
 #include "platform/core/lazy_library.h"
 #include "platform/core/logging.h"
+#include "platform/secure_store/store_cipher.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -173,6 +175,10 @@ bool MemorySecureStore::remove(const QString& key)
 namespace {
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 const QString kValuesKey = QStringLiteral("values");
+const QString kSealedKey = QStringLiteral("sealed");
+constexpr int kSealedVersion = 2;
+// Binds a sealed text to this use, so it cannot pass for anything else sealed under the same key.
+const QByteArray kAssociated = QByteArrayLiteral("ravu.secure_store.v2");
 
 // Creates the file empty with owner-only rights if it is missing. QSaveFile then writes its
 // temporary file 0600 and keeps the rights of the file it replaces, so the secrets are never
@@ -187,20 +193,12 @@ bool ensureOwnerOnlyFile(const QString& path)
     }
     return errno == EEXIST;
 }
-} // namespace
 
-FileSecureStore::FileSecureStore() : FileSecureStore(AppPaths::applicationSupport() + QStringLiteral("/secure_store.json")) {}
-
-FileSecureStore::FileSecureStore(const QString& path) : _path(path)
+// A kill during a write can leave a temporary copy ("<file>.XXXXXX"), full of secrets, beside the
+// file: remove such copies before anything else.
+void removeLeftovers(const QString& path)
 {
-    load();
-}
-
-void FileSecureStore::load()
-{
-    // A kill during a write can leave the atomic writer's temporary copy ("<file>.XXXXXX"), full
-    // of secrets, beside the file: remove such copies before anything else.
-    const QFileInfo info(_path);
+    const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
     static const QRegularExpression leftover(QStringLiteral("^[A-Za-z0-9]{6}$"));
     for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
@@ -209,51 +207,232 @@ void FileSecureStore::load()
         if (QFile::remove(folder.filePath(name)))
             qCWarning(lcSecure) << "removed a temporary copy left by an interrupted write:" << name;
     }
+}
 
-    QFile file(_path);
-    if (!file.exists())
-        return;
-
+// Someone loosened the rights of an existing file: take them back before anything else.
+void restrictToOwner(const QString& path)
+{
     struct stat st{};
-    const QByteArray native = QFile::encodeName(_path);
+    const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        // Someone loosened the rights of an existing file: take them back before anything else.
-        qCWarning(lcSecure) << "secure-store file was readable by others; restricting it to its owner";
+        qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName()
+                            << "was readable by others; restricting it to its owner";
         ::chmod(native.constData(), kOwnerOnly);
     }
+}
 
+enum class KeyRead { ok, missing, damaged, blocked };
+
+// The key file: exactly kKeySize bytes, a regular file of its own (never followed through a link).
+KeyRead readKey(const QString& path, QByteArray* key)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st{};
+    if (::lstat(native.constData(), &st) != 0)
+        return errno == ENOENT ? KeyRead::missing : KeyRead::blocked;
+    if (!S_ISREG(st.st_mode)) {
+        qCWarning(lcSecure) << "the secure-store key is not a plain file; it is left untouched";
+        return KeyRead::blocked;
+    }
+    restrictToOwner(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        qCWarning(lcSecure) << "cannot read the secure-store key:" << std::strerror(errno);
+        return KeyRead::blocked;
+    }
+    QByteArray bytes(store_cipher::kKeySize + 1, '\0');
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got != store_cipher::kKeySize) {
+        store_cipher::wipe(bytes);
+        return KeyRead::damaged;
+    }
+    bytes.resize(got);
+    *key = std::move(bytes);
+    return KeyRead::ok;
+}
+
+// A new random key, written whole to a temporary owner-only file and then linked into place, so a
+// reader never sees half a key and two processes racing end up with the same one.
+KeyRead createKey(const QString& path, QByteArray* key)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return KeyRead::blocked;
+    std::optional<QByteArray> fresh = store_cipher::randomBytes(store_cipher::kKeySize);
+    if (!fresh)
+        return KeyRead::blocked;
+    store_cipher::SecretBytes bytes(std::move(*fresh));
+    QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data()); // created 0600
+    if (fd < 0)
+        return KeyRead::blocked;
+    ::fchmod(fd, kOwnerOnly);
+    bool written = ::write(fd, bytes.bytes.constData(), size_t(bytes.bytes.size())) == ssize_t(bytes.bytes.size());
+    written = ::fsync(fd) == 0 && written;
+    ::close(fd);
+    const int linked = written ? ::link(temp.constData(), QFile::encodeName(path).constData()) : -1;
+    const int linkError = errno;
+    ::unlink(temp.constData());
+    if (linked == 0) {
+        *key = bytes.bytes;
+        qCInfo(lcSecure) << "made a new secure-store key";
+        return KeyRead::ok;
+    }
+    if (written && linkError == EEXIST)
+        return readKey(path, key); // another process made one first
+    return KeyRead::blocked;
+}
+} // namespace
+
+FileSecureStore::FileSecureStore()
+    : FileSecureStore(AppPaths::documents() + QStringLiteral("/secure_store.json"),
+                      AppPaths::applicationSupport() + QStringLiteral("/secure_store.key"),
+                      AppPaths::applicationSupport() + QStringLiteral("/secure_store.json"))
+{
+}
+
+FileSecureStore::FileSecureStore(const QString& path) : FileSecureStore(path, path + QStringLiteral(".key")) {}
+
+FileSecureStore::FileSecureStore(const QString& path, const QString& keyPath, const QString& legacyPath)
+    : _path(path), _keyPath(keyPath), _legacyPath(legacyPath)
+{
+    load();
+}
+
+void FileSecureStore::setAside(const QString& path, const char* why)
+{
+    const QString aside = path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (QFile::rename(path, aside)) {
+        qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName() << why << "; moved aside to" << aside;
+    } else {
+        qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName() << why
+                            << "; it cannot be moved aside either, so it is left untouched";
+        _blocked = true;
+    }
+}
+
+void FileSecureStore::load()
+{
+    removeLeftovers(_path);
+    removeLeftovers(_keyPath);
+    if (!_legacyPath.isEmpty())
+        removeLeftovers(_legacyPath);
+    QString from = _path;
+    if (!QFile::exists(_path)) {
+        if (_legacyPath.isEmpty() || !QFile::exists(_legacyPath))
+            return;
+        from = _legacyPath;
+    }
+    const Loaded loaded = loadFile(from);
+    if (loaded == Loaded::sealed && !_legacyPath.isEmpty() && QFile::exists(_legacyPath)) {
+        // Left by a run stopped between sealing and removing it: its secrets are sealed already.
+        if (QFile::remove(_legacyPath))
+            qCInfo(lcSecure) << "removed the older plain secure-store file";
+    }
+    if (loaded != Loaded::plain || _blocked)
+        return;
+    // A plain file of an older build: read this once, then keep only the sealed form.
+    if (!save(_values)) {
+        qCWarning(lcSecure) << "the plain secure-store file could not be sealed yet; it is kept until it can be";
+        return;
+    }
+    if (from != _path && !QFile::remove(from))
+        qCWarning(lcSecure) << "cannot remove the older plain secure-store file" << from;
+    qCInfo(lcSecure) << "sealed the plain secure-store file of an older build";
+}
+
+FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path)
+{
+    restrictToOwner(path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // The next write would replace secrets nobody could read: keep the file aside instead.
-        const QString aside = _path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
-        if (QFile::rename(_path, aside)) {
-            qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString() << "; moved aside to" << aside;
-        } else {
-            qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString()
-                                << "; it cannot be moved aside either, so it is left untouched";
-            _blocked = true;
-        }
-        return;
+        qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString();
+        setAside(path, "is unreadable");
+        return Loaded::nothing;
     }
     const QByteArray bytes = file.readAll();
     file.close();
     if (bytes.trimmed().isEmpty())
-        return; // created, never written
+        return Loaded::nothing; // created, never written
     QJsonParseError error;
     const QJsonDocument doc = parseJsonDocument(bytes, &error);
-    const QJsonValue values = doc.object().value(kValuesKey);
+    const QJsonObject root = doc.object();
+    if (error.error == QJsonParseError::NoError && root.value(kSealedKey).isString()) {
+        std::optional<QHash<QString, QString>> values = unseal(path, root);
+        if (!values)
+            return Loaded::nothing;
+        _values = std::move(*values);
+        return Loaded::sealed;
+    }
+    const QJsonValue values = root.value(kValuesKey);
     if (error.error != QJsonParseError::NoError || !values.isObject()) {
         // Keep the damaged file aside instead of overwriting it at the next write.
-        const QString aside = _path + QStringLiteral(".bad");
+        const QString aside = path + QStringLiteral(".bad");
         QFile::remove(aside);
-        QFile::rename(_path, aside);
+        QFile::rename(path, aside);
         qCWarning(lcSecure) << "secure-store file is damaged; moved aside to" << aside;
-        return;
+        return Loaded::nothing;
     }
     const QJsonObject obj = values.toObject();
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         if (it.value().isString())
             _values.insert(it.key(), it.value().toString());
     }
+    return Loaded::plain;
+}
+
+std::optional<QHash<QString, QString>> FileSecureStore::unseal(const QString& path, const QJsonObject& file)
+{
+    if (!store_cipher::available()) {
+        // Nothing is wrong with the file: leave it for a run that can open it.
+        qCWarning(lcSecure) << "libcrypto is missing; the sealed secure-store file is left untouched";
+        _blocked = true;
+        return std::nullopt;
+    }
+    store_cipher::SecretBytes key;
+    const KeyRead read = readKey(_keyPath, &key.bytes);
+    if (read == KeyRead::blocked) {
+        _blocked = true;
+        return std::nullopt;
+    }
+    if (read == KeyRead::damaged) {
+        setAside(_keyPath, "is not a key");
+        if (_blocked)
+            return std::nullopt;
+    }
+    if (read != KeyRead::ok) {
+        // Without its key the file can never be read again (a copy or backup without the key).
+        setAside(path, "has no key");
+        return std::nullopt;
+    }
+    const QByteArray sealed = QByteArray::fromBase64(file.value(kSealedKey).toString().toLatin1());
+    std::optional<QByteArray> plain = store_cipher::open(key.bytes, sealed, kAssociated);
+    if (!plain) {
+        setAside(path, "does not open with its key");
+        return std::nullopt;
+    }
+    store_cipher::SecretBytes text(std::move(*plain));
+    const QJsonValue values = parseJsonDocument(text.bytes).object().value(kValuesKey);
+    if (!values.isObject()) {
+        setAside(path, "holds no values");
+        return std::nullopt;
+    }
+    QHash<QString, QString> out;
+    const QJsonObject obj = values.toObject();
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        if (it.value().isString())
+            out.insert(it.key(), it.value().toString());
+    }
+    return out;
 }
 
 bool FileSecureStore::save(const QHash<QString, QString>& values)
@@ -262,15 +441,42 @@ bool FileSecureStore::save(const QHash<QString, QString>& values)
         qCWarning(lcSecure) << "the secure-store file could not be read; it is not overwritten";
         return false;
     }
+    if (!store_cipher::available()) {
+        qCWarning(lcSecure) << "libcrypto is missing; secrets are not written unsealed";
+        return false;
+    }
     const QFileInfo info(_path);
     if (!QDir().mkpath(info.absolutePath()) || !ensureOwnerOnlyFile(_path)) {
         qCWarning(lcSecure) << "cannot create the secure-store file" << _path;
         return false;
     }
+    store_cipher::SecretBytes key;
+    KeyRead read = readKey(_keyPath, &key.bytes);
+    if (read == KeyRead::damaged) {
+        // What the file holds was sealed under that key; it is all in memory and sealed anew.
+        setAside(_keyPath, "is not a key");
+        read = _blocked ? KeyRead::blocked : KeyRead::missing;
+    }
+    if (read == KeyRead::missing)
+        read = createKey(_keyPath, &key.bytes);
+    if (read != KeyRead::ok) {
+        qCWarning(lcSecure) << "no secure-store key could be read or made at" << _keyPath;
+        return false;
+    }
+
     QJsonObject obj;
     for (auto it = values.begin(); it != values.end(); ++it)
         obj.insert(it.key(), it.value());
-    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {kValuesKey, obj}}).toJson(QJsonDocument::Compact);
+    store_cipher::SecretBytes plain(QJsonDocument(QJsonObject{{kValuesKey, obj}}).toJson(QJsonDocument::Compact));
+    const std::optional<QByteArray> sealed = store_cipher::seal(key.bytes, plain.bytes, kAssociated);
+    if (!sealed) {
+        qCWarning(lcSecure) << "cannot seal the secure-store file";
+        return false;
+    }
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("version"), kSealedVersion},
+                                                       {QStringLiteral("cipher"), QStringLiteral("AES-256-GCM")},
+                                                       {kSealedKey, QString::fromLatin1(sealed->toBase64())}})
+                                 .toJson(QJsonDocument::Compact);
 
     QSaveFile file(_path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -1,12 +1,16 @@
 #pragma once
 // Storage for secrets (tokens, keys). Three back ends:
 //   SecretServiceStore  the desktop's Secret Service (libsecret), when one is running;
-//   FileSecureStore     otherwise: an owner-only (0600) JSON file in AppPaths::applicationSupport(),
-//                       replaced atomically on every write so a crash never loses what was stored;
+//   FileSecureStore     otherwise: an owner-only (0600) file in AppPaths::documents(), sealed with
+//                       AES-256-GCM under a random key kept in its own owner-only file in
+//                       AppPaths::applicationSupport(), so a copy of the data folder alone reveals
+//                       nothing; replaced atomically on every write so a crash never loses what
+//                       was stored;
 //   MemorySecureStore   for tests.
 // SecureStore::instance() picks once per process. Values never reach a log line; keys may.
 // Everything runs on the UI thread.
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -53,21 +57,34 @@ private:
 class FileSecureStore : public SecureStore
 {
 public:
-    /// Default file: AppPaths::applicationSupport() + "/secure_store.json".
+    /// Default file: AppPaths::documents() + "/secure_store.json", its key
+    /// AppPaths::applicationSupport() + "/secure_store.key"; the plain file of older builds
+    /// (AppPaths::applicationSupport() + "/secure_store.json") is read once and replaced.
     FileSecureStore();
+    /// A file whose key lies beside it ("<path>.key").
     explicit FileSecureStore(const QString& path);
+    /// legacyPath: an older plain file read when path does not exist yet, removed once rewritten.
+    FileSecureStore(const QString& path, const QString& keyPath, const QString& legacyPath = {});
 
     std::optional<QString> read(const QString& key) override;
     bool write(const QString& key, const QString& value) override;
     bool remove(const QString& key) override;
     QString backendName() const override { return QStringLiteral("file"); }
     QString path() const { return _path; }
+    QString keyPath() const { return _keyPath; }
 
 private:
+    enum class Loaded { nothing, plain, sealed };
     void load();
+    Loaded loadFile(const QString& path);
+    /// The sealed file's values, or nothing (the file is then set aside or the store blocked).
+    std::optional<QHash<QString, QString>> unseal(const QString& path, const QJsonObject& file);
+    void setAside(const QString& path, const char* why);
     bool save(const QHash<QString, QString>& values);
 
     QString _path;
+    QString _keyPath;
+    QString _legacyPath;
     QHash<QString, QString> _values;
     /// The file exists but could neither be read nor set aside: never overwrite it.
     bool _blocked = false;

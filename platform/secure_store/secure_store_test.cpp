@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -75,7 +77,22 @@ protected:
     void SetUp() override { AppPaths::setRootForTest(dir.path()); }
     void TearDown() override { AppPaths::setRootForTest({}); }
 
-    QString storePath() const { return AppPaths::applicationSupport() + "/secure_store.json"; }
+    QString storePath() const { return AppPaths::documents() + "/secure_store.json"; }
+    QString keyPath() const { return AppPaths::applicationSupport() + "/secure_store.key"; }
+    QString legacyPath() const { return AppPaths::applicationSupport() + "/secure_store.json"; }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
 
     QTemporaryDir dir;
 };
@@ -112,13 +129,16 @@ TEST_F(FileSecureStoreTest, FileIsOwnerOnlyFromCreationWhateverTheUmask)
     const mode_t afterFirst = modeOf(storePath());
     store.write("refreshToken", "r2");
     const mode_t afterSecond = modeOf(storePath());
+    const mode_t keyMode = modeOf(keyPath());
     ::umask(previous);
 
     EXPECT_TRUE(written);
     EXPECT_EQ(afterFirst, mode_t(0600));
     EXPECT_EQ(afterSecond, mode_t(0600));
+    EXPECT_EQ(keyMode, mode_t(0600));
     // Atomic replacement leaves no temporary files behind.
-    EXPECT_EQ(QDir(AppPaths::applicationSupport()).entryList(QDir::Files), QStringList{"secure_store.json"});
+    EXPECT_EQ(QDir(AppPaths::documents()).entryList(QDir::Files), QStringList{"secure_store.json"});
+    EXPECT_EQ(QDir(AppPaths::applicationSupport()).entryList(QDir::Files), QStringList{"secure_store.key"});
 }
 
 TEST_F(FileSecureStoreTest, LoosenedRightsAreTakenBackAtLoad)
@@ -135,7 +155,7 @@ TEST_F(FileSecureStoreTest, LoosenedRightsAreTakenBackAtLoad)
 
 TEST_F(FileSecureStoreTest, DamagedFileIsSetAsideAndTheStoreKeepsWorking)
 {
-    QDir().mkpath(AppPaths::applicationSupport());
+    QDir().mkpath(AppPaths::documents());
     for (const QByteArray& damage : {QByteArray("{\"values\": {\"k\": "), QByteArray("[1,2]"), QByteArray("{\"values\": 3}")}) {
         SCOPED_TRACE(damage.constData());
         QFile f(storePath());
@@ -183,7 +203,7 @@ TEST_F(FileSecureStoreTest, LeftoverTemporaryCopiesAreRemovedAtLoad)
         ASSERT_TRUE(store.write("accessToken", "tok-1"));
     }
     // What a kill between writing and renaming leaves, beside unrelated files that stay.
-    const QString folder = AppPaths::applicationSupport();
+    const QString folder = AppPaths::documents();
     for (const char* name : {"secure_store.json.aB3xYz", "secure_store.json.Q1w2E3", "secure_store.json.bad", "other.json.aB3xYz"}) {
         QFile f(folder + '/' + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -216,13 +236,114 @@ TEST_F(FileSecureStoreTest, AnUnreadableFileIsSetAsideNotOverwritten)
         EXPECT_FALSE(store.read("accessToken").has_value());
         EXPECT_TRUE(store.write("accessToken", "tok-2"));
     }
-    const QStringList aside = QDir(AppPaths::applicationSupport()).entryList({"secure_store.json.unreadable-*"}, QDir::Files);
+    const QStringList aside = QDir(AppPaths::documents()).entryList({"secure_store.json.unreadable-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    ::chmod(QFile::encodeName(AppPaths::applicationSupport() + '/' + aside.first()).constData(), 0600);
-    QFile kept(AppPaths::applicationSupport() + '/' + aside.first());
+    ::chmod(QFile::encodeName(AppPaths::documents() + '/' + aside.first()).constData(), 0600);
+    QFile kept(AppPaths::documents() + '/' + aside.first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), before);
     EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-2"));
+}
+
+TEST_F(FileSecureStoreTest, SealedAtRestWithTheKeyInAnotherFolder)
+{
+    {
+        FileSecureStore store;
+        ASSERT_TRUE(store.write("accessToken", "tok-sealed-1"));
+    }
+    const QByteArray onDisk = bytesOf(storePath());
+    EXPECT_FALSE(onDisk.isEmpty());
+    EXPECT_FALSE(onDisk.contains("tok-sealed-1"));
+    EXPECT_FALSE(onDisk.contains("accessToken")) << "the names are sealed too";
+    EXPECT_EQ(bytesOf(keyPath()).size(), 32);
+    EXPECT_NE(QFileInfo(keyPath()).absolutePath(), QFileInfo(storePath()).absolutePath());
+    EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-sealed-1"));
+
+    // Each write seals anew: the same values never give the same bytes.
+    FileSecureStore again;
+    ASSERT_TRUE(again.write("accessToken", "tok-sealed-1"));
+    EXPECT_NE(bytesOf(storePath()), onDisk);
+}
+
+TEST_F(FileSecureStoreTest, ACopyWithoutItsKeyOrAChangedFileIsSetAsideNeverRead)
+{
+    {
+        FileSecureStore store;
+        ASSERT_TRUE(store.write("accessToken", "tok-1"));
+    }
+    const QByteArray sealed = bytesOf(storePath());
+    QByteArray changed = sealed;
+    const qsizetype at = changed.indexOf("\"sealed\":\"") + 12;
+    changed[at] = changed[at] == 'A' ? 'B' : 'A';
+
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        bool keepKey;
+    };
+    for (const Case& c : {Case{"the data folder copied without the key", sealed, false},
+                          Case{"one character of the sealed text changed", changed, true},
+                          Case{"cut short", sealed.left(sealed.size() / 2) + "\"}", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir other;
+        AppPaths::setRootForTest(other.path());
+        if (c.keepKey)
+            writeFile(keyPath(), bytesOf(dir.path() + "/support/secure_store.key"));
+        writeFile(storePath(), c.file);
+
+        FileSecureStore store;
+        EXPECT_FALSE(store.read("accessToken").has_value());
+        const QStringList files = QDir(AppPaths::documents()).entryList(QDir::Files);
+        EXPECT_FALSE(files.contains("secure_store.json")) << files.join(",").toStdString();
+        EXPECT_EQ(files.filter(QRegularExpression("^secure_store\\.json\\.(unreadable-\\d+|bad)$")).size(), 1)
+            << files.join(",").toStdString();
+        EXPECT_TRUE(store.write("accessToken", "tok-new"));
+        EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-new"));
+        AppPaths::setRootForTest(dir.path());
+    }
+}
+
+TEST_F(FileSecureStoreTest, AnOlderPlainFileIsReadOnceAndSealed)
+{
+    const QByteArray plain = R"({"version":1,"values":{"accessToken":"tok-old","listenKey":"lk"}})";
+    for (const bool atTheNewPlace : {false, true}) {
+        SCOPED_TRACE(atTheNewPlace ? "plain file where the sealed one goes" : "plain file of the older place");
+        QTemporaryDir root;
+        AppPaths::setRootForTest(root.path());
+        writeFile(atTheNewPlace ? storePath() : legacyPath(), plain);
+        {
+            FileSecureStore store;
+            EXPECT_EQ(store.read("accessToken"), std::optional<QString>("tok-old"));
+            EXPECT_EQ(store.read("listenKey"), std::optional<QString>("lk"));
+        }
+        EXPECT_FALSE(QFile::exists(legacyPath()));
+        EXPECT_FALSE(bytesOf(storePath()).contains("tok-old"));
+        EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-old"));
+        AppPaths::setRootForTest(dir.path());
+    }
+}
+
+TEST_F(FileSecureStoreTest, AKeyThatCannotBeReadBlocksWritesAndKeepsTheFile)
+{
+    {
+        FileSecureStore store;
+        ASSERT_TRUE(store.write("accessToken", "tok-1"));
+    }
+    const QByteArray before = bytesOf(storePath());
+    ::chmod(QFile::encodeName(keyPath()).constData(), 0200);
+    {
+        WithoutReadOverride unprivileged;
+        QFile probe(keyPath());
+        if (probe.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this process reads files whatever their mode";
+        FileSecureStore store;
+        EXPECT_FALSE(store.read("accessToken").has_value());
+        EXPECT_FALSE(store.write("accessToken", "tok-2"));
+    }
+    ::chmod(QFile::encodeName(keyPath()).constData(), 0600);
+    EXPECT_EQ(bytesOf(storePath()), before);
+    EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-1"));
 }
 
 TEST_F(FileSecureStoreTest, FailedWriteKeepsTheOldValueAndLogsNoSecret)
@@ -283,7 +404,8 @@ TEST_F(SecretServiceProbeTest, NoBusAddressMeansTheFileWithoutAsking)
     EXPECT_LT(t.elapsed(), 100);
     EXPECT_EQ(store->backendName(), "file");
     EXPECT_TRUE(store->write("k", "v"));
-    EXPECT_TRUE(QFile::exists(AppPaths::applicationSupport() + "/secure_store.json"));
+    EXPECT_TRUE(QFile::exists(AppPaths::documents() + "/secure_store.json"));
+    EXPECT_TRUE(QFile::exists(AppPaths::applicationSupport() + "/secure_store.key"));
 }
 
 TEST_F(SecretServiceProbeTest, DeadOrSilentBusIsGivenUpWithinTheTimeout)

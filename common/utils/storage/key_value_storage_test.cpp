@@ -236,7 +236,7 @@ TEST_F(KeyValueStorageTest, TokensStayInTheSecretStoreOnly)
     EXPECT_FALSE(plain.contains(access));
     EXPECT_FALSE(plain.contains(refresh));
     EXPECT_FALSE(Preferences::instance()->containsKey("common.authorize.token"));
-    EXPECT_TRUE(storage.secureStoreBytes().contains(access));
+    EXPECT_FALSE(storage.secureStoreBytes().contains(access)) << "sealed at rest";
 
     again.remove("common.authorize.token");
     again.remove("saved_accounts");
