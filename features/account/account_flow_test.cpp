@@ -283,6 +283,42 @@ TEST_F(AccountFlowTest, SignUpThenResetThePasswordAndSignInWithTheNewOne)
     EXPECT_FALSE(passwordRoad(login, "new.user@ravu.test", "Abcdefg2").isEmpty());
 }
 
+TEST_F(AccountFlowTest, AResetActsOnTheTypedAccountOnlyWhoeverIsSignedIn)
+{
+    ScopedLocale locale; // the back end's error code is shown in the app's language
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto session = run(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+    ASSERT_TRUE(session.has_value());
+    ASSERT_TRUE(run(AuthorizeController::instance().login(AuthorizeToken::fromJson(*session))).has_value());
+
+    // An unknown address stops at the first request with the back end's "account not found".
+    ResetPasswordController reset;
+    run(reset._next(QStringLiteral("nobody@ravu.test")));
+    EXPECT_TRUE(shownErrors().contains("Account does not exist")) << shownErrors().join('|').toStdString();
+    EXPECT_EQ(InstantCaptcha::verifies, 0);
+    EXPECT_EQ(requestsTo("/v1/user/fa/getFaCheckItem"), 0);
+    EXPECT_TRUE(run(reset.handleSendCode(QStringLiteral("nobody@ravu.test"), "cert")).isEmpty());
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0) << "no code for the signed-in account";
+
+    // The typed address, signed in or not, is the one the code goes to.
+    EXPECT_FALSE(run(reset.handleSendCode(sandbox_accounts::kDemoEmail, "cert")).isEmpty());
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 1);
+
+    // A check that names another account than the typed one sends nothing.
+    sandbox().addRoute("GET", "/v1/user/fa/getFaCheckItem", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"faCheckId", "fa-check-x"},
+                                            {"accountName", sandbox_accounts::kDemoEmail},
+                                            {"faItems", QJsonArray{QJsonObject{{"validateItemType", 0}}}}});
+    });
+    EXPECT_TRUE(run(reset.handleSendCode(QStringLiteral("other@ravu.test"), "cert")).isEmpty());
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 1);
+    ResetPasswordVerificationController verify;
+    verify.setArguments({{"userName", "other@ravu.test"}, {"passToken", "cert"}});
+    pumpUntil([&] { return requestsTo("/v1/user/fa/getFaCheckItem") == 4; });
+    EXPECT_FALSE(verify.isBindEmail()) << "the other account's check is not shown";
+}
+
 TEST_F(AccountFlowTest, CodeSentIsShownOnlyAfterASuccessfulSend)
 {
     ResetPasswordController reset;

@@ -5,6 +5,7 @@
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/interceptors/mvt_log_interceptor.h"
 #include "features/account/account_fixture_test.h"
+#include "l10n/lt_runtime.h"
 #include "common/utils/encrypt_utils.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_center_home_controller.h"
@@ -195,6 +196,23 @@ TEST_F(SecurityCentreTest, AFailedPublicKeyRequestStopsBeforeTheTwoFactorRequest
     sandbox().injectHttpFault("/v1/uaa/authorize/passwd/publicKey", SandboxHttpFault::withStatus(500, 1));
     EXPECT_FALSE(await(c.handleChangePassword("1", "2", "3", "old", "Newpass123", "x")).has_value());
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
+}
+
+TEST_F(SecurityCentreTest, APasswordChangeThatCannotBeEncryptedSendsNothing)
+{
+    signInDemo();
+    SecurityChangePasswordController c;
+    await(c._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+    sandbox().addRoute("POST", "/v1/uaa/authorize/passwd/publicKey", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKey", "not-a-key"}, {"passwdId", "pk"}});
+    });
+    EXPECT_FALSE(await(c.handleChangePassword(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
+                                              sandbox_accounts::kDemoPassword, "Newpass123", c.faCheckId()))
+                     .has_value());
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty()) << "the codes are not spent";
+    EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
+    EXPECT_TRUE(user().isLogin());
+    EXPECT_TRUE(shownErrors().contains(LtRuntime::textByKey("request_failed")));
 }
 
 TEST(SandboxTotp, MatchesTheStandardVectorsAndTheBindingChecksIt)
@@ -668,7 +686,39 @@ TEST_F(SecurityCentreTest, ClosingTheAccountNeedsTheCodesThenSignsOut)
     EXPECT_TRUE(await(verify.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
                                           FaBizType::CLOSE_USER, verify.faCheckId())));
     EXPECT_FALSE(user().isLogin());
-    EXPECT_EQ(sandbox().requests("/v1/user/close").size(), 1);
+    ASSERT_EQ(sandbox().requests("/v1/user/close").size(), 1);
+    const QString resultId = sandbox().requests("/v1/user/close").first().json().toObject().value("faResultId").toString();
+    EXPECT_TRUE(resultId.startsWith("fa-result-")) << "the close carries its two-factor result";
+}
+
+TEST_F(SecurityCentreTest, TheBearerTokenAloneClosesNoAccount)
+{
+    signInDemo();
+    // A result of another business (a password change) does not close the account either.
+    SecurityChangePasswordController change;
+    await(change._getFaCheckItem(FaBizType::UPDATE_PASSWD));
+    User2faVerifyReq req;
+    req.faCheckId = change.faCheckId();
+    req.faBizType = faBizTypeCode(FaBizType::UPDATE_PASSWD);
+    req.emailCode = sandbox_accounts::kFixedCode;
+    req.mobileCode = QString();
+    req.googleCode = sandbox_accounts::kFixedCode;
+    const auto other = await(UserFaRepository::shared().getFaResult(std::move(req)));
+    ASSERT_TRUE(other.has_value());
+
+    for (const QJsonValue& body : {QJsonValue(), QJsonValue(QJsonObject{{"faResultId", "made-up"}}),
+                                   QJsonValue(QJsonObject{{"faResultId", other->faResultId.value_or(QString())}})}) {
+        ApiClient::DeleteOptions o;
+        o.isShowLoading = false;
+        if (!body.isNull())
+            o.data = body;
+        EXPECT_FALSE(await(ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o))).has_value());
+    }
+    EXPECT_TRUE(user().isLogin());
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    EXPECT_TRUE(await(ApiClient::instance().get(QStringLiteral("/v1/user/getUserInfo"), std::move(o))).has_value())
+        << "the account is still there";
 }
 
 

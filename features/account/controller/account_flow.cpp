@@ -1,6 +1,9 @@
 #include "features/account/controller/account_flow.h"
 
 #include "app/error_zone.h"
+#include "common/extensions/encrypt_ext.h"
+#include "common/log/logger.h"
+#include "features/account/models/fa_models.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
 #include "features/account/login/authorize_controller.h"
@@ -71,6 +74,24 @@ bool hasNonDigit(const QString& text)
             return true;
     }
     return false;
+}
+
+std::optional<QString> encryptPassword(const QString& password, const QString& publicKey, const char* where)
+{
+    std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(password, publicKey);
+    if (!encrypted || encrypted->isEmpty()) {
+        logger.e(QString::fromLatin1(where) + QStringLiteral(": the password could not be encrypted"));
+        return std::nullopt;
+    }
+    return encrypted;
+}
+
+bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
+{
+    const QString named = check.accountName.value_or(QString()).trimmed();
+    if (named.isEmpty() || named.contains(QLatin1Char('*')))
+        return true;
+    return named.compare(typedAccount.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 QString lt(const QString& key)

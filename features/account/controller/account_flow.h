@@ -6,8 +6,10 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class QObject;
+struct FaCheckItemResp;
 
 namespace account_flow {
 
@@ -32,6 +34,14 @@ bool hasNonDigit(const QString& text);
 /// The message key of an account the form refuses, or an empty text: empty, one or two digits,
 /// then the e-mail or phone format of the chosen type ("email" / "mobile").
 QString accountErrorKey(const QString& text, const QString& type);
+
+/// The password encrypted under the back end's public key; nothing (logged under `where`) when
+/// encryption failed or gave an empty text, so no request ever carries an empty password.
+std::optional<QString> encryptPassword(const QString& password, const QString& publicKey, const char* where);
+
+/// Whether a two-factor check answered for the account typed: a check that names another account
+/// (masked names cannot be compared and pass) belongs to someone else.
+bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount);
 
 /// The key's text in the current language.
 QString lt(const QString& key);

@@ -2,7 +2,6 @@
 
 #include "app/flavors.h"
 #include "common/base/page_controller_binding.h"
-#include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "app/init_service.h"
@@ -384,10 +383,10 @@ QCoro::Task<std::optional<FaCheckItemResp>> LoginController::loginByFaBeforeChec
     const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
     if (!key)
         co_return std::nullopt;
-    const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(_password, key->publicKey.value_or(QString()));
-    if (!encrypted || encrypted->isEmpty()) {
+    const std::optional<QString> encrypted =
+        account_flow::encryptPassword(_password, key->publicKey.value_or(QString()), "loginByFaBeforeCheck");
+    if (!encrypted) {
         // Never send a sign-in without its password.
-        logger.e(QStringLiteral("loginByFaBeforeCheck: the password could not be encrypted"));
         CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
         co_return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "features/account/controller/login_verification_controller.h"
 
 #include "common/base/page_controller_binding.h"
-#include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
@@ -166,9 +165,9 @@ QCoro::Task<std::optional<FaCheckItemResp>> LoginVerificationController::loginBy
         const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
         if (!key)
             co_return std::nullopt;
-        const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(_password, key->publicKey.value_or(QString()));
-        if (!encrypted || encrypted->isEmpty()) {
-            logger.e(QStringLiteral("loginByFaBeforeCheck: the password could not be encrypted"));
+        const std::optional<QString> encrypted =
+            account_flow::encryptPassword(_password, key->publicKey.value_or(QString()), "loginByFaBeforeCheck");
+        if (!encrypted) {
             CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
             co_return std::nullopt;
         }

@@ -2,7 +2,6 @@
 
 #include "app/flavors.h"
 #include "common/base/page_controller_binding.h"
-#include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "app/init_service.h"
@@ -742,10 +741,10 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
             Loading::dismiss();
             co_return std::nullopt;
         }
-        const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(password, key->publicKey.value_or(QString()));
-        if (!encrypted || encrypted->isEmpty()) {
+        const std::optional<QString> encrypted =
+            account_flow::encryptPassword(password, key->publicKey.value_or(QString()), "register");
+        if (!encrypted) {
             // Never create an account without its password.
-            logger.e(QStringLiteral("register: the password could not be encrypted"));
             if (*alive) {
                 _serverError = lt(QStringLiteral("request_failed"));
                 Q_EMIT changed();

@@ -1,7 +1,6 @@
 #include "features/account/controller/reset_password_controller.h"
 
 #include "common/base/page_controller_binding.h"
-#include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -138,7 +137,11 @@ QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userNam
     try {
         const std::optional<FaCheckItemResp> check =
             co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken);
-        if (check) {
+        if (check && !account_flow::checkIsFor(*check, userName)) {
+            // The reset acts on the typed account only: a check of any other one sends nothing.
+            logger.e(QStringLiteral("reset handleSendCode: the check names another account"));
+            CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+        } else if (check) {
             const QList<FaItems> items = check->faItems.value_or(QList<FaItems>());
             SendCodeReq req;
             req.codeType = QStringLiteral("102");
@@ -183,6 +186,10 @@ QCoro::Task<> ResetPasswordVerificationController::getFaCheckItem(QString passTo
         auto check = co_await UserFaRepository::shared().getFaCheckItemResp(_userName, FaBizType::RESET_PASSWD, passToken);
         if (!*alive)
             co_return;
+        if (check && !account_flow::checkIsFor(*check, _userName)) {
+            logger.e(QStringLiteral("reset getFaCheckItem: the check names another account"));
+            check.reset();
+        }
         _faCheckItem = std::move(check);
     }
     if (_faCheckItem) {
@@ -299,10 +306,10 @@ QCoro::Task<bool> ResetPasswordConfirmController::resetPassword(QString password
         if (!_faResultId.isEmpty()) {
             const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
             if (key) {
-                const std::optional<QString> encrypted = EncryptExt::rsaEncryptBy(password, key->publicKey.value_or(QString()));
-                if (!encrypted || encrypted->isEmpty()) {
+                const std::optional<QString> encrypted =
+                    account_flow::encryptPassword(password, key->publicKey.value_or(QString()), "resetPassword");
+                if (!encrypted) {
                     // Never send a reset without its password.
-                    logger.e(QStringLiteral("resetPassword: the password could not be encrypted"));
                     CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
                 } else {
                     const QString passwdId = key->passwdId.value_or(QString());

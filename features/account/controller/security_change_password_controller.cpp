@@ -1,7 +1,6 @@
 #include "features/account/controller/security_change_password_controller.h"
 
 #include "common/base/page_controller_binding.h"
-#include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -83,8 +82,14 @@ QCoro::Task<std::optional<bool>> SecurityChangePasswordController::handleChangeP
             co_return std::nullopt;
         }
         const QString publicKey = key->publicKey.value_or(QString());
-        const QString oldEncrypted = EncryptExt::rsaEncryptBy(oldPassword, publicKey).value_or(QString());
-        const QString newEncrypted = EncryptExt::rsaEncryptBy(newPassword, publicKey).value_or(QString());
+        const std::optional<QString> oldEncrypted = account_flow::encryptPassword(oldPassword, publicKey, "handleChangePassword");
+        const std::optional<QString> newEncrypted = account_flow::encryptPassword(newPassword, publicKey, "handleChangePassword");
+        if (!oldEncrypted || !newEncrypted) {
+            // Never send a change without both passwords: stop before the codes are spent.
+            CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+            Loading::dismiss();
+            co_return std::nullopt;
+        }
         User2faVerifyReq req;
         req.faCheckId = faCheckId;
         req.faBizType = faBizTypeCode(FaBizType::UPDATE_PASSWD);
@@ -98,8 +103,8 @@ QCoro::Task<std::optional<bool>> SecurityChangePasswordController::handleChangeP
         }
         UpdatePasswordReq update;
         update.faResultId = result->faResultId.value_or(QString());
-        update.newPassword = newEncrypted;
-        update.oldPassword = oldEncrypted;
+        update.newPassword = *newEncrypted;
+        update.oldPassword = *oldEncrypted;
         update.passwdId = key->passwdId.value_or(QString());
         const std::optional<QJsonObject> answer = co_await UserFaRepository::shared().updatePassword(update.toJson());
         if (answer)

@@ -20,11 +20,13 @@ const bool kAccount =
 const bool kVerification = PageControllerRegistry::add<SecurityLogoutVerificationController>(
     [] { return new SecurityLogoutVerificationController(); });
 
-/// DELETE "/v1/user/close": true when the back end closed the account.
-QCoro::Task<bool> closeUser()
+/// DELETE "/v1/user/close" with the two-factor result that proves the owner asked for it: true
+/// when the back end closed the account.
+QCoro::Task<bool> closeUser(QString faResultId)
 {
     ApiClient::DeleteOptions o;
     o.isShowLoading = false;
+    o.data = QJsonValue(QJsonObject{{QStringLiteral("faResultId"), faResultId}});
     const std::optional<QJsonObject> answer = co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o));
     co_return answer.has_value();
 }
@@ -89,11 +91,12 @@ QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUse
         req.mobileCode = mobileCode;
         req.googleCode = googleCode;
         const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
-        if (!result) {
+        const QString faResultId = result ? result->faResultId.value_or(QString()) : QString();
+        if (faResultId.isEmpty()) {
             Loading::dismiss();
             co_return std::nullopt;
         }
-        const bool closed = co_await closeUser();
+        const bool closed = co_await closeUser(faResultId);
         if (closed)
             co_await AuthorizeController::instance().logout();
         Loading::dismiss();

@@ -129,6 +129,7 @@ struct State
     QList<Account> accounts;
     QHash<QString, Check> checks;       // faCheckId
     QHash<QString, qint64> results;     // faResultId -> user (sign-in and reset)
+    QHash<QString, int> resultBiz;      // faResultId -> the business of the check it proves
     QHash<QString, QString> sentCodes;  // "<channel>:<address>" -> last code sent
     QHash<QString, Session> sessions;   // access token
     qint64 nextUserId = 10000001;
@@ -247,6 +248,12 @@ QString sendCode(State& s, const QString& channel, const QString& address, const
     return code;
 }
 
+/// The back end's answer for a name no account has; the app shows the catalogue's text of the code.
+SandboxReply accountNotFound()
+{
+    return SandboxReply::fail(1008, QStringLiteral("uaa_1008"), QJsonObject{{"code", "USER_ADMIN_1022"}});
+}
+
 SandboxReply wrongCode()
 {
     return SandboxReply::fail(2001, QStringLiteral("The verification code is incorrect or has expired."));
@@ -293,9 +300,16 @@ void installAccountRoutes(SandboxServer& server)
 
     server.addRoute("GET", QStringLiteral("/v1/user/fa/getFaCheckItem"), [s](const SandboxRequest& r) {
         const int biz = r.query.queryItemValue(QStringLiteral("faBizType")).toInt();
+        // A named account (sign-in, password reset) is that account, whoever is signed in; the
+        // signed-in user's own checks name nobody.
+        const QString name = r.query.queryItemValue(QStringLiteral("userName"), QUrl::FullyDecoded).trimmed();
+        if (!name.isEmpty()) {
+            Account* named = s->byName(name);
+            if (!named)
+                return accountNotFound();
+            return SandboxReply::ok(checkItemResp(*s, *named, biz));
+        }
         Account* a = sessionUser(*s, r);
-        if (!a)
-            a = s->byName(r.query.queryItemValue(QStringLiteral("userName"), QUrl::FullyDecoded));
         if (!a) {
             // Signed out without a name (an authenticator reset from the sign-in step): the account
             // of the check that led there.
@@ -358,6 +372,7 @@ void installAccountRoutes(SandboxServer& server)
         }
         const QString resultId = s->nextId("fa-result");
         s->results.insert(resultId, a->userId);
+        s->resultBiz.insert(resultId, check->bizType);
         s->checks.remove(checkId);
         return SandboxReply::ok(QJsonObject{{"faResultId", resultId}});
     });
@@ -475,8 +490,14 @@ void installAccountRoutes(SandboxServer& server)
         return SandboxReply::ok(issueToken(*s, s->accounts.last()));
     });
 
-    server.addRoute("PUT", QStringLiteral("/v1/user/fa/item/do/forget/pswd"), [](const SandboxRequest&) {
-        // Known or not, the answer is the same, so the form cannot be used to probe for accounts.
+    server.addRoute("PUT", QStringLiteral("/v1/user/fa/item/do/forget/pswd"), [s](const SandboxRequest& r) {
+        // The typed account only, never the signed-in one. Text that is no address is left to the
+        // client's own format check, which runs on this answer.
+        static const QRegularExpression address(QStringLiteral("^([^@\\s]+@[^@\\s]+\\.[^@\\s]+|\\d{4,15})$"));
+        const QUrlQuery form(QString::fromUtf8(r.body));
+        const QString name = form.queryItemValue(QStringLiteral("userName"), QUrl::FullyDecoded).trimmed();
+        if (address.match(name).hasMatch() && !s->byName(name))
+            return accountNotFound();
         return SandboxReply::ok(QJsonObject{{"accepted", true}});
     });
 
@@ -576,6 +597,13 @@ void installAccountRoutes(SandboxServer& server)
     access.takeResult = [s = s.get()](const QString& id) -> std::optional<qint64> {
         if (id.isEmpty() || !s->results.contains(id))
             return std::nullopt;
+        s->resultBiz.remove(id);
+        return s->results.take(id);
+    };
+    access.takeResultFor = [s = s.get()](const QString& id, int bizType) -> std::optional<qint64> {
+        if (id.isEmpty() || !s->results.contains(id) || s->resultBiz.value(id, -1) != bizType)
+            return std::nullopt;
+        s->resultBiz.remove(id);
         return s->results.take(id);
     };
     access.items = [s = s.get()](qint64 id) {

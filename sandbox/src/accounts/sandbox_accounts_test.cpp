@@ -28,6 +28,80 @@ QJsonObject call(SandboxServer& server, const QByteArray& method, const QString&
     return out;
 }
 
+/// A request with the given bearer token (none when empty) and raw body.
+QJsonObject callAs(SandboxServer& server, const QByteArray& method, const QString& path, const QString& token,
+                   const QByteArray& body = {}, const QByteArray& contentType = "application/json")
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest request(QUrl(server.baseUrl().toString() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply* reply = nam.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return out;
+}
+
+TEST(SandboxAccounts, AResetActsOnTheTypedAccountNeverTheSignedInOne)
+{
+    SandboxServer server(SandboxServer::Options{0});
+    ASSERT_TRUE(server.start());
+    const QString token = call(server, "GET", "/sandbox/demo/session").value("data").toObject().value("accessToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+    const QByteArray form = "application/x-www-form-urlencoded";
+
+    for (const QString& as : {QString(), token}) {
+        SCOPED_TRACE(as.isEmpty() ? "signed out" : "signed in as the demo account");
+        const QJsonObject forgot = callAs(server, "PUT", "/v1/user/fa/item/do/forget/pswd", as, "userName=nobody%40ravu.test", form);
+        EXPECT_EQ(forgot.value("msg").toString(), "uaa_1008");
+        EXPECT_EQ(forgot.value("msgInfo").toObject().value("code").toString(), "USER_ADMIN_1022");
+        const QJsonObject check = callAs(server, "GET", "/v1/user/fa/getFaCheckItem?faBizType=13&userName=nobody%40ravu.test", as);
+        EXPECT_EQ(check.value("msg").toString(), "uaa_1008") << "not the signed-in account's check";
+
+        EXPECT_EQ(callAs(server, "PUT", "/v1/user/fa/item/do/forget/pswd", as, "userName=demo%40ravu.test", form)
+                      .value("code").toInt(), 0);
+        const QJsonObject own = callAs(server, "GET", "/v1/user/fa/getFaCheckItem?faBizType=13&userName=demo%40ravu.test", as);
+        EXPECT_EQ(own.value("data").toObject().value("accountName").toString(), sandbox_accounts::kDemoEmail);
+    }
+    // The signed-in user's own checks name nobody and stay the session's.
+    const QJsonObject mine = callAs(server, "GET", "/v1/user/fa/getFaCheckItem?faBizType=11&userName=", token);
+    EXPECT_EQ(mine.value("data").toObject().value("accountName").toString(), sandbox_accounts::kDemoEmail);
+}
+
+TEST(SandboxAccounts, ClosingNeedsTheOwnersResultForClosing)
+{
+    SandboxServer server(SandboxServer::Options{0});
+    ASSERT_TRUE(server.start());
+    const QString token = call(server, "GET", "/sandbox/demo/session").value("data").toObject().value("accessToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+    const auto resultFor = [&](int biz) {
+        const QString checkId = callAs(server, "GET", QStringLiteral("/v1/user/fa/getFaCheckItem?faBizType=%1").arg(biz), token)
+                                    .value("data").toObject().value("faCheckId").toString();
+        return callAs(server, "GET",
+                      QStringLiteral("/v1/user/fa/getFaResult?faCheckId=%1&emailCode=%2&mobileCode=%2&googleCode=%2")
+                          .arg(checkId, sandbox_accounts::kFixedCode), token)
+            .value("data").toObject().value("faResultId").toString();
+    };
+    const QString forPassword = resultFor(11);
+    ASSERT_FALSE(forPassword.isEmpty());
+    for (const QByteArray& body : {QByteArray(), QByteArray(R"({"faResultId":"made-up"})"),
+                                   QJsonDocument(QJsonObject{{"faResultId", forPassword}}).toJson()}) {
+        SCOPED_TRACE(body.constData());
+        EXPECT_NE(callAs(server, "DELETE", "/v1/user/close", token, body).value("code").toInt(), 0);
+    }
+    const QString forClosing = resultFor(131);
+    EXPECT_NE(callAs(server, "DELETE", "/v1/user/close", QString(),
+                     QJsonDocument(QJsonObject{{"faResultId", forClosing}}).toJson()).value("code").toInt(), 0)
+        << "a result without the session closes nothing";
+    EXPECT_EQ(callAs(server, "DELETE", "/v1/user/close", token, QJsonDocument(QJsonObject{{"faResultId", forClosing}}).toJson())
+                  .value("code").toInt(), 0);
+    EXPECT_TRUE(call(server, "GET", "/sandbox/demo/session").value("data").isNull()) << "the account is gone";
+}
+
 TEST(SandboxAccounts, CodesGoToTheLogAndTheDemoSessionSignsIn)
 {
     SandboxServer server(SandboxServer::Options{0});

@@ -52,6 +52,8 @@ QString newSecret()
     return s;
 }
 
+constexpr int kCloseUserBiz = 131;
+
 SandboxReply expired()
 {
     return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
@@ -214,6 +216,12 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
         const auto user = s->accounts.userOf(r);
         if (!user)
             return signInFirst();
+        // The bearer token alone closes nothing: the owner's two-factor result for closing must come
+        // with it, granted to this same user.
+        const QString resultId = r.json().toObject().value(QLatin1String("faResultId")).toString();
+        const auto granted = s->accounts.takeResultFor(resultId, kCloseUserBiz);
+        if (!granted || *granted != *user)
+            return expired();
         s->accounts.closeAccount(*user);
         s->log(QStringLiteral("account %1 closed").arg(*user));
         return SandboxReply::ok(QJsonObject{{"closed", true}});

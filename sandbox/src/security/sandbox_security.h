@@ -18,6 +18,8 @@ struct SecurityAccounts
     std::function<std::optional<qint64>(const SandboxRequest&)> userOf;
     /// Takes a two-factor result id; the user it was granted to.
     std::function<std::optional<qint64>(const QString& faResultId)> takeResult;
+    /// The same, only for a result of a check of that business (faBizType).
+    std::function<std::optional<qint64>(const QString& faResultId, int bizType)> takeResultFor;
     /// "email", "mobile", "countryCode", "authenticator" (bool), "passkey" (bool).
     std::function<QJsonObject(qint64 userId)> items;
     /// Sets any of the keys of items().
