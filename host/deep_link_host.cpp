@@ -39,6 +39,20 @@ bool isOwnerOnlyFolder(const QString& path)
     return true;
 }
 
+// The session's runtime folder when it is what it should be: a folder (not a link) of this user
+// that nobody else may enter. It is not ours to make or to repair.
+QString privateRuntimeFolder()
+{
+    const QString path = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return {};
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 0077) != 0)
+        return {};
+    return path;
+}
+
 bool looksLikeLink(const QString& argument)
 {
     // Only URIs: a bare path could be a file named on the command line (a screenshot's).
@@ -63,22 +77,31 @@ QStringList DeepLinkHost::takeLinks(QStringList& arguments)
 
 QString DeepLinkHost::serverName()
 {
-    // Inside a folder of the app home that only this user may enter: nobody else can reach the
-    // socket, which then needs no rights of its own (setting them makes Qt create and remove a
-    // temporary folder at every start, which may wait for the disk).
+    // Inside a folder only this user may enter, nobody else can reach the socket, which then needs
+    // no rights of its own (setting them makes Qt create and remove a temporary folder at every
+    // start, which may wait for the disk). First the app home's own folder.
     const QString folder = QDir(AppPaths::root()).absoluteFilePath(QStringLiteral("run"));
     const QString path = folder + QStringLiteral("/links");
     if (QFile::encodeName(path).size() < kMaxSocketPathBytes && isOwnerOnlyFolder(folder))
         return path;
-    // A home too deep for a socket address: a short name in the temporary folder, one per home.
+    // A home too deep for a socket address, or one whose folder is not private: a name per home in
+    // the session's runtime folder. The shared temporary folder is never used: another user could
+    // take a name there first.
+    const QString runtime = privateRuntimeFolder();
+    if (runtime.isEmpty())
+        return {};
     const QByteArray home = QDir(AppPaths::root()).absolutePath().toUtf8();
-    return QStringLiteral("ravu-runner-") + QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha1).toHex().left(16));
+    const QString inRuntime = runtime + QStringLiteral("/ravu-links-") +
+        QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha1).toHex().left(16));
+    return QFile::encodeName(inRuntime).size() < kMaxSocketPathBytes ? inRuntime : QString();
 }
 
 DeepLinkHost::DeepLinkHost(QStringList links, QObject* parent) : QObject(parent), _links(std::move(links))
 {
     const QString name = serverName(); // makes and checks the socket's folder: once
-    if (!_links.isEmpty() && sendToRunningInstance(name, _links)) {
+    if (name.isEmpty())
+        qCWarning(lcDeepLinkHost) << "no private folder for the link socket: links are not handed between Runners";
+    else if (!_links.isEmpty() && sendToRunningInstance(name, _links)) {
         _handedOver = true;
         return;
     }
@@ -98,7 +121,8 @@ DeepLinkHost::DeepLinkHost(QStringList links, QObject* parent) : QObject(parent)
             return first;
         },
         this);
-    listen(name);
+    if (!name.isEmpty())
+        listen(name);
 }
 
 DeepLinkHost::~DeepLinkHost()
@@ -124,10 +148,6 @@ bool DeepLinkHost::sendToRunningInstance(const QString& name, const QStringList&
 void DeepLinkHost::listen(const QString& name)
 {
     _server = new QLocalServer(this);
-    // Only this user's programs may hand links over: a socket in an owner-only folder is out of
-    // others' reach already; one in the shared temporary folder is made owner-only itself.
-    if (!QDir::isAbsolutePath(name))
-        _server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!_server->listen(name)) {
         // A stale socket file of a Runner that crashed: nobody answered above, so take it over.
         QLocalServer::removeServer(name);

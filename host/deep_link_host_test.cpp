@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -88,15 +89,62 @@ TEST_F(DeepLinkHostInstances, TheSocketSitsInAnOwnerOnlyFolderOfTheHome)
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// The home's folder cannot be used: the session's runtime folder when it is private, otherwise no
+// socket at all (never a guessable name in the shared temporary folder).
 TEST_F(DeepLinkHostInstances, AFolderThatIsALinkIsNotUsed)
 {
-    QTemporaryDir elsewhere;
+    QTemporaryDir elsewhere, runtime;
     ASSERT_TRUE(QFile::link(elsewhere.path(), home.path() + "/run"));
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    struct Restore
+    {
+        QByteArray value;
+        bool had;
+        ~Restore() { had ? qputenv("XDG_RUNTIME_DIR", value) : qunsetenv("XDG_RUNTIME_DIR"); }
+    } restore{savedRuntime, hadRuntime};
+
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     const QString name = DeepLinkHost::serverName();
-    EXPECT_FALSE(QDir::isAbsolutePath(name)) << name.toStdString();
-    DeepLinkHost host({});
-    EXPECT_TRUE(host.isListening());
+    EXPECT_TRUE(name.startsWith(runtime.path() + "/ravu-links-")) << name.toStdString();
+    {
+        DeepLinkHost host({});
+        EXPECT_TRUE(host.isListening());
+        DeepLinkHost second({"ravuex://app.com/x"});
+        EXPECT_TRUE(second.handedToRunningInstance());
+    }
     EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/links"));
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"runtime folder open to others",
+         [&] {
+             ::chmod(QFile::encodeName(runtime.path()).constData(), 0711);
+             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+         }},
+        {"runtime folder is a link",
+         [&] {
+             ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+             const QString link = elsewhere.path() + "/rt";
+             QFile::link(runtime.path(), link);
+             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(link));
+         }},
+        {"no runtime folder", [] { qunsetenv("XDG_RUNTIME_DIR"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        EXPECT_EQ(DeepLinkHost::serverName(), QString());
+        DeepLinkHost first({});
+        EXPECT_FALSE(first.isListening());
+        DeepLinkHost second({"ravuex://app.com/y"});
+        EXPECT_FALSE(second.handedToRunningInstance()) << "starts on its own";
+        EXPECT_EQ(initialLink(), QVariant("ravuex://app.com/y"));
+    }
 }
 
 } // namespace

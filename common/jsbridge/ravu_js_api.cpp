@@ -2,6 +2,7 @@
 
 #include "common/jsbridge/social_external_opener.h"
 #include "common/jsbridge/web_origin_policy.h"
+#include "common/jsbridge/web_path_join.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -213,8 +214,14 @@ QString RavuJsApi::getTheme() const
 QString RavuJsApi::jumpToWeb(const QString& urlOrPath)
 {
     QString url = urlOrPath.trimmed();
-    if (!url.startsWith(QLatin1String("http://")) && !url.startsWith(QLatin1String("https://")))
-        url = SpeedTestDomainManager::instance().h5BaseUrl() + url;
+    if (!url.startsWith(QLatin1String("http://")) && !url.startsWith(QLatin1String("https://"))) {
+        const std::optional<QString> joined = joinWebPath(SpeedTestDomainManager::instance().h5BaseUrl(), url);
+        if (!joined) {
+            logger.e(QStringLiteral("jumpToWeb: path refused, it would leave the web site: ") + url);
+            return QStringLiteral("fail");
+        }
+        url = *joined;
+    }
     Router::instance().toNamed(kWebView, map({{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}}), {}, false);
     return QStringLiteral("ok");
 }

@@ -1,5 +1,6 @@
 #include "features/common/pages/web_view_page_state.h"
 
+#include "app/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
@@ -173,6 +174,13 @@ void WebViewPageState::start(const QVariant& routeArguments)
         close();
         return;
     }
+    if (!mayShow(url)) {
+        logger.e(QStringLiteral("web page refused: ") + (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme())
+                 + QStringLiteral(" address") + (url.host().isEmpty() ? QString() : QStringLiteral(" on ") + url.host()));
+        Q_EMIT changed();
+        close();
+        return;
+    }
     _started = true;
 
     QUrl loadUrl = url;
@@ -244,6 +252,15 @@ QCoro::Task<> WebViewPageState::loadFirst(QUrl url)
     co_await WebViewMediaPicker::initFilePicker(_controller.get());
     if (self && self->_controller)
         self->_controller->load(url);
+}
+
+bool WebViewPageState::mayShow(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    // Plain HTTP only for the QA build, whose sandbox serves its pages on loopback.
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && F::currentFlavor == Flavor::qa);
 }
 
 NavigationDecision WebViewPageState::onNavigation(const QUrl& url)

@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE void tapHelp();
     Q_INVOKABLE void tapHistory();
 
+    /// Whether an address may open here: HTTPS, and plain HTTP in the QA build only. Anything else
+    /// (files, data, scripts, other schemes) is refused.
+    static bool mayShow(const QUrl& url);
     /// The address rebuilt on the web base URL when it is on the product's main web site.
     static QString replaceDomain(const QString& address, const QString& webBaseUrl);
     static std::optional<bool> _parseShowAppBarFromUrl(const std::optional<QString>& value);

@@ -1,3 +1,4 @@
+#include "app/flavors.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/routing_fixture_test.h"
 #include "features/common/pages/web_view_page_state.h"
@@ -94,6 +95,49 @@ TEST_F(WebViewPageStateTest, BadArgumentsCloseThePage)
     s->start(QVariant("not a map"));
     EXPECT_EQ(stackNames(), QStringList{"/"});
     EXPECT_TRUE(console.all().contains("WebView页面参数错误: arguments为null或类型不正确"));
+}
+
+TEST_F(WebViewPageStateTest, OnlyWebAddressesOpenAndPlainHttpOnlyInTheQaBuild)
+{
+    struct Case
+    {
+        const char* url;
+        bool inProd;
+        bool inQa;
+    } cases[] = {
+        {"https://x.test/a", true, true},
+        {"http://127.0.0.1:9000/h5/en/a", false, true},
+        {"http://x.test/a", false, true},
+        {"file:///etc/passwd", false, false},
+        {"data:text/html,<script>alert(1)</script>", false, false},
+        {"javascript:alert(document.cookie)", false, false},
+        {"ftp://x.test/a", false, false},
+        {"https:///nohost", false, false},
+        {"/relative/page", false, false},
+    };
+    ConsoleCapture console;
+    for (std::optional<Flavor> flavor : {std::optional<Flavor>(), std::optional(Flavor::prod), std::optional(Flavor::qa)}) {
+        F::currentFlavor = flavor;
+        const bool qa = flavor == Flavor::qa;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.url) + (qa ? " (qa)" : " (other)"));
+            const bool allowed = qa ? c.inQa : c.inProd;
+            EXPECT_EQ(WebViewPageState::mayShow(QUrl(c.url)), allowed);
+            Router::instance().toNamed("/webView", QVariantMap{{"url", c.url}});
+            routeKey = qint64(Router::instance().top()->key);
+            auto s = open({{"url", c.url}});
+            if (allowed) {
+                ASSERT_NE(s->controller(), nullptr);
+                EXPECT_EQ(web(*s)->loads().size(), 1);
+            } else {
+                EXPECT_EQ(s->controller(), nullptr) << "nothing is loaded";
+                EXPECT_NE(stackNames().last(), "/webView") << "the page closes";
+            }
+            Router::instance().popUntil("/");
+        }
+    }
+    F::resetForTest();
+    EXPECT_TRUE(console.all().contains("web page refused: file address"));
 }
 
 TEST_F(WebViewPageStateTest, VisitedPagesBackProgressAndTitle)

@@ -166,8 +166,9 @@ void SpotMarketConfigRepository::_check()
 
 std::optional<QList<SpotMarketConfig>> SpotMarketConfigRepository::_handle(const Request::Response& payload)
 {
-    const auto rec = versionRecord<SpotMarketConfig>(payload, "symbols", &SpotMarketConfig::fromJson);
+    // Cleared before reading: a malformed answer throws, and a mark left set stops every later refresh.
     _clock.inFlight = false;
+    const auto rec = versionRecord<SpotMarketConfig>(payload, "symbols", &SpotMarketConfig::fromJson);
     _clock.version = rec ? rec->first : std::nullopt;
     std::optional<QList<SpotMarketConfig>> list = rec ? rec->second : std::nullopt;
     if (list) {
@@ -194,6 +195,9 @@ QCoro::Task<> SpotMarketConfigRepository::_refresh()
     } catch (const std::exception& e) {
         _clock.inFlight = false;
         logger.e(QString::fromUtf8(e.what()));
+    } catch (...) {
+        _clock.inFlight = false;
+        logger.e(QStringLiteral("configuration refresh failed"));
     }
 }
 
@@ -233,15 +237,14 @@ std::optional<double> SpotMarketConfigRepository::getTickerSize(const QString& s
 QCoro::Task<QList<SpotMarketConfig>> SpotMarketConfigRepository::getSpotMarketConfigFromApi()
 {
     _clock.inFlight = true;
-    Request::Response payload;
     try {
         HomeRepository repo;
-        payload = co_await repo.symbol(std::nullopt);
+        const Request::Response payload = co_await repo.symbol(std::nullopt);
+        co_return _handle(payload).value_or(QList<SpotMarketConfig>());
     } catch (...) {
         _clock.inFlight = false;
         throw;
     }
-    co_return _handle(payload).value_or(QList<SpotMarketConfig>());
 }
 
 // ---- futures ----------------------------------------------------------------------------------
@@ -277,8 +280,8 @@ std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(
                                                                                 const Request::Response& payload)
 {
     Side& side = _sides[coin];
-    const auto rec = versionRecord<FuturesSymbolModel>(payload, "symbols", &FuturesSymbolModel::fromMap);
     side.clock.inFlight = false;
+    const auto rec = versionRecord<FuturesSymbolModel>(payload, "symbols", &FuturesSymbolModel::fromMap);
     side.clock.version = rec ? rec->first : std::nullopt;
     std::optional<QList<FuturesSymbolModel>> list = rec ? rec->second : std::nullopt;
     if (list) {
@@ -380,8 +383,8 @@ void CurrencyConfigRepository::_merge(const QList<CurrencyConfig>& list)
 
 std::optional<QList<CurrencyConfig>> CurrencyConfigRepository::_handle(const Request::Response& payload)
 {
-    const auto rec = versionRecord<CurrencyConfig>(payload, "currencies", &CurrencyConfig::fromJson);
     _clock.inFlight = false;
+    const auto rec = versionRecord<CurrencyConfig>(payload, "currencies", &CurrencyConfig::fromJson);
     _clock.version = rec ? rec->first : std::nullopt;
     std::optional<QList<CurrencyConfig>> list = rec ? rec->second : std::nullopt;
     if (list) {
@@ -402,6 +405,9 @@ QCoro::Task<> CurrencyConfigRepository::_refresh()
     } catch (const std::exception& e) {
         _clock.inFlight = false;
         logger.e(QString::fromUtf8(e.what()));
+    } catch (...) {
+        _clock.inFlight = false;
+        logger.e(QStringLiteral("configuration refresh failed"));
     }
 }
 

@@ -70,6 +70,30 @@ TEST_F(ConfigCacheTest, QuantityStepComesFromTheQuantityFilter)
     EXPECT_FALSE(repo.getSpotMarketConfig(QStringLiteral("c_usdt"))->filters.has_value());
 }
 
+TEST_F(ConfigCacheTest, AMalformedAnswerLeavesLaterRefreshesFree)
+{
+    const QString path = QStringLiteral("/v1/spot/market/public/symbol");
+    sandbox().addRoute("GET", path, [](const SandboxRequest&) {
+        nlohmann::ordered_json symbols = nlohmann::ordered_json::array();
+        symbols.push_back(1); // not a record
+        symbols.push_back({{"symbol", "x_usdt"}});
+        return SandboxReply::okJson({{"version", "3"}, {"symbols", symbols}});
+    });
+    auto& repo = SpotMarketConfigRepository::instance();
+    EXPECT_ANY_THROW(await(repo.getSpotMarketConfigFromApi()));
+    EXPECT_FALSE(repo.clock().inFlight);
+
+    advance(31000); // past the shared list's hold
+    sandbox().addRoute("GET", path, [](const SandboxRequest&) {
+        nlohmann::ordered_json symbols = nlohmann::ordered_json::array();
+        symbols.push_back({{"symbol", "x_usdt"}});
+        return SandboxReply::okJson({{"version", "4"}, {"symbols", symbols}});
+    });
+    repo.getAllMarketConfig();
+    ASSERT_TRUE(waitFor([&] { return repo.getSpotMarketConfig(QStringLiteral("x_usdt")).has_value(); }));
+    EXPECT_EQ(repo.clock().version, QStringLiteral("4"));
+}
+
 TEST_F(ConfigCacheTest, CurrenciesByCodeAndIdWithAStoredFallback)
 {
     auto& repo = CurrencyConfigRepository::instance();

@@ -1,20 +1,12 @@
 #include "features/trade/common/web_socket/app_web_socket.h"
-#include "common/network/tls_warm_up.h"
 
 #include "common/log/logger.h"
 #include "common/log/redact.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QUrl>
-#include <QWebSocket>
-#include <coroutine>
 
 namespace web_socket {
-
-namespace {
-constexpr auto kErrorSignal = qOverload<QAbstractSocket::SocketError>(&QWebSocket::error);
-}
 
 QString statusName(WSConnectStatus status)
 {
@@ -27,59 +19,22 @@ QString statusName(WSConnectStatus status)
     return {};
 }
 
-// One open attempt's outcome, resolved by the socket, the time-out or the destructor.
-class AppWebSocket::PendingOpen
-{
-public:
-    enum class Outcome { connected, closed, failed };
-    void resolve(Outcome outcome, int code = 0)
-    {
-        if (_outcome)
-            return;
-        _outcome = outcome;
-        _code = code;
-        if (auto w = std::exchange(_waiter, nullptr))
-            w.resume();
-    }
-    auto operator co_await()
-    {
-        struct Awaiter
-        {
-            PendingOpen* self;
-            bool await_ready() const noexcept { return self->_outcome.has_value(); }
-            void await_suspend(std::coroutine_handle<> h) noexcept { self->_waiter = h; }
-            Outcome await_resume() { return *self->_outcome; }
-        };
-        return Awaiter{this};
-    }
-    int code() const { return _code; }
-
-private:
-    std::optional<Outcome> _outcome;
-    int _code = 0;
-    std::coroutine_handle<> _waiter;
-};
-
 AppWebSocket::AppWebSocket(std::function<QString()> wsHost, SocketOwner* listener, bool privatePayloads)
-    : _wsHost(std::move(wsHost)), _listener(listener), _privatePayloads(privatePayloads)
+    : _listener(listener), _privatePayloads(privatePayloads), _core(std::move(wsHost), this)
 {
-    // First attempt on the next loop turn, so the owner is fully built when it hears of it.
-    QMetaObject::invokeMethod(this, [this] { _bindServer(); }, Qt::QueuedConnection);
-    _startRepeatConnectTimer();
 }
 
-AppWebSocket::~AppWebSocket()
+AppWebSocket::~AppWebSocket() = default;
+
+WSConnectStatus AppWebSocket::status() const
 {
-    _alive.reset();
-    _reconnectTimer.cancel();
-    _pingTimer.cancel();
-    if (auto p = std::exchange(_pending, nullptr))
-        p->resolve(PendingOpen::Outcome::failed);
-    if (QWebSocket* s = _socket.data()) {
-        s->disconnect(this);
-        s->abort();
-        s->deleteLater();
+    switch (_core.phase()) {
+    case WsConnectionCore::Phase::init: return WSConnectStatus::init;
+    case WsConnectionCore::Phase::connecting: return WSConnectStatus::connecting;
+    case WsConnectionCore::Phase::connected: return WSConnectStatus::connected;
+    case WsConnectionCore::Phase::down: return WSConnectStatus::connectFailed;
     }
+    return WSConnectStatus::init;
 }
 
 QString AppWebSocket::loggable(const QString& text)
@@ -97,8 +52,8 @@ QString AppWebSocket::loggable(const QString& text)
 void AppWebSocket::request(const QString& text)
 {
     logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): request ") + loggable(text));
-    if (_status == WSConnectStatus::connected && _socket) {
-        _socket->sendTextMessage(text);
+    if (status() == WSConnectStatus::connected) {
+        _core.send(text); // a failed send takes the link as lost, and the retry takes over
         return;
     }
     logger.d(QStringLiteral("request ") + loggable(text) + QStringLiteral(" _bindServer"));
@@ -107,90 +62,70 @@ void AppWebSocket::request(const QString& text)
 
 void AppWebSocket::sendPing()
 {
-    if (_socket)
-        _socket->sendTextMessage(QStringLiteral("ping"));
+    _core.send(QStringLiteral("ping"));
 }
 
 void AppWebSocket::rebindServer()
 {
-    _setStatus(WSConnectStatus::connectFailed);
-    ++_attempt; // an attempt under way is overtaken
-    if (auto p = std::exchange(_pending, nullptr))
-        p->resolve(PendingOpen::Outcome::failed);
-    _pingTimer.cancel();
-    if (QWebSocket* s = _socket.data()) {
-        s->disconnect(this);
-        s->close();
-        s->deleteLater();
-        _socket.clear();
-    }
-    logger.d(QStringLiteral("rebindServer _bindServer"));
-    _bindServer();
+    _core.reconnect();
 }
 
 QCoro::Task<std::optional<bool>> AppWebSocket::_bindServer()
 {
-    // Opening would load the TLS back end on this thread: wait for its own thread, then decide.
-    if (TlsWarmUp::mustWait(QUrl(url()))) {
-        const std::weak_ptr<int> alive = _alive;
-        co_await TlsWarmUp::ready();
-        if (alive.expired())
-            co_return std::nullopt;
-    }
-    logger.d(QStringLiteral("_bindServer ") + statusName(_status));
-    if (_status == WSConnectStatus::connected)
-        co_return true;
-    if (_status == WSConnectStatus::connecting)
-        co_return std::nullopt;
+    return _core.tryConnect();
+}
 
-    const QString target = url();
-    _setStatus(WSConnectStatus::connecting);
-    const qint64 attempt = ++_attempt;
-    auto pending = std::make_shared<PendingOpen>();
-    _pending = pending;
-    auto* socket = new QWebSocket();
-    using O = PendingOpen::Outcome;
-    connect(socket, &QWebSocket::connected, socket, [pending] { pending->resolve(O::connected); });
-    connect(socket, &QWebSocket::disconnected, socket,
-            [pending, socket] { pending->resolve(O::closed, int(socket->closeCode())); });
-    connect(socket, kErrorSignal, socket, [pending](QAbstractSocket::SocketError) { pending->resolve(O::failed); });
-    Timer timeout = Timer::singleShot(connectTimeoutMs, [pending] { pending->resolve(O::failed); }, socket);
-    socket->open(QUrl(target));
+void AppWebSocket::attemptAsked()
+{
+    logger.d(QStringLiteral("_bindServer ") + statusName(status()));
+}
 
-    std::weak_ptr<int> alive = _alive;
-    const O outcome = co_await *pending;
-    timeout.cancel();
-    socket->disconnect();
-    if (alive.expired() || attempt != _attempt) {
-        socket->abort();
-        socket->deleteLater();
-        co_return std::nullopt;
-    }
-    _pending.reset();
-    if (outcome != O::connected) {
-        if (outcome == O::closed)
-            logger.e(QStringLiteral("ws连接失败 ") + QString::number(pending->code()));
-        socket->abort();
-        socket->deleteLater();
-        _setStatus(WSConnectStatus::connectFailed);
-        if (_listener)
-            _listener->networkDidChanged(this);
-        co_return false;
-    }
-    _socket = socket;
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, attempt](const QString& t) { onData(attempt, t); });
-    connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
-        logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): binary frame dropped"));
-    });
-    connect(socket, &QWebSocket::disconnected, this, [this, attempt] { onDone(attempt); });
-    connect(socket, kErrorSignal, this, [this, attempt](QAbstractSocket::SocketError) { onError(attempt); });
-    logger.d(QStringLiteral("ws连接成功 ") + target);
-    _reconnectTimer.cancel();
-    _pingTimer = Timer::periodic(pingIntervalMs, [this] { sendPing(); }, this);
-    _setStatus(WSConnectStatus::connected);
+void AppWebSocket::attemptSucceeded(const QString& url, qint64)
+{
+    logger.d(QStringLiteral("ws连接成功 ") + url);
     if (_listener)
         _listener->networkDidChanged(this);
-    co_return true;
+}
+
+void AppWebSocket::attemptFailed(const QString&, qint64, const WsConnectionCore::Failure& failure)
+{
+    if (failure.closed)
+        logger.e(QStringLiteral("ws连接失败 ") + QString::number(failure.code));
+    if (_listener)
+        _listener->networkDidChanged(this);
+}
+
+void AppWebSocket::linkLost(const WsConnectionCore::Loss& loss)
+{
+    switch (loss.kind) {
+    case WsConnectionCore::LossKind::closed:
+        logger.d(QStringLiteral("消息关闭 ") + QString::number(loss.code));
+        break;
+    case WsConnectionCore::LossKind::error:
+        logger.d(QStringLiteral("消息错误 - ") + loss.reason);
+        break;
+    case WsConnectionCore::LossKind::silent:
+        logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): no frame for 20s, link taken as dropped"));
+        break;
+    }
+    if (_listener)
+        _listener->networkDidChanged(this);
+    logger.d(loss.kind == WsConnectionCore::LossKind::error ? QStringLiteral("消息错误 重新连接") : QStringLiteral("消息关闭 重新连接"));
+}
+
+void AppWebSocket::binaryReceived()
+{
+    logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): binary frame dropped"));
+}
+
+void AppWebSocket::retryTick()
+{
+    logger.d(QStringLiteral("request  _startRepeatConnectTimer"));
+}
+
+void AppWebSocket::reconnecting()
+{
+    logger.d(QStringLiteral("rebindServer _bindServer"));
 }
 
 std::optional<QJsonObject> AppWebSocket::decode(const QByteArray& bytes, QString* error)
@@ -211,17 +146,14 @@ std::optional<QJsonObject> AppWebSocket::decode(const QByteArray& bytes, QString
     return doc.object();
 }
 
-void AppWebSocket::onData(qint64 attempt, const QString& text)
+void AppWebSocket::textReceived(const QString& text)
 {
-    if (attempt != _attempt)
-        return;
 #ifdef QT_DEBUG
     logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): receive ") + loggable(text));
 #else
     if (!_privatePayloads)
         logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): receive ") + loggable(text));
 #endif
-    _setStatus(WSConnectStatus::connected);
     const QByteArray bytes = text.toUtf8();
     try {
         if (_listener && _listener->distributeBytes(bytes))
@@ -240,58 +172,6 @@ void AppWebSocket::onData(qint64 attempt, const QString& text)
     } catch (...) {
         logger.e(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): unknown error"));
     }
-}
-
-void AppWebSocket::onDone(qint64 attempt)
-{
-    if (attempt != _attempt)
-        return;
-    logger.d(QStringLiteral("消息关闭 ") + (_socket ? QString::number(int(_socket->closeCode())) : QString()));
-    _afterLoss();
-    logger.d(QStringLiteral("消息关闭 重新连接"));
-}
-
-void AppWebSocket::onError(qint64 attempt)
-{
-    if (attempt != _attempt)
-        return;
-    logger.d(QStringLiteral("消息错误 - ") + (_socket ? _socket->errorString() : QString()));
-    _afterLoss();
-    logger.d(QStringLiteral("消息错误 重新连接"));
-}
-
-void AppWebSocket::_afterLoss()
-{
-    ++_attempt; // one report per socket
-    if (QWebSocket* s = _socket.data()) {
-        s->disconnect(this);
-        s->abort();
-        s->deleteLater();
-    }
-    _socket.clear();
-    _setStatus(WSConnectStatus::connectFailed);
-    _startRepeatConnectTimer();
-    _pingTimer.cancel();
-    if (_listener)
-        _listener->networkDidChanged(this);
-}
-
-void AppWebSocket::_setStatus(WSConnectStatus status)
-{
-    _status = status;
-}
-
-void AppWebSocket::_startRepeatConnectTimer()
-{
-    if (_reconnectTimer.isActive())
-        return;
-    _reconnectTimer = Timer::periodic(
-        reconnectIntervalMs,
-        [this] {
-            logger.d(QStringLiteral("request  _startRepeatConnectTimer"));
-            _bindServer();
-        },
-        this);
 }
 
 } // namespace web_socket

@@ -1,20 +1,17 @@
 #pragma once
 // The trade module's own socket connection (a different class from the core one of the same
-// name, hence the namespace). It connects at once and keeps retrying every 2 s, gives up an
-// attempt after 8 s, pings every 10 s while up, decodes every text frame into a JSON object for
-// its manager and tells the manager of every status change so it can replay its subscriptions.
+// name, hence the namespace), on the connection life both share (WsConnectionCore). It connects
+// at once and keeps retrying every 2 s, gives up an attempt after 8 s, pings every 10 s while up
+// (a link silent for 20 s is taken as lost), decodes every text frame into a JSON object for its
+// manager and tells the manager of every status change so it can replay its subscriptions.
 // Frames sent while down are dropped (an attempt is started instead).
-#include "platform/core/clock.h"
+#include "common/network/websocket/ws_connection_core.h"
 
 #include <QJsonObject>
 #include <QObject>
-#include <QPointer>
 #include <QCoro/QCoroTask>
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QWebSocket;
 
 namespace web_socket {
 
@@ -34,14 +31,14 @@ public:
     virtual void networkDidChanged(AppWebSocket* socket) = 0;
 };
 
-class AppWebSocket : public QObject
+class AppWebSocket : public QObject, private WsConnectionCore::Events
 {
     Q_OBJECT
 
 public:
-    static constexpr qint64 reconnectIntervalMs = 2000;
-    static constexpr qint64 pingIntervalMs = 10000;
-    static constexpr qint64 connectTimeoutMs = 8000;
+    static constexpr qint64 reconnectIntervalMs = WsConnectionCore::reconnectIntervalMs;
+    static constexpr qint64 pingIntervalMs = WsConnectionCore::pingIntervalMs;
+    static constexpr qint64 connectTimeoutMs = WsConnectionCore::connectTimeoutMs;
 
     /// privatePayloads: frames carry the user's data, which only debug builds write to the log.
     AppWebSocket(std::function<QString()> wsHost, SocketOwner* listener, bool privatePayloads = false);
@@ -49,12 +46,16 @@ public:
 
     void request(const QString& text);
     void sendPing();
+    /// Drops the socket and connects again, to the URL the host function gives now. A failed
+    /// attempt on the new line is retried every 2 s like any other.
     void rebindServer();
     /// True when connected, false when the attempt failed, nothing when one was under way.
     QCoro::Task<std::optional<bool>> _bindServer();
 
-    WSConnectStatus status() const { return _status; }
-    QString url() const { return _wsHost ? _wsHost() : QString(); }
+    WSConnectStatus status() const;
+    QString url() const { return _core.url(); }
+    /// Whether the 2 s retry runs (it does from construction until connected, and while down).
+    bool isRetrying() const { return _core.isRetrying(); }
 
     /// The JSON object of a frame's bytes; nothing for "pong", other JSON values and non-JSON.
     static std::optional<QJsonObject> decode(const QByteArray& bytes, QString* error = nullptr);
@@ -62,24 +63,19 @@ public:
     static QString loggable(const QString& text);
 
 private:
-    class PendingOpen;
-    void onData(qint64 attempt, const QString& text);
-    void onDone(qint64 attempt);
-    void onError(qint64 attempt);
-    void _afterLoss();
-    void _setStatus(WSConnectStatus status);
-    void _startRepeatConnectTimer();
+    // What the shared connection reports.
+    void attemptAsked() override;
+    void attemptSucceeded(const QString& url, qint64 startMs) override;
+    void attemptFailed(const QString& url, qint64 startMs, const WsConnectionCore::Failure& failure) override;
+    void linkLost(const WsConnectionCore::Loss& loss) override;
+    void textReceived(const QString& text) override;
+    void binaryReceived() override;
+    void retryTick() override;
+    void reconnecting() override;
 
-    std::function<QString()> _wsHost;
     SocketOwner* _listener;
     bool _privatePayloads;
-    QPointer<QWebSocket> _socket;
-    qint64 _attempt = 0;
-    WSConnectStatus _status = WSConnectStatus::init;
-    Timer _reconnectTimer;
-    Timer _pingTimer;
-    std::shared_ptr<PendingOpen> _pending;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    WsConnectionCore _core;
 };
 
 } // namespace web_socket
