@@ -79,15 +79,8 @@ QString totalTransactionQuantity(const QString& price, const QString& total, int
 
 QString totalFieldText(const QString& total, int precision)
 {
-    const QString text = scaleString(parseOrZero(total), std::max(0, precision), RoundingMode::round);
-    if (!text.contains(u'.'))
-        return text;
-    QString out = text;
-    while (out.endsWith(u'0'))
-        out.chop(1);
-    if (out.endsWith(u'.'))
-        out.chop(1);
-    return out;
+    // Every digit of the precision stays: "0.00", not "0", is what the form shows beside it.
+    return scaleString(parseOrZero(total), std::max(0, precision), RoundingMode::round);
 }
 
 MaxFigures canBuyOrCanSell(int side, int orderType, const QString& availableQuote, const QString& availableBase,
@@ -129,26 +122,28 @@ std::optional<QString> warehouseCalculation(int percent, int side, int orderType
     const Decimal hundred(100);
     const int qp = p.quantity();
     const int pp = p.uiPrice();
+    // Quantities keep the pair's quantity precision as text, amounts the price precision.
+    const int qDigits = p.quantityPrecision.value_or(0);
     if (orderType == market) {
         const Decimal l = lastOr(last, 0);
         if (side == buy) {
             if (unitIndex == baseUnit)
-                return divided(A * pct, hundred * l, qp, R::Floor);
-            return divided(A * pct, hundred, pp, R::Floor);
+                return divided(A * pct, hundred * l, qp, R::Floor, qDigits);
+            return divided(A * pct, hundred, pp, R::Floor, pp);
         }
         if (unitIndex == baseUnit)
-            return divided(A * pct, hundred, qp, R::Floor);
+            return divided(A * pct, hundred, qp, R::Floor, qDigits);
         if (A < Decimal::fromUnscaled(1, qp))
-            return QStringLiteral("0");
-        return divided(A * l * pct, hundred, pp, R::Floor);
+            return format(Decimal(), pp, R::Floor, pp);
+        return divided(A * l * pct, hundred, pp, R::Floor, pp);
     }
     if (side == buy) {
         const QString priceText = StringExt::doubleSubmit(price);
         if (priceText.isEmpty())
             return std::nullopt;
-        return divided(A * pct, parseOrZero(priceText) * hundred, qp, R::Floor);
+        return divided(A * pct, parseOrZero(priceText) * hundred, qp, R::Floor, qDigits);
     }
-    return divided(A * pct, hundred, qp, R::Floor);
+    return divided(A * pct, hundred, qp, R::Floor, qDigits);
 }
 
 QString marketBuyQuoteQty(const QString& quantity, const std::optional<QString>& last, const Precisions& p)

@@ -46,8 +46,7 @@ QString totalTransactionAmount(const QString& price, const QString& quantity, in
 /// rounded down when buying and up when selling to the quantity precision.
 QString totalTransactionQuantity(const QString& price, const QString& total, int side, const Precisions& p);
 
-/// The text written into the total field: exactly `precision` digits half up, then trailing
-/// zeros and a bare point removed ("" counts as 0).
+/// The text written into the total field: exactly `precision` digits, half up ("" counts as 0).
 QString totalFieldText(const QString& total, int precision);
 
 struct MaxFigures
@@ -60,8 +59,9 @@ struct MaxFigures
 MaxFigures canBuyOrCanSell(int side, int orderType, const QString& availableQuote, const QString& availableBase,
                            const QString& price, const std::optional<QString>& last, const Precisions& p);
 
-/// The quantity text a slider at `percent` (1..100) fills in; nothing when nothing is written
-/// (an empty price of a limit buy, or a zero price to divide by).
+/// The quantity text a slider at `percent` (1..100) fills in, padded to the pair's quantity
+/// precision (an amount in the quote currency to the price precision); nothing when nothing is
+/// written (an empty price of a limit buy, or a zero price to divide by).
 std::optional<QString> warehouseCalculation(int percent, int side, int orderType, int unitIndex,
                                             const QString& available, const QString& price,
                                             const std::optional<QString>& last, const Precisions& p);

@@ -50,13 +50,14 @@ TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
     EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 0, 2)), "2");
 }
 
-TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
+TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndKeepsEveryDigit)
 {
-    EXPECT_EQ(totalFieldText("12.50", 2), "12.5");
+    EXPECT_EQ(totalFieldText("12.50", 2), "12.50");
     EXPECT_EQ(totalFieldText("100", 0), "100");
-    EXPECT_EQ(totalFieldText("", 2), "0");
+    EXPECT_EQ(totalFieldText("", 2), "0.00");
+    EXPECT_EQ(totalFieldText("0", 3), "0.000");
     EXPECT_EQ(totalFieldText("6.665", 2), "6.67");
-    EXPECT_EQ(totalFieldText("1.999", 2), "2");
+    EXPECT_EQ(totalFieldText("1.999", 2), "2.00");
 }
 
 TEST(SpotOrderCalc, MaximumFiguresNeverExceedTheBalance)
@@ -101,11 +102,15 @@ TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
     EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "", "3", p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "0", "3", p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(100, sell, limit, 0, "1.23456", "3", "3", p), "1.2345");
-    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11");
+    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11.0000");
     EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", std::nullopt, p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(33, buy, market, 1, "100.999", "", "3", p), "33.32");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0.0000");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0.00");
+    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", p), "0.5000");
+    EXPECT_EQ(warehouseCalculation(50, buy, market, 1, "10", "", "3", p), "5.00");
+    // a pair without a quantity precision pads nothing
+    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", prec(2, std::nullopt, 2)), "0.5");
     EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "2", "", "3.337", p), "3.33");
     // 100 % of a huge balance, every quantity precision: never above it
     for (int q = 0; q <= 18; ++q) {
