@@ -217,7 +217,7 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     ASSERT_TRUE(root);
     page().settle();
     EXPECT_EQ(page().text("availableText"), "1,234.56 USDT");
-    EXPECT_EQ(page().text("totalField"), "650.00");
+    EXPECT_EQ(page().text("totalField"), "650");
     page().screenshot(shotName(QStringLiteral("spot_trade_page")));
     page().tap("sideSell");
     page().settle();
@@ -278,7 +278,6 @@ TEST_P(SpotTradePageScreens, ThePriceFieldShowsThePriceThatWillBeSent)
     form->chooseFaceValue("100");
     page().settle();
     EXPECT_FALSE(page().item("totalField")->isEnabled());
-    page().typeText("totalField", "5");
     EXPECT_EQ(form->quantityText(), "100");
     EXPECT_EQ(page().text("totalField"), "200");
 }

@@ -74,13 +74,22 @@ QString totalTransactionQuantity(const QString& price, const QString& total, int
     const Decimal t = parseOrZero(total);
     if (!pr || !pr->isPositive() || t.isZero())
         return {};
-    return divided(t, *pr, p.quantity(), side == buy ? R::Floor : R::Ceiling).value_or(QString());
+    // A quantity keeps the pair's quantity precision as text ("2.5000", not "2.5").
+    return divided(t, *pr, p.quantity(), side == buy ? R::Floor : R::Ceiling, p.quantityPrecision.value_or(0))
+        .value_or(QString());
 }
 
 QString totalFieldText(const QString& total, int precision)
 {
-    // Every digit of the precision stays: "0.00", not "0", is what the form shows beside it.
-    return scaleString(parseOrZero(total), std::max(0, precision), RoundingMode::round);
+    const QString text = scaleString(parseOrZero(total), std::max(0, precision), RoundingMode::round);
+    if (!text.contains(u'.'))
+        return text;
+    QString out = text;
+    while (out.endsWith(u'0'))
+        out.chop(1);
+    if (out.endsWith(u'.'))
+        out.chop(1);
+    return out;
 }
 
 MaxFigures canBuyOrCanSell(int side, int orderType, const QString& availableQuote, const QString& availableBase,

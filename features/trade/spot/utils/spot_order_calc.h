@@ -43,10 +43,11 @@ QString format(const Decimal& value, int scale, Decimal::Rounding rounding, int 
 QString totalTransactionAmount(const QString& price, const QString& quantity, int side, const Precisions& p);
 
 /// Quantity from total and price: "" when the ratio is 0 or the price is missing or 0; otherwise
-/// rounded down when buying and up when selling to the quantity precision.
+/// rounded down when buying and up when selling to the quantity precision, padded to it.
 QString totalTransactionQuantity(const QString& price, const QString& total, int side, const Precisions& p);
 
-/// The text written into the total field: exactly `precision` digits, half up ("" counts as 0).
+/// The text written into the total field: exactly `precision` digits half up, then trailing
+/// zeros and a bare point removed ("" counts as 0).
 QString totalFieldText(const QString& total, int precision);
 
 struct MaxFigures

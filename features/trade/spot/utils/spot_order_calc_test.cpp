@@ -48,16 +48,18 @@ TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
     EXPECT_EQ(totalTransactionQuantity("0", "10", buy, prec(2, 4, 2)), "");
     EXPECT_EQ(totalTransactionQuantity("", "10", buy, prec(2, 4, 2)), "");
     EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 0, 2)), "2");
+    // the quantity keeps the pair's digits; without a configured precision nothing is padded
+    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 4, 2)), "2.5000");
+    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, std::nullopt, 2)), "2.5");
 }
 
-TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndKeepsEveryDigit)
+TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
 {
-    EXPECT_EQ(totalFieldText("12.50", 2), "12.50");
+    EXPECT_EQ(totalFieldText("12.50", 2), "12.5");
     EXPECT_EQ(totalFieldText("100", 0), "100");
-    EXPECT_EQ(totalFieldText("", 2), "0.00");
-    EXPECT_EQ(totalFieldText("0", 3), "0.000");
+    EXPECT_EQ(totalFieldText("", 2), "0");
     EXPECT_EQ(totalFieldText("6.665", 2), "6.67");
-    EXPECT_EQ(totalFieldText("1.999", 2), "2.00");
+    EXPECT_EQ(totalFieldText("1.999", 2), "2");
 }
 
 TEST(SpotOrderCalc, MaximumFiguresNeverExceedTheBalance)

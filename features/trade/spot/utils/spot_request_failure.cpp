@@ -9,13 +9,12 @@ std::optional<QString> serverText(const std::exception_ptr& error)
 {
     if (!error)
         return std::nullopt;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& e) {
-        if (e.msg && !e.msg->isEmpty() && !CommonSnackBar::isSuppressedError(*e.msg))
-            return *e.msg;
-    } catch (...) {
-    }
+    // The client's own failures arrive as they were raised (an engine failure too); read as its exception.
+    const ApiException e = ApiException::from(error);
+    // Transport failures carry negative codes (a 5xx is one of them); the rest are the server's answer.
+    const QString text = e.displayText();
+    if (!(e.code && *e.code < 0) && !text.isEmpty() && !CommonSnackBar::isSuppressedError(text))
+        return text;
     return std::nullopt;
 }
 

@@ -216,11 +216,15 @@ TEST_F(SpotOrderFormTest, SliderFillsAndStepAdjustment)
     form.setAvailableBalances(QHash<QString, QString>{{"usdt", "100"}, {"btc", "2"}});
     form.sliderMoved(25);
     EXPECT_EQ(form.quantityText(), "8.3333");
-    EXPECT_EQ(form.totalText(), "25.00") << "the total keeps the digits of its precision";
+    EXPECT_EQ(form.totalText(), "25");
     form.tapSide(1);
     form.sliderMoved(25); // a quarter of 2 BTC, written at the pair's 4 quantity digits
     EXPECT_EQ(form.quantityText(), "0.5000");
-    EXPECT_EQ(form.totalText(), "1.50");
+    EXPECT_EQ(form.totalText(), "1.5");
+    form.editTotal("10"); // a quantity from the total keeps the 4 digits too
+    EXPECT_EQ(form.quantityText(), "3.3334");
+    form.editTotal("12");
+    EXPECT_EQ(form.quantityText(), "4.0000");
     form.sliderMoved(0);
     form.tapSide(0);
     form.editPrice("3");

@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 
+#include "common/network/http/http_types.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -34,6 +35,8 @@ bool isApiFailure(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const ApiException&) {
+        return true;
+    } catch (const HttpError&) {
         return true;
     } catch (...) {
     }
