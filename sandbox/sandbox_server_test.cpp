@@ -558,7 +558,7 @@ TEST_F(SandboxServerTest, RefusalsAndFaultsOnDemandForARunningSandbox)
     // the control route: set, use, clear; a "*" fault never reaches the control route itself
     EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"*","status":502})").status, 200);
     EXPECT_EQ(get("/lines/content.json").status, 502);
-    EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"/serverStatus","drop":true,"times":1})").status, 200);
+    EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"/serverStatus","drop":true})").status, 200);
     EXPECT_EQ(get("/serverStatus").status, 0);
     EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"/serverStatus","code":77,"msg":"no"})").status, 200);
     EXPECT_EQ(get("/serverStatus").json()["msg"].toString(), "no");
