@@ -546,6 +546,28 @@ TEST_F(SandboxServerTest, InjectedDropClosesWithoutAnswer)
     EXPECT_EQ(get("/lines/content.json").status, 200); // other paths unaffected
 }
 
+TEST_F(SandboxServerTest, RefusalsAndFaultsOnDemandForARunningSandbox)
+{
+    server->injectHttpFault("/serverStatus", SandboxHttpFault::refused(3010, "Insufficient balance", 1));
+    const HttpResult refused = get("/serverStatus");
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_EQ(refused.json()["code"].toInt(), 3010);
+    EXPECT_EQ(refused.json()["msg"].toString(), "Insufficient balance");
+    EXPECT_EQ(get("/serverStatus").json()["code"].toInt(), 0);
+
+    // the control route: set, use, clear; a "*" fault never reaches the control route itself
+    EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"*","status":502})").status, 200);
+    EXPECT_EQ(get("/lines/content.json").status, 502);
+    EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"/serverStatus","drop":true})").status, 200);
+    EXPECT_EQ(get("/serverStatus").status, 0);
+    EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"path":"/serverStatus","code":77,"msg":"no"})").status, 200);
+    EXPECT_EQ(get("/serverStatus").json()["msg"].toString(), "no");
+    EXPECT_EQ(send("DELETE", "/sandbox/http-fault").status, 200);
+    EXPECT_EQ(get("/lines/content.json").status, 200);
+    EXPECT_EQ(get("/serverStatus").json()["code"].toInt(), 0);
+    EXPECT_EQ(send("POST", "/sandbox/http-fault", R"({"status":500})").json()["code"].toInt(), 400);
+}
+
 TEST_F(SandboxServerTest, SocketsCanBeClosedOrToldTooManyRequests)
 {
     auto spot = connectTo(SandboxSocketKind::SpotPublic);

@@ -24,6 +24,7 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <QJsonObject>
 #include <algorithm>
 #include <exception>
 
@@ -301,6 +302,32 @@ void SandboxServer::installBuiltins()
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
 
+    // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
+    // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,
+    //  "delayMs": 0, "times": 1}; DELETE clears every fault.
+    addRoute("POST", QStringLiteral("/sandbox/http-fault"), [this](const SandboxRequest& r) {
+        const QJsonObject o = r.json().toObject();
+        const QString path = o.value(QStringLiteral("path")).toString();
+        if (path.isEmpty())
+            return SandboxReply::fail(400, QStringLiteral("path missing"));
+        SandboxHttpFault f;
+        if (o.value(QStringLiteral("status")).isDouble())
+            f.status = o.value(QStringLiteral("status")).toInt();
+        if (o.value(QStringLiteral("code")).isDouble()) {
+            f.code = o.value(QStringLiteral("code")).toInt();
+            f.msg = o.value(QStringLiteral("msg")).toString(QStringLiteral("sandbox: refused"));
+        }
+        f.drop = o.value(QStringLiteral("drop")).toBool();
+        f.delayMs = std::max(0, o.value(QStringLiteral("delayMs")).toInt());
+        f.times = o.value(QStringLiteral("times")).toInt(-1);
+        injectHttpFault(path, f);
+        return SandboxReply::ok();
+    });
+    addRoute("DELETE", QStringLiteral("/sandbox/http-fault"), [this](const SandboxRequest&) {
+        clearHttpFaults();
+        return SandboxReply::ok();
+    });
+
     for (auto& r : _routes)
         r.builtin = true;
 }
@@ -379,7 +406,11 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
     record(std::move(rec));
 
     std::optional<SandboxHttpFault> fault;
+    // The control routes stay reachable whatever "*" fault is set, so a run can clear it.
+    const bool control = req.path.startsWith(QLatin1String("/sandbox/"));
     for (const QString& key : {req.path, QStringLiteral("*")}) {
+        if (control && key == QLatin1String("*"))
+            continue;
         auto it = _faults.find(key);
         if (it == _faults.end())
             continue;
@@ -399,7 +430,9 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
             return;
         }
         SandboxReply reply;
-        if (fault && fault->status) {
+        if (fault && fault->code) {
+            reply = SandboxReply::fail(*fault->code, fault->msg);
+        } else if (fault && fault->status) {
             reply = fault->body ? SandboxReply::raw(*fault->status, *fault->body, "application/json")
                                 : SandboxReply::fail(*fault->status,
                                                      QStringLiteral("sandbox: injected HTTP %1").arg(*fault->status),

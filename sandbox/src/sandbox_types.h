@@ -74,9 +74,19 @@ struct SandboxHttpFault
     std::optional<QByteArray> body;  ///< body sent with status instead of the envelope
     int delayMs = 0;                 ///< wait this long before answering (or dropping)
     bool drop = false;               ///< close the connection without an answer
+    std::optional<int> code;         ///< answer HTTP 200 with this business code and msg instead
+    QString msg;
     int times = -1;                  ///< requests affected; -1 until cleared
 
     static SandboxHttpFault withStatus(int s, int times = -1) { SandboxHttpFault f; f.status = s; f.times = times; return f; }
+    static SandboxHttpFault refused(int code, const QString& msg, int times = -1)
+    {
+        SandboxHttpFault f;
+        f.code = code;
+        f.msg = msg;
+        f.times = times;
+        return f;
+    }
     static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
     static SandboxHttpFault dropped(int times = -1) { SandboxHttpFault f; f.drop = true; f.times = times; return f; }
 };

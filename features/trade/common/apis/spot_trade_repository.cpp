@@ -110,7 +110,8 @@ QJsonObject SpotCoinAmountModel::toJson() const
 QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
                                                             std::optional<QString> price,
                                                             std::optional<QString> quantity,
-                                                            std::optional<QString> quoteQty, int side)
+                                                            std::optional<QString> quoteQty, int side,
+                                                            ApiErrorCallback onError)
 {
     QJsonObject body;
     body.insert(QStringLiteral("symbol"), symbol);
@@ -125,6 +126,7 @@ QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, std:
     body.insert(QStringLiteral("nftId"), orNull(voucherId));
     Request::PostArgs args;
     args.data = QJsonValue(body);
+    args.apiErrorHandler = std::move(onError);
     co_return co_await Request::instance().post(kOrder + QStringLiteral("/order"), args);
 }
 

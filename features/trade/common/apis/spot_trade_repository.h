@@ -65,10 +65,11 @@ class SpotTradeRepository
 {
 public:
     /// side 0 buys, other sells; orderType 0 is a limit order, other a market order. Absent values
-    /// go out as JSON null, their keys present.
+    /// go out as JSON null, their keys present. onError, when given, sees a failure first (true:
+    /// handled, nothing shown, nothing comes back).
     QCoro::Task<Request::Response> doOrder(QString symbol, std::optional<QString> voucherId, int orderType,
                                            std::optional<QString> price, std::optional<QString> quantity,
-                                           std::optional<QString> quoteQty, int side);
+                                           std::optional<QString> quoteQty, int side, ApiErrorCallback onError = {});
     QCoro::Task<ApiClient::Data> modifyOrder(QJsonObject body);
     QCoro::Task<ApiClient::Data> cancelOrder(QString orderId);
     /// No symbol cancels the open orders of every symbol.

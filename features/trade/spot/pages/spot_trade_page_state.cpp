@@ -21,6 +21,7 @@
 #include "features/trade/copy_trade/copy_trade_account_provider.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
+#include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/models/spot_order_enums.h"
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 #include "features/trade/spot/utils/nft_utils.h"
@@ -57,11 +58,6 @@ bool isLoggedIn()
 {
     const auto* user = Get::tryFind<UserService>();
     return user && user->isLogin();
-}
-bool isOpen(const SpotOrderInfo& o)
-{
-    const QString st = o.state.value_or(QString());
-    return st == QLatin1String("NEW") || st == QLatin1String("PARTIALLY_FILLED");
 }
 bool hidden(const SpotMarketConfig& c)
 {
@@ -704,21 +700,10 @@ void SpotTradePageState::didReceiveFormattedDepthData(const QList<DepthItemModel
 
 void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
 {
-    if (!isLoggedIn() || !order.orderId)
+    // Orders of another business (margin, futures) are not spot open orders.
+    if (!isLoggedIn() || !order.orderId || (order.bt && *order.bt != SpotBizType::SPOT))
         return;
-    int at = -1;
-    for (int i = 0; i < _orders.size(); ++i) {
-        if (_orders[i].orderId == order.orderId)
-            at = i;
-    }
-    if (isOpen(order)) {
-        if (at >= 0)
-            _orders[at] = order;
-        else
-            _orders.prepend(order);
-    } else if (at >= 0) {
-        _orders.removeAt(at);
-    }
+    _orders = SpotTradeWsRepository::mergeOrder(_orders, order);
     _miniKline.updateSpotOpenOrders(_orders);
     Q_EMIT openOrdersChanged();
 }

@@ -68,6 +68,99 @@ TEST_F(SpotTradePageFlow, PlaceALimitBuySeeItOpenCancelItAndTheBalanceIsBack)
     EXPECT_TRUE(body.contains(R"("type":"LIMIT")")) << body.toStdString();
 }
 
+// Every way an order can fail ends the submission, says why and never says it was placed; the
+// next tap sends again.
+TEST_F(SpotTradePageFlow, EveryOrderFailureEndsTheSubmissionAndIsShown)
+{
+    signIn();
+    SpotTradePageState page;
+    SpotTradeLeftWidgetState* form = page.form();
+    form->setPauseMs(0);
+    page.start("btc_usdt");
+    ASSERT_TRUE(waitFor([&] { return form->lastPrice().has_value() && usdtAvailable(page) == "10000"; }));
+    const QString price = Decimal::fromString(*form->lastPrice()).divide(Decimal(2), 2, Decimal::Rounding::Floor).toString();
+    const QString path = QStringLiteral("/v1/spot/order/order");
+    const QString network = QStringLiteral("Network Failure, please try again later");
+    struct Case
+    {
+        const char* kind;
+        SandboxHttpFault fault;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"HTTP 500", SandboxHttpFault::withStatus(500, 1), network},
+        {"HTTP 503", SandboxHttpFault::withStatus(503, 1), network},
+        {"business error", SandboxHttpFault::refused(3010, QStringLiteral("Insufficient balance"), 1),
+         QStringLiteral("Insufficient balance")},
+        {"time-out", SandboxHttpFault::delayed(600'000, 1), network},
+        {"dropped connection", SandboxHttpFault::dropped(1), network},
+    };
+    auto submit = [&](bool* done, bool* placed) {
+        *done = false;
+        [](SpotTradeLeftWidgetState* f, bool* d, bool* p) -> QCoro::Task<> {
+            *p = co_await f->submitTask();
+            *d = true;
+        }(form, done, placed);
+    };
+    for (const Case& c : cases) {
+        SnackBarState::instance().resetForTest();
+        sandbox().injectHttpFault(path, c.fault);
+        const auto sent = sandbox().requests(path).size();
+        form->editPrice(price);
+        form->editQuantity("0.01");
+        bool done = false, placed = true;
+        submit(&done, &placed);
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() > sent; })) << c.kind;
+        // a request that never comes back ends at the client's time-out
+        for (int i = 0; i < 5 && !waitFor([&] { return done; }, 300); ++i)
+            advance(10'000);
+        ASSERT_TRUE(done) << c.kind;
+        EXPECT_FALSE(placed) << c.kind;
+        EXPECT_FALSE(form->submitting()) << c.kind;
+        EXPECT_EQ(shownErrors(), QStringList{c.shown}) << c.kind;
+        for (const auto& m : SnackBarState::instance().calls())
+            EXPECT_NE(m.kind, SnackBarKind::success) << c.kind;
+        EXPECT_EQ(form->quantityText(), "0.01") << c.kind << ": the fields stay";
+
+        submit(&done, &placed);
+        ASSERT_TRUE(waitFor([&] { return done; })) << c.kind;
+        EXPECT_TRUE(placed) << c.kind << ": the next tap sends";
+        EXPECT_EQ(sandbox().requests(path).size(), sent + 2) << c.kind;
+    }
+}
+
+TEST_F(SpotTradePageFlow, PushedOrdersOfOtherBusinessesStayOutAndNewOnesGoByTime)
+{
+    signIn();
+    SpotTradePageState page;
+    auto push = [&](const char* id, const char* state, std::optional<qint64> time, std::optional<SpotBizType> bt) {
+        SpotOrderInfo o;
+        o.orderId = QString::fromLatin1(id);
+        o.symbol = QStringLiteral("btc_usdt");
+        o.state = QString::fromLatin1(state);
+        o.time = time;
+        o.bt = bt;
+        page.didReceiveOrderChange(o);
+    };
+    auto ids = [&] {
+        QStringList out;
+        for (const auto& o : page.openOrderList())
+            out << o.orderId.value_or(QString());
+        return out;
+    };
+    push("a", "NEW", 300, SpotBizType::SPOT);
+    push("b", "NEW", 500, SpotBizType::SPOT);
+    push("c", "NEW", 400, std::nullopt); // no business type: a spot order
+    EXPECT_EQ(ids(), (QStringList{"b", "c", "a"})) << "placed by time, newest first";
+    push("m", "NEW", 900, SpotBizType::LEVER);
+    push("f", "NEW", 950, SpotBizType::FUTURES);
+    push("a", "CANCELED", 300, SpotBizType::LEVER); // another business's order of the same id
+    EXPECT_EQ(ids(), (QStringList{"b", "c", "a"}));
+    push("c", "PARTIALLY_FILLED", 999, SpotBizType::SPOT);
+    push("a", "FILLED", 300, SpotBizType::SPOT);
+    EXPECT_EQ(ids(), (QStringList{"b", "c"}));
+}
+
 TEST_F(SpotTradePageFlow, TheOrderPanelSideFollowsThePreferenceAtOnce)
 {
     auto* init = Get::put(new InitService());
@@ -142,6 +235,51 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     EXPECT_TRUE(page().item("nftFeeBlock")->isVisible());
     EXPECT_EQ(page().text("nftTotalWithFeeText"), "200 USDT");
     page().screenshot(shotName(QStringLiteral("spot_trade_page_note_buy")));
+}
+
+TEST_P(SpotTradePageScreens, ThePriceFieldShowsThePriceThatWillBeSent)
+{
+    SpotTradePageState state;
+    SpotTradeLeftWidgetState* form = state.form();
+    form->setMarketConfig(SpotMarketConfig::fromJson(
+        QJsonObject{{"symbol", "btc_usdt"}, {"baseCurrency", "btc"}, {"quoteCurrency", "usdt"}, {"pricePrecision", 2},
+                    {"quantityPrecision", 4}, {"quoteCurrencyPrecision", 2}, {"tradingEnabled", true}}));
+    form->setAvailableBalances(QHash<QString, QString>{{"usdt", "1000"}, {"btc", "0.5"}});
+    form->setTicker("btc_usdt", QString("65000.12"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                            {{"pageState", QVariant::fromValue(&state)}, {"autoStart", false}}));
+    page().settle();
+    auto shown = [&] {
+        page().settle();
+        return page().text("priceField");
+    };
+    form->selectOrderType(1);
+    EXPECT_EQ(shown(), "Market");
+    // back to a limit order: the last price, shown and sent
+    form->selectOrderType(0);
+    EXPECT_EQ(shown(), "65000.12");
+    EXPECT_EQ(form->priceText(), "65000.12");
+    form->depthClick("64000.5", "btc_usdt");
+    EXPECT_EQ(shown(), "64000.5");
+    // typed, then picked in the book: the field follows the value again
+    page().typeText("priceField", "1");
+    EXPECT_EQ(form->priceText(), "64000.51");
+    form->depthClick("63000", "btc_usdt");
+    EXPECT_EQ(shown(), "63000");
+    form->selectOrderType(1);
+    EXPECT_EQ(shown(), "Market");
+    form->selectOrderType(0);
+    EXPECT_EQ(shown(), form->priceText());
+    page().screenshot(shotName(QStringLiteral("spot_trade_page_limit_after_market")));
+
+    // a note market's total follows the chosen note and takes no typing
+    form->setNftMode(true);
+    form->editPrice("2");
+    form->chooseFaceValue("100");
+    page().settle();
+    EXPECT_FALSE(page().item("totalField")->isEnabled());
+    EXPECT_EQ(form->quantityText(), "100");
+    EXPECT_EQ(page().text("totalField"), "200");
 }
 
 INSTANTIATE_PAGE_THEMES(SpotTradePageScreens);

@@ -74,7 +74,9 @@ QString totalTransactionQuantity(const QString& price, const QString& total, int
     const Decimal t = parseOrZero(total);
     if (!pr || !pr->isPositive() || t.isZero())
         return {};
-    return divided(t, *pr, p.quantity(), side == buy ? R::Floor : R::Ceiling).value_or(QString());
+    // A quantity keeps the pair's quantity precision as text ("2.5000", not "2.5").
+    return divided(t, *pr, p.quantity(), side == buy ? R::Floor : R::Ceiling, p.quantityPrecision.value_or(0))
+        .value_or(QString());
 }
 
 QString totalFieldText(const QString& total, int precision)
@@ -129,26 +131,28 @@ std::optional<QString> warehouseCalculation(int percent, int side, int orderType
     const Decimal hundred(100);
     const int qp = p.quantity();
     const int pp = p.uiPrice();
+    // Quantities keep the pair's quantity precision as text, amounts the price precision.
+    const int qDigits = p.quantityPrecision.value_or(0);
     if (orderType == market) {
         const Decimal l = lastOr(last, 0);
         if (side == buy) {
             if (unitIndex == baseUnit)
-                return divided(A * pct, hundred * l, qp, R::Floor);
-            return divided(A * pct, hundred, pp, R::Floor);
+                return divided(A * pct, hundred * l, qp, R::Floor, qDigits);
+            return divided(A * pct, hundred, pp, R::Floor, pp);
         }
         if (unitIndex == baseUnit)
-            return divided(A * pct, hundred, qp, R::Floor);
+            return divided(A * pct, hundred, qp, R::Floor, qDigits);
         if (A < Decimal::fromUnscaled(1, qp))
-            return QStringLiteral("0");
-        return divided(A * l * pct, hundred, pp, R::Floor);
+            return format(Decimal(), pp, R::Floor, pp);
+        return divided(A * l * pct, hundred, pp, R::Floor, pp);
     }
     if (side == buy) {
         const QString priceText = StringExt::doubleSubmit(price);
         if (priceText.isEmpty())
             return std::nullopt;
-        return divided(A * pct, parseOrZero(priceText) * hundred, qp, R::Floor);
+        return divided(A * pct, parseOrZero(priceText) * hundred, qp, R::Floor, qDigits);
     }
-    return divided(A * pct, hundred, qp, R::Floor);
+    return divided(A * pct, hundred, qp, R::Floor, qDigits);
 }
 
 QString marketBuyQuoteQty(const QString& quantity, const std::optional<QString>& last, const Precisions& p)

@@ -48,6 +48,9 @@ TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
     EXPECT_EQ(totalTransactionQuantity("0", "10", buy, prec(2, 4, 2)), "");
     EXPECT_EQ(totalTransactionQuantity("", "10", buy, prec(2, 4, 2)), "");
     EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 0, 2)), "2");
+    // the quantity keeps the pair's digits; without a configured precision nothing is padded
+    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 4, 2)), "2.5000");
+    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, std::nullopt, 2)), "2.5");
 }
 
 TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
@@ -101,11 +104,15 @@ TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
     EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "", "3", p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "0", "3", p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(100, sell, limit, 0, "1.23456", "3", "3", p), "1.2345");
-    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11");
+    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11.0000");
     EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", std::nullopt, p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(33, buy, market, 1, "100.999", "", "3", p), "33.32");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0.0000");
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0.00");
+    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", p), "0.5000");
+    EXPECT_EQ(warehouseCalculation(50, buy, market, 1, "10", "", "3", p), "5.00");
+    // a pair without a quantity precision pads nothing
+    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", prec(2, std::nullopt, 2)), "0.5");
     EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "2", "", "3.337", p), "3.33");
     // 100 % of a huge balance, every quantity precision: never above it
     for (int q = 0; q <= 18; ++q) {

@@ -10,7 +10,9 @@ Rectangle {
     property string labelText
     property bool enabled: true
     property var fixedText: undefined
-    property alias text: field.text
+    /// The value the field shows while it takes input; the owner's value, so what is shown is what is sent.
+    property string value
+    readonly property alias text: field.text
     property alias field: field
     /// 0..1 while the owner's price pulse runs.
     property real pulse: 0
@@ -21,8 +23,6 @@ Rectangle {
     color: AppTheme.colors.bg3
     border.width: pulse > 0 ? 1 : 0
     border.color: Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, pulse)
-    onFixedTextChanged: if (fixedText !== undefined) field.text = fixedText
-    Component.onCompleted: if (fixedText !== undefined) field.text = fixedText
 
     NumberTextInputFormatter {
         id: formatter
@@ -34,6 +34,8 @@ Rectangle {
         objectName: root.objectName + "Field"
         anchors.fill: parent
         enabled: root.enabled
+        // A binding, never an assignment: typing keeps it, and a fixed text going away shows the value again.
+        text: root.fixedText !== undefined ? root.fixedText : root.value
         maximumLength: 30
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         // A fixed text ("Market") is no number: the filter applies only while the field takes input.

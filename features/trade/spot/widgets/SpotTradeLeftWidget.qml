@@ -88,7 +88,7 @@ ColumnLayout {
         decimals: root.form ? root.form.priceDecimals : 16
         labelText: Lt.text("price") + "(" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")"
         fixedText: root.limit ? undefined : Lt.text("market_price")
-        text: root.limit && root.form ? root.form.priceText : Lt.text("market_price")
+        value: root.form ? root.form.priceText : ""
         onTextEdited: (t) => { if (root.form) root.form.editPrice(t) }
     }
 
@@ -154,6 +154,7 @@ ColumnLayout {
         objectName: "total"
         Layout.fillWidth: true
         visible: root.limit
+        enabled: root.form ? !root.form.nftMode : true
         decimals: root.form ? root.form.priceDecimals : 16
         labelText: Lt.text("spot_entrust_amount_title")
         unitName: root.form ? root.form.quoteCurrency.toUpperCase() : ""

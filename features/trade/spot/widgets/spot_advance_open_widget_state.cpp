@@ -3,6 +3,9 @@
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "l10n/lt.h"
 
+#include <algorithm>
+#include <limits>
+
 SpotAdvanceOpenWidgetState::SpotAdvanceOpenWidgetState(QObject* parent) : QObject(parent) {}
 
 SpotAdvanceOpenWidgetState::~SpotAdvanceOpenWidgetState()
@@ -40,14 +43,23 @@ void SpotAdvanceOpenWidgetState::setNextStateTime(qint64 v)
 
 void SpotAdvanceOpenWidgetState::start()
 {
-    _remaining = int((_next - _now) / 1000);
-    _timer = Timer::periodic(1000, [this] { tick(); }, this);
+    _timer.cancel();
+    const qint64 leftMs = _next - _now;
+    _remaining = int(std::clamp<qint64>(leftMs / 1000, 0, std::numeric_limits<int>::max()));
     Q_EMIT remainingChanged();
+    if (_remaining > 0) {
+        _timer = Timer::periodic(1000, [this] { tick(); }, this);
+    } else if (leftMs > 0) {
+        // Under a second to go: the count already reads zero, and it ends when that moment comes.
+        _timer = Timer::singleShot(leftMs, [this] { Q_EMIT countdownEnd(); }, this);
+    }
+    // Nothing ahead (an open symbol, or a time already passed): it stays at zero and nothing ticks.
 }
 
 void SpotAdvanceOpenWidgetState::tick()
 {
-    --_remaining;
+    if (_remaining > 0)
+        --_remaining;
     Q_EMIT remainingChanged();
     if (_remaining == 0) {
         _timer.cancel();

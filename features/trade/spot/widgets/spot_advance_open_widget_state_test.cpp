@@ -73,16 +73,19 @@ TEST(OpeningCountdown, ASecondStartRestartsWithOneTimer)
     EXPECT_EQ(ended.count(), 1);
 }
 
-TEST(OpeningCountdown, NothingLeftShowsNoTimeAndNeverEnds)
+TEST(OpeningCountdown, UnderASecondLeftEndsAtZeroAndNothingLeftNeverTicks)
 {
-    for (qint64 left : {999, 0, -5'000}) {
-        Countdown c(left);
-        QSignalSpy ended(&c.state, &SpotAdvanceOpenWidgetState::countdownEnd);
-        c.start.start();
-        EXPECT_TRUE(shown(c.state).isEmpty());
-        c.time.advance(5'000);
-        EXPECT_EQ(ended.count(), 0);
-        EXPECT_TRUE(c.state.timerRunning());
+    struct Case { qint64 leftMs; int ends; };
+    for (const Case c : {Case{999, 1}, Case{1, 1}, Case{0, 0}, Case{-5'000, 0}, Case{-1'000'000, 0}}) {
+        Countdown cd(c.leftMs);
+        QSignalSpy ended(&cd.state, &SpotAdvanceOpenWidgetState::countdownEnd);
+        cd.start.start();
+        EXPECT_TRUE(shown(cd.state).isEmpty()) << c.leftMs;
+        EXPECT_EQ(cd.state.remainingSeconds(), 0) << c.leftMs;
+        cd.time.advance(5'000);
+        EXPECT_EQ(ended.count(), c.ends) << c.leftMs;
+        EXPECT_FALSE(cd.state.timerRunning()) << c.leftMs;
+        EXPECT_EQ(cd.state.remainingSeconds(), 0) << c.leftMs;
     }
 }
 

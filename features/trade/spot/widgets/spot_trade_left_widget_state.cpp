@@ -10,6 +10,7 @@
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
+#include "features/trade/spot/utils/spot_request_failure.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
@@ -45,9 +46,17 @@ QJsonObject SpotOrderRequest::toJson() const
 SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(parent)
 {
     _send = [](SpotOrderRequest r) -> QCoro::Task<bool> {
+        // The form reports every failure itself (the client would keep quiet about a 5xx or a drop).
+        auto failure = std::make_shared<std::exception_ptr>();
+        ApiErrorCallback keep = [failure](const ApiException& e) {
+            *failure = std::make_exception_ptr(e);
+            return true;
+        };
         SpotTradeRepository repo;
         const auto res = co_await repo.doOrder(r.symbol, r.nftId, r.orderTypeCode, r.price,
-                                               r.quantity, r.quoteQty, r.sideCode);
+                                               r.quantity, r.quoteQty, r.sideCode, keep);
+        if (*failure)
+            std::rethrow_exception(*failure);
         co_return res.has_value();
     };
     // A dialog that cannot open counts as cancelled: the order is then simply not sent.
@@ -158,9 +167,14 @@ QString SpotTradeLeftWidgetState::availableText() const
     const QString coin = _side == buy ? quoteCurrency() : baseCurrency();
     if (!_balances || !_balances->contains(coin))
         return QStringLiteral("-");
-    // Shown cut down, never rounded up past what can be spent.
+    // Shown cut down at the shown currency's own precision, never rounded up past what can be spent.
     const Precisions p = precisions();
-    const int digits = _side == buy ? p.uiPrice() : p.uiVolume();
+    std::optional<int> own = _side == buy ? p.quoteCurrencyPrecision : p.baseCurrencyPrecision;
+    if (!own) {
+        if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(coin); c && c->maxPrecision)
+            own = int(*c->maxPrecision);
+    }
+    const int digits = own.value_or(18);
     DecimalFormat f;
     f.scale = digits;
     f.mode = RoundingMode::floor;
@@ -469,7 +483,8 @@ void SpotTradeLeftWidgetState::editQuantity(const QString& text)
 
 void SpotTradeLeftWidgetState::editTotal(const QString& text)
 {
-    if (text == _total)
+    // On a note market the total follows the chosen note; typing it would move the quantity off it.
+    if (_nft || text == _total)
         return;
     _total = text;
     _slider = 0;
@@ -675,15 +690,17 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
     Q_EMIT changed();
     std::weak_ptr<bool> alive = _alive;
     bool sent = false;
-    if (_nft) {
-        // Note orders skip the price warning.
-        if (canOnClickNft()) {
-            co_await doOrderPre();
-            sent = true;
+    try {
+        if (_nft) {
+            // Note orders skip the price warning.
+            if (canOnClickNft())
+                sent = co_await doOrderPre();
+        } else if (canOnclick() && co_await tradeMostTip() && !alive.expired()) {
+            sent = co_await doOrderPre();
         }
-    } else if (canOnclick() && co_await tradeMostTip() && !alive.expired()) {
-        co_await doOrderPre();
-        sent = true;
+    } catch (...) {
+        // Whatever broke on the way (a dialog, the pause), the submission ends and the form takes taps.
+        sent = false;
     }
     if (alive.expired())
         co_return false;
@@ -692,7 +709,7 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
     co_return sent;
 }
 
-QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
+QCoro::Task<bool> SpotTradeLeftWidgetState::doOrderPre()
 {
     if (!_conforms && _adjusted) {
         _quantity = *_adjusted;
@@ -703,34 +720,53 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrderPre()
     std::weak_ptr<bool> alive = _alive;
     if (_pauseMs > 0) {
         Loading::show();
-        co_await Clock::instance().delay(_pauseMs);
+        try {
+            co_await Clock::instance().delay(_pauseMs);
+        } catch (...) {
+            Loading::dismiss();
+            throw;
+        }
         Loading::dismiss();
         if (alive.expired())
-            co_return;
+            co_return false;
     }
-    if (!ask) {
-        co_await doOrder();
-        co_return;
-    }
+    if (!ask)
+        co_return co_await doOrder();
     const QVariantMap summary = confirmationSummary();
     const auto result = co_await _confirm(summary);
     if (alive.expired() || !result)
-        co_return;
+        co_return false;
     const int type = _orderType;
-    co_await doOrder();
+    const bool placed = co_await doOrder();
     if (*result)
         type == market ? SpotTradePrefs::setMarketOrderPopup(false) : SpotTradePrefs::setLimitOrderPopup(false);
+    co_return placed;
 }
 
-QCoro::Task<void> SpotTradeLeftWidgetState::doOrder()
+QCoro::Task<bool> SpotTradeLeftWidgetState::doOrder()
 {
     const auto request = composeOrder();
     if (!request)
-        co_return;
+        co_return false;
     std::weak_ptr<bool> alive = _alive;
-    const bool ok = co_await _send(*request);
-    if (alive.expired() || !ok)
-        co_return;
+    bool ok = false;
+    std::exception_ptr failure;
+    try {
+        ok = co_await _send(*request);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired())
+        co_return false;
+    if (failure) {
+        // Never a success: the server's reason, or that the network failed. The fields stay.
+        const QString text = spot_failure::text(failure);
+        spot_failure::show(text);
+        Q_EMIT failed(text);
+        co_return false;
+    }
+    if (!ok)
+        co_return false;
     CommonSnackBar::showSuccess(Lt::of().delegated_successfully());
     Q_EMIT succeeded(Lt::of().delegated_successfully());
     if (!_continuous) {
@@ -741,4 +777,5 @@ QCoro::Task<void> SpotTradeLeftWidgetState::doOrder()
             nftCount();
     }
     Q_EMIT changed();
+    co_return true;
 }

@@ -67,6 +67,8 @@ class SpotTradeLeftWidgetState : public QObject
     Q_PROPERTY(QString priceFiatText READ priceFiatText NOTIFY changed)
 
 public:
+    /// Places the order: true when placed, false when refused and already told; throws any other
+    /// failure, which the form shows.
     using Sender = std::function<QCoro::Task<bool>(SpotOrderRequest)>;
     /// Price warning for a side: nothing when cancelled, else whether "do not remind" was ticked.
     using WarningDialog = std::function<QCoro::Task<std::optional<bool>>(int side)>;
@@ -124,7 +126,7 @@ public:
     Q_INVOKABLE void editPrice(const QString& text);
     /// Typed into the quantity field (it has focus).
     Q_INVOKABLE void editQuantity(const QString& text);
-    /// Typed into the total field (it has focus).
+    /// Typed into the total field (it has focus); a note market's total takes no typing.
     Q_INVOKABLE void editTotal(const QString& text);
     Q_INVOKABLE void sliderMoved(int percent);
     Q_INVOKABLE void sliderReleased();
@@ -200,6 +202,8 @@ Q_SIGNALS:
     void orderTypeChanged();
     void warn(const QString& text);
     void succeeded(const QString& text);
+    /// The order was not placed: the text shown for it.
+    void failed(const QString& text);
 
 private:
     void canBuyOrCanSell();
@@ -207,8 +211,9 @@ private:
     void recomputeTotal(int precision);
     void nftCount();
     void popOrderFail();
-    QCoro::Task<void> doOrderPre();
-    QCoro::Task<void> doOrder();
+    /// Each says whether the order was placed.
+    QCoro::Task<bool> doOrderPre();
+    QCoro::Task<bool> doOrder();
     bool loggedIn() const;
 
     std::optional<SpotMarketConfig> _config;

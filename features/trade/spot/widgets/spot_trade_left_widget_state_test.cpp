@@ -213,10 +213,22 @@ TEST_F(SpotOrderFormTest, TickerOfAnotherSymbolIsIgnoredAndAvailableRoundsDown)
 TEST_F(SpotOrderFormTest, SliderFillsAndStepAdjustment)
 {
     form.editPrice("3");
-    form.setAvailableBalances(QHash<QString, QString>{{"usdt", "100"}});
+    form.setAvailableBalances(QHash<QString, QString>{{"usdt", "100"}, {"btc", "2"}});
     form.sliderMoved(25);
     EXPECT_EQ(form.quantityText(), "8.3333");
     EXPECT_EQ(form.totalText(), "25");
+    form.tapSide(1);
+    form.sliderMoved(25); // a quarter of 2 BTC, written at the pair's 4 quantity digits
+    EXPECT_EQ(form.quantityText(), "0.5000");
+    EXPECT_EQ(form.totalText(), "1.5");
+    form.editTotal("10"); // a quantity from the total keeps the 4 digits too
+    EXPECT_EQ(form.quantityText(), "3.3334");
+    form.editTotal("12");
+    EXPECT_EQ(form.quantityText(), "4.0000");
+    form.sliderMoved(0);
+    form.tapSide(0);
+    form.editPrice("3");
+    form.sliderMoved(25);
     form.sliderReleased();
     form.setQuantityStep(0.001);
     form.editQuantity("0.0015");
@@ -256,6 +268,63 @@ TEST_F(SpotOrderFormTest, NoteModeTotalsFeesAndChecksWithoutThePriceWarning)
     form.editQuantity("");
     EXPECT_EQ(form.totalText(), "");
     EXPECT_EQ(form.totalWithFee(), "0");
+}
+
+TEST_F(SpotOrderFormTest, AvailableIsCutAtTheShownCurrencysOwnPrecision)
+{
+    struct Case { int side; int quotePrec, basePrec; QString usdt, btc, want; };
+    const Case cases[] = {
+        // a quote currency without decimals must not swallow a base holding of 0.3
+        {1, 0, 8, "10", "0.3", "0.3"},
+        {1, 2, 8, "10", "0.12345678", "0.12345678"},
+        {1, 2, 4, "10", "0.12345678", "0.1234"},
+        {0, 4, 8, "12.3456789", "0", "12.3456"},
+        {0, 0, 8, "12.9", "0", "12"},
+    };
+    for (const Case& c : cases) {
+        SpotTradeLeftWidgetState f;
+        f.setMarketConfig(SpotMarketConfig::fromJson(QJsonObject{
+            {"symbol", "btc_usdt"}, {"baseCurrency", "btc"}, {"quoteCurrency", "usdt"}, {"pricePrecision", 2},
+            {"quantityPrecision", 4}, {"quoteCurrencyPrecision", c.quotePrec}, {"baseCurrencyPrecision", c.basePrec}}));
+        f.setAvailableBalances(QHash<QString, QString>{{"usdt", c.usdt}, {"btc", c.btc}});
+        f.tapSide(c.side);
+        EXPECT_EQ(f.availableText().section(u' ', 0, 0), c.want) << c.btc.toStdString() << " / " << c.usdt.toStdString();
+    }
+}
+
+TEST_F(SpotOrderFormTest, NoteMarketTotalTakesNoTyping)
+{
+    form.setNftMode(true);
+    form.editPrice("2");
+    form.chooseFaceValue("100");
+    EXPECT_EQ(form.totalText(), "200");
+    form.editTotal("50");
+    EXPECT_EQ(form.quantityText(), "100") << "the chosen face value stays";
+    EXPECT_EQ(form.totalText(), "200");
+}
+
+// Whatever the order's failure, the submission ends, nothing says it succeeded, and the next tap sends.
+TEST_F(SpotOrderFormTest, ASenderThatThrowsEndsTheSubmission)
+{
+    int calls = 0;
+    form.setSender([&](SpotOrderRequest) -> QCoro::Task<bool> {
+        if (++calls == 1)
+            throw std::runtime_error("socket gone");
+        co_return true;
+    });
+    QStringList failures, successes;
+    QObject::connect(&form, &SpotTradeLeftWidgetState::failed, [&](const QString& t) { failures << t; });
+    QObject::connect(&form, &SpotTradeLeftWidgetState::succeeded, [&](const QString& t) { successes << t; });
+    form.editPrice("100");
+    form.editQuantity("1");
+    EXPECT_FALSE(run(form.submitTask()));
+    EXPECT_FALSE(form.submitting());
+    EXPECT_EQ(failures, QStringList{"Network Failure, please try again later"});
+    EXPECT_TRUE(successes.isEmpty());
+    EXPECT_EQ(form.quantityText(), "1") << "a failed order keeps the fields";
+    EXPECT_TRUE(run(form.submitTask()));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(successes.size(), 1);
 }
 
 TEST_F(SpotOrderFormTest, ConfirmationSummaryUsesDisplayFormats)

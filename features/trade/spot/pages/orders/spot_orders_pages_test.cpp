@@ -107,6 +107,17 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
     page().screenshot(shot("deals"));
 }
 
+TEST_P(SpotOrdersScreens, AFailedOpenOrderFetchSaysSoInTheListsPlace)
+{
+    sandbox().injectHttpFault("/v1/spot/order/open-order", SandboxHttpFault::withStatus(500));
+    ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("ordersLoadFailed") && page().item("ordersLoadFailed")->isVisible(); }, 5000));
+    page().settle();
+    EXPECT_FALSE(page().item("noOrders")->isVisible());
+    page().screenshot(shot("open_failed"));
+    sandbox().clearHttpFaults();
+}
+
 TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
 {
     seed();

@@ -94,8 +94,13 @@ Item {
             }
             EmptyDataWidget {
                 objectName: "noOrders"
-                visible: list.count === 0
+                visible: list.count === 0 && !root.state.loadFailed
                 message: Lt.text("no_orders")
+            }
+            // The orders could not be fetched: said so in the list's place.
+            ErrorDataWidget {
+                objectName: "ordersLoadFailed"
+                visible: list.count === 0 && root.state.loadFailed
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 
+#include "common/network/http/http_types.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -9,6 +10,7 @@
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/utils/spot_request_failure.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "features/trade/spot/widgets/orders/spot_order_rows.h"
 #include "l10n/lt.h"
@@ -25,6 +27,20 @@ bool isLoggedIn()
 {
     const auto* user = Get::tryFind<UserService>();
     return user && user->isLogin();
+}
+
+// A failure of the request itself (the client's kind), not a malformed answer or a sign-out.
+bool isApiFailure(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException&) {
+        return true;
+    } catch (const HttpError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 QList<QVariantMap> rowsOf(const QList<SpotOrderInfo>& orders)
@@ -248,10 +264,31 @@ void SpotTradeCurrentOrderingState::openAllOrders()
 
 // ---- all-orders: open orders ---------------------------------------------------------------------
 
+// The open-order follow, which also tells its tab when the orders could not be fetched.
 class CurrentOrderWidgetState::Follow : public SpotTradeWsRepository
 {
 public:
-    using SpotTradeWsRepository::SpotTradeWsRepository;
+    explicit Follow(CurrentOrderWidgetState* tab) : SpotTradeWsRepository(tab), _tab(tab) {}
+
+protected:
+    QCoro::Task<> _getOrdering() override
+    {
+        std::weak_ptr<int> alive = _alive;
+        std::exception_ptr failure;
+        try {
+            co_await SpotTradeWsRepository::_getOrdering();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure)
+            co_return;
+        if (!alive.expired())
+            _tab->fetchFailed(failure);
+        std::rethrow_exception(failure); // nothing to follow without the list
+    }
+
+private:
+    CurrentOrderWidgetState* _tab;
 };
 
 CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent) : QObject(parent)
@@ -280,9 +317,23 @@ void CurrentOrderWidgetState::onInvisible()
         _follow->stopOrderFollow();
 }
 
+void CurrentOrderWidgetState::fetchFailed(const std::exception_ptr& error)
+{
+    // The skeleton and a running refresh end; the failure shows in the list's place, and a refusal
+    // the client has not shown in its own words as a toast.
+    _isLoading = false;
+    _loadFailed = true;
+    if (_refresh.isRefreshing())
+        _refresh.refreshFailed();
+    if (!spot_failure::serverText(error) && isApiFailure(error))
+        spot_failure::show(spot_failure::text(error));
+    Q_EMIT changed();
+}
+
 void CurrentOrderWidgetState::didReceiveTradeOrderChanged(const QList<SpotOrderInfo>& orders)
 {
     _isLoading = false;
+    _loadFailed = false;
     if (_refresh.isRefreshing())
         _refresh.refreshCompleted();
     _all = orders;
@@ -338,10 +389,32 @@ void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { sen
 
 // ---- history lists -----------------------------------------------------------------------------
 
+// The order follow that reloads a history tab; without the open orders it follows nothing, and the
+// tab loads its own list at once rather than waiting for a delivery that will not come.
 class SpotHistoryListState::Follow : public SpotTradeWsRepository
 {
 public:
-    using SpotTradeWsRepository::SpotTradeWsRepository;
+    explicit Follow(SpotHistoryListState* list) : SpotTradeWsRepository(list), _list(list) {}
+
+protected:
+    QCoro::Task<> _getOrdering() override
+    {
+        std::weak_ptr<int> alive = _alive;
+        std::exception_ptr failure;
+        try {
+            co_await SpotTradeWsRepository::_getOrdering();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure)
+            co_return;
+        if (!alive.expired())
+            _list->_getData(true);
+        std::rethrow_exception(failure);
+    }
+
+private:
+    SpotHistoryListState* _list;
 };
 
 SpotHistoryListState::SpotHistoryListState(int tabIndex, QObject* parent) : QObject(parent), _tabIndex(tabIndex)

@@ -97,6 +97,8 @@ class CurrentOrderWidgetState : public QObject, public TradeChangedListener
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    /// The last fetch of the orders failed (until orders arrive again).
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
     Q_PROPERTY(QString symbolText READ symbolText NOTIFY changed)
     Q_PROPERTY(int side READ side NOTIFY changed)
@@ -109,6 +111,7 @@ public:
     ~CurrentOrderWidgetState() override;
 
     bool isLoading() const { return _isLoading; }
+    bool loadFailed() const { return _loadFailed; }
     QString symbol() const { return _symbol; }
     QString symbolText() const { return symbolChipText(_symbol); }
     int side() const { return _side; }
@@ -117,6 +120,8 @@ public:
     ItemListModel* model() { return &_model; }
     RefreshController* refreshController() { return &_refresh; }
     const QList<SpotOrderInfo>& allOrders() const { return _all; }
+    /// The orders could not be fetched: the loading ends and the failure shows.
+    void fetchFailed(const std::exception_ptr& error);
     const QList<SpotOrderInfo>& shownOrders() const { return _shown; }
 
     Q_INVOKABLE void onVisible();
@@ -137,7 +142,7 @@ Q_SIGNALS:
 private:
     void refilter();
     class Follow;
-    bool _isLoading = true;
+    bool _isLoading = true, _loadFailed = false;
     QString _symbol;
     int _side = -1;
     QList<SpotOrderInfo> _all, _shown;

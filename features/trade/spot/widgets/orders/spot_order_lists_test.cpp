@@ -399,20 +399,60 @@ TEST_F(SpotOrderListsTest, AllOrdersTabFiltersCancelsAndCancelsAll)
     tab.onInvisible();
 }
 
-TEST_F(SpotOrderListsTest, AFailedOpenOrderFetchFollowsNothing)
+// A failed fetch of the open orders ends the skeletons and a running refresh, shows the failure
+// (the server's words, else the network failure) and follows nothing.
+TEST_F(SpotOrderListsTest, AFailedOpenOrderFetchEndsTheLoadingShowsItAndFollowsNothing)
 {
-    sandbox().addRoute("GET", "/v1/spot/order/open-order", [](const SandboxRequest&) -> SandboxReply {
-        return SandboxReply::ok(QJsonValue(QJsonValue::Null));
-    });
+    const QString path = QStringLiteral("/v1/spot/order/open-order");
+    const QString network = QStringLiteral("Network Failure, please try again later");
+    const SandboxHandler real = sandbox().route("GET", path);
+    ASSERT_TRUE(real);
+    struct Case
+    {
+        const char* kind;
+        std::function<void()> fault;
+        QStringList shown;
+    };
+    const QList<Case> cases{
+        {"malformed answer",
+         [&] {
+             sandbox().addRoute("GET", path, [](const SandboxRequest&) -> SandboxReply {
+                 return SandboxReply::ok(QJsonValue(QJsonValue::Null));
+             });
+         },
+         {}},
+        {"HTTP 500", [&] { sandbox().injectHttpFault(path, SandboxHttpFault::withStatus(500)); }, {network}},
+        {"dropped connection", [&] { sandbox().injectHttpFault(path, SandboxHttpFault::dropped()); }, {network}},
+        {"business error",
+         [&] { sandbox().injectHttpFault(path, SandboxHttpFault::refused(3004, QStringLiteral("order not found"))); },
+         {QStringLiteral("order not found")}},
+    };
+    for (const Case& c : cases) {
+        SnackBarState::instance().resetForTest();
+        sandbox().clearHttpFaults();
+        c.fault();
+        CurrentOrderWidgetState tab;
+        HistoryOrderWidgetState history;
+        tab.onVisible();
+        history.onVisible();
+        ASSERT_TRUE(waitFor([&] { return !tab.isLoading() && !history.isLoading(); })) << c.kind;
+        EXPECT_TRUE(tab.loadFailed()) << c.kind;
+        EXPECT_EQ(shownErrors(), c.shown) << c.kind;
+        // a pull to refresh that fails the same way ends its spinner
+        tab.refreshController()->beginRefresh();
+        ASSERT_TRUE(waitFor([&] { return tab.refreshController()->headerStateName() != "refreshing"; })) << c.kind;
+        EXPECT_EQ(tab.refreshController()->headerStateName(), "failed") << c.kind;
+        EXPECT_FALSE(sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order")) << c.kind;
+        drainRequests();
+        sandbox().addRoute("GET", path, real);
+    }
+    // once the orders come, the failure is gone
+    sandbox().clearHttpFaults();
     CurrentOrderWidgetState tab;
-    HistoryOrderWidgetState history;
     tab.onVisible();
-    history.onVisible();
-    ASSERT_TRUE(waitFor([&] { return gets("/v1/spot/order/open-order").size() == 2; }));
-    QTest::qWait(100);
-    EXPECT_TRUE(tab.isLoading());
-    EXPECT_TRUE(history.isLoading()); // never loaded: the skeleton stays
-    EXPECT_FALSE(sandbox().subscriptions(SandboxSocketKind::SpotPrivate).contains("order"));
+    tab.refreshController()->beginRefresh();
+    ASSERT_TRUE(waitFor([&] { return !tab.isLoading() && tab.refreshController()->headerStateName() == "completed"; }));
+    EXPECT_FALSE(tab.loadFailed());
 }
 
 TEST_F(SpotOrderListsTest, OrderIdsTravelAsOneOpaqueSegment)
