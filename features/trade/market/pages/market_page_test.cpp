@@ -246,9 +246,11 @@ TEST_P(MarketPageTest, RowsOpenTheKlineOfTheirMarketAndShowTheFiatValue)
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == "/trade/kline-main"; }));
     EXPECT_EQ(Router::instance().parametersMap().value("symbol").toString(), first.symbol);
     EXPECT_EQ(klineMarketTypeFromRoute(Router::instance().parametersMap().value("type").toString()), KlineMarketType::uType);
-    Router::instance().back();
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/trade/kline-main", QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                          RouteTransition::None)});
     state()->openKline("eth_usdt", false);
-    ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == "/trade/kline-main"; }));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().parametersMap().value("symbol").toString() == "eth_usdt"; }));
     EXPECT_EQ(klineMarketTypeFromRoute(Router::instance().parametersMap().value("type").toString()), KlineMarketType::spot);
     Router::instance().reset();
 }
