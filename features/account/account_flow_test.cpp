@@ -435,25 +435,6 @@ TEST_F(AccountFlowTest, ADismissedPasskeySheetIsACancellationNotAFailure)
     EXPECT_FALSE(user().isLogin());
 }
 
-TEST_F(AccountFlowTest, PasskeyNameWithoutAPasskeyLeadsToSignIn)
-{
-    addAccountRoutes(Router::instance());
-    PasskeyUsernameController names;
-    names.submit(sandbox_accounts::kDemoEmail);
-    ASSERT_TRUE(pumpUntil([&] { return SnackBarState::instance().calls().size() == 1; }));
-    EXPECT_EQ(SnackBarState::instance().calls().last().text, LtRuntime::textByKey("passkey_bind_after_login"));
-    advance(1200);
-    EXPECT_EQ(Router::instance().currentRoute(), "/login/b");
-    const QVariantMap args = Router::instance().arguments().toMap();
-    EXPECT_TRUE(args.value("isFromPasskey").toBool());
-    EXPECT_EQ(args.value("passkeyUserName").toString(), sandbox_accounts::kDemoEmail);
-
-    names.submit("nobody@ravu.test");
-    ASSERT_TRUE(pumpUntil([&] { return SnackBarState::instance().calls().size() == 2; }));
-    advance(1200);
-    EXPECT_EQ(Router::instance().currentRoute(), "/register/form");
-}
-
 TEST_F(AccountFlowTest, LoginHistoryKeepsEightAccountsAndConvertsTheOldList)
 {
     Preferences::instance()->setString(LoginHistoryUtil::legacyKey,

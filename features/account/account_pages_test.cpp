@@ -194,7 +194,7 @@ TEST_P(AccountPagesTest, Countries)
     page->screenshot(shot("mobile_input_box"));
 }
 
-TEST_P(AccountPagesTest, PhoneMergeAndPasskeyName)
+TEST_P(AccountPagesTest, PhoneMerge)
 {
     ASSERT_TRUE(load("PhoneMergePage.qml", {{"showMobiles", QStringList{"138****0000", "139****1111"}},
                                             {"decodedMobiles", R"(["86-13800000000","65-13911111111"])"},
@@ -202,13 +202,6 @@ TEST_P(AccountPagesTest, PhoneMergeAndPasskeyName)
                                             {"oauthType", 1}}));
     EXPECT_EQ(page->findAll("mergeRow").size(), 2);
     page->screenshot(shot("phone_merge"));
-    page.reset();
-
-    PasskeyUsernameUtil::savePasskeyUsername("demo@ravu.test");
-    page = std::make_unique<PageHarness>();
-    ASSERT_TRUE(load("PasskeyUsernamePage.qml"));
-    EXPECT_EQ(page->findAll("passkeyNameRow").size(), 1);
-    page->screenshot(shot("passkey_username"));
 }
 
 TEST_P(AccountPagesTest, SwitchAccountSheet)

@@ -12,10 +12,13 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
+#include "common/log/logger.h"
+#include "features/trade/common/password_text_input_formatter.h"
 #include "platform/router/router.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 using account_flow::lt;
 
@@ -85,33 +88,147 @@ void PhoneMergeController::handleNoMerge()
 
 // ---- passkey user name ----------------------------------------------------------------------------
 
-QStringList PasskeyUsernameController::names() const
+PasskeyUsernameController::~PasskeyUsernameController()
 {
-    return PasskeyUsernameUtil::getPasskeyUsernames();
+    *_alive = false;
 }
 
-void PasskeyUsernameController::submit(const QString& name)
+void PasskeyUsernameController::onInit()
 {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
+    BaseController::onInit();
+    _names = PasskeyUsernameUtil::getPasskeyUsernames();
+    if (!_names.isEmpty()) {
+        _text = _names.first();
+        Q_EMIT textReplaced(_text);
+    }
+    _filterUsernames();
+}
+
+void PasskeyUsernameController::_filterUsernames()
+{
+    const QString query = _text.toLower();
+    if (query.isEmpty()) {
+        _suggestions = _names;
+    } else {
+        _suggestions.clear();
+        for (const QString& name : std::as_const(_names))
+            if (name.toLower().contains(query))
+                _suggestions.append(name);
+        _errorText.clear();
+    }
+    _suggestionsOpen = !_suggestions.isEmpty() && _focused;
+    Q_EMIT changed();
+}
+
+void PasskeyUsernameController::setText(const QString& text)
+{
+    if (text == _text)
         return;
-    account_flow::start([](PasskeyUsernameController* self, QString name) -> QCoro::Task<> {
+    _text = text;
+    _errorText.clear();
+    _filterUsernames();
+}
+
+void PasskeyUsernameController::setFocused(bool focused)
+{
+    _focused = focused;
+    if (focused && !_suggestions.isEmpty()) {
+        _closeSuggestions.cancel();
+        _suggestionsOpen = true;
+        Q_EMIT changed();
+        return;
+    }
+    // Later, so that a tap on a suggestion lands first; a page already gone closes nothing.
+    _closeSuggestions = Timer::singleShot(200, [this] {
+        _suggestionsOpen = false;
+        Q_EMIT changed();
+    }, this);
+}
+
+void PasskeyUsernameController::selectUsername(const QString& name)
+{
+    _text = name;
+    _suggestionsOpen = false;
+    _errorText.clear();
+    Q_EMIT textReplaced(_text);
+    Q_EMIT changed();
+}
+
+void PasskeyUsernameController::clearInput()
+{
+    _text.clear();
+    Q_EMIT textReplaced(_text);
+    _filterUsernames();
+}
+
+bool PasskeyUsernameController::isAllowedText(const QString& text)
+{
+    return PasswordTextInputFormatter::isAllowed(text);
+}
+
+QString PasskeyUsernameController::_validateInput(const QString& text)
+{
+    static const QRegularExpression oneOrTwoDigits(QStringLiteral("^\\d{1,2}$"));
+    static const QRegularExpression threeOrMoreDigits(QStringLiteral("^\\d{3,}$"));
+    if (text.isEmpty())
+        return lt(QStringLiteral("placeholder_input_username"));
+    if (oneOrTwoDigits.match(text).hasMatch())
+        return lt(QStringLiteral("invalid_phone_email"));
+    if (text.contains(u'@'))
+        return ValidateUtil::isValidEmail(text) ? QString() : lt(QStringLiteral("error_message_email_format"));
+    if (threeOrMoreDigits.match(text).hasMatch())
+        return ValidateUtil::isValidMobile(text) ? QString() : lt(QStringLiteral("error_message_mobile_format"));
+    return lt(QStringLiteral("invalid_phone_email"));
+}
+
+void PasskeyUsernameController::next()
+{
+    if (!nextEnabled())
+        return;
+    _errorText = _validateInput(_text);
+    Q_EMIT changed();
+    if (!_errorText.isEmpty())
+        return;
+    account_flow::start(_verifyPasskeyWithUsername(_text));
+}
+
+QCoro::Task<> PasskeyUsernameController::_verifyPasskeyWithUsername(QString name)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto fail = [this, alive] {
+        if (!*alive)
+            return;
+        _errorText = lt(QStringLiteral("verification_failed"));
+        Q_EMIT changed();
+    };
+    try {
         PasskeyService& passkeys = PasskeyService::instance();
+        const bool supported = co_await passkeys.isPasskeySupported();
+        if (!supported) {
+            if (*alive)
+                CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey")));
+            co_return;
+        }
         const QString answer = co_await passkeys.checkPasskey(name);
-        const QVariantMap args{{QString::fromLatin1("isFromPasskey"), true}, {QString::fromLatin1("passkeyUserName"), name}};
-        if (answer == QString::fromLatin1("success")) {
+        const QVariantMap args{{QStringLiteral("isFromPasskey"), true}, {QStringLiteral("passkeyUserName"), name}};
+        // The navigation goes ahead even when the page has gone meanwhile.
+        if (answer == QLatin1String("success")) {
             if (co_await passkeys.loginWithPasskey(name))
                 PasskeyUsernameUtil::savePasskeyUsername(name);
-        } else if (answer == QString::fromLatin1("uaa_1007")) {
-            CommonSnackBar::showWarn(lt(QString::fromLatin1("passkey_bind_after_login")));
-            self->_next = Timer::singleShot(1200, [args] { account_flow::go(QString::fromLatin1("/login/b"), args); }, self);
-        } else if (answer == QString::fromLatin1("uaa_1008")) {
-            CommonSnackBar::showWarn(lt(QString::fromLatin1("passkey_bind_after_register")));
-            self->_next = Timer::singleShot(1200, [args] { account_flow::go(QString::fromLatin1("/register/form"), args); }, self);
+        } else if (answer == QLatin1String("uaa_1007")) {
+            if (*alive)
+                CommonSnackBar::showWarn(lt(QStringLiteral("passkey_bind_after_login")));
+            Clock::instance().singleShot(1200, [args] { account_flow::go(QStringLiteral("/login/b"), args); });
+        } else if (answer == QLatin1String("uaa_1008")) {
+            CommonSnackBar::showWarn(lt(QStringLiteral("passkey_bind_after_register")));
+            Clock::instance().singleShot(1200, [args] { account_flow::go(QStringLiteral("/register/form"), args); });
         } else {
-            CommonSnackBar::showError(lt(QString::fromLatin1("query_failed_use_alternative")));
+            fail();
         }
-    }(this, trimmed));
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("passkey name: ") + QString::fromUtf8(e.what()));
+        fail();
+    }
 }
 
 // ---- account switching ----------------------------------------------------------------------------

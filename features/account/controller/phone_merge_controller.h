@@ -4,10 +4,12 @@
 #include "common/base/base_controller.h"
 #include "platform/core/clock.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <memory>
 #include <utility>
 
 class PhoneMergeController : public BaseController
@@ -41,18 +43,61 @@ private:
     int _selectedIndex = 0;
 };
 
+/// The passkey user-name page's state: the typed name, the saved names that match it, the error
+/// under the field, and the way on (passkey sign-in, password sign-in or sign-up with the name).
 class PasskeyUsernameController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList names READ names CONSTANT)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY changed)
+    Q_PROPERTY(bool suggestionsOpen READ suggestionsOpen NOTIFY changed)
+    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY changed)
+    Q_PROPERTY(bool hasText READ hasText NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
 public:
     using BaseController::BaseController;
-    QStringList names() const;
-    /// Signs in with the name; an account without a passkey, or no account, is sent on after 1.2 s.
-    Q_INVOKABLE void submit(const QString& name);
+    ~PasskeyUsernameController() override;
+    /// Loads the saved names and puts the newest into the field.
+    void onInit() override;
+
+    QString text() const { return _text; }
+    /// The saved passkey names, newest first, as loaded.
+    QStringList names() const { return _names; }
+    QStringList suggestions() const { return _suggestions; }
+    bool suggestionsOpen() const { return _suggestionsOpen && !_suggestions.isEmpty(); }
+    bool nextEnabled() const { return !_text.isEmpty(); }
+    bool hasText() const { return !_text.isEmpty(); }
+    QString errorText() const { return _errorText; }
+
+    /// The field's text changed (typing, pasting, clearing).
+    Q_INVOKABLE void setText(const QString& text);
+    Q_INVOKABLE void setFocused(bool focused);
+    Q_INVOKABLE void selectUsername(const QString& name);
+    Q_INVOKABLE void clearInput();
+    /// Whether the field may hold text (the password filter: ASCII letters, digits, listed signs).
+    Q_INVOKABLE static bool isAllowedText(const QString& text);
+    /// The error text for an entered name; empty when it may be sent.
+    static QString _validateInput(const QString& text);
+    /// Next: validates, checks the device and the name, then signs in or sends the user on.
+    Q_INVOKABLE void next();
+
+Q_SIGNALS:
+    void changed();
+    /// The controller put a text into the field (prefill, a picked suggestion, clearing).
+    void textReplaced(const QString& text);
 
 private:
-    Timer _next;
+    void _filterUsernames();
+    QCoro::Task<> _verifyPasskeyWithUsername(QString name);
+
+    QString _text;
+    QStringList _names;
+    QStringList _suggestions;
+    bool _focused = false;
+    bool _suggestionsOpen = false;
+    QString _errorText;
+    Timer _closeSuggestions;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class SwitchAccountController : public BaseController

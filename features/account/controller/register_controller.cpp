@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/service/attribution_services.h"
 #include "app/init_service.h"
 #include "common/utils/login_history_util.h"
 #include "common/utils/validate_util.h"
@@ -16,6 +17,11 @@
 #include "features/account/controller/login_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
+#include "features/home/controller/home_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
@@ -651,6 +657,75 @@ void RegisterVerificationController::back()
 
 // ---- password step --------------------------------------------------------------------------------
 
+namespace {
+
+/// App messages: a finished sign-up is home (no data); the home screen shows a shared page.
+constexpr int kRegisteredMessage = 230;
+constexpr int kOpenSharePageMessage = 226;
+
+/// The device's attribution id for the sign-up request's "label"; empty when there is none.
+QCoro::Task<QString> attributionLabel()
+{
+    AppsflyerService* attribution = AppsflyerService::find();
+    if (!attribution) {
+        logger.w(QStringLiteral("register: no attribution service, no label"));
+        co_return QString();
+    }
+    try {
+        const std::optional<QString> id = co_await attribution->getAppsFlyerId();
+        co_return id.value_or(QString());
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("register: attribution id failed: ") + QString::fromUtf8(e.what()));
+        co_return QString();
+    }
+}
+
+/// The new account's user id as text, empty when the answer has none.
+QString registeredUserId(const AuthorizeToken& token)
+{
+    const QJsonValue id = token.userVO().value_or(QJsonObject()).value(QStringLiteral("userId"));
+    if (id.isDouble())
+        return QString::number(id.toInteger());
+    return id.isString() ? id.toString() : QString();
+}
+
+/// Tells attribution of the new account; a failure never stops the sign-up.
+QCoro::Task<> reportRegistered(QString method, QString userId)
+{
+    AppsflyerService* attribution = AppsflyerService::find();
+    if (!attribution) {
+        logger.w(QStringLiteral("register: no attribution service to report to"));
+        co_return;
+    }
+    try {
+        const QVariantMap extra{{QStringLiteral("username_type"), method}};
+        if (!co_await attribution->trackUserRegistered(extra, method, userId))
+            logger.w(QStringLiteral("register: attribution did not take the sign-up"));
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("register: attribution report failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+void backHomeAfterRegister(bool isFromShare, const std::optional<QString>& shareUrl)
+{
+    // On the clock without a context: the page that asked is gone by then.
+    Clock::instance().singleShot(1000, [] { eventBus().fire(MessageEvent{kRegisteredMessage, {}}); });
+    if (!isFromShare || !shareUrl)
+        return;
+    const QString url = *shareUrl;
+    Clock::instance().singleShot(1000, [url] {
+        if (Get::isRegistered<HomeController>()) {
+            const QVariantMap data{{QStringLiteral("isFromShare"), true}, {QStringLiteral("shareUrl"), url}};
+            eventBus().fire(MessageEvent{kOpenSharePageMessage, data});
+        } else {
+            Router::instance().replace(QStringLiteral("/webView"),
+                                       QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}});
+        }
+    });
+}
+
 RavuRegisterPasswordController::RavuRegisterPasswordController(QObject* parent) : BaseController(parent) {}
 
 RavuRegisterPasswordController::~RavuRegisterPasswordController()
@@ -755,12 +830,15 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
         RegisterReq req = _registerReq.value_or(RegisterReq());
         req.loginPwd = *encrypted;
         req.passwdId = key->passwdId.value_or(QString());
-        token = co_await UserRepository::registerUser(req, cancelToken(), std::move(onError));
+        const QString label = co_await attributionLabel();
+        token = co_await UserRepository::registerUser(req, cancelToken(), std::move(onError), label);
         if (token) {
             const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
             if (!info) {
                 CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
             } else {
+                const QString method = req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("mobile");
+                account_flow::start(reportRegistered(method, registeredUserId(*token)));
                 LoginHistoryUtil::saveLoginHistory(req.userName, req.countryCode);
                 AnalyticsService::instance().logEvent(
                     QStringLiteral("register_success"),
@@ -770,6 +848,7 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
                                              QVariantMap{{QStringLiteral("userName"), req.userName}}));
                 } else {
                     Router::instance().popUntil(QStringLiteral("/"));
+                    backHomeAfterRegister(_isFromShare, _shareUrl);
                 }
             }
         }

@@ -229,6 +229,11 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
+/// After a sign-up that did not offer a passkey: one second later, tells the app that a new account
+/// came home (event 230) and, for a sign-up begun on a shared page, shows that page (through the home
+/// screen when it runs, else in place of the current route).
+void backHomeAfterRegister(bool isFromShare, const std::optional<QString>& shareUrl);
+
 class RegisterCountryController : public BaseController
 {
     Q_OBJECT

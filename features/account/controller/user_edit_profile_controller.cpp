@@ -2,6 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
+#include "features/account/account_setup.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "platform/get/get.h"
 
@@ -33,4 +34,9 @@ QString UserEditProfileController::uid() const
         return {};
     const std::optional<qint64> id = user->userInfo().userId();
     return id ? QString::number(*id) : QString();
+}
+
+void UserEditProfileController::_showSwitchAccountPage()
+{
+    openSwitchAccountSheet();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The edit-profile page as far as the security centre needs it: the account's name and id on the
-// profile tab, and the security settings list on the second tab.
+// profile tab with the account switch, and the security settings list on the second tab.
 #include "common/base/base_controller.h"
 
 class UserEditProfileController : public BaseController
@@ -16,6 +16,8 @@ public:
 
     QString userName() const;
     QString uid() const;
+    /// The account-switch sheet over this page.
+    Q_INVOKABLE void _showSwitchAccountPage();
 
 Q_SIGNALS:
     void userChanged();

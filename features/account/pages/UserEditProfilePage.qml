@@ -1,7 +1,8 @@
 import QtQuick
 import App
 
-// "/user/editProfile": the profile tab and the "Security Settings" tab ("tab": 1 opens it).
+// "/user/editProfile": the profile tab (name, id, the account switch) and the "Security Settings" tab
+// ("tab": 1 opens it).
 BasePage {
     id: page
 
@@ -77,6 +78,28 @@ BasePage {
             spacing: 8
             StyledText { text: Lt.text("uid"); color: AppTheme.colors.textSecondary }
             StyledText { objectName: "profileUid"; text: page.ctl ? page.ctl.uid : ""; color: AppTheme.colors.textPrimary }
+        }
+        // The saved accounts of this device, to switch to, remove or add.
+        Item {
+            objectName: "profileSwitchAccount"
+            width: parent.width
+            height: 44
+            StyledText {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("switch_account")
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            Image {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                sourceSize: Qt.size(16, 16)
+                source: "qrc:/assets/images/icon_arrow_right.svg"
+            }
+            MouseArea { anchors.fill: parent; onClicked: if (page.ctl) page.ctl._showSwitchAccountPage() }
         }
     }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The home page's controller, as far as the flash-news refresh buttons need it: a count of user
-// refreshes that both buttons watch, and the refresh they ask for.
+// refreshes that both buttons watch, and the refresh they ask for. It also opens the shared page a
+// sign-up began on (app message 226).
+#include "platform/get/subscription.h"
+
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class HomeController : public QObject
@@ -17,7 +21,7 @@ class HomeController : public QObject
     Q_PROPERTY(bool anchorBelowFold READ anchorBelowFold WRITE setAnchorBelowFold NOTIFY anchorBelowFoldChanged)
 
 public:
-    explicit HomeController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit HomeController(QObject* parent = nullptr);
 
     bool flashNewsEnabled() const { return _flashNewsEnabled; }
     void setFlashNewsEnabled(bool enabled);
@@ -33,6 +37,8 @@ public:
 
     /// The action of both refresh buttons. Never fails towards its caller.
     Q_INVOKABLE void refreshFlashNewsAndScrollToTop();
+    /// App message 226: {"isFromShare", "shareUrl"} opens the shared page in the web view.
+    void onMessageEvent(int code, const QVariant& data);
 
 Q_SIGNALS:
     void flashNewsEnabledChanged();
@@ -43,4 +49,5 @@ private:
     bool _flashNewsEnabled = false;
     int _flashNewsRefreshCount = 0;
     bool _anchorBelowFold = true;
+    Subscription _messages;
 };

@@ -21,6 +21,13 @@ std::optional<KlineMarketType> klineMarketTypeFromWire(const QString& text)
     return i < 0 ? std::nullopt : std::optional<KlineMarketType>(KlineMarketType(i));
 }
 
+std::optional<KlineMarketType> klineMarketTypeFromRoute(const QString& text)
+{
+    if (text == QLatin1String("1"))
+        return KlineMarketType::spot;
+    return klineMarketTypeFromWire(text);
+}
+
 bool isSimulated(KlineMarketType type)
 {
     return type == KlineMarketType::simUType || type == KlineMarketType::simCType;

@@ -11,6 +11,9 @@ enum class KlineMarketType { spot, margin, uType, deUType, forceType, cType, deC
 QString klineMarketTypeWire(KlineMarketType type);
 /// Exact wire text, else nothing ("1", the K-line route's default, names none).
 std::optional<KlineMarketType> klineMarketTypeFromWire(const QString& text);
+/// The market type named by a route or link argument: a wire text, or spot's older text "1" (the
+/// K-line route's default); else nothing.
+std::optional<KlineMarketType> klineMarketTypeFromRoute(const QString& text);
 bool isSimulated(KlineMarketType type);
 /// "USD" for the coin-margined kinds, else "USDT".
 QString regularPriceUnit(KlineMarketType type);

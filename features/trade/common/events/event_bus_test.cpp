@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -166,6 +169,11 @@ TEST(KlineKinds, IntervalsAndMarketTypes)
     EXPECT_EQ(millisecondsRefreshTime(KlineInterval::month1), 2592000000LL);
     EXPECT_FALSE(klineMarketTypeFromWire(QStringLiteral("1")).has_value());
     EXPECT_EQ(klineMarketTypeFromWire(QStringLiteral("5")), KlineMarketType::cType);
+    // Routes and links name spot by either text; other kinds only by their wire text.
+    for (const auto& [text, type] : std::vector<std::pair<QString, std::optional<KlineMarketType>>>{
+             {"1", KlineMarketType::spot}, {"SPOT", KlineMarketType::spot}, {"2", KlineMarketType::uType},
+             {"9", KlineMarketType::margin}, {"uType", std::nullopt}, {"spot", std::nullopt}, {"", std::nullopt}})
+        EXPECT_EQ(klineMarketTypeFromRoute(text), type) << text.toStdString();
     EXPECT_EQ(regularPriceUnit(KlineMarketType::simCType), QStringLiteral("USD"));
     EXPECT_EQ(regularPriceUnit(KlineMarketType::forceType), QStringLiteral("USDT"));
     EXPECT_EQ(appLocalKey(KlineMarketType::uType, 7), QStringLiteral("kFuturesAmountType-2-7"));

@@ -21,7 +21,7 @@ KlineOrientationPageState::~KlineOrientationPageState()
 
 KlineMarketType KlineOrientationPageState::marketType() const
 {
-    return klineMarketTypeFromWire(_type).value_or(KlineMarketType::spot);
+    return klineMarketTypeFromRoute(_type).value_or(KlineMarketType::spot);
 }
 
 void KlineOrientationPageState::setType(const QString& type)
@@ -29,7 +29,7 @@ void KlineOrientationPageState::setType(const QString& type)
     const QString t = type.isEmpty() ? QStringLiteral("1") : type;
     if (t == _type)
         return;
-    const bool kindChanged = klineMarketTypeFromWire(t).value_or(KlineMarketType::spot) != marketType();
+    const bool kindChanged = klineMarketTypeFromRoute(t).value_or(KlineMarketType::spot) != marketType();
     _type = t;
     if (kindChanged && _tickers) {
         _tickers->stopTickerFollow();

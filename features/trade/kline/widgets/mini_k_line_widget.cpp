@@ -96,7 +96,7 @@ void MiniKlineWidgetState::setController(MiniKlineMarketController* c)
 
 void MiniKlineWidgetState::setMarketType(const QString& wire)
 {
-    const KlineMarketType t = klineMarketTypeFromWire(wire).value_or(KlineMarketType::spot);
+    const KlineMarketType t = klineMarketTypeFromRoute(wire).value_or(KlineMarketType::spot);
     if (t == _marketType)
         return;
     // The tabs and the repository belong to the market kind the chart was made for.

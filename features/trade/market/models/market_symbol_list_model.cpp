@@ -1,6 +1,31 @@
 #include "features/trade/market/models/market_symbol_list_model.h"
 
-MarketSymbolListModel::MarketSymbolListModel(QObject* parent) : QAbstractListModel(parent) {}
+#include "common/service/currency_service.h"
+#include "platform/get/get.h"
+
+MarketSymbolListModel::MarketSymbolListModel(QObject* parent) : QAbstractListModel(parent)
+{
+    if (CurrencyService* currency = Get::tryFind<CurrencyService>()) {
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &MarketSymbolListModel::_fiatChanged);
+        connect(currency, &CurrencyService::convertMapChanged, this, &MarketSymbolListModel::_fiatChanged);
+    }
+}
+
+QString MarketSymbolListModel::fiatText(const MarketListRow& row)
+{
+    // The price as shown (cut to its precision), without grouping; no price counts as 0.
+    const QString price = row.close ? row.close->truncate(row.pricePrecision.value_or(8)).toPlainString() : QStringLiteral("0");
+    const CurrencyService* currency = Get::tryFind<CurrencyService>();
+    if (!currency)
+        return CurrencyService::getFiatAmount(price, row.quote, BusinessConfig::defaultFiatCurrency(), {});
+    return CurrencyService::getFiatAmount(price, row.quote, currency->currentFiatCurrency(), currency->convertMap());
+}
+
+void MarketSymbolListModel::_fiatChanged()
+{
+    if (!_rows.isEmpty())
+        emit dataChanged(index(0), index(int(_rows.size()) - 1), {FiatTextRole});
+}
 
 int MarketSymbolListModel::rowCount(const QModelIndex& parent) const
 {
@@ -29,6 +54,7 @@ QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
     case IsStarRole: return r.isStar;
     case IsPerpetualRole: return r.isPerpetual();
     case CheckedRole: return r.checked;
+    case FiatTextRole: return fiatText(r);
     default: return {};
     }
 }
@@ -39,7 +65,8 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
             {QuoteTextRole, "quoteText"},   {HasSpansRole, "hasSpans"},     {BaseRichRole, "baseRich"},
             {QuoteRichRole, "quoteRich"},   {PairRichRole, "pairRich"},     {VolumeTextRole, "volumeText"},
             {PriceTextRole, "priceText"},   {ChangeTextRole, "changeText"}, {ChangeSignRole, "changeSign"},
-            {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}, {CheckedRole, "checked"}};
+            {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}, {CheckedRole, "checked"},
+            {FiatTextRole, "fiatText"}};
 }
 
 int MarketSymbolListModel::setRows(QList<MarketListRow> rows)

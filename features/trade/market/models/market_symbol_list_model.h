@@ -17,7 +17,8 @@ class MarketSymbolListModel : public QAbstractListModel
 public:
     /// symbol: the symbol id; pairText "BTC/USDT"; baseRich, quoteRich, pairRich: the pair with the
     /// search match highlighted (rich text, empty without a search); volumeText "VOL 1.23K";
-    /// priceText; changeText "+1.23%"; changeSign 1, 0 or -1; isStar; isPerpetual (futures); checked (the picker's current symbol).
+    /// priceText; changeText "+1.23%"; changeSign 1, 0 or -1; isStar; isPerpetual (futures); checked (the picker's current symbol);
+    /// fiatText: the price in the user's valuation currency ("$0.00" without a price or a rate).
     enum Role {
         SymbolRole = Qt::UserRole + 1,
         PairTextRole,
@@ -34,6 +35,7 @@ public:
         IsStarRole,
         IsPerpetualRole,
         CheckedRole,
+        FiatTextRole,
     };
     Q_ENUM(Role)
 
@@ -50,10 +52,15 @@ public:
     int setRows(QList<MarketListRow> rows);
 
     Q_INVOKABLE QString symbolAt(int row) const;
+    /// The fiat value under a row's price, from the registered currency service's currency and rates.
+    static QString fiatText(const MarketListRow& row);
 
 Q_SIGNALS:
     void countChanged();
 
 private:
+    /// Another valuation currency or new rates redraw every row's fiat value.
+    void _fiatChanged();
+
     QList<MarketListRow> _rows;
 };

@@ -35,7 +35,9 @@ Rectangle {
     Component.onCompleted: {
         root.applyRequest(pageState.marketController.tabRequest)
         pageState.marketController.setPageVisible(root.visible)
+        pageState._handleTabChange(root.currentTab)
     }
+    onCurrentTabChanged: pageState._handleTabChange(root.currentTab)
     onVisibleChanged: pageState.marketController.setPageVisible(root.visible)
 
     ColumnLayout {

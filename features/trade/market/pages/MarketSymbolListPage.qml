@@ -64,6 +64,7 @@ Item {
                     required property string pairRich
                     required property string volumeText
                     required property string priceText
+                    required property string fiatText
                     required property string changeText
                     required property int changeSign
                     required property bool isPerpetual
@@ -75,7 +76,7 @@ Item {
                             width: list.width
                             symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
                             hasSpans: parent.hasSpans; baseRich: parent.baseRich; quoteRich: parent.quoteRich
-                            volumeText: parent.volumeText; priceText: parent.priceText
+                            volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
                             changeText: parent.changeText; changeSign: parent.changeSign
                             onTapped: (s) => root.rowTapped(s, false)
                         }
@@ -86,7 +87,7 @@ Item {
                             width: list.width
                             symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
                             hasSpans: parent.hasSpans; pairRich: parent.pairRich; isPerpetual: parent.isPerpetual
-                            volumeText: parent.volumeText; priceText: parent.priceText
+                            volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
                             changeText: parent.changeText; changeSign: parent.changeSign
                             onTapped: (s) => root.rowTapped(s, true)
                         }

@@ -1,10 +1,12 @@
 #include "features/trade/market/pages/market_page_state.h"
 
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "platform/core/clock.h"
 #include "platform/router/router.h"
 
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 
@@ -57,6 +59,8 @@ MarketPageState::MarketPageState(QObject* parent) : QObject(parent)
 
 MarketPageState::~MarketPageState()
 {
+    if (_isRecordingVevozStay)
+        _reportVevozTabStayDuration();
     for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
         list->onClose();
     if (_market)
@@ -69,8 +73,31 @@ MarketPageState::~MarketPageState()
 
 void MarketPageState::openKline(const QString& symbol, bool future)
 {
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("type"), future ? QStringLiteral("uType") : QStringLiteral("spot"));
-    query.addQueryItem(QStringLiteral("symbol"), symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol);
-    openQuietly(QStringLiteral("/trade/kline-main?") + query.toString());
+    // The route reads the market type's wire text: "2" for USDT-margined futures, "SPOT" for spot.
+    const KlineMarketType type = future ? KlineMarketType::uType : KlineMarketType::spot;
+    openQuietly(TradeRoutes::kLineMainNamed(symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol, type));
+}
+
+void MarketPageState::_handleTabChange(int tab)
+{
+    if (tab == vevozTab && !_isRecordingVevozStay) {
+        _isRecordingVevozStay = true;
+        _vevozTabEnterTime = Clock::instance().nowMs();
+        logger.d(QStringLiteral("开始记录VEvoz tab停留时间"));
+        AnalyticsService::instance().logEvent(QStringLiteral("market_vevoz_view"));
+    } else if (tab != vevozTab && _isRecordingVevozStay) {
+        _isRecordingVevozStay = false;
+        _reportVevozTabStayDuration();
+    }
+}
+
+void MarketPageState::_reportVevozTabStayDuration()
+{
+    if (!_vevozTabEnterTime)
+        return;
+    const qint64 ms = Clock::instance().nowMs() - *_vevozTabEnterTime;
+    logger.d(QStringLiteral("VEvoz tab停留时间: ") + QString::number(ms) + QStringLiteral(" ms"));
+    AnalyticsService::instance().logEvent(QStringLiteral("market_vevoz_stay_duration"),
+                                          {{QStringLiteral("duration_milliseconds"), ms}});
+    _vevozTabEnterTime.reset();
 }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 class Router;
@@ -42,7 +43,15 @@ public:
     /// The K-line page of a row's symbol ("btc_usdt" when it has none).
     Q_INVOKABLE void openKline(const QString& symbol, bool future);
 
+    /// The page's tab became `tab`: times the stay on the VeVoz tab (3) for analytics.
+    Q_INVOKABLE void _handleTabChange(int tab);
+    static constexpr int vevozTab = 3;
+
 private:
+    void _reportVevozTabStayDuration();
+
+    std::optional<qint64> _vevozTabEnterTime;
+    bool _isRecordingVevozStay = false;
     QPointer<MarketController> _market;
     QPointer<StarSymbolController> _star;
     MarketSymbolListController* _starSpot = nullptr;

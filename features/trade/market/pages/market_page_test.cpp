@@ -6,11 +6,13 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/market_data/market_data_source.h"
+#include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
@@ -18,6 +20,7 @@
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "l10n/lt.h"
 #include "tests/support/await_task.h"
@@ -203,6 +206,79 @@ TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
 }
 
 INSTANTIATE_PAGE_THEMES(MarketPageTest);
+
+TEST_P(MarketPageTest, RowsOpenTheKlineOfTheirMarketAndShowTheFiatValue)
+{
+    auto* currency = Get::put(new CurrencyService(), {}, true);
+    ASSERT_TRUE(page().waitFor([&] { return !currency->isRefreshing(); }, 5000));
+    currency->cancelRefreshConvertMapTimer();
+    ConvertMap rates;
+    rates["usdt"]["usd"] = Decimal::fromString("1");
+    rates["usdt"]["eur"] = Decimal::fromString("0.5");
+    currency->setConvertMap(rates);
+    currency->setCurrentFiatCurrency(BusinessConfig::defaultFiatCurrency());
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/trade/kline-main", QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                          RouteTransition::None)});
+
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab2");
+    MarketSymbolListController* futures = state()->futureList();
+    ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 0 && page().exists("fiatText"); }, 5000));
+    const MarketListRow first = futures->model()->rows().first();
+    const QString usd = MarketSymbolListModel::fiatText(first);
+    EXPECT_TRUE(usd.startsWith("$")) << usd.toStdString();
+    if (first.close && !first.close->isZero())
+        EXPECT_NE(usd, "$0.00") << "the quote coin's rate applies";
+    ASSERT_TRUE(page().waitFor([&] { return page().text("fiatText") == usd; }));
+
+    // Another valuation currency redraws the rows without a new list.
+    FiatCurrency eur;
+    eur.symbol = "eur";
+    eur.sign = QString::fromUtf8("\u20ac");
+    currency->setCurrentFiatCurrency(eur);
+    ASSERT_TRUE(page().waitFor([&] { return page().text("fiatText").startsWith(eur.sign.value()); }));
+    page().settle();
+    page().screenshot(shotName("market_page_futures_fiat"));
+
+    // A futures row opens the K-line of that futures market, a spot row that of spot.
+    page().tap("futureMarketSymbolItem_" + first.symbol);
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == "/trade/kline-main"; }));
+    EXPECT_EQ(Router::instance().parametersMap().value("symbol").toString(), first.symbol);
+    EXPECT_EQ(klineMarketTypeFromRoute(Router::instance().parametersMap().value("type").toString()), KlineMarketType::uType);
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/trade/kline-main", QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                          RouteTransition::None)});
+    state()->openKline("eth_usdt", false);
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().parametersMap().value("symbol").toString() == "eth_usdt"; }));
+    EXPECT_EQ(klineMarketTypeFromRoute(Router::instance().parametersMap().value("type").toString()), KlineMarketType::spot);
+    Router::instance().reset();
+}
+
+TEST_P(MarketPageTest, TheVevozTabReportsEachVisitOnce)
+{
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics{analytics};
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab3");
+    page().tap("marketTab3");
+    page().settle();
+    EXPECT_EQ(analytics.events("market_vevoz_view").size(), 1);
+    EXPECT_TRUE(analytics.events("market_vevoz_stay_duration").isEmpty());
+    page().tap("marketTab1");
+    ASSERT_EQ(analytics.events("market_vevoz_stay_duration").size(), 1);
+    bool isNumber = false;
+    EXPECT_GE(analytics.events("market_vevoz_stay_duration").first().parameters.value("duration_milliseconds").toString().toLongLong(&isNumber), 0);
+    EXPECT_TRUE(isNumber);
+
+    // A page that goes while the tab is shown reports the stay too.
+    {
+        MarketPageState other;
+        other._handleTabChange(MarketPageState::vevozTab);
+        EXPECT_EQ(analytics.events("market_vevoz_view").size(), 2);
+    }
+    EXPECT_EQ(analytics.events("market_vevoz_stay_duration").size(), 2);
+}
 
 namespace {
 

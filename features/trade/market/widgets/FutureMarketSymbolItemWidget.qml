@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// One futures row: pair with its contract-type tag and volume, price, change box (neutral grey).
+// One futures row: pair with its contract-type tag and volume, price over its fiat value, change box (neutral grey).
 MarketUiItemRow {
     id: root
 
@@ -13,6 +13,7 @@ MarketUiItemRow {
     property bool isPerpetual: true
     property string volumeText
     property string priceText
+    property string fiatText
     property string changeText
     property int changeSign: 0
 
@@ -69,7 +70,7 @@ MarketUiItemRow {
         }
     }
     middleCell: Item {
-        implicitHeight: price.implicitHeight
+        implicitHeight: price.implicitHeight + fiat.implicitHeight
         Text {
             id: price
             objectName: "priceText"
@@ -79,6 +80,19 @@ MarketUiItemRow {
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
             font.pointSize: ScreenUtil.spFont(14)
+        }
+        Text {
+            id: fiat
+            objectName: "fiatText"
+            anchors.right: parent.right
+            anchors.top: price.bottom
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            text: root.fiatText
+            color: AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(10)
         }
     }
     rightCell: Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// One spot row: pair and volume, price, change box. A search shows the matched part of the pair
+// One spot row: pair and volume, price over its fiat value, change box. A search shows the matched part of the pair
 // on a tint. Reads the roles of MarketSymbolListModel.
 MarketUiItemRow {
     id: root
@@ -14,6 +14,7 @@ MarketUiItemRow {
     property string quoteRich
     property string volumeText
     property string priceText
+    property string fiatText
     property string changeText
     property int changeSign: 0
 
@@ -56,7 +57,7 @@ MarketUiItemRow {
         }
     }
     middleCell: Item {
-        implicitHeight: price.implicitHeight
+        implicitHeight: price.implicitHeight + fiat.implicitHeight
         Text {
             id: price
             objectName: "priceText"
@@ -70,6 +71,19 @@ MarketUiItemRow {
             font.pointSize: ScreenUtil.spFont(14)
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: ScreenUtil.spFont(12)
+        }
+        Text {
+            id: fiat
+            objectName: "fiatText"
+            anchors.right: parent.right
+            anchors.top: price.bottom
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            text: root.fiatText
+            color: AppTheme.colors.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(10)
         }
     }
     rightCell: Item {
