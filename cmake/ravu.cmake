@@ -49,14 +49,30 @@ macro(ravu_add_pch_targets)
   endif()
 endmacro()
 
-# ravu_use_pch(<target> [TEST]): the target compiles with the shared precompiled header.
+# ravu_use_pch(<target> [TEST]): the target compiles with the shared precompiled header. Qt Test
+# defines QT_TESTCASE_BUILDDIR as the target's build folder, so each folder of tests has a test
+# header of its own (a header built with another value is refused).
 function(ravu_use_pch target)
   cmake_parse_arguments(A "TEST" "" "" ${ARGN})
-  if(RAVU_PCH AND A_TEST)
-    target_precompile_headers(${target} REUSE_FROM ravu_test_pch)
-  elseif(RAVU_PCH)
-    target_precompile_headers(${target} REUSE_FROM ravu_pch)
+  if(NOT RAVU_PCH)
+    return()
   endif()
+  if(NOT A_TEST)
+    target_precompile_headers(${target} REUSE_FROM ravu_pch)
+    return()
+  endif()
+  set(pch ravu_test_pch)
+  if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL PROJECT_BINARY_DIR)
+    file(RELATIVE_PATH _rel ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "${_rel}" _rel)
+    set(pch ravu_test_pch_${_rel})
+    if(NOT TARGET ${pch})
+      add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
+      target_link_libraries(${pch} PRIVATE ravu_deps GTest::gtest GTest::gmock Qt6::Test)
+      target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_test_pch.h)
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # Collects the non-test sources below the given folders.
