@@ -36,6 +36,7 @@ qt_add_qml_module(App
   RESOURCES ${APP_RESOURCES}
 )
 target_link_libraries(App PUBLIC platform ravu_deps)
+ravu_use_pch(App)
 # The optimised tree binds App's references to its own code and data when linking, and keeps the
 # compiled QML's symbols out of the dynamic table: far fewer symbol look-ups when the Runner starts.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

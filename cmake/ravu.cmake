@@ -31,6 +31,50 @@ target_compile_definitions(ravu_deps INTERFACE
   QT_NO_KEYWORDS_IN_QML_SIGNALS
   RAVU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
+# Precompiled headers (cmake/pch/): built once, in ravu_pch and, for the test executables, in
+# ravu_test_pch, and reused by every other target. Every target compiles with the same standard,
+# sanitizer, debug and position-independent flags (Qt asks for -fPIC even in executables), which is
+# what reusing a precompiled header needs. RAVU_PCH=OFF builds without them.
+option(RAVU_PCH "Precompile the common headers" ON)
+macro(ravu_add_pch_targets)
+  if(RAVU_PCH)
+    add_library(ravu_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
+    target_link_libraries(ravu_pch PRIVATE ravu_deps)
+    target_precompile_headers(ravu_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.h)
+    if(RAVU_BUILD_TESTS)
+      add_library(ravu_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
+      target_link_libraries(ravu_test_pch PRIVATE ravu_deps GTest::gtest GTest::gmock Qt6::Test)
+      target_precompile_headers(ravu_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_test_pch.h)
+    endif()
+  endif()
+endmacro()
+
+# ravu_use_pch(<target> [TEST]): the target compiles with the shared precompiled header. Qt Test
+# defines QT_TESTCASE_BUILDDIR as the target's build folder, so each folder of tests has a test
+# header of its own (a header built with another value is refused).
+function(ravu_use_pch target)
+  cmake_parse_arguments(A "TEST" "" "" ${ARGN})
+  if(NOT RAVU_PCH)
+    return()
+  endif()
+  if(NOT A_TEST)
+    target_precompile_headers(${target} REUSE_FROM ravu_pch)
+    return()
+  endif()
+  set(pch ravu_test_pch)
+  if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL PROJECT_BINARY_DIR)
+    file(RELATIVE_PATH _rel ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "${_rel}" _rel)
+    set(pch ravu_test_pch_${_rel})
+    if(NOT TARGET ${pch})
+      add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
+      target_link_libraries(${pch} PRIVATE ravu_deps GTest::gtest GTest::gmock Qt6::Test)
+      target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_test_pch.h)
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
 # Collects the non-test sources below the given folders.
 function(ravu_collect_sources out)
   set(result)
@@ -57,6 +101,28 @@ function(ravu_collect_tests out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# How every test runs, under scripts/test and a bare ctest alike: offscreen and software-rendered, with
+# its files in a throw-away home below the build tree (the gtest main makes one folder per process),
+# and with the sanitizers' options of tests/sanitizers/sanitizer-env.sh, the one place they are written.
+# Those go first, so options set in the calling shell (RAVU_DETECT_LEAKS=0 when sourcing it) still win.
+set(RAVU_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Basic"
+  "RAVU_HOME=${PROJECT_BINARY_DIR}/test-home")
+set(RAVU_TEST_ENV_MODIFICATION)
+if(RAVU_SANITIZE)
+  set(_sanitizer_env ${PROJECT_SOURCE_DIR}/tests/sanitizers/sanitizer-env.sh)
+  execute_process(
+    COMMAND bash -c "unset RAVU_DETECT_LEAKS ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; source \"$1\" && echo \"$ASAN_OPTIONS;$LSAN_OPTIONS;$UBSAN_OPTIONS\"" _ ${_sanitizer_env}
+    OUTPUT_VARIABLE _sanitizer_options OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sanitizer_env})
+  foreach(_name ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS)
+    list(POP_FRONT _sanitizer_options _value)
+    if(NOT _value)
+      message(FATAL_ERROR "${_sanitizer_env} sets no ${_name}")
+    endif()
+    list(APPEND RAVU_TEST_ENV_MODIFICATION "${_name}=string_prepend:${_value}:")
+  endforeach()
+endif()
+
 # ravu_add_test(<name> SOURCES ... LIBS ...): one gtest executable registered with CTest.
 function(ravu_add_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
@@ -65,23 +131,28 @@ function(ravu_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} ravu_deps GTest::gtest GTest::gmock Qt6::Test)
+  ravu_use_pch(${name} TEST)
   # Page tests reach libApp only through its QML resources; keep it linked.
   target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
-  set(test_env "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Basic")
-  if(RAVU_SANITIZE)
-    # The same reporting as scripts/test (tests/sanitizers/sanitizer-env.sh), also for a bare ctest.
-    set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers)
-    list(APPEND test_env
-      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=0:check_initialization_order=1"
-      "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
-      "UBSAN_OPTIONS=suppressions=${supp}/ubsan.supp:print_stacktrace=1:halt_on_error=1")
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      TIMEOUT 300
-      ENVIRONMENT "${test_env}")
+    PROPERTIES TIMEOUT 300)
+  ravu_test_environment(${name})
+endfunction()
+
+# ravu_test_environment(<target>): gives every test discovered in <target> the environment above.
+# gtest_discover_tests flattens list-valued PROPERTIES (only the first variable of ENVIRONMENT would
+# arrive), so CTest applies them from a file of its own, read after the discovered tests.
+function(ravu_test_environment name)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${file} "if(${name}_TESTS)
+  set_tests_properties(\${${name}_TESTS} PROPERTIES
+    ENVIRONMENT [==[${RAVU_TEST_ENV}]==]
+    ENVIRONMENT_MODIFICATION [==[${RAVU_TEST_ENV_MODIFICATION}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # ravu_platform_component(<name> [DEPS ...]): platform/<name>/ as the static library
@@ -95,6 +166,7 @@ function(ravu_platform_component name)
     ravu_collect_sources(srcs ${dir})
     add_library(platform_${name} STATIC ${srcs})
     target_link_libraries(platform_${name} PUBLIC ravu_deps ${A_DEPS})
+    ravu_use_pch(platform_${name})
   else()
     add_library(platform_${name} INTERFACE)
     target_link_libraries(platform_${name} INTERFACE ravu_deps ${A_DEPS})

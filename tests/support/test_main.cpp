@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -18,12 +21,19 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
     if (qgetenv("QT_QUICK_CONTROLS_STYLE").isEmpty())
         qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    // CTest runs tests as parallel processes: each gets its own home below the given one, so stores and
-    // preferences written by one test never reach another.
+    // CTest runs tests as parallel processes: each gets a new home below the given one, so stores and
+    // preferences written by one test never reach another. The process id alone is not enough: ids
+    // come round again within one run on a busy machine, and the home outlives its process.
     if (!qEnvironmentVariableIsEmpty("RAVU_HOME")) {
-        const QString home = qEnvironmentVariable("RAVU_HOME") + QStringLiteral("/p") + QString::number(QCoreApplication::applicationPid());
-        QDir().mkpath(home);
-        qputenv("RAVU_HOME", QFile::encodeName(home));
+        const QString base = qEnvironmentVariable("RAVU_HOME");
+        QDir().mkpath(base);
+        QTemporaryDir home(base + QStringLiteral("/p") + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
+        home.setAutoRemove(false);
+        if (!home.isValid()) {
+            fprintf(stderr, "cannot create a test home below %s\n", qPrintable(base));
+            return 1;
+        }
+        qputenv("RAVU_HOME", QFile::encodeName(home.path()));
     }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);

@@ -346,9 +346,12 @@ TEST_F(SpotOrderListsTest, MalformedAnswersKeepTheListAndEndTheLoading)
             return SandboxReply::ok(QJsonDocument::fromJson("[" + data + "]").array().first());
         });
         const int sent = int(gets("/v1/spot/order/trade").size());
+        // A load reports its end (failed or not) once, through changed(); a fixed pause after the
+        // request raced the answer under load.
+        QSignalSpy ended(&deals, &SpotHistoryListState::changed);
         deals.refresh();
-        ASSERT_TRUE(waitFor([&] { return int(gets("/v1/spot/order/trade").size()) > sent; })) << c.name;
-        QTest::qWait(50);
+        ASSERT_TRUE(waitFor([&] { return !ended.isEmpty(); })) << c.name;
+        EXPECT_GT(int(gets("/v1/spot/order/trade").size()), sent) << c.name;
         EXPECT_EQ(deals.count(), c.count) << c.name;
         EXPECT_FALSE(deals.isLoading()) << c.name;
         EXPECT_FALSE(LoadingState::instance().visible()) << c.name;
