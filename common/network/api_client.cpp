@@ -21,13 +21,17 @@
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 
+#include <QCoroFuture>
 #include <QFileInfo>
 #include <QHash>
+#include <QtConcurrent>
 
 namespace {
 
 constexpr qint64 kTimeoutMs = 10'000;
 constexpr qint64 kUploadTimeoutMs = 60'000;
+// Answers past this size are decoded on a worker: a long list would otherwise stall frames.
+constexpr qsizetype kWorkerDecodeBytes = 256 * 1024;
 
 // Never destroyed at exit: it holds timers and a network manager, which must not outlive the
 // application and the app clock.
@@ -215,6 +219,24 @@ QCoro::Task<HttpHeaders> ApiClient::_handleHeader(HttpHeaders headers)
     co_return h;
 }
 
+QCoro::Task<ApiResponse> ApiClient::_decodeResponse(const HttpResponse& response)
+{
+    if (response.statusCode != 200 || response.body.size() < kWorkerDecodeBytes)
+        co_return _handleResponse(response);
+    using Decoded = std::variant<ApiResponse, std::string>;
+    QFuture<Decoded> job = QtConcurrent::run([body = response.body]() -> Decoded {
+        try {
+            return ApiResponse::fromBody(body);
+        } catch (const ApiFormatError& e) {
+            return std::string(e.what());
+        }
+    });
+    Decoded decoded = co_await job;
+    if (const auto* failure = std::get_if<std::string>(&decoded))
+        throw ApiFormatError(*failure);
+    co_return std::move(std::get<ApiResponse>(decoded));
+}
+
 ApiResponse ApiClient::_handleResponse(const HttpResponse& response)
 {
     if (response.statusCode == 200)
@@ -275,7 +297,8 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
     try {
         RequestOptions options = co_await _options(r, r.isUpload ? kUploadTimeoutMs : kTimeoutMs);
         const HttpResponse response = co_await _dio->fetch(std::move(options));
-        QJsonObject result = _handleBusinessResponse(_handleResponse(response));
+        const ApiResponse envelope = co_await _decodeResponse(response);
+        QJsonObject result = _handleBusinessResponse(envelope);
         if (r.isShowLoading)
             Loading::dismiss();
         co_return result;
@@ -306,7 +329,7 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::_rawRequest(Request r)
         RequestOptions options = co_await _options(r, kTimeoutMs);
         options.connectTimeoutMs = kTimeoutMs;
         const HttpResponse response = co_await _dio->fetch(std::move(options));
-        ApiResponse envelope = _handleResponse(response);
+        ApiResponse envelope = co_await _decodeResponse(response);
         if (r.isShowLoading)
             Loading::dismiss();
         co_return envelope;

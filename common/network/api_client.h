@@ -100,6 +100,8 @@ public:
     QCoro::Task<HttpHeaders> _handleHeader(HttpHeaders headers);
     /// A 200 gives the decoded envelope; any other success status the generic failure.
     static ApiResponse _handleResponse(const HttpResponse& response);
+    /// _handleResponse, on a worker for large answers.
+    static QCoro::Task<ApiResponse> _decodeResponse(const HttpResponse& response);
     /// Code 0 gives the data as a map; any other code raises the mapped ApiException.
     static QJsonObject _handleBusinessResponse(const ApiResponse& envelope);
     /// Whether a failed attempt may be sent again.

@@ -3,6 +3,7 @@
 #include "common/network/api_client.h"
 
 #include "common/network/interceptors/curl_logger_interceptor.h"
+#include "common/network/interceptors/mvt_log_interceptor.h"
 #include "common/network/network_fixture_test.h"
 #include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
@@ -540,6 +541,55 @@ TEST_F(ApiClientTest, TheRequestLogAndConsoleHoldNoSecrets)
     EXPECT_TRUE(curl.contains(QStringLiteral("\\\"amount\\\":\\\"1\\\"")));
     for (const char* secret : {"hunter2", "sig-secret", "123456", "lk-secret-9", "tok-access-123"})
         EXPECT_FALSE(curl.contains(QLatin1String(secret))) << secret;
+}
+
+TEST_F(ApiClientTest, ALargeAnswerArrivesWholeAndTheLogKeepsAnExcerptWithoutSecrets)
+{
+    QCoro::waitFor(LogService::instance().init());
+    // About 1 MB of rows (decoded on a worker), with a secret whose value straddles the log's cut.
+    QByteArray rows;
+    while (rows.size() < MvtLogInterceptor::kLoggedBodyBytes - 60)
+        rows += R"({"id":"r","v":"1.5"},)";
+    rows += R"({"password":"straddle-secret-7","v":"2"},)";
+    while (rows.size() < 1024 * 1024)
+        rows += R"({"id":"r","v":"1.5"},)";
+    rows.chop(1);
+    const QByteArray body = R"({"code":0,"data":{"accessToken":"tok-big-1","rows":[)" + rows + "]}}";
+    sandbox().addRoute("GET", "/v1/test/large", [body](const SandboxRequest&) { return envelope(body.constData()); });
+    const QByteArray broken = body.left(body.size() - 2);
+    sandbox().addRoute("GET", "/v1/test/large-broken",
+                       [broken](const SandboxRequest&) { return envelope(broken.constData()); });
+
+    const ApiClient::Data data = await(api().get(QStringLiteral("/v1/test/large")));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->value("accessToken").toString(), "tok-big-1");
+    EXPECT_EQ(QJsonDocument(data->value("rows").toArray()).toJson(QJsonDocument::Compact), "[" + rows + "]");
+
+    // A malformed large answer fails as a small one does.
+    sandbox().addRoute("GET", "/v1/test/small-broken", [](const SandboxRequest&) { return envelope(R"({"code":0,)"); });
+    Outcome large;
+    Outcome small;
+    ApiClient::GetOptions o;
+    o.errorCallback = capture(large);
+    EXPECT_FALSE(await(api().get(QStringLiteral("/v1/test/large-broken"), o)));
+    o.errorCallback = capture(small);
+    EXPECT_FALSE(await(api().get(QStringLiteral("/v1/test/small-broken"), o)));
+    ASSERT_TRUE(small.code);
+    EXPECT_EQ(large.code, small.code);
+    EXPECT_EQ(large.message, small.message);
+
+    ASSERT_TRUE(QCoro::waitFor(LogService::instance().flush()));
+    QByteArray logged;
+    for (const QString& file : QCoro::waitFor(LogService::instance().getAllLogFiles())) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        logged += f.readAll();
+    }
+    EXPECT_TRUE(logged.contains(R"("size":)" + QByteArray::number(body.size())));
+    EXPECT_TRUE(logged.contains(R"("size":)" + QByteArray::number(broken.size())));
+    EXPECT_LT(logged.size(), 4 * MvtLogInterceptor::kLoggedBodyBytes + 8192);
+    for (const char* secret : {"tok-big-1", "straddle-secret-7"})
+        EXPECT_FALSE(logged.contains(secret)) << secret;
 }
 
 TEST_F(ApiClientTest, UploadsAFormThatWinsOverTheJsonContentType)

@@ -18,11 +18,42 @@ std::string text(const QString& s)
     return s.toStdString();
 }
 
-// The body as JSON when it is JSON (secret members masked), else as redacted text.
+// The start of a long body, cut where no JSON text is open so that a secret value is either
+// whole (and masked) or absent, with the body's full size.
+Json bodyExcerpt(const QByteArray& body)
+{
+    qsizetype cut = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = 0; i < MvtLogInterceptor::kLoggedBodyBytes; ++i) {
+        const char c = body.at(i);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',' || c == '{' || c == '[') {
+            cut = c == ',' ? i : i + 1;
+        }
+    }
+    Json r = Json::object();
+    r["excerpt"] = text(redactSecrets(QString::fromUtf8(body.left(cut))));
+    r["size"] = body.size();
+    return r;
+}
+
+// The body as JSON when it is JSON (secret members masked), else as redacted text; a long one as
+// an excerpt.
 Json bodyJson(const QByteArray& body)
 {
     if (body.isEmpty())
         return "";
+    if (body.size() > MvtLogInterceptor::kLoggedBodyBytes)
+        return bodyExcerpt(body);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error == QJsonParseError::NoError && (doc.isObject() || doc.isArray())) {

@@ -9,6 +9,8 @@ class MvtLogInterceptor : public HttpInterceptor
 {
 public:
     static inline const QString startTimeKey = QStringLiteral("startTime");
+    /// Bodies longer than this are logged as an excerpt with their size.
+    static constexpr qsizetype kLoggedBodyBytes = 4096;
 
     void onRequest(RequestOptions& options) override;
     void onResponse(HttpResponse& response) override;
