@@ -17,6 +17,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 namespace {
@@ -191,6 +192,9 @@ TEST_P(SpotOrdersScreens, TheAssetTabShowsEachCoinAtItsOwnPrecision)
     EXPECT_EQ(assets.pairRows()[1].toMap()["amount"].toString(), "9,913.123457") << "the quote coin keeps six decimals";
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradeAsset.qml"),
                             {{"assets", QVariant::fromValue(&assets)}}));
+    // The tab has no background of its own: the trade page's shows through.
+    qobject_cast<QQuickItem*>(page().root())->window()->setColor(
+        AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).bgCommonPrimary());
     page().settle();
     EXPECT_EQ(page().findAll("otherAssetRow").size(), 1);
     page().screenshot(shot("assets"));
