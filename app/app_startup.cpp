@@ -31,6 +31,7 @@
 #include "common/utils/preference_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_runtime.h"
 #include "common/widgets/gallery/widget_gallery.h"
 #include "features/main/first_screen_routes.h"
 #include "features/trade/kline/gallery/kline_routes.h"
@@ -219,6 +220,8 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
 
     // A desktop window shows no native launch screen, so there is none to keep.
 
+    // A setting the store could not keep on disk holds until the app ends; the user hears of it once.
+    KeyValueStorage::setLostWriteHandler([](const QString&) { CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("save_failed"))); });
     KeyValueStorage::instance().initialize();
     note(KeyValueStorage::instance().isBoxOpen() ? QStringLiteral("key-value store open")
                                                  : QStringLiteral("key-value store unavailable"));

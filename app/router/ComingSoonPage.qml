@@ -8,6 +8,7 @@ BasePage {
     objectName: "comingSoonPage"
 
     property string title
+    // Given by the navigator; the raw path is for logs, never shown.
     property string routeName
     // A tab of the shell is a root: there is nothing to go back to.
     property bool showBack: true
@@ -48,15 +49,6 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             token: "regular12textSecondary"
             text: Lt.text("coming_soon")
-        }
-
-        TokenText {
-            objectName: "comingSoonRoute"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            token: "regular12textTertiary"
-            text: page.routeName
-            elide: Text.ElideMiddle
         }
     }
 }

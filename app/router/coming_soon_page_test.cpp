@@ -43,11 +43,16 @@ TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
     properties.insert("routeName", route.name);
-    ASSERT_TRUE(page().load(route.page.component, properties));
+    QObject* root = page().load(route.page.component, properties);
+    ASSERT_TRUE(root);
     EXPECT_EQ(page().text("commonAppBarTitle"), "Network Status");
     EXPECT_EQ(page().text("comingSoonTitle"), "Network Status");
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
-    EXPECT_EQ(page().text("comingSoonRoute"), "/preference/networkStatus");
+    for (QObject* item : root->findChildren<QObject*>()) {
+        const QVariant text = item->property("text");
+        if (text.metaType() == QMetaType::fromType<QString>())
+            EXPECT_FALSE(text.toString().contains("/preference/")) << "the raw path is never shown: " << item->objectName().toStdString();
+    }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");
     EXPECT_EQ(Router::instance().currentRoute(), "/preference/about");

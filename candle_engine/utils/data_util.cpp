@@ -449,6 +449,10 @@ void StockRSIUtils::stochRSI(KLineList& candles, int q, int u, int v, size_t fro
     const long long rl = (long long)n - q, sl = rl - q + 1, fl = sl - u + 1, al = fl - v + 1;
     if (rl < 0 || sl < 0 || fl < 0 || al < 0)
         return;
+    // The older candles keep their values only if an earlier pass wrote them: the tick that first
+    // makes the list long enough fills every candle, as a full pass would.
+    if (from > 0 && !candles[from - 1].stochRsiValue)
+        from = 0;
     // Only the newest values are wanted from `from` on, and each depends on a window of closes: work
     // on that window alone.
     const size_t need = (n - from) + size_t(2 * q + u + v) + 2;

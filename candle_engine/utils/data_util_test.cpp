@@ -306,6 +306,94 @@ TEST(DataUtilTest, ATickOnTheNewestCandleRecomputesOnlyTheTailWithTheSameResult)
     EXPECT_FALSE(calc.lastWasIncremental()) << "new settings recompute everything";
 }
 
+namespace {
+
+// Every value the chart draws for one candle, by indicator, as text (absent values included).
+struct Indicator
+{
+    const char* name;
+    std::string (*values)(const KLineEntity&);
+};
+
+std::string text(const std::optional<double>& v)
+{
+    return v ? std::to_string(*v) : std::string("-");
+}
+
+std::string text(const std::optional<std::vector<double>>& v)
+{
+    if (!v)
+        return "-";
+    std::string out;
+    for (double x : *v)
+        out += std::to_string(x) + ' ';
+    return out;
+}
+
+const Indicator kIndicators[] = {
+    {"MA", [](const KLineEntity& k) { return text(k.maValues); }},
+    {"EMA", [](const KLineEntity& k) { return text(k.emaValues); }},
+    {"BOLL", [](const KLineEntity& k) { return text(k.bollUpper) + text(k.bollMiddle) + text(k.bollLower) + text(k.bollAverage); }},
+    {"SAR", [](const KLineEntity& k) { return text(k.sarValue) + (k.sarRising ? (*k.sarRising ? "up" : "down") : "-"); }},
+    {"VOL", [](const KLineEntity& k) { return text(k.volMa5) + text(k.volMa10); }},
+    {"MACD", [](const KLineEntity& k) { return text(k.macdDif) + text(k.macdDea) + text(k.macdBar); }},
+    {"KDJ", [](const KLineEntity& k) { return text(k.kdjK) + text(k.kdjD) + text(k.kdjJ); }},
+    {"RSI", [](const KLineEntity& k) { return text(k.rsiValues); }},
+    {"WR", [](const KLineEntity& k) {
+         std::string out;
+         for (const auto& v : k.wrValues)
+             out += text(v) + ' ';
+         return out;
+     }},
+    {"OBV", [](const KLineEntity& k) { return text(k.obvValue); }},
+    {"StochRSI", [](const KLineEntity& k) { return text(k.stochRsiValue) + text(k.stochRsiAverage); }},
+};
+
+} // namespace
+
+// A live chart grows from a few candles, tick by tick, past every indicator's first full window (the
+// StochRSI's at 31 candles): after each tick every candle holds what a full recompute gives.
+TEST(DataUtilTest, TickByTickGivesWhatAFullRecomputeGivesForEveryIndicator)
+{
+    const IndicatorParams params = IndicatorParams::from(MainChartStyle(), SecondaryChartStyle());
+    const KLineList& source = fixture().candles;
+    ASSERT_GE(source.size(), 45u);
+    KLineList live(source.begin(), source.begin() + 4);
+    IndicatorCalculator calc;
+    calc.calculate(live, params);
+    int incremental = 0;
+    for (size_t n = 4; n <= 45; ++n) {
+        for (int tick = 0; tick < 2; ++tick) {
+            if (live.size() < n) {
+                KLineEntity fresh = source[n - 1];
+                fresh.close = fresh.open; // a new candle opens at its first trade
+                live.push_back(fresh);
+            } else {
+                live.back().close = tick == 0 ? live.back().open * 1.002 : source[n - 1].close;
+                live.back().high = std::max(live.back().high, live.back().close);
+                live.back().low = std::min(live.back().low, live.back().close);
+            }
+            calc.updateLast(live, params);
+            incremental += calc.lastWasIncremental();
+
+            KLineList full;
+            for (const KLineEntity& k : live)
+                full.push_back(KLineEntity::fromCustom(k.open, k.high, k.low, k.close, k.vol, k.amount, k.time));
+            IndicatorCalculator().calculate(full, params);
+            for (const Indicator& indicator : kIndicators) {
+                for (size_t i = 0; i < live.size(); ++i) {
+                    // Sums kept from earlier ticks may differ from fresh ones in the last bits.
+                    const std::string a = indicator.values(live[i]), b = indicator.values(full[i]);
+                    EXPECT_EQ(a, b) << indicator.name << " of candle " << i << " with " << live.size() << " candles";
+                    if (a != b)
+                        return;
+                }
+            }
+        }
+    }
+    EXPECT_GT(incremental, 60) << "the live path recomputed only the tail";
+}
+
 TEST(KLineEntityTest, NewCandleAndItsForms)
 {
     const KLineEntity k = KLineEntity::fromCustom(1, 2, 0.5, 1.5, 10, std::nullopt, 1700000000000);

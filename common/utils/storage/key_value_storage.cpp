@@ -19,6 +19,9 @@ namespace {
 std::unique_ptr<KeyValueStorage> g_instance;
 QString g_testRoot;
 bool g_boxFailsToOpen = false;
+bool g_boxReadOnly = false;
+bool g_boxFull = false;
+std::function<void(const QString&)> g_lostWriteHandler;
 
 const QString kBoxName = QStringLiteral("ravuex_kv");
 
@@ -96,6 +99,21 @@ void KeyValueStorage::setBoxFailsToOpenForTest(bool fails)
     g_boxFailsToOpen = fails;
 }
 
+void KeyValueStorage::setBoxReadOnlyForTest(bool readOnly)
+{
+    g_boxReadOnly = readOnly;
+}
+
+void KeyValueStorage::setBoxFullForTest(bool full)
+{
+    g_boxFull = full;
+}
+
+void KeyValueStorage::setLostWriteHandler(std::function<void(const QString& key)> handler)
+{
+    g_lostWriteHandler = std::move(handler);
+}
+
 void KeyValueStorage::resetForTest()
 {
     g_instance.reset();
@@ -120,50 +138,133 @@ bool isDamage(const QString& error)
            error.contains(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
 }
 
-std::unique_ptr<SqliteDatabase> openBox(const QString& path, QString* error)
+std::unique_ptr<SqliteDatabase> openWritable(const QString& path, QString* error)
 {
+    if (g_boxReadOnly) {
+        *error = QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY));
+        return nullptr;
+    }
     std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(path, SqliteDatabase::Mode::readWriteCreate, error);
     // A file that is not a database only shows on first use, so the schema step checks it.
     if (db && db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
                        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
                        "type TEXT NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
-                       error))
+                       error)) {
+        if (g_boxFull)
+            db->exec("PRAGMA max_page_count = 1"); // clamped to the pages the file has
         return db;
+    }
     return nullptr;
 }
+
+// A box that cannot be written (a read-only folder, where not even the journal can be made) is still
+// read: plainly when SQLite can, else as a file nobody changes.
+std::unique_ptr<SqliteDatabase> openReadOnly(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    for (const SqliteDatabase::Mode mode : {SqliteDatabase::Mode::readOnly, SqliteDatabase::Mode::immutable}) {
+        std::unique_ptr<SqliteDatabase> db = SqliteDatabase::open(path, mode);
+        if (db && db->queryText("SELECT count(*) FROM kv"))
+            return db;
+    }
+    return nullptr;
+}
+
+// Whether the box's pages hold together; a damaged page in the middle does not show when opening.
+bool isHealthy(SqliteDatabase& db, QString* error)
+{
+    const std::optional<QString> check = db.queryText("PRAGMA quick_check", error);
+    if (check && *check != QLatin1String("ok"))
+        *error = *check;
+    return check ? *check == QLatin1String("ok") : !isDamage(*error);
+}
+
+QString setAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (!QFile::rename(path, aside))
+        return {};
+    for (const char* suffix : {"-wal", "-shm"})
+        QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+    return aside;
+}
 } // namespace
+
+void KeyValueStorage::openBox()
+{
+    QString error;
+    if (g_boxFailsToOpen) {
+        logFailure(QStringLiteral("box cannot be opened"), kBoxName, QStringLiteral("disabled for the test"));
+        return;
+    }
+    const QString path = boxPath();
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir())
+        QDir().mkpath(dir);
+    _box = openWritable(path, &error);
+    if (_box && !isHealthy(*_box, &error)) {
+        recoverDamagedBox(path);
+        return;
+    }
+    if (!_box && QFileInfo::exists(path) && isDamage(error)) {
+        // A damaged file would fail every later start and drop every ordinary write: keep it aside
+        // for a look and start a fresh box (critical values still come from their mirror until
+        // written again).
+        const QString aside = setAside(path);
+        if (!aside.isEmpty()) {
+            logFailure(QStringLiteral("box cannot be opened, set aside as ") + QFileInfo(aside).fileName(), kBoxName,
+                       error);
+            _box = openWritable(path, &error);
+        }
+    }
+    if (!_box) {
+        _box = openReadOnly(path);
+        logFailure(_box ? QStringLiteral("box cannot be written, read only until the next start")
+                        : QStringLiteral("box cannot be opened"),
+                   kBoxName, error);
+    }
+}
+
+void KeyValueStorage::recoverDamagedBox(const QString& path)
+{
+    // Both ends of the key order up to the damaged pages.
+    std::map<QString, Stored> rows;
+    for (const char* sql : {"SELECT key, type, value FROM kv ORDER BY key", "SELECT key, type, value FROM kv ORDER BY key DESC"}) {
+        SqliteStatement stmt = _box->prepare(sql);
+        while (stmt.step() == SqliteStatement::Step::row) {
+            if (!isSecretKey(stmt.columnText(0))) // clear copies from older builds are not carried over
+                rows.emplace(stmt.columnText(0), Stored{stmt.columnText(1), stmt.columnText(2)});
+        }
+    }
+    _box.reset();
+    const QString aside = setAside(path);
+    QString error;
+    if (!aside.isEmpty())
+        _box = openWritable(path, &error);
+    logFailure(QStringLiteral("box has damaged pages, ") +
+                   (aside.isEmpty() ? QStringLiteral("cannot be set aside") : QStringLiteral("set aside as ") + QFileInfo(aside).fileName()) +
+                   QStringLiteral(", %1 entries recovered").arg(rows.size()),
+               kBoxName, error);
+    if (_box && _box->exec("BEGIN")) {
+        bool written = true;
+        for (const auto& [key, row] : rows)
+            written = writeStored(key, row.type, row.value) && written;
+        if (written && _box->exec("COMMIT")) {
+            _unsaved.clear();
+            return;
+        }
+        _box->exec("ROLLBACK");
+    }
+    for (const auto& [key, row] : rows)
+        _unsaved.insert_or_assign(key, row);
+}
 
 void KeyValueStorage::initialize()
 {
     // 1. The box.
-    if (!_box) {
-        QString error;
-        if (g_boxFailsToOpen) {
-            logFailure(QStringLiteral("box cannot be opened"), kBoxName, QStringLiteral("disabled for the test"));
-        } else {
-            const QString path = boxPath();
-            const QString dir = QFileInfo(path).absolutePath();
-            if (!QFileInfo(dir).isDir())
-                QDir().mkpath(dir);
-            _box = openBox(path, &error);
-            if (!_box && QFileInfo::exists(path) && isDamage(error)) {
-                // A damaged file would fail every later start and drop every ordinary write: keep
-                // it aside for a look and start a fresh box (critical values still come from
-                // their mirror until written again).
-                const QString aside = path + QStringLiteral(".damaged-") +
-                                      QString::number(QDateTime::currentMSecsSinceEpoch());
-                if (QFile::rename(path, aside)) {
-                    for (const char* suffix : {"-wal", "-shm"})
-                        QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
-                    logFailure(QStringLiteral("box cannot be opened, set aside as ") + QFileInfo(aside).fileName(),
-                               kBoxName, error);
-                    _box = openBox(path, &error);
-                }
-            }
-            if (!_box)
-                logFailure(QStringLiteral("box cannot be opened"), kBoxName, error);
-        }
-    }
+    if (!_box)
+        openBox();
 
     // 2. The preferences, independently of the box.
     if (!_prefsObtained) {
@@ -202,6 +303,8 @@ Preferences* KeyValueStorage::mirror(const QString& key) const
 
 std::optional<KeyValueStorage::Stored> KeyValueStorage::readStored(const QString& key)
 {
+    if (const auto held = _unsaved.find(key); held != _unsaved.end())
+        return held->second;
     if (isSecretKey(key)) {
         const std::optional<QString> text = SecureStore::instance().read(secureKey(key));
         if (!text)
@@ -234,32 +337,53 @@ std::optional<KeyValueStorage::Stored> KeyValueStorage::readStored(const QString
     return std::nullopt;
 }
 
-void KeyValueStorage::writeStored(const QString& key, const QString& type, const QString& value)
+bool KeyValueStorage::writeStored(const QString& key, const QString& type, const QString& value)
 {
     if (isSecretKey(key)) {
         const QJsonObject entry{{QStringLiteral("type"), type}, {QStringLiteral("value"), value}};
         if (!SecureStore::instance().write(secureKey(key), jsonText(entry)))
             logFailure(QStringLiteral("secure store write failed"), key, QString());
-        return;
+        return true;
     }
-    if (!_box)
-        return; // the box could not be opened: the write is skipped
-    QString error;
-    const SqliteDatabase::Lease stmt = _box->cached("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
-                                                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                                                    &error);
-    if (!stmt.isValid() || !stmt->bind(1, key) || !stmt->bind(2, type) || !stmt->bind(3, value)
-        || stmt->step() != SqliteStatement::Step::done)
-        logFailure(QStringLiteral("box write failed"), key, error.isEmpty() ? _box->lastError() : error);
+    if (_box) {
+        QString error;
+        const SqliteDatabase::Lease stmt = _box->cached("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+                                                        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                                                        &error);
+        if (stmt.isValid() && stmt->bind(1, key) && stmt->bind(2, type) && stmt->bind(3, value)
+            && stmt->step() == SqliteStatement::Step::done) {
+            _unsaved.erase(key);
+            return true;
+        }
+        logFailure(QStringLiteral("box write failed, kept in memory"), key, error.isEmpty() ? _box->lastError() : error);
+    }
+    _unsaved.insert_or_assign(key, Stored{type, value});
+    return false;
+}
+
+void KeyValueStorage::lostWrite(const QString& key, bool mirrored)
+{
+    // A critical value that reached the preferences still comes back after a restart.
+    if (mirrored || std::exchange(_lostWriteTold, true))
+        return;
+    logFailure(QStringLiteral("a write reaches no disk until the next start"), key, QString());
+    if (g_lostWriteHandler)
+        g_lostWriteHandler(key);
 }
 
 // ---- texts, booleans, integers --------------------------------------------------------------------
 
 void KeyValueStorage::putString(const QString& key, const QString& value, bool isCritical)
 {
-    writeStored(key, kTypeString, value);
-    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setString(key, value))
-        logFailure(QStringLiteral("preference write failed"), key, QString());
+    const bool stored = writeStored(key, kTypeString, value);
+    bool mirrored = false;
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        mirrored = p->setString(key, value);
+        if (!mirrored)
+            logFailure(QStringLiteral("preference write failed"), key, QString());
+    }
+    if (!stored)
+        lostWrite(key, mirrored);
 }
 
 QString KeyValueStorage::getString(const QString& key, const QString& defaultValue, bool isCritical)
@@ -275,9 +399,15 @@ QString KeyValueStorage::getString(const QString& key, const QString& defaultVal
 
 void KeyValueStorage::putBool(const QString& key, bool value, bool isCritical)
 {
-    writeStored(key, kTypeBool, value ? QStringLiteral("true") : QStringLiteral("false"));
-    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setBool(key, value))
-        logFailure(QStringLiteral("preference write failed"), key, QString());
+    const bool stored = writeStored(key, kTypeBool, value ? QStringLiteral("true") : QStringLiteral("false"));
+    bool mirrored = false;
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        mirrored = p->setBool(key, value);
+        if (!mirrored)
+            logFailure(QStringLiteral("preference write failed"), key, QString());
+    }
+    if (!stored)
+        lostWrite(key, mirrored);
 }
 
 bool KeyValueStorage::getBool(const QString& key, bool defaultValue, bool isCritical)
@@ -293,9 +423,15 @@ bool KeyValueStorage::getBool(const QString& key, bool defaultValue, bool isCrit
 
 void KeyValueStorage::putInt(const QString& key, qint64 value, bool isCritical)
 {
-    writeStored(key, kTypeInt, QString::number(value));
-    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setInt(key, value))
-        logFailure(QStringLiteral("preference write failed"), key, QString());
+    const bool stored = writeStored(key, kTypeInt, QString::number(value));
+    bool mirrored = false;
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        mirrored = p->setInt(key, value);
+        if (!mirrored)
+            logFailure(QStringLiteral("preference write failed"), key, QString());
+    }
+    if (!stored)
+        lostWrite(key, mirrored);
 }
 
 qint64 KeyValueStorage::getInt(const QString& key, qint64 defaultValue, bool isCritical)
@@ -318,7 +454,8 @@ qint64 KeyValueStorage::getInt(const QString& key, qint64 defaultValue, bool isC
 
 void KeyValueStorage::putStringList(const QString& key, const QStringList& value)
 {
-    writeStored(key, kTypeList, jsonText(QJsonArray::fromStringList(value)));
+    if (!writeStored(key, kTypeList, jsonText(QJsonArray::fromStringList(value))))
+        lostWrite(key, false);
 }
 
 QStringList KeyValueStorage::getStringList(const QString& key)
@@ -344,9 +481,15 @@ QStringList KeyValueStorage::getStringList(const QString& key)
 void KeyValueStorage::putObj(const QString& key, const QJsonObject& value, bool isCritical)
 {
     const QString text = jsonText(value);
-    writeStored(key, kTypeMap, text);
-    if (Preferences* p = isCritical ? mirror(key) : nullptr; p && !p->setString(key, text))
-        logFailure(QStringLiteral("preference write failed"), key, QString());
+    const bool stored = writeStored(key, kTypeMap, text);
+    bool mirrored = false;
+    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
+        mirrored = p->setString(key, text);
+        if (!mirrored)
+            logFailure(QStringLiteral("preference write failed"), key, QString());
+    }
+    if (!stored)
+        lostWrite(key, mirrored);
 }
 
 void KeyValueStorage::putObjList(const QString& key, const QList<QJsonObject>& value)
@@ -359,7 +502,8 @@ void KeyValueStorage::putObjList(const QString& key, const QList<QJsonObject>& v
 
 void KeyValueStorage::putObjList(const QString& key, const QJsonArray& value)
 {
-    writeStored(key, kTypeList, jsonText(value));
+    if (!writeStored(key, kTypeList, jsonText(value)))
+        lostWrite(key, false);
 }
 
 std::optional<QJsonObject> KeyValueStorage::boxObject(const QString& key)
@@ -448,6 +592,8 @@ bool KeyValueStorage::containsKey(const QString& key)
 {
     if (isSecretKey(key))
         return SecureStore::instance().contains(secureKey(key));
+    if (const auto held = _unsaved.find(key); held != _unsaved.end())
+        return held->second.has_value();
     if (_box) {
         const SqliteDatabase::Lease stmt = _box->cached("SELECT 1 FROM kv WHERE key = ?1");
         if (stmt.isValid() && stmt->bind(1, key)) {
@@ -470,10 +616,19 @@ void KeyValueStorage::remove(const QString& key)
 {
     if (isSecretKey(key) && !SecureStore::instance().remove(secureKey(key)))
         logFailure(QStringLiteral("secure store remove failed"), key, QString());
-    if (_box) {
-        const SqliteDatabase::Lease stmt = _box->cached("DELETE FROM kv WHERE key = ?1");
-        if (!stmt.isValid() || !stmt->bind(1, key) || stmt->step() != SqliteStatement::Step::done)
-            logFailure(QStringLiteral("box delete failed"), key, _box->lastError());
+    if (!isSecretKey(key)) {
+        bool removed = false;
+        if (_box) {
+            const SqliteDatabase::Lease stmt = _box->cached("DELETE FROM kv WHERE key = ?1");
+            removed = stmt.isValid() && stmt->bind(1, key) && stmt->step() == SqliteStatement::Step::done;
+            if (!removed)
+                logFailure(QStringLiteral("box delete failed, kept in memory"), key, _box->lastError());
+        }
+        // A removal the box did not take still hides the stored value for this run.
+        if (removed)
+            _unsaved.erase(key);
+        else
+            _unsaved.insert_or_assign(key, std::nullopt);
     }
     if (Preferences* p = prefs(); p && !p->remove(key))
         logFailure(QStringLiteral("preference remove failed"), key, QString());

@@ -12,8 +12,14 @@
 // asks. Their reads and writes otherwise behave like any other key.
 //
 // The store never throws: a failure of a back end is logged on the console (without the value) and
-// read as "no value" or skipped as a write. A read of another type than the one stored answers the
-// default. Calls are synchronous and run on the UI thread; writes are done when they return.
+// read as "no value". A read of another type than the one stored answers the default. Calls are
+// synchronous and run on the UI thread; writes are done when they return.
+//
+// A box that cannot take a write (read-only folder, full disk, no box at all) does not lose it for
+// the session: the value is kept in memory and answers later reads, the failure is logged, and the
+// lost-write handler hears of the first such write once per run. The box is tried again at the next
+// start. A box with damaged pages is set aside at start; every entry that can still be read moves
+// into a fresh box (or, when none can be made, into memory).
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -21,6 +27,8 @@
 #include <QStringList>
 #include <concepts>
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -115,10 +123,19 @@ public:
     /// <folder>/ravuex_kv.db, where folder is the documents folder (or the test root).
     static QString boxPath();
 
+    /// Told once per run, with the key, when a write could not reach the disk (the value is kept in
+    /// memory until the app ends). The app's start-up installs a notice to the user.
+    static void setLostWriteHandler(std::function<void(const QString& key)> handler);
+
     /// Test hook: the folder the box opens in, in place of the documents folder; empty restores it.
     static void setRootForTest(const QString& folder);
     /// Test hook: makes initialize() fail to open the box.
     static void setBoxFailsToOpenForTest(bool fails);
+    /// Test hook: the box cannot be opened for writing, as on a read-only folder (for a test run by a
+    /// user whom the file system lets write anywhere).
+    static void setBoxReadOnlyForTest(bool readOnly);
+    /// Test hook: the box may not grow past its size at start, as on a full disk.
+    static void setBoxFullForTest(bool full);
     /// Test hook: closes the box and forgets both back ends (the next instance() starts afresh).
     static void resetForTest();
 
@@ -134,7 +151,13 @@ private:
     };
 
     std::optional<Stored> readStored(const QString& key);
-    void writeStored(const QString& key, const QString& type, const QString& value);
+    /// False when the value did not reach the box (it is then held in memory).
+    bool writeStored(const QString& key, const QString& type, const QString& value);
+    /// After a write that reached the disk nowhere: logged, and the handler told once per run.
+    void lostWrite(const QString& key, bool mirrored);
+    void openBox();
+    /// Moves what can still be read out of a damaged box into a fresh one.
+    void recoverDamagedBox(const QString& path);
 
     std::optional<QJsonObject> boxObject(const QString& key);
     std::optional<QJsonObject> preferenceObject(const QString& key);
@@ -180,4 +203,7 @@ private:
 
     std::unique_ptr<SqliteDatabase> _box;
     bool _prefsObtained = false;
+    /// Writes the box did not take, by key (nothing: removed), answered before the box.
+    std::map<QString, std::optional<Stored>> _unsaved;
+    bool _lostWriteTold = false;
 };

@@ -131,17 +131,152 @@ TEST_F(KeyValueStorageTest, WhenTheBoxCannotOpenCriticalValuesStillWork)
     EXPECT_FALSE(kv.isBoxOpen());
     EXPECT_TRUE(console.all().contains("box cannot be opened"));
 
+    QStringList told;
+    KeyValueStorage::setLostWriteHandler([&](const QString& key) { told << key; });
     kv.putString("lang", "en", true);
     kv.putString("other", "x");
     kv.putObj("line", {{"name", "L"}}, true);
     kv.putObjList("lines", QList<QJsonObject>{{{"name", "L"}}});
+    // Everything holds for this run, from memory.
     EXPECT_EQ(kv.getString("lang", {}, true), QStringLiteral("en"));
-    EXPECT_EQ(kv.getString("lang"), QString());
-    EXPECT_EQ(kv.getString("other", {}, true), QString());
+    EXPECT_EQ(kv.getString("other"), QStringLiteral("x"));
     EXPECT_EQ(kv.getObj("line", &Line::fromJson, true), (Line{"L", ""}));
-    EXPECT_TRUE(kv.getObjList("lines", &Line::fromJson).isEmpty());
-    EXPECT_TRUE(kv.containsKey("lang"));
-    EXPECT_FALSE(kv.containsKey("other"));
+    EXPECT_EQ(kv.getObjList("lines", &Line::fromJson), QList<Line>{(Line{"L", ""})});
+    EXPECT_TRUE(kv.containsKey("other"));
+    EXPECT_EQ(told, QStringList{"other"}) << "told once, of the first write kept nowhere on disk";
+
+    // After a restart only what reached the preferences is left.
+    KeyValueStorage& again = storage.reopen();
+    EXPECT_EQ(again.getString("lang", {}, true), QStringLiteral("en"));
+    EXPECT_EQ(again.getString("lang"), QString());
+    EXPECT_EQ(again.getString("other", {}, true), QString());
+    EXPECT_TRUE(again.getObjList("lines", &Line::fromJson).isEmpty());
+    EXPECT_TRUE(again.containsKey("lang"));
+    EXPECT_FALSE(again.containsKey("other"));
+}
+
+// A box whose pages in the middle are damaged opens without complaint; it is found at start, set aside,
+// and every entry still readable moves into a fresh box.
+TEST_F(KeyValueStorageTest, ADamagedMiddlePageIsSetAsideAndWhatIsReadableIsKept)
+{
+    const int count = 400;
+    const auto key = [](int i) { return QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')); };
+    const auto value = [](int i) { return QString(120, QLatin1Char('a' + i % 26)); };
+    {
+        KeyValueStorage& kv = storage.open();
+        for (int i = 0; i < count; ++i)
+            kv.putString(key(i), value(i));
+        kv.putString("device.deviceID", "dev-1", true);
+    }
+    KeyValueStorage::resetForTest(); // closing the last connection folds the journal into the file
+    ASSERT_FALSE(QFile::exists(KeyValueStorage::boxPath() + "-wal"));
+    const int pageSize = 4096;
+    const qint64 pages = QFileInfo(KeyValueStorage::boxPath()).size() / pageSize;
+    ASSERT_GE(pages, 10);
+    {
+        QFile f(KeyValueStorage::boxPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek((pages / 2) * pageSize);
+        f.write(QByteArray(pageSize, char(0xA5)));
+    }
+
+    ConsoleCapture console;
+    KeyValueStorage& kv = storage.reopen();
+    ASSERT_TRUE(kv.isBoxOpen());
+    EXPECT_EQ(console.all().count("box has damaged pages, set aside as"), 1) << console.all().toStdString();
+    const QDir folder = QFileInfo(KeyValueStorage::boxPath()).absoluteDir();
+    EXPECT_EQ(folder.entryList({QFileInfo(KeyValueStorage::boxPath()).fileName() + ".damaged-*"}, QDir::Files).size(), 1);
+
+    const auto readable = [&](KeyValueStorage& store) {
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            const QString v = store.getString(key(i));
+            if (!v.isEmpty()) {
+                EXPECT_EQ(v, value(i)) << key(i).toStdString();
+                ++found;
+            }
+        }
+        return found;
+    };
+    const int kept = readable(kv);
+    // One leaf page holds about thirty entries: only those are gone.
+    EXPECT_GE(kept, count - 60);
+    EXPECT_LT(kept, count);
+    EXPECT_EQ(kv.getString(key(0)), value(0));
+    EXPECT_EQ(kv.getString(key(count - 1)), value(count - 1));
+    EXPECT_EQ(kv.getString("device.deviceID", {}, true), QStringLiteral("dev-1"));
+
+    // The recovered entries are on disk: the next start finds a sound box holding them.
+    ConsoleCapture second;
+    KeyValueStorage& next = storage.reopen();
+    EXPECT_EQ(readable(next), kept);
+    EXPECT_FALSE(second.all().contains("damaged"));
+    next.putString("plain", "new");
+    EXPECT_EQ(storage.reopen().getString("plain"), QStringLiteral("new"));
+}
+
+// On a folder that cannot be written the box is still read; writes and removals hold in memory for the
+// run, the user is told once, and the next start tries the box again.
+TEST_F(KeyValueStorageTest, AReadOnlyFolderIsReadAndWritesHoldInMemoryUntilTheNextStart)
+{
+    storage.open().putString("plain", "old");
+    storage.open().putStringList("list", {"a"});
+    KeyValueStorage::resetForTest();
+    const QString folder = QFileInfo(KeyValueStorage::boxPath()).absolutePath();
+    const QFile::Permissions before = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    // The file system lets the super-user write anywhere: there the box is refused writing instead.
+    KeyValueStorage::setBoxReadOnlyForTest(true);
+
+    QStringList told;
+    KeyValueStorage::setLostWriteHandler([&](const QString& key) { told << key; });
+    ConsoleCapture console;
+    KeyValueStorage& kv = storage.reopen();
+    ASSERT_TRUE(kv.isBoxOpen());
+    EXPECT_TRUE(console.all().contains("read only until the next start"));
+    EXPECT_EQ(kv.getString("plain"), QStringLiteral("old"));
+    kv.putString("plain", "new");
+    kv.putInt("count", 3);
+    kv.remove("list");
+    EXPECT_EQ(kv.getString("plain"), QStringLiteral("new"));
+    EXPECT_EQ(kv.getInt("count"), 3);
+    EXPECT_TRUE(kv.getStringList("list").isEmpty());
+    EXPECT_FALSE(kv.containsKey("list"));
+    EXPECT_EQ(told, QStringList{"plain"});
+
+    QFile::setPermissions(folder, before);
+    KeyValueStorage::setBoxReadOnlyForTest(false);
+    KeyValueStorage& next = storage.reopen();
+    EXPECT_EQ(next.getString("plain"), QStringLiteral("old")) << "the box as it was";
+    EXPECT_EQ(next.getStringList("list"), QStringList{"a"});
+    next.putString("plain", "newer");
+    EXPECT_EQ(storage.reopen().getString("plain"), QStringLiteral("newer"));
+    EXPECT_EQ(told.size(), 1);
+}
+
+TEST_F(KeyValueStorageTest, AFullDiskHoldsWritesInMemoryAndTheBoxIsTriedAgainAtTheNextStart)
+{
+    storage.open().putString("small", "kept");
+    KeyValueStorage::resetForTest();
+    KeyValueStorage::setBoxFullForTest(true);
+    QStringList told;
+    KeyValueStorage::setLostWriteHandler([&](const QString& key) { told << key; });
+    ConsoleCapture console;
+    KeyValueStorage& kv = storage.reopen();
+    const QString big(64 * 1024, QLatin1Char('z'));
+    kv.putString("big", big);
+    kv.putString("big2", big);
+    EXPECT_EQ(kv.getString("big"), big);
+    EXPECT_EQ(kv.getString("small"), QStringLiteral("kept"));
+    EXPECT_EQ(told, QStringList{"big"});
+    EXPECT_TRUE(console.all().contains("box write failed, kept in memory [big]"));
+
+    KeyValueStorage::setBoxFullForTest(false);
+    KeyValueStorage& next = storage.reopen();
+    EXPECT_EQ(next.getString("small"), QStringLiteral("kept"));
+    EXPECT_EQ(next.getString("big"), QString()) << "lost with the run, as the user was told";
+    next.putString("big", big);
+    EXPECT_EQ(storage.reopen().getString("big"), big);
 }
 
 TEST_F(KeyValueStorageTest, ADamagedBoxIsSetAsideAndAFreshOneServes)
@@ -271,11 +406,12 @@ TEST_F(KeyValueStorageTest, KeptStatementsRecoverFromAFailedStepAndHoldNoReadBet
         ConsoleCapture console;
         kv.putString("k", "v2");
         kv.remove("k");
-        EXPECT_TRUE(console.all().contains("box write failed [k]"));
-        EXPECT_TRUE(console.all().contains("box delete failed [k]"));
+        EXPECT_TRUE(console.all().contains("box write failed, kept in memory [k]"));
+        EXPECT_TRUE(console.all().contains("box delete failed, kept in memory [k]"));
     }
     ASSERT_TRUE(other->exec("COMMIT"));
-    EXPECT_EQ(kv.getString("k"), QStringLiteral("v1"));
+    EXPECT_EQ(kv.getString("k"), QString()) << "the removal the box missed still holds for the run";
+    EXPECT_EQ(other->queryText("SELECT value FROM kv WHERE key = 'k'"), QStringLiteral("v1"));
     kv.putString("k", "v3");
     EXPECT_EQ(kv.getString("k"), QStringLiteral("v3"));
     kv.remove("k");

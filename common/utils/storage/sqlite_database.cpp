@@ -1,5 +1,6 @@
 #include "common/utils/storage/sqlite_database.h"
 
+#include <QUrl>
 #include <sqlite3.h>
 #include <cstring>
 #include <utility>
@@ -93,9 +94,12 @@ bool SqliteStatement::columnIsNull(int column) const
 std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode mode, QString* error)
 {
     sqlite3* db = nullptr;
-    const int flags = (mode == Mode::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
-        | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_FULLMUTEX;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int flags = (mode == Mode::readWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY)
+        | (mode == Mode::immutable ? SQLITE_OPEN_URI : 0) | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_FULLMUTEX;
+    const QByteArray name = mode == Mode::immutable
+        ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1"
+        : path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
             *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

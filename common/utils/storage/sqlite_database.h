@@ -46,7 +46,9 @@ private:
 class SqliteDatabase
 {
 public:
-    enum class Mode { readOnly, readWriteCreate };
+    /// immutable: read only, without locks or journal files, for a file nobody changes meanwhile
+    /// (one on a folder where not even those files can be made).
+    enum class Mode { readOnly, readWriteCreate, immutable };
 
     /// Opens the database file; nothing (with the reason in error) when it cannot be opened.
     /// The connection is private to the caller (no shared cache).

@@ -28,6 +28,9 @@ public:
     {
         KeyValueStorage::resetForTest();
         KeyValueStorage::setBoxFailsToOpenForTest(false);
+        KeyValueStorage::setBoxReadOnlyForTest(false);
+        KeyValueStorage::setBoxFullForTest(false);
+        KeyValueStorage::setLostWriteHandler({});
         SecureStore::setInstance(nullptr);
         AppPaths::setRootForTest({});
     }

@@ -393,6 +393,11 @@ void DepthProducer::_pushBook()
         return;
     }
     _depthDataGot();
+    _openThrottleWindow();
+}
+
+void DepthProducer::_openThrottleWindow()
+{
     _throttle = Timer::singleShot(
         throttleMs,
         [this] {
@@ -405,7 +410,11 @@ void DepthProducer::_pushBook()
 
 void DepthProducer::_pushSnapshot()
 {
+    // A snapshot is drawn at once and opens a window like any book push: the updates that follow it
+    // within the window are drawn together by the trailing run.
+    _trailing = false;
     _depthDataGot();
+    _openThrottleWindow();
 }
 
 void DepthProducer::_depthDataGot()

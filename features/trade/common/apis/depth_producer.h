@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the order book of one symbol from a REST snapshot and the live updates, checks that the
 // updates follow each other, and turns the book into display levels per price step in a
-// background worker: at once for a snapshot, at most once per 300 ms for updates, with a trailing
-// run so the last update is always drawn.
+// background worker: at once for a snapshot, at most once per 300 ms for updates (a snapshot opens
+// the window too), with a trailing run so the last update is always drawn.
 #include "features/trade/common/models/depth_models.h"
 #include "platform/core/clock.h"
 
@@ -146,6 +146,7 @@ private:
     friend class DepthProducerTestAccess;
     void _pushBook();
     void _pushSnapshot();
+    void _openThrottleWindow();
     void _depthDataGot();
     void _deliver(quint64 seq, const std::optional<DepthComputeResp>& resp);
     DepthBook _mergeDepthData(DepthBook snapshot);

@@ -157,6 +157,7 @@ TEST_F(DepthProducerTest, BucketsByStepAndFlagsCrossedBooks)
     p->historyCome(book(0, 1, {{"101", "1"}}, {{"99", "1"}}));
     EXPECT_EQ(rec.bids.size(), 2) << "an ask of 99 buckets up to 100, a bid of 101 down to 100";
     p->changeDepthStp(QStringLiteral("1"));
+    clock.advance(DepthProducer::throttleMs); // inside the snapshot's window: drawn by the trailing run
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(p->book().has_value());
 }
@@ -166,15 +167,49 @@ TEST_F(DepthProducerTest, ThrottleEndsWithTheLastUpdateDrawn)
     auto p = make();
     p->historyCome(book(0, 10, {{"99", "1"}}, {{"101", "1"}}));
     const int afterSnapshot = p->computations();
+    EXPECT_EQ(afterSnapshot, 1) << "a snapshot is drawn at once";
+    // The snapshot opened a window: the updates right behind it wait for one trailing run.
     p->wsDataCome(book(11, 11, {{"99", "2"}}));
     p->wsDataCome(book(12, 12, {{"99", "3"}}));
-    p->wsDataCome(book(13, 13, {{"99", "4"}}));
-    EXPECT_EQ(p->computations(), afterSnapshot + 1); // the first passes at once
+    EXPECT_EQ(p->computations(), afterSnapshot);
     clock.advance(DepthProducer::throttleMs);
-    EXPECT_EQ(p->computations(), afterSnapshot + 2); // one trailing run for the rest
-    EXPECT_DOUBLE_EQ(rec.bids.last()[0].amount, 4);
+    EXPECT_EQ(p->computations(), afterSnapshot + 1);
+    EXPECT_DOUBLE_EQ(rec.bids.last()[0].amount, 3);
+    clock.advance(DepthProducer::throttleMs * 2);
+
+    p->wsDataCome(book(13, 13, {{"99", "4"}}));
+    p->wsDataCome(book(14, 14, {{"99", "5"}}));
+    p->wsDataCome(book(15, 15, {{"99", "6"}}));
+    EXPECT_EQ(p->computations(), afterSnapshot + 2); // the first after a quiet spell passes at once
+    clock.advance(DepthProducer::throttleMs);
+    EXPECT_EQ(p->computations(), afterSnapshot + 3); // one trailing run for the rest
+    EXPECT_DOUBLE_EQ(rec.bids.last()[0].amount, 6);
     clock.advance(DepthProducer::throttleMs * 3);
-    EXPECT_EQ(p->computations(), afterSnapshot + 2);
+    EXPECT_EQ(p->computations(), afterSnapshot + 3);
+}
+
+// The snapshot's id becomes the id the next update must continue. Keeping the id of the last update
+// received instead would re-apply changes the snapshot already holds over its newer levels, and after
+// a snapshot with nothing waiting would treat the very next update as a gap.
+TEST_F(DepthProducerTest, TheSnapshotsIdIsWhereTheUpdatesContinue)
+{
+    auto p = make();
+    p->wsDataCome(book(11, 12, {{"100", "1"}}));
+    p->historyCome(book(0, 20, {{"100", "5"}}, {{"101", "1"}}));
+    EXPECT_EQ(p->lastUpdateId(), 20);
+    // Sent before the snapshot was taken, delivered after it: already in the book.
+    EXPECT_NO_THROW(p->wsDataCome(book(13, 15, {{"100", "2"}})));
+    EXPECT_EQ(p->book()->bids.at(d("100")), d("5")) << "an older change never replaces a newer level";
+    EXPECT_NO_THROW(p->wsDataCome(book(16, 21, {{"100", "7"}})));
+    EXPECT_EQ(p->book()->bids.at(d("100")), d("7")) << "an update reaching past the snapshot is merged";
+    EXPECT_EQ(p->lastUpdateId(), 21);
+
+    auto q = make();
+    q->historyCome(book(0, 10, {{"99", "1"}}, {{"101", "1"}}));
+    EXPECT_NO_THROW(q->wsDataCome(book(11, 11, {{"99", "2"}})));
+    ASSERT_TRUE(q->book().has_value()) << "the first update after a lone snapshot continues it";
+    EXPECT_EQ(q->book()->bids.at(d("99")), d("2"));
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(DepthProducerTest, AnOlderResultNeverReplacesANewerOne)

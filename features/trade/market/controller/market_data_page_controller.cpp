@@ -184,12 +184,11 @@ void MarketDataPageController::applyGainersLosers(const MarketGainersLosersRange
     _losersTotal = scaleString(falling, 0);
     Q_EMIT totalsChanged();
 
+    // Nothing counted at all: the bar shows no shares rather than the previous answer's.
     const Decimal total = rising + falling + unchanged;
-    if (total.isZero())
-        throw Stop("no symbols counted");
-    _gainersShare = share(rising, total);
-    _losersShare = share(falling, total);
-    _equalShare = share(unchanged, total);
+    _gainersShare = total.isZero() ? 0 : share(rising, total);
+    _losersShare = total.isZero() ? 0 : share(falling, total);
+    _equalShare = total.isZero() ? 0 : share(unchanged, total);
     Q_EMIT sharesChanged();
 }
 

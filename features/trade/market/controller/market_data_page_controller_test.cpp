@@ -109,7 +109,6 @@ TEST_F(MarketDataControllerTest, ABrokenAnswerKeepsWhatCameBeforeTheBreakAndStil
         {"a count that is no number", R"({"gainerRange":["a"],"gainerCount":["many"],"equalCount":1})", "3"},
         {"no unchanged count", R"({"gainerRange":["a"],"gainerCount":[2]})", "3"},
         {"an unchanged count of the wrong type", R"({"equalCount":"4"})", "3"},
-        {"nothing counted at all", R"({"gainerRange":["a"],"gainerCount":[0],"equalCount":0})", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -120,6 +119,12 @@ TEST_F(MarketDataControllerTest, ABrokenAnswerKeepsWhatCameBeforeTheBreakAndStil
         EXPECT_DOUBLE_EQ(controller->losersShare(), shares[2]);
         EXPECT_EQ(controller->refreshController()->headerStatus(), RefreshController::RefreshStatus::completed);
     }
+
+    loadGainers(R"({"gainerRange":["a"],"gainerCount":[0],"equalCount":0,"loserRange":["b"],"loserCount":[0]})");
+    EXPECT_EQ(controller->gainersTotal(), "0");
+    EXPECT_DOUBLE_EQ(controller->gainersShare(), 0) << "nothing counted: the bar is empty, not the last answer's";
+    EXPECT_DOUBLE_EQ(controller->equalShare(), 0);
+    EXPECT_DOUBLE_EQ(controller->losersShare(), 0);
 
     assets.range.reset();
     controller->refreshController()->beginRefresh();

@@ -61,13 +61,18 @@ QVariantMap SpotTradeAssetState::row(const SpotHttpBalance& b) const
     const QString coin = b.currency();
     const auto* currency = Get::tryFind<CurrencyService>();
     const bool hasAmount = b.json.contains(QStringLiteral("availableAmount"));
+    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
     QString amount = QStringLiteral("--");
     if (hasAmount) {
+        // The coin's own display precision: from the token list, else from the spot configuration
+        // the page has loaded (the token list may not be fetched yet), else 8.
+        const auto token = currency ? currency->getToken(coin) : std::nullopt;
         DecimalFormat f;
-        f.scale = currency ? currency->getTokenPrecision(coin) : 8;
+        f.scale = token && token->maxPrecision ? int(*token->maxPrecision)
+                  : config && config->maxPrecision ? int(*config->maxPrecision)
+                                                   : 8;
         amount = StringExt::toDecimalString(b.availableAmount(), f).value_or(QStringLiteral("--"));
     }
-    const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
     const QString fiat = currency ? CurrencyService::getFiatAmount(hasAmount ? b.availableAmount() : QStringLiteral("0"), coin,
                                                                    currency->currentFiatCurrency(), currency->convertMap())
                                   : QStringLiteral("0.00");

@@ -82,11 +82,11 @@ Rectangle {
                 width: parent.width - 32
                 Line { objectName: "detailOrderId"; caption: Lt.text("wallet_fiat_order_id"); value: root.head.orderId || ""; copyable: true }
                 Line { objectName: "detailAvgPrice"; caption: Lt.text("spot_avg_price"); value: root.head.avgPrice || "" }
-                Line { caption: Lt.text("trade_quantity"); value: root.head.tradeBase || "" }
-                Line { caption: Lt.text("trade_amount"); value: root.head.tradeQuote || "" }
+                Line { objectName: "detailTradeBase"; caption: root.head.tradeBaseLabel || Lt.text("trade_quantity"); value: root.head.tradeBase || "" }
+                Line { objectName: "detailTradeQuote"; caption: root.head.tradeQuoteLabel || Lt.text("trade_amount"); value: root.head.tradeQuote || "" }
                 Line { caption: Lt.text("fee_softnote"); value: root.head.fee || "" }
-                Line { caption: Lt.text("spot_create_order_time"); value: root.head.time || "" }
-                Line { caption: Lt.text("end_time"); value: root.head.endTime || "" }
+                Line { objectName: "detailTime"; caption: Lt.text("spot_create_order_time"); value: root.head.time || "" }
+                Line { objectName: "detailEndTime"; caption: Lt.text("end_time"); value: root.head.endTime || "" }
             }
             Item { width: 1; height: 16 }
             Rectangle { width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }

@@ -6,6 +6,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/core/clock.h"
@@ -16,6 +17,8 @@
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace {
 
@@ -72,12 +75,25 @@ protected:
     }
 };
 
+/// Every time on the order screens is written the one way the app writes times.
+void expectAppTimes(PageHarness& page, const QString& objectName)
+{
+    static const QRegularExpression appTime(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    const QList<QObject*> rows = page.findAll(objectName);
+    ASSERT_FALSE(rows.isEmpty()) << objectName.toStdString();
+    for (QObject* row : rows) {
+        const QString time = row->property("row").toMap().value("time").toString();
+        EXPECT_TRUE(appTime.match(time).hasMatch()) << objectName.toStdString() << ": " << time.toStdString();
+    }
+}
+
 TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
 {
     seed();
     ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
     // the "Orders" tab comes first
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("allOrdersRow").size() == 3; }, 5000));
+    expectAppTimes(page(), "allOrdersRow");
     page().settle();
     page().screenshot(shot("open"));
 
@@ -94,6 +110,7 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
     QTest::qWait(400); // the swipe settles
     page().settle();
     page().screenshot(shot("history"));
+    expectAppTimes(page(), "historyOrderRow");
 
     page().tap("historyOrderRow");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("detailDealRow").size() == 1; }, 5000));
@@ -105,6 +122,7 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
     QTest::qWait(400);
     page().settle();
     page().screenshot(shot("deals"));
+    expectAppTimes(page(), "historyDealRow");
 }
 
 TEST_P(SpotOrdersScreens, AFailedOpenOrderFetchSaysSoInTheListsPlace)
@@ -157,8 +175,40 @@ TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("detailDealRow").size() == 1; }, 5000));
     EXPECT_EQ(page().text("detailPair"), "BTC/USDT");
     EXPECT_EQ(page().text("detailStatus"), "Fully Filled");
+    // The two "Filled" lines say which coin each counts.
+    EXPECT_EQ(page().find<QObject>("detailTradeBase")->property("caption").toString(), "Filled(BTC)");
+    EXPECT_EQ(page().find<QObject>("detailTradeQuote")->property("caption").toString(), "Filled(USDT)");
+    static const QRegularExpression appTime(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    for (const char* line : {"detailTime", "detailEndTime", "dealTime"}) {
+        const QString time = page().find<QObject>(line)->property("value").toString();
+        EXPECT_TRUE(appTime.match(time).hasMatch()) << line << ": " << time.toStdString();
+    }
     page().settle();
     page().screenshot(shot("detail"));
+}
+
+TEST_P(SpotOrdersScreens, TheAssetTabShowsEachCoinAtItsOwnPrecision)
+{
+    SpotTradeAssetState assets;
+    assets.setPairOnly(false);
+    QList<SpotHttpBalance> balances;
+    for (auto [coin, amount] : {std::pair{"btc", "0.123456789"}, std::pair{"usdt", "9913.1234567"}, std::pair{"eth", "5.04995"}}) {
+        SpotHttpBalance b;
+        b.json = QJsonObject{{"currency", coin}, {"availableAmount", amount}};
+        balances << b;
+    }
+    assets.setInputs(balances, *SpotMarketConfigRepository::instance().getSpotMarketConfig("btc_usdt"));
+    ASSERT_EQ(assets.pairRows().size(), 2);
+    EXPECT_EQ(assets.pairRows()[0].toMap()["amount"].toString(), "0.12345679");
+    EXPECT_EQ(assets.pairRows()[1].toMap()["amount"].toString(), "9,913.123457") << "the quote coin keeps six decimals";
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradeAsset.qml"),
+                            {{"assets", QVariant::fromValue(&assets)}}));
+    // The tab has no background of its own: the trade page's shows through.
+    qobject_cast<QQuickItem*>(page().root())->window()->setColor(
+        AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).bgCommonPrimary());
+    page().settle();
+    EXPECT_EQ(page().findAll("otherAssetRow").size(), 1);
+    page().screenshot(shot("assets"));
 }
 
 TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)

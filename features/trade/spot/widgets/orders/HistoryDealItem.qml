@@ -39,7 +39,7 @@ Column {
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: Font.Medium
     }
-    Line { caption: Lt.text("time"); value: root.row.time || "" }
+    Line { objectName: "dealTime"; caption: Lt.text("time"); value: root.row.time || "" }
     Line { caption: Lt.text("price"); value: root.row.price || "" }
     Line { caption: Lt.text("wallet_fiat_deposit_amount"); value: root.row.quantity || "" }
     Line { caption: Lt.text("spot_entrust_amount_title"); value: root.row.quoteQty || "" }

@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_rows.h"
 
+#include "common/utils/date_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/utils/spot_order_symbol_display.h"
@@ -41,10 +42,10 @@ bool positive(const std::optional<QString>& v)
 }
 } // namespace
 
-QString orderTime(std::optional<qint64> ms, bool withYear)
+QString orderTime(std::optional<qint64> ms)
 {
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms.value_or(0));
-    return t.toString(withYear ? QStringLiteral("yyyy/MM/dd HH:mm:ss") : QStringLiteral("MM/dd HH:mm:ss"));
+    // One way of writing a time on every order screen: the app's date-time format.
+    return dateTimeFormat.format(QDateTime::fromMSecsSinceEpoch(ms.value_or(0)));
 }
 
 std::optional<QString> amount(const std::optional<QString>& value)
@@ -138,7 +139,7 @@ QVariantMap dealRow(const SpotDeal& x)
             {QStringLiteral("isBuy"), isBuy(x.orderSide)},
             {QStringLiteral("typeTag"), typeTag(x.orderType)},
             {QStringLiteral("sideTag"), sideTag(x.orderSide)},
-            {QStringLiteral("time"), orderTime(x.time, true)},
+            {QStringLiteral("time"), orderTime(x.time)},
             {QStringLiteral("quantityLabel"), SpotOrderSymbolDisplay::labelWithUnit(lt.transaction_quantity(), baseName)},
             {QStringLiteral("quantityValue"), orEmpty(x.quantity)},
             {QStringLiteral("priceLabel"), paren(lt.price(), quoteName)},
@@ -165,17 +166,19 @@ QVariantMap detailHead(const SpotOrderInfo& o)
             {QStringLiteral("typeTag"), typeTag(o.type)},
             {QStringLiteral("sideTag"), sideTag(o.side)},
             {QStringLiteral("avgPrice"), avgText + QLatin1Char('/') + priceText},
+            {QStringLiteral("tradeBaseLabel"), SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_quantity(), d.base)},
             {QStringLiteral("tradeBase"), orEmpty(o.tradeBase)},
+            {QStringLiteral("tradeQuoteLabel"), SpotOrderSymbolDisplay::labelWithUnit(Lt::of().trade_amount(), d.quote)},
             {QStringLiteral("tradeQuote"), orEmpty(o.tradeQuote)},
             {QStringLiteral("fee"), feeText},
-            {QStringLiteral("time"), orderTime(o.time, true)},
-            {QStringLiteral("endTime"), o.updatedTime ? orderTime(o.updatedTime, true) : kDash}};
+            {QStringLiteral("time"), orderTime(o.time)},
+            {QStringLiteral("endTime"), o.updatedTime ? orderTime(o.updatedTime) : kDash}};
 }
 
 QVariantMap detailDealRow(const SpotDeal& x)
 {
     return {{QStringLiteral("tradeId"), x.tradeId.value_or(QString())},
-            {QStringLiteral("time"), orderTime(x.time, true)},
+            {QStringLiteral("time"), orderTime(x.time)},
             {QStringLiteral("price"), orEmpty(x.price)},
             {QStringLiteral("quantity"), orEmpty(x.quantity)},
             {QStringLiteral("quoteQty"), orEmpty(x.quoteQty)},
