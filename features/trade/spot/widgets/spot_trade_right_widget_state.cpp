@@ -55,7 +55,7 @@ int SpotTradeRightWidgetState::rowsPerSide(int mode, double widthUnit, double he
 
 int SpotTradeRightWidgetState::askRowCount() const
 {
-    if (_mode == 2)
+    if (_mode == int(DepthChooseType::onlySeeBuyorder))
         return 0;
     const ScreenUtil& s = ScreenUtil::instance();
     return rowsPerSide(_mode, s.w(1), s.h(1));
@@ -63,7 +63,7 @@ int SpotTradeRightWidgetState::askRowCount() const
 
 int SpotTradeRightWidgetState::bidRowCount() const
 {
-    if (_mode == 1)
+    if (_mode == int(DepthChooseType::onlySeeSellOrder))
         return 0;
     const ScreenUtil& s = ScreenUtil::instance();
     return rowsPerSide(_mode, s.w(1), s.h(1));
@@ -247,7 +247,7 @@ void SpotTradeRightWidgetState::chooseStep(int index)
 
 void SpotTradeRightWidgetState::chooseMode(int index)
 {
-    if (index < 0 || index > 2 || index == _mode)
+    if (!depthChooseTypeFromInt(index) || index == _mode)
         return;
     _mode = index;
     Q_EMIT bookChanged();

@@ -4,6 +4,7 @@
 // trade page publishes, and reports taps as prices for the form.
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/market/models/spot_market_config.h"
+#include "features/trade/spot/widgets/depth_choose_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -31,6 +32,7 @@ class SpotTradeRightWidgetState : public QObject
     Q_PROPERTY(int stepIndex READ stepIndex NOTIFY stepChanged)
     Q_PROPERTY(QStringList steps READ steps NOTIFY configChanged)
     Q_PROPERTY(int displayMode READ displayMode NOTIFY bookChanged)
+    Q_PROPERTY(QString bookStyleIcon READ bookStyleIcon NOTIFY bookChanged)
     Q_PROPERTY(QString priceTitle READ priceTitle NOTIFY configChanged)
     Q_PROPERTY(QString quantityTitle READ quantityTitle NOTIFY configChanged)
     Q_PROPERTY(bool tradingPaused READ tradingPaused NOTIFY configChanged)
@@ -62,6 +64,7 @@ public:
     int stepIndex() const { return _stepIndex; }
     QStringList steps() const { return _steps; }
     int displayMode() const { return _mode; }
+    QString bookStyleIcon() const { return ::bookStyleIcon(DepthChooseType(_mode)); }
     QString priceTitle() const;
     QString quantityTitle() const;
     bool tradingPaused() const { return _config && _config->tradingEnabled == false; }
