@@ -14,7 +14,7 @@ namespace {
 // Words (identifier parts, lower case) that make a colour about a side or a direction.
 const QSet<QString>& sideWords()
 {
-    static const QSet<QString> words{"buy",    "buying",  "sell",     "selling",  "bid",     "bids",    "ask",
+    static const QSet<QString> words{"side", "sides", "buy", "buying",  "sell",     "selling",  "bid",     "bids",    "ask",
                                      "asks",   "rise",    "rising",   "fall",     "falling", "up",      "down",
                                      "gain",   "gainer",  "gainers",  "loser",    "losers",  "long",    "short",
                                      "positive", "negative", "increase", "decrease", "profit", "loss", "bullish",
@@ -55,15 +55,23 @@ QString fault(const QString& statement)
     if (statement.contains(QStringLiteral("isGreenUp")) && !toggle.match(statement).hasMatch())
         return QStringLiteral("picks a look by testing the rise/fall choice");
     const auto m = binding.match(statement);
-    if (!m.hasMatch())
+    // A recolouring map names the picture's own colours on purpose.
+    if (!m.hasMatch() || m.captured(1).endsWith(QStringLiteral("recolor")))
         return {};
     const QString value = m.captured(2);
+    // Names, not texts: a level called "rise" is not a colour.
+    static const QRegularExpression text(QStringLiteral(R"re("[^"]*"|'[^']*')re"));
+    QString names = statement;
+    names.replace(text, QStringLiteral(" "));
+    // Nor the roles themselves: positive and negative are the way to do it.
+    static const QRegularExpression role(QStringLiteral(R"(\bcolors\.\w+)"));
+    names.replace(role, QStringLiteral(" "));
     bool aboutSide = false;
-    for (const QString& part : identifierParts(statement))
+    for (const QString& part : identifierParts(names))
         aboutSide = aboutSide || sideWords().contains(part);
     if (!aboutSide)
         return {};
-    static const QRegularExpression literal(QStringLiteral(R"("#[0-9A-Fa-f]{3,8}"|"(green|red|lime|darkgreen|darkred|crimson)"|Qt\.rgba\(\s*[0-9.])"));
+    static const QRegularExpression literal(QStringLiteral(R"re("#[0-9A-Fa-f]{3,8}"|"(green|red|lime|darkgreen|darkred|crimson)"|Qt\.rgba\(\s*[0-9.])re"));
     if (const auto l = literal.match(value); l.hasMatch())
         return QStringLiteral("fixed colour ") + l.captured();
     if (const auto r = fixedRole().match(value); r.hasMatch())
@@ -115,6 +123,8 @@ TEST(RiseFallRolesLint, RuleTellsFixedSideColoursFromRoles)
         {R"(color: hasError ? "#FFEF454A" : AppTheme.colors.textPrimary)", false},
         {R"(maskColor: AppTheme.isDarkMode ? "#BB000000" : "#4C000000")", false},
         {R"(readonly property color accent: "#00ADCB")", false},
+        {R"(color: root.level === "rise" ? AppTheme.colors.positive : AppTheme.colors.accentSuccess)", false},
+        {R"(recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative }))", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!fault(QString::fromUtf8(c.statement)).isEmpty(), c.faulty) << c.statement;

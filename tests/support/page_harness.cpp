@@ -115,6 +115,8 @@ PageHarness::PageHarness() : _engine(std::make_unique<QQmlEngine>())
         }
     });
     _engine->addImportPath(QStringLiteral("qrc:/"));
+    // Before any text exists: a text made earlier keeps the default font it resolved then.
+    (void)appFontFamilies();
 }
 
 PageHarness::~PageHarness()
