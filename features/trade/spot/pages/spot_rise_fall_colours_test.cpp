@@ -54,9 +54,9 @@ TEST_P(SpotRiseFallColours, ConfirmationTagAndSubmitButtonTakeTheSideRole)
         ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
                                 {{"summary", summary}}, PageLoadOptions{{375, 320}, false}));
         EXPECT_EQ(page().item("tipsTextLabel")->property("color").value<QColor>(), expected) << buy;
-        QColor tagFill = expected;
-        tagFill.setAlpha(0x1A);
-        EXPECT_EQ(page().item("confirmSideTag")->property("color").value<QColor>(), tagFill) << buy;
+        EXPECT_EQ(page().item("confirmSideTag")->property("color").value<QColor>(),
+                  buy ? colors().positiveA10() : colors().negativeA10())
+            << buy;
         page().screenshot(shot(QStringLiteral("spot_confirmation_tag"), buy));
 
         const QVariantMap form{{"side", buy ? 0 : 1}, {"tradingDisabled", false}, {"submitting", false},
