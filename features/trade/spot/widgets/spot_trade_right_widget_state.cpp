@@ -151,9 +151,9 @@ void SpotTradeRightWidgetState::onTicker()
 {
     const auto& ticker = spotTickerProvider().value();
     if (ticker) {
-        if (_previous && _previous->second == ticker->symbol) {
+        if (previousTicker && previousTicker->symbol == ticker->symbol) {
             const Decimal now = Decimal::fromString(ticker->lastPrice.value_or(QString()));
-            const Decimal before = Decimal::fromString(_previous->first);
+            const Decimal before = Decimal::fromString(previousTicker->lastPrice);
             if (now > before)
                 _trend = 1;
             else if (now < before)
@@ -161,7 +161,7 @@ void SpotTradeRightWidgetState::onTicker()
         } else {
             _trend = 0;
         }
-        _previous = std::make_pair(ticker->lastPrice.value_or(QString()), ticker->symbol);
+        previousTicker = StepLast{ticker->lastPrice.value_or(QString()), ticker->symbol};
         // The currency names come from a cache that may have filled since the pair was set.
         Q_EMIT configChanged();
     }

@@ -17,6 +17,13 @@
 class DepthPrecisionController;
 class SymbolChangeController;
 
+/// The last price and the symbol of a ticker, as the last-price row last drew them.
+struct StepLast
+{
+    QString lastPrice;
+    QString symbol;
+};
+
 class SpotTradeRightWidgetState : public QObject
 {
     Q_OBJECT
@@ -108,7 +115,7 @@ private:
     int _stepIndex = 0;
     int _mode = 0;
     int _trend = 0;
-    std::optional<std::pair<QString, QString>> _previous; ///< last price, symbol
+    std::optional<StepLast> previousTicker;
     QPointer<DepthPrecisionController> _precision;
     QPointer<SymbolChangeController> _symbol;
     QMetaObject::Connection _precisionConn, _symbolConn, _fiatConn, _ratesConn;
