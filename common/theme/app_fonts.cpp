@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 
 #include <dlfcn.h>
@@ -97,8 +98,16 @@ QStringList loadAppFonts()
             backgroundRegistration().valid() ? backgroundRegistration().get() : registerBundledFonts();
         for (const QString& file : registered.failed)
             logger.w(QStringLiteral("font not loaded: ") + file);
-        if (!registered.families.isEmpty())
+        if (!registered.families.isEmpty()) {
             QFont::insertSubstitution(QString::fromLatin1(kAppFontFamily), registered.families.first());
+            // A text that names no family (plain Text items, controls, painted labels) takes the
+            // application's font: make that the app's own, so no screen falls back to the system's.
+            if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+                QFont font = QGuiApplication::font();
+                font.setFamilies({registered.families.first()});
+                QGuiApplication::setFont(font);
+            }
+        }
         return registered.families;
     }();
     return families;

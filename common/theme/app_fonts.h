@@ -3,8 +3,9 @@
 // that name onto the bundled family so QFont and QML text find it.
 #include <QStringList>
 
-/// Loads the bundled font files once; returns the families loaded (empty when none is bundled,
-/// and then texts fall back to the system font).
+/// Loads the bundled font files once and makes the app font the application's default font;
+/// returns the families loaded (empty when none is bundled, and then texts fall back to the
+/// system font).
 QStringList loadAppFonts();
 
 /// Starts reading the system font configuration on a thread of its own, so that it overlaps the

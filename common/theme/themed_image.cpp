@@ -80,6 +80,15 @@ void ThemedImage::setTint(const QColor& tint)
     update();
 }
 
+void ThemedImage::setRecolor(const QVariantMap& recolor)
+{
+    if (recolor == _recolor)
+        return;
+    _recolor = recolor;
+    Q_EMIT tintChanged();
+    update();
+}
+
 void ThemedImage::setFit(const QString& fit)
 {
     if (fit == _fit)
@@ -202,7 +211,23 @@ void ThemedImage::paint(QPainter* painter)
     const QRectF target = targetRect();
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize px(std::max(1, int(std::ceil(target.width() * dpr))), std::max(1, int(std::ceil(target.height() * dpr))));
-    const QString key = QStringLiteral("%1x%2/%3").arg(px.width()).arg(px.height()).arg(_tint.isValid() ? _tint.rgba() : 0);
+    QByteArray svg = _svgData;
+    QString recolored;
+    for (auto it = _recolor.constBegin(); it != _recolor.constEnd(); ++it) {
+        const QColor to = it.value().value<QColor>();
+        if (!_isSvg || !to.isValid())
+            continue;
+        const QByteArray name = to.name(QColor::HexRgb).toLatin1();
+        svg.replace(it.key().toLatin1(), name);
+        svg.replace(it.key().toLower().toLatin1(), name);
+        svg.replace(it.key().toUpper().toLatin1(), name);
+        recolored += it.key() + QLatin1Char('=') + QString::fromLatin1(name);
+    }
+    const QString key = QStringLiteral("%1x%2/%3/%4")
+                            .arg(px.width())
+                            .arg(px.height())
+                            .arg(_tint.isValid() ? _tint.rgba() : 0)
+                            .arg(recolored);
     if (key != _cacheKey) {
         QImage img(px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -210,7 +235,7 @@ void ThemedImage::paint(QPainter* painter)
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (_isSvg) {
-            QSvgRenderer r(_svgData);
+            QSvgRenderer r(svg);
             r.render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
         } else {
             p.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), _raster);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QSizeF>
+#include <QVariantMap>
 
 class ThemedImage : public QQuickPaintedItem
 {
@@ -17,6 +18,9 @@ class ThemedImage : public QQuickPaintedItem
     Q_PROPERTY(QString fallbackSource READ fallbackSource WRITE setFallbackSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
     Q_PROPERTY(QString fit READ fit WRITE setFit NOTIFY fitChanged)
+    /// Colours of an SVG drawn in others: {"#17C186": AppTheme.colors.positive}. Keys are the colour
+    /// texts as the file writes them (case does not matter); values are opaque colours.
+    Q_PROPERTY(QVariantMap recolor READ recolor WRITE setRecolor NOTIFY tintChanged)
     Q_PROPERTY(ExImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString loadedPath READ loadedPath NOTIFY statusChanged)
@@ -36,6 +40,8 @@ public:
     void setTint(const QColor& tint);
     QString fit() const { return _fit; }
     void setFit(const QString& fit);
+    QVariantMap recolor() const { return _recolor; }
+    void setRecolor(const QVariantMap& recolor);
     /// Takes path, fallback, tint, fit and the logical size of a built entry.
     ExImage image() const { return _image; }
     void setImage(const ExImage& image);
@@ -64,6 +70,7 @@ private:
     QString _source;
     QString _fallback;
     QColor _tint;
+    QVariantMap _recolor;
     QString _fit = QStringLiteral("contain");
     ExImage _image;
     bool _fromImage = false;

@@ -1,7 +1,8 @@
 import QtQuick
 import App
 
-// A small coloured tag: level "success", "info", "error" or "warn".
+// A small coloured tag: level "success", "info", "error" or "warn"; "rise" and "fall" take the
+// user's rise and fall colours (a buy tag rises, a sell tag falls).
 Rectangle {
     id: root
 
@@ -14,7 +15,9 @@ Rectangle {
     implicitHeight: label.implicitHeight + 2 * ScreenUtil.w(2)
     radius: ScreenUtil.w(2)
     clip: true
-    color: root.level === "success" ? AppTheme.colors.successColor
+    color: root.level === "rise" ? AppTheme.colors.positiveA10
+         : root.level === "fall" ? AppTheme.colors.negativeA10
+         : root.level === "success" ? AppTheme.colors.successColor
          : root.level === "error" ? AppTheme.colors.errorColor
          : root.level === "warn" ? AppTheme.colors.warnColor
          : AppTheme.colors.infoColor
@@ -30,7 +33,9 @@ Rectangle {
         text: root.message
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
-        color: root.level === "success" ? AppTheme.colors.accentSuccess
+        color: root.level === "rise" ? AppTheme.colors.positive
+             : root.level === "fall" ? AppTheme.colors.negative
+             : root.level === "success" ? AppTheme.colors.accentSuccess
              : root.level === "error" ? AppTheme.colors.accentError
              : root.level === "warn" ? AppTheme.colors.warnBg
              : AppTheme.colors.infoBg

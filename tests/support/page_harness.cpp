@@ -1,8 +1,12 @@
 #include "tests/support/page_harness.h"
 
+#include "common/theme/app_fonts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMetaType>
 #include <QQmlComponent>
@@ -111,6 +115,8 @@ PageHarness::PageHarness() : _engine(std::make_unique<QQmlEngine>())
         }
     });
     _engine->addImportPath(QStringLiteral("qrc:/"));
+    // Before any text exists: a text made earlier keeps the default font it resolved then.
+    (void)appFontFamilies();
 }
 
 PageHarness::~PageHarness()
@@ -129,6 +135,8 @@ PageHarness::~PageHarness()
 
 void PageHarness::destroyPage()
 {
+    if (_root)
+        checkFonts();
     if (_root) {
         const bool rootIsWindow = _root.data() == _window.data();
         delete _root.data();
@@ -222,6 +230,7 @@ QObject* PageHarness::load(const QUrl& url, const QVariantMap& initialProperties
     }
     settle();
     checkWarnings();
+    checkFonts();
     return _root;
 }
 
@@ -413,7 +422,62 @@ QString PageHarness::screenshot(const QString& path)
     const QImage image = grab();
     if (image.isNull() || !image.save(target, "PNG"))
         ADD_FAILURE() << "could not save a screenshot to " << target.toStdString();
+    checkFonts();
     return target;
+}
+
+QStringList PageHarness::appFontFamilies()
+{
+    // Registers the bundled fonts when the test has not, so that every page renders as the app does.
+    return loadAppFonts();
+}
+
+void PageHarness::checkFonts()
+{
+    static const char* const kTextTypes[] = {"QQuickText", "QQuickTextInput", "QQuickTextEdit"};
+    const QStringList allowed = appFontFamilies();
+    if (allowed.isEmpty()) {
+        ADD_FAILURE() << "no app font is bundled: texts cannot be checked";
+        return;
+    }
+    QStringList faults;
+    QSet<QObject*> seen;
+    std::deque<QObject*> queue;
+    auto push = [&](QObject* o) {
+        if (o && !seen.contains(o)) {
+            seen.insert(o);
+            queue.push_back(o);
+        }
+    };
+    push(_root);
+    if (_window)
+        push(_window->contentItem());
+    while (!queue.empty()) {
+        QObject* o = queue.front();
+        queue.pop_front();
+        if (auto* it = qobject_cast<QQuickItem*>(o)) {
+            for (QQuickItem* child : it->childItems())
+                push(child);
+            const bool isText = std::any_of(std::begin(kTextTypes), std::end(kTextTypes),
+                                            [&](const char* type) { return it->inherits(type); });
+            if (isText) {
+                const QString family = QFontInfo(it->property("font").value<QFont>()).family();
+                if (!allowed.contains(family)) {
+                    const QString fault = QStringLiteral("%1 '%2' (text \"%3\") resolves to \"%4\"")
+                                              .arg(QString::fromLatin1(it->metaObject()->className()),
+                                                   it->objectName(), it->property("text").toString().left(40),
+                                                   family);
+                    if (!faults.contains(fault))
+                        faults.append(fault);
+                }
+            }
+        }
+        for (QObject* child : o->children())
+            push(child);
+    }
+    if (!faults.isEmpty())
+        ADD_FAILURE() << "texts outside the app's fonts (" << allowed.join(u", ").toStdString() << ") in "
+                      << _url.toString().toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 void PageHarness::expectWarning(const QRegularExpression& pattern)

@@ -117,6 +117,12 @@ public:
     /// Reports, as one test failure, the warnings captured since the last check that no expectation
     /// covers. Load, tap, typing, waitFor and the destructor call it.
     void checkWarnings();
+    /// Reports, as one test failure, every text item (Text, TextInput, TextEdit and what derives from
+    /// them: labels, fields, the texts inside controls) whose font resolves to a family other than the
+    /// app's. Load, screenshots and the end of the page call it.
+    void checkFonts();
+    /// The families texts may resolve to: the app's bundled fonts.
+    static QStringList appFontFamilies();
 
 private:
     friend struct PageHarnessMessageSink;

@@ -2,6 +2,8 @@
 #include "tests/support/page_harness.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -161,6 +163,27 @@ TEST(PageHarness, ExpectedWarningsPassAndMissingOnesFail)
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_THAT(failures[0], HasSubstr("missingObject"));
     EXPECT_THAT(failures[1], HasSubstr("never.*said"));
+}
+
+TEST(PageHarness, EveryTextMustResolveToTheAppFont)
+{
+    {
+        // Texts, inputs, labels and controls that name no family take the app font.
+        PageHarness page;
+        ASSERT_TRUE(page.load(testdata("Typefaces.qml"), {}, PageLoadOptions{{375, 400}, false}));
+        for (const char* name : {"plainText", "plainInput", "plainEdit", "plainLabel", "plainField"})
+            EXPECT_TRUE(PageHarness::appFontFamilies().contains(
+                QFontInfo(page.item(name)->property("font").value<QFont>()).family()))
+                << name;
+    }
+    // A text in another typeface fails the test, even a hidden one, and says which.
+    const auto failures = capturedFailures([&] {
+        PageHarness page;
+        page.load(testdata("Typefaces.qml"), {{"otherFamilyShown", true}}, PageLoadOptions{{375, 400}, false});
+    });
+    ASSERT_GE(failures.size(), 1u);
+    EXPECT_THAT(failures[0], HasSubstr("otherFamily"));
+    EXPECT_THAT(failures[0], HasSubstr("Typefaces.qml"));
 }
 
 TEST(PageHarness, LoadsTheAppRootThroughTheAppModule)

@@ -1,6 +1,8 @@
 #include "common/network/network_fixture_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +132,13 @@ TEST(SpotMarketConfigRecord, ParsesStrictly)
     EXPECT_FALSE(c.nextState.has_value());
     EXPECT_THROW(SpotMarketConfig::fromJson(QJsonObject{{QStringLiteral("stateTime"), QStringLiteral("1")}}), RecordParseError);
     EXPECT_FALSE(ETFMarketConfig::fromJson(QJsonObject{{QStringLiteral("direction"), QStringLiteral("long")}}).direction);
+    // Order types and times in force: known texts map, unknown ones are dropped, other kinds fail.
+    EXPECT_EQ(spotMarketOrderTypeFromStrng(QStringLiteral("MARKET")), SpotMarketOrderType::market);
+    EXPECT_EQ(spotMarketTimeInForceFromStrng(QStringLiteral("GTX")), SpotMarketTimeInForce::gtx);
+    EXPECT_FALSE(spotMarketTimeInForceFromStrng(QStringLiteral("gtc")));
+    EXPECT_NO_THROW(SpotMarketConfig::fromJson(
+        QJsonObject{{QStringLiteral("orderTypes"), QJsonArray{QStringLiteral("LIMIT"), QStringLiteral("STOP")}}}));
+    EXPECT_THROW(SpotMarketConfig::fromJson(QJsonObject{{QStringLiteral("timeInForces"), QJsonArray{1}}}), RecordParseError);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/constant/router_name.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/kline/gallery/kline_routes.h"
@@ -76,7 +77,7 @@ TEST_P(KlineSettingsPageTest, FullScreenPanel)
 
 TEST_P(KlineSettingsPageTest, BollPageEditsResetsAndConfirms)
 {
-    QObject* root = load("pages/line/IndicatorParamsPage.qml", {{"kind", "boll"}});
+    QObject* root = load("pages/line/BollPage.qml");
     ASSERT_TRUE(root);
     auto* controller = root->property("controller").value<IndicatorSettingsPageController*>();
     EXPECT_FALSE(controller->loaded());
@@ -103,7 +104,7 @@ TEST_P(KlineSettingsPageTest, BollPageEditsResetsAndConfirms)
 
 TEST_P(KlineSettingsPageTest, SarPageRefusesTwoAndResetSavesNothing)
 {
-    QObject* root = load("pages/line/IndicatorParamsPage.qml", {{"kind", "sar"}});
+    QObject* root = load("pages/line/SarPage.qml");
     ASSERT_TRUE(root);
     time.advance(0);
     page().setText("field_startValueFieldInput", "");
@@ -119,7 +120,7 @@ TEST_P(KlineSettingsPageTest, SarPageRefusesTwoAndResetSavesNothing)
 
 TEST_P(KlineSettingsPageTest, ListAndColourOnlyPages)
 {
-    ASSERT_TRUE(load("pages/line/IndicatorParamsPage.qml", {{"kind", "rsi"}}));
+    ASSERT_TRUE(load("pages/line/RsiPage.qml"));
     time.advance(0);
     EXPECT_EQ(page().text("line_rsi2ValueFieldInput"), "12");
     page().screenshot(shotName("indicator_rsi_page"));
@@ -127,10 +128,22 @@ TEST_P(KlineSettingsPageTest, ListAndColourOnlyPages)
 
 TEST_P(KlineSettingsPageTest, ObvPage)
 {
-    ASSERT_TRUE(load("pages/line/IndicatorParamsPage.qml", {{"kind", "obv"}}));
+    ASSERT_TRUE(load("pages/line/ObvPage.qml"));
     time.advance(0);
     EXPECT_TRUE(page().exists("color_obvColorSwatch"));
     page().screenshot(shotName("indicator_obv_page"));
+}
+
+TEST_P(KlineSettingsPageTest, EachIndicatorPageEditsItsOwnIndicator)
+{
+    const std::pair<const char*, const char*> pages[] = {
+        {"BollPage", "boll"}, {"SarPage", "sar"}, {"MacdPage", "macd"}, {"KdjPage", "kdj"},
+        {"RsiPage", "rsi"},   {"WrPage", "wr"},   {"ObvPage", "obv"},   {"StochRSIPage", "stochRSI"}};
+    for (const auto& [name, kind] : pages) {
+        QObject* root = load(QStringLiteral("pages/line/%1.qml").arg(QLatin1String(name)));
+        ASSERT_TRUE(root) << name;
+        EXPECT_EQ(root->property("kind").toString(), QLatin1String(kind)) << name;
+    }
 }
 
 TEST_P(KlineSettingsPageTest, MaPageTicksFocusesAndConfirmsEveryLine)
@@ -172,6 +185,34 @@ TEST_P(KlineSettingsPageTest, CandleStylePageFollowsTheHolder)
     EXPECT_EQ(Preferences::instance()->getInt("klineLandStyle"), 2);
     page().settle();
     page().screenshot(shotName("kline_land_style"));
+}
+
+TEST_P(KlineSettingsPageTest, CandlePreviewDrawsTheChosenRiseAndFallColours)
+{
+    const AppColors& colors = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 12;
+    };
+    for (const bool greenUp : {true, false}) {
+        AppThemeData::changeKlineTypeColor(greenUp);
+        ASSERT_TRUE(load("pages/charts/KlineLandStyle.qml"));
+        QQuickItem* preview = page().item("landPreview");
+        const QImage shot = page().grab().copy(preview->mapRectToScene(preview->boundingRect()).toRect());
+        int rise = 0, fall = 0, fixed = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                rise += near(p, colors.positive().rgb());
+                fall += near(p, colors.negative().rgb());
+                fixed += near(p, qRgb(0x17, 0xC1, 0x86)) || near(p, qRgb(0xFD, 0x57, 0x60));
+            }
+        }
+        EXPECT_GT(rise, 50) << greenUp;
+        EXPECT_GT(fall, 50) << greenUp;
+        EXPECT_EQ(fixed, 0) << "no candle keeps the picture's own green or red";
+        page().screenshot(shotName(greenUp ? "kline_land_preview_green_up" : "kline_land_preview_red_up"));
+    }
+    AppThemeData::changeKlineTypeColor(true);
 }
 
 TEST_P(KlineSettingsPageTest, ZoomSheetAndLists)

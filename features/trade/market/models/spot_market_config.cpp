@@ -35,16 +35,30 @@ std::optional<E> enumField(const QJsonObject& j, const char* key, std::optional<
     return v.isString() ? parse(v.toString()) : std::nullopt;
 }
 
-// Read only to be checked: a list of another kind fails the record.
-void checkTextList(const QJsonObject& j, const char* key)
+// Read only to be checked: a list of another kind fails the record; its entries are parsed and dropped.
+template<class E>
+void checkTextList(const QJsonObject& j, const char* key, std::optional<E> (*parse)(const QString&))
 {
-    record::textList(j, key, std::string("list element is not a text: ") + key);
+    if (const auto list = record::textList(j, key, std::string("list element is not a text: ") + key))
+        for (const QString& entry : *list)
+            (void)parse(entry);
 }
 } // namespace
 
 std::optional<SpotMarketState> spotMarketStateFromString(const QString& t)
 {
     return byWire<SpotMarketState>({QStringLiteral("ONLINE"), QStringLiteral("OFFLINE"), QStringLiteral("DELISTED")}, t);
+}
+
+std::optional<SpotMarketTimeInForce> spotMarketTimeInForceFromStrng(const QString& t)
+{
+    return byWire<SpotMarketTimeInForce>(
+        {QStringLiteral("GTC"), QStringLiteral("IOC"), QStringLiteral("FOK"), QStringLiteral("GTX")}, t);
+}
+
+std::optional<SpotMarketOrderType> spotMarketOrderTypeFromStrng(const QString& t)
+{
+    return byWire<SpotMarketOrderType>({QStringLiteral("LIMIT"), QStringLiteral("MARKET")}, t);
 }
 
 std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QString& t)
@@ -83,8 +97,8 @@ SpotMarketConfig SpotMarketConfig::fromJson(const QJsonObject& j)
     c.quoteCurrencyId = integer(j, "quoteCurrencyId");
     c.pricePrecision = integer(j, "pricePrecision");
     c.quantityPrecision = integer(j, "quantityPrecision");
-    checkTextList(j, "orderTypes");
-    checkTextList(j, "timeInForces");
+    checkTextList(j, "orderTypes", &spotMarketOrderTypeFromStrng);
+    checkTextList(j, "timeInForces", &spotMarketTimeInForceFromStrng);
     integer(j, "displayWeight");
     c.displayLevel = enumField(j, "displayLevel", &spotMarketDisplayLevelFromString);
     c.plates = record::integerList(j, "plates", "plate id is not an integer");

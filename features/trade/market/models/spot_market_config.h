@@ -9,10 +9,14 @@
 enum class SpotMarketState { online, offline, delisted };
 enum class SpotMarketDisplayLevel { full, search, direct, none };
 enum class LongShortDirection { LONG, SHORT };
+enum class SpotMarketTimeInForce { gtc, ioc, fok, gtx };
+enum class SpotMarketOrderType { limit, market };
 
 std::optional<SpotMarketState> spotMarketStateFromString(const QString& text);
 std::optional<SpotMarketDisplayLevel> spotMarketDisplayLevelFromString(const QString& text);
 std::optional<LongShortDirection> longShortDirectionFromString(const QString& text);
+std::optional<SpotMarketTimeInForce> spotMarketTimeInForceFromStrng(const QString& text);
+std::optional<SpotMarketOrderType> spotMarketOrderTypeFromStrng(const QString& text);
 
 struct Filter
 {

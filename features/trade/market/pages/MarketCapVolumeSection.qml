@@ -47,6 +47,8 @@ Rectangle {
         property var panel: ({})
         property bool stacked: false
         property alias chart: chartItem
+        // A single series follows its own change: the rise colour when it went up, the fall colour when down.
+        readonly property color trend: block.panel.falling === true ? AppTheme.colors.negative : AppTheme.colors.positive
         width: parent ? parent.width : 0
         Item {
             width: parent.width
@@ -57,8 +59,8 @@ Rectangle {
                 anchors.fill: parent
                 stacked: block.stacked
                 series: block.panel.series ?? []
-                lineColor: root.accent
-                fillTopColor: Qt.rgba(0, 0.678, 0.796, 0.25)
+                lineColor: block.trend
+                fillTopColor: Qt.rgba(block.trend.r, block.trend.g, block.trend.b, 0.25)
                 fillBottomColor: Qt.rgba(AppTheme.colors.bg2.r, AppTheme.colors.bg2.g, AppTheme.colors.bg2.b, 0.25)
                 labelColor: AppTheme.colors.textSecondary
                 trackballColor: AppTheme.colors.borderDefault

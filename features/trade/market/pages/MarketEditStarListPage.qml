@@ -92,14 +92,10 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: root.currentTab
-            MarketEditStarListTab {
-                keyName: "spot_star_"
-                isFuture: false
+            MarketEditSpotStarListTab {
                 editModel: editController.spotEditItems
             }
-            MarketEditStarListTab {
-                keyName: "future_star_"
-                isFuture: true
+            MarketEditFutureStarListTab {
                 editModel: editController.futureEditItems
             }
         }

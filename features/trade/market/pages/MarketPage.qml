@@ -10,7 +10,7 @@ Rectangle {
 
     property alias marketState: pageState
     property int currentTab: 1
-    property int starSubTab: 0
+    property alias starSubTab: starTab.starSubTab
     readonly property int tabCount: 5
 
     objectName: "marketPage"
@@ -116,85 +116,18 @@ Rectangle {
             Layout.fillHeight: true
             currentIndex: root.currentTab
 
-            // Favourites
-            ColumnLayout {
-                spacing: ScreenUtil.h(6)
-                Row {
-                    Layout.leftMargin: ScreenUtil.w(16)
-                    Layout.topMargin: ScreenUtil.h(6)
-                    Layout.preferredHeight: ScreenUtil.h(24)
-                    spacing: ScreenUtil.w(16)
-                    Repeater {
-                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
-                        delegate: CustomInkWell {
-                            required property int index
-                            required property string modelData
-                            objectName: "marketStarSubTab" + index
-                            width: subLabel.implicitWidth
-                            height: ScreenUtil.h(24)
-                            onTap: root.starSubTab = index
-                            Text {
-                                id: subLabel
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData
-                                color: root.starSubTab === index ? "#00ADCB" : AppTheme.colors.textSecondary
-                                font.family: AppTheme.fontFamily
-                                font.pointSize: ScreenUtil.spFont(14)
-                            }
-                        }
-                    }
-                }
-                // Edit the favourites of the shown kind.
-                CustomInkWell {
-                    objectName: "marketStarEdit"
-                    Layout.alignment: Qt.AlignRight
-                    Layout.topMargin: -ScreenUtil.h(30)
-                    Layout.rightMargin: ScreenUtil.w(8)
-                    implicitWidth: ScreenUtil.w(36)
-                    implicitHeight: ScreenUtil.h(24)
-                    visible: root.starSubTab < 2
-                    onTap: Router.push("/trade-market/editStar", undefined, root.starSubTab === 1 ? { tab: "future" } : {})
-                    SafeSvgAsset {
-                        anchors.centerIn: parent
-                        width: ScreenUtil.w(18)
-                        height: ScreenUtil.w(18)
-                        path: "assets/images/trade/icon_edit_star.svg"
-                        colorFilter: AppTheme.colors.textSecondary
-                    }
-                }
-                StackLayout {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    currentIndex: root.starSubTab
-                    MarketSymbolListPage {
-                        keyName: "marketStarSpotList"
-                        controller: pageState.starSpotList
-                        starController: pageState.starController
-                        shown: root.currentTab === 0 && root.starSubTab === 0
-                        onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
-                    }
-                    MarketSymbolListPage {
-                        keyName: "marketStarFutureList"
-                        controller: pageState.starFutureList
-                        starController: pageState.starController
-                        shown: root.currentTab === 0 && root.starSubTab === 1
-                        onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
-                    }
-                    MarketStarVevozSubTab {
-                        controller: pageState.starVevoz
-                        shown: root.currentTab === 0 && root.starSubTab === 2
-                    }
-                }
+            MarketStarTab {
+                id: starTab
+                pageState: root.marketState
+                shown: root.currentTab === 0
             }
-            MarketSymbolListPage {
-                keyName: "marketSpotList"
+            MarketSpotTab {
                 controller: pageState.spotList
                 starController: pageState.starController
                 shown: root.currentTab === 1
                 onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
             }
-            MarketSymbolListPage {
-                keyName: "marketFutureList"
+            MarketFutureTab {
                 controller: pageState.futureList
                 starController: pageState.starController
                 shown: root.currentTab === 2

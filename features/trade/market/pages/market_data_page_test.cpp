@@ -79,6 +79,11 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->totalMarketCapPanel().value("latestText").toString());
     auto* chart = page().find<MarketCapChart>("singleChartChart");
     EXPECT_EQ(chart->seriesData().first().points.size(), 25);
+    const AppColors& colors = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    const auto trend = [&](const QVariantMap& panel) {
+        return panel.value("falling").toBool() ? colors.negative() : colors.positive();
+    };
+    EXPECT_EQ(chart->property("lineColor").value<QColor>(), trend(c->totalMarketCapPanel())) << "the line follows its own change";
     EXPECT_FALSE(page().text("singleChartTime0").isEmpty());
     page().screenshot(shotName("market_data_page"));
 
@@ -110,6 +115,7 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     EXPECT_TRUE(c->showTradingVolume());
     page().settle();
     EXPECT_EQ(page().item("singlePanelLatest")->property("text").toString(), c->tradeVolumePanel().value("latestText").toString());
+    EXPECT_EQ(page().find<MarketCapChart>("singleChartChart")->property("lineColor").value<QColor>(), trend(c->tradeVolumePanel()));
     page().screenshot(shotName("market_data_volume"));
 
     // Pull to refresh asks for everything again and ends the header.

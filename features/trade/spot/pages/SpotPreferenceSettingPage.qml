@@ -209,6 +209,7 @@ Rectangle {
                         objectName: "spotPreferenceLayout_" + choice.modelData.key
                         width: 100; height: 113
                         source: AppThemeData.asset(choice.chosen ? choice.modelData.on : choice.modelData.off)
+                        recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative })
                         MouseArea { anchors.fill: parent; onClicked: root.pageState.layoutLeft = choice.modelData.left }
                     }
                     Text {

@@ -236,26 +236,9 @@ ColumnLayout {
         }
     }
 
-    Rectangle {
-        objectName: "submitButton"
+    TradeSubmitButton {
         Layout.fillWidth: true
         Layout.topMargin: 10
-        height: 36
-        radius: 18
-        readonly property bool disabled: root.form ? root.form.tradingDisabled : true
-        color: root.buying ? (disabled ? root.faded(AppTheme.colors.positive) : "#00B7D4") : (disabled ? root.faded(AppTheme.colors.negative) : "#FC495C")
-        opacity: root.form && root.form.submitting ? 0.6 : 1
-        Text {
-            anchors.centerIn: parent
-            text: root.form ? root.form.submitLabel : ""
-            font.pointSize: ScreenUtil.spFont(14)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.btnWhite
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: root.form ? !root.form.submitting : false
-            onClicked: root.form.submit()
-        }
+        form: root.form
     }
 }

@@ -193,8 +193,7 @@ Item {
                 width: 16; height: ScreenUtil.h(16)
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: ScreenUtil.h(16)
-                source: !root.book || root.book.displayMode === 0 ? "assets/image/svg/ic_view_def.svg"
-                                           : root.book.displayMode === 1 ? "assets/image/svg/ic_view_sell.svg" : "assets/image/svg/ic_view_buy.svg"
+                source: root.book ? root.book.bookStyleIcon : "assets/image/svg/ic_view_def.svg"
                 MouseArea { anchors.fill: parent; onClicked: root.book.openModeChooser() }
             }
         }

@@ -55,7 +55,7 @@ int SpotTradeRightWidgetState::rowsPerSide(int mode, double widthUnit, double he
 
 int SpotTradeRightWidgetState::askRowCount() const
 {
-    if (_mode == 2)
+    if (_mode == int(DepthChooseType::onlySeeBuyorder))
         return 0;
     const ScreenUtil& s = ScreenUtil::instance();
     return rowsPerSide(_mode, s.w(1), s.h(1));
@@ -63,7 +63,7 @@ int SpotTradeRightWidgetState::askRowCount() const
 
 int SpotTradeRightWidgetState::bidRowCount() const
 {
-    if (_mode == 1)
+    if (_mode == int(DepthChooseType::onlySeeSellOrder))
         return 0;
     const ScreenUtil& s = ScreenUtil::instance();
     return rowsPerSide(_mode, s.w(1), s.h(1));
@@ -151,9 +151,9 @@ void SpotTradeRightWidgetState::onTicker()
 {
     const auto& ticker = spotTickerProvider().value();
     if (ticker) {
-        if (_previous && _previous->second == ticker->symbol) {
+        if (previousTicker && previousTicker->symbol == ticker->symbol) {
             const Decimal now = Decimal::fromString(ticker->lastPrice.value_or(QString()));
-            const Decimal before = Decimal::fromString(_previous->first);
+            const Decimal before = Decimal::fromString(previousTicker->lastPrice);
             if (now > before)
                 _trend = 1;
             else if (now < before)
@@ -161,7 +161,7 @@ void SpotTradeRightWidgetState::onTicker()
         } else {
             _trend = 0;
         }
-        _previous = std::make_pair(ticker->lastPrice.value_or(QString()), ticker->symbol);
+        previousTicker = StepLast{ticker->lastPrice.value_or(QString()), ticker->symbol};
         // The currency names come from a cache that may have filled since the pair was set.
         Q_EMIT configChanged();
     }
@@ -247,7 +247,7 @@ void SpotTradeRightWidgetState::chooseStep(int index)
 
 void SpotTradeRightWidgetState::chooseMode(int index)
 {
-    if (index < 0 || index > 2 || index == _mode)
+    if (!depthChooseTypeFromInt(index) || index == _mode)
         return;
     _mode = index;
     Q_EMIT bookChanged();

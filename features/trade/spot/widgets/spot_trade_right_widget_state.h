@@ -4,6 +4,7 @@
 // trade page publishes, and reports taps as prices for the form.
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/market/models/spot_market_config.h"
+#include "features/trade/spot/widgets/depth_choose_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -15,6 +16,13 @@
 
 class DepthPrecisionController;
 class SymbolChangeController;
+
+/// The last price and the symbol of a ticker, as the last-price row last drew them.
+struct StepLast
+{
+    QString lastPrice;
+    QString symbol;
+};
 
 class SpotTradeRightWidgetState : public QObject
 {
@@ -31,6 +39,7 @@ class SpotTradeRightWidgetState : public QObject
     Q_PROPERTY(int stepIndex READ stepIndex NOTIFY stepChanged)
     Q_PROPERTY(QStringList steps READ steps NOTIFY configChanged)
     Q_PROPERTY(int displayMode READ displayMode NOTIFY bookChanged)
+    Q_PROPERTY(QString bookStyleIcon READ bookStyleIcon NOTIFY bookChanged)
     Q_PROPERTY(QString priceTitle READ priceTitle NOTIFY configChanged)
     Q_PROPERTY(QString quantityTitle READ quantityTitle NOTIFY configChanged)
     Q_PROPERTY(bool tradingPaused READ tradingPaused NOTIFY configChanged)
@@ -62,6 +71,7 @@ public:
     int stepIndex() const { return _stepIndex; }
     QStringList steps() const { return _steps; }
     int displayMode() const { return _mode; }
+    QString bookStyleIcon() const { return ::bookStyleIcon(DepthChooseType(_mode)); }
     QString priceTitle() const;
     QString quantityTitle() const;
     bool tradingPaused() const { return _config && _config->tradingEnabled == false; }
@@ -105,7 +115,7 @@ private:
     int _stepIndex = 0;
     int _mode = 0;
     int _trend = 0;
-    std::optional<std::pair<QString, QString>> _previous; ///< last price, symbol
+    std::optional<StepLast> previousTicker;
     QPointer<DepthPrecisionController> _precision;
     QPointer<SymbolChangeController> _symbol;
     QMetaObject::Connection _precisionConn, _symbolConn, _fiatConn, _ratesConn;

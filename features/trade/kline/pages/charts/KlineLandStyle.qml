@@ -80,6 +80,8 @@ Rectangle {
                 width: parent.width - 24
                 height: width * 120 / 311
                 source: AppThemeData.asset(root.preview)
+                // The pictures draw rising and falling candles in the chart's default colours.
+                recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative })
             }
         }
     }

@@ -31,6 +31,7 @@ Column {
             width: parent.width - 32
             height: width * 90 / 260
             source: AppThemeData.asset(root.asset)
+            recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative })
         }
     }
     Text {

@@ -50,6 +50,7 @@ Rectangle {
                 width: parent.width - 24 - 12 - 16
                 height: width * 90 / 260
                 source: AppThemeData.asset(choice.asset)
+                recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative })
             }
             ThemedImage {
                 objectName: choice.objectName + "Radio"

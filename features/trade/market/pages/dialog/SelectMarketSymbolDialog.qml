@@ -15,7 +15,7 @@ Rectangle {
     property bool isScrollControlled: true
     property color backgroundColor: "transparent"
     property int currentTab: root.isFuture ? 2 : 1
-    property int starSubTab: 0
+    property alias starSubTab: starTab.starSubTab
     readonly property SelectMarketSymbolDialogState sheetState: dialogState
 
     objectName: "selectMarketSymbolDialog"
@@ -122,67 +122,17 @@ Rectangle {
             Layout.fillHeight: true
             currentIndex: root.currentTab
 
-            // Favourites, with Spot and Futures pills.
-            ColumnLayout {
-                spacing: ScreenUtil.h(8)
-                Row {
-                    Layout.leftMargin: ScreenUtil.w(16)
-                    Layout.topMargin: ScreenUtil.h(8)
-                    spacing: ScreenUtil.w(8)
-                    Repeater {
-                        model: [Lt.text("market_choose_present"), Lt.text("market_choose_future")]
-                        delegate: CustomInkWell {
-                            required property int index
-                            required property string modelData
-                            objectName: "selectMarketSymbolStarSubTab" + index
-                            width: pill.implicitWidth + ScreenUtil.w(20)
-                            height: ScreenUtil.h(24)
-                            onTap: root.starSubTab = index
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: height / 2
-                                color: root.starSubTab === index ? AppTheme.colors.pageTertiary : "transparent"
-                            }
-                            Text {
-                                id: pill
-                                anchors.centerIn: parent
-                                text: modelData
-                                color: root.starSubTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-                                font.family: AppTheme.fontFamily
-                                font.weight: root.starSubTab === index ? Font.Medium : Font.Normal
-                                font.pointSize: ScreenUtil.spFont(12)
-                            }
-                        }
-                    }
-                }
-                StackLayout {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    currentIndex: root.starSubTab
-                    SelectMarketSymbolListPage {
-                        keyName: "select_market_symbol_dialog_star_spot"
-                        controller: dialogState.starSpotList
-                        sheetState: dialogState
-                        gapAbove: false
-                        shown: root.currentTab === 0 && root.starSubTab === 0
-                    }
-                    SelectMarketSymbolListPage {
-                        keyName: "select_market_symbol_dialog_star_future"
-                        controller: dialogState.starFutureList
-                        sheetState: dialogState
-                        gapAbove: false
-                        shown: root.currentTab === 0 && root.starSubTab === 1
-                    }
-                }
+            SelectMarketSymbolStarTab {
+                id: starTab
+                sheetState: root.sheetState
+                shown: root.currentTab === 0
             }
-            SelectMarketSymbolListPage {
-                keyName: "select_market_symbol_dialog_spot_plate"
+            SelectMarketSymbolSpotTab {
                 controller: dialogState.spotList
                 sheetState: dialogState
                 shown: root.currentTab === 1
             }
-            SelectMarketSymbolListPage {
-                keyName: "select_market_symbol_dialog_future_plate"
+            SelectMarketSymbolFutureTab {
                 controller: dialogState.futureList
                 sheetState: dialogState
                 shown: root.currentTab === 2

@@ -60,7 +60,7 @@ Rectangle {
                 message: root.buying ? Lt.text("trade_side_buy") : Lt.text("trade_side_sell")
                 fontSize: ScreenUtil.sp(10)
                 // The tag takes the side's colour in the user's rise/fall scheme.
-                level: (root.buying === AppThemeData.isGreenUp) ? "success" : "error"
+                level: root.buying ? "rise" : "fall"
             }
         }
         Line { objectName: "rowType"; Layout.topMargin: 14; label: Lt.text("type"); value: root.limit ? Lt.text("limit_order") : Lt.text("market_order") }

@@ -34,6 +34,7 @@ Item {
             height: ScreenUtil.w(272)
             fit: "contain"
             source: AppThemeData.asset("assets/ravu_images/trade/spot_preference_kchatIcon.svg")
+            recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative })
         }
     }
 }

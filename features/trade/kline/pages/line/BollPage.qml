@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The BOLL parameter page.
+IndicatorParamsPage {
+    kind: "boll"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The KDJ parameter page.
+IndicatorParamsPage {
+    kind: "kdj"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The MACD parameter page.
+IndicatorParamsPage {
+    kind: "macd"
+}

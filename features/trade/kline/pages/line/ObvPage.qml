@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The OBV parameter page.
+IndicatorParamsPage {
+    kind: "obv"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The RSI parameter page.
+IndicatorParamsPage {
+    kind: "rsi"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The SAR parameter page.
+IndicatorParamsPage {
+    kind: "sar"
+}

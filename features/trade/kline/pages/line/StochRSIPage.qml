@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The StochRSI parameter page.
+IndicatorParamsPage {
+    kind: "stochRSI"
+}

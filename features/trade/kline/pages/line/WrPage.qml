@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The WR parameter page.
+IndicatorParamsPage {
+    kind: "wr"
+}

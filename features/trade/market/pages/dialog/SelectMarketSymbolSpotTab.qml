@@ -1,0 +1,7 @@
+import QtQuick
+import App
+
+// The symbol picker's spot tab: the spot plate sub-tab of the plate "All".
+SelectMarketSymbolSpotPlateSubTab {
+    keyName: "select_market_symbol_dialog_spot_plate"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+// The futures favourites under the symbol picker's favourites tab.
+SelectMarketSymbolListPage {
+    keyName: "select_market_symbol_dialog_star_future"
+    gapAbove: false
+}

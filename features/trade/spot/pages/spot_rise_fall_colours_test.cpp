@@ -1,0 +1,79 @@
+// The buy and sell looks of the spot screens follow the user's rise/fall choice in both themes: the
+// confirmation sheet's side tag and the form's submit button take the rise colour for a buy and the
+// fall colour for a sell, whichever of green-up or red-up is chosen.
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+
+namespace {
+
+struct Look
+{
+    PageTheme theme;
+    bool greenUp;
+};
+
+class SpotRiseFallColours : public ::testing::TestWithParam<Look>
+{
+protected:
+    void SetUp() override
+    {
+        loadAppFonts();
+        updateTheme(GetParam().theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        AppThemeData::changeKlineTypeColor(GetParam().greenUp);
+        _page = std::make_unique<PageHarness>();
+    }
+    void TearDown() override
+    {
+        _page.reset();
+        AppThemeData::changeKlineTypeColor(true);
+    }
+    const AppColors& colors() const
+    {
+        return AppThemeData::colorsFor(GetParam().theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    }
+    QString shot(const QString& name, bool buy) const
+    {
+        return QStringLiteral("%1_%2_%3_%4.png")
+            .arg(name, buy ? "buy" : "sell", GetParam().greenUp ? "green_up" : "red_up", pageThemeName(GetParam().theme));
+    }
+    PageHarness& page() { return *_page; }
+
+    std::unique_ptr<PageHarness> _page;
+};
+
+TEST_P(SpotRiseFallColours, ConfirmationTagAndSubmitButtonTakeTheSideRole)
+{
+    for (const bool buy : {true, false}) {
+        const QColor expected = buy ? colors().positive() : colors().negative();
+        const QVariantMap summary{{"side", buy ? 0 : 1}, {"orderType", 0},       {"price", "65000"},
+                                  {"quantity", "0.01"},  {"total", "650"},       {"baseCurrency", "BTC"},
+                                  {"quoteCurrency", "USDT"}};
+        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
+                                {{"summary", summary}}, PageLoadOptions{{375, 320}, false}));
+        EXPECT_EQ(page().item("tipsTextLabel")->property("color").value<QColor>(), expected) << buy;
+        EXPECT_EQ(page().item("confirmSideTag")->property("color").value<QColor>(),
+                  buy ? colors().positiveA10() : colors().negativeA10())
+            << buy;
+        page().screenshot(shot(QStringLiteral("spot_confirmation_tag"), buy));
+
+        const QVariantMap form{{"side", buy ? 0 : 1}, {"tradingDisabled", false}, {"submitting", false},
+                               {"submitLabel", buy ? "Buy BTC" : "Sell BTC"}};
+        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/widgets/TradeSubmitButton.qml"),
+                                {{"form", form}, {"width", 200}}, PageLoadOptions{{220, 60}, false}));
+        EXPECT_EQ(page().item("submitButton")->property("color").value<QColor>(), expected) << buy;
+        page().screenshot(shot(QStringLiteral("spot_submit_button"), buy));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SpotRiseFallColours,
+                         ::testing::Values(Look{PageTheme::Light, true}, Look{PageTheme::Light, false},
+                                           Look{PageTheme::Dark, true}, Look{PageTheme::Dark, false}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return (pageThemeName(info.param.theme) + (info.param.greenUp ? "GreenUp" : "RedUp"))
+                                 .toStdString();
+                         });
+
+} // namespace
