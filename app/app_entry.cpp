@@ -2,6 +2,7 @@
 
 #include "app/app_startup.h"
 #include "app/app_startup_hooks.h"
+#include "app/app_wiring.h"
 #include "app/error_zone.h"
 #include "app/routing_startup.h"
 #include "common/log/logger.h"
@@ -40,5 +41,6 @@ void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> st
 {
     installAppStartupHooks();
     installRoutingStartupHooks();
+    installAppWiring();
     runEntry(engine, std::move(started));
 }

@@ -48,6 +48,7 @@
 #include "platform/vendors/crash/crash_reporter.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
+#include "platform/core/injection_points.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -273,6 +274,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
 void AppStartup::setHooks(StartupHooks hooks)
 {
     hooksSlot() = std::move(hooks);
+    InjectionPoints::report(QStringLiteral("AppStartup::setHooks"), {{"registerEventContractEntry", bool(hooksSlot().registerEventContractEntry)}, {"registerTeamLevel", bool(hooksSlot().registerTeamLevel)}, {"registerNavigationServices", bool(hooksSlot().registerNavigationServices)}, {"registerChat", bool(hooksSlot().registerChat)}, {"registerPopups", bool(hooksSlot().registerPopups)}, {"syncLoginDeviceInfo", bool(hooksSlot().syncLoginDeviceInfo)}, {"clearHomeLatestMessage", bool(hooksSlot().clearHomeLatestMessage)}, {"removeChat", bool(hooksSlot().removeChat)}, {"removePopups", bool(hooksSlot().removePopups)}});
 }
 
 const StartupHooks& AppStartup::hooks()

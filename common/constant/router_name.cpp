@@ -5,6 +5,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
 #include "platform/get/get.h"
+#include "platform/core/injection_points.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -172,6 +173,7 @@ void RouterName::registerBinding(const QString& name, std::function<void()> bind
 void RouterName::setNavTabIndexProvider(std::function<std::optional<int>()> provider)
 {
     navTabIndexProvider() = std::move(provider);
+    InjectionPoints::report(QStringLiteral("RouterName::setNavTabIndexProvider"), bool(navTabIndexProvider()));
 }
 
 void RouterName::resetForTest()

@@ -18,6 +18,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/webview/web_view_controller.h"
+#include "platform/core/injection_points.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -118,6 +119,7 @@ RavuJsApi::RavuJsApi(QString pageUrl, WebViewController* webViewController, QStr
 void RavuJsApi::setServices(JsBridgeServices services)
 {
     servicesSlot() = std::move(services);
+    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(servicesSlot().goToTradeTab)}, {"switchAssetTab", bool(servicesSlot().switchAssetTab)}, {"showNodeInvitePoster", bool(servicesSlot().showNodeInvitePoster)}, {"inviteCode", bool(servicesSlot().inviteCode)}, {"inviteLink", bool(servicesSlot().inviteLink)}, {"inviteNewLink", bool(servicesSlot().inviteNewLink)}, {"showShareSheet", bool(servicesSlot().showShareSheet)}, {"cardOpeningCheck", bool(servicesSlot().cardOpeningCheck)}, {"refreshUserInfo", bool(servicesSlot().refreshUserInfo)}, {"markNextRouteEntrySource", bool(servicesSlot().markNextRouteEntrySource)}, {"setLoginJumpPage", bool(servicesSlot().setLoginJumpPage)}, {"osVersion", bool(servicesSlot().osVersion)}});
 }
 
 JsBridgeServices& RavuJsApi::services()

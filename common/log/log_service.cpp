@@ -6,6 +6,7 @@
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,11 +51,13 @@ void LogService::resetForTest()
 void LogService::setDeviceIdProvider(DeviceIdProvider provider)
 {
     g_deviceIdProvider = std::move(provider);
+    InjectionPoints::report(QStringLiteral("LogService::setDeviceIdProvider"), bool(g_deviceIdProvider));
 }
 
 void LogService::setNetworkMonitorStarter(std::function<void()> starter)
 {
     g_networkMonitorStarter = std::move(starter);
+    InjectionPoints::report(QStringLiteral("LogService::setNetworkMonitorStarter"), bool(g_networkMonitorStarter));
 }
 
 QString LogService::fileNameFor(const QDateTime& t, const QString& deviceId)

@@ -3,6 +3,7 @@
 #include "common/log/log_service.h"
 #include "common/log/log_zip.h"
 #include "platform/get/get.h"
+#include "platform/core/injection_points.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -19,6 +20,7 @@ const QString kUploadFailed = QStringLiteral("日志上传失败");
 void LogZipUploader::setUi(LogUploadUi ui)
 {
     g_ui = std::move(ui);
+    InjectionPoints::report(QStringLiteral("LogZipUploader::setUi"), {{"showLoading", bool(g_ui.showLoading)}, {"dismissLoading", bool(g_ui.dismissLoading)}, {"showError", bool(g_ui.showError)}, {"showSuccess", bool(g_ui.showSuccess)}});
 }
 
 QCoro::Task<QString> LogZipUploader::createEncryptedZip()

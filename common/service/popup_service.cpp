@@ -5,6 +5,7 @@
 #include "common/service/route_history_manager.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "platform/router/router.h"
+#include "platform/core/injection_points.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ PopupService::~PopupService()
 void PopupService::setLinkHandler(std::function<void(const QString&)> handler)
 {
     linkHandler() = std::move(handler);
+    InjectionPoints::report(QStringLiteral("PopupService::setLinkHandler"), bool(linkHandler()));
 }
 
 QString PopupService::routePath(const std::optional<QString>& route)

@@ -8,6 +8,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/core/injection_points.h"
 
 #include <QUrl>
 #include <stdexcept>
@@ -119,6 +120,7 @@ URLRouterService* URLRouterService::find()
 void URLRouterService::setNavigation(URLRouterNavigation navigation)
 {
     navigationSlot() = std::move(navigation);
+    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(navigationSlot().switchBottomTab)}, {"selectAssetTab", bool(navigationSlot().selectAssetTab)}, {"openFuturesHistory", bool(navigationSlot().openFuturesHistory)}, {"goSpotTradePage", bool(navigationSlot().goSpotTradePage)}, {"goFutureUTradePage", bool(navigationSlot().goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(navigationSlot().goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(navigationSlot().customerServiceAgentId)}, {"refreshImChatBotInfo", bool(navigationSlot().refreshImChatBotInfo)}});
 }
 
 const URLRouterNavigation& URLRouterService::navigation()

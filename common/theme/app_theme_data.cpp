@@ -4,6 +4,7 @@
 #include "common/theme/screen_util.h"
 #include "common/theme/text_styles.h"
 #include "common/utils/preference_util.h"
+#include "platform/core/injection_points.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ BoxDecorationSpec AppThemeData::getBoxFillRadius6(const QObject* context)
 void AppThemeData::setPlatformHooks(ThemePlatformHooks hooks)
 {
     platformHooks() = std::move(hooks);
+    InjectionPoints::report(QStringLiteral("AppThemeData::setPlatformHooks"), {{"applySystemOverlay", bool(platformHooks().applySystemOverlay)}, {"setAppThemeMode", bool(platformHooks().setAppThemeMode)}, {"setChatBrightness", bool(platformHooks().setChatBrightness)}});
 }
 
 void AppThemeData::setBrightness(Brightness brightness)

@@ -8,6 +8,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/core/injection_points.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -52,6 +53,7 @@ QCoro::Task<std::optional<QString>> defaultInviterCode()
 void DailyGoldNavigationUtil::setServices(DailyGoldServices services)
 {
     DailyGoldNavigationUtil::services() = std::move(services);
+    InjectionPoints::report(QStringLiteral("DailyGoldNavigationUtil::setServices"), {{"refreshKycStatus", bool(DailyGoldNavigationUtil::services().refreshKycStatus)}, {"isKycVerified", bool(DailyGoldNavigationUtil::services().isKycVerified)}, {"isNewAiUser", bool(DailyGoldNavigationUtil::services().isNewAiUser)}, {"inviterCode", bool(DailyGoldNavigationUtil::services().inviterCode)}});
 }
 
 DailyGoldServices& DailyGoldNavigationUtil::services()

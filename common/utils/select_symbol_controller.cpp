@@ -1,6 +1,7 @@
 #include "common/utils/select_symbol_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "platform/core/injection_points.h"
 
 #include <QPointer>
 
@@ -25,6 +26,7 @@ SelectSymbolController::SelectSymbolController(SymbolSource source, QObject* par
 void SelectSymbolController::setDefaultSymbolSource(SymbolSource source)
 {
     defaultSource() = std::move(source);
+    InjectionPoints::report(QStringLiteral("SelectSymbolController::setDefaultSymbolSource"), bool(defaultSource()));
 }
 
 void SelectSymbolController::onInit()

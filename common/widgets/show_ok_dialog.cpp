@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "l10n/lt.h"
+#include "platform/core/injection_points.h"
 
 namespace {
 OkDialogPresenter*& presenter()
@@ -23,6 +24,7 @@ QVariant DialogWidget::toQml() const
 void setOkDialogPresenter(OkDialogPresenter* p)
 {
     presenter() = p;
+    InjectionPoints::report(QStringLiteral("setOkDialogPresenter"), presenter() != nullptr);
 }
 
 QCoro::Task<> showOkDialog(const QObject* context, OkDialogOptions options)

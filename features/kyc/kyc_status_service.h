@@ -3,6 +3,8 @@
 // the verification screens fill it.
 #include "platform/get/get.h"
 
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +39,12 @@ public:
         _country = country;
         Q_EMIT changed();
     }
+
+    /// For a signed-in user: reads the identity-verification record and updates the status, the
+    /// status number and the country (a failed request counts as no record). Nothing for a guest.
+    QCoro::Task<> refreshKycStatus();
+    /// The status of a record; nothing (or no "userAuthInfoVo") is unverified.
+    static UserKycAuthStatus getKycAuthStatus(const std::optional<QJsonObject>& record);
 
 Q_SIGNALS:
     void changed();

@@ -1,4 +1,5 @@
 #include "host/plugins/local_notifications_plugin.h"
+#include "platform/core/injection_points.h"
 
 namespace {
 LocalNotificationsPlugin::RegistrantCallback g_callback = nullptr;
@@ -12,6 +13,7 @@ void LocalNotificationsPlugin::registerWithRegistrar(PluginRegistrar&)
 void LocalNotificationsPlugin::setPluginRegistrantCallback(RegistrantCallback callback)
 {
     g_callback = callback;
+    InjectionPoints::report(QStringLiteral("LocalNotificationsPlugin::setPluginRegistrantCallback"), g_callback != nullptr);
 }
 
 LocalNotificationsPlugin::RegistrantCallback LocalNotificationsPlugin::pluginRegistrantCallback()

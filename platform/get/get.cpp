@@ -1,4 +1,5 @@
 #include "platform/get/get.h"
+#include "platform/get/get_type_names.h"
 
 #include "platform/core/clock.h"
 
@@ -303,4 +304,15 @@ void Get::disposeRouteScope(RouteScopeId route)
         qCDebug(lcGet).noquote() << "route" << route << "closes" << describe(key.first, key.second);
         endRegistration(it, false);
     }
+}
+
+QStringList getRegisteredTypeNames()
+{
+    QStringList names;
+    for (const auto& [key, entry] : registry().entries) {
+        if (key.second.isEmpty())
+            names << typeName(key.first.name());
+    }
+    names.sort();
+    return names;
 }

@@ -13,6 +13,7 @@
 #include "features/account/login/authorize_api.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/core/injection_points.h"
 
 namespace {
 
@@ -52,11 +53,13 @@ void AuthorizeController::resetForTest()
 void AuthorizeController::setIgnoreLoginRedirects(std::function<bool()> fn)
 {
     g_ignoreLoginRedirects = std::move(fn);
+    InjectionPoints::report(QStringLiteral("AuthorizeController::setIgnoreLoginRedirects"), bool(g_ignoreLoginRedirects));
 }
 
 void AuthorizeController::setBadgeSetter(std::function<void(int)> fn)
 {
     g_setBadge = std::move(fn);
+    InjectionPoints::report(QStringLiteral("AuthorizeController::setBadgeSetter"), bool(g_setBadge));
 }
 
 void AuthorizeController::setLogoutNavigation(std::function<void()> fn)

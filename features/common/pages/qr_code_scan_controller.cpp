@@ -10,6 +10,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
+#include "platform/core/injection_points.h"
 
 #include <QRegularExpression>
 
@@ -36,6 +37,7 @@ QRCodeScanController::QRCodeScanController(QObject* parent) : BaseController(par
 void QRCodeScanController::setQrLoginHandler(QrLoginHandler handler)
 {
     qrLoginHandler() = std::move(handler);
+    InjectionPoints::report(QStringLiteral("QRCodeScanController::setQrLoginHandler"), bool(qrLoginHandler()));
 }
 
 std::optional<QString> QRCodeScanController::inviteGroupCode(const QString& text)

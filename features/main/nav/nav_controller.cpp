@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/log_service.h"
+#include "common/log/logger.h"
 #include "common/log/log_zip_uploader.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -11,16 +12,44 @@
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "common/constant/router_name.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/router/router.h"
+#include "platform/vendors/chat/chat_sdk.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QPointer>
 
 namespace {
 
 const bool registered = PageControllerRegistry::add<NavController>();
+
+const QString kMessageListener = QStringLiteral("NavController::msgListen");
+
+// A screen of the chat kit or the card feature that is not built yet: its route's page, or the
+// shared "coming soon" page under that name when the screen has no route of its own.
+void openPending(const QString& name, const QVariant& arguments = {})
+{
+    Router& router = Router::instance();
+    if (router.hasRoute(name)) {
+        router.toNamed(name, arguments);
+        return;
+    }
+    router.to(RoutePage{QUrl(RouterName::comingSoonPage), {{QStringLiteral("title"), QString()}, {QStringLiteral("routeName"), name}}},
+              name, arguments);
+}
+
+QString groupIdOf(const QVariant& payload)
+{
+    return payload.toMap().value(QStringLiteral("groupID")).toString();
+}
 
 bool signedIn()
 {
@@ -60,12 +89,127 @@ void NavController::onMessageEvent(int code)
     Q_EMIT physicalCardFlowChanged();
 }
 
+void NavController::onMessageEvent(const MessageEvent& event)
+{
+    const QVariant& data = event.data;
+    switch (event.code) {
+    case 201:
+        Router::instance().toNamed(QStringLiteral("/ravu/im/imAnnouncementListPage"), QVariantMap{{QStringLiteral("groupInfo"), data}});
+        break;
+    case 203:
+        openPending(QStringLiteral("setGroupNameDialog"), QVariantMap{{QStringLiteral("groupInfo"), data}});
+        break;
+    case 204:
+    case 205:
+        AppErrorZone::run(confirmGroupAction(event.code, groupIdOf(data)));
+        break;
+    case 206:
+    case 210: {
+        const QVariantMap in = data.toMap();
+        const QVariantMap args{{QStringLiteral("groupInfo"), in.value(QStringLiteral("groupInfo"))},
+                               {QStringLiteral("memberInfoList"), in.value(QStringLiteral("memberInfoList"))}};
+        Router::instance().toNamed(event.code == 206 ? QStringLiteral("/ravu/im/imMembersListPage")
+                                                     : QStringLiteral("/ravu/im/imMutedMembersListPage"),
+                                   args);
+        break;
+    }
+    case 211:
+        openPending(QStringLiteral("selImGroupFace"), QVariantMap{{QStringLiteral("groupInfo"), data}});
+        break;
+    case 216:
+    case 217:
+        // The message menu's delete and recall belong to the chat kit's own data provider.
+        logger.d(QStringLiteral("message bus: %1 left to the chat kit").arg(event.code));
+        break;
+    case 218:
+        AppErrorZone::run(getKYCCheck());
+        break;
+    case 220:
+        openPending(QStringLiteral("visaApplyVirtualCardSheet"), QVariantMap{{QStringLiteral("physicalCardFlow"), _physicalCardFlow}});
+        break;
+    case 231:
+    case 232:
+        onMessageEvent(event.code);
+        break;
+    default:
+        break;
+    }
+}
+
+void NavController::msgListen()
+{
+    if (_messageEventSubscription.isActive())
+        return;
+    _messageEventSubscription = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e); });
+    InjectionPoints::report(kMessageListener, true);
+}
+
+QCoro::Task<> NavController::confirmGroupAction(int code, QString groupId)
+{
+    const bool dismiss = code == 204;
+    OkDialogOptions options;
+    options.title = LtRuntime::textByKey(dismiss ? QStringLiteral("im_dismiss_group") : QStringLiteral("im_delete_and_exit"));
+    options.content = LtRuntime::textByKey(dismiss ? QStringLiteral("im_confirm_dismiss_group") : QStringLiteral("im_confirm_delete_and_exit"));
+    options.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
+    options.okText = LtRuntime::textByKey(QStringLiteral("confirm"));
+    options.dismissOnTapOk = false;
+    QPointer<NavController> self(this);
+    options.onTapOk = [self, dismiss, groupId]() {
+        if (self)
+            AppErrorZone::run([](QPointer<NavController> self, bool dismiss, QString groupId) -> QCoro::Task<> {
+                ChatSdk& chat = ChatSdk::instance();
+                ChatResult result;
+                if (dismiss)
+                    result = co_await chat.dismissGroup(groupId);
+                else
+                    result = co_await chat.quitGroup(groupId);
+                if (!result.ok())
+                    co_return; // the dialog stays open
+                if (!dismiss) {
+                    try {
+                        co_await chat.deleteConversation(QStringLiteral("group_") + groupId);
+                    } catch (const std::exception& e) {
+                        logger.d(QStringLiteral("group conversation not deleted: ") + QString::fromUtf8(e.what()));
+                    }
+                }
+                Router::instance().popUntilFirst();
+                if (self)
+                    co_await self->openMessageListLater();
+            }(self, dismiss, groupId));
+    };
+    co_await showOkDialog(this, std::move(options));
+}
+
+QCoro::Task<> NavController::openMessageListLater()
+{
+    co_await Clock::instance().delay(300);
+    Router::instance().toNamed(QStringLiteral("/home/message/messageList"));
+}
+
+QCoro::Task<> NavController::getKYCCheck()
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    QCoro::Task<ApiClient::Data> check = ApiClient::instance().get(QStringLiteral("/v1/spot/account/visa/check"), options);
+    const ApiClient::Data data = co_await check;
+    if (!data)
+        co_return;
+    const QVariantMap result = data->toVariantMap();
+    const QString status = result.value(QStringLiteral("physicalApplyStatus")).toString();
+    openPending(QStringLiteral("visaConfirmIdentitySheet"),
+                QVariantMap{{QStringLiteral("first"), true},
+                            {QStringLiteral("newParam"), _physicalCardFlow},
+                            {QStringLiteral("physicalOpened"), status != QLatin1String("UNALLOCATED")},
+                            {QStringLiteral("physicalType"), status}});
+}
+
 void NavController::onInit()
 {
     BaseController::onInit();
     if (UserService* user = Get::tryFind<UserService>()) {
         _login = user->isLoginStream().listen([this](const bool& isLogin) { AppErrorZone::run(onLoginState(isLogin)); });
     }
+    msgListen();
     const QVariantMap args = Router::instance().arguments().toMap();
     if (args.value(QStringLiteral("isLogin")).toBool() && args.value(QStringLiteral("isLogin")).metaType().id() == QMetaType::Bool)
         Router::instance().replace(QStringLiteral("/login"));
@@ -76,6 +220,10 @@ void NavController::onInit()
 void NavController::onClose()
 {
     _login.cancel();
+    if (_messageEventSubscription.isActive()) {
+        _messageEventSubscription.cancel();
+        InjectionPoints::report(kMessageListener, false);
+    }
     BaseController::onClose();
 }
 

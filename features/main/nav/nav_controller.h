@@ -4,6 +4,7 @@
 // user's AI account on sign-in), the card-flow flag, and the start-up log steps (an app-information
 // line, and the log upload when the server asks for this user's logs).
 #include "common/base/base_controller.h"
+#include "features/trade/common/events/message_event.h"
 
 #include <QJsonObject>
 #include <QtQml/qqmlregistration.h>
@@ -27,6 +28,12 @@ public:
     Q_INVOKABLE void switchTab(int index);
     /// Bus codes 231 / 232: the card application concerns a virtual / physical card.
     void onMessageEvent(int code);
+    /// One event of the app-wide message bus (chat-group actions 201–217, the card flow 218–232).
+    void onMessageEvent(const MessageEvent& event);
+    /// Starts listening to the app-wide message bus (once).
+    void msgListen();
+    /// Code 218: the card identity check.
+    QCoro::Task<> getKYCCheck();
 
     void onInit() override;
     void onClose() override;
@@ -44,5 +51,9 @@ Q_SIGNALS:
 private:
     int _currentIndex = 0;
     bool _physicalCardFlow = true;
+    QCoro::Task<> confirmGroupAction(int code, QString groupId);
+    QCoro::Task<> openMessageListLater();
+
     Subscription _login;
+    Subscription _messageEventSubscription;
 };

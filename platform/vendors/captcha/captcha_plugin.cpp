@@ -1,4 +1,5 @@
 #include "platform/vendors/captcha/captcha_plugin.h"
+#include "platform/core/injection_points.h"
 
 #include <QJsonObject>
 
@@ -22,6 +23,7 @@ std::unique_ptr<CaptchaPlugin> CaptchaPlugin::create(const CaptchaConfig& config
 void CaptchaPlugin::setFactory(Factory factory)
 {
     factorySlot() = std::move(factory);
+    InjectionPoints::report(QStringLiteral("CaptchaPlugin::setFactory"), bool(factorySlot()));
 }
 
 RecordingCaptchaPlugin::RecordingCaptchaPlugin(CaptchaConfig config)

@@ -1,5 +1,6 @@
 #include "platform/vendors/push/push_sdk.h"
 
+#include "platform/core/injection_points.h"
 #include "platform/core/logging.h"
 
 #include <QJsonObject>
@@ -8,6 +9,25 @@
 PushSdk& PushSdk::instance()
 {
     return VendorSlot<PushSdk, RecordingPushSdk>::get();
+}
+
+namespace {
+PushSdk::TapHandler& tapHandler()
+{
+    static PushSdk::TapHandler handler;
+    return handler;
+}
+} // namespace
+
+void PushSdk::setNotificationTapHandler(TapHandler handler)
+{
+    tapHandler() = std::move(handler);
+    InjectionPoints::report(QStringLiteral("PushSdk::setNotificationTapHandler"), bool(tapHandler()));
+}
+
+const PushSdk::TapHandler& PushSdk::notificationTapHandler()
+{
+    return tapHandler();
 }
 
 PushSdk* PushSdk::setInstance(PushSdk* sdk)
@@ -31,10 +51,11 @@ void RecordingPushSdk::simulateNotificationTap(const std::optional<QString>& ext
 {
     record(QStringLiteral("notificationTap"),
            {{QStringLiteral("extension"), extension ? QJsonValue(*extension) : QJsonValue(QJsonValue::Null)}});
-    if (!_tapHandler)
+    const TapHandler handler = notificationTapHandler();
+    if (!handler)
         return;
     try {
-        _tapHandler(extension);
+        handler(extension);
     } catch (...) {
         qCWarning(lcPlatform) << "push: notification tap handler failed";
     }

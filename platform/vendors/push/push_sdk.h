@@ -19,7 +19,10 @@ public:
     /// The device's push token; nothing while there is none.
     virtual QCoro::Task<std::optional<QString>> getToken() = 0;
     virtual void setRegistrationId(const QString& id) = 0;
-    virtual void setNotificationTapHandler(TapHandler handler) = 0;
+
+    /// Where taps on notifications go, whichever layer is installed (the app's start-up sets it).
+    static void setNotificationTapHandler(TapHandler handler);
+    static const TapHandler& notificationTapHandler();
 
     static PushSdk& instance();
     static PushSdk* setInstance(PushSdk* sdk);
@@ -32,7 +35,6 @@ public:
 
     QCoro::Task<std::optional<QString>> getToken() override;
     void setRegistrationId(const QString& id) override;
-    void setNotificationTapHandler(TapHandler handler) override { _tapHandler = std::move(handler); }
 
     /// Test hooks: the token the platform reports, and a tap on a notification.
     void setToken(std::optional<QString> token) { _token = std::move(token); }
@@ -42,5 +44,4 @@ public:
 private:
     std::optional<QString> _token;
     QString _registrationId;
-    TapHandler _tapHandler;
 };

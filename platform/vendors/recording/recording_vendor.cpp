@@ -5,6 +5,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/logging.h"
 #include "platform/core/ordered_json.h"
+#include "platform/core/injection_points.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ RecordingVendor::Redactor& redactorSlot()
 void RecordingVendor::setRedactor(Redactor redactor)
 {
     redactorSlot() = redactor;
+    InjectionPoints::report(QStringLiteral("RecordingVendor::setRedactor"), redactorSlot() != nullptr);
 }
 
 RecordingVendor::Redactor RecordingVendor::redactor()

@@ -179,6 +179,15 @@ void installAppServicesRoutes(SandboxServer& server)
         return SandboxReply::ok(QJsonObject{{"fatherInvCode", userId % 2 == 0 ? QStringLiteral("RV8K2Q") : QString()}});
     });
 
+    // Identity verification: every account has passed the basic level; the card check knows no card.
+    server.addRoute("GET", QStringLiteral("/v1/user/xkyc/real/auth/info"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"userAuthInfoVo", QJsonObject{{"status", 2}, {"advanceAuthStatus", 0}}},
+                                            {"country", QJsonObject{{"shortName", "VN"}}}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/spot/account/visa/check"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"physicalApplyStatus", "UNALLOCATED"}});
+    });
+
     // The public coin catalogue itself is served with the market's versioned configurations.
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/convert"), [](const SandboxRequest& r) {
         QStringList coins;

@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/core/injection_points.h"
 
 #include <QUrlQuery>
 
@@ -37,6 +38,7 @@ QString TradeRoutes::kLineMainNamed(const QString& symbol, KlineMarketType marke
 void setTradeTabSwitcher(std::function<void(TradeTabItem)> fn)
 {
     switcher() = std::move(fn);
+    InjectionPoints::report(QStringLiteral("setTradeTabSwitcher"), bool(switcher()));
 }
 
 bool hasTradeTabSwitcher()
@@ -69,6 +71,7 @@ void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher
 void setDepositSheetOpener(std::function<void(qint64, const QString&)> opener)
 {
     depositSheetOpener() = std::move(opener);
+    InjectionPoints::report(QStringLiteral("setDepositSheetOpener"), bool(depositSheetOpener()));
 }
 
 QCoro::Task<> goEventContractEmbeddedInContractTab()

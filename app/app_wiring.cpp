@@ -1,0 +1,113 @@
+#include "app/app_wiring.h"
+
+#include "app/error_zone.h"
+#include "app/push_notification_tap.h"
+#include "common/constant/router_name.h"
+#include "common/jsbridge/ravu_js_api.h"
+#include "common/service/analytics_service.h"
+#include "common/service/popup_service.h"
+#include "common/service/url_router_service.h"
+#include "common/utils/daily_gold_navigation_util.h"
+#include "features/account/controller/security_ga_success_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/kyc/kyc_status_service.h"
+#include "features/main/nav/bottom_tab_id.h"
+#include "features/main/nav/nav_controller.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/router/router.h"
+#include "platform/vendors/badge/app_badge.h"
+
+namespace {
+
+// A screen that is not built yet and has no route of its own: the shared "coming soon" page
+// under the screen's name.
+void openComingSoon(const QString& name, const QVariant& arguments = {})
+{
+    Router::instance().to(RoutePage{QUrl(RouterName::comingSoonPage), {{QStringLiteral("routeName"), name}}}, name, arguments);
+}
+
+void installJsBridgeServices()
+{
+    JsBridgeServices s;
+    s.goToTradeTab = [](const QString& subTab) {
+        RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
+        if (!bar)
+            return false;
+        bar->goToTradeTabWidthId(subTab == bottomTradeKey(BottomTradeId::contract) ? BottomTradeId::contract
+                                                                                  : BottomTradeId::spot_goods);
+        return true;
+    };
+    s.switchAssetTab = []() {
+        RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
+        if (!bar)
+            return false;
+        bar->switchQvAssetTab();
+        return true;
+    };
+    s.showNodeInvitePoster = []() { openComingSoon(QStringLiteral("shareNodeBottomDialog")); };
+    // The card service is not built: the check ends on the identity confirmation sheet's place.
+    s.cardOpeningCheck = [](bool physical) -> QCoro::Task<> {
+        openComingSoon(QStringLiteral("visaConfirmIdentitySheet"), QVariantMap{{QStringLiteral("newParam"), physical}});
+        co_return;
+    };
+    s.refreshUserInfo = []() -> QCoro::Task<> {
+        QCoro::Task<std::optional<UserInfo>> refresh = AuthorizeController::instance().getCurrentUserInfo(true);
+        co_await refresh;
+    };
+    s.markNextRouteEntrySource = [](const QString& source, const QString& event) {
+        AnalyticsService::instance().markNextRouteEntrySource(source, event);
+    };
+    s.setLoginJumpPage = [](const LoginJumpPage& page) { AuthorizeController::instance().setLoginJumpPage(page); };
+    RavuJsApi::setServices(std::move(s));
+}
+
+void installDailyGoldServices()
+{
+    DailyGoldServices s;
+    s.refreshKycStatus = []() -> QCoro::Task<> {
+        if (KycStatusService* kyc = Get::tryFind<KycStatusService>())
+            co_await kyc->refreshKycStatus();
+    };
+    s.isKycVerified = []() {
+        KycStatusService* kyc = Get::tryFind<KycStatusService>();
+        if (!kyc)
+            return false;
+        const UserKycAuthStatus status = kyc->kycAuthStatus();
+        return status == UserKycAuthStatus::basicVerification || status == UserKycAuthStatus::advancedVerification;
+    };
+    DailyGoldNavigationUtil::setServices(std::move(s));
+}
+
+void installSignInHooks()
+{
+    AuthorizeController::setIgnoreLoginRedirects([]() { return RouterName::ignoreLoginRedirects(); });
+    AuthorizeController::setBadgeSetter([](int count) { AppBadge::instance().setCount(count); });
+    RouterName::setNavTabIndexProvider([]() -> std::optional<int> {
+        if (NavController* nav = NavController::find())
+            return nav->currentIndex();
+        return std::nullopt;
+    });
+}
+
+} // namespace
+
+void installAppWiring()
+{
+    installJsBridgeServices();
+    installDailyGoldServices();
+    installSignInHooks();
+    PopupService::setLinkHandler([](const QString& url) {
+        AppErrorZone::run([](QString url) -> QCoro::Task<> {
+            QCoro::Task<QVariant> handled = URLRouterService::find()->handle(url);
+            co_await handled;
+        }(url));
+    });
+    PushNotificationTap::install();
+    // The security flows' card event joins the app-wide message bus.
+    static QMetaObject::Connection securityEvents;
+    QObject::disconnect(securityEvents);
+    securityEvents = QObject::connect(&SecurityFlowEvents::instance(), &SecurityFlowEvents::messageEvent,
+                                      [](int code, const QVariantMap& data) { eventBus().fire(MessageEvent{code, data}); });
+}

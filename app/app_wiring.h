@@ -1,0 +1,10 @@
+#pragma once
+// Fills the injection points that the app's own start-up owns: the services the web bridge and
+// the flash-sale entry ask of other features, the pop-up link handler, the push layer's tap
+// handler, the sign-in controller's hooks, the route guard's tab index, and the card flow's events
+// on the app-wide message bus. The app entry runs it before the start-up.
+//
+// Every injection point reports to InjectionPoints when it is set; app/injection_points.tsv lists
+// each of them with where it is filled, and the app wiring test checks both against a production
+// start (docs/architecture.md, "Injection points").
+void installAppWiring();

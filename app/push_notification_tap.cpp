@@ -1,0 +1,149 @@
+#include "app/push_notification_tap.h"
+
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
+#include "common/service/route_history_manager.h"
+#include "common/service/url_router_service.h"
+#include "platform/channels/method_channel.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+#include "platform/vendors/push/push_sdk.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
+const QString kMessageList = QStringLiteral("/home/message/messageList");
+
+std::optional<QJsonObject> parseObject(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QString textOf(const QJsonValue& v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    return QString();
+}
+
+// Waits while the start screen is up: polls the route every 300 ms; 800 ms after it changed, or
+// at the latest after 6 s, the tap goes on.
+QCoro::Task<> waitForRouteChange()
+{
+    Router& router = Router::instance();
+    const QString start = router.currentRoute();
+    for (int waited = 0; waited < 6000; waited += 300) {
+        co_await Clock::instance().delay(300);
+        const QString now = router.currentRoute();
+        if (now != start && !now.contains(QLatin1String("/splash"))) {
+            co_await Clock::instance().delay(800);
+            co_return;
+        }
+    }
+}
+
+void logClick(const QString& ext, const QString& target)
+{
+    AnalyticsService::instance().logEvent(
+        QStringLiteral("push_click"),
+        {{QStringLiteral("push_id"), PushNotificationTap::extractPushId(ext).value_or(QString())}, {QStringLiteral("target_page"), target}});
+}
+
+QCoro::Task<> openChat(QString userID, QString groupID)
+{
+    Router& router = Router::instance();
+    if (RouteHistoryManager::instance().containsAnyRoute({kMessageList})) {
+        router.popUntil(kMessageList);
+    } else {
+        router.popUntilFirst();
+        AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("push_click_to_message_list"),
+                                                              QStringLiteral("messagecenter_list_view"));
+        router.toNamed(kMessageList);
+    }
+    co_await Clock::instance().delay(400);
+    router.toNamed(kChatPage, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), groupID}});
+}
+
+QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID)
+{
+    const std::optional<QJsonObject> object = parseObject(ext);
+    if (object) {
+        const QString link = textOf(object->value(QStringLiteral("clickUrl")));
+        if (object->value(QStringLiteral("clickUrl")).isString() && !link.isEmpty()) {
+            logClick(ext, link);
+            QCoro::Task<QVariant> handled = URLRouterService::find()->handle(link);
+            co_await handled;
+            co_return;
+        }
+        // A chat push: the conversation names the peer or the group unless the ids are given.
+        const QString conversation = textOf(object->value(QStringLiteral("conversationID")));
+        if (userID.isEmpty() && conversation.startsWith(QLatin1String("c2c_")))
+            userID = conversation.mid(4);
+        if (groupID.isEmpty() && conversation.startsWith(QLatin1String("group_")))
+            groupID = conversation.mid(6);
+        if (object->contains(QStringLiteral("userID")))
+            userID = textOf(object->value(QStringLiteral("userID")));
+        if (object->contains(QStringLiteral("groupID")))
+            groupID = textOf(object->value(QStringLiteral("groupID")));
+        const QJsonValue entity = object->value(QStringLiteral("entity"));
+        if (userID.isEmpty() && entity.isObject())
+            userID = textOf(entity.toObject().value(QStringLiteral("sender"))).trimmed();
+    }
+    if (userID.isEmpty() && groupID.isEmpty())
+        co_return;
+    logClick(ext, kChatPage);
+    co_await openChat(userID, groupID);
+}
+
+} // namespace
+
+namespace PushNotificationTap {
+
+void install()
+{
+    PushSdk::setNotificationTapHandler([](const std::optional<QString>& extension) {
+        AppErrorZone::run(onNotificationClicked(extension.value_or(QString()), QString(), QString()));
+    });
+    // The Runner hands taps on chat pushes over on the chat push plug-in's channel.
+    MethodChannel(QStringLiteral("chat_push_plugin")).setMethodCallHandler([](const MethodCall& call) {
+        if (call.method != QLatin1String("onNotificationClicked"))
+            return;
+        const QVariant ext = call.arguments.toMap().value(QStringLiteral("ext"));
+        if (const PushSdk::TapHandler& tap = PushSdk::notificationTapHandler())
+            tap(ext.typeId() == QMetaType::QString ? std::optional<QString>(ext.toString()) : std::nullopt);
+    });
+}
+
+QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID)
+{
+    logger.d(QStringLiteral("notification tapped"));
+    if (Router::instance().currentRoute().contains(QLatin1String("/splash")))
+        co_await waitForRouteChange();
+    co_await continueNotificationProcessing(ext, userID, groupID);
+}
+
+std::optional<QString> extractPushId(const QString& ext)
+{
+    const std::optional<QJsonObject> object = parseObject(ext);
+    if (!object)
+        return std::nullopt;
+    for (const char* key : {"messageId", "msgId", "msgID"}) {
+        const QString id = textOf(object->value(QLatin1String(key)));
+        if (!id.isEmpty())
+            return id;
+    }
+    return std::nullopt;
+}
+
+} // namespace PushNotificationTap

@@ -1,0 +1,546 @@
+// The app wiring test: App started the Runner's way (plug-ins, then appMain) against the sandbox, and
+// every injection point of the code base asked whether the running app filled it. The list of
+// points lives in app/injection_points.tsv; the scan below keeps it in step with the headers.
+#include "app/app_entry.h"
+#include "app/app_startup.h"
+#include "app/error_zone.h"
+#include "app/flavors.h"
+#include "common/jsbridge/ravu_js_api.h"
+#include "common/log/log_service.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/network_line_speed_test_service.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/route_history_manager.h"
+#include "common/service/user_service.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/utils/common_util.h"
+#include "common/utils/daily_gold_navigation_util.h"
+#include "common/utils/device_utils.h"
+#include "common/utils/network_monitor.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/kyc/kyc_status_service.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/main/onboarding/onboarding_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "host/app_delegate.h"
+#include "host/host_version.h"
+#include "host/plugins/chat_push_plugin.h"
+#include "host/plugins/local_notifications_plugin.h"
+#include "l10n/intl/intl.h"
+#include "platform/core/injection_points.h"
+#include "platform/get/get.h"
+#include "platform/get/get_type_names.h"
+#include "platform/router/router.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
+#include "platform/vendors/performance/performance_monitor.h"
+#include "platform/vendors/push/push_sdk.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString kSourceDir = QStringLiteral(RAVU_SOURCE_DIR);
+const QStringList kProductionDirs{QStringLiteral("app"), QStringLiteral("common"), QStringLiteral("features"),
+                                  QStringLiteral("platform"), QStringLiteral("host"), QStringLiteral("candle_engine"),
+                                  QStringLiteral("l10n")};
+
+// ---- the checked list ------------------------------------------------------------------------
+
+struct Row
+{
+    QString point;
+    QString kind;
+    QString note;
+};
+
+QList<Row> checkedList()
+{
+    QFile file(kSourceDir + QStringLiteral("/app/injection_points.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Row> rows;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        rows.append(Row{cells.value(0), cells.value(1), cells.value(2)});
+    }
+    return rows;
+}
+
+QStringList pointsOfKind(const QList<Row>& rows, const QString& kind)
+{
+    QStringList out;
+    for (const Row& r : rows)
+        if (r.kind == kind)
+            out << r.point;
+    return out;
+}
+
+// ---- the scan of the sources -----------------------------------------------------------------
+
+QStringList productionFiles(const QString& suffix)
+{
+    QStringList files;
+    for (const QString& dir : kProductionDirs) {
+        QDirIterator it(kSourceDir + QLatin1Char('/') + dir, {QStringLiteral("*") + suffix}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.contains(QLatin1String("_test")))
+                files << path;
+        }
+    }
+    files.sort();
+    return files;
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct Declaration
+{
+    QString point;  ///< "Class::setX", or "setX" for a free function
+    QString header; ///< relative to the source tree
+    QString text;   ///< the header's text
+    QString parameterType;
+};
+
+// An injection setter: a static member or free function "void set...(" whose name says it installs
+// something, or which takes a std::function. Setters for tests ("...ForTest") are not points.
+QList<Declaration> scanDeclarations()
+{
+    static const QRegularExpression injectionName(
+        QStringLiteral("(Services|Hooks|Handler|Opener|Switcher|Refresher|Delegate|Provider|Navigation|Presenter|Loader|"
+                       "Fetcher|Uploader|Chooser|Source|Factory|Starter|Inviter|Setter|Redactor|Callback|Redirects|Ui|"
+                       "Listener)$"));
+    static const QRegularExpression setter(QStringLiteral("^(\\s*)(static\\s+)?void\\s+(set\\w+)\\s*\\((.*)$"));
+    static const QRegularExpression classHead(
+        QStringLiteral("^\\s*(?:class|struct)\\s+([A-Za-z_]\\w*)(?:\\s+final)?\\s*(?::[^;]*)?(\\{[^;]*)?$"));
+    QList<Declaration> out;
+    for (const QString& path : productionFiles(QStringLiteral(".h"))) {
+        const QString text = readText(path);
+        // Classes by brace depth, so a nested struct does not name the setters after it.
+        QList<QPair<QString, int>> classes;
+        QString pendingClass;
+        int depth = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const QString code = line.section(QStringLiteral("//"), 0, 0);
+            if (const auto m = classHead.match(code); m.hasMatch())
+                pendingClass = m.captured(1);
+            if (const auto m = setter.match(code); m.hasMatch()) {
+                const QString name = m.captured(3);
+                const bool isStatic = !m.captured(2).isEmpty();
+                const bool freeFunction = !isStatic && m.captured(1).isEmpty();
+                const bool injection = injectionName.match(name).hasMatch() || m.captured(4).contains(QLatin1String("std::function"));
+                if ((isStatic || freeFunction) && injection && !name.endsWith(QLatin1String("ForTest"))) {
+                    const QString owner = isStatic && !classes.isEmpty() ? classes.last().first : QString();
+                    QString parameter = m.captured(4).section(QLatin1Char(')'), 0, 0).trimmed();
+                    parameter = parameter.section(QLatin1Char(' '), 0, 0);
+                    out.append(Declaration{owner.isEmpty() ? name : owner + QStringLiteral("::") + name,
+                                           QDir(kSourceDir).relativeFilePath(path), text, parameter});
+                }
+            }
+            for (const QChar c : code) {
+                if (c == QLatin1Char('{')) {
+                    if (!pendingClass.isEmpty()) {
+                        classes.append({pendingClass, depth});
+                        pendingClass.clear();
+                    }
+                    ++depth;
+                } else if (c == QLatin1Char('}')) {
+                    --depth;
+                    if (!classes.isEmpty() && classes.last().second == depth)
+                        classes.removeLast();
+                } else if (c == QLatin1Char(';') && !pendingClass.isEmpty() && code.trimmed().endsWith(QLatin1Char(';'))) {
+                    pendingClass.clear(); // a forward declaration
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// The std::function members of a struct of services declared in the header: the entries its
+// setter must report one by one.
+QStringList functionMembers(const QString& headerText, const QString& type)
+{
+    const QRegularExpression head(QStringLiteral("\\n(?:struct|class)\\s+%1\\s*\\n?\\{").arg(QRegularExpression::escape(type)));
+    const QRegularExpressionMatch m = head.match(headerText);
+    if (!m.hasMatch())
+        return {};
+    const qsizetype end = headerText.indexOf(QStringLiteral("\n};"), m.capturedEnd());
+    const QString body = headerText.mid(m.capturedEnd(), end - m.capturedEnd());
+    static const QRegularExpression member(QStringLiteral("^\\s*std::function<.*>\\s+(\\w+)\\s*(?:=[^;]*)?;"),
+                                           QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = member.globalMatch(body); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+// Production files that listen on the app-wide message bus, and the types production code looks
+// up with the throwing Get::find<T>().
+QStringList messageBusListeners()
+{
+    QStringList files;
+    for (const QString& path : productionFiles(QStringLiteral(".cpp")))
+        if (readText(path).contains(QLatin1String("<MessageEvent>(")))
+            files << QDir(kSourceDir).relativeFilePath(path);
+    return files;
+}
+
+QStringList serviceLookups()
+{
+    static const QRegularExpression find(QStringLiteral("Get::find<(\\w+)>"));
+    QStringList types;
+    for (const QString& suffix : {QStringLiteral(".cpp"), QStringLiteral(".h")}) {
+        for (const QString& path : productionFiles(suffix)) {
+            for (auto it = find.globalMatch(readText(path)); it.hasNext();) {
+                const QString point = QStringLiteral("Get::find<%1>").arg(it.next().captured(1));
+                if (!types.contains(point))
+                    types << point;
+            }
+        }
+    }
+    types.sort();
+    return types;
+}
+
+// ---- the production start --------------------------------------------------------------------
+
+class AppWiringTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        time = std::make_unique<ScopedVirtualClock>();
+        storage = std::make_unique<TempStorage>();
+        useSandboxSettings();
+        resetSingletons();
+        engine = std::make_unique<QQmlApplicationEngine>();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([]() {
+            return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
+        }, 5000));
+        drainRequests();
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetSingletons();
+        LocalNotificationsPlugin::setPluginRegistrantCallback(nullptr);
+        UserNotificationCenter::current().setDelegate(nullptr);
+        PushSdk::setNotificationTapHandler({});
+        ChatPushPlugin::sharedInstance().resetForTest();
+        RavuJsApi::setServices({});
+        DailyGoldNavigationUtil::setServices({});
+        EventBus::eventBus().resetForTest();
+        qunsetenv("RAVU_DEMO_SIGN_IN");
+        storage.reset();
+        time.reset();
+        SandboxTest::TearDown();
+    }
+    static void resetSingletons()
+    {
+        AppStartup::resetForTest();
+        AppErrorZone::resetForTest();
+        Router::instance().reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        DeviceUtils::resetForTest();
+        CommonUtil::resetForTest();
+        NetworkMonitor::resetForTest();
+        LoadingState::instance().resetForTest();
+        SnackBarState::instance().resetForTest();
+        ErrorInfo::resetForTest();
+        LogService::resetForTest();
+        AuthorizeController::resetForTest();
+        AppThemeData::instance().resetForTest();
+        ScreenUtil::instance().resetForTest();
+        F::resetForTest();
+        Get::reset();
+        Intl::reset();
+    }
+
+    /// The Runner's start: its version, the plug-ins, then App on the engine; then on to the tab
+    /// shell (a later run: the onboarding was seen).
+    bool startToTabShell()
+    {
+        setHostVersion();
+        storage->open();
+        OnboardingController::saveLocalOnboardingKey();
+        storage->reopen();
+        KeyValueStorage::resetForTest();
+        std::optional<bool> started;
+        AppDelegate delegate(engine.get(), MethodChannelRegistry::instance(), [&](const std::optional<QVariantMap>&) {
+            appMain(*engine, [&](bool ok) { started = ok; });
+            return true;
+        });
+        if (!delegate.didFinishLaunching(std::nullopt))
+            return false;
+        if (!QTest::qWaitFor([&] { return started.has_value(); }, 5000) || !*started)
+            return false;
+        return reaches([&] { return Router::instance().currentRoute() == QLatin1String("/") && item(QStringLiteral("navBarPage")); });
+    }
+    QQuickItem* item(const QString& name) const
+    {
+        if (engine->rootObjects().isEmpty())
+            return nullptr;
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constLast());
+        return window ? find(window->contentItem(), name) : nullptr;
+    }
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        if (from->objectName() == name && from->isVisible())
+            return from;
+        for (QQuickItem* child : from->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    bool reaches(const std::function<bool()>& p)
+    {
+        for (int ms = 0; ms <= 10000; ms += 50) {
+            if (p())
+                return true;
+            time->runFrame();
+            time->advance(50);
+        }
+        return p();
+    }
+    bool routeBecomes(const QString& route)
+    {
+        return reaches([&] { return Router::instance().currentRoute() == route; });
+    }
+
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics{analytics};
+    RecordingPerformanceMonitor performance;
+    ScopedVendor<PerformanceMonitor> usePerformance{performance};
+    RecordingPushSdk push;
+    ScopedVendor<PushSdk> usePush{push};
+    std::unique_ptr<ScopedVirtualClock> time;
+    std::unique_ptr<TempStorage> storage;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+} // namespace
+
+TEST(AppWiringList, EveryInjectionPointOfTheSourcesIsInTheCheckedListAndNoneIsStale)
+{
+    const QList<Row> rows = checkedList();
+    ASSERT_FALSE(rows.isEmpty()) << "app/injection_points.tsv is missing";
+    QStringList listed;
+    for (const Row& r : rows) {
+        EXPECT_TRUE(QStringList({"startup", "entry", "default", "instance", "listener", "service"}).contains(r.kind))
+            << r.point.toStdString() << ": unknown kind " << r.kind.toStdString();
+        EXPECT_FALSE(r.note.isEmpty()) << r.point.toStdString() << ": say where it is filled";
+        listed << r.point;
+    }
+    EXPECT_EQ(listed.removeDuplicates(), 0);
+
+    QStringList declared;
+    for (const Declaration& d : scanDeclarations()) {
+        declared << d.point;
+        EXPECT_TRUE(listed.contains(d.point)) << d.point.toStdString() << " (" << d.header.toStdString()
+                                              << ") is an injection point missing from app/injection_points.tsv";
+        // A set of services reports entry by entry: its entries are the struct's function members.
+        const QStringList members = functionMembers(d.text, d.parameterType);
+        for (const QString& member : members) {
+            const QString entry = d.point + QLatin1Char('.') + member;
+            EXPECT_FALSE(listed.contains(entry) && !pointsOfKind(rows, QStringLiteral("entry")).contains(entry))
+                << entry.toStdString() << " must be of kind entry";
+        }
+    }
+    for (const QString& file : messageBusListeners())
+        EXPECT_TRUE(readText(kSourceDir + QLatin1Char('/') + file).contains(QLatin1String("InjectionPoints::report(")))
+            << file.toStdString() << " listens on the message bus without reporting its listener";
+    const QStringList lookups = serviceLookups();
+    for (const QString& lookup : lookups)
+        EXPECT_TRUE(listed.contains(lookup)) << lookup.toStdString() << " is looked up but missing from app/injection_points.tsv";
+
+    for (const Row& r : rows) {
+        if (r.kind == QLatin1String("listener"))
+            continue;
+        const QString point = r.kind == QLatin1String("entry") ? r.point.section(QLatin1Char('.'), 0, 0) : r.point;
+        const bool present = r.kind == QLatin1String("service") ? lookups.contains(point) : declared.contains(point);
+        EXPECT_TRUE(present) << r.point.toStdString() << " is listed but no longer declared";
+    }
+}
+
+TEST_F(AppWiringTest, AProductionStartFillsEveryInjectionPoint)
+{
+    ASSERT_TRUE(startToTabShell());
+    const QList<Row> rows = checkedList();
+    const QStringList entries = pointsOfKind(rows, QStringLiteral("entry"));
+    QHash<QString, QString> headers;
+    QHash<QString, QString> types;
+    for (const Declaration& d : scanDeclarations()) {
+        headers.insert(d.point, d.text);
+        types.insert(d.point, d.parameterType);
+    }
+    const QStringList registered = getRegisteredTypeNames();
+    for (const Row& r : rows) {
+        const std::string name = r.point.toStdString();
+        if (r.kind == QLatin1String("startup") || r.kind == QLatin1String("listener")) {
+            EXPECT_EQ(InjectionPoints::isFilled(r.point).value_or(false) || InjectionPoints::emptyEntries(r.point).size() > 0, true)
+                << name << " was never filled (" << r.note.toStdString() << ")";
+            for (const QString& empty : InjectionPoints::emptyEntries(r.point))
+                EXPECT_TRUE(entries.contains(r.point + QLatin1Char('.') + empty)) << name << "." << empty.toStdString() << " is empty";
+            // Every entry of the set is reported, so a new one cannot be left out.
+            const QStringList members = functionMembers(headers.value(r.point), types.value(r.point));
+            QStringList reported = InjectionPoints::entries(r.point);
+            QStringList expected = members;
+            reported.sort();
+            expected.sort();
+            EXPECT_EQ(reported, expected) << name << " reports other entries than its struct declares";
+        } else if (r.kind == QLatin1String("service") && r.note == QLatin1String("startup")) {
+            const QString type = r.point.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
+            EXPECT_TRUE(registered.contains(type)) << name << ": nothing registered";
+        }
+    }
+}
+
+TEST_F(AppWiringTest, TheRunnersRequestsCarryTheAppVersion)
+{
+    ASSERT_TRUE(startToTabShell());
+    const QStringList version = QString::fromLatin1(hostVersionText()).split(QLatin1Char('+'));
+    int checked = 0;
+    for (const SandboxRecord& record : sandbox().received()) {
+        if (record.type != SandboxRecord::Type::Http || !record.path.startsWith(QLatin1String("/v1/")))
+            continue;
+        EXPECT_EQ(sandboxHeader(record.headers, "app-version-name"), version.value(0).toUtf8()) << record.path.toStdString();
+        EXPECT_EQ(sandboxHeader(record.headers, "app-version-code"), version.value(1).toUtf8()) << record.path.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
+{
+    ASSERT_TRUE(startToTabShell());
+    RavuBottomNavBarController* bar = RavuBottomNavBarController::find();
+    ASSERT_NE(bar, nullptr);
+    RavuJsApi api(QStringLiteral("https://www.example.test/h5/activity"), nullptr);
+
+    Router::instance().toNamed(QStringLiteral("/ravu/im/imAnnouncementListPage"));
+    ASSERT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
+    api.jumpTo(QStringLiteral("/spotTrade"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/"))) << "the page over the shell closes";
+    EXPECT_EQ(bar->currentIndex(), RavuBottomNavBarController::positionOf(BottomTabId::trade));
+
+    api.jumpTo(QStringLiteral("/myMvtCard"));
+    EXPECT_TRUE(reaches([&] { return bar->currentIndex() == RavuBottomNavBarController::positionOf(BottomTabId::asset)
+                                     || Router::instance().currentRoute() == QLatin1String("/login"); }));
+
+    Router::instance().popUntil(QStringLiteral("/"));
+    api.jumpTo(QStringLiteral("/getMvtCard"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("visaConfirmIdentitySheet")));
+    Router::instance().popUntil(QStringLiteral("/"));
+    api.jumpTo(QStringLiteral("/nodePlanShare"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("shareNodeBottomDialog")));
+    Router::instance().popUntil(QStringLiteral("/"));
+
+    api.jumpTo(QStringLiteral("/ShareLogin"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/login")));
+    const auto jump = AuthorizeController::instance().loginJumpPage();
+    ASSERT_TRUE(jump.has_value()) << "after sign-in the user returns to the page";
+    EXPECT_EQ(jump->arguments.value_or(QVariantMap()).value(QStringLiteral("url")).toString(), api.pageUrl());
+}
+
+TEST_F(AppWiringTest, TheFlashSaleEntryRefreshesTheKycStatusAndCountsIt)
+{
+    qputenv("RAVU_DEMO_SIGN_IN", "1");
+    ASSERT_TRUE(startToTabShell());
+    ASSERT_TRUE(reaches([] {
+        UserService* user = Get::tryFind<UserService>();
+        return user && user->isLogin();
+    }));
+    KycStatusService* kyc = Get::find<KycStatusService>();
+    ASSERT_EQ(kyc->kycAuthStatus(), UserKycAuthStatus::unverified);
+    AppErrorZone::run(DailyGoldNavigationUtil::navigateToSeckill(QStringLiteral("7"), QStringLiteral("3")));
+    // Basic verification counts: on to the inviter check (the demo account has none), not the rules.
+    ASSERT_TRUE(reaches([&] { return kyc->kycAuthStatus() == UserKycAuthStatus::basicVerification; }));
+    EXPECT_EQ(kyc->kycCountry(), QStringLiteral("VN"));
+    EXPECT_TRUE(reaches([&] {
+        for (const SandboxRecord& r : sandbox().received())
+            if (r.path == QLatin1String("/v1/invite/public/invite/direct/father_v2"))
+                return true;
+        return false;
+    })) << "a verified user goes on to the inviter check";
+}
+
+TEST_F(AppWiringTest, ConfirmingAPopUpWithALinkOpensIt)
+{
+    qputenv("RAVU_DEMO_SIGN_IN", "1");
+    ASSERT_TRUE(startToTabShell());
+    // The signed-in user on the tab shell gets the home pop-up; its confirming button has a link.
+    ASSERT_TRUE(reaches([&] { return item(QStringLiteral("okDialogOk")) != nullptr; }));
+    QQuickItem* ok = item(QStringLiteral("okDialogOk"));
+    QTest::mouseClick(ok->window(), Qt::LeftButton, {}, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/webView")));
+    EXPECT_EQ(Router::instance().arguments().toMap().value(QStringLiteral("url")).toString(),
+              QStringLiteral("https://www.example-ravu.com/support/announcement/301"));
+}
+
+TEST_F(AppWiringTest, MessageBusEventsReachTheNavigationController)
+{
+    ASSERT_TRUE(startToTabShell());
+    const QVariantMap group{{QStringLiteral("groupID"), QStringLiteral("g1")}};
+    EventBus::eventBus().fire(MessageEvent{201, group});
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
+    EXPECT_EQ(Router::instance().arguments().toMap().value(QStringLiteral("groupInfo")).toMap(), group);
+    EventBus::eventBus().fire(MessageEvent{210, QVariantMap{{QStringLiteral("groupInfo"), group}}});
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imMutedMembersListPage")));
+    EventBus::eventBus().fire(MessageEvent{220, {}});
+    EXPECT_TRUE(routeBecomes(QStringLiteral("visaApplyVirtualCardSheet")));
+}
+
+TEST_F(AppWiringTest, ATappedNotificationGoesWhereItSays)
+{
+    ASSERT_TRUE(startToTabShell());
+    // A link push opens its link through the URL router.
+    push.simulateNotificationTap(QStringLiteral(R"({"clickUrl":"/ravu/im/imMembersListPage","messageId":"m-1"})"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imMembersListPage")));
+    EXPECT_TRUE(reaches([&] {
+        for (const VendorCall& call : analytics.callsOf(QStringLiteral("logEvent")))
+            if (call.args.value(QStringLiteral("name")) == QLatin1String("push_click")
+                && call.args.value(QStringLiteral("parameters")).toObject().value(QStringLiteral("push_id")) == QLatin1String("m-1"))
+                return true;
+        return false;
+    })) << "push_click is logged with the push id";
+
+    // A chat push opens the message centre, then the chat of its conversation.
+    push.simulateNotificationTap(QStringLiteral(R"({"conversationID":"group_42"})"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/home/message/messageChatPage")));
+    EXPECT_TRUE(RouteHistoryManager::instance().containsAnyRoute({QStringLiteral("/home/message/messageList")}));
+
+    // A tap the Runner receives reaches the app through the chat push plug-in's channel.
+    Router::instance().popUntil(QStringLiteral("/"));
+    ChatPushPlugin::sharedInstance().handleNotificationTap(QStringLiteral(R"({"clickUrl":"/ravu/im/imAnnouncementListPage"})"));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
+}
