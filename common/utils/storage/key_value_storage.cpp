@@ -1,4 +1,5 @@
 #include "common/utils/storage/key_value_storage.h"
+#include "platform/core/injection_points.h"
 #include "platform/core/ordered_json.h"
 
 #include "common/log/logger.h"
@@ -112,6 +113,7 @@ void KeyValueStorage::setBoxFullForTest(bool full)
 void KeyValueStorage::setLostWriteHandler(std::function<void(const QString& key)> handler)
 {
     g_lostWriteHandler = std::move(handler);
+    InjectionPoints::report(QStringLiteral("KeyValueStorage::setLostWriteHandler"), bool(g_lostWriteHandler));
 }
 
 void KeyValueStorage::resetForTest()

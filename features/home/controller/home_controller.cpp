@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 
 // Pages and widgets reach the registered controller by name.
@@ -16,6 +17,8 @@ static constexpr int kOpenSharePageMessage = 226;
 HomeController::HomeController(QObject* parent) : QObject(parent)
 {
     _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code, e.data); });
+    // Lives as long as the app (a permanent service): it never stops listening.
+    InjectionPoints::report(QStringLiteral("HomeController::onMessageEvent"), true);
 }
 
 void HomeController::onMessageEvent(int code, const QVariant& data)

@@ -3,7 +3,9 @@
 #include "common/utils/date_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/futures/models/order_status.h"
 #include "features/trade/spot/utils/spot_order_symbol_display.h"
+#include "features/trade/spot/widgets/orders/taker_maker.h"
 #include "l10n/lt.h"
 
 #include <QDateTime>
@@ -26,8 +28,7 @@ QString sideTag(const std::optional<QString>& side)
 }
 QString roleText(const std::optional<QString>& role)
 {
-    return role.value_or(QString()) == QLatin1String("TAKER") ? Lt::of().taker()
-                                                              : Lt::of().marker();
+    return takerMakerFromString(role) == TakerMaker::taker ? Lt::of().taker() : Lt::of().marker();
 }
 std::optional<SpotMarketConfig> configOf(const std::optional<QString>& symbol)
 {
@@ -57,16 +58,21 @@ std::optional<QString> amount(const std::optional<QString>& value)
 
 QString statusLabel(const std::optional<QString>& state, const std::optional<QString>& executedQty)
 {
-    const QString s = state.value_or(QString());
     const bool filledSome = positive(executedQty);
-    if (s == QLatin1String("PARTIALLY_FILLED"))
+    const std::optional<OrderStatus> status = orderStatusFromString(state);
+    if (!status)
+        return {};
+    switch (*status) {
+    case OrderStatus::partiallyFilled:
         return Lt::of().spot_partially_filled();
-    if (s == QLatin1String("FILLED"))
+    case OrderStatus::filled:
         return Lt::of().spot_full_trade();
-    if (s == QLatin1String("CANCELED") || s == QLatin1String("REJECTED"))
+    case OrderStatus::canceled:
+    case OrderStatus::rejected:
         return filledSome ? Lt::of().spot_partially_filled() : Lt::of().revoked();
-    if (s == QLatin1String("EXPIRED"))
+    case OrderStatus::expired:
         return filledSome ? Lt::of().spot_partially_filled() : Lt::of().cancelled();
+    }
     return {};
 }
 
