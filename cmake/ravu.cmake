@@ -27,9 +27,11 @@ target_link_libraries(ravu_deps INTERFACE
   Qt6::Svg Qt6::Concurrent Qt6::Sql
   QCoro6::Core QCoro6::Network QCoro6::WebSockets QCoro6::Qml
   nlohmann_json::nlohmann_json Boost::headers ${RAVU_SQLITE} ravu_lazy_headers)
-target_compile_definitions(ravu_deps INTERFACE
-  QT_NO_KEYWORDS_IN_QML_SIGNALS
-  RAVU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(ravu_deps INTERFACE QT_NO_KEYWORDS_IN_QML_SIGNALS)
+# The few tests that read files of the source tree include this header; a definition on every
+# target would put the checkout's path into every compile and keep other checkouts out of the cache.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/ravu_source_dir.h
+  CONTENT "#pragma once\n#define RAVU_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"\n" @ONLY)
 
 # Precompiled headers (cmake/pch/): built once, in ravu_pch and, for the test executables, in
 # ravu_test_pch, and reused by every other target. Every target compiles with the same standard,
@@ -40,39 +42,28 @@ macro(ravu_add_pch_targets)
   if(RAVU_PCH)
     add_library(ravu_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
     target_link_libraries(ravu_pch PRIVATE ravu_deps)
-    target_precompile_headers(ravu_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.h)
+    target_precompile_headers(ravu_pch PRIVATE <cmake/pch/ravu_pch.h>)
     if(RAVU_BUILD_TESTS)
       add_library(ravu_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
       target_link_libraries(ravu_test_pch PRIVATE ravu_deps GTest::gtest GTest::gmock Qt6::Test)
-      target_precompile_headers(ravu_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_test_pch.h)
+      target_precompile_headers(ravu_test_pch PRIVATE <cmake/pch/ravu_test_pch.h>)
     endif()
   endif()
 endmacro()
 
-# ravu_use_pch(<target> [TEST]): the target compiles with the shared precompiled header. Qt Test
-# defines QT_TESTCASE_BUILDDIR as the target's build folder, so each folder of tests has a test
-# header of its own (a header built with another value is refused).
+# ravu_use_pch(<target> [TEST]): the target compiles with the shared precompiled header, the test
+# header for test executables. The headers are named relative to the source folder, so the
+# generated wrapper and the header built from it are the same in every checkout.
 function(ravu_use_pch target)
   cmake_parse_arguments(A "TEST" "" "" ${ARGN})
   if(NOT RAVU_PCH)
     return()
   endif()
-  if(NOT A_TEST)
+  if(A_TEST)
+    target_precompile_headers(${target} REUSE_FROM ravu_test_pch)
+  else()
     target_precompile_headers(${target} REUSE_FROM ravu_pch)
-    return()
   endif()
-  set(pch ravu_test_pch)
-  if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL PROJECT_BINARY_DIR)
-    file(RELATIVE_PATH _rel ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
-    string(MAKE_C_IDENTIFIER "${_rel}" _rel)
-    set(pch ravu_test_pch_${_rel})
-    if(NOT TARGET ${pch})
-      add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_pch.cpp)
-      target_link_libraries(${pch} PRIVATE ravu_deps GTest::gtest GTest::gmock Qt6::Test)
-      target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/ravu_test_pch.h)
-    endif()
-  endif()
-  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # Collects the non-test sources below the given folders.

@@ -1,6 +1,7 @@
 // The app wiring test: App started the Runner's way (plug-ins, then appMain) against the sandbox, and
 // every injection point of the code base asked whether the running app filled it. The list of
 // points lives in app/injection_points.tsv; the scan below keeps it in step with the headers.
+#include "ravu_source_dir.h"
 #include "app/app_entry.h"
 #include "app/app_startup.h"
 #include "app/error_zone.h"

@@ -1,3 +1,4 @@
+#include "ravu_source_dir.h"
 #include "candle_engine/entity/chart_states.h"
 #include "candle_engine/utils/data_util.h"
 

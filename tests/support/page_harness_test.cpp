@@ -1,3 +1,4 @@
+#include "ravu_source_dir.h"
 #include "app/app_entry.h"
 #include "tests/support/page_harness.h"
 
