@@ -147,3 +147,21 @@ TEST_F(FuturesStateTest, ProvidersAndPulses)
     EXPECT_EQ(all().at(0).symbol, QStringLiteral("limit"));
 }
 } // namespace
+
+#include "features/trade/futures/notifier/open_future_notifier.h"
+
+namespace {
+TEST(OpenFutureTest, RealAndSimulatedTracks)
+{
+    using namespace KlineMarketTypeOpenFuture;
+    EXPECT_FALSE(isOpenFuture(KlineMarketType::uType).has_value()) << "not asked yet";
+    setIsRefuseOpenFuture(KlineMarketType::cType, true);
+    EXPECT_TRUE(isRefuseOpenFuture(KlineMarketType::uType)) << "one real track";
+    EXPECT_FALSE(isRefuseOpenFuture(KlineMarketType::simUType));
+    setIsOpenFuture(KlineMarketType::simCType, true);
+    EXPECT_EQ(isOpenFuture(KlineMarketType::simUType), true);
+    setIsOpenFuture(KlineMarketType::simCType, std::nullopt);
+    EXPECT_EQ(isOpenFuture(KlineMarketType::simUType), true) << "none keeps the flag";
+    resetOpenFutureForTest();
+}
+} // namespace

@@ -77,14 +77,76 @@ struct FuturesCouponModel
     friend bool operator==(const FuturesCouponModel&, const FuturesCouponModel&) = default;
 };
 
-/// An order of any kind as the open lists hold it (the fields the state and the lists read).
+/// An order of any kind (limit, market, trigger, trailing, TP/SL), open or finished.
 struct FuturesOrderModel
 {
-    qint64 id = 0; ///< "orderId"
-    QString profitId, entrustId, symbol, orderSide, orderType, positionSide, positionType, price, origQty,
-        executedQty, avgPrice, state, stopPrice, marginFrozen, triggerPriceType, activationPrice, callback, type;
-    qint64 leverage = 0, createdTime = 0, updatedTime = 0;
-    bool closePosition = false, welfareAccount = false;
+    QString profitId;
+    QString entrustId;
+    QString fee;
+    QString bonusFee;
+    QString couponFee;
+    QString avgPrice;
+    bool closePosition = false;
+    QString closeProfit;
+    QString closeProfitForBonus;
+    qint64 createdTime = 0;
+    qint64 entrustOrderId = 0;
+    QString entrustType;
+    QString executedQty;
+    bool forceClose = false;
+    qint64 id = 0;  ///< "orderId"
+    QString positionSize;
+    QString nominalValue;
+    QString markPrice;
+    QString coin;
+    qint64 leverage = 0;
+    QString marginFrozen;
+    qint64 marketOrderLevel = 0;
+    QString orderSide;
+    QString orderType;
+    QString origQty;
+    QString positionSide;
+    QString positionType;
+    QString price;
+    QString entryPrice;
+    QString state;
+    QString stopPrice;
+    QString symbol;
+    QString timeInForce;
+    QString triggerPriceType;
+    QString triggerProfitPrice;
+    QString triggerStopPrice;
+    QString profitDelegateOrderType;
+    QString profitDelegateTimeInForce;
+    double profitDelegatePrice = 0;
+    QString stopDelegateOrderType;
+    QString stopDelegateTimeInForce;
+    double stopDelegatePrice = 0;
+    QString closeType;
+    QString type;
+    QString openOrderSize;
+    QString sourceType;
+    qint64 updatedTime = 0;
+    bool welfareAccount = false;
+    QString realizedProfit;
+    QString quantity;
+    QString activationPrice;
+    QString callback;
+    QString callbackVal;
+    bool configActivation = false;
+    QString currentPrice;
+    bool ordinary = false;
+    QString trackId;
+    QString desc;
+    QString triggerPriceSide;
+    QString delegatePrice;
+    QString delegateQty;
+    QString openPrice;
+
+    /// Texts and flags must have their JSON type (else RecordParseError); "fee" and its parts take
+    /// any scalar's text form, integers and floats their text form (0 when none).
     static FuturesOrderModel fromMap(const QJsonObject& json);
+    /// All 62 fields under their keys, id under "orderId".
+    QJsonObject toMap() const;
     friend bool operator==(const FuturesOrderModel&, const FuturesOrderModel&) = default;
 };
