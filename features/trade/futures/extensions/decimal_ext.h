@@ -39,8 +39,9 @@ QString scaleString(const Decimal& value, int scale, RoundingMode mode = Roundin
 Decimal::Rounding rounding(RoundingMode mode);
 } // namespace DecimalEx
 
-/// The safe quotient.
-inline Decimal operator|(const Decimal& a, const Decimal& b) { return DecimalEx::safeDivide(a, b); }
+/// The futures formulas' quotient (written a | b in their notes). The market data layer's own
+/// operator| divides the two doubles instead, which differs in the last digit (0.3 | 0.1).
+inline Decimal safeQuotient(const Decimal& a, const Decimal& b) { return DecimalEx::safeDivide(a, b); }
 
 /// Every "," removed.
 inline QString removeGroupingSeparator(QString text) { return text.remove(QLatin1Char(',')); }

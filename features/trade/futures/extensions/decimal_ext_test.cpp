@@ -19,11 +19,13 @@ TEST(FuturesDecimal, LenientParseReadsBadTextAsZero)
 
 TEST(FuturesDecimal, SafeQuotientGoesThroughTheNearestDouble)
 {
-    EXPECT_EQ((d("10") | d("3")).toString(), QStringLiteral("3.3333333333333335"));
-    EXPECT_TRUE((d("1") | d("0")).isZero());
-    EXPECT_EQ((d("100") | d("2.5125")).toString(), QStringLiteral("39.80099502487562"));
-    EXPECT_EQ((d("-1") | d("8")).toString(), QStringLiteral("-0.125"));
-    EXPECT_EQ((d("1") | d("10000000")).toString(), QStringLiteral("0.0000001"));
+    EXPECT_EQ((safeQuotient(d("10"), d("3"))).toString(), QStringLiteral("3.3333333333333335"));
+    EXPECT_TRUE((safeQuotient(d("1"), d("0"))).isZero());
+    // The exact quotient rounded once, not the quotient of two rounded doubles (2.9999999999999996).
+    EXPECT_EQ(safeQuotient(d("0.3"), d("0.1")), d("3"));
+    EXPECT_EQ((safeQuotient(d("100"), d("2.5125"))).toString(), QStringLiteral("39.80099502487562"));
+    EXPECT_EQ((safeQuotient(d("-1"), d("8"))).toString(), QStringLiteral("-0.125"));
+    EXPECT_EQ((safeQuotient(d("1"), d("10000000"))).toString(), QStringLiteral("0.0000001"));
 }
 
 TEST(FuturesDecimal, FixedTextsRoundAsAsked)

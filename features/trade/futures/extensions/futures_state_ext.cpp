@@ -58,7 +58,7 @@ qint64 getZhang(const FuturesState& s, LongShortDirection side)
         return UnitConverter::getZhang(s.countInputValue, price, FuturesSymbolModelEx::isRUVUased(s.symbolM),
                                        getLeverage(s, side), s.tickerM.c, parText(s), side, s.unitType);
     }
-    Decimal d = Decimal(getMaxOpenOrCloseZhang(s, side) * s.sliderValue) | Decimal(100);
+    Decimal d = safeQuotient(Decimal(getMaxOpenOrCloseZhang(s, side) * s.sliderValue), Decimal(100));
     if (d < Decimal(1))
         d = Decimal(1);
     return d.integerPart().toInt64().value_or(0);
@@ -109,7 +109,7 @@ QString getFinalOrderCount(const FuturesState& s, LongShortDirection side)
         const FuturesPositionModel* p = sidePosition(s, side);
         a = p ? dec(p->isolatedMargin) : Decimal();
     }
-    return DecimalEx::scaleString((a * Decimal(s.sliderValue)) | Decimal(100),
+    return DecimalEx::scaleString(safeQuotient((a * Decimal(s.sliderValue)), Decimal(100)),
                                   FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM),
                                   closingInMargin ? RoundingMode::ceil : RoundingMode::floor);
 }
@@ -118,8 +118,8 @@ QString getValidAmounts(const FuturesState& s, LongShortDirection side, const De
 {
     const QString pText = getMathPrice(s, side);
     const Decimal p = dec(pText), size = DoubleDecimal::decimal(s.symbolM.contractSize);
-    const Decimal v = FuturesSymbolModelEx::isRUVUased(s.symbolM) ? (amount | p) : amount * p;
-    const qint64 c = (v | size).setScale(0, DecimalEx::rounding(mode)).toInt64().value_or(0);
+    const Decimal v = FuturesSymbolModelEx::isRUVUased(s.symbolM) ? (safeQuotient(amount, p)) : amount * p;
+    const qint64 c = (safeQuotient(v, size)).setScale(0, DecimalEx::rounding(mode)).toInt64().value_or(0);
     return DecimalEx::scaleString(dec(getShowAmounts(s, c, side == LongShortDirection::LONG, pText)),
                                   FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM));
 }
@@ -128,7 +128,7 @@ QString getFinalStepPrice(const FuturesState& s, const QString& price)
 {
     const Decimal t = dec(removeGroupingSeparator(price));
     const Decimal step = DoubleDecimal::decimal(s.symbolM.minStepPrice);
-    const Decimal v = (t | step).ceil(0) * step;
+    const Decimal v = (safeQuotient(t, step)).ceil(0) * step;
     const QString text = removeGroupingSeparator(DecimalEx::formatString(v, int(s.symbolM.pricePrecision)));
     if (!text.isEmpty() && dec(text).isZero())
         return {};

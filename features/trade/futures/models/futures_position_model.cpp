@@ -139,12 +139,12 @@ QString positionValue(const FuturesPositionModel& p, bool usdt, const QString& p
 {
     const Decimal s = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice),
                   pr = StringDecimal::decimal(par);
-    return (usdt ? s * pr * e : ((s * pr) | e)).toString();
+    return (usdt ? s * pr * e : (safeQuotient((s * pr), e))).toString();
 }
 
 QString startMargins(const FuturesPositionModel& p, bool usdt, const QString& par)
 {
-    return (StringDecimal::decimal(positionValue(p, usdt, par)) | Decimal(p.leverage)).toString();
+    return (safeQuotient(StringDecimal::decimal(positionValue(p, usdt, par)), Decimal(p.leverage))).toString();
 }
 
 QString showContractType(const FuturesPositionModel& p)

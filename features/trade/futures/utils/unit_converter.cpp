@@ -21,17 +21,17 @@ Decimal getZhangDecimal(const Decimal& a, const Decimal& p, bool usdt, const Dec
         z = a;
         break;
     case UnitType::amount:
-        z = a | s;
+        z = safeQuotient(a, s);
         break;
     case UnitType::costValue:
-        z = (usdt ? ((a | c) | s) : ((a * c) | s)) * l;
+        z = (usdt ? (safeQuotient((safeQuotient(a, c)), s)) : (safeQuotient((a * c), s))) * l;
         break;
     case UnitType::nominalValue:
     case UnitType::usdtValue:
-        z = usdt ? ((a | c) | s) : ((a * c) | s);
+        z = usdt ? (safeQuotient((safeQuotient(a, c)), s)) : (safeQuotient((a * c), s));
         break;
     case UnitType::usdtCost:
-        z = usdt ? (((a * l) | c) | s) : (((a * l) * c) | s);
+        z = usdt ? (safeQuotient((safeQuotient((a * l), c)), s)) : (safeQuotient(((a * l) * c), s));
         break;
     }
     return z.integerPart();
@@ -61,11 +61,11 @@ QString getShowAmounts(bool usdt, const QString& contractSize, const QString& pr
         break;
     case UnitType::costValue:
     case UnitType::usdtCost:
-        r = usdt ? ((z * s * p) | l) : (((z * s) | p) | l);
+        r = usdt ? (safeQuotient((z * s * p), l)) : (safeQuotient((safeQuotient((z * s), p)), l));
         break;
     case UnitType::nominalValue:
     case UnitType::usdtValue:
-        r = usdt ? (z * s * p) : ((z * s) | p);
+        r = usdt ? (z * s * p) : (safeQuotient((z * s), p));
         break;
     }
     return r.toString();

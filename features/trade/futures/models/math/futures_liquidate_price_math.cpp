@@ -36,20 +36,20 @@ Decimal FuturesLiquidatePriceMath::_openAvgPrice() const
 {
     const Decimal q = _inputZhang(), p = _inputPrice();
     if (_usdt)
-        return (_s0 * _e0 + q * p) | (_s0 + q);
-    return (_s0 + q) | ((_s0 | _e0) + (q | p));
+        return safeQuotient((_s0 * _e0 + q * p), (_s0 + q));
+    return safeQuotient((_s0 + q), ((safeQuotient(_s0, _e0)) + (safeQuotient(q, p))));
 }
 
 std::optional<Decimal> FuturesLiquidatePriceMath::_mathMaintainMarginsRate() const
 {
     const Decimal a = _openAvgPrice(), q = _s0 + _inputZhang();
-    const Decimal v = _usdt ? q * _par * a : ((q * _par) | a);
+    const Decimal v = _usdt ? q * _par * a : (safeQuotient((q * _par), a));
     return maintMarginRate(FuturesDataCenter::getLeverList(_state, _symbol.symbol), v);
 }
 
 Decimal FuturesLiquidatePriceMath::maintain(const Decimal& q, const Decimal& x, const Decimal& r) const
 {
-    return _usdt ? q * _par * x * r : ((q * _par) | x) * r;
+    return _usdt ? q * _par * x * r : (safeQuotient((q * _par), x)) * r;
 }
 
 QString FuturesLiquidatePriceMath::_mathLiquidatePrice_isolated() const
@@ -73,14 +73,14 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
         const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice);
         if (FuturesPositionModelEx::isLong(p)) {
             l += size;
-            lCost += _usdt ? size * e : (size | e);
+            lCost += _usdt ? size * e : (safeQuotient(size, e));
         } else {
             sh += size;
-            shCost += _usdt ? size * e : (size | e);
+            shCost += _usdt ? size * e : (safeQuotient(size, e));
         }
     }
-    Decimal el = _usdt ? (lCost | l) : (l | lCost);
-    Decimal es = _usdt ? (shCost | sh) : (sh | shCost);
+    Decimal el = _usdt ? (safeQuotient(lCost, l)) : (safeQuotient(l, lCost));
+    Decimal es = _usdt ? (safeQuotient(shCost, sh)) : (safeQuotient(sh, shCost));
     const Decimal q = _inputZhang(), a = _openAvgPrice();
     if (_side == LongShortDirection::LONG) {
         l += q;

@@ -74,7 +74,7 @@ std::optional<Decimal> FuturesMath::_getLeverMaxNominalValue(LongShortDirection 
 Decimal FuturesMath::onBook(const FuturesPositionModel& p, LongShortDirection side) const
 {
     const Decimal one(1);
-    return StringDecimal::decimal(p.openOrderMarginFrozen) | (one | (lever(side) + takerFee));
+    return safeQuotient(StringDecimal::decimal(p.openOrderMarginFrozen), (safeQuotient(one, (lever(side) + takerFee))));
 }
 
 namespace {
@@ -88,14 +88,14 @@ Decimal UsdtBasedMath::riskMaxValue(LongShortDirection side) const
         return unlimited();
     const FuturesPositionModel p = _getPosition(side);
     const Decimal held = StringDecimal::decimal(p.positionSize) * StringDecimal::decimal(p.entryPrice) * contractSize;
-    return (*r - held - onBook(p, side)) | (price * contractSize);
+    return safeQuotient((*r - held - onBook(p, side)), (price * contractSize));
 }
 
 Decimal UsdtBasedMath::openAmounts(LongShortDirection side) const
 {
     const Decimal one(1);
-    const Decimal k = (one | lever(side)) + takerFee;
-    const Decimal byBalance = availableBalance | ((price * contractSize) * k);
+    const Decimal k = (safeQuotient(one, lever(side))) + takerFee;
+    const Decimal byBalance = safeQuotient(availableBalance, ((price * contractSize) * k));
     return DecimalEx::max(Decimal(), DecimalEx::min(byBalance, riskMaxValue(side))).floor(0);
 }
 
@@ -103,7 +103,7 @@ Decimal UsdtBasedMath::openMargins(LongShortDirection side) const
 {
     if (unitType() == UnitType::costValue)
         return orderCount;
-    return (price * zhang * contractSize) | lever(side);
+    return safeQuotient((price * zhang * contractSize), lever(side));
 }
 
 Decimal CoinBasedMath::riskMaxValue(LongShortDirection side) const
@@ -112,15 +112,15 @@ Decimal CoinBasedMath::riskMaxValue(LongShortDirection side) const
     if (!r)
         return unlimited();
     const FuturesPositionModel p = _getPosition(side);
-    const Decimal held = (StringDecimal::decimal(p.positionSize) * contractSize) | StringDecimal::decimal(p.entryPrice);
-    return ((*r - held - onBook(p, side)) * price) | contractSize;
+    const Decimal held = safeQuotient((StringDecimal::decimal(p.positionSize) * contractSize), StringDecimal::decimal(p.entryPrice));
+    return safeQuotient(((*r - held - onBook(p, side)) * price), contractSize);
 }
 
 Decimal CoinBasedMath::openAmounts(LongShortDirection side) const
 {
     const Decimal one(1);
-    const Decimal k = (one | lever(side)) + takerFee;
-    const Decimal byBalance = availableBalance | ((contractSize * k) | price);
+    const Decimal k = (safeQuotient(one, lever(side))) + takerFee;
+    const Decimal byBalance = safeQuotient(availableBalance, (safeQuotient((contractSize * k), price)));
     return DecimalEx::max(Decimal(), DecimalEx::min(byBalance, riskMaxValue(side)));
 }
 
@@ -129,5 +129,5 @@ Decimal CoinBasedMath::openMargins(LongShortDirection side) const
     const UnitType u = unitType();
     if (u == UnitType::costValue || u == UnitType::usdtCost)
         return orderCount;
-    return ((zhang * contractSize) | price) | lever(side);
+    return safeQuotient((safeQuotient((zhang * contractSize), price)), lever(side));
 }

@@ -93,7 +93,7 @@ TEST_F(FuturesMathTest, IsolatedLiquidationBothSides)
     mark("aaa_usdt", "210");
     EXPECT_EQ(longMath.mathFloatProfit(), d("1"));
     EXPECT_EQ(longMath.mathProfitRate(), d("0.5"));
-    EXPECT_EQ(longMath.mathMarginsRate(), d("0.2") | d("3"));
+    EXPECT_EQ(longMath.mathMarginsRate(), safeQuotient(d("0.2"), d("3")));
 
     // Without brackets nothing can be said; above the top ceiling the top tier applies.
     const auto noBrackets = position("btc_usdt", "LONG", "10", "200", "2", true);
@@ -141,12 +141,12 @@ TEST_F(FuturesMathTest, CoinCrossSumsTakeOnlyTheSameMarginCoin)
     EXPECT_TRUE(m.mathFloatProfit(true).isZero()) << "the BT position's profit is not BTC's";
     EXPECT_EQ(m.mathMaintainMargins_cross(), d("0.0005"));
     // Long only: p = L·P ÷ (L·P ÷ E + B − MM) = 1000 ÷ (0.05 + 0.9995)
-    EXPECT_EQ(m.mathForcePrice(), DecimalEx::formatString(d("1000") | d("1.0495"), 1, RoundingMode::ceil));
+    EXPECT_EQ(m.mathForcePrice(), DecimalEx::formatString(safeQuotient(d("1000"), d("1.0495")), 1, RoundingMode::ceil));
     // Isolated coin-margined long: E·S·P ÷ (S·P + E·(m − MM)).
     const auto iso = position("btc_usd", "LONG", "10", "20000", "0.01", true);
-    const Decimal mm = ((d("10") * d("100")) | d("20000")) * d("0.01");
+    const Decimal mm = (safeQuotient((d("10") * d("100")), d("20000"))) * d("0.01");
     EXPECT_EQ(FuturesPositionMath(KlineMarketType::cType, iso).mathForcePrice(),
-              DecimalEx::formatString((d("20000") * d("1000")) | (d("1000") + d("20000") * (d("0.01") - mm)), 1,
+              DecimalEx::formatString(safeQuotient((d("20000") * d("1000")), (d("1000") + d("20000") * (d("0.01") - mm))), 1,
                                       RoundingMode::ceil));
 }
 
@@ -190,7 +190,7 @@ TEST_F(FuturesMathTest, OpenSizeByBalanceAndBracket)
     const Decimal amounts = c->openShortAmounts();
     EXPECT_FALSE(amounts.isInteger()) << "coin-margined maxima stay unrounded";
     EXPECT_EQ(amounts.integerPart(), d("124"));
-    EXPECT_EQ(c->openShortMargins(), ((d("3") * d("100")) | d("25000")) | d("10"));
+    EXPECT_EQ(c->openShortMargins(), safeQuotient((safeQuotient((d("3") * d("100")), d("25000"))), d("10")));
 }
 
 TEST_F(FuturesMathTest, ProspectiveOrderLiquidation)
@@ -234,7 +234,7 @@ TEST_F(FuturesMathTest, ProspectiveOrderLiquidation)
              .unitType = UnitType::cont});
     EXPECT_EQ(FuturesLiquidatePriceMath(KlineMarketType::cType, d("2"), LongShortDirection::LONG, held, coin)
                   ._openAvgPrice(),
-              d("20") | d("0.15"));
+              safeQuotient(d("20"), d("0.15")));
     // Brackets not loaded: nothing to show.
     EXPECT_EQ(FuturesLiquidatePriceMath(KlineMarketType::cType, d("2"), LongShortDirection::LONG, {}, coin)
                   .mathLiquidatePrice(),
@@ -269,7 +269,7 @@ TEST_F(FuturesMathTest, OrderFormDerivedValues)
     // Slider shares of a maximum: 100 USDT buys 39 at 21000 × 0.001 × (0.1 + 0.0004)... at least 1.
     n.updateBalanceModelList({balance("usdt", "100", "100")});
     const qint64 max = FuturesSateNotifierEx::getMaxOpenOrCloseZhang(n.state(), LongShortDirection::LONG);
-    EXPECT_EQ(max, (d("100") | (d("21") * (d("0.1") + d("0.0004")))).integerPart().toInt64().value());
+    EXPECT_EQ(max, (safeQuotient(d("100"), (d("21") * (d("0.1") + d("0.0004"))))).integerPart().toInt64().value());
     n.apply({.sliderValue = 25});
     EXPECT_EQ(FuturesSateNotifierEx::getZhang(n.state(), LongShortDirection::LONG), max / 4);
     n.apply({.sliderValue = 1});

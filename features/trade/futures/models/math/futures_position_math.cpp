@@ -32,7 +32,7 @@ Decimal floatProfit(bool usdt, bool isLong, const Decimal& z, const Decimal& par
     if (usdt)
         return isLong ? z * par * (p - e) : z * par * (e - p);
     const Decimal one(1);
-    return isLong ? z * par * ((one | e) - (one | p)) : z * par * ((one | p) - (one | e));
+    return isLong ? z * par * ((safeQuotient(one, e)) - (safeQuotient(one, p))) : z * par * ((safeQuotient(one, p)) - (safeQuotient(one, e)));
 }
 
 std::optional<Decimal> isolatedLiquidation(bool usdt, bool isLong, const Decimal& s, const Decimal& par,
@@ -41,9 +41,9 @@ std::optional<Decimal> isolatedLiquidation(bool usdt, bool isLong, const Decimal
     const Decimal sp = s * par;
     Decimal r;
     if (usdt)
-        r = isLong ? ((mm - m + e * sp) | sp) : ((e * sp - mm + m) | sp);
+        r = isLong ? (safeQuotient((mm - m + e * sp), sp)) : (safeQuotient((e * sp - mm + m), sp));
     else
-        r = isLong ? ((e * sp) | (sp + e * (m - mm))) : ((e * sp) | (sp + e * (mm - m)));
+        r = isLong ? (safeQuotient((e * sp), (sp + e * (m - mm)))) : (safeQuotient((e * sp), (sp + e * (mm - m))));
     if (r.isNegative())
         return std::nullopt;
     return r;
@@ -56,9 +56,9 @@ std::optional<Decimal> crossLiquidation(bool usdt, const Decimal& par, const Dec
         return std::nullopt;
     Decimal r;
     if (usdt)
-        r = (par * (l * el - sh * es) - (b - mm)) | (par * (l - sh));
+        r = safeQuotient((par * (l * el - sh * es) - (b - mm)), (par * (l - sh)));
     else
-        r = (par * (l - sh)) | (par * ((l | el) - (sh | es)) + (b - mm));
+        r = safeQuotient((par * (l - sh)), (par * ((safeQuotient(l, el)) - (safeQuotient(sh, es))) + (b - mm)));
     if (r.isNegative())
         return std::nullopt;
     return r;
@@ -109,7 +109,7 @@ bool FuturesPositionMath::sharesCrossMargin(const FuturesPositionModel& p, const
 
 QString FuturesPositionMath::mathMaintainMarginsRate() const
 {
-    const Decimal v = _usdt ? _s * _par * _e : ((_s * _par) | _e);
+    const Decimal v = _usdt ? _s * _par * _e : (safeQuotient((_s * _par), _e));
     const auto r = maintMarginRate(FuturesDataCenter::getLeverList(state(), _position.symbol), v);
     return r ? r->toString() : QStringLiteral("0");
 }
@@ -117,7 +117,7 @@ QString FuturesPositionMath::mathMaintainMarginsRate() const
 Decimal FuturesPositionMath::_mathMaintainMargins_isolated() const
 {
     const Decimal r = StringDecimal::decimal(mathMaintainMarginsRate());
-    return _usdt ? _s * _par * _e * r : ((_s * _par) | _e) * r;
+    return _usdt ? _s * _par * _e * r : (safeQuotient((_s * _par), _e)) * r;
 }
 
 Decimal FuturesPositionMath::crossMaintain(bool* missing) const
@@ -131,7 +131,7 @@ Decimal FuturesPositionMath::crossMaintain(bool* missing) const
         const bool usdt = FuturesSymbolModelEx::isRUVUased(own);
         const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice),
                       pp = par(own);
-        const Decimal v = usdt ? size * pp * e : ((size * pp) | e);
+        const Decimal v = usdt ? size * pp * e : (safeQuotient((size * pp), e));
         const auto r = maintMarginRate(FuturesDataCenter::getLeverList(s, p.symbol), v);
         if (!r) {
             if (missing && size.isPositive())
@@ -220,10 +220,10 @@ Decimal FuturesPositionMath::mathMarginsRate() const
         base = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
                - StringDecimal::decimal(b->openOrderMarginFrozen);
     }
-    return mm | (base + u);
+    return safeQuotient(mm, (base + u));
 }
 
-Decimal FuturesPositionMath::mathProfitRate() const { return mathFloatProfit(false, true) | _m; }
+Decimal FuturesPositionMath::mathProfitRate() const { return safeQuotient(mathFloatProfit(false, true), _m); }
 
 QString FuturesPositionMath::mathForcePrice(std::optional<Decimal> margins) const
 {
@@ -245,10 +245,10 @@ QString FuturesPositionMath::mathForcePrice(std::optional<Decimal> margins) cons
         const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice);
         if (FuturesPositionModelEx::isLong(p)) {
             l += size;
-            lCost += _usdt ? size * e : (size | e);
+            lCost += _usdt ? size * e : (safeQuotient(size, e));
         } else {
             sh += size;
-            shCost += _usdt ? size * e : (size | e);
+            shCost += _usdt ? size * e : (safeQuotient(size, e));
         }
     }
     if (l == sh)
@@ -264,8 +264,8 @@ QString FuturesPositionMath::mathForcePrice(std::optional<Decimal> margins) cons
     const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
                             - StringDecimal::decimal(b->openOrderMarginFrozen) + u;
     // USDT: the size-weighted mean price; coin: the mean that keeps the coin value (harmonic).
-    const Decimal el = _usdt ? (lCost | l) : (l | lCost);
-    const Decimal es = _usdt ? (shCost | sh) : (sh | shCost);
+    const Decimal el = _usdt ? (safeQuotient(lCost, l)) : (safeQuotient(l, lCost));
+    const Decimal es = _usdt ? (safeQuotient(shCost, sh)) : (safeQuotient(sh, shCost));
     const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
     return p ? formatPrice(*p, _symbolM.pricePrecision, l > sh) : kNone;
 }
@@ -280,14 +280,14 @@ Decimal FuturesPositionMath::_getMinPositionMargin() const
     const Decimal one(1);
     // Keeps the isolated liquidation price at 0.98 / (1 + f) of the entry for a long and
     // 1.02 / (1 - f) for a short, in either margin kind.
-    const Decimal k = isLong ? (Decimal::fromUnscaled(98, 2) | (one + f)) : (Decimal::fromUnscaled(102, 2) | (one - f));
+    const Decimal k = isLong ? (safeQuotient(Decimal::fromUnscaled(98, 2), (one + f))) : (safeQuotient(Decimal::fromUnscaled(102, 2), (one - f)));
     Decimal least;
     if (_usdt) {
         const Decimal v = _e * _s * _par;
         least = isLong ? mm + v * (one - k) : mm + v * (k - one);
     } else {
-        const Decimal coinValue = (_s * _par) | _e;
-        least = isLong ? mm + coinValue * ((one | k) - one) : mm + coinValue * (one - (one | k));
+        const Decimal coinValue = safeQuotient((_s * _par), _e);
+        least = isLong ? mm + coinValue * ((safeQuotient(one, k)) - one) : mm + coinValue * (one - (safeQuotient(one, k)));
     }
     return DecimalEx::max(least, im);
 }
