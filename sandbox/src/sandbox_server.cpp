@@ -5,6 +5,7 @@
 #include "sandbox/src/web/web_routes.h"
 
 #include "sandbox/src/market/sandbox_market.h"
+#include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
@@ -299,6 +300,7 @@ void SandboxServer::installBuiltins()
     registerSandboxAiMarket(*this);
     registerSandboxCoupons(*this);
     registerSandboxDeposit(*this);
+    registerSandboxFutures(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
 

@@ -95,7 +95,9 @@ QCoro::Task<std::optional<QList<SpotSymbolStar>>> QuotaRepository::getOptionalLi
 
 FuturesTickertModel FuturesTickertModel::fromMap(const QJsonObject& j)
 {
-    return FuturesTickertModel{j.value(QStringLiteral("s")).toString(), j};
+    const QJsonValue c = j.value(QStringLiteral("c"));
+    return FuturesTickertModel{j.value(QStringLiteral("s")).toString(), j,
+                               c.isString() ? c.toString() : c.isDouble() ? QString::number(c.toDouble(), 'g', 17) : QString()};
 }
 
 QCoro::Task<QStringList> FuturesQuotaRepository::getFuturesOptionalListService(QString api)
@@ -142,8 +144,8 @@ QCoro::Task<QList<SpotSymbolStar>> FuturesQuotaRepository::getOptionalList()
         const QString s = f.symbol.value_or(QString());
         const FuturesSymbolModel* u = first(uList, s);
         const FuturesSymbolModel* c = first(cList, s);
-        const FuturesSymbolModel* shown = (u && u->isDisplay.value_or(false)) ? u
-                                          : (c && c->isDisplay.value_or(false)) ? c
+        const FuturesSymbolModel* shown = (u && u->isDisplay) ? u
+                                          : (c && c->isDisplay) ? c
                                                                                 : nullptr;
         if (!shown)
             continue;

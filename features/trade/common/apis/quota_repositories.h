@@ -38,6 +38,8 @@ struct FuturesTickertModel
 {
     QString s;
     QJsonObject json;
+    /// The last price "c" as text (a number sent in its place is taken by its text form).
+    QString c;
     static FuturesTickertModel fromMap(const QJsonObject& json);
 };
 

@@ -2,6 +2,8 @@
 // Small records of the spot and futures sockets and REST answers that the follow repositories
 // pass on. Figures stay decimal texts; a value of the wrong JSON type fails the record.
 #include "features/trade/common/models/depth_models.h"
+#include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/futures/models/futures_position_model.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -52,6 +54,7 @@ struct FuturesTicker
 };
 
 enum class MarkIndexKind { markPrice, indexPrice };
+using FuturesMarkIndexPriceType = MarkIndexKind;
 
 struct FuturesMarkIndexPrice
 {
@@ -74,8 +77,7 @@ struct FuturesUserRecord
     QJsonObject json;
     QString text(const char* key) const { return json.value(QLatin1String(key)).toString(); }
 };
-struct FuturesBalance : FuturesUserRecord { static FuturesBalance fromJson(const QJsonObject& j) { return {{j}}; } };
-struct FuturesPosition : FuturesUserRecord { static FuturesPosition fromJson(const QJsonObject& j) { return {{j}}; } };
+// Balances, positions and the order model are typed records of the futures core.
 struct FuturesOrder : FuturesUserRecord
 {
     /// The socket form carries "orderId" where the REST form has "id".
@@ -84,7 +86,6 @@ struct FuturesOrder : FuturesUserRecord
     static FuturesOrder fromWsJson(const QJsonObject& j) { return {{j}}; }
 };
 struct FuturesProfitOrder : FuturesUserRecord { static FuturesProfitOrder fromJson(const QJsonObject& j) { return {{j}}; } };
-struct FuturesOrderModel : FuturesUserRecord { static FuturesOrderModel fromMap(const QJsonObject& j) { return {{j}}; } };
 struct FuturesTradeOrder : FuturesUserRecord { static FuturesTradeOrder fromJson(const QJsonObject& j) { return {{j}}; } };
 struct FuturesNotify : FuturesUserRecord { static FuturesNotify fromJson(const QJsonObject& j) { return {{j}}; } };
 

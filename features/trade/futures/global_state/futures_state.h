@@ -1,33 +1,238 @@
 #pragma once
-// What the futures pages share of one margin kind: every contract and every 24-hour ticker. The
-// configuration and ticker caches hand their lists over; the futures screens listen.
+// The futures trading state of one market kind: every value the order form, the position and
+// order lists and the order book read. One notifier writes it by replacing the record with a
+// modified copy (containers are shared between copies); readers watch the whole record or select
+// one field and hear only of writes that change it.
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/market/models/spot_market_config.h"
+#include "features/trade/futures/constant/futures_enums.h"
+#include "features/trade/futures/models/futures_leverage.h"
+#include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
 #include "platform/get/reactive.h"
+#include "platform/get/subscription.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+enum class FuturesStateField {
+    orderSide,
+    orderType,
+    strategyType,
+    priceType,
+    isPlanMarketPrice,
+    triggerPriceInputValue,
+    priceInputFillValue,
+    priceInputValue,
+    countInputValue,
+    isUserClick,
+    unitType,
+    sliderValue,
+    isEnabledProfitLoss,
+    isSelectedActivatePrice,
+    callbackVal,
+    activationPrice,
+    activationPriceType,
+    isCanPlaceOrder,
+    allSymbolList,
+    allLeverList,
+    symbolM,
+    balanceM,
+    tickerM,
+    indexPriceM,
+    markPriceM,
+    stepRateM,
+    fundRateM,
+    allPositionList,
+    allLimitMarketEntrustList,
+    allStopPLEntrustList,
+    allPlanEntrustList,
+    allTrackOrdersList,
+    symbolLeverList,
+    validCouponList,
+    positionAdlList,
+    allCoinTickersMap,
+    allMarkPriceMap,
+    allIndexPriceMap,
+    optionalList,
+    balanceModelList,
+    isShowLiqPrice,
+    count
+};
+constexpr int kFuturesStateFieldCount = int(FuturesStateField::count);
+constexpr quint64 bit(FuturesStateField f) { return quint64(1) << int(f); }
+
+/// One optional value per writable field; copyWith keeps every field left empty.
+struct FuturesStateCopy
+{
+    std::optional<PositionDirection> orderSide{};
+    std::optional<FuturesOrderType> orderType{};
+    std::optional<AllCoinStrategyType> strategyType{};
+    std::optional<CoinSelectedPrice> priceType{};
+    std::optional<bool> isPlanMarketPrice{};
+    std::optional<QString> triggerPriceInputValue{};
+    std::optional<QString> priceInputFillValue{};
+    std::optional<QString> priceInputValue{};
+    std::optional<QString> countInputValue{};
+    std::optional<bool> isUserClick{};
+    std::optional<UnitType> unitType{};
+    std::optional<int> sliderValue{};
+    std::optional<bool> isEnabledProfitLoss{};
+    std::optional<bool> isSelectedActivatePrice{};
+    std::optional<QString> callbackVal{};
+    std::optional<QString> activationPrice{};
+    std::optional<CoinSelectedPrice> activationPriceType{};
+    std::optional<bool> isCanPlaceOrder{};
+    std::optional<QList<FuturesSymbolModel>> allSymbolList{};
+    std::optional<QList<FuturesLeverageResult>> allLeverList{};
+    std::optional<FuturesSymbolModel> symbolM{};
+    std::optional<FuturesBalanceModel> balanceM{};
+    std::optional<FuturesTickertModel> tickerM{};
+    std::optional<FuturesPriceModel> indexPriceM{};
+    std::optional<FuturesPriceModel> markPriceM{};
+    std::optional<FuturesUserStepRateModel> stepRateM{};
+    std::optional<FuturesFundRateModel> fundRateM{};
+    std::optional<QList<FuturesPositionModel>> allPositionList{};
+    std::optional<QList<FuturesOrderModel>> allLimitMarketEntrustList{};
+    std::optional<QList<FuturesOrderModel>> allStopPLEntrustList{};
+    std::optional<QList<FuturesOrderModel>> allPlanEntrustList{};
+    std::optional<QList<FuturesOrderModel>> allTrackOrdersList{};
+    std::optional<QList<FuturesLeverageModel>> symbolLeverList{};
+    std::optional<QList<FuturesCouponModel>> validCouponList{};
+    std::optional<QList<FuturesCoinAdlModel>> positionAdlList{};
+    std::optional<QHash<QString, FuturesTickertModel>> allCoinTickersMap{};
+    std::optional<QHash<QString, FuturesPriceModel>> allMarkPriceMap{};
+    std::optional<QHash<QString, FuturesPriceModel>> allIndexPriceMap{};
+    std::optional<QStringList> optionalList{};
+    std::optional<QList<FuturesBalanceModel>> balanceModelList{};
+    std::optional<bool> isShowLiqPrice{};
+};
 
 struct FuturesState
 {
+    KlineMarketType marketType = KlineMarketType::uType;
+    FuturesTrackType trackType = FuturesTrackType::ratio;
+    PositionDirection orderSide = PositionDirection::OPEN;
+    FuturesOrderType orderType = FuturesOrderType::MARKET;
+    AllCoinStrategyType strategyType = AllCoinStrategyType::gtc;
+    CoinSelectedPrice priceType = CoinSelectedPrice::NEW;
+    bool isPlanMarketPrice = true;
+    QString triggerPriceInputValue;
+    QString priceInputFillValue;
+    QString priceInputValue;
+    QString countInputValue;
+    bool isUserClick = false;
+    UnitType unitType = UnitType::usdtValue;
+    int sliderValue = 0;
+    bool isEnabledProfitLoss = false;
+    bool isSelectedActivatePrice = false;
+    QString callbackVal;
+    QString activationPrice;
+    CoinSelectedPrice activationPriceType = CoinSelectedPrice::NEW;
+    bool isCanPlaceOrder = true;
     QList<FuturesSymbolModel> allSymbolList;
+    QList<FuturesLeverageResult> allLeverList;
+    FuturesSymbolModel symbolM;
+    FuturesBalanceModel balanceM;
+    FuturesTickertModel tickerM;
+    FuturesPriceModel indexPriceM = FuturesPriceModel{{}, {}, 0, CoinSelectedPrice::INDEX};
+    FuturesPriceModel markPriceM = FuturesPriceModel{{}, {}, 0, CoinSelectedPrice::MARK};
+    FuturesUserStepRateModel stepRateM;
+    FuturesFundRateModel fundRateM;
+    QList<FuturesPositionModel> allPositionList;
+    QList<FuturesOrderModel> allLimitMarketEntrustList;
+    QList<FuturesOrderModel> allStopPLEntrustList;
+    QList<FuturesOrderModel> allPlanEntrustList;
+    QList<FuturesOrderModel> allTrackOrdersList;
+    QList<FuturesLeverageModel> symbolLeverList;
+    QList<FuturesCouponModel> validCouponList;
+    QList<FuturesCoinAdlModel> positionAdlList;
+    QHash<QString, FuturesTickertModel> allCoinTickersMap;
+    QHash<QString, FuturesPriceModel> allMarkPriceMap;
+    QHash<QString, FuturesPriceModel> allIndexPriceMap;
+    QStringList optionalList;
+    QList<FuturesBalanceModel> balanceModelList;
+    bool isShowLiqPrice = false;
+    /// The ticker cache's list as handed over, beside the map filed by symbol.
     QList<FuturesTickertModel> allCoinTickerList;
+
+    static FuturesState init(KlineMarketType marketType);
+    /// A new record with the given fields; changed, when asked, gets a bit per field whose value
+    /// differs (lists and maps count as changed whenever given).
+    FuturesState copyWith(const FuturesStateCopy& c, quint64* changed = nullptr) const;
+    bool isOptional() const { return !symbolM.symbol.isEmpty() && optionalList.contains(symbolM.symbol); }
 };
 
 class FuturesSateNotifier
 {
 public:
-    const FuturesState& state() const { return _state(); }
-    Rx<FuturesState>& rx() { return _state; }
+    explicit FuturesSateNotifier(KlineMarketType marketType = KlineMarketType::uType);
 
-    /// Each replaces one list in a new state; listeners hear of every hand-over.
+    const FuturesState& state() const { return _state(); }
+    /// Every assignment of a new record.
+    Rx<FuturesState>& rx() { return _state; }
+    /// Only the assignments that change field.
+    Subscription select(FuturesStateField field, std::function<void(const FuturesState&)> fn);
+
+    void updateSymbol(const FuturesSymbolModel& symbol);
     void updateAllSymbolList(QList<FuturesSymbolModel> list);
+    void updateOptionalList(QStringList list);
+    void updateSymbolLeverList(QList<FuturesLeverageModel> list);
+    void updateAllLeverList(QList<FuturesLeverageResult> list);
+    void updateTicker(const FuturesTickertModel& model);
+    void updateMarkPrice(const FuturesPriceModel& model);
+    void updateIndexPrice(const FuturesPriceModel& model);
     void updateAllCoinTickerList(QList<FuturesTickertModel> list);
+    void updateAllMarkPriceList(const QList<FuturesPriceModel>& list);
+    void updateAllIndexPriceList(const QList<FuturesPriceModel>& list);
+    void updateFundRateM(const FuturesFundRateModel& model);
+    void updateStepRateM(const FuturesUserStepRateModel& model);
+    void updateBalanceM(const FuturesBalanceModel& model);
+    void updateBalanceModelList(QList<FuturesBalanceModel> list);
+    void updateAllPositionList(QList<FuturesPositionModel> list);
+    void updatePositionAdlList(QList<FuturesCoinAdlModel> list);
+    void updateValidCouponList(QList<FuturesCouponModel> list);
+    void updateAllLimitMarketEntrustList(QList<FuturesOrderModel> list);
+    void updateAllStopPLEntrustList(QList<FuturesOrderModel> list);
+    void updateAllPlanEntrustList(QList<FuturesOrderModel> list);
+    void updateAllTrackOrdersList(QList<FuturesOrderModel> list);
+    void updateTriggerPriceInputValue(const QString& text);
+    void updateUnitType(UnitType unit);
+    void updateStrategyType(AllCoinStrategyType type);
+    void updatePriceType(CoinSelectedPrice type);
+    void updateIsPlanMarketPrice(bool value);
+    void updateIsEnabledProfitLoss(bool value);
+    void updateIsSelectedActivatePrice(bool value);
+    void updateActivationPrice(const QString& text);
+    void updateActivationPriceType(CoinSelectedPrice type);
+    void updateCallbackVal(const QString& text);
+    void updateIsCanPlaceOrder(bool value);
+    void updateIsShowLiqPrice(bool value);
+
+    /// Assigns the record with the given fields, then tells the record's and the fields' listeners.
+    void apply(const FuturesStateCopy& copy);
 
 private:
+    struct Watcher
+    {
+        quint64 id = 0;
+        std::function<void(const FuturesState&)> fn;
+    };
+    using Watchers = std::array<std::vector<Watcher>, kFuturesStateFieldCount>;
+
     Rx<FuturesState> _state;
+    std::shared_ptr<Watchers> _watchers = std::make_shared<Watchers>();
+    quint64 _nextId = 1;
 };
 
-/// The coin-margined state for KlineMarketType::cType, the USDT-margined one for every other kind.
+/// The state of a market kind: coin-margined (cType and deCType), simulated USDT-margined,
+/// simulated coin-margined, and the USDT-margined one for every other kind.
 FuturesSateNotifier& futuresStateProvider(KlineMarketType marketType = KlineMarketType::uType);
 void resetFuturesStateForTest();

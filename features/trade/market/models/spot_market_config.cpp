@@ -140,15 +140,3 @@ ETFMarketConfig ETFMarketConfig::fromJson(const QJsonObject& j)
     return c;
 }
 
-FuturesSymbolModel FuturesSymbolModel::fromMap(const QJsonObject& j)
-{
-    FuturesSymbolModel m;
-    m.json = j;
-    m.symbol = j.value(QStringLiteral("symbol")).toString();
-    m.isDisplay = record::boolIf(j, "isDisplay");
-    m.contractType = record::textIf(j, "contractType");
-    m.cnName = record::textIf(j, "cnName");
-    m.enName = record::textIf(j, "enName");
-    m.pair = record::textIf(j, "pair");
-    return m;
-}

@@ -63,12 +63,5 @@ struct ETFMarketConfig
     static ETFMarketConfig fromJson(const QJsonObject& json);
 };
 
-/// The futures contract record as the configuration cache keeps it.
-struct FuturesSymbolModel
-{
-    QString symbol;
-    std::optional<bool> isDisplay;
-    std::optional<QString> contractType, cnName, enName, pair;
-    QJsonObject json;
-    static FuturesSymbolModel fromMap(const QJsonObject& json);
-};
+// The futures contract record the configuration cache keeps: FuturesSymbolModel.
+#include "features/trade/futures/models/futures_symbol_model.h"

@@ -1,0 +1,131 @@
+#include "features/trade/futures/extensions/decimal_ext.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace StringDecimal {
+Decimal decimal(QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    bool digit = false;
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digit = true;
+            break;
+        }
+    }
+    if (!digit)
+        return {};
+    QString t = text.toString();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Decimal::parse(t).value_or(Decimal());
+}
+
+QString removeTailZero(const QString& text)
+{
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    QString t = text;
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
+}
+} // namespace StringDecimal
+
+namespace DoubleDecimal {
+namespace {
+std::string_view shortest(double value, char (&buf)[64])
+{
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string_view(buf, std::size_t(r.ptr - buf));
+}
+} // namespace
+
+Decimal decimal(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return {};
+    char buf[64];
+    return Decimal::parse(shortest(value, buf)).value_or(Decimal());
+}
+
+QString shortestText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0.0");
+    // Written as a double prints: a point always, an exponent below a millionth or from 1e21 on.
+    const double a = std::fabs(value);
+    if (a != 0.0 && (a < 1e-6 || a >= 1e21)) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+        QString s = QString::fromLatin1(buf, int(r.ptr - buf));
+        // "1e-07" prints as "1e-7".
+        const int e = int(s.indexOf(QLatin1Char('e')));
+        QString mant = s.left(e), exp = s.mid(e + 1);
+        const bool neg = exp.startsWith(QLatin1Char('-'));
+        if (neg || exp.startsWith(QLatin1Char('+')))
+            exp.remove(0, 1);
+        while (exp.size() > 1 && exp.startsWith(QLatin1Char('0')))
+            exp.remove(0, 1);
+        return mant + QLatin1Char('e') + (neg ? QStringLiteral("-") : QStringLiteral("+")) + exp;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    QString s = QString::fromLatin1(buf, int(r.ptr - buf));
+    if (!s.contains(QLatin1Char('.')))
+        s += QStringLiteral(".0");
+    return s;
+}
+} // namespace DoubleDecimal
+
+namespace DecimalEx {
+Decimal::Rounding rounding(RoundingMode mode)
+{
+    switch (mode) {
+    case RoundingMode::floor:
+        return Decimal::Rounding::Floor;
+    case RoundingMode::ceil:
+        return Decimal::Rounding::Ceiling;
+    case RoundingMode::round:
+        break;
+    }
+    return Decimal::Rounding::HalfUp;
+}
+
+Decimal safeDivide(const Decimal& a, const Decimal& b)
+{
+    if (b.isZero() || a.isZero())
+        return {};
+    // Enough digits past the quotient's leading one that rounding to a double is decided by them.
+    const int lead = (a.precision() - a.scale()) - (b.precision() - b.scale());
+    const int scale = std::max(0, 24 - lead);
+    const double q = a.divide(b, scale, Decimal::Rounding::HalfEven).toDouble();
+    return DoubleDecimal::decimal(q);
+}
+
+QString scaleString(const Decimal& value, int scale, RoundingMode mode)
+{
+    if (scale < 0)
+        scale = 0;
+    return value.setScale(scale, rounding(mode)).toString();
+}
+
+QString formatString(const Decimal& value, int scale, RoundingMode mode)
+{
+    QString plain = scaleString(value, scale, mode);
+    if (plain.isEmpty())
+        return QStringLiteral("0");
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    if (negative)
+        plain.remove(0, 1);
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? plain : plain.left(point);
+    const QString fraction = point < 0 ? QString() : plain.mid(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char(','));
+    return (negative ? QStringLiteral("-") : QString()) + whole + fraction;
+}
+} // namespace DecimalEx

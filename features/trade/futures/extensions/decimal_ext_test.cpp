@@ -1,0 +1,96 @@
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
+#include "features/trade/futures/utils/unit_converter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+Decimal d(const char* t) { return Decimal::fromString(t); }
+
+TEST(FuturesDecimal, LenientParseReadsBadTextAsZero)
+{
+    const struct { const char* text; const char* want; } cases[] = {
+        {"", "0"}, {"1,5", "1.5"}, {"1,234.5", "0"}, {"abc", "0"}, {"-2", "-2"}, {"1e-3", "0.001"}, {" 7 ", "7"},
+        {"--1", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringDecimal::decimal(QString::fromLatin1(c.text)), d(c.want)) << c.text;
+}
+
+TEST(FuturesDecimal, SafeQuotientGoesThroughTheNearestDouble)
+{
+    EXPECT_EQ((safeQuotient(d("10"), d("3"))).toString(), QStringLiteral("3.3333333333333335"));
+    EXPECT_TRUE((safeQuotient(d("1"), d("0"))).isZero());
+    // The exact quotient rounded once, not the quotient of two rounded doubles (2.9999999999999996).
+    EXPECT_EQ(safeQuotient(d("0.3"), d("0.1")), d("3"));
+    EXPECT_EQ((safeQuotient(d("100"), d("2.5125"))).toString(), QStringLiteral("39.80099502487562"));
+    EXPECT_EQ((safeQuotient(d("-1"), d("8"))).toString(), QStringLiteral("-0.125"));
+    EXPECT_EQ((safeQuotient(d("1"), d("10000000"))).toString(), QStringLiteral("0.0000001"));
+}
+
+TEST(FuturesDecimal, FixedTextsRoundAsAsked)
+{
+    EXPECT_EQ(DecimalEx::formatString(d("1234.5"), 2), QStringLiteral("1,234.50"));
+    EXPECT_EQ(DecimalEx::scaleString(d("1234.5"), 2), QStringLiteral("1234.50"));
+    EXPECT_EQ(DecimalEx::formatString(d("0.125"), 2), QStringLiteral("0.13"));
+    EXPECT_EQ(DecimalEx::formatString(d("0.125"), 2, RoundingMode::floor), QStringLiteral("0.12"));
+    EXPECT_EQ(DecimalEx::formatString(d("0.125"), 2, RoundingMode::ceil), QStringLiteral("0.13"));
+    EXPECT_EQ(DecimalEx::formatString(d("-0.125"), 2, RoundingMode::floor), QStringLiteral("-0.13"));
+    EXPECT_EQ(DecimalEx::formatString(d("-1234567.891"), 0), QStringLiteral("-1,234,568"));
+    EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("0.0100")), QStringLiteral("0.01"));
+    EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("3.000")), QStringLiteral("3"));
+    EXPECT_EQ(StringDecimal::removeTailZero(QStringLiteral("100")), QStringLiteral("100"));
+    EXPECT_EQ(DoubleDecimal::decimal(0.1), d("0.1"));
+    EXPECT_EQ(DoubleDecimal::decimal(1e-7), d("0.0000001"));
+}
+
+TEST(FuturesUnits, AmountToContractsTruncatesAndGuardsThePrice)
+{
+    const auto zhang = [](const char* amount, const char* price, bool usdt, LongShortDirection side, UnitType unit,
+                          const char* latest = "25000", qint64 lever = 10) {
+        return UnitConverter::getZhang(QString::fromLatin1(amount), QString::fromLatin1(price), usdt, lever,
+                                       QString::fromLatin1(latest), QStringLiteral("0.001"), side, unit);
+    };
+    const auto L = LongShortDirection::LONG, S = LongShortDirection::SHORT;
+    EXPECT_EQ(zhang("1000", "25000", true, L, UnitType::nominalValue), 40);
+    EXPECT_EQ(zhang("1001", "25000", true, L, UnitType::nominalValue), 40);
+    EXPECT_EQ(zhang("100", "25000", true, L, UnitType::costValue), 40);
+    EXPECT_EQ(zhang("100", "25000", true, L, UnitType::usdtCost), 40);
+    EXPECT_EQ(zhang("7.9", "1", true, L, UnitType::cont), 7);
+    EXPECT_EQ(zhang("0.05", "1", true, L, UnitType::amount), 50);
+    // A short never sizes below the latest price: 1000 at max(20000, 25000).
+    EXPECT_EQ(zhang("1000", "20000", true, S, UnitType::usdtValue), 40);
+    // Coin-margined: amount × price ÷ size; a long never above the latest price.
+    EXPECT_EQ(UnitConverter::getZhang(QStringLiteral("1"), QStringLiteral("30000"), false, 1, QStringLiteral("25000"),
+                                      QStringLiteral("100"), L, UnitType::nominalValue),
+              250);
+    for (UnitType u : {UnitType::costValue, UnitType::nominalValue, UnitType::usdtCost, UnitType::usdtValue})
+        EXPECT_EQ(zhang("1000", "0", true, L, u, "0"), 0) << int(u);
+}
+
+TEST(FuturesUnits, ContractsToAmountsAndDecimals)
+{
+    EXPECT_EQ(StringDecimal::decimal(UnitConverter::getShowAmounts(true, QStringLiteral("0.001"), QStringLiteral("25000"),
+                                                                   UnitType::costValue, 40, 10)),
+              d("100"));
+    EXPECT_EQ(StringDecimal::decimal(UnitConverter::getShowAmounts(false, QStringLiteral("100"), QStringLiteral("25000"),
+                                                                   UnitType::nominalValue, 250)),
+              d("1"));
+    EXPECT_EQ(UnitTypeEx::fromInt(std::nullopt), UnitType::usdtValue);
+    EXPECT_EQ(UnitTypeEx::fromInt(99), UnitType::usdtValue);
+    EXPECT_EQ(UnitTypeEx::fromInt(UnitTypeEx::code(UnitType::amount)), UnitType::amount);
+
+    FuturesSymbolModel m = FuturesSymbolModel::fromMap({{"contractSize", "0.01"}, {"quoteCoinDisplayPrecision", 4},
+                                                        {"baseCoinDisplayPrecision", 6}, {"baseCoin", "btc"},
+                                                        {"quoteCoin", "usdt"}});
+    EXPECT_EQ(UnitHelper::contUnitPrecision(UnitType::amount, m, FuturesType::uFuturesPerpetual), 2);
+    EXPECT_EQ(UnitHelper::contUnitPrecision(UnitType::usdtCost, m, FuturesType::uFuturesPerpetual), 4);
+    EXPECT_EQ(UnitHelper::contUnitPrecision(UnitType::usdtValue, m, FuturesType::coinFuturesPerpetual), 6);
+    EXPECT_EQ(FuturesTypeEx::amountsUnit(KlineMarketType::uType, m, UnitType::amount), QStringLiteral("BTC"));
+    EXPECT_EQ(FuturesTypeEx::amountsUnit(KlineMarketType::cType, m, UnitType::costValue), QStringLiteral("BTC"));
+    EXPECT_EQ(FuturesTypeEx::amountsUnit(KlineMarketType::cType, m, UnitType::usdtCost), QStringLiteral("USDT"));
+    EXPECT_DOUBLE_EQ(UnitHelper::contToUnit(UnitType::nominalValue, 3, FuturesType::coinFuturesPerpetual, 100, 0), 0.0);
+    EXPECT_DOUBLE_EQ(UnitHelper::contToUnit(UnitType::nominalValue, 3, FuturesType::uFuturesPerpetual, 0.001, 20000),
+                     60.0);
+}
+} // namespace

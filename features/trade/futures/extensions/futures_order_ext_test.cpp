@@ -1,0 +1,86 @@
+#include "features/trade/futures/extensions/futures_order_ext.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject obj(const char* json) { return QJsonDocument::fromJson(QByteArray(json)).object(); }
+
+FuturesOrderModel order(qint64 id, const char* state)
+{
+    FuturesOrderModel o;
+    o.id = id;
+    o.state = QString::fromLatin1(state);
+    return o;
+}
+
+TEST(FuturesOrderModelTest, ReadsEveryFieldByItsRule)
+{
+    const FuturesOrderModel empty = FuturesOrderModel::fromMap({});
+    EXPECT_EQ(empty.id, 0);
+    EXPECT_DOUBLE_EQ(empty.profitDelegatePrice, 0);
+    EXPECT_FALSE(empty.closePosition);
+    EXPECT_EQ(empty.toMap().size(), 62);
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"fee":0.5})")).fee, QStringLiteral("0.5"));
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"fee":2})")).fee, QStringLiteral("2"));
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"fee":true})")).fee, QStringLiteral("true"));
+    EXPECT_TRUE(FuturesOrderModel::fromMap(obj(R"({"fee":[1]})")).fee.isEmpty());
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"positionType":1})")).positionType, QStringLiteral("1"));
+    EXPECT_THROW(FuturesOrderModel::fromMap(obj(R"({"symbol":1})")), RecordParseError);
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"orderId":"123456"})")).id, 123456);
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"orderId":"12.0"})")).id, 0);
+    const FuturesOrderModel full = FuturesOrderModel::fromMap(
+        obj(R"({"orderId":7,"closeProfitForBonus":"1.5","profitDelegatePrice":"61000.5","trackId":"9","welfareAccount":true})"));
+    EXPECT_DOUBLE_EQ(full.profitDelegatePrice, 61000.5);
+    EXPECT_EQ(FuturesOrderModel::fromMap(full.toMap()), full);
+}
+
+TEST(FuturesOrderTextsTest, KindSideAndActivation)
+{
+    FuturesOrderModel o;
+    o.orderSide = QStringLiteral("BUY");
+    o.orderType = QStringLiteral("LIMIT");
+    EXPECT_EQ(FuturesOrderModelEx::getTypeSideText(o), QStringLiteral("Limit/"));
+    EXPECT_FALSE(FuturesOrderModelEx::isCloseSide(o));
+    o.positionSide = QStringLiteral("SHORT");
+    EXPECT_TRUE(FuturesOrderModelEx::isCloseSide(o));
+    EXPECT_EQ(FuturesOrderModelEx::getTypeSideText2(o).at(1), QStringLiteral("Close Short"));
+    o.forceClose = true;
+    o.trackId = QStringLiteral("123");
+    EXPECT_EQ(FuturesOrderModelEx::getTypeSideText2(o).at(0), QStringLiteral("Trailing Stop Order"));
+    EXPECT_EQ(FuturesOrderModelEx::getSideColorRole(o), QStringLiteral("positive"));
+
+    EXPECT_EQ(FuturesOrderModelExt::coinSelectedPrice(o), CoinSelectedPrice::NEW);
+    EXPECT_EQ(FuturesOrderModelExt::activatePrice(o, 2), QStringLiteral("--"));
+    o.configActivation = true;
+    o.symbol = QStringLiteral("btc_usdt");
+    o.currentPrice = QStringLiteral("65000");
+    o.activationPrice = QStringLiteral("65000.5");
+    // At the contract's price precision, not one decimal.
+    EXPECT_EQ(FuturesOrderModelExt::activatePrice(o, 2), QStringLiteral("Mark≥65,000.50"));
+    o.activationPrice = QStringLiteral("65000");
+    EXPECT_EQ(FuturesOrderModelExt::activatePrice(o, 2), QStringLiteral("Mark≤65,000.00"));
+    o.triggerPriceType = QStringLiteral("INDEX_PRICE");
+    EXPECT_TRUE(FuturesOrderModelExt::typePrice(o, KlineMarketType::uType).isZero());
+    resetFuturesStateForTest();
+}
+
+TEST(FuturesOrderTextsTest, OpenListsDropEveryEndedOrder)
+{
+    using namespace FuturesOrderModelEx;
+    const QList<FuturesOrderModel> open{order(1, "NEW"), order(2, "NEW")};
+    const struct { const char* state; qsizetype sizeWithCopy; qsizetype sizeWithout; } cases[] = {
+        {"PARTIALLY_FILLED", 2, 3}, {"TRIGGERED", 1, 2},          {"FILLED", 1, 2},
+        {"PARTIALLY_CANCELED", 1, 2}, {"DELEGATION_FAILED", 1, 2}, {"USER_REVOCATION", 1, 2},
+        {"HISTORY", 2, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(applyArrival(open, order(1, c.state), OpenListKind::limitMarket).size(), c.sizeWithCopy) << c.state;
+        EXPECT_EQ(applyArrival(open, order(9, c.state), OpenListKind::limitMarket).size(), c.sizeWithout) << c.state;
+    }
+    const auto added = applyArrival(open, order(9, "NEW"), OpenListKind::limitMarket);
+    EXPECT_EQ(added.first().id, 9) << "new orders go first";
+    const auto replaced = applyArrival(open, order(2, "PARTIALLY_FILLED"), OpenListKind::limitMarket);
+    EXPECT_EQ(replaced.at(1).state, QStringLiteral("PARTIALLY_FILLED"));
+}
+} // namespace

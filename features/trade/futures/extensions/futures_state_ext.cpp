@@ -1,0 +1,143 @@
+#include "features/trade/futures/extensions/futures_state_ext.h"
+
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/utils/unit_converter.h"
+
+namespace FuturesSateNotifierEx {
+namespace {
+Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+QString parText(const FuturesState& s) { return DoubleDecimal::shortestText(s.symbolM.contractSize); }
+const FuturesPositionModel* sidePosition(const FuturesState& s, LongShortDirection side)
+{
+    const QString key = longShortKey(side);
+    for (const FuturesPositionModel& p : s.allPositionList) {
+        if (p.positionSide == key && p.symbol == s.symbolM.symbol && !p.welfareAccount)
+            return &p;
+    }
+    return nullptr;
+}
+} // namespace
+
+QString getMathPrice(const FuturesState& s, LongShortDirection side)
+{
+    if (s.orderSide == PositionDirection::CLOSE)
+        return s.tickerM.c;
+    const bool isLong = side == LongShortDirection::LONG;
+    const Decimal last = dec(s.tickerM.c);
+    Decimal p = dec(s.priceInputValue);
+    const bool market = s.orderType == FuturesOrderType::MARKET
+                        || (s.orderType == FuturesOrderType::TRIGGER && s.isPlanMarketPrice);
+    if (market) {
+        const Decimal bound = DoubleDecimal::decimal(s.symbolM.marketTakeBound), one(1);
+        p = dec(s.markPriceM.p) * (isLong ? one + bound : one - bound);
+    }
+    const Decimal zero;
+    const Decimal r = FuturesSymbolModelEx::isRUVUased(s.symbolM)
+                          ? (isLong ? DecimalEx::max(p, zero) : DecimalEx::max(p, last))
+                          : (isLong ? DecimalEx::min(p, last) : DecimalEx::max(p, zero));
+    return r.toString();
+}
+
+Decimal getMathTakerFee(const FuturesState& s)
+{
+    const Decimal user = dec(s.stepRateM.takerFee);
+    return user.isPositive() ? user : DoubleDecimal::decimal(s.symbolM.takerFee);
+}
+
+QString getRealAvailableBalance(const FuturesState& s, int scale)
+{
+    return FuturesDataCenter::getRealAvailableBalance(s.marketType, scale, s.symbolM);
+}
+
+qint64 getZhang(const FuturesState& s, LongShortDirection side)
+{
+    if (s.sliderValue == 0) {
+        const QString price = s.orderType == FuturesOrderType::MARKET && s.unitType == UnitType::nominalValue
+                                  ? s.tickerM.c
+                                  : getMathPrice(s, side);
+        return UnitConverter::getZhang(s.countInputValue, price, FuturesSymbolModelEx::isRUVUased(s.symbolM),
+                                       getLeverage(s, side), s.tickerM.c, parText(s), side, s.unitType);
+    }
+    Decimal d = safeQuotient(Decimal(getMaxOpenOrCloseZhang(s, side) * s.sliderValue), Decimal(100));
+    if (d < Decimal(1))
+        d = Decimal(1);
+    return d.integerPart().toInt64().value_or(0);
+}
+
+std::unique_ptr<FuturesMath> getMaxOpenOrCloseMath(const FuturesState& s, LongShortDirection side)
+{
+    return FuturesMath::init(s.marketType, s.symbolM, dec(getMathPrice(s, side)), {}, {},
+                             DoubleDecimal::decimal(s.symbolM.contractSize), getMathTakerFee(s),
+                             dec(getRealAvailableBalance(s, 16)));
+}
+
+qint64 getMaxOpenOrCloseZhang(const FuturesState& s, LongShortDirection side)
+{
+    Decimal max;
+    if (s.orderSide == PositionDirection::OPEN) {
+        max = getMaxOpenOrCloseMath(s, side)->openAmounts(side);
+    } else {
+        const FuturesPositionModel* p = sidePosition(s, side);
+        max = p ? dec(p->positionSize) : Decimal();
+    }
+    return max.integerPart().toInt64().value_or(0);
+}
+
+std::unique_ptr<FuturesMath> getMath(const FuturesState& s, LongShortDirection side)
+{
+    return FuturesMath::init(s.marketType, s.symbolM, dec(getMathPrice(s, side)), Decimal(getZhang(s, side)),
+                             dec(getFinalOrderCount(s, side)), DoubleDecimal::decimal(s.symbolM.contractSize),
+                             getMathTakerFee(s), dec(getRealAvailableBalance(s, 16)));
+}
+
+QString getShowAmounts(const FuturesState& s, qint64 zhang, bool isLong, std::optional<QString> price)
+{
+    const LongShortDirection side = isLong ? LongShortDirection::LONG : LongShortDirection::SHORT;
+    return UnitConverter::getShowAmounts(FuturesSymbolModelEx::isRUVUased(s.symbolM), parText(s),
+                                         price ? *price : getMathPrice(s, side), s.unitType, zhang,
+                                         getLeverage(s, side));
+}
+
+QString getFinalOrderCount(const FuturesState& s, LongShortDirection side)
+{
+    if (s.sliderValue == 0)
+        return s.countInputValue;
+    const bool closingInMargin = s.orderSide == PositionDirection::CLOSE
+                                 && (s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost);
+    Decimal a = dec(getShowAmounts(s, getMaxOpenOrCloseZhang(s, side), side == LongShortDirection::LONG));
+    if (closingInMargin) {
+        const FuturesPositionModel* p = sidePosition(s, side);
+        a = p ? dec(p->isolatedMargin) : Decimal();
+    }
+    return DecimalEx::scaleString(safeQuotient((a * Decimal(s.sliderValue)), Decimal(100)),
+                                  FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM),
+                                  closingInMargin ? RoundingMode::ceil : RoundingMode::floor);
+}
+
+QString getValidAmounts(const FuturesState& s, LongShortDirection side, const Decimal& amount, RoundingMode mode)
+{
+    const QString pText = getMathPrice(s, side);
+    const Decimal p = dec(pText), size = DoubleDecimal::decimal(s.symbolM.contractSize);
+    const Decimal v = FuturesSymbolModelEx::isRUVUased(s.symbolM) ? (safeQuotient(amount, p)) : amount * p;
+    const qint64 c = (safeQuotient(v, size)).setScale(0, DecimalEx::rounding(mode)).toInt64().value_or(0);
+    return DecimalEx::scaleString(dec(getShowAmounts(s, c, side == LongShortDirection::LONG, pText)),
+                                  FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM));
+}
+
+QString getFinalStepPrice(const FuturesState& s, const QString& price)
+{
+    const Decimal t = dec(removeGroupingSeparator(price));
+    const Decimal step = DoubleDecimal::decimal(s.symbolM.minStepPrice);
+    const Decimal v = (safeQuotient(t, step)).ceil(0) * step;
+    const QString text = removeGroupingSeparator(DecimalEx::formatString(v, int(s.symbolM.pricePrecision)));
+    if (!text.isEmpty() && dec(text).isZero())
+        return {};
+    return text;
+}
+
+bool isShowLiquidatePrice(const FuturesState& s)
+{
+    return s.orderSide == PositionDirection::OPEN && s.orderType != FuturesOrderType::TRIGGER
+           && s.orderType != FuturesOrderType::TRACKING && getZhang(s, LongShortDirection::LONG) > 0;
+}
+} // namespace FuturesSateNotifierEx

@@ -1,0 +1,28 @@
+#pragma once
+// What the order form's inputs in the futures state come to: the sizing price, fee, order size in
+// contracts, maxima, the sizing engines, amounts in the chosen unit and the price step.
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/models/math/futures_math.h"
+
+#include <memory>
+
+namespace FuturesSateNotifierEx {
+/// The price the order is sized at: the last price when closing; a market order at the mark
+/// moved against the user by the contract's bound; never on the user's favourable side of the last.
+QString getMathPrice(const FuturesState& state, LongShortDirection side);
+/// The user's taker fee, else the contract's.
+Decimal getMathTakerFee(const FuturesState& state);
+QString getRealAvailableBalance(const FuturesState& state, int scale);
+qint64 getZhang(const FuturesState& state, LongShortDirection side);
+std::unique_ptr<FuturesMath> getMaxOpenOrCloseMath(const FuturesState& state, LongShortDirection side);
+qint64 getMaxOpenOrCloseZhang(const FuturesState& state, LongShortDirection side);
+std::unique_ptr<FuturesMath> getMath(const FuturesState& state, LongShortDirection side);
+QString getFinalOrderCount(const FuturesState& state, LongShortDirection side);
+QString getShowAmounts(const FuturesState& state, qint64 zhang, bool isLong,
+                       std::optional<QString> price = std::nullopt);
+QString getValidAmounts(const FuturesState& state, LongShortDirection side, const Decimal& amount,
+                        RoundingMode mode);
+/// Raised to a multiple of the price step at the price precision; empty when that is 0.
+QString getFinalStepPrice(const FuturesState& state, const QString& price);
+bool isShowLiquidatePrice(const FuturesState& state);
+} // namespace FuturesSateNotifierEx

@@ -1,0 +1,152 @@
+#include "features/trade/common/models/market_records.h"
+#include "features/trade/futures/models/futures_leverage.h"
+#include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
+#include "platform/core/ordered_json.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject obj(const char* json) { return QJsonDocument::fromJson(QByteArray(json)).object(); }
+
+TEST(FuturesSymbolModelTest, EmptyMapIsTheEmptyContract)
+{
+    const FuturesSymbolModel m = FuturesSymbolModel::fromMap({});
+    EXPECT_EQ(m.id, 0);
+    EXPECT_TRUE(m.symbol.isEmpty());
+    EXPECT_FALSE(m.isDisplay);
+    EXPECT_TRUE(m.plates.isEmpty());
+    EXPECT_TRUE(FuturesSymbolModelEx::isDelivery(m));
+    EXPECT_TRUE(FuturesSymbolModelEx::coinUnit(m).isEmpty());
+    EXPECT_EQ(FuturesSymbolModelEx::parPrecision(m), 1);
+    EXPECT_EQ(m.toMap().size(), 51);
+}
+
+TEST(FuturesSymbolModelTest, NumbersComeFromTheirTextFormAndTextsMustBeTexts)
+{
+    EXPECT_EQ(FuturesSymbolModel::fromMap(obj(R"({"pricePrecision":"4"})")).pricePrecision, 4);
+    EXPECT_EQ(FuturesSymbolModel::fromMap(obj(R"({"pricePrecision":4})")).pricePrecision, 4);
+    EXPECT_EQ(FuturesSymbolModel::fromMap(obj(R"({"pricePrecision":"4.0"})")).pricePrecision, 0);
+    const FuturesSymbolModel s = FuturesSymbolModel::fromMap(obj(R"({"contractSize":"0.01","id":7})"));
+    EXPECT_DOUBLE_EQ(s.contractSize, 0.01);
+    EXPECT_EQ(FuturesSymbolModelEx::parPrecision(s), 2);
+    EXPECT_EQ(FuturesSymbolModelEx::parPrecision(FuturesSymbolModel::fromMap(obj(R"({"contractSize":10})"))), 0);
+    EXPECT_EQ(FuturesSymbolModelEx::parPrecision(FuturesSymbolModel::fromMap(obj(R"({"contractSize":0.0000001})"))), 0);
+    EXPECT_THROW(FuturesSymbolModel::fromMap(obj(R"({"symbol":5})")), RecordParseError);
+    EXPECT_THROW(FuturesSymbolModel::fromMap(obj(R"({"isDisplay":"true"})")), RecordParseError);
+    EXPECT_THROW(FuturesSymbolModel::fromMap(obj(R"({"plates":"a"})")), RecordParseError);
+    // Written and read back, an integer id stays an integer.
+    EXPECT_EQ(FuturesSymbolModel::fromMap(s.toMap()), s);
+    EXPECT_TRUE(s.toMap().value(QStringLiteral("id")).toVariant().typeId() == QMetaType::LongLong);
+}
+
+TEST(FuturesSymbolModelTest, DerivedNames)
+{
+    const FuturesSymbolModel u = FuturesSymbolModel::fromMap(
+        obj(R"({"symbol":"btc_usdt","baseCoin":"btc","quoteCoin":"usdt","underlyingType":"U_BASED","contractType":"perpetual"})"));
+    EXPECT_EQ(FuturesSymbolModelEx::contractName(u), QStringLiteral("BTCUSDT"));
+    EXPECT_EQ(FuturesSymbolModelEx::coinUnit(u), QStringLiteral("USDT"));
+    EXPECT_EQ(FuturesSymbolModelEx::sellSymble(u), QStringLiteral("BTC"));
+    EXPECT_FALSE(FuturesSymbolModelEx::isPerpetual(u)) << "compared exactly";
+    EXPECT_EQ(FuturesSymbolModelEx::singleShowName(u), QStringLiteral("BTCUSDT Perp"));
+    const FuturesSymbolModel lower = FuturesSymbolModel::fromMap(obj(R"({"underlyingType":"u_based"})"));
+    EXPECT_FALSE(FuturesSymbolModelEx::isRUVUased(lower));
+    const FuturesSymbolModel del = FuturesSymbolModel::fromMap(
+        obj(R"({"symbol":"btc_usdt_0328","pair":"btc_usdt","enName":"btc_usdt 250328","contractType":"DELIVERY"})"));
+    // 15 characters: the two at 9 and 10 go, then "btc_usdt " goes.
+    EXPECT_EQ(FuturesSymbolModelEx::showType(del, false), QStringLiteral("0328"));
+    EXPECT_EQ(FuturesSymbolModelEx::deliveryNotPostionShowName(del), QStringLiteral("BTCUSDT BTC_"));
+}
+
+TEST(FuturesPositionModelTest, WorkingAndSocketForms)
+{
+    const FuturesPositionModel empty = FuturesPositionModel::fromMap({});
+    EXPECT_FALSE(FuturesPositionModelEx::isLong(empty));
+    EXPECT_FALSE(FuturesPositionModelEx::isIsolated(empty));
+    EXPECT_EQ(FuturesPositionModelEx::longShortType(empty), LongShortDirection::SHORT);
+    EXPECT_EQ(FuturesPositionModel::fromMap(obj(R"({"leverage":"25"})")).leverage, 25);
+    EXPECT_EQ(FuturesPositionModel::fromMap(obj(R"({"leverage":25})")).leverage, 25);
+    EXPECT_EQ(FuturesPositionModel::fromMap(obj(R"({"leverage":"x"})")).leverage, 0);
+    EXPECT_THROW(FuturesPositionModel::fromMap(obj(R"({"entryPrice":1})")), RecordParseError);
+
+    const struct { const char* json; bool effective; } sizes[] = {
+        {R"({})", false}, {R"({"positionSize":"0"})", false}, {R"({"positionSize":"3"})", true}};
+    for (const auto& c : sizes) {
+        const FuturesPosition p = FuturesPosition::fromJson(obj(c.json));
+        EXPECT_EQ(p.isEffective, c.effective) << c.json;
+        EXPECT_EQ(FuturesPositionModel::fromPosition(p).isEffective, c.effective) << c.json;
+    }
+    const FuturesPosition ws = FuturesPosition::fromJson(obj(R"({"triggerProfitPrice":61000.5,"symbol":"btc_usdt"})"));
+    EXPECT_EQ(ws.triggerProfitPrice, QStringLiteral("61000.5"));
+    const FuturesPositionModel m = FuturesPositionModel::fromPosition(ws);
+    EXPECT_DOUBLE_EQ(m.triggerProfitPrice, 61000.5);
+    EXPECT_DOUBLE_EQ(m.triggerStopPrice, 0);
+    EXPECT_EQ(FuturesPositionModelEx::showContractName(m), QStringLiteral("BTCUSDT"));
+    EXPECT_EQ(FuturesPositionModel::fromMap(m.toMap()), m);
+
+    FuturesPositionModel coin = FuturesPositionModel::fromMap(obj(R"({"positionSize":"10"})"));
+    EXPECT_EQ(FuturesPositionModelEx::positionValue(coin, false, QStringLiteral("100")), QStringLiteral("0"));
+}
+
+TEST(FuturesLeverageTest, CompactAndFullForms)
+{
+    EXPECT_TRUE(FuturesLeverageResult::fromMap(obj(R"({"symbol":null})")).symbol.isEmpty());
+    EXPECT_TRUE(FuturesLeverageResult::fromMap(obj(R"({"symbol":"btc_usdt","leverageBrackets":[]})")).leverageBrackets.isEmpty());
+    EXPECT_THROW(FuturesLeverageResult::fromMap(obj(R"({"leverageBrackets":[{"maxLeverage":125}]})")), RecordParseError);
+    const auto r = FuturesLeverageResult::fromMap(obj(R"({"leverageBrackets":[{"maxLeverage":"125"}]})"));
+    ASSERT_EQ(r.leverageBrackets.size(), 1);
+    EXPECT_EQ(r.leverageBrackets[0].maxLeverage, QStringLiteral("125"));
+    EXPECT_TRUE(r.leverageBrackets[0].maintMarginRate.isEmpty());
+
+    EXPECT_TRUE(LeverageBracketResult::fromJson(obj(R"({"leverageBrackets":[]})")).leverageBrackets.has_value());
+    EXPECT_FALSE(LeverageBracketResult::fromJson(obj(R"({})")).leverageBrackets.has_value());
+    EXPECT_EQ(LeverageBracket::fromJson(obj(R"({"bracket":1})")).toJson(),
+              QByteArray(R"({"symbol":null,"bracket":1,"maxNominalValue":null,"maintMarginRate":null,)"
+                         R"("startMarginRate":null,"maxStartMarginRate":null,"maxLeverage":null,"minLeverage":null})"));
+}
+
+TEST(FuturesRecordsTest, StateRecordsTakeDefaultsAndKeepTypes)
+{
+    const FuturesPriceModel empty = FuturesPriceModel::fromMap({});
+    EXPECT_TRUE(empty.s.isEmpty());
+    EXPECT_EQ(empty.priceType, CoinSelectedPrice::INDEX);
+    EXPECT_EQ(FuturesPriceModel::fromMap(obj(R"({"type":"mark"})")).priceType, CoinSelectedPrice::INDEX);
+    EXPECT_EQ(FuturesPriceModel::fromMap(obj(R"({"type":"MARK"})")).priceType, CoinSelectedPrice::MARK);
+    EXPECT_THROW(FuturesPriceModel::fromMap(obj(R"({"t":"1"})")), RecordParseError);
+    for (const char* json : {R"({"fundingRate":0.0001,"nextCollectionTime":1700000000000})",
+                             R"({"fundingRate":"0.0001","nextCollectionTime":"1700000000000"})"}) {
+        const FuturesFundRateModel f = FuturesFundRateModel::fromMap(obj(json));
+        EXPECT_DOUBLE_EQ(f.fundingRate, 0.0001) << json;
+        EXPECT_EQ(f.nextCollectionTime, 1700000000000) << json;
+    }
+    EXPECT_EQ(FuturesFundRateModel::fromMap(obj(R"({"nextCollectionTime":1.5})")).nextCollectionTime, 0);
+    EXPECT_EQ(FuturesBalanceModel::fromMap({}), FuturesBalanceModel{});
+    EXPECT_NO_THROW(FuturesCouponModel::fromMap(obj(R"({"leverage":"x"})")));
+    EXPECT_THROW(FuturesCouponModel::fromMap(obj(R"({"symbol":1})")), RecordParseError);
+
+    FuturesMarkIndexPrice mark = FuturesMarkIndexPrice::fromJson(obj(R"({"s":"btc_usdt","p":"1.5","t":3})"),
+                                                                 MarkIndexKind::markPrice);
+    const FuturesPriceModel fromEvent = FuturesPriceModel::fromPrice(mark);
+    EXPECT_EQ(fromEvent.priceType, CoinSelectedPrice::INDEX);
+    EXPECT_EQ(fromEvent.copyWith(CoinSelectedPrice::MARK).priceType, CoinSelectedPrice::MARK);
+    EXPECT_EQ(fromEvent.p, QStringLiteral("1.5"));
+}
+
+TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)
+{
+    EXPECT_EQ(CoinSelectedPriceEx::fromInt(0), CoinSelectedPrice::MARK);
+    EXPECT_EQ(CoinSelectedPriceEx::fromInt(2), CoinSelectedPrice::INDEX);
+    EXPECT_FALSE(CoinSelectedPriceEx::fromInt(7).has_value());
+    EXPECT_EQ(CoinSelectedPriceEx::fromStoredPreference(std::nullopt), CoinSelectedPrice::NEW);
+    EXPECT_EQ(CoinSelectedPriceEx::fromStoredPreference(7), CoinSelectedPrice::MARK);
+    EXPECT_EQ(CoinSelectedPriceEx::fromType(QStringLiteral("LATEST_PRICE")), CoinSelectedPrice::NEW);
+    EXPECT_EQ(OrderStateEx::fromValue(QStringLiteral("NEW")), OrderState::NEW);
+    EXPECT_EQ(OrderStateEx::fromValue(QStringLiteral("new")), OrderState::UNFINISHED);
+    EXPECT_EQ(OrderStateEx::fromValue(std::nullopt), OrderState::UNFINISHED);
+    EXPECT_TRUE(OrderStateEx::isTerminal(OrderState::PARTIALLY_CANCELED));
+    EXPECT_TRUE(OrderStateEx::isTerminal(OrderState::DELEGATION_FAILED));
+    EXPECT_FALSE(OrderStateEx::isTerminal(OrderState::NEW));
+}
+} // namespace

@@ -1,0 +1,157 @@
+#include "features/trade/futures/models/futures_position_model.h"
+
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/models/json_fields.h"
+#include "l10n/lt.h"
+
+#include <QJsonValue>
+
+using namespace futures_json;
+
+FuturesPositionModel FuturesPositionModel::fromMap(const QJsonObject& j)
+{
+    FuturesPositionModel m;
+    m.contactMessage = textRule(j, "contactMessage");
+    m.autoMargin = flagRule(j, "autoMargin");
+    m.closeOrderSize = textRule(j, "closeOrderSize");
+    m.entryPrice = textRule(j, "entryPrice");
+    m.isolatedMargin = textRule(j, "isolatedMargin");
+    m.leverage = intRule(j, "leverage");
+    m.positionSide = textRule(j, "positionSide");
+    m.positionSize = textRule(j, "positionSize");
+    m.origQty = textRule(j, "origQty");
+    m.positionType = textRule(j, "positionType");
+    m.realizedProfit = textRule(j, "realizedProfit");
+    m.symbol = textRule(j, "symbol");
+    m.openOrderMarginFrozen = textRule(j, "openOrderMarginFrozen");
+    m.availableCloseSize = textRule(j, "availableCloseSize");
+    m.openOrderSize = textRule(j, "openOrderSize");
+    m.contractType = textRule(j, "contractType");
+    m.isEffective = flagRule(j, "isEffective");
+    m.profitId = textRule(j, "profitId");
+    m.triggerPriceType = textRule(j, "triggerPriceType");
+    m.triggerProfitPrice = floatRule(j, "triggerProfitPrice");
+    m.triggerStopPrice = floatRule(j, "triggerStopPrice");
+    m.specId = textRule(j, "specId");
+    m.welfareAccount = flagRule(j, "welfareAccount");
+    return m;
+}
+
+QJsonObject FuturesPositionModel::toMap() const
+{
+    return QJsonObject{
+        {QStringLiteral("contactMessage"), contactMessage},
+        {QStringLiteral("autoMargin"), autoMargin},
+        {QStringLiteral("closeOrderSize"), closeOrderSize},
+        {QStringLiteral("entryPrice"), entryPrice},
+        {QStringLiteral("isolatedMargin"), isolatedMargin},
+        {QStringLiteral("leverage"), leverage},
+        {QStringLiteral("positionSide"), positionSide},
+        {QStringLiteral("positionSize"), positionSize},
+        {QStringLiteral("origQty"), origQty},
+        {QStringLiteral("positionType"), positionType},
+        {QStringLiteral("realizedProfit"), realizedProfit},
+        {QStringLiteral("symbol"), symbol},
+        {QStringLiteral("openOrderMarginFrozen"), openOrderMarginFrozen},
+        {QStringLiteral("availableCloseSize"), availableCloseSize},
+        {QStringLiteral("openOrderSize"), openOrderSize},
+        {QStringLiteral("contractType"), contractType},
+        {QStringLiteral("isEffective"), isEffective},
+        {QStringLiteral("profitId"), profitId},
+        {QStringLiteral("triggerPriceType"), triggerPriceType},
+        {QStringLiteral("triggerProfitPrice"), triggerProfitPrice},
+        {QStringLiteral("triggerStopPrice"), triggerStopPrice},
+        {QStringLiteral("specId"), specId},
+        {QStringLiteral("welfareAccount"), welfareAccount},
+    };
+}
+
+FuturesPositionModel FuturesPositionModel::fromPosition(const FuturesPosition& p) { return fromMap(p.toMap()); }
+
+FuturesPosition FuturesPosition::fromJson(const QJsonObject& j)
+{
+    FuturesPosition p;
+    p.autoMargin = optFlag(j, "autoMargin");
+    p.closeOrderSize = optText(j, "closeOrderSize");
+    p.entryPrice = optText(j, "entryPrice");
+    p.isolatedMargin = optText(j, "isolatedMargin");
+    p.leverage = optInteger(j, "leverage");
+    p.positionSide = optText(j, "positionSide");
+    p.positionSize = optText(j, "positionSize");
+    p.positionType = optText(j, "positionType");
+    p.realizedProfit = optText(j, "realizedProfit");
+    p.symbol = optText(j, "symbol");
+    p.openOrderMarginFrozen = optText(j, "openOrderMarginFrozen");
+    p.availableCloseSize = optText(j, "availableCloseSize");
+    p.openOrderSize = optText(j, "openOrderSize");
+    p.contractType = optText(j, "contractType");
+    p.profitId = optText(j, "profitId");
+    p.triggerPriceType = optText(j, "triggerPriceType");
+    for (auto [key, field] : {std::pair{"triggerProfitPrice", &p.triggerProfitPrice},
+                              std::pair{"triggerStopPrice", &p.triggerStopPrice}}) {
+        const QJsonValue v = j.value(QLatin1String(key));
+        if (!v.isUndefined() && !v.isNull())
+            *field = textForm(v);
+    }
+    p.specId = optText(j, "specId");
+    p.welfareAccount = optFlag(j, "welfareAccount");
+    p.underlyingType = optText(j, "underlyingType");
+    if (p.positionSize) {
+        const auto size = Decimal::parse(*p.positionSize);
+        p.isEffective = size && size->isPositive();
+    }
+    return p;
+}
+
+QJsonObject FuturesPosition::toMap() const
+{
+    auto t = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
+    auto b = [](const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
+    return QJsonObject{
+        {QStringLiteral("contactMessage"), t(contactMessage)},
+        {QStringLiteral("autoMargin"), b(autoMargin)},
+        {QStringLiteral("closeOrderSize"), t(closeOrderSize)},
+        {QStringLiteral("entryPrice"), t(entryPrice)},
+        {QStringLiteral("isolatedMargin"), t(isolatedMargin)},
+        {QStringLiteral("leverage"), leverage ? QJsonValue(*leverage) : QJsonValue()},
+        {QStringLiteral("positionSide"), t(positionSide)},
+        {QStringLiteral("positionSize"), t(positionSize)},
+        {QStringLiteral("positionType"), t(positionType)},
+        {QStringLiteral("realizedProfit"), t(realizedProfit)},
+        {QStringLiteral("symbol"), t(symbol)},
+        {QStringLiteral("openOrderMarginFrozen"), t(openOrderMarginFrozen)},
+        {QStringLiteral("availableCloseSize"), t(availableCloseSize)},
+        {QStringLiteral("openOrderSize"), t(openOrderSize)},
+        {QStringLiteral("contractType"), t(contractType)},
+        {QStringLiteral("isEffective"), isEffective},
+        {QStringLiteral("profitId"), t(profitId)},
+        {QStringLiteral("triggerPriceType"), t(triggerPriceType)},
+        {QStringLiteral("triggerProfitPrice"), t(triggerProfitPrice)},
+        {QStringLiteral("triggerStopPrice"), t(triggerStopPrice)},
+        {QStringLiteral("specId"), t(specId)},
+        {QStringLiteral("welfareAccount"), b(welfareAccount)},
+        {QStringLiteral("underlyingType"), t(underlyingType)},
+    };
+}
+
+namespace FuturesPositionModelEx {
+QString positionValue(const FuturesPositionModel& p, bool usdt, const QString& par)
+{
+    const Decimal s = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice),
+                  pr = StringDecimal::decimal(par);
+    return (usdt ? s * pr * e : (safeQuotient((s * pr), e))).toString();
+}
+
+QString startMargins(const FuturesPositionModel& p, bool usdt, const QString& par)
+{
+    return (safeQuotient(StringDecimal::decimal(positionValue(p, usdt, par)), Decimal(p.leverage))).toString();
+}
+
+QString showContractType(const FuturesPositionModel& p)
+{
+    return p.contractType.toUpper() == QLatin1String("PERPETUAL") ? Lt::of().futures_perpetual()
+                                                                   : Lt::of().futures_delivery();
+}
+
+QString showContractName(const FuturesPositionModel& p) { return QString(p.symbol).remove(QLatin1Char('_')).toUpper(); }
+} // namespace FuturesPositionModelEx

@@ -1,0 +1,65 @@
+#pragma once
+// A futures position: the working record the state and the risk math read, and the socket form.
+#include "features/trade/futures/constant/futures_enums.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+struct FuturesPosition;
+
+struct FuturesPositionModel
+{
+    QString contactMessage;
+    bool autoMargin = false;
+    QString closeOrderSize, entryPrice, isolatedMargin;
+    qint64 leverage = 0;
+    QString positionSide, positionSize, origQty, positionType, realizedProfit, symbol, openOrderMarginFrozen,
+        availableCloseSize, openOrderSize, contractType;
+    bool isEffective = false;
+    QString profitId, triggerPriceType;
+    double triggerProfitPrice = 0, triggerStopPrice = 0;
+    QString specId;
+    bool welfareAccount = false;
+
+    /// Texts and flags must have their JSON type (else RecordParseError); leverage and the trigger
+    /// prices are read from their text form, 0 when unparsable.
+    static FuturesPositionModel fromMap(const QJsonObject& json);
+    QJsonObject toMap() const;
+    static FuturesPositionModel fromPosition(const FuturesPosition& p);
+
+    friend bool operator==(const FuturesPositionModel&, const FuturesPositionModel&) = default;
+};
+
+/// A position event of the private socket: every field as sent, absent when omitted.
+struct FuturesPosition
+{
+    std::optional<QString> contactMessage;
+    std::optional<bool> autoMargin;
+    std::optional<QString> closeOrderSize, entryPrice, isolatedMargin;
+    std::optional<qint64> leverage;
+    std::optional<QString> positionSide, positionSize, positionType, realizedProfit, symbol, openOrderMarginFrozen,
+        availableCloseSize, openOrderSize, contractType;
+    bool isEffective = false;
+    std::optional<QString> profitId, triggerPriceType, triggerProfitPrice, triggerStopPrice, specId;
+    std::optional<bool> welfareAccount;
+    std::optional<QString> underlyingType;
+
+    static FuturesPosition fromJson(const QJsonObject& json);
+    QJsonObject toMap() const;
+};
+
+namespace FuturesPositionModelEx {
+inline bool isIsolated(const FuturesPositionModel& p) { return p.positionType == QLatin1String("ISOLATED"); }
+inline bool isLong(const FuturesPositionModel& p) { return p.positionSide == QLatin1String("LONG"); }
+inline LongShortDirection longShortType(const FuturesPositionModel& p)
+{
+    return isLong(p) ? LongShortDirection::LONG : LongShortDirection::SHORT;
+}
+/// Notional value: size × par × entry (USDT-margined), (size × par) ÷ entry otherwise.
+QString positionValue(const FuturesPositionModel& p, bool isUsdtMargined, const QString& par);
+/// positionValue ÷ leverage.
+QString startMargins(const FuturesPositionModel& p, bool isUsdtMargined, const QString& par);
+QString showContractType(const FuturesPositionModel& p);
+QString showContractName(const FuturesPositionModel& p);
+} // namespace FuturesPositionModelEx

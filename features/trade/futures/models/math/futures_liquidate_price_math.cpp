@@ -1,0 +1,114 @@
+#include "features/trade/futures/models/math/futures_liquidate_price_math.h"
+
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/models/math/futures_position_math.h"
+
+using namespace FuturesRiskRules;
+
+namespace {
+const QString kNone = QStringLiteral("--");
+}
+
+FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Decimal orderMargin,
+                                                     LongShortDirection side, FuturesPositionModel position,
+                                                     FuturesSymbolModel symbol)
+    : _market(market), _side(side), _position(std::move(position)), _symbol(std::move(symbol)),
+      _orderMargin(std::move(orderMargin)), _state(futuresStateProvider(market).state())
+{
+    _usdt = FuturesSymbolModelEx::isRUVUased(_symbol);
+    _s0 = StringDecimal::decimal(_position.positionSize);
+    _e0 = StringDecimal::decimal(_position.entryPrice);
+    _m0 = StringDecimal::decimal(_position.isolatedMargin);
+    _par = DoubleDecimal::decimal(_symbol.contractSize);
+}
+
+Decimal FuturesLiquidatePriceMath::_inputZhang() const { return Decimal(FuturesSateNotifierEx::getZhang(_state, _side)); }
+
+Decimal FuturesLiquidatePriceMath::_inputPrice() const
+{
+    return StringDecimal::decimal(_state.orderType == FuturesOrderType::MARKET ? _state.tickerM.c
+                                                                                : _state.priceInputValue);
+}
+
+Decimal FuturesLiquidatePriceMath::_openAvgPrice() const
+{
+    const Decimal q = _inputZhang(), p = _inputPrice();
+    if (_usdt)
+        return safeQuotient((_s0 * _e0 + q * p), (_s0 + q));
+    return safeQuotient((_s0 + q), ((safeQuotient(_s0, _e0)) + (safeQuotient(q, p))));
+}
+
+std::optional<Decimal> FuturesLiquidatePriceMath::_mathMaintainMarginsRate() const
+{
+    const Decimal a = _openAvgPrice(), q = _s0 + _inputZhang();
+    const Decimal v = _usdt ? q * _par * a : (safeQuotient((q * _par), a));
+    return maintMarginRate(FuturesDataCenter::getLeverList(_state, _symbol.symbol), v);
+}
+
+Decimal FuturesLiquidatePriceMath::maintain(const Decimal& q, const Decimal& x, const Decimal& r) const
+{
+    return _usdt ? q * _par * x * r : (safeQuotient((q * _par), x)) * r;
+}
+
+QString FuturesLiquidatePriceMath::_mathLiquidatePrice_isolated() const
+{
+    const auto rate = _mathMaintainMarginsRate();
+    if (!rate)
+        return kNone;
+    const Decimal qt = _s0 + _inputZhang(), m = _orderMargin + _m0, a = _openAvgPrice();
+    const Decimal mm = maintain(qt, a, *rate);
+    const bool isLong = _side == LongShortDirection::LONG;
+    const auto p = isolatedLiquidation(isUsdtMarginedMarket(_market), isLong, qt, _par, a, m, mm);
+    return p ? formatPrice(*p, _symbol.pricePrecision, isLong) : kNone;
+}
+
+QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
+{
+    Decimal l, sh, lCost, shCost;
+    for (const FuturesPositionModel& p : _state.allPositionList) {
+        if (p.positionType == QLatin1String("ISOLATED") || p.welfareAccount || p.symbol != _symbol.symbol)
+            continue;
+        const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice);
+        if (FuturesPositionModelEx::isLong(p)) {
+            l += size;
+            lCost += _usdt ? size * e : (safeQuotient(size, e));
+        } else {
+            sh += size;
+            shCost += _usdt ? size * e : (safeQuotient(size, e));
+        }
+    }
+    Decimal el = _usdt ? (safeQuotient(lCost, l)) : (safeQuotient(l, lCost));
+    Decimal es = _usdt ? (safeQuotient(shCost, sh)) : (safeQuotient(sh, shCost));
+    const Decimal q = _inputZhang(), a = _openAvgPrice();
+    if (_side == LongShortDirection::LONG) {
+        l += q;
+        el = a;
+    } else {
+        sh += q;
+        es = a;
+    }
+    if (l == sh)
+        return kNone;
+    const auto rate = _mathMaintainMarginsRate();
+    if (!rate)
+        return kNone;
+    // The existing cross positions' margin plus the order's at its own price.
+    const FuturesPositionMath others(_market, FuturesPositionModel{}, _symbol);
+    const Decimal mm = others.mathMaintainMargins_cross() + maintain(q, _inputPrice(), *rate);
+    const Decimal u = others.mathFloatProfit_cross(false);
+    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(_state, FuturesSymbolModelEx::coinUnit(_symbol));
+    if (!b)
+        return kNone;
+    const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
+                            - StringDecimal::decimal(b->openOrderMarginFrozen) + u;
+    const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
+    return p ? formatPrice(*p, _symbol.pricePrecision, l > sh) : kNone;
+}
+
+QString FuturesLiquidatePriceMath::mathLiquidatePrice() const
+{
+    return FuturesSateNotifierEx::getLeverType(_state, _side) == LeverageType::ISOLATED ? _mathLiquidatePrice_isolated()
+                                                                                        : _mathLiquidatePrice_cross();
+}

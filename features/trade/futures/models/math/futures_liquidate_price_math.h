@@ -1,0 +1,38 @@
+#pragma once
+// The liquidation price the user's position of a contract and side would have once the order
+// being entered is filled, isolated or cross as that side's margin mode is.
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/decimal/decimal.h"
+
+#include <optional>
+
+class FuturesLiquidatePriceMath
+{
+public:
+    FuturesLiquidatePriceMath(KlineMarketType market, Decimal orderMargin, LongShortDirection side,
+                              FuturesPositionModel position, FuturesSymbolModel symbol);
+
+    /// At the contract's price precision, or "--".
+    QString mathLiquidatePrice() const;
+
+    Decimal _inputZhang() const;
+    Decimal _inputPrice() const;
+    /// The entry price after the fill.
+    Decimal _openAvgPrice() const;
+    /// The rate of the combined position; none without brackets.
+    std::optional<Decimal> _mathMaintainMarginsRate() const;
+    QString _mathLiquidatePrice_isolated() const;
+    QString _mathLiquidatePrice_cross() const;
+
+private:
+    Decimal maintain(const Decimal& q, const Decimal& x, const Decimal& rate) const;
+
+    KlineMarketType _market;
+    LongShortDirection _side;
+    FuturesPositionModel _position;
+    FuturesSymbolModel _symbol;
+    Decimal _orderMargin;
+    FuturesState _state;
+    bool _usdt = false;
+    Decimal _s0, _e0, _m0, _par;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// Risk figures of one position: maintenance margin, floating profit, margin ratio, profit rate,
+// liquidation price and removable isolated margin. A short-lived value; every operation reads the
+// market kind's futures state afresh.
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/decimal/decimal.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace FuturesRiskRules {
+/// The maintenance rate of a notional value: the smallest bracket whose ceiling covers it, the top
+/// bracket above every ceiling; none without brackets.
+std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& value);
+/// Profit of z contracts of size par entered at entry, at price.
+Decimal floatProfit(bool usdtMargined, bool isLong, const Decimal& z, const Decimal& par, const Decimal& entry,
+                    const Decimal& price);
+/// The isolated liquidation price; none when negative.
+std::optional<Decimal> isolatedLiquidation(bool usdtMargined, bool isLong, const Decimal& size, const Decimal& par,
+                                           const Decimal& entry, const Decimal& margin, const Decimal& mm);
+/// The cross liquidation price of a contract's net holding; none when the sides are equal or it
+/// is negative. balance is the margin balance without the contract's own profit.
+std::optional<Decimal> crossLiquidation(bool usdtMargined, const Decimal& par, const Decimal& longSize,
+                                        const Decimal& longEntry, const Decimal& shortSize, const Decimal& shortEntry,
+                                        const Decimal& balance, const Decimal& mm);
+/// A price at the contract's precision, rounded up for a long holding and down otherwise.
+QString formatPrice(const Decimal& price, qint64 pricePrecision, bool roundUp);
+} // namespace FuturesRiskRules
+
+class FuturesPositionMath
+{
+public:
+    FuturesPositionMath(KlineMarketType market, FuturesPositionModel position,
+                        std::optional<FuturesSymbolModel> symbolM = std::nullopt);
+
+    /// The bracket's rate text; "0" when no bracket is loaded.
+    QString mathMaintainMarginsRate() const;
+    Decimal mathMaintainMargins() const;
+    Decimal _mathMaintainMargins_isolated() const;
+    Decimal mathMaintainMargins_cross() const;
+    Decimal mathFloatProfit(bool isContainOwn = false, bool isMathOwn = false) const;
+    Decimal mathFloatProfit_isolated(std::optional<Decimal> inputPrice = std::nullopt,
+                                     std::optional<CoinSelectedPrice> priceType = std::nullopt,
+                                     std::optional<Decimal> zhang = std::nullopt) const;
+    Decimal mathFloatProfit_cross(bool containOwn) const;
+    Decimal mathMinPNL_cross() const;
+    /// 0 when the coin's balance is not loaded.
+    Decimal mathMarginsRate() const;
+    Decimal mathProfitRate() const;
+    /// At the contract's price precision, or "--".
+    QString mathForcePrice(std::optional<Decimal> margins = std::nullopt) const;
+    Decimal mathIsolatedCanReducedMargins() const;
+    Decimal _getMinPositionMargin() const;
+
+    const FuturesSymbolModel& symbolM() const { return _symbolM; }
+    bool isUsdtMargined() const { return _usdt; }
+
+private:
+    const FuturesState& state() const;
+    /// Positions that share this position's cross margin: cross, same account, same margin coin.
+    bool sharesCrossMargin(const FuturesPositionModel& p, const FuturesSymbolModel& own) const;
+    /// Cross maintenance margin; missing is set when a counted contract has no brackets.
+    Decimal crossMaintain(bool* missing) const;
+    Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
+
+    KlineMarketType _market;
+    FuturesPositionModel _position;
+    FuturesSymbolModel _symbolM;
+    bool _usdt = false;
+    Decimal _s, _e, _m, _par;
+};

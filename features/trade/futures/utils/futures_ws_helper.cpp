@@ -1,0 +1,51 @@
+#include "features/trade/futures/utils/futures_ws_helper.h"
+
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/futures/utils/unit_converter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FuturesWSHelper {
+std::optional<QList<QList<DepthItemModel>>> recalculateDepthAmount(const AppDepthComputeMessage& m)
+{
+    const std::optional<FuturesType> type = FuturesTypeEx::fromMarket(m.marketType);
+    // Before the first trade there is no price to value contracts at: both sides show contracts.
+    const bool havePrice = m.lastPrice && !m.lastPrice->trimmed().isEmpty();
+    double price = 0;
+    if (havePrice) {
+        bool ok = false;
+        price = m.lastPrice->toDouble(&ok);
+        if (!ok || !std::isfinite(price))
+            return std::nullopt;
+    }
+    const bool convert = type && m.marketConfig && havePrice;
+    const int precision = convert ? UnitHelper::contUnitPrecision(m.unitType, *m.marketConfig, *type) : 0;
+    NumExt::AbbreviationOptions options;
+    options.isChineseLanguage = m.isChinese;
+    options.mode = RoundingMode::floor;
+    options.mDecimalSeparator = m.decimalSeparator;
+    options.mGroupingSeparator = m.groupingSeparator;
+
+    auto level = [&](const DepthItemModel& in) {
+        DepthItemModel out{in.price, in.amount, in.amount, in.ratio, false};
+        if (!convert)
+            return out;
+        bool ok = false;
+        const double amount = StringExt::doubleSubmit(QString(in.amount).remove(QLatin1Char(','))).toDouble(&ok);
+        const qint64 contracts = ok && std::isfinite(amount) ? qint64(std::trunc(amount)) : 0;
+        const double value = UnitHelper::contToUnit(m.unitType, contracts, *type, m.marketConfig->contractSize, price);
+        out.amountAbbr = NumExt::toAbbreviationString(value, precision, options);
+        return out;
+    };
+    QList<DepthItemModel> buys, sells;
+    const qsizetype n = std::max(m.buyList.size(), m.sellList.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i < m.buyList.size())
+            buys.append(level(m.buyList.at(i)));
+        if (i < m.sellList.size())
+            sells.append(level(m.sellList.at(i)));
+    }
+    return QList<QList<DepthItemModel>>{buys, sells};
+}
+} // namespace FuturesWSHelper

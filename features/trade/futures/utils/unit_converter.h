@@ -1,0 +1,33 @@
+#pragma once
+// Conversions between whole contracts and each quantity unit of the order form.
+#include "features/trade/futures/constant/futures_enums.h"
+#include "platform/decimal/decimal.h"
+
+#include <QString>
+
+struct FuturesSymbolModel;
+
+namespace UnitConverter {
+/// Whole contracts (truncated toward zero) for an amount in unit.
+qint64 getZhang(const QString& amount, const QString& price, bool isUsdtMargined, qint64 leverage,
+                const QString& latestPrice, const QString& contractSize, LongShortDirection side, UnitType unit);
+/// The same on decimals already read.
+Decimal getZhangDecimal(const Decimal& amount, const Decimal& price, bool isUsdtMargined, const Decimal& leverage,
+                        const Decimal& latestPrice, const Decimal& contractSize, LongShortDirection side,
+                        UnitType unit);
+/// The amount of zhang contracts in unit, unrounded.
+QString getShowAmounts(bool isUsdtMargined, const QString& contractSize, const QString& price, UnitType unit,
+                       qint64 zhang, qint64 lever = 1);
+} // namespace UnitConverter
+
+namespace UnitHelper {
+/// A floating-point amount for charts and the depth recalculation.
+double contToUnit(UnitType unit, qint64 cont, FuturesType type, double contractSize, double price);
+/// Decimals for showing an amount in unit.
+int contUnitPrecision(UnitType unit, const FuturesSymbolModel& symbol, FuturesType type);
+} // namespace UnitHelper
+
+namespace FuturesTypeEx {
+/// The unit label: "Lot", the base or quote coin, or "USDT".
+QString amountsUnit(KlineMarketType market, const FuturesSymbolModel& symbol, UnitType unit);
+} // namespace FuturesTypeEx

@@ -1,0 +1,36 @@
+#include "sandbox/src/futures/sandbox_futures.h"
+
+#include "sandbox/src/sandbox_server.h"
+
+SandboxFuturesEngine& sandboxFuturesEngine()
+{
+    static SandboxFuturesEngine engine;
+    return engine;
+}
+
+void registerSandboxFutures(SandboxServer& server)
+{
+    sandboxFuturesEngine().reset();
+    // Every API base answers the contracts of its own margin kind.
+    for (const char* api : {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"}) {
+        const QString base = QStringLiteral("/") + QString::fromLatin1(api) + QStringLiteral("/market/public");
+        const bool usdt = QLatin1String(api).endsWith(QLatin1String("future-u")) || QLatin1String(api).endsWith(QLatin1String("fapi"));
+        const bool sim = QLatin1String(api).startsWith(QLatin1String("fapp-mock"));
+        server.addRoute("GET", base + QStringLiteral("/leverage/bracket/list"), [usdt, sim](const SandboxRequest&) {
+            const SandboxFuturesEngine& e = sandboxFuturesEngine();
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            for (const auto& c : e.contracts()) {
+                if (c.usdtMargined == usdt && c.symbol.startsWith(QLatin1String("sim_")) == sim)
+                    list.push_back(e.bracketsJson(c));
+            }
+            return SandboxReply::okJson(list);
+        });
+        server.addRoute("GET", base + QStringLiteral("/leverage/bracket/detail"), [](const SandboxRequest& r) {
+            const SandboxFuturesEngine& e = sandboxFuturesEngine();
+            const auto* c = e.contract(r.query.queryItemValue(QStringLiteral("symbol")));
+            if (!c)
+                return SandboxReply::okJson(nlohmann::ordered_json{{"symbol", nullptr}, {"leverageBrackets", nlohmann::ordered_json::array()}});
+            return SandboxReply::okJson(e.bracketsJson(*c));
+        });
+    }
+}

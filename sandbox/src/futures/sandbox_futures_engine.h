@@ -1,0 +1,123 @@
+#pragma once
+// The sandbox's futures accounts: contracts with leverage brackets and opening times for every
+// market kind, balances per coin, positions per contract, side and account (ordinary or bonus)
+// with cross or isolated margin and per-side leverage, mark and index prices, and liquidation.
+//
+// Its rules, kept plain on purpose (they are the back end's, not the app's):
+// - maintenance margin = entry notional × the rate of the smallest bracket whose ceiling covers
+//   that notional (the top bracket above every ceiling); notional in the quote coin for
+//   USDT-margined contracts (size × contract size × price) and in the base coin for
+//   coin-margined ones (size × contract size ÷ price);
+// - unrealised PnL at the mark price, in the margin coin;
+// - cross: margin balance = wallet − isolated margins − frozen + cross PnL of the same coin and
+//   account; every cross position of that coin and account is liquidated when it falls to the
+//   cross maintenance margin. Isolated: margin + PnL against the position's own maintenance margin.
+#include "platform/decimal/decimal.h"
+
+#include <QString>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+class MarketSimulator;
+
+class SandboxFuturesEngine
+{
+public:
+    struct Bracket
+    {
+        Decimal maxNominalValue, maxLeverage, maintMarginRate;
+    };
+    struct Contract
+    {
+        QString symbol;     ///< "btc_usdt"
+        QString base, quote;
+        bool usdtMargined = true;
+        QString contractType = QStringLiteral("PERPETUAL"); ///< or "DELIVERY", "PREDICT"
+        QString marketKind; ///< "uType", "deUType", "forceType", "cType", "deCType", "simUType", "simCType"
+        Decimal contractSize;
+        int pricePrecision = 2;
+        qint64 initLeverage = 20;
+        qint64 onboardDate = 0; ///< opening time, ms
+        std::vector<Bracket> brackets;
+        QString marginCoin() const { return usdtMargined ? quote : base; }
+    };
+    enum class Side { Long, Short };
+    enum class Account { Ordinary, Bonus };
+    struct Position
+    {
+        QString symbol;
+        Side side = Side::Long;
+        Account account = Account::Ordinary;
+        bool isolated = false;
+        qint64 leverage = 10;
+        Decimal size, entryPrice, isolatedMargin;
+    };
+    struct Liquidation
+    {
+        QString symbol;
+        Side side;
+        Account account;
+        Decimal markPrice;
+    };
+
+    SandboxFuturesEngine();
+
+    void reset();
+    /// The default contracts of every market kind.
+    static std::vector<Contract> defaultContracts(qint64 nowMs);
+    void setContracts(std::vector<Contract> contracts);
+    const std::vector<Contract>& contracts() const { return _contracts; }
+    const Contract* contract(const QString& symbol) const;
+
+    void setWallet(Account account, const QString& coin, const Decimal& amount);
+    Decimal wallet(Account account, const QString& coin) const;
+
+    void setLeverage(Account account, const QString& symbol, Side side, qint64 leverage);
+    qint64 leverage(Account account, const QString& symbol, Side side) const;
+
+    /// Adds to the position of (symbol, side, account) at price; isolated margin takes notional ÷
+    /// leverage (or the given margin). False when the contract is unknown or not open yet.
+    bool open(Account account, const QString& symbol, Side side, const Decimal& size, const Decimal& price,
+              bool isolated, std::optional<Decimal> isolatedMargin = std::nullopt, qint64 nowMs = 0);
+    const std::vector<Position>& positions() const { return _positions; }
+
+    void setMarkPrice(const QString& symbol, const Decimal& price);
+    void setIndexPrice(const QString& symbol, const Decimal& price);
+    Decimal markPrice(const QString& symbol) const;
+    Decimal indexPrice(const QString& symbol) const;
+    /// Mark and index prices of every contract from the simulator's last prices.
+    void syncFromSimulator(const MarketSimulator& sim);
+
+    Decimal unrealisedPnl(const Position& p) const;
+    Decimal maintenanceMargin(const Position& p) const;
+    Decimal maintenanceRate(const Position& p) const;
+    Decimal crossMaintenance(Account account, const QString& coin) const;
+    Decimal crossPnl(Account account, const QString& coin) const;
+    Decimal isolatedMargins(Account account, const QString& coin) const;
+    Decimal crossMarginBalance(Account account, const QString& coin) const;
+    /// Maintenance margin over margin balance (cross: the whole coin's; isolated: the position's).
+    Decimal marginRatio(const Position& p) const;
+
+    /// Liquidates what has fallen to its maintenance margin at the current marks; the losses
+    /// leave the wallet.
+    std::vector<Liquidation> checkLiquidations();
+
+    /// The REST/socket shapes the app reads.
+    nlohmann::ordered_json balanceJson(Account account, const QString& coin) const;
+    nlohmann::ordered_json positionJson(const Position& p) const;
+    nlohmann::ordered_json contractJson(const Contract& c) const;
+    nlohmann::ordered_json bracketsJson(const Contract& c) const;
+
+private:
+    static Decimal div(const Decimal& a, const Decimal& b);
+    Decimal notionalAtEntry(const Position& p, const Contract& c) const;
+
+    std::vector<Contract> _contracts;
+    std::vector<Position> _positions;
+    std::map<std::pair<int, QString>, Decimal> _wallets;
+    std::map<std::tuple<int, QString, int>, qint64> _leverage;
+    std::map<QString, Decimal> _mark, _index;
+};
