@@ -84,7 +84,10 @@ void RingChart::paint(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing);
     const QPointF c(width() / 2, height() / 2);
     const auto colorAt = [this](int i) {
-        return _colors.isEmpty() ? QColor(Qt::gray) : _colors.at(i % _colors.size()).value<QColor>();
+        if (_colors.isEmpty())
+            return QColor(Qt::gray);
+        const QVariant v = _colors.at(i % _colors.size());
+        return v.metaType() == QMetaType::fromType<QString>() ? QColor(v.toString()) : v.value<QColor>();
     };
     const auto ring = [&](double startDeg, double spanDeg, double thick, const QColor& color) {
         const double outer = _hole + thick;

@@ -7,6 +7,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
+#include "features/asset/fund_records/spot_bill.h"
 #include "features/home/controller/home_controller.h"
 #include "platform/router/router.h"
 
@@ -138,7 +139,7 @@ TEST_P(AssetPageTest, SingleCoinPageShowsTheHoldingPairsAndBills)
     a.availableAmount = "9000";
     a.frozenAmount = "1000";
     usdt.asset = a;
-    ASSERT_TRUE(page->load(kAssetPages + "SpotCoinAssetPage.qml", {{"routeArguments", QVariant::fromValue(usdt)}}));
+    ASSERT_TRUE(page->load(kAssetPages + "SpotCoinAssetPage.qml", QVariantMap{{"routeArguments", QVariant::fromValue(usdt)}}));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("spotCoinBill0"); }, 5000));
     settle();
     EXPECT_EQ(page->text("spotCoinTotal"), "10,000.000000");
@@ -155,11 +156,11 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     page->screenshot(shot("asset_valuation_sheet"));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "SpotBillTypeSheet.qml",
-                           {{"choices", QVariantList{QVariantMap{{"key", "all"}, {"name", "All"}, {"selected", true}},
+                           QVariantMap{{"choices", QVariantList{QVariantMap{{"key", "all"}, {"name", "All"}, {"selected", true}},
                                                      QVariantMap{{"key", "deposit"}, {"name", "Deposit"}, {"selected", false}}}}}));
     page->screenshot(shot("asset_bill_types"));
 
-    ASSERT_TRUE(page->load(kAssetWidgets + "RavuWithdrawProgress.qml", {{"status", "inProgress"}}));
+    ASSERT_TRUE(page->load(kAssetWidgets + "RavuWithdrawProgress.qml", QVariantMap{{"status", "inProgress"}}));
     EXPECT_EQ(page->text("withdrawStep2"), "Done");
     page->screenshot(shot("asset_withdraw_progress"));
 }

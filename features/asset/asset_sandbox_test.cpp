@@ -2,6 +2,7 @@
 // the queries sent, the demo account's figures following a change after a pull to refresh, an
 // account switch that never shows the previous figures, the spot rows and the futures poll.
 #include "features/account/account_fixture_test.h"
+#include "common/extensions/number_format_extension.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/controller/spot_asset_tab_controller.h"
@@ -113,7 +114,7 @@ TEST_F(AssetSandboxTest, DemoFiguresFollowTheLedgerAndAnotherAccountNeverSeesThe
     const QString demoTotal = asset->totalAssetAmount();
     QStringList seen;
     const qint64 demoId = userId();
-    connect(asset, &AssetController::textsChanged, asset, [&] {
+    QObject::connect(asset, &AssetController::textsChanged, asset, [&] {
         if (asset->heldUserId() != demoId)
             seen << asset->totalAssetAmount() << asset->spotAssetAmount();
     });

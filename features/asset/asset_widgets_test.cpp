@@ -54,8 +54,9 @@ TEST(LifecycleWrapper, AnnouncesCreationReturnsAndEveryChangeToInvisible)
     LifecycleWrapper w;
     QSignalSpy visible(&w, &LifecycleWrapper::createdOrVisible);
     QSignalSpy invisible(&w, &LifecycleWrapper::invisible);
-    w.classBegin();
-    w.componentComplete();
+    QQmlParserStatus& status = w;
+    status.classBegin();
+    status.componentComplete();
     EXPECT_EQ(visible.count(), 1) << "created";
 
     w.report(1, true);

@@ -8,16 +8,17 @@ BasePage {
     property string routeName
     property var routeArguments
     readonly property QtObject asset: AssetServices.asset()
-    readonly property var coin: controller.coin
+    readonly property var coin: coinState.coin
 
-    SpotCoinAssetController { id: controller }
-    Component.onCompleted: controller.setArguments(page.routeArguments)
-    Component.onDestruction: controller.close()
+    SpotCoinAssetController { id: coinState }
+    Component.onCompleted: coinState.setArguments(page.routeArguments)
+    Component.onDestruction: coinState.close()
 
     appBar: Component {
         LifecycleWrapper {
             key: "spot_coin_asset_page"
-            observer: controller
+            width: parent ? parent.width : 375
+            observer: coinState
             height: bar.height
             CommonAppBar {
                 id: bar
@@ -36,7 +37,7 @@ BasePage {
         anchors.bottomMargin: bottomBar.height
         contentHeight: content.height
         clip: true
-        onMovementEnded: if (contentY >= contentHeight - height - 1) controller.loadMore()
+        onMovementEnded: if (contentY >= contentHeight - height - 1) coinState.loadMore()
 
         Column {
             id: content
@@ -108,7 +109,7 @@ BasePage {
             }
 
             Column {
-                visible: controller.pairs.length > 0
+                visible: coinState.pairs.length > 0
                 width: parent.width
                 spacing: 8
                 Text {
@@ -125,7 +126,7 @@ BasePage {
                     height: 64
                     orientation: ListView.Horizontal
                     spacing: 8
-                    model: controller.pairs
+                    model: coinState.pairs
                     delegate: Rectangle {
                         required property var modelData
                         required property int index
@@ -159,7 +160,7 @@ BasePage {
                                 }
                             }
                         }
-                        TapHandler { onTapped: controller.tapPair(modelData.symbol) }
+                        TapHandler { onTapped: coinState.tapPair(modelData.symbol) }
                     }
                 }
             }
@@ -190,7 +191,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text {
-                        text: controller.billTypeName
+                        text: coinState.billTypeName
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)
                     }
@@ -203,20 +204,20 @@ BasePage {
                     }
                     TapHandler {
                         onTapped: BottomSheets.showBottomDialog("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml",
-                                                               { "choices": controller.billTypeChoices() },
+                                                               { "choices": coinState.billTypeChoices() },
                                                                Lt.text("asset_select_type"), {},
-                                                               function(r) { if (r) controller.changeBillType(r) })
+                                                               function(r) { if (r) coinState.changeBillType(r) })
                     }
                 }
             }
 
             AssetEmptyState {
                 objectName: "spotCoinNoBills"
-                visible: controller.bills !== undefined && controller.bills.length === 0
+                visible: coinState.bills !== undefined && coinState.bills.length === 0
                 caption: Lt.text("no_data")
             }
             Repeater {
-                model: controller.bills === undefined ? [] : controller.bills
+                model: coinState.bills === undefined ? [] : coinState.bills
                 Item {
                     required property var modelData
                     required property int index
@@ -291,9 +292,9 @@ BasePage {
                 }
                 TapHandler {
                     onTapped: {
-                        if (modelData.name === "transfer") controller.tapTransfer()
-                        else if (modelData.name === "deposit") controller.tapDeposit()
-                        else controller.tapWithdraw()
+                        if (modelData.name === "transfer") coinState.tapTransfer()
+                        else if (modelData.name === "deposit") coinState.tapDeposit()
+                        else coinState.tapWithdraw()
                     }
                 }
             }

@@ -17,6 +17,8 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include <QQmlEngine>
+
 namespace asset_texts {
 
 QVariantList withdrawSteps(const QString& status)
@@ -57,6 +59,14 @@ QString withdrawStatusKey(int code)
 } // namespace asset_texts
 
 namespace {
+/// Objects handed to QML stay the service locator's: QML must never collect them.
+QObject* keep(QObject* o)
+{
+    if (o)
+        QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+    return o;
+}
+
 void route(QString name, RouteParameters params = {})
 {
     AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
@@ -72,22 +82,26 @@ AssetServices::AssetServices(QObject* parent) : QObject(parent) {}
 
 QObject* AssetServices::asset() const
 {
-    return Get::tryFind<AssetController>();
+    return keep(Get::tryFind<AssetController>());
 }
 
 QObject* AssetServices::spotTab() const
 {
-    return Get::putIfAbsent(new SpotAssetTabController());
+    if (auto* tab = Get::tryFind<SpotAssetTabController>())
+        return keep(tab);
+    return keep(Get::putIfAbsent(new SpotAssetTabController()));
 }
 
 QObject* AssetServices::futureTab() const
 {
-    return Get::putIfAbsent(new FutureAssetTabController());
+    if (auto* tab = Get::tryFind<FutureAssetTabController>())
+        return keep(tab);
+    return keep(Get::putIfAbsent(new FutureAssetTabController()));
 }
 
 QObject* AssetServices::home() const
 {
-    return Get::tryFind<HomeController>();
+    return keep(Get::tryFind<HomeController>());
 }
 
 bool AssetServices::signedIn() const

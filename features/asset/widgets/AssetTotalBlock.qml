@@ -58,13 +58,14 @@ Column {
             TapHandler { onTapped: root.recordsTapped() }
         }
     }
-    Row {
+    Item {
         x: 16
-        spacing: 6
         width: root.width - 32
+        height: figure.height
         AutoSizeText {
+            id: figure
             objectName: root.namePrefix + "TotalFigure"
-            width: Math.min(implicitWidth, root.width - 32 - selector.width - 6)
+            width: parent.width - selector.width - 6
             text: root.hidden ? "******" : root.figure
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(28)
@@ -73,6 +74,7 @@ Column {
         Row {
             id: selector
             objectName: root.namePrefix + "CurrencySelector"
+            x: Math.min(figure.contentWidth, figure.width) + 6
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4
             spacing: 2
