@@ -133,9 +133,13 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     HomeCache::saveTotalAssetBalance(11, balance(R"({"totalUsdtAmount":"500"})"));
     AssetController* c = start();
     fake.next = balance(R"({"totalUsdtAmount":"600"})");
+    QStringList first;
+    const auto recorder = QObject::connect(c, &AssetController::textsChanged, c, [&] { first << c->totalAssetAmount(); });
     signInAs(11);
-    EXPECT_EQ(c->totalAssetAmount(), "500.00") << "the cache shows at once";
     ASSERT_TRUE(waitFor([&] { return c->totalAssetAmount() == "600.00"; }));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.first(), "500.00") << "the cache shows before the answer";
+    QObject::disconnect(recorder);
 
     // Another account: nothing of 11 remains, not even before 12's first answer arrives.
     fake.hold = true;

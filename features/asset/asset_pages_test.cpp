@@ -1,7 +1,9 @@
 // The asset screens against the sandbox in both themes: the assets page with the overview as rows,
 // as the ring and as the deposit task card, the spot and futures tabs, the single-coin page, the
 // valuation sheet, the bill category sheet and the withdrawal stepper.
+#include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
+#include "common/service/market_data/market_data_source.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/account/account_fixture_test.h"
@@ -36,6 +38,8 @@ protected:
         page.reset();
         Router::instance().reset();
         Get::reset();
+        SpotPublicWs::resetForTest();
+        SpotMarketDataSource::resetForTest();
         locale.reset();
         AccountSandboxTest::TearDown();
     }

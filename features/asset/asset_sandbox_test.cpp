@@ -1,6 +1,8 @@
 // The asset client and the tab controllers against the sandbox's ledger: the signed-out gate,
 // the queries sent, the demo account's figures following a change after a pull to refresh, an
 // account switch that never shows the previous figures, the spot rows and the futures poll.
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/market_data/market_data_source.h"
 #include "features/account/account_fixture_test.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/asset/controller/asset_controller.h"
@@ -22,6 +24,9 @@ protected:
     void TearDown() override
     {
         drainRequests();
+        Get::reset();
+        SpotPublicWs::resetForTest();
+        SpotMarketDataSource::resetForTest();
         AccountSandboxTest::TearDown();
     }
     AssetRepository& repo() { return AssetRepository::instance(); }
@@ -163,7 +168,7 @@ TEST_F(AssetSandboxTest, FuturesPollRunsOnlyWhileVisibleAndStopsAtSignOut)
     advance(FutureAssetTabController::refreshMs);
     ASSERT_TRUE(waitFor([&] { return requestsTo("/v1/future-u/user/compat/balance/list") > before; }));
     EXPECT_EQ(tab->cards().size(), 1);
-    EXPECT_EQ(tab->cards().first().toMap().value("notProfit").toString(), "-12.345600");
+    EXPECT_EQ(tab->cards().first().toMap().value("notProfit").toString(), "-12.34560000");
 
     tab->onInvisible();
     EXPECT_FALSE(tab->polling());

@@ -140,7 +140,8 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getSpotBillList(BillQu
     QVariantMap query;
     if (q.currency)
         query.insert(QStringLiteral("currency"), *q.currency);
-    query.insert(QStringLiteral("types"), q.types);
+    // Sent even when empty: the server reads no types as all bills.
+    query.insert(QStringLiteral("types"), q.types.isNull() ? QStringLiteral("") : q.types);
     if (q.startTime)
         query.insert(QStringLiteral("startTime"), *q.startTime);
     if (q.endTime)
