@@ -30,7 +30,7 @@ void go(QString route, RouteParameters params)
 {
     AppErrorZone::run([](QString route, RouteParameters params) -> QCoro::Task<> {
         try {
-            co_await Router::instance().toNamed(route, {}, params);
+            co_await Router::instance().toNamed(route, QVariant(), params);
         } catch (const std::exception&) {
         }
     }(std::move(route), std::move(params)));
@@ -101,7 +101,8 @@ QCoro::Task<> SpotCoinAssetController::setInitCurrency(QString currency)
             break;
         }
     if (token) {
-        const std::optional<SpotAsset> asset = co_await AssetRepository::instance().getSpotAsset(token->currency.value_or(QString()));
+        const QString code = token->currency.value_or(QString());
+        const std::optional<SpotAsset> asset = co_await AssetRepository::instance().getSpotAsset(code);
         if (!*alive) {
             Loading::dismiss();
             co_return;

@@ -29,6 +29,13 @@ QCoro::Task<std::optional<QJsonObject>> fetch(QString name, QVariantMap query = 
     co_return data;
 }
 
+/// An empty query (a braced temporary inside a co_await is destroyed twice by GCC 12).
+const QVariantMap& noQuery()
+{
+    static const QVariantMap none;
+    return none;
+}
+
 bool signedIn()
 {
     UserService* user = Get::tryFind<UserService>();
@@ -67,7 +74,7 @@ std::optional<QList<T>> listOf(const std::optional<QJsonObject>& data, Reader re
 
 QCoro::Task<std::optional<TotalAssetsBalance>> AssetRepository::getTotalAssetsBalance(bool showLoading)
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance/total"), {}, showLoading);
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance/total"), noQuery(), showLoading);
     if (!data)
         co_return std::nullopt;
     co_return TotalAssetsBalance::fromJson(*data);
@@ -90,7 +97,7 @@ QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssets(std::share
                                                                       bool showLoading)
 {
     const auto data =
-        co_await privateGet(QStringLiteral("/v1/spot/balance/balances"), {}, showLoading, std::move(cancelToken));
+        co_await privateGet(QStringLiteral("/v1/spot/balance/balances"), noQuery(), showLoading, std::move(cancelToken));
     if (!data)
         co_return std::nullopt;
     co_return SpotAssets::fromJson(*data);
@@ -98,7 +105,7 @@ QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssets(std::share
 
 QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssetsV2(bool showLoading)
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balancesV2"), {}, showLoading);
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balancesV2"), noQuery(), showLoading);
     if (!data)
         co_return std::nullopt;
     co_return SpotAssets::fromJson(*data);
@@ -106,13 +113,13 @@ QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssetsV2(bool sho
 
 QCoro::Task<std::optional<QList<FutureAsset>>> AssetRepository::getFutureAssets(bool showLoading)
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/future-u/user/compat/balance/list"), {}, showLoading);
+    const auto data = co_await privateGet(QStringLiteral("/v1/future-u/user/compat/balance/list"), noQuery(), showLoading);
     co_return listOf<FutureAsset>(data, &FutureAsset::fromJson);
 }
 
 QCoro::Task<std::optional<AiPledgeAccountOverviewModel>> AssetRepository::getAiPledgeAccountOverview()
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/invest-pledge/account/overview"), {}, false);
+    const auto data = co_await privateGet(QStringLiteral("/v1/invest-pledge/account/overview"), noQuery(), false);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeAccountOverviewModel::fromJson(*data);
@@ -120,13 +127,13 @@ QCoro::Task<std::optional<AiPledgeAccountOverviewModel>> AssetRepository::getAiP
 
 QCoro::Task<std::optional<QList<TransitionCurrencyModel>>> AssetRepository::getTransitionCurrencies()
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/transition-currencies"), {}, false);
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/transition-currencies"), noQuery(), false);
     co_return listOf<TransitionCurrencyModel>(data, &TransitionCurrencyModel::fromJson);
 }
 
 QCoro::Task<std::optional<bool>> AssetRepository::confirmFundFirstDeposit()
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), {}, false);
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), noQuery(), false);
     if (!data)
         co_return std::nullopt;
     const QJsonValue flag = data->value(QLatin1String("data"));

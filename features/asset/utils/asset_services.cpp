@@ -71,7 +71,7 @@ void route(QString name, RouteParameters params = {})
 {
     AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
         try {
-            co_await Router::instance().toNamed(name, {}, params);
+            co_await Router::instance().toNamed(name, QVariant(), params);
         } catch (const std::exception&) {
         }
     }(std::move(name), std::move(params)));
