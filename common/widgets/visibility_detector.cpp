@@ -55,6 +55,9 @@ double VisibilityDetector::fractionOnScreen(const QQuickItem* item)
 
 void VisibilityDetector::measure()
 {
+    // Nothing to tell before the item is in a window.
+    if (!window())
+        return;
     const double f = fractionOnScreen(this);
     if (f == _fraction)
         return;
@@ -129,7 +132,6 @@ void LifecycleWrapper::componentComplete()
     Q_EMIT createdOrVisible();
     if (_observer)
         QMetaObject::invokeMethod(_observer, "onCreatedOrVisible");
-    measure();
 }
 
 void LifecycleWrapper::onFraction(double fraction)

@@ -32,22 +32,16 @@ public:
         overlays.append(showLoading);
         if (hold) {
             const std::optional<TotalAssetsBalance> answer = next;
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await Clock::instance().delay(holdMs); // the test moves virtual time on
             co_return answer;
         }
         co_return next;
     }
-    void release()
-    {
-        hold = false;
-        gate.setSingleShot(true);
-        gate.start(0);
-    }
+    static constexpr qint64 holdMs = 1000;
     std::optional<TotalAssetsBalance> next;
     int calls = 0;
     QList<bool> overlays;
     bool hold = false;
-    QTimer gate;
 };
 
 class AssetControllerTest : public NetworkTest
@@ -149,7 +143,8 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     signInAs(12);
     EXPECT_FALSE(c->hasBalance());
     EXPECT_EQ(c->totalAssetAmount(), "--");
-    fake.release();
+    fake.hold = false;
+    advance(FakeAssets::holdMs);
     ASSERT_TRUE(waitFor([&] { return c->totalAssetAmount() == "7.00"; }));
     EXPECT_FALSE(seen.contains("600.00")) << seen.join(',').toStdString();
     EXPECT_EQ(HomeCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
@@ -161,7 +156,8 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     c->reload();
     signOut();
     EXPECT_FALSE(c->hasBalance());
-    fake.release();
+    fake.hold = false;
+    advance(FakeAssets::holdMs);
     QTest::qWait(0);
     waitFor([] { return false; }, 50);
     EXPECT_EQ(c->totalAssetAmount(), "--");

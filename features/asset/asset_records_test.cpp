@@ -78,7 +78,7 @@ TEST(AssetRecords, PledgeOverviewReadsNumbersAsTextAndFindsItsData)
 TEST(AssetRecords, TransitionCurrencyReadsIntegersLenientlyAndSplitsPlates)
 {
     const auto m = TransitionCurrencyModel::fromJson(
-        obj(R"({"weight":"12","maxPrecision":12.9,"depositStatus":"x","plates":" a , ,b ,c ","currencyId":6,"transitionStartTime":17}))"));
+        obj(R"({"weight":"12","maxPrecision":12.9,"depositStatus":"x","plates":" a , ,b ,c ","currencyId":6,"transitionStartTime":17})"));
     EXPECT_EQ(m.weight, 12);
     EXPECT_EQ(m.maxPrecision, 12);
     EXPECT_FALSE(m.depositStatus.has_value());

@@ -92,8 +92,9 @@ TEST_F(AssetSandboxTest, QueriesAndAnswersOfTheDemoAccount)
     EXPECT_EQ(ec.queryItemValue("currency"), "USDT");
     EXPECT_EQ(ec.queryItemValue("fromId"), "5");
 
-    sandbox().injectHttpFault("/v1/future-u/user/compat/balance/list", SandboxHttpFault::withStatus(500, 3));
+    sandbox().injectHttpFault("/v1/future-u/user/compat/balance/list", SandboxHttpFault::withStatus(500));
     EXPECT_FALSE(await(repo().getFutureAssets(false)).has_value()) << "a failure answers nothing";
+    sandbox().clearHttpFaults();
 }
 
 TEST_F(AssetSandboxTest, DemoFiguresFollowTheLedgerAndAnotherAccountNeverSeesThem)
