@@ -83,20 +83,31 @@ void SelectConvertCurrencyController::setHideCryptoSection(bool hide)
 
 QCoro::Task<> SelectConvertCurrencyController::_initCryptoCurrencyList()
 {
-    const std::shared_ptr<bool> alive = _alive;
-    QPointer<CurrencyService> c = currency();
-    while (c && c->tokenList().isEmpty())
-        co_await qCoro(c.data(), &CurrencyService::tokenListChanged);
-    if (!*alive || !c)
+    CurrencyService* c = currency();
+    if (!c)
         co_return;
-    QList<TokenModel> found;
-    for (const char* code : {"btc", "usdt"})
-        for (const TokenModel& t : c->tokenList())
-            if (t.currency.value_or(QString()).toLower() == QLatin1String(code)) {
-                found.append(t);
-                break;
-            }
-    setCryptoCurrencyList(found);
+    const auto fill = [this, c] {
+        QList<TokenModel> found;
+        for (const char* code : {"btc", "usdt"})
+            for (const TokenModel& t : c->tokenList())
+                if (t.currency.value_or(QString()).toLower() == QLatin1String(code)) {
+                    found.append(t);
+                    break;
+                }
+        setCryptoCurrencyList(found);
+    };
+    if (!c->tokenList().isEmpty()) {
+        fill();
+        co_return;
+    }
+    // The first non-empty list, whenever it comes; nothing waits past the sheet's life.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(c, &CurrencyService::tokenListChanged, this, [c, fill, once] {
+        if (c->tokenList().isEmpty())
+            return;
+        disconnect(*once);
+        fill();
+    });
 }
 
 QCoro::Task<> SelectConvertCurrencyController::initFiatCurrencyList()
