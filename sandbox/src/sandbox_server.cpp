@@ -1,4 +1,5 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/ai_market/sandbox_ai_market.h"
 #include "sandbox/src/app_services/app_services_routes.h"
 #include "sandbox/src/first_screens/first_screens_routes.h"
@@ -303,6 +304,8 @@ void SandboxServer::installBuiltins()
     registerSandboxFutures(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
+    // After the spot book: the asset ledger reads its holdings and answers the totals.
+    registerSandboxAsset(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,

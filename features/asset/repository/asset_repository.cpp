@@ -1,6 +1,8 @@
 #include "features/asset/repository/asset_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
 
 #include <QJsonArray>
 
@@ -27,7 +29,202 @@ QCoro::Task<std::optional<QJsonObject>> fetch(QString name, QVariantMap query = 
     co_return data;
 }
 
+/// An empty query (a braced temporary inside a co_await is destroyed twice by GCC 12).
+const QVariantMap& noQuery()
+{
+    static const QVariantMap none;
+    return none;
+}
+
+bool signedIn()
+{
+    UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+/// A private GET: nothing is sent while signed out; failures are reported by the client.
+QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap query, bool showLoading,
+                                                   std::shared_ptr<CancelToken> cancelToken = nullptr)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = showLoading;
+    options.queryParameters = std::move(query);
+    options.cancelToken = std::move(cancelToken);
+    co_return co_await ApiClient::instance().get(path, std::move(options));
+}
+
+/// The list under "data", each element read by reader; nothing when "data" is not a list.
+template<class T, class Reader>
+std::optional<QList<T>> listOf(const std::optional<QJsonObject>& data, Reader reader)
+{
+    if (!data)
+        return std::nullopt;
+    const QJsonValue list = data->value(QLatin1String("data"));
+    if (!list.isArray())
+        return std::nullopt;
+    QList<T> out;
+    for (const QJsonValue& e : list.toArray())
+        out.append(reader(e.toObject()));
+    return out;
+}
+
 } // namespace
+
+QCoro::Task<std::optional<TotalAssetsBalance>> AssetRepository::getTotalAssetsBalance(bool showLoading)
+{
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance/total"), noQuery(), showLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return TotalAssetsBalance::fromJson(*data);
+}
+
+QCoro::Task<std::optional<SpotAsset>> AssetRepository::getSpotAsset(QString currency, bool showLoading)
+{
+    QVariantMap query{{QStringLiteral("currency"), currency}};
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance"), std::move(query), showLoading);
+    if (!data)
+        co_return std::nullopt;
+    try {
+        co_return SpotAsset::fromJson(*data);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssets(std::shared_ptr<CancelToken> cancelToken,
+                                                                      bool showLoading)
+{
+    const auto data =
+        co_await privateGet(QStringLiteral("/v1/spot/balance/balances"), noQuery(), showLoading, std::move(cancelToken));
+    if (!data)
+        co_return std::nullopt;
+    co_return SpotAssets::fromJson(*data);
+}
+
+QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssetsV2(bool showLoading)
+{
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balancesV2"), noQuery(), showLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return SpotAssets::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QList<FutureAsset>>> AssetRepository::getFutureAssets(bool showLoading)
+{
+    const auto data = co_await privateGet(QStringLiteral("/v1/future-u/user/compat/balance/list"), noQuery(), showLoading);
+    co_return listOf<FutureAsset>(data, &FutureAsset::fromJson);
+}
+
+QCoro::Task<std::optional<AiPledgeAccountOverviewModel>> AssetRepository::getAiPledgeAccountOverview()
+{
+    const auto data = co_await privateGet(QStringLiteral("/v1/invest-pledge/account/overview"), noQuery(), false);
+    if (!data)
+        co_return std::nullopt;
+    co_return AiPledgeAccountOverviewModel::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QList<TransitionCurrencyModel>>> AssetRepository::getTransitionCurrencies()
+{
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/transition-currencies"), noQuery(), false);
+    co_return listOf<TransitionCurrencyModel>(data, &TransitionCurrencyModel::fromJson);
+}
+
+QCoro::Task<std::optional<bool>> AssetRepository::confirmFundFirstDeposit()
+{
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), noQuery(), false);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue flag = data->value(QLatin1String("data"));
+    if (!flag.isBool())
+        co_return std::nullopt;
+    co_return flag.toBool();
+}
+
+QCoro::Task<std::optional<SpotBillList>> AssetRepository::getSpotBillList(BillQuery q)
+{
+    QVariantMap query;
+    if (q.currency)
+        query.insert(QStringLiteral("currency"), *q.currency);
+    // Sent even when empty: the server reads no types as all bills.
+    query.insert(QStringLiteral("types"), q.types.isNull() ? QStringLiteral("") : q.types);
+    if (q.startTime)
+        query.insert(QStringLiteral("startTime"), *q.startTime);
+    if (q.endTime)
+        query.insert(QStringLiteral("endTime"), *q.endTime);
+    if (q.fromId)
+        query.insert(QStringLiteral("fromId"), *q.fromId);
+    query.insert(QStringLiteral("limit"), q.limit);
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance/bills"), std::move(query), q.showLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return SpotBillList::fromJson(*data);
+}
+
+QCoro::Task<std::optional<SpotBillList>> AssetRepository::getOtherBillList(std::optional<QString> currency,
+                                                                           qint64 startTime, qint64 endTime,
+                                                                           std::optional<QString> fromId,
+                                                                           bool showLoading, SpotBillType type)
+{
+    BillQuery q;
+    q.currency = std::move(currency);
+    q.fromId = std::move(fromId);
+    q.showLoading = showLoading;
+    q.types = spot_bill_type::typeParam(type);
+    q.startTime = startTime;
+    q.endTime = endTime;
+    q.limit = 20;
+    co_return co_await getSpotBillList(std::move(q));
+}
+
+QCoro::Task<std::optional<SpotBillList>> AssetRepository::getEventContractBillList(qint64 startTime, qint64 endTime,
+                                                                                   std::optional<QString> fromId,
+                                                                                   bool showLoading, QString types)
+{
+    BillQuery q;
+    q.currency = QStringLiteral("USDT");
+    q.fromId = std::move(fromId);
+    q.showLoading = showLoading;
+    q.types = std::move(types);
+    q.startTime = startTime;
+    q.endTime = endTime;
+    q.limit = 10;
+    co_return co_await getSpotBillList(std::move(q));
+}
+
+QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryList(std::optional<QString> symbol,
+                                                                                 std::optional<QString> orderSide,
+                                                                                 qint64 startTime, qint64 endTime,
+                                                                                 std::optional<QString> fromId,
+                                                                                 bool showLoading)
+{
+    QVariantMap query;
+    if (symbol)
+        query.insert(QStringLiteral("symbol"), *symbol);
+    if (orderSide)
+        query.insert(QStringLiteral("orderSide"), *orderSide);
+    query.insert(QStringLiteral("startTime"), startTime);
+    query.insert(QStringLiteral("endTime"), endTime);
+    if (fromId)
+        query.insert(QStringLiteral("fromId"), *fromId);
+    query.insert(QStringLiteral("limit"), 20);
+    const auto data = co_await privateGet(QStringLiteral("/v1/spot/order/trade"), std::move(query), showLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return TradeHistoryList::fromJson(*data);
+}
+
+QCoro::Task<std::optional<HomeBannerListModel>> AssetRepository::getHomeBannerListNew(QString templateCode)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = {{QStringLiteral("templateCode"), templateCode}};
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/banner/listNew"), options);
+    if (!data)
+        co_return std::nullopt;
+    co_return HomeBannerListModel::fromJson(*data);
+}
 
 AssetRepository& AssetRepository::instance()
 {

@@ -1,8 +1,20 @@
 #pragma once
-// The market-indicator requests behind the market data tab. Each answers nothing when the answer
-// holds no data or the request failed; failures are logged by the HTTP client and not shown, since
-// the tab loads on its own and has nothing useful to tell the user.
+// The asset REST client: balances, bills, the first-deposit flag, banner templates and the market
+// indicators. Every operation answers nothing (never throws) when the request failed; the private
+// ones send nothing and answer nothing while nobody is signed in. Private failures are reported by
+// the HTTP client (snack bar, sign-out on 401); the market-indicator ones are only logged, since
+// the market data tab loads on its own and has nothing useful to tell the user.
+//
+// Virtual so a test can install a fake (setInstance); the app uses the one real instance.
+#include "features/asset/fund_records/spot_bill.h"
+#include "features/asset/models/account_balance_models.h"
+#include "features/asset/models/home_banner_list_model.h"
 #include "features/asset/models/market_indicator_models.h"
+#include "features/asset/models/transition_currency_model.h"
+
+#include <memory>
+
+class CancelToken;
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -18,6 +30,42 @@ public:
     virtual QCoro::Task<std::optional<MarketGainersLosersRange>> getMarketGainersLosersRange();
     virtual QCoro::Task<std::optional<MarketCapVolumeEntity>> getMarketCapVolume();
     virtual QCoro::Task<std::optional<MarketEthFlowModel>> getEthMarketData(QString period, QString type);
+
+    // ---- balances (signed in only) ----------------------------------------------------------
+    virtual QCoro::Task<std::optional<TotalAssetsBalance>> getTotalAssetsBalance(bool showLoading);
+    virtual QCoro::Task<std::optional<SpotAsset>> getSpotAsset(QString currency, bool showLoading = false);
+    virtual QCoro::Task<std::optional<SpotAssets>> getSpotAssets(std::shared_ptr<CancelToken> cancelToken = nullptr,
+                                                                 bool showLoading = false);
+    virtual QCoro::Task<std::optional<SpotAssets>> getSpotAssetsV2(bool showLoading);
+    virtual QCoro::Task<std::optional<QList<FutureAsset>>> getFutureAssets(bool showLoading);
+    virtual QCoro::Task<std::optional<AiPledgeAccountOverviewModel>> getAiPledgeAccountOverview();
+    virtual QCoro::Task<std::optional<QList<TransitionCurrencyModel>>> getTransitionCurrencies();
+    virtual QCoro::Task<std::optional<bool>> confirmFundFirstDeposit();
+
+    // ---- records (signed in only) -----------------------------------------------------------
+    struct BillQuery
+    {
+        std::optional<QString> currency, fromId;
+        bool showLoading = false;
+        QString types;
+        std::optional<qint64> startTime, endTime;
+        int limit = 10;
+    };
+    virtual QCoro::Task<std::optional<SpotBillList>> getSpotBillList(BillQuery query);
+    QCoro::Task<std::optional<SpotBillList>> getOtherBillList(std::optional<QString> currency, qint64 startTime,
+                                                              qint64 endTime, std::optional<QString> fromId,
+                                                              bool showLoading, SpotBillType type);
+    QCoro::Task<std::optional<SpotBillList>> getEventContractBillList(qint64 startTime, qint64 endTime,
+                                                                      std::optional<QString> fromId, bool showLoading,
+                                                                      QString types);
+    virtual QCoro::Task<std::optional<TradeHistoryList>> getTradeHistoryList(std::optional<QString> symbol,
+                                                                             std::optional<QString> orderSide,
+                                                                             qint64 startTime, qint64 endTime,
+                                                                             std::optional<QString> fromId,
+                                                                             bool showLoading);
+
+    // ---- public ------------------------------------------------------------------------------
+    virtual QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);
 
     static AssetRepository& instance();
     /// Installs a repository (tests); nullptr restores the real one.

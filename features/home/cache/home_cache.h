@@ -3,6 +3,7 @@
 // lists before the network answers, and lists packaged with the app for when the back end gives none.
 #include "common/models/token_model.h"
 #include "common/network/websocket/symbol_ticker.h"
+#include "features/asset/models/account_balance_models.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -26,4 +27,12 @@ public:
     static QList<SpotSymbolTicker> getSpotTickerList();
     /// Stores the tickers; none removes the stored ones.
     static void saveSpotTickerList(const std::optional<QList<QJsonObject>>& tickers);
+
+    /// The last total balance, kept per user id ("<id>.TotalAssetBalance") so one account's figures
+    /// never show for another; the unkeyed entry of older builds is never read.
+    static inline const QString totalAssetBalanceKey = QStringLiteral("TotalAssetBalance");
+    static QString totalAssetBalanceKeyFor(qint64 userId);
+    /// Nothing for user 0, an empty text or one that is not a JSON map.
+    static std::optional<TotalAssetsBalance> getTotalAssetBalance(qint64 userId);
+    static void saveTotalAssetBalance(qint64 userId, const TotalAssetsBalance& balance);
 };

@@ -27,7 +27,7 @@ Rectangle {
         { "title": Lt.text("tab_market"), "url": "qrc:/App/features/trade/market/pages/MarketPage.qml" },
         { "title": Lt.text("tab_contract") },
         { "title": Lt.text("asset_spot_account"), "url": "qrc:/App/features/trade/spot/pages/SpotTradePage.qml" },
-        { "title": Lt.text("tab_asset") }
+        { "title": Lt.text("tab_asset"), "url": "qrc:/App/features/asset/pages/AssetPage.qml" }
     ]
 
     Item {

@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/app_permission.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_controller.h"
@@ -47,6 +48,8 @@ void NavBarPageState::initState()
     Get::putIfAbsent(new HomeController(), {}, true);
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
+    // Before the assets page exists: links and other tabs switch its tab through it.
+    Get::putIfAbsent(new AssetController());
     ShellNavigation::install(this);
     Q_EMIT registeredChanged();
     // Once the shell is on screen: the market lists load, and the tracking-consent request (asked at

@@ -2,6 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/service/url_router_service.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 
@@ -41,6 +42,10 @@ void ShellNavigation::install(QObject* owner)
 {
     URLRouterNavigation nav;
     nav.switchBottomTab = switchBottomTab;
+    nav.selectAssetTab = [](const QString& word) {
+        if (AssetController* assets = AssetController::find())
+            assets->selectTabByWord(word);
+    };
     nav.goSpotTradePage = [](const QString& symbol) { goSpotTradePage(symbol); };
     nav.goFutureUTradePage = [](const QString& symbol) { goFutureUTradePage(symbol); };
     nav.goEventContractEmbeddedInContractTab = []() { AppErrorZone::run(goEventContractEmbeddedInContractTab()); };

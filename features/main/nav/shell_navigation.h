@@ -3,7 +3,7 @@
 // switches and trade-page openings, and the trade routes' tab switcher. Installed when the shell
 // opens, removed when it goes, so a link that arrives without a shell does nothing.
 //
-// Left empty until their screens exist: the asset inner tabs, the futures history, the
+// Left empty until their screens exist: the futures history, the
 // customer-service agent id and the chat-bot refresh.
 #include <QObject>
 

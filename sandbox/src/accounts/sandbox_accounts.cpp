@@ -278,10 +278,36 @@ Account demoAccount(qint64 id)
 
 } // namespace
 
+namespace {
+/// The account state of each server, for the other areas' per-user books.
+QHash<const SandboxServer*, std::weak_ptr<State>>& statesByServer()
+{
+    static QHash<const SandboxServer*, std::weak_ptr<State>> states;
+    return states;
+}
+} // namespace
+
+std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxRequest& request)
+{
+    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    if (!s)
+        return std::nullopt;
+    const Account* a = sessionUser(*s, request);
+    return a ? std::optional<qint64>(a->userId) : std::nullopt;
+}
+
+bool sandboxIsDemoUser(SandboxServer& server, qint64 userId)
+{
+    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const Account* demo = s ? s->byName(kDemoEmail) : nullptr;
+    return demo && demo->userId == userId;
+}
+
 void installAccountRoutes(SandboxServer& server)
 {
     auto s = std::make_shared<State>();
     s->server = &server;
+    statesByServer().insert(&server, s);
     s->accounts.append(demoAccount(s->nextUserId++));
     (void)keyPair();
 
@@ -585,6 +611,18 @@ void installAccountRoutes(SandboxServer& server)
         if (!a)
             return SandboxReply::fail(1005, QStringLiteral("The demo account is gone."));
         return SandboxReply::ok(issueToken(*s, *a));
+    });
+
+    // For tests and local runs: a fresh account, as a completed sign-up leaves it, with its session.
+    server.addRoute("GET", QStringLiteral("/sandbox/signup/session"), [s](const SandboxRequest&) {
+        Account a;
+        a.userId = s->nextUserId++;
+        a.email = QStringLiteral("new%1@ravu.test").arg(a.userId);
+        a.password = QStringLiteral("Newuser123");
+        a.balances = {{"USDT", 1, "0", "0", "0"}};
+        s->accounts.append(a);
+        s->log(QStringLiteral("account %1 registered as user %2").arg(a.email).arg(a.userId));
+        return SandboxReply::ok(issueToken(*s, s->accounts.last()));
     });
 
     // The security centre's routes, over these accounts.

@@ -10,8 +10,10 @@
 // with e-mail and authenticator checks; GET "/sandbox/demo/session" hands out a fresh session of it
 // for `scripts/run --demo`.
 #include <QString>
+#include <optional>
 
 class SandboxServer;
+struct SandboxRequest;
 
 namespace sandbox_accounts {
 inline const QString kFixedCode = QStringLiteral("123456");
@@ -25,3 +27,8 @@ inline const QString kRejectedCaptchaOutput = QStringLiteral("reject");
 
 /// Adds the account routes to server, with fresh state (a reset of the server calls it again).
 void installAccountRoutes(SandboxServer& server);
+
+/// The user id of the request's session (its bearer token) on server, or nothing.
+std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxRequest& request);
+/// Whether userId is the demo account of server.
+bool sandboxIsDemoUser(SandboxServer& server, qint64 userId);

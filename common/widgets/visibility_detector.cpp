@@ -1,0 +1,175 @@
+#include "common/widgets/visibility_detector.h"
+
+#include "platform/core/app_lifecycle.h"
+
+#include <QQuickWindow>
+
+namespace {
+bool inFront()
+{
+    return AppLifecycle::instance().state() == AppLifecycle::State::resumed;
+}
+} // namespace
+
+VisibilityDetector::VisibilityDetector(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(this, &QQuickItem::visibleChanged, this, &VisibilityDetector::measure);
+    connect(this, &QQuickItem::opacityChanged, this, &VisibilityDetector::measure);
+}
+
+VisibilityDetector::~VisibilityDetector()
+{
+    disconnect(_frame);
+}
+
+void VisibilityDetector::setKey(const QString& key)
+{
+    if (key == _key)
+        return;
+    _key = key;
+    Q_EMIT keyChanged();
+}
+
+double VisibilityDetector::fractionOnScreen(const QQuickItem* item)
+{
+    if (!item || !item->window() || item->width() <= 0 || item->height() <= 0)
+        return 0;
+    for (const QQuickItem* p = item; p; p = p->parentItem())
+        if (!p->isVisible() || p->opacity() <= 0)
+            return 0;
+    const QRectF own = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QRectF seen = own.intersected(QRectF(QPointF(0, 0), item->window()->size()));
+    for (const QQuickItem* p = item->parentItem(); p && !seen.isEmpty(); p = p->parentItem())
+        if (p->clip())
+            seen = seen.intersected(p->mapRectToScene(QRectF(0, 0, p->width(), p->height())));
+    const double area = own.width() * own.height();
+    if (area <= 0 || seen.isEmpty())
+        return 0;
+    double f = (seen.width() * seen.height()) / area;
+    if (f > 0.999)
+        f = 1;
+    else if (f < 0.001)
+        f = 0;
+    return f;
+}
+
+void VisibilityDetector::measure()
+{
+    // Nothing to tell before the item is in a window.
+    if (!window())
+        return;
+    const double f = fractionOnScreen(this);
+    if (f == _fraction)
+        return;
+    _fraction = f;
+    Q_EMIT visibleFractionChanged();
+    Q_EMIT visibilityChanged(_key, f);
+    onFraction(f);
+}
+
+void VisibilityDetector::watchWindow(QQuickWindow* window)
+{
+    disconnect(_frame);
+    _window = window;
+    if (window)
+        _frame = connect(window, &QQuickWindow::afterAnimating, this, &VisibilityDetector::measure);
+}
+
+void VisibilityDetector::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        watchWindow(data.window);
+        measure();
+    } else if (change == ItemVisibleHasChanged || change == ItemParentHasChanged) {
+        measure();
+    }
+}
+
+void VisibilityDetector::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (window())
+        window()->update();
+}
+
+LifecycleWrapper::LifecycleWrapper(QQuickItem* parent) : VisibilityDetector(parent)
+{
+    _lifecycle = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this,
+                         [this]() { report(visibleFraction() < 0 ? 0 : visibleFraction(), inFront()); });
+}
+
+LifecycleWrapper::~LifecycleWrapper()
+{
+    disconnect(_lifecycle);
+    // Going while not invisible ends the cycle; only the observer hears it (no QML runs now).
+    if (_announced && _state != State::invisible && _observer)
+        QMetaObject::invokeMethod(_observer, "onInvisible");
+}
+
+void LifecycleWrapper::setObserver(QObject* observer)
+{
+    if (observer == _observer)
+        return;
+    _observer = observer;
+    Q_EMIT observerChanged();
+}
+
+QString LifecycleWrapper::state() const
+{
+    switch (_state) {
+    case State::created: return QStringLiteral("created");
+    case State::visible: return QStringLiteral("visible");
+    case State::invisible: return QStringLiteral("invisible");
+    }
+    return {};
+}
+
+void LifecycleWrapper::componentComplete()
+{
+    VisibilityDetector::componentComplete();
+    _announced = true;
+    Q_EMIT createdOrVisible();
+    if (_observer)
+        QMetaObject::invokeMethod(_observer, "onCreatedOrVisible");
+}
+
+void LifecycleWrapper::onFraction(double fraction)
+{
+    report(fraction, inFront());
+}
+
+void LifecycleWrapper::report(double fraction, bool foreground)
+{
+    if (!_announced)
+        return;
+    if (fraction >= 1 && foreground) {
+        if (_state == State::invisible)
+            announceVisible();
+        else if (_state == State::created) {
+            _state = State::visible;
+            Q_EMIT stateChanged();
+        }
+    } else if (fraction <= 0 || !foreground) {
+        if (_state != State::invisible)
+            announceInvisible();
+    }
+}
+
+void LifecycleWrapper::announceVisible()
+{
+    _state = State::visible;
+    Q_EMIT stateChanged();
+    Q_EMIT createdOrVisible();
+    if (_observer)
+        QMetaObject::invokeMethod(_observer, "onCreatedOrVisible");
+}
+
+void LifecycleWrapper::announceInvisible()
+{
+    _state = State::invisible;
+    Q_EMIT stateChanged();
+    Q_EMIT invisible();
+    if (_observer)
+        QMetaObject::invokeMethod(_observer, "onInvisible");
+}

@@ -1,0 +1,221 @@
+// The asset client and the tab controllers against the sandbox's ledger: the signed-out gate,
+// the queries sent, the demo account's figures following a change after a pull to refresh, an
+// account switch that never shows the previous figures, the spot rows and the futures poll.
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/market_data/market_data_source.h"
+#include "features/account/account_fixture_test.h"
+#include "common/extensions/number_format_extension.h"
+#include "features/asset/controller/asset_controller.h"
+#include "features/asset/controller/future_asset_tab_controller.h"
+#include "features/asset/controller/spot_asset_tab_controller.h"
+#include "features/asset/controller/spot_coin_asset_controller.h"
+#include "features/asset/repository/asset_repository.h"
+#include "platform/core/app_lifecycle.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+class AssetSandboxTest : public AccountSandboxTest
+{
+protected:
+    void TearDown() override
+    {
+        drainRequests();
+        Get::reset();
+        SpotPublicWs::resetForTest();
+        SpotMarketDataSource::resetForTest();
+        AccountSandboxTest::TearDown();
+    }
+    AssetRepository& repo() { return AssetRepository::instance(); }
+    int requestsTo(const QString& path) { return static_cast<int>(sandbox().requests(path).size()); }
+    QString bearer() const { return Get::find<UserService>()->authToken().accessToken().value_or(QString()); }
+    /// Switches to a freshly signed-up account (the sign-in signs the current one out first).
+    void switchToNewAccount()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+    qint64 userId() { return Get::find<UserService>()->getUserId(); }
+    /// Waits for the client's running requests to end.
+    void drainRequests()
+    {
+        waitFor([] { return false; }, 20);
+    }
+};
+
+} // namespace
+
+TEST_F(AssetSandboxTest, SignedOutSendsNothingAndPublicDataStillLoads)
+{
+    EXPECT_FALSE(await(repo().getTotalAssetsBalance(true)).has_value());
+    EXPECT_FALSE(await(repo().getFutureAssets(false)).has_value());
+    EXPECT_FALSE(await(repo().confirmFundFirstDeposit()).has_value());
+    EXPECT_EQ(requestsTo("/v1/spot/balance/balance/total"), 0);
+    EXPECT_FALSE(Loading::isShowing());
+    EXPECT_TRUE(await(repo().getMarketFearGreedIndex()).has_value() || requestsTo("/v1/spot/market/public/market/fear-greed-index") == 1);
+}
+
+TEST_F(AssetSandboxTest, QueriesAndAnswersOfTheDemoAccount)
+{
+    signInDemo();
+    const auto total = await(repo().getTotalAssetsBalance(false));
+    ASSERT_TRUE(total && total->assets);
+    for (const char* key : {"SPOT", "FUTURES_U", "INVEST", "FINANCE", "ravu_CARD", "VISA"})
+        EXPECT_TRUE(total->assets->byKey(key).has_value()) << key;
+    EXPECT_EQ(await(repo().confirmFundFirstDeposit()), true);
+    const auto futures = await(repo().getFutureAssets(false));
+    ASSERT_TRUE(futures);
+    EXPECT_EQ(futures->size(), 1);
+
+    AssetRepository::BillQuery q;
+    q.types = QString();
+    const auto first = await(repo().getSpotBillList(q));
+    ASSERT_TRUE(first && first->items);
+    EXPECT_EQ(first->items->size(), 10);
+    const auto sent = sandbox().requests("/v1/spot/balance/balance/bills").last().query;
+    EXPECT_TRUE(sent.hasQueryItem("types")) << "types goes even when empty";
+    EXPECT_FALSE(sent.hasQueryItem("currency"));
+    EXPECT_FALSE(sent.hasQueryItem("fromId"));
+    EXPECT_EQ(sent.queryItemValue("limit"), "10");
+
+    await(repo().getOtherBillList(QString("USDT"), 1, 2, std::nullopt, false, SpotBillType::other));
+    EXPECT_EQ(sandbox().requests("/v1/spot/balance/balance/bills").last().query.queryItemValue("limit"), "20");
+    await(repo().getEventContractBillList(1, 2, QString("5"), false, "A,B"));
+    const auto ec = sandbox().requests("/v1/spot/balance/balance/bills").last().query;
+    EXPECT_EQ(ec.queryItemValue("limit"), "10");
+    EXPECT_EQ(ec.queryItemValue("currency"), "USDT");
+    EXPECT_EQ(ec.queryItemValue("fromId"), "5");
+
+    sandbox().injectHttpFault("/v1/future-u/user/compat/balance/list", SandboxHttpFault::withStatus(500));
+    EXPECT_FALSE(await(repo().getFutureAssets(false)).has_value()) << "a failure answers nothing";
+    sandbox().clearHttpFaults();
+}
+
+TEST_F(AssetSandboxTest, DemoFiguresFollowTheLedgerAndAnotherAccountNeverSeesThem)
+{
+    signInDemo();
+    AssetController* asset = Get::put(new AssetController());
+    SpotAssetTabController* spot = Get::put(new SpotAssetTabController());
+    ASSERT_TRUE(waitFor([&] { return asset->hasBalance(); }));
+    spot->load();
+    ASSERT_TRUE(waitFor([&] { return spot->rowCount() > 0; }));
+    const QString before = asset->totalAssetAmount();
+    const QString spotBefore = spot->totalAssetAmount();
+    const QString demoFigure = asset->spotAssetAmount();
+
+    // The sandbox changes the demo's spot USDT; a pull to refresh shows it in both totals.
+    SandboxSpotTrading::of(sandbox()).setBalance(bearer(), "usdt", Decimal::fromString("20000"));
+    spot->refresh();
+    ASSERT_TRUE(waitFor([&] { return asset->totalAssetAmount() != before && spot->totalAssetAmount() != spotBefore; }));
+    EXPECT_TRUE(asset->spotRefreshController()->headerStatus() != RefreshController::RefreshStatus::refreshing);
+
+    // Another account (a fresh sign-up): never the demo's figures, not even for a moment.
+    const QString demoSpot = asset->spotAssetAmount();
+    const QString demoTotal = asset->totalAssetAmount();
+    QStringList seen;
+    const qint64 demoId = userId();
+    QObject::connect(asset, &AssetController::textsChanged, asset, [&] {
+        if (asset->heldUserId() != demoId)
+            seen << asset->totalAssetAmount() << asset->spotAssetAmount();
+    });
+    switchToNewAccount();
+    ASSERT_NE(userId(), demoId);
+    ASSERT_TRUE(waitFor([&] { return asset->hasBalance() && asset->heldUserId() == userId(); }));
+    EXPECT_NE(asset->totalAssetAmount(), demoTotal);
+    EXPECT_FALSE(seen.contains(demoSpot)) << seen.join(',').toStdString();
+    EXPECT_FALSE(seen.contains(demoTotal));
+    EXPECT_EQ(spot->rowCount(), 0);
+    (void)demoFigure;
+}
+
+TEST_F(AssetSandboxTest, SpotRowsJoinTokensMarkTransitionCoinsAndHideSmallOnes)
+{
+    signInDemo();
+    Get::put(new AssetController());
+    SpotAssetTabController* spot = Get::put(new SpotAssetTabController());
+    SandboxSpotTrading::of(sandbox()).setBalance(bearer(), "sol", Decimal::fromString("0.001"));
+    spot->load();
+    ASSERT_TRUE(waitFor([&] { return spot->rowCount() >= 4; }));
+    const auto& shown = spot->shownList();
+    for (int i = 1; i < shown.size(); ++i)
+        EXPECT_GE(StringDecimalExtension::toDecimalOrZero(shown[i - 1].asset->convertUsdtAmount.value_or("")),
+                  StringDecimalExtension::toDecimalOrZero(shown[i].asset->convertUsdtAmount.value_or("")));
+    bool xrpMarked = false;
+    for (const SpotAssetModel& m : shown)
+        if (m.token.currency.value_or("").toLower() == "xrp")
+            xrpMarked = m.token.isTransition && spot->rowMap(m).value("tag") == "delisted";
+    EXPECT_TRUE(xrpMarked);
+    const int all = spot->rowCount();
+    spot->setHideLessThanOneUsdt(true);
+    EXPECT_LT(spot->rowCount(), all) << "the dust of SOL is hidden";
+    EXPECT_TRUE(KeyValueStorage::instance().getBool(SpotAssetTabController::hideKey));
+}
+
+TEST_F(AssetSandboxTest, FuturesPollRunsOnlyWhileVisibleAndStopsAtSignOut)
+{
+    signInDemo();
+    Get::put(new AssetController());
+    FutureAssetTabController* tab = Get::put(new FutureAssetTabController());
+    tab->onCreatedOrVisible();
+    ASSERT_TRUE(waitFor([&] { return tab->futureAccountOpened() == true && !tab->futureAssets().isEmpty(); }));
+    EXPECT_TRUE(tab->polling());
+    const int before = requestsTo("/v1/future-u/user/compat/balance/list");
+    advance(FutureAssetTabController::refreshMs);
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/v1/future-u/user/compat/balance/list") > before; }));
+    EXPECT_EQ(tab->cards().size(), 1);
+    EXPECT_EQ(tab->cards().first().toMap().value("notProfit").toString(), "-12.34560000");
+
+    tab->onInvisible();
+    EXPECT_FALSE(tab->polling());
+    const int stopped = requestsTo("/v1/future-u/user/compat/balance/list");
+    advance(3 * FutureAssetTabController::refreshMs);
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(requestsTo("/v1/future-u/user/compat/balance/list"), stopped);
+
+    tab->onCreatedOrVisible();
+    EXPECT_TRUE(tab->polling());
+    ASSERT_TRUE(await(AuthorizeController::instance().logout(true)));
+    ASSERT_TRUE(waitFor([&] { return !tab->polling() && !tab->futureAccountOpened().has_value(); }));
+    EXPECT_TRUE(tab->futureAssets().isEmpty());
+}
+
+TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
+{
+    signInDemo();
+    SpotCoinAssetController page;
+    SpotAssetModel usdt;
+    usdt.token.currency = "USDT";
+    usdt.token.displayName = "USDT";
+    page.setInitCoinAsset(usdt);
+    ASSERT_TRUE(waitFor([&] { return page.billList().has_value(); }));
+    ASSERT_EQ(page.billList()->items->size(), 10);
+    EXPECT_TRUE(page.hasNext());
+    const QString last = *page.billList()->items->last().id;
+
+    // Two requests for more at once: only the one that continues the list is kept.
+    page.loadMore();
+    page.loadMore();
+    ASSERT_TRUE(waitFor([&] { return page.billList()->items->size() > 10; }));
+    waitFor([] { return false; }, 100);
+    QStringList ids;
+    for (const SpotBill& b : *page.billList()->items)
+        ids << *b.id;
+    EXPECT_EQ(ids.removeDuplicates(), 0) << "no page twice";
+    EXPECT_EQ(page.billList()->items->at(10).id == last, false);
+
+    // A category switch drops what was held; a late page of the old category is dropped too.
+    page.changeBillType("transfer");
+    EXPECT_FALSE(page.billList().has_value());
+    ASSERT_TRUE(waitFor([&] { return page.billList().has_value(); }));
+    for (const SpotBill& b : *page.billList()->items)
+        EXPECT_EQ(b.typeEnum(), SpotBillType::transfer);
+    const QVariantList rows = page.bills().toList();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_NE(rows.first().toMap().value("info").toString(), "Spot > Spot");
+}

@@ -1,0 +1,288 @@
+#include "features/asset/controller/future_asset_tab_controller.h"
+
+#include "app/error_zone.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/network/api_client.h"
+#include "common/service/currency_service.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/asset/controller/asset_controller.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/asset_texts.h"
+
+using namespace asset_texts;
+
+namespace {
+
+bool signedIn()
+{
+    UserService* u = Get::tryFind<UserService>();
+    return u && u->isLogin();
+}
+
+/// The futures account calls the tab needs; quiet on failure (no message), as the tab polls.
+QCoro::Task<std::optional<bool>> isOpenFutureAccount()
+{
+    if (!signedIn())
+        co_return false;
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/compat/account/open"), options);
+    if (!data)
+        co_return std::nullopt;
+    co_return data->value(QLatin1String("data")).toBool(false) == true && data->value(QLatin1String("data")).isBool();
+}
+
+QCoro::Task<> postOpenFutureAccount()
+{
+    ApiClient::PostOptions options;
+    options.isShowLoading = false;
+    co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"), options);
+}
+
+QCoro::Task<std::optional<double>> getFutureGiftGrant()
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/display"), options);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("currentAvailableGrant"));
+    if (v.isDouble())
+        co_return v.toDouble();
+    if (v.isString())
+        co_return v.toString().toDouble();
+    co_return 0.0;
+}
+
+} // namespace
+
+FutureAssetTabController::FutureAssetTabController(QObject* parent) : QObject(parent) {}
+
+FutureAssetTabController::~FutureAssetTabController()
+{
+    *_alive = false;
+    disconnect(_hideAmount);
+}
+
+void FutureAssetTabController::onInit()
+{
+    if (_started)
+        return;
+    _started = true;
+    _hide = KeyValueStorage::instance().getBool(hideKey, false);
+    _login = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
+        if (!e.loggedIn)
+            _clear();
+    });
+    if (AssetController* a = AssetController::find())
+        _hideAmount = connect(a, &AssetController::hideAssetAmountChanged, this, &FutureAssetTabController::cardsChanged);
+}
+
+void FutureAssetTabController::onClose()
+{
+    _login = Subscription();
+    _cancelRefreshTime();
+    disconnect(_hideAmount);
+}
+
+void FutureAssetTabController::_clear()
+{
+    _cancelRefreshTime();
+    _opened.reset();
+    _assets.clear();
+    _pledge.reset();
+    _grant.reset();
+    Q_EMIT futureAccountOpenedChanged();
+    Q_EMIT cardsChanged();
+    Q_EMIT aiPledgeOverviewChanged();
+}
+
+void FutureAssetTabController::setHideLessThanOneUsdt(bool hide)
+{
+    if (hide == _hide)
+        return;
+    _hide = hide;
+    KeyValueStorage::instance().putBool(hideKey, hide);
+    Q_EMIT hideLessThanOneUsdtChanged();
+    Q_EMIT cardsChanged();
+}
+
+QCoro::Task<> FutureAssetTabController::_checkOpenStatusAndGetAssets(bool showLoading)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (_opened == true) {
+        AppErrorZone::run(_getFutureAssets(showLoading));
+        AppErrorZone::run(_getAiPledgeOverview());
+        AppErrorZone::run(_getFutureGiftInfo());
+        co_return;
+    }
+    if (showLoading)
+        Loading::show();
+    const std::optional<bool> open = co_await isOpenFutureAccount();
+    if (!*alive)
+        co_return;
+    if (open) {
+        if (_opened != open) {
+            _opened = open;
+            Q_EMIT futureAccountOpenedChanged();
+        }
+        co_await _getFutureAssets(false);
+        if (!*alive)
+            co_return;
+        co_await _getAiPledgeOverview();
+        if (!*alive)
+            co_return;
+        co_await _getFutureGiftInfo();
+        if (!*alive)
+            co_return;
+    }
+    if (showLoading)
+        Loading::dismiss();
+}
+
+QCoro::Task<> FutureAssetTabController::_getFutureAssets(bool showLoading)
+{
+    if (_opened != true)
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    const auto list = co_await AssetRepository::instance().getFutureAssets(showLoading);
+    if (!*alive || _opened != true)
+        co_return;
+    if (!list || list->isEmpty()) {
+        FutureAsset empty;
+        empty.coin = QStringLiteral("USDT");
+        _assets = {empty};
+    } else {
+        _assets = *list;
+    }
+    Q_EMIT cardsChanged();
+}
+
+QCoro::Task<> FutureAssetTabController::_getAiPledgeOverview()
+{
+    if (_opened != true)
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    const auto model = co_await AssetRepository::instance().getAiPledgeAccountOverview();
+    if (!*alive || _opened != true)
+        co_return;
+    _pledge = model ? model->data : std::nullopt;
+    Q_EMIT aiPledgeOverviewChanged();
+}
+
+QCoro::Task<> FutureAssetTabController::_getFutureGiftInfo()
+{
+    if (_opened != true)
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    const auto grant = co_await getFutureGiftGrant();
+    if (!*alive || _opened != true)
+        co_return;
+    _grant = grant;
+    Q_EMIT cardsChanged();
+}
+
+void FutureAssetTabController::onCreatedOrVisible()
+{
+    if (AssetController* a = AssetController::find())
+        a->reload();
+    AppErrorZone::run(_checkOpenStatusAndGetAssets(!_opened.has_value()));
+    _startRefreshTimer();
+}
+
+void FutureAssetTabController::onInvisible()
+{
+    _cancelRefreshTime();
+}
+
+void FutureAssetTabController::_startRefreshTimer()
+{
+    _timer.cancel();
+    if (!signedIn()) {
+        Q_EMIT pollingChanged();
+        return;
+    }
+    _timer = Timer::periodic(refreshMs, [this] { AppErrorZone::run(_checkOpenStatusAndGetAssets()); }, this);
+    Q_EMIT pollingChanged();
+}
+
+void FutureAssetTabController::_cancelRefreshTime()
+{
+    const bool was = _timer.isActive();
+    _timer.cancel();
+    if (was)
+        Q_EMIT pollingChanged();
+}
+
+void FutureAssetTabController::openAccount()
+{
+    AppErrorZone::run(openFutureAccount());
+}
+
+QCoro::Task<> FutureAssetTabController::openFutureAccount()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show();
+    co_await postOpenFutureAccount();
+    co_await Clock::instance().delay(500);
+    if (!*alive) {
+        Loading::dismiss();
+        co_return;
+    }
+    co_await _checkOpenStatusAndGetAssets();
+    Loading::dismiss();
+}
+
+void FutureAssetTabController::refresh()
+{
+    AppErrorZone::run(refreshData());
+}
+
+QCoro::Task<> FutureAssetTabController::refreshData()
+{
+    if (AssetController* a = AssetController::find())
+        a->reload();
+    co_await _checkOpenStatusAndGetAssets(false);
+}
+
+QVariantList FutureAssetTabController::cards() const
+{
+    const AssetController* a = AssetController::find();
+    const bool hidden = a && a->hideAssetAmount();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
+    QVariantList out;
+    for (const FutureAsset& f : _assets) {
+        if (_hide && StringDecimalExtension::toDecimalOrZero(f.convertUsdtAmount.value_or(QString())) < Decimal(1))
+            continue;
+        const int p = c ? c->getTokenPrecision(f.coin.value_or(QString())) : 8;
+        const auto fig = [&](const std::optional<QString>& v) { return hidden ? kMaskedRow : amountText(v.value_or(QString()), p); };
+        const QString grant = _grant ? Decimal::fromDouble(*_grant, 18).toString() : QStringLiteral("0");
+        out.append(QVariantMap{{"coin", f.coin.value_or(QStringLiteral("USDT"))},
+                               {"walletBalance", fig(f.walletBalance)},
+                               {"notProfit", fig(f.notProfit)},
+                               {"totalAmount", fig(f.totalAmount)},
+                               {"amount", fig(f.amount)},
+                               {"bonus", hidden ? kMaskedRow : amountText(grant, p)}});
+    }
+    return out;
+}
+
+QVariantMap FutureAssetTabController::pledgeTexts() const
+{
+    const AiPledgeAccountOverviewData d = _pledge.value_or(AiPledgeAccountOverviewData());
+    return {{"pledged", pledgeNum(d.vevozPledgeAsset)},
+            {"available", pledgeNum(d.availablePledgeAsset)},
+            {"buffer", pledgeNum(d.riskBufferAsset)},
+            {"used", pledgeNum(d.usedPledgeAsset)},
+            {"utilization", pledgePercent(d.utilizationRate)},
+            {"peak", pledgePercent(d.maxUtilizationRate)},
+            {"pnl", pledgeSignedNum(d.vevozPnl)},
+            {"pnlNegative", pledgeNegative(d.vevozPnl)}};
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The single-coin page: one spot holding (token, total, available, frozen), up to four of its live
+// pairs and its bills by category with cursor paging. The page follows the shared "tickers"
+// channel while visible and holds at most one handle: a held one is released before it subscribes
+// again, so the channel's shared count stays balanced.
+#include "common/network/websocket/app_web_socket_channel.h"
+#include "features/asset/fund_records/spot_bill.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class SpotCoinAssetController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasCoin READ hasCoin NOTIFY coinChanged)
+    /// {displayName, logo, total, available, frozen, fiat, depositOn, withdrawOn, transferOn}.
+    Q_PROPERTY(QVariantMap coin READ coinTexts NOTIFY coinChanged)
+    /// {symbol, pair, price, change, direction (1 up, -1 down, 0)}.
+    Q_PROPERTY(QVariantList pairs READ pairs NOTIFY pairsChanged)
+    Q_PROPERTY(QString billType READ billTypeKey NOTIFY billTypeChanged)
+    Q_PROPERTY(QString billTypeName READ billTypeName NOTIFY billTypeChanged)
+    /// undefined until loaded; then {id, title, info, time, amount, add}.
+    Q_PROPERTY(QVariant bills READ bills NOTIFY billsChanged)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY billsChanged)
+    Q_PROPERTY(bool tickerSubscribed READ tickerSubscribed NOTIFY tickerSubscribedChanged)
+
+public:
+    explicit SpotCoinAssetController(QObject* parent = nullptr);
+    ~SpotCoinAssetController() override;
+
+    /// The route's argument: a SpotAssetModel or a currency code.
+    Q_INVOKABLE void setArguments(const QVariant& argument);
+    void setInitCoinAsset(const SpotAssetModel& model);
+    QCoro::Task<> setInitCurrency(QString currency);
+    QCoro::Task<> pullBillList(SpotBillType type, std::optional<QString> fromId = std::nullopt, bool showLoading = false);
+    Q_INVOKABLE void changeBillType(const QString& key);
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE QVariantList billTypeChoices() const;
+
+    Q_INVOKABLE void onCreatedOrVisible() { _subscribePairsTicker(); }
+    Q_INVOKABLE void onInvisible() { _unsubscribePairsTicker(); }
+    /// Releases the handle and listeners (the page's close).
+    Q_INVOKABLE void close();
+
+    Q_INVOKABLE void tapTransfer();
+    Q_INVOKABLE void tapDeposit();
+    Q_INVOKABLE void tapWithdraw();
+    Q_INVOKABLE void tapPair(const QString& symbol);
+
+    bool hasCoin() const { return _coin.has_value(); }
+    QVariantMap coinTexts() const;
+    QVariantList pairs() const;
+    QString billTypeKey() const { return spot_bill_type::key(_billType); }
+    QString billTypeName() const { return spot_bill_type::displayName(_billType); }
+    QVariant bills() const;
+    bool hasNext() const { return _bills && _bills->hasNext.value_or(false); }
+    bool tickerSubscribed() const { return _ticker != nullptr; }
+
+    const std::optional<SpotBillList>& billList() const { return _bills; }
+    const QStringList& pairNameList() const { return _pairNames; }
+    QCoro::Task<> _initPairNameList(QString currency);
+    void _subscribePairsTicker();
+    void _unsubscribePairsTicker();
+
+Q_SIGNALS:
+    void coinChanged();
+    void pairsChanged();
+    void billTypeChanged();
+    void billsChanged();
+    void tickerSubscribedChanged();
+
+private:
+    std::optional<SpotAssetModel> _coin;
+    QStringList _pairNames;
+    QList<SpotSymbol> _pairs;
+    SpotBillType _billType = SpotBillType::all;
+    std::optional<SpotBillList> _bills;
+    WsChannelSubscriptionPtr _ticker;
+    Subscription _marketData;
+    QMetaObject::Connection _hideAmount;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

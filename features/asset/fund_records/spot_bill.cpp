@@ -1,0 +1,203 @@
+#include "features/asset/fund_records/spot_bill.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "common/extensions/number_format_extension.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+
+#include <QJsonArray>
+
+namespace fund_records {
+
+QString key(BizType type)
+{
+    switch (type) {
+    case BizType::spot: return QStringLiteral("SPOT");
+    case BizType::future: return QStringLiteral("FUTURES_U");
+    case BizType::finance: return QStringLiteral("FINANCE");
+    case BizType::ai: return QStringLiteral("INVEST");
+    case BizType::visa: return QStringLiteral("VISA");
+    }
+    return QStringLiteral("SPOT");
+}
+
+BizType bizTypeFromString(const std::optional<QString>& k)
+{
+    for (BizType t : {BizType::spot, BizType::future, BizType::finance, BizType::ai, BizType::visa})
+        if (k && *k == key(t))
+            return t;
+    return BizType::spot;
+}
+
+QString getDisplayAccountName(BizType type)
+{
+    switch (type) {
+    case BizType::spot: return LtRuntime::textByKey(QStringLiteral("asset_spot_account"));
+    case BizType::future: return LtRuntime::textByKey(QStringLiteral("asset_future_account"));
+    case BizType::finance: return LtRuntime::textByKey(QStringLiteral("asset_finance_account"));
+    case BizType::ai: return LtRuntime::textByKey(QStringLiteral("ai_msg_ai_account"));
+    case BizType::visa: return QStringLiteral("Card ") + LtRuntime::textByKey(QStringLiteral("account"));
+    }
+    return {};
+}
+
+} // namespace fund_records
+
+namespace spot_bill_type {
+
+QStringList codes(SpotBillType type)
+{
+    static const QStringList deposit{QStringLiteral("DEPOSIT")};
+    static const QStringList withdraw{QStringLiteral("WITHDRAW")};
+    static const QStringList transfer{QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")};
+    static const QStringList fee{QStringLiteral("FEE")};
+    static const QStringList coupon{QStringLiteral("COUPON")};
+    static const QStringList options{QStringLiteral("BINARY_OPTIONS_WIN"), QStringLiteral("BINARY_OPTIONS_LOSE")};
+    static const QStringList systemAdd{QStringLiteral("SYSTEM_ADD")};
+    static const QStringList systemSub{QStringLiteral("SYSTEM_SUB")};
+    switch (type) {
+    case SpotBillType::all: return deposit + withdraw + transfer + fee + coupon + options + systemAdd + systemSub;
+    case SpotBillType::deposit: return deposit;
+    case SpotBillType::withdraw: return withdraw;
+    case SpotBillType::transfer: return transfer;
+    case SpotBillType::other: return fee + coupon + options + systemAdd + systemSub;
+    case SpotBillType::fee: return fee;
+    case SpotBillType::coupon: return coupon;
+    case SpotBillType::optionsTrade: return options;
+    case SpotBillType::systemAdd: return systemAdd;
+    case SpotBillType::systemSub: return systemSub;
+    }
+    return {};
+}
+
+QString typeParam(SpotBillType type)
+{
+    return codes(type).join(QLatin1Char(','));
+}
+
+QList<SpotBillType> typeValues()
+{
+    return {SpotBillType::all, SpotBillType::deposit, SpotBillType::withdraw, SpotBillType::transfer, SpotBillType::other};
+}
+
+QString displayName(SpotBillType type)
+{
+    switch (type) {
+    case SpotBillType::all: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_all"));
+    case SpotBillType::deposit: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_deposit"));
+    case SpotBillType::withdraw: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_withdraw"));
+    case SpotBillType::transfer: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_transfer"));
+    default: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_other"));
+    }
+}
+
+QString key(SpotBillType type)
+{
+    static const char* names[] = {"all", "deposit", "withdraw", "transfer", "other",
+                                  "fee", "coupon", "optionsTrade", "systemAdd", "systemSub"};
+    return QString::fromLatin1(names[static_cast<int>(type)]);
+}
+
+SpotBillType fromKey(const QString& k)
+{
+    for (int i = 0; i <= static_cast<int>(SpotBillType::systemSub); ++i)
+        if (key(static_cast<SpotBillType>(i)) == k)
+            return static_cast<SpotBillType>(i);
+    return SpotBillType::all;
+}
+
+} // namespace spot_bill_type
+
+namespace {
+
+std::optional<QString> textOf(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+} // namespace
+
+SpotBill SpotBill::fromJson(const QJsonObject& j)
+{
+    SpotBill b;
+    b.id = textOf(j, "id");
+    b.currency = textOf(j, "currency");
+    b.amount = textOf(j, "amount");
+    b.afterAmount = textOf(j, "afterAmount");
+    b.from = textOf(j, "from");
+    b.to = textOf(j, "to");
+    b.side = textOf(j, "side");
+    const QJsonValue type = j.value(QLatin1String("type"));
+    if (type.isString())
+        b.type = type.toString();
+    else if (type.isDouble() && type.toDouble() == std::trunc(type.toDouble()))
+        b.type = QString::number(static_cast<qint64>(type.toDouble()));
+    const QJsonValue ts = j.value(QLatin1String("timestamp"));
+    if (ts.isDouble() && ts.toDouble() == std::trunc(ts.toDouble()))
+        b.timestamp = static_cast<qint64>(ts.toDouble());
+    b.symbol = textOf(j, "symbol");
+    b.bizId = textOf(j, "bizId");
+    b.remark = textOf(j, "remark");
+    return b;
+}
+
+SpotBillType SpotBill::typeEnum() const
+{
+    const QString t = type.value_or(QString());
+    if (t == QLatin1String("DEPOSIT"))
+        return SpotBillType::deposit;
+    if (t == QLatin1String("WITHDRAW"))
+        return SpotBillType::withdraw;
+    if (t == QLatin1String("TRANSFER_IN") || t == QLatin1String("TRANSFER_OUT"))
+        return SpotBillType::transfer;
+    return SpotBillType::other;
+}
+
+std::optional<QString> SpotBill::displayInfo() const
+{
+    using namespace fund_records;
+    if (typeEnum() == SpotBillType::transfer)
+        return getDisplayAccountName(bizTypeFromString(from)) + QStringLiteral(" > ")
+               + getDisplayAccountName(bizTypeFromString(to));
+    const QString t = type.value_or(QString());
+    if (t == QLatin1String("SYSTEM_ADD") || t == QLatin1String("SYSTEM_SUB") || t == QLatin1String("FEE")
+        || t == QLatin1String("BINARY_OPTIONS_WIN") || t == QLatin1String("BINARY_OPTIONS_LOSE")) {
+        // The server's bill codes are catalogue keys; an unknown one reads as the code.
+        return LtRuntime::textByKey(t);
+    }
+    if (remark && !remark->isEmpty())
+        return remark;
+    return std::nullopt;
+}
+
+QString SpotBill::displayAmountPre() const
+{
+    const Decimal v = StringDecimalExtension::toDecimalOrZero(amount.value_or(QString()));
+    const QString digits = DecimalNumberFormatExtension::format(v.abs(), 18, 0, true);
+    return (side.value_or(QString()) == QLatin1String("ADD") ? QStringLiteral("+") : QStringLiteral("-")) + digits;
+}
+
+QString SpotBill::displayTime() const
+{
+    return IntExtension::formatDate(timestamp.value_or(Clock::instance().nowMs()));
+}
+
+SpotBillList SpotBillList::fromJson(const QJsonObject& j)
+{
+    SpotBillList l;
+    const QJsonValue p = j.value(QLatin1String("hasPrev")), n = j.value(QLatin1String("hasNext"));
+    if (p.isBool())
+        l.hasPrev = p.toBool();
+    if (n.isBool())
+        l.hasNext = n.toBool();
+    const QJsonValue items = j.value(QLatin1String("items"));
+    if (items.isArray()) {
+        QList<SpotBill> out;
+        for (const QJsonValue& e : items.toArray())
+            if (e.isObject())
+                out.append(SpotBill::fromJson(e.toObject()));
+        l.items = out;
+    }
+    return l;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The spot-account bills of the single-coin page and the fund records: the categories a user
+// filters by (each with the server's bill codes), one bill, and a cursor page of bills.
+// The fund-record kinds live in fund_records:: because the spot order form's BizType came first.
+#include "common/models/token_model.h"
+#include "features/trade/market/models/market_rows.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace fund_records {
+
+/// Kinds of fund account that bills and transfers name.
+enum class BizType { spot, future, finance, ai, visa };
+QString key(BizType type);
+/// A server key back to its kind; anything else (or none) is spot.
+BizType bizTypeFromString(const std::optional<QString>& key);
+QString getDisplayAccountName(BizType type);
+
+} // namespace fund_records
+
+enum class SpotBillType { all, deposit, withdraw, transfer, other, fee, coupon, optionsTrade, systemAdd, systemSub };
+
+namespace spot_bill_type {
+/// The server bill codes of the category.
+QStringList codes(SpotBillType type);
+/// codes joined with ",".
+QString typeParam(SpotBillType type);
+/// The categories a user chooses from.
+QList<SpotBillType> typeValues();
+QString displayName(SpotBillType type);
+QString key(SpotBillType type);
+SpotBillType fromKey(const QString& key);
+} // namespace spot_bill_type
+
+struct SpotBill
+{
+    std::optional<QString> id, currency, amount, afterAmount, from, to, side, type;
+    std::optional<qint64> timestamp;
+    std::optional<QString> symbol, bizId, remark;
+
+    static SpotBill fromJson(const QJsonObject& json);
+    /// deposit, withdraw, transfer or other by the bill's code.
+    SpotBillType typeEnum() const;
+    /// "from > to" for a transfer; the kind's name for system, options and fee bills; else the remark.
+    std::optional<QString> displayInfo() const;
+    /// "+" for "ADD", "-" otherwise, then the amount with its own decimals, grouped.
+    QString displayAmountPre() const;
+    /// The time in the app's date-time format; now when missing.
+    QString displayTime() const;
+};
+
+struct SpotBillList
+{
+    std::optional<bool> hasPrev, hasNext;
+    std::optional<QList<SpotBill>> items;
+    static SpotBillList fromJson(const QJsonObject& json);
+};
+
+/// A coin of the spot account joined with its token record (the row of the spot tab).
+struct SpotAssetModel
+{
+    TokenModel token;
+    std::optional<SpotAsset> asset;
+};
+Q_DECLARE_METATYPE(SpotAssetModel)

@@ -1,0 +1,333 @@
+#include "features/asset/models/account_balance_models.h"
+
+#include "common/extensions/number_format_extension.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+std::optional<QString> textOf(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+QJsonValue orNull(const std::optional<QString>& t)
+{
+    return t ? QJsonValue(*t) : QJsonValue(QJsonValue::Null);
+}
+
+template<class T>
+std::optional<T> recordOf(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    return v.isObject() ? std::optional<T>(T::fromJson(v.toObject())) : std::nullopt;
+}
+
+/// The text form of any JSON value; "0" for missing or null.
+QString anyText(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return QStringLiteral("0");
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 1e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 17).contains('e') ? QString::number(d, 'f', 8) : QString::number(d, 'g', 15);
+    }
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString::fromUtf8(QJsonDocument(v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject()))
+                                 .toJson(QJsonDocument::Compact));
+}
+
+bool positive(const std::optional<QString>& t)
+{
+    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString())) > Decimal();
+}
+
+bool isZeroText(const std::optional<QString>& t)
+{
+    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString())) == Decimal();
+}
+
+} // namespace
+
+AccountAssetBalance AccountAssetBalance::fromJson(const QJsonObject& j)
+{
+    return {textOf(j, "totalUsdtAmount"), textOf(j, "totalBtcAmount"), textOf(j, "netBtcAmount")};
+}
+
+QJsonObject AccountAssetBalance::toJson() const
+{
+    return {{"totalUsdtAmount", orNull(totalUsdtAmount)},
+            {"totalBtcAmount", orNull(totalBtcAmount)},
+            {"netBtcAmount", orNull(netBtcAmount)}};
+}
+
+std::optional<AccountAssetBalance> AssetsBalance::byKey(const QString& key) const
+{
+    if (key == QLatin1String("SPOT"))
+        return spot;
+    if (key == QLatin1String("FINANCE"))
+        return finance ? std::optional<AccountAssetBalance>(*finance) : std::nullopt;
+    if (key == QLatin1String("FUTURES_U"))
+        return futuresU ? std::optional<AccountAssetBalance>(*futuresU) : std::nullopt;
+    if (key == QLatin1String("INVEST"))
+        return invest ? std::optional<AccountAssetBalance>(*invest) : std::nullopt;
+    if (key == QLatin1String("ravu_CARD"))
+        return ravuCard;
+    if (key == QLatin1String("VISA"))
+        return visa;
+    return std::nullopt;
+}
+
+AssetsBalance AssetsBalance::fromJson(const QJsonObject& j)
+{
+    AssetsBalance a;
+    a.spot = recordOf<AccountAssetBalance>(j, "SPOT");
+    a.finance = recordOf<FinanceAssetBalance>(j, "FINANCE");
+    a.futuresU = recordOf<FutureAssetBalance>(j, "FUTURES_U");
+    a.invest = recordOf<FutureAssetBalance>(j, "INVEST");
+    a.ravuCard = recordOf<AccountAssetBalance>(j, "ravu_CARD");
+    a.visa = recordOf<AccountAssetBalance>(j, "VISA");
+    return a;
+}
+
+QJsonObject AssetsBalance::toJson() const
+{
+    QJsonObject o;
+    if (spot)
+        o.insert("SPOT", spot->toJson());
+    if (finance)
+        o.insert("FINANCE", finance->toJson());
+    if (futuresU)
+        o.insert("FUTURES_U", futuresU->toJson());
+    if (invest)
+        o.insert("INVEST", invest->toJson());
+    if (ravuCard)
+        o.insert("ravu_CARD", ravuCard->toJson());
+    if (visa)
+        o.insert("VISA", visa->toJson());
+    return o;
+}
+
+TotalAssetsBalance TotalAssetsBalance::fromJson(const QJsonObject& j)
+{
+    TotalAssetsBalance t;
+    t.totalUsdtAmount = textOf(j, "totalUsdtAmount");
+    t.totalBtcAmount = textOf(j, "totalBtcAmount");
+    t.totalBtcNetAmount = textOf(j, "totalBtcNetAmount");
+    t.assets = recordOf<AssetsBalance>(j, "assets");
+    return t;
+}
+
+QJsonObject TotalAssetsBalance::toJson() const
+{
+    QJsonObject o{{"totalUsdtAmount", orNull(totalUsdtAmount)},
+                  {"totalBtcAmount", orNull(totalBtcAmount)},
+                  {"totalBtcNetAmount", orNull(totalBtcNetAmount)}};
+    if (assets)
+        o.insert("assets", assets->toJson());
+    return o;
+}
+
+bool FutureAsset::disabledByBonus() const
+{
+    return positive(bonus) && (positive(openOrderMarginFrozen) || positive(isolatedMargin) || positive(crossedMargin));
+}
+
+bool FutureAsset::needShowBonusInvalidTip() const
+{
+    return positive(bonus) && isZeroText(openOrderMarginFrozen) && isZeroText(isolatedMargin) && isZeroText(crossedMargin);
+}
+
+FutureAsset FutureAsset::fromJson(const QJsonObject& j)
+{
+    FutureAsset f;
+    f.coin = textOf(j, "coin");
+    f.walletBalance = textOf(j, "walletBalance");
+    f.convertBtcAmount = textOf(j, "convertBtcAmount");
+    f.convertUsdtAmount = textOf(j, "convertUsdtAmount");
+    f.openOrderMarginFrozen = textOf(j, "openOrderMarginFrozen");
+    f.isolatedMargin = textOf(j, "isolatedMargin");
+    f.crossedMargin = textOf(j, "crossedMargin");
+    f.availableBalance = textOf(j, "availableBalance");
+    f.bonus = textOf(j, "bonus");
+    f.coupon = textOf(j, "coupon");
+    f.eventAmount = textOf(j, "eventAmount");
+    f.amount = textOf(j, "amount");
+    f.totalAmount = textOf(j, "totalAmount");
+    f.notProfit = textOf(j, "notProfit");
+    f.profit = textOf(j, "profit");
+    const QJsonValue u = j.value(QLatin1String("underlyingType"));
+    if (u.isDouble() && u.toDouble() == std::trunc(u.toDouble()))
+        f.underlyingType = static_cast<qint64>(u.toDouble());
+    return f;
+}
+
+QJsonObject FutureAsset::toJson() const
+{
+    return {{"coin", orNull(coin)},
+            {"walletBalance", orNull(walletBalance)},
+            {"convertBtcAmount", orNull(convertBtcAmount)},
+            {"convertUsdtAmount", orNull(convertUsdtAmount)},
+            {"openOrderMarginFrozen", orNull(openOrderMarginFrozen)},
+            {"isolatedMargin", orNull(isolatedMargin)},
+            {"crossedMargin", orNull(crossedMargin)},
+            {"availableBalance", orNull(availableBalance)},
+            {"bonus", orNull(bonus)},
+            {"coupon", orNull(coupon)},
+            {"eventAmount", orNull(eventAmount)},
+            {"amount", orNull(amount)},
+            {"totalAmount", orNull(totalAmount)},
+            {"notProfit", orNull(notProfit)},
+            {"profit", orNull(profit)},
+            {"underlyingType", underlyingType}};
+}
+
+SpotAssets SpotAssets::fromJson(const QJsonObject& j)
+{
+    SpotAssets s;
+    s.totalUsdtAmount = textOf(j, "totalUsdtAmount");
+    s.totalBtcAmount = textOf(j, "totalBtcAmount");
+    const QJsonValue list = j.value(QLatin1String("assets"));
+    if (list.isArray()) {
+        QList<SpotAsset> out;
+        for (const QJsonValue& e : list.toArray()) {
+            if (!e.isObject())
+                continue;
+            try {
+                out.append(SpotAsset::fromJson(e.toObject()));
+            } catch (const std::exception&) {
+                // An entry of the wrong shape is left out; the others still show.
+            }
+        }
+        s.assets = out;
+    }
+    return s;
+}
+
+QJsonObject SpotAssets::toJson() const
+{
+    QJsonObject o{{"totalUsdtAmount", orNull(totalUsdtAmount)}, {"totalBtcAmount", orNull(totalBtcAmount)}};
+    if (assets) {
+        QJsonArray a;
+        for (const SpotAsset& e : *assets)
+            a.append(e.toJson());
+        o.insert("assets", a);
+    }
+    return o;
+}
+
+AiPledgeAccountOverviewData AiPledgeAccountOverviewData::fromJson(const QJsonObject& j)
+{
+    AiPledgeAccountOverviewData d;
+    d.vevozPledgeAsset = anyText(j, "vevozPledgeAsset");
+    d.availablePledgeAsset = anyText(j, "availablePledgeAsset");
+    d.riskBufferAsset = anyText(j, "riskBufferAsset");
+    d.usedPledgeAsset = anyText(j, "usedPledgeAsset");
+    d.utilizationRate = anyText(j, "utilizationRate");
+    d.maxUtilizationRate = anyText(j, "maxUtilizationRate");
+    d.liquidationFactor = anyText(j, "liquidationFactor");
+    d.healthIndex = anyText(j, "healthIndex");
+    d.vevozPnl = anyText(j, "vevozPnl");
+    return d;
+}
+
+QJsonObject AiPledgeAccountOverviewData::toJson() const
+{
+    return {{"vevozPledgeAsset", vevozPledgeAsset},     {"availablePledgeAsset", availablePledgeAsset},
+            {"riskBufferAsset", riskBufferAsset},       {"usedPledgeAsset", usedPledgeAsset},
+            {"utilizationRate", utilizationRate},       {"maxUtilizationRate", maxUtilizationRate},
+            {"liquidationFactor", liquidationFactor},   {"healthIndex", healthIndex},
+            {"vevozPnl", vevozPnl}};
+}
+
+AiPledgeAccountOverviewModel AiPledgeAccountOverviewModel::fromJson(const QJsonObject& j)
+{
+    AiPledgeAccountOverviewModel m;
+    const QJsonValue inner = j.value(QLatin1String("data"));
+    if (inner.isObject())
+        m.data = AiPledgeAccountOverviewData::fromJson(inner.toObject());
+    else if (j.contains(QLatin1String("vevozPledgeAsset")) || j.contains(QLatin1String("availablePledgeAsset"))
+             || j.contains(QLatin1String("healthIndex")))
+        m.data = AiPledgeAccountOverviewData::fromJson(j);
+    return m;
+}
+
+QJsonObject AiPledgeAccountOverviewModel::toJson() const
+{
+    return {{"data", data ? QJsonValue(data->toJson()) : QJsonValue(QJsonValue::Null)}};
+}
+
+QString AiPledgeAccountOverviewModel::toString() const
+{
+    return QString::fromUtf8(QJsonDocument(toJson()).toJson(QJsonDocument::Compact));
+}
+
+TradeHistory TradeHistory::fromJson(const QJsonObject& j)
+{
+    TradeHistory t;
+    t.symbol = textOf(j, "symbol");
+    t.tradeId = textOf(j, "tradeId");
+    t.orderId = textOf(j, "orderId");
+    t.orderSide = textOf(j, "orderSide");
+    t.orderType = textOf(j, "orderType");
+    t.bizType = textOf(j, "bizType");
+    t.time = textOf(j, "time");
+    t.price = textOf(j, "price");
+    t.quantity = textOf(j, "quantity");
+    t.quoteQty = textOf(j, "quoteQty");
+    t.baseCurrency = textOf(j, "baseCurrency");
+    t.quoteCurrency = textOf(j, "quoteCurrency");
+    t.fee = textOf(j, "fee");
+    t.feeCurrency = textOf(j, "feeCurrency");
+    t.takerMaker = textOf(j, "takerMaker");
+    return t;
+}
+
+QJsonObject TradeHistory::toJson() const
+{
+    return {{"symbol", orNull(symbol)},         {"tradeId", orNull(tradeId)},
+            {"orderId", orNull(orderId)},       {"orderSide", orNull(orderSide)},
+            {"orderType", orNull(orderType)},   {"bizType", orNull(bizType)},
+            {"time", orNull(time)},             {"price", orNull(price)},
+            {"quantity", orNull(quantity)},     {"quoteQty", orNull(quoteQty)},
+            {"baseCurrency", orNull(baseCurrency)}, {"quoteCurrency", orNull(quoteCurrency)},
+            {"fee", orNull(fee)},               {"feeCurrency", orNull(feeCurrency)},
+            {"takerMaker", orNull(takerMaker)}};
+}
+
+TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)
+{
+    TradeHistoryList l;
+    const QJsonValue p = j.value(QLatin1String("hasPrev")), n = j.value(QLatin1String("hasNext"));
+    l.hasPrev = p.isBool() && p.toBool();
+    l.hasNext = n.isBool() && n.toBool();
+    const QJsonValue items = j.value(QLatin1String("items"));
+    if (items.isArray()) {
+        QList<TradeHistory> out;
+        for (const QJsonValue& e : items.toArray())
+            if (e.isObject())
+                out.append(TradeHistory::fromJson(e.toObject()));
+        l.items = out;
+    }
+    return l;
+}
+
+QJsonObject TradeHistoryList::toJson() const
+{
+    QJsonObject o{{"hasPrev", hasPrev}, {"hasNext", hasNext}};
+    if (items) {
+        QJsonArray a;
+        for (const TradeHistory& t : *items)
+            a.append(t.toJson());
+        o.insert("items", a);
+    }
+    return o;
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import App
+
+// The assets tab of the shell: five account tabs side by side under a scrollable tab bar that
+// floats over them. AssetController holds the tab; other screens switch it through the controller.
+Rectangle {
+    id: page
+    objectName: "assetPage"
+    readonly property QtObject asset: AssetServices.asset()
+    readonly property var labels: page.asset ? page.asset.tabLabels() : []
+    readonly property real barTop: ScreenUtil.statusBarHeight
+    color: AppTheme.colors.pagePrimary
+
+    Component.onCompleted: {
+        if (page.asset)
+            page.asset.attachPage()
+        pages.positionViewAtIndex(page.asset ? page.asset.tabIndex : 0, ListView.Beginning)
+        Qt.callLater(() => { if (page.asset) page.asset.logTabView(pages.currentIndex) })
+    }
+    Component.onDestruction: if (page.asset) page.asset.detachPage()
+
+    Connections {
+        target: page.asset
+        function onTabSwitchRequested(index) {
+            pages.currentIndex = index
+            pages.positionViewAtIndex(index, ListView.Beginning)
+        }
+    }
+
+    ListView {
+        id: pages
+        objectName: "assetTabPages"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 0
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: Math.max(1, width * 5)
+        reuseItems: false
+        currentIndex: page.asset ? page.asset.tabIndex : 0
+        model: 5
+        clip: true
+        onCurrentIndexChanged: {
+            if (!page.asset)
+                return
+            page.asset.tabIndex = currentIndex
+            page.asset.logTabView(currentIndex)
+        }
+        delegate: Loader {
+            required property int index
+            objectName: "assetTab" + index
+            width: pages.width
+            height: pages.height
+            source: ["AssetOverviewTab.qml", "SpotAssetTab.qml", "FutureAssetTab.qml",
+                     "qrc:/App/app/router/ComingSoonPage.qml", "qrc:/App/app/router/ComingSoonPage.qml"][index]
+            onLoaded: if (index >= 3) {
+                          item.title = page.labels[index] || ""
+                          item.showBack = false
+                      }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "assetTabBar"
+        width: parent.width
+        height: page.barTop + 41
+        color: AppTheme.colors.bgCommonPrimary
+        Flickable {
+            y: page.barTop
+            width: parent.width
+            height: 40
+            contentWidth: tabs.width + 16
+            flickableDirection: Flickable.HorizontalFlick
+            clip: true
+            Row {
+                id: tabs
+                x: 16
+                spacing: 20
+                Repeater {
+                    model: page.labels
+                    Text {
+                        required property string modelData
+                        required property int index
+                        objectName: "assetTabLabel" + index
+                        height: 40
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData
+                        color: pages.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                        font.pointSize: ScreenUtil.spFont(16)
+                        font.weight: pages.currentIndex === index ? Font.DemiBold : Font.Normal
+                        TapHandler { onTapped: pages.currentIndex = index }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: AppTheme.colors.cardBg1
+        }
+    }
+}

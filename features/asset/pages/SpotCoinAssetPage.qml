@@ -1,0 +1,303 @@
+import QtQuick
+import App
+
+// "/asset/spot/coinDetail": one coin's spot holding, its live pairs and its bills by category.
+BasePage {
+    id: page
+    objectName: "spotCoinAssetPage"
+    property string routeName
+    property var routeArguments
+    readonly property QtObject asset: AssetServices.asset()
+    readonly property var coin: coinState.coin
+
+    SpotCoinAssetController { id: coinState }
+    Component.onCompleted: coinState.setArguments(page.routeArguments)
+    Component.onDestruction: coinState.close()
+
+    appBar: Component {
+        LifecycleWrapper {
+            key: "spot_coin_asset_page"
+            width: parent ? parent.width : 375
+            observer: coinState
+            height: bar.height
+            CommonAppBar {
+                id: bar
+                objectName: "spotCoinAppBar"
+                width: parent.width
+                title: page.coin.displayName || ""
+                backCallback: function() { Router.back() }
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "spotCoinScroll"
+        anchors.fill: parent
+        anchors.bottomMargin: bottomBar.height
+        contentHeight: content.height
+        clip: true
+        onMovementEnded: if (contentY >= contentHeight - height - 1) coinState.loadMore()
+
+        Column {
+            id: content
+            width: scroller.width
+            spacing: 12
+            topPadding: 12
+
+            Column {
+                objectName: "spotCoinBalance"
+                x: 16
+                width: parent.width - 32
+                spacing: 6
+                Row {
+                    spacing: 8
+                    NetWorkImage {
+                        width: 24
+                        height: 24
+                        radius: 12
+                        url: page.coin.logo || ""
+                    }
+                    Text {
+                        objectName: "spotCoinTotalLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("asset_overview_total_valuation")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(13)
+                        TapHandler { onTapped: if (page.asset) page.asset.toggleHideAssetAmount() }
+                    }
+                }
+                AutoSizeText {
+                    objectName: "spotCoinTotal"
+                    width: parent.width
+                    text: page.coin.total || "0.00"
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(26)
+                    font.weight: Font.Bold
+                }
+                Text {
+                    objectName: "spotCoinFiat"
+                    text: page.coin.fiat || ""
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                Row {
+                    width: parent.width
+                    topPadding: 8
+                    Repeater {
+                        model: [{ "key": "asset_available", "value": page.coin.available || "0.00", "name": "Available" },
+                                { "key": "asset_unavailable", "value": page.coin.frozen || "0.00", "name": "Frozen" }]
+                        Column {
+                            required property var modelData
+                            width: content.width / 2 - 16
+                            spacing: 4
+                            Text {
+                                text: Lt.text(modelData.key)
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                            Text {
+                                objectName: "spotCoin" + modelData.name
+                                text: modelData.value
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(15)
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                visible: coinState.pairs.length > 0
+                width: parent.width
+                spacing: 8
+                Text {
+                    x: 16
+                    text: Lt.text("go_trade")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(16)
+                    font.weight: Font.DemiBold
+                }
+                ListView {
+                    objectName: "spotCoinPairs"
+                    x: 16
+                    width: parent.width - 16
+                    height: 64
+                    orientation: ListView.Horizontal
+                    spacing: 8
+                    model: coinState.pairs
+                    delegate: Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "spotCoinPair" + index
+                        width: 140
+                        height: 64
+                        radius: 8
+                        color: AppTheme.colors.cardBg1
+                        Column {
+                            x: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            Text {
+                                text: modelData.pair
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(13)
+                                font.weight: Font.Medium
+                            }
+                            Row {
+                                spacing: 4
+                                Text {
+                                    text: modelData.price
+                                    color: AppTheme.colors.textPrimary
+                                    font.pointSize: ScreenUtil.spFont(11)
+                                }
+                                Text {
+                                    text: modelData.change
+                                    color: modelData.direction > 0 ? AppTheme.colors.positive
+                                         : (modelData.direction < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary)
+                                    font.pointSize: ScreenUtil.spFont(11)
+                                }
+                            }
+                        }
+                        TapHandler { onTapped: coinState.tapPair(modelData.symbol) }
+                    }
+                }
+            }
+
+            Item {
+                objectName: "spotCoinBillHeader"
+                width: parent.width
+                height: 52
+                Column {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: Lt.text("asset_financial_record")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(16)
+                        font.weight: Font.DemiBold
+                    }
+                    Text {
+                        text: Lt.text("check_time_tips")
+                        color: AppTheme.colors.textTertiary
+                        font.pointSize: ScreenUtil.spFont(10)
+                    }
+                }
+                Row {
+                    objectName: "spotCoinBillType"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Text {
+                        text: coinState.billTypeName
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    ThemedImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                        tint: AppTheme.colors.textPrimary
+                    }
+                    TapHandler {
+                        onTapped: BottomSheets.showBottomDialog("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml",
+                                                               { "choices": coinState.billTypeChoices() },
+                                                               Lt.text("asset_select_type"), {},
+                                                               function(r) { if (r) coinState.changeBillType(r) })
+                    }
+                }
+            }
+
+            AssetEmptyState {
+                objectName: "spotCoinNoBills"
+                visible: coinState.bills !== undefined && coinState.bills.length === 0
+                caption: Lt.text("no_data")
+            }
+            Repeater {
+                model: coinState.bills === undefined ? [] : coinState.bills
+                Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "spotCoinBill" + index
+                    width: content.width
+                    height: 64
+                    Column {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Text {
+                            text: modelData.title
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(14)
+                            font.weight: Font.Medium
+                        }
+                        Text {
+                            objectName: "spotCoinBillInfo" + index
+                            visible: modelData.info.length > 0
+                            text: modelData.info
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(11)
+                        }
+                        Text {
+                            text: modelData.time
+                            color: AppTheme.colors.textTertiary
+                            font.pointSize: ScreenUtil.spFont(11)
+                        }
+                    }
+                    Text {
+                        objectName: "spotCoinBillAmount" + index
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.amount
+                        color: modelData.add ? AppTheme.colors.positive : AppTheme.colors.negative
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        id: bottomBar
+        objectName: "spotCoinBottomBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 64
+        leftPadding: 16
+        spacing: 8
+        Repeater {
+            model: [{ "name": "transfer", "key": "do_transfer", "on": page.coin.transferOn !== false, "filled": true },
+                    { "name": "deposit", "key": "do_charge", "on": page.coin.depositOn !== false, "filled": false },
+                    { "name": "withdraw", "key": "do_withdraw", "on": page.coin.withdrawOn !== false, "filled": false }]
+            Rectangle {
+                required property var modelData
+                objectName: "spotCoinAction_" + modelData.name
+                anchors.verticalCenter: parent.verticalCenter
+                width: (page.width - 32 - 16) / 3
+                height: 40
+                radius: 20
+                color: modelData.filled ? AppTheme.colors.btnPrimary : AppTheme.colors.btnSecondary
+                Text {
+                    anchors.centerIn: parent
+                    text: Lt.text(modelData.key)
+                    color: !modelData.on ? AppTheme.colors.textTertiary
+                         : (modelData.filled ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary)
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+                TapHandler {
+                    onTapped: {
+                        if (modelData.name === "transfer") coinState.tapTransfer()
+                        else if (modelData.name === "deposit") coinState.tapDeposit()
+                        else coinState.tapWithdraw()
+                    }
+                }
+            }
+        }
+    }
+}

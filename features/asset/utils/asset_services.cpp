@@ -1,0 +1,195 @@
+#include "features/asset/utils/asset_services.h"
+
+#include "app/error_zone.h"
+#include "common/service/analytics_service.h"
+#include "common/service/url_router_service.h"
+#include "common/service/user_service.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/asset/controller/asset_controller.h"
+#include "features/asset/controller/future_asset_tab_controller.h"
+#include "features/asset/controller/select_convert_currency_controller.h"
+#include "features/asset/controller/spot_asset_tab_controller.h"
+#include "common/extensions/number_format_extension.h"
+#include "features/asset/utils/asset_texts.h"
+#include "features/home/controller/home_controller.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QQmlEngine>
+
+namespace asset_texts {
+
+QVariantList withdrawSteps(const QString& status)
+{
+    const auto step = [](const char* key, const char* icon, bool active, bool line) {
+        return QVariantMap{{"title", LtRuntime::textByKey(QString::fromLatin1(key))},
+                           {"icon", QStringLiteral("assets/ravu_images/asset/") + QString::fromLatin1(icon)},
+                           {"active", active},
+                           {"lineActive", line}};
+    };
+    if (status == QLatin1String("inReview"))
+        return {step("status_under_review", "check_on.svg", true, false), step("status_in_progress", "check_off.svg", false, false),
+                step("status_done", "check_off.svg", false, false)};
+    if (status == QLatin1String("inProgress"))
+        return {step("status_under_review", "check_on.svg", true, true), step("status_in_progress", "check_on.svg", true, false),
+                step("status_done", "check_off.svg", false, false)};
+    if (status == QLatin1String("success"))
+        return {step("status_done", "check_on.svg", true, false)};
+    if (status == QLatin1String("fail"))
+        return {step("withdraw_failure", "fail.svg", true, false)};
+    if (status == QLatin1String("cancel"))
+        return {step("cancelled", "cancel.svg", true, false)};
+    return {};
+}
+
+QString withdrawStatusKey(int code)
+{
+    switch (code) {
+    case 0: case 6: case -1: return QStringLiteral("inReview");
+    case 1: case 2: return QStringLiteral("inProgress");
+    case 3: return QStringLiteral("success");
+    case 4: return QStringLiteral("fail");
+    case 5: return QStringLiteral("cancel");
+    default: return QStringLiteral("all");
+    }
+}
+
+} // namespace asset_texts
+
+namespace {
+/// Objects handed to QML stay the service locator's: QML must never collect them.
+QObject* keep(QObject* o)
+{
+    if (o)
+        QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+    return o;
+}
+
+void route(QString name, RouteParameters params = {})
+{
+    AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(name, QVariant(), params);
+        } catch (const std::exception&) {
+        }
+    }(std::move(name), std::move(params)));
+}
+} // namespace
+
+AssetServices::AssetServices(QObject* parent) : QObject(parent) {}
+
+QObject* AssetServices::asset() const
+{
+    return keep(Get::tryFind<AssetController>());
+}
+
+QObject* AssetServices::spotTab() const
+{
+    if (auto* tab = Get::tryFind<SpotAssetTabController>())
+        return keep(tab);
+    return keep(Get::putIfAbsent(new SpotAssetTabController()));
+}
+
+QObject* AssetServices::futureTab() const
+{
+    if (auto* tab = Get::tryFind<FutureAssetTabController>())
+        return keep(tab);
+    return keep(Get::putIfAbsent(new FutureAssetTabController()));
+}
+
+QObject* AssetServices::home() const
+{
+    return keep(Get::tryFind<HomeController>());
+}
+
+bool AssetServices::signedIn() const
+{
+    UserService* u = Get::tryFind<UserService>();
+    return u && u->isLogin();
+}
+
+QString AssetServices::pieShareText(const QString& amount, const QString& total) const
+{
+    return asset_texts::pieShareText(amount, total);
+}
+
+QVariantList AssetServices::pieValues(const QStringList& amounts, const QString& total) const
+{
+    // Slices of the ring: items at or below a ten-millionth of the sum get none.
+    QVariantList out;
+    Decimal sum;
+    QList<Decimal> values;
+    for (const QString& a : amounts) {
+        const Decimal v = StringDecimalExtension::toDecimalOrZero(a);
+        values.append(v);
+        sum += v;
+    }
+    const Decimal threshold = sum * Decimal::fromString("0.0000001");
+    const bool none = StringDecimalExtension::toDecimalOrZero(total).isZero();
+    for (const Decimal& v : values)
+        out.append(!none && v > threshold ? v.toString().toDouble() : 0.0);
+    return out;
+}
+
+void AssetServices::openDeposit(const QString& event) const
+{
+    if (!event.isEmpty())
+        AnalyticsService::instance().logEvent(event);
+    goRechargePage();
+}
+
+void AssetServices::openWithdraw() const
+{
+    // The withdrawal-type sheet belongs to the withdrawal screens; their coin list stands in.
+    route(QStringLiteral("/withdraw/selectCurrency"));
+}
+
+void AssetServices::openTransfer(const QString& toAccount, const QString& coin) const
+{
+    RouteParameters p{{QStringLiteral("toAccount"), toAccount}};
+    if (!coin.isEmpty())
+        p.insert(QStringLiteral("coin"), coin);
+    route(QStringLiteral("/transfer"), p);
+}
+
+void AssetServices::openValuationSheet() const
+{
+    AppErrorZone::run(SelectConvertCurrencyController::show());
+}
+
+void AssetServices::openRoute(const QString& name) const
+{
+    route(name);
+}
+
+void AssetServices::openUrl(const QString& url) const
+{
+    if (url.isEmpty())
+        return;
+    if (URLRouterService* r = URLRouterService::find())
+        AppErrorZone::run([](URLRouterService* r, QString url) -> QCoro::Task<> {
+            try {
+                co_await r->handle(url);
+            } catch (const std::exception&) {
+            }
+        }(r, url));
+}
+
+void AssetServices::goFutureTrade() const
+{
+    goFutureUTradePage(QStringLiteral("btc_usdt"));
+}
+
+void AssetServices::showTip(const QString& titleKey, const QString& textKey, bool oneButton) const
+{
+    OkDialogOptions o;
+    o.title = LtRuntime::textByKey(titleKey);
+    o.content = LtRuntime::textByKey(textKey);
+    if (oneButton) {
+        o.twoButtons = false;
+        o.okText = LtRuntime::textByKey(QStringLiteral("i_know"));
+    }
+    AppErrorZone::run(showOkDialog(this, o));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the asset screens reach from QML: the shared controllers (registered when absent, as the
+// service locator keeps the first instance of a type), the taps that leave the screens, and the
+// pure text functions.
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class AssetController;
+class SpotAssetTabController;
+class FutureAssetTabController;
+class HomeController;
+
+namespace asset_texts {
+/// The withdrawal stepper's steps for a status key ("inReview", "inProgress", "success", "fail",
+/// "cancel", "all"): maps {title, icon, active, lineActive}.
+QVariantList withdrawSteps(const QString& status);
+/// A withdrawal record's integer status as the stepper's key.
+QString withdrawStatusKey(int code);
+} // namespace asset_texts
+
+class AssetServices : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit AssetServices(QObject* parent = nullptr);
+
+    Q_INVOKABLE QObject* asset() const;
+    Q_INVOKABLE QObject* spotTab() const;
+    Q_INVOKABLE QObject* futureTab() const;
+    Q_INVOKABLE QObject* home() const;
+    Q_INVOKABLE bool signedIn() const;
+
+    Q_INVOKABLE QString pieShareText(const QString& amount, const QString& total) const;
+    Q_INVOKABLE QVariantList pieValues(const QStringList& amounts, const QString& total) const;
+    Q_INVOKABLE QVariantList withdrawSteps(const QString& status) const { return asset_texts::withdrawSteps(status); }
+
+    /// Deposit (with its analytics event), withdrawal, transfer ("SPOT" or "FUTURES").
+    Q_INVOKABLE void openDeposit(const QString& event) const;
+    Q_INVOKABLE void openWithdraw() const;
+    Q_INVOKABLE void openTransfer(const QString& toAccount, const QString& coin = {}) const;
+    Q_INVOKABLE void openValuationSheet() const;
+    Q_INVOKABLE void openRoute(const QString& route) const;
+    Q_INVOKABLE void openUrl(const QString& url) const;
+    Q_INVOKABLE void goFutureTrade() const;
+    Q_INVOKABLE void showTip(const QString& titleKey, const QString& textKey, bool oneButton = false) const;
+};

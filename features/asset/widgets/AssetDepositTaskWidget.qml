@@ -1,0 +1,127 @@
+import QtQuick
+import App
+
+// In place of the overview for a signed-in user without a first deposit: the invitation, the
+// Deposit button and the guide rows the back end configures. Pulling re-checks the first deposit.
+Item {
+    id: root
+    property QtObject home: AssetServices.home()
+    readonly property var banners: root.home ? root.home.assetGuideBanners : []
+    objectName: "assetDepositTaskWidget"
+
+    readonly property QtObject asset: AssetServices.asset()
+
+    PullToRefresh {
+        anchors.fill: parent
+        controller: root.asset ? root.asset.depositTaskRefreshController : null
+        onRefresh: if (root.asset) root.asset.refreshDepositTask()
+        ListView {
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            model: 1
+            delegate: Column {
+                width: ListView.view.width
+                spacing: 16
+                topPadding: 16
+                ThemedImage {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 180
+                    height: 120
+                    source: "assets/ravu_images/asset/deposit_background.svg"
+                }
+                Text {
+                    x: 24
+                    width: parent.width - 48
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("asset_deposit_journey")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(18)
+                    font.weight: Font.DemiBold
+                }
+                Rectangle {
+                    objectName: "depositTaskButton"
+                    x: 16
+                    width: parent.width - 32
+                    height: 44
+                    radius: 22
+                    color: AppTheme.colors.btnPrimary
+                    Text {
+                        anchors.centerIn: parent
+                        text: Lt.text("do_charge") + "  →"
+                        color: AppTheme.colors.textOnBtn
+                        font.pointSize: ScreenUtil.spFont(15)
+                        font.weight: Font.DemiBold
+                    }
+                    TapHandler { onTapped: AssetServices.openDeposit("asset_overview_deposit_click") }
+                }
+                Repeater {
+                    model: root.banners
+                    Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "depositGuideRow" + index
+                        x: 16
+                        width: parent.width - 32
+                        height: 68
+                        radius: 12
+                        color: "transparent"
+                        border.width: 0.5
+                        border.color: AppTheme.colors.borderDefault
+                        Rectangle {
+                            id: frame
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 44
+                            height: 44
+                            radius: 8
+                            color: "transparent"
+                            border.width: 0.5
+                            border.color: AppTheme.colors.borderDefault
+                            NetWorkImage {
+                                anchors.centerIn: parent
+                                width: 32
+                                height: 32
+                                url: AppTheme.isDarkMode ? (modelData.blackPic || modelData.pic) : (modelData.pic || modelData.blackPic)
+                            }
+                        }
+                        Column {
+                            anchors.left: frame.right
+                            anchors.leftMargin: 12
+                            anchors.right: chevron.left
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Text {
+                                width: parent.width
+                                elide: Text.ElideRight
+                                text: modelData.title || ""
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(14)
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                width: parent.width
+                                elide: Text.ElideRight
+                                text: modelData.desc || ""
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                        }
+                        ThemedImage {
+                            id: chevron
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            source: "assets/ravu_images/asset/chevron_right.svg"
+                            tint: AppTheme.colors.textSecondary
+                        }
+                        TapHandler { onTapped: AssetServices.openUrl(modelData.url || "") }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import App
+
+// How a total splits over a few named amounts: the ring on the left (touch selects a slice), the
+// legend with each item's share on the right (a tap selects its row), the selected item's name
+// and share in the ring's centre. Shares are masked while hideAmount is set.
+Item {
+    id: root
+    /// {currency, totalAmount, hideAmount, items: [{name, amount}]}
+    property var pieData: ({ "currency": "", "totalAmount": "0", "hideAmount": false, "items": [] })
+    property int selectedIndex: -1
+    readonly property var palette: ["#00B7D4", "#FECA39", "#C6C7F8", "#FF6C6C", "#6AA4E6", "#95A4FC"]
+    readonly property var items: root.pieData && root.pieData.items ? root.pieData.items : []
+    readonly property var amounts: root.items.map(i => i.amount)
+    readonly property var values: AssetServices.pieValues(root.amounts, root.pieData.totalAmount)
+    readonly property bool hasSlices: root.values.some(v => v > 0)
+
+    objectName: "fundCommonPieChart"
+    width: parent ? parent.width : 375
+    implicitHeight: Math.max(ring.height, legend.height) + 32
+
+    function shareOf(index) {
+        return AssetServices.pieShareText(root.items[index].amount, root.pieData.totalAmount)
+    }
+
+    RingChart {
+        id: ring
+        objectName: "fundPieRing"
+        x: 16
+        y: 16
+        width: 88 + 8
+        height: 88 + 8
+        values: root.hasSlices ? root.values : [1]
+        colors: root.hasSlices ? root.palette : [AppTheme.colors.cardBg1]
+        selectedIndex: root.hasSlices ? root.selectedIndex : -1
+        holeRadius: 30
+        thickness: 14
+        selectedExtra: 4
+        gap: 1
+        startAngle: 30
+
+        MouseArea {
+            anchors.fill: parent
+            function pick(mouse) {
+                const hit = ring.hitTest(mouse.x, mouse.y)
+                root.selectedIndex = root.hasSlices ? hit : -1
+            }
+            onPressed: mouse => pick(mouse)
+            onPositionChanged: mouse => pick(mouse)
+        }
+
+        Column {
+            objectName: "fundPieCentre"
+            anchors.centerIn: parent
+            visible: root.selectedIndex >= 0 && root.selectedIndex < root.items.length
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: parent.visible ? root.items[root.selectedIndex].name : ""
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(10)
+            }
+            Text {
+                objectName: "fundPieCentreShare"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: !parent.visible ? "" : (root.pieData.hideAmount ? "****" : root.shareOf(root.selectedIndex))
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(12)
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    Flickable {
+        id: legendView
+        anchors.left: ring.right
+        anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 16
+        height: Math.min(legend.height, 252)
+        contentHeight: legend.height
+        clip: true
+        interactive: legend.height > 252
+        Column {
+            id: legend
+            width: legendView.width
+            spacing: 10
+            Repeater {
+                model: root.items.length
+                Item {
+                    required property int index
+                    objectName: "fundPieLegend" + index
+                    width: legend.width
+                    height: 20
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 8
+                        height: 8
+                        radius: 2
+                        color: root.palette[index % 6]
+                    }
+                    Text {
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.items[index].name
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    Text {
+                        objectName: "fundPieLegendShare" + index
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.pieData.hideAmount ? "**** " : root.shareOf(index)
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    TapHandler { onTapped: root.selectedIndex = index }
+                }
+            }
+        }
+    }
+}

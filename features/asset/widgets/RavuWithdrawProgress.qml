@@ -1,0 +1,49 @@
+import QtQuick
+import App
+
+// How far one withdrawal has got: steps with icons and titles, joined by connector lines.
+Column {
+    id: root
+    /// "inReview", "inProgress", "success", "fail", "cancel" or "all".
+    property string status: "all"
+    readonly property var steps: AssetServices.withdrawSteps(root.status)
+    objectName: "ravuWithdrawProgress"
+    topPadding: 16
+    bottomPadding: 28
+
+    Repeater {
+        model: root.steps
+        Column {
+            required property var modelData
+            required property int index
+            Row {
+                spacing: root.steps.length === 1 ? 4 : 12
+                ThemedImage {
+                    width: 18
+                    height: 18
+                    source: modelData.icon
+                }
+                Text {
+                    objectName: "withdrawStep" + index
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.title
+                    color: modelData.active ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+            }
+            Item {
+                visible: index < root.steps.length - 1
+                width: 18
+                height: 16
+                Rectangle {
+                    objectName: "withdrawStepLine" + index
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 1
+                    height: parent.height
+                    color: modelData.lineActive ? AppTheme.colors.themeNormal : AppTheme.colors.borderDefault
+                }
+            }
+        }
+    }
+}

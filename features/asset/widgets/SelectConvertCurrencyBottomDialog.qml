@@ -1,0 +1,145 @@
+import QtQuick
+import App
+
+// The valuation currency sheet's content: search, the crypto valuation and the fiat currencies.
+Item {
+    id: root
+    property bool hideCryptoSection: false
+    objectName: "selectConvertCurrencyDialog"
+    width: parent ? parent.width : 375
+    implicitHeight: 600
+
+    SelectConvertCurrencyController {
+        id: controller
+        hideCryptoSection: root.hideCryptoSection
+    }
+
+    component Row2: Item {
+        id: row
+        property string icon
+        property string label
+        property bool selected: false
+        signal tapped()
+        width: root.width
+        height: 52
+        NetWorkImage {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 12
+            url: row.icon
+        }
+        Text {
+            x: 52
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.label
+            color: row.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(15)
+        }
+        ThemedImage {
+            visible: row.selected
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            source: "assets/ravu_images/asset/list-item-selected.svg"
+            tint: AppTheme.colors.btnPrimary
+        }
+        TapHandler { onTapped: row.tapped() }
+    }
+
+    Rectangle {
+        id: search
+        x: 16
+        y: 8
+        width: root.width - 32
+        height: 40
+        radius: 8
+        color: AppTheme.colors.inputBackground
+        TextInput {
+            id: input
+            objectName: "convertCurrencySearch"
+            x: 12
+            width: parent.width - 48
+            anchors.verticalCenter: parent.verticalCenter
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(14)
+            maximumLength: 20
+            validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onTextEdited: controller.onSearchChanged(text)
+            Text {
+                visible: input.text.length === 0
+                text: Lt.text("search")
+                color: AppTheme.colors.textTertiary
+                font: input.font
+            }
+        }
+        Text {
+            objectName: "convertCurrencyClear"
+            visible: input.text.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "×"
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(16)
+            TapHandler { onTapped: { input.text = ""; controller.clearSearch() } }
+        }
+    }
+
+    Flickable {
+        anchors.top: search.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: lists.height
+        clip: true
+        Column {
+            id: lists
+            width: root.width
+            Text {
+                visible: !controller.hideCryptoSection
+                x: 16
+                height: 32
+                verticalAlignment: Text.AlignVCenter
+                text: Lt.text("crypto_currency")
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            Repeater {
+                model: controller.hideCryptoSection ? [] : controller.cryptoRows
+                Row2 {
+                    required property var modelData
+                    objectName: "cryptoRow_" + modelData.displayName
+                    icon: modelData.logo
+                    label: modelData.displayName
+                    selected: modelData.selected
+                    onTapped: if (controller.chooseCrypto(modelData.currency || modelData.displayName)) Router.closeBottomSheet(true)
+                }
+            }
+            Text {
+                x: 16
+                height: 32
+                verticalAlignment: Text.AlignVCenter
+                text: Lt.text("exchange_rate")
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            Repeater {
+                model: controller.fiatRows
+                Row2 {
+                    required property var modelData
+                    objectName: "fiatRow_" + modelData.symbol
+                    icon: modelData.logo
+                    label: modelData.symbol
+                    selected: modelData.selected
+                    onTapped: if (controller.chooseFiat(modelData.index)) Router.closeBottomSheet(true)
+                }
+            }
+        }
+    }
+}

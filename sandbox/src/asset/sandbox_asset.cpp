@@ -1,0 +1,342 @@
+#include "sandbox/src/asset/sandbox_asset.h"
+
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QHash<QString, qint64>& coinIds()
+{
+    static const QHash<QString, qint64> ids{{"btc", 1}, {"eth", 2}, {"usdt", 3}, {"bnb", 4},  {"sol", 5},  {"xrp", 6},
+                                            {"doge", 7}, {"trx", 8}, {"ada", 9},  {"ltc", 10}, {"usdc", 11}, {"ton", 12}};
+    return ids;
+}
+
+QString text(const Decimal& d, int scale)
+{
+    return d.divide(Decimal(1), scale, Decimal::Rounding::Down).toPlainString(true);
+}
+
+SandboxReply unauthorized()
+{
+    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+}
+
+} // namespace
+
+SandboxAsset::SandboxAsset(SandboxServer& server) : QObject(&server), _server(server)
+{
+    setObjectName(QStringLiteral("sandboxAsset"));
+}
+
+SandboxAsset& SandboxAsset::of(SandboxServer& server)
+{
+    if (auto* a = server.findChild<SandboxAsset*>(QStringLiteral("sandboxAsset"), Qt::FindDirectChildrenOnly))
+        return *a;
+    return *new SandboxAsset(server);
+}
+
+void SandboxAsset::reset()
+{
+    _books.clear();
+    _nextBillId = 9100000001;
+}
+
+SandboxAsset::Book& SandboxAsset::book(qint64 userId)
+{
+    auto it = _books.find(userId);
+    if (it != _books.end())
+        return *it;
+    Book b;
+    b.accountUsdt = {{"FINANCE", Decimal()}, {"INVEST", Decimal()}, {"ravu_CARD", Decimal()}, {"VISA", Decimal()}};
+    if (sandboxIsDemoUser(_server, userId)) {
+        b.accountUsdt = {{"FINANCE", Decimal::fromString("820.5")},
+                         {"INVEST", Decimal::fromString("1260.75")},
+                         {"ravu_CARD", Decimal::fromString("150")},
+                         {"VISA", Decimal::fromString("325.4")}};
+        b.futuresWallet = Decimal::fromString("2500");
+        b.futuresUnrealized = Decimal::fromString("-12.3456");
+        b.futuresBonus = Decimal::fromString("5");
+        b.futuresOpen = true;
+        b.pledgeSigned = true;
+        b.firstDeposit = true;
+        const qint64 now = _server.nowMs();
+        const auto bill = [&](const char* coin, const char* type, const char* side, const char* amount, const char* from,
+                              const char* to, const char* remark, qint64 ago) {
+            Bill x;
+            x.id = _nextBillId++;
+            x.currency = QString::fromLatin1(coin);
+            x.type = QString::fromLatin1(type);
+            x.side = QString::fromLatin1(side);
+            x.amount = Decimal::fromString(amount);
+            x.from = QString::fromLatin1(from);
+            x.to = QString::fromLatin1(to);
+            x.remark = QString::fromLatin1(remark);
+            x.timestamp = now - ago;
+            b.bills.prepend(x);
+        };
+        // Oldest first, so the newest ends on top.
+        for (int i = 0; i < 12; ++i)
+            bill("usdt", "DEPOSIT", "ADD", "100", "", "", "", 86'400'000LL * (30 - i));
+        bill("usdt", "TRANSFER_OUT", "SUB", "500", "SPOT", "FUTURES_U", "", 86'400'000LL * 5);
+        bill("usdt", "TRANSFER_IN", "ADD", "250", "INVEST", "SPOT", "", 86'400'000LL * 4);
+        bill("usdt", "FEE", "SUB", "1.25", "", "", "", 86'400'000LL * 3);
+        bill("usdt", "SYSTEM_ADD", "ADD", "20", "", "", "", 86'400'000LL * 2);
+        bill("btc", "DEPOSIT", "ADD", "0.5", "", "", "", 86'400'000LL * 2);
+        bill("usdt", "WITHDRAW", "SUB", "1000", "", "", "Withdrawal to an outside address", 86'400'000LL);
+    }
+    return *_books.insert(userId, b);
+}
+
+void SandboxAsset::setAccount(qint64 userId, const QString& key, const Decimal& usdt)
+{
+    book(userId).accountUsdt[key] = usdt;
+}
+
+void SandboxAsset::setFuturesWallet(qint64 userId, const Decimal& usdt)
+{
+    book(userId).futuresWallet = usdt;
+}
+
+void SandboxAsset::addBill(qint64 userId, Bill bill)
+{
+    Book& b = book(userId);
+    bill.id = _nextBillId++;
+    if (bill.timestamp == 0)
+        bill.timestamp = _server.nowMs();
+    b.bills.prepend(bill);
+    if (bill.type == QLatin1String("DEPOSIT"))
+        b.firstDeposit = true;
+}
+
+Decimal SandboxAsset::priceUsdt(const QString& coin) const
+{
+    const QString c = coin.toLower();
+    if (c == QLatin1String("usdt") || c == QLatin1String("usdc"))
+        return Decimal(1);
+    const MarketSimulator::Instrument* inst = _server.simulator().find(c + QStringLiteral("_usdt"));
+    if (!inst)
+        return Decimal();
+    return Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale));
+}
+
+Decimal SandboxAsset::spotUsdt(const SandboxRequest& r) const
+{
+    Decimal total;
+    for (const auto& [coin, h] : SandboxSpotTrading::of(_server).account(SandboxSpotTrading::userOf(r)).coins)
+        total += h.total * priceUsdt(coin);
+    return total;
+}
+
+QJsonObject SandboxAsset::totals(const SandboxRequest& r, qint64 userId)
+{
+    Book& b = book(userId);
+    const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
+    const auto entry = [&](const Decimal& usdt) {
+        const Decimal btc = btcPrice.isZero() ? Decimal() : usdt.divide(btcPrice, 8, Decimal::Rounding::Down);
+        return QJsonObject{{"totalUsdtAmount", text(usdt, 8)}, {"totalBtcAmount", text(btc, 8)}, {"netBtcAmount", text(btc, 8)}};
+    };
+    const Decimal spot = spotUsdt(r);
+    const Decimal futures = b.futuresWallet + b.futuresUnrealized;
+    Decimal sum = spot + futures;
+    QJsonObject assets{{"SPOT", entry(spot)}, {"FUTURES_U", entry(futures)}};
+    for (const auto& [key, usdt] : b.accountUsdt) {
+        assets.insert(key, entry(usdt));
+        sum += usdt;
+    }
+    QJsonObject out = entry(sum);
+    out.insert("totalBtcNetAmount", out.value("totalBtcAmount"));
+    out.remove("netBtcAmount");
+    out.insert("assets", assets);
+    return out;
+}
+
+void SandboxAsset::installRoutes()
+{
+    SandboxServer& srv = _server;
+    const auto user = [this](const SandboxRequest& r) { return sandboxSessionUserId(_server, r); };
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/total"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        return SandboxReply::ok(totals(r, *id));
+    });
+
+    const auto spotEntry = [this](const QString& coin, const SandboxSpotTrading::Holding& h) {
+        const Decimal usdt = h.total * priceUsdt(coin);
+        const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
+        return QJsonObject{{"currency", coin},
+                           {"currencyId", coinIds().value(coin, 0) ? QJsonValue(coinIds().value(coin)) : QJsonValue()},
+                           {"frozenAmount", text(h.frozen, 8)},
+                           {"availableAmount", text(h.total - h.frozen, 8)},
+                           {"totalAmount", text(h.total, 8)},
+                           {"convertUsdtAmount", text(usdt, 8)},
+                           {"convertBtcAmount", btcPrice.isZero() ? QStringLiteral("0") : text(usdt.divide(btcPrice, 8, Decimal::Rounding::Down), 8)}};
+    };
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balancesV2"), [this, user, spotEntry](const SandboxRequest& r) {
+        if (!user(r))
+            return unauthorized();
+        QJsonArray assets;
+        Decimal total;
+        for (const auto& [coin, h] : SandboxSpotTrading::of(_server).account(SandboxSpotTrading::userOf(r)).coins) {
+            assets.append(spotEntry(coin, h));
+            total += h.total * priceUsdt(coin);
+        }
+        const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
+        return SandboxReply::ok(QJsonObject{
+            {"totalUsdtAmount", text(total, 8)},
+            {"totalBtcAmount", btcPrice.isZero() ? QStringLiteral("0") : text(total.divide(btcPrice, 8, Decimal::Rounding::Down), 8)},
+            {"assets", assets}});
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance"), [this, user, spotEntry](const SandboxRequest& r) {
+        if (!user(r))
+            return unauthorized();
+        const QString coin = r.query.queryItemValue(QStringLiteral("currency")).toLower();
+        const auto& coins = SandboxSpotTrading::of(_server).account(SandboxSpotTrading::userOf(r)).coins;
+        const auto it = coins.find(coin);
+        return SandboxReply::ok(spotEntry(coin, it == coins.end() ? SandboxSpotTrading::Holding{} : it->second));
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/balance/list"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const Book& b = book(*id);
+        if (!b.futuresOpen)
+            return SandboxReply::ok(QJsonArray());
+        const Decimal margin = b.futuresWallet + b.futuresUnrealized;
+        const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
+        return SandboxReply::ok(QJsonArray{QJsonObject{
+            {"coin", "USDT"},
+            {"walletBalance", text(b.futuresWallet, 8)},
+            {"convertUsdtAmount", text(margin, 8)},
+            {"convertBtcAmount", btcPrice.isZero() ? QStringLiteral("0") : text(margin.divide(btcPrice, 8, Decimal::Rounding::Down), 8)},
+            {"openOrderMarginFrozen", "0"},
+            {"isolatedMargin", "0"},
+            {"crossedMargin", "120.5"},
+            {"availableBalance", text(margin - Decimal::fromString("120.5"), 8)},
+            {"bonus", text(b.futuresBonus, 8)},
+            {"coupon", "0"},
+            {"eventAmount", "0"},
+            {"amount", text(margin - Decimal::fromString("120.5"), 8)},
+            {"totalAmount", text(margin, 8)},
+            {"notProfit", text(b.futuresUnrealized, 8)},
+            {"profit", "0"},
+            {"underlyingType", 1}}});
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/account/open"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        return SandboxReply::ok(QJsonValue(book(*id).futuresOpen));
+    });
+    srv.addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        book(*id).futuresOpen = true;
+        return SandboxReply::ok(QJsonValue(true));
+    });
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", book(*id).futuresBonus.toString().toDouble()}});
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/account/overview"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        if (!book(*id).pledgeSigned)
+            return SandboxReply::ok(QJsonObject());
+        return SandboxReply::ok(QJsonObject{{"vevozPledgeAsset", "1260.75"}, {"availablePledgeAsset", "640.2"},
+                                            {"riskBufferAsset", "120"},      {"usedPledgeAsset", "500.55"},
+                                            {"utilizationRate", "0.4567"},   {"maxUtilizationRate", "0.8"},
+                                            {"liquidationFactor", "0.9"},    {"healthIndex", 1.25},
+                                            {"vevozPnl", "12.3456"}});
+    });
+    srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/registration/status"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        return SandboxReply::ok(QJsonValue(book(*id).pledgeSigned));
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/transition-currencies"), [user](const SandboxRequest& r) {
+        if (!user(r))
+            return unauthorized();
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"currencyId", 6}, {"id", 6}, {"currency", "XRP"},
+                                                       {"displayName", "XRP"}, {"withdrawStatus", 1},
+                                                       {"plates", "layer1, payments"},
+                                                       {"transitionStartTime", "2026-11-01 00:00:00"}}});
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        return SandboxReply::ok(QJsonValue(book(*id).firstDeposit));
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [](const SandboxRequest& r) {
+        const QString code = r.query.queryItemValue(QStringLiteral("templateCode"));
+        if (code != QLatin1String("ASSET_OVERVIEW_GUIDE"))
+            return SandboxReply::ok(QJsonArray());
+        const auto item = [](int id, const char* title, const char* desc, const char* url) {
+            return QJsonObject{{"id", id}, {"templateCode", "ASSET_OVERVIEW_GUIDE"}, {"title", title}, {"desc", desc},
+                               {"pic", "https://static.example-ravu.com/guide/light.png"},
+                               {"blackPic", "https://static.example-ravu.com/guide/dark.png"}, {"url", url}};
+        };
+        return SandboxReply::ok(QJsonArray{item(1, "Deposit crypto", "Send coins from another wallet", "/deposit"),
+                                           item(2, "Buy crypto", "Pay with a card through our partner", "/ravu/otc/select/crypto/page"),
+                                           item(3, "Learn the basics", "A short guide to your first trade", "")});
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/bills"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QString currency = r.query.queryItemValue(QStringLiteral("currency")).toLower();
+        const QStringList types = r.query.queryItemValue(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
+        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
+        QList<Bill> matching;
+        for (const Bill& b : book(*id).bills)
+            if ((currency.isEmpty() || b.currency == currency) && (types.isEmpty() || types.contains(b.type)))
+                matching.append(b);
+        int start = 0;
+        if (!fromId.isEmpty()) {
+            start = static_cast<int>(matching.size());
+            for (int i = 0; i < matching.size(); ++i)
+                if (QString::number(matching.at(i).id) == fromId) {
+                    start = i + 1;
+                    break;
+                }
+        }
+        QJsonArray items;
+        for (int i = start; i < matching.size() && items.size() < limit; ++i) {
+            const Bill& b = matching.at(i);
+            items.append(QJsonObject{{"id", QString::number(b.id)}, {"currency", b.currency.toUpper()},
+                                     {"amount", b.amount.toPlainString(true)}, {"afterAmount", ""},
+                                     {"from", b.from}, {"to", b.to}, {"side", b.side}, {"type", b.type},
+                                     {"timestamp", b.timestamp}, {"remark", b.remark}});
+        }
+        const bool hasNext = start + items.size() < matching.size();
+        return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()}, {"hasNext", hasNext}, {"items", items}});
+    });
+}
+
+void registerSandboxAsset(SandboxServer& server)
+{
+    SandboxAsset& a = SandboxAsset::of(server);
+    a.reset();
+    a.installRoutes();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The sandbox's asset ledger: one book per signed-in user (by user id) of the accounts besides spot
+// (futures, AI custody, earn, the two card accounts), the futures account's open state and bonus,
+// the pledge overview and registration, the first-deposit flag and the spot bills; spot holdings
+// come from the spot trading book, so trades move them. Every figure is valued in USDT and BTC at
+// the simulator's current prices.
+//
+// The demo account starts with every account filled, an open futures account, a signed pledge
+// notice and a first deposit; a fresh sign-up starts empty, futures closed, without a first deposit.
+#include "platform/decimal/decimal.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <map>
+
+class SandboxServer;
+struct SandboxRequest;
+
+class SandboxAsset : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Bill
+    {
+        qint64 id = 0;
+        QString currency, type, side, from, to, remark;
+        Decimal amount;
+        qint64 timestamp = 0;
+    };
+    struct Book
+    {
+        std::map<QString, Decimal> accountUsdt; ///< "FINANCE", "INVEST", "ravu_CARD", "VISA"
+        Decimal futuresWallet, futuresUnrealized, futuresBonus;
+        bool futuresOpen = false;
+        bool pledgeSigned = false;
+        bool firstDeposit = false;
+        QList<Bill> bills; ///< newest first
+    };
+
+    explicit SandboxAsset(SandboxServer& server);
+    static SandboxAsset& of(SandboxServer& server);
+
+    Book& book(qint64 userId);
+    /// Sets an account's USDT value ("FINANCE", "INVEST", "ravu_CARD", "VISA").
+    void setAccount(qint64 userId, const QString& key, const Decimal& usdt);
+    void setFuturesWallet(qint64 userId, const Decimal& usdt);
+    void addBill(qint64 userId, Bill bill);
+    void reset();
+    void installRoutes();
+
+    /// The simulator's last price of coin in USDT (1 for USDT, 0 when unknown).
+    Decimal priceUsdt(const QString& coin) const;
+
+private:
+    QJsonObject totals(const SandboxRequest& r, qint64 userId);
+    Decimal spotUsdt(const SandboxRequest& r) const;
+
+    SandboxServer& _server;
+    QHash<qint64, Book> _books;
+    qint64 _nextBillId = 9100000001;
+};
+
+/// Installs the asset routes (after the spot trading book, whose holdings they read).
+void registerSandboxAsset(SandboxServer& server);
