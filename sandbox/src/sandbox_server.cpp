@@ -8,6 +8,7 @@
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
+#include "sandbox/src/home/sandbox_home.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -299,6 +300,7 @@ void SandboxServer::installBuiltins()
     registerSandboxAiMarket(*this);
     registerSandboxCoupons(*this);
     registerSandboxDeposit(*this);
+    registerSandboxHome(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
 

@@ -4,6 +4,8 @@
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/app_permission.h"
 #include "features/home/controller/home_controller.h"
+#include "features/home/controller/home_market_controller.h"
+#include "features/home/controller/home_function_controller.h"
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
@@ -44,7 +46,10 @@ void NavBarPageState::initState()
 {
     Get::putIfAbsent(new CheckUpdateController());
     Get::putIfAbsent(new NavController());
+    registerMarketServices();
+    Get::putIfAbsent(new HomeMarketController());
     Get::putIfAbsent(new HomeController(), {}, true);
+    Get::putIfAbsent(new HomeFunctionController());
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
     ShellNavigation::install(this);
