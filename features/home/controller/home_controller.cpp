@@ -58,6 +58,19 @@ void logFailure(const char* what, const std::exception& e)
     logger.w(QStringLiteral("home: %1 failed: %2").arg(QString::fromLatin1(what), QString::fromUtf8(e.what())));
 }
 
+// The AI product record's "items", or the list other answers carry in its place.
+QList<ProductListItems> aiProductsOf(const QJsonObject& record)
+{
+    const QJsonValue items = record.value(QLatin1String("items"));
+    if (!items.isArray())
+        return ai_models::productsFromPayload(QJsonValue(record));
+    QList<ProductListItems> out;
+    for (const QJsonValue& v : items.toArray())
+        if (v.isObject())
+            out.append(ProductListItems::fromJson(v.toObject()));
+    return out;
+}
+
 QString decimalText(const std::optional<Decimal>& d)
 {
     return d ? d->toString() : QStringLiteral("--");
@@ -108,10 +121,8 @@ void HomeController::onInit()
     }
     _homeTopBannerList = HomeCache::getHomeBannerTopList();
     _homeHelpBannerList = HomeCache::getHomeBannerList();
-    if (auto products = HomeCache::getAiProductList()) {
-        for (const QJsonValue& v : products->value(QLatin1String("items")).toArray())
-            _aiProducts.append(ProductListItems::fromJson(v.toObject()));
-    }
+    if (auto products = HomeCache::getAiProductList())
+        _aiProducts = aiProductsOf(*products);
     _btcDominanceList = HomeCache::getMarketBtcDominance();
     _fearGreedIndex = HomeCache::getMarketFearGreedIndex();
     try {
@@ -587,13 +598,12 @@ QCoro::Task<> HomeController::_loadAiProductList()
     if (!data)
         co_return;
     HomeCache::saveAiProductList(*data);
-    const QJsonValue items = data->value(QLatin1String("items"));
-    if (!items.isArray())
+    // The record's "items" (or the list the back end sends in its place); none keeps the list.
+    const bool hasList = data->value(QLatin1String("items")).isArray() || data->value(QLatin1String("list")).isArray()
+                         || data->value(QLatin1String("data")).isArray();
+    if (!hasList)
         co_return;
-    _aiProducts.clear();
-    for (const QJsonValue& v : items.toArray())
-        if (v.isObject())
-            _aiProducts.append(ProductListItems::fromJson(v.toObject()));
+    _aiProducts = aiProductsOf(*data);
     _aiProductRows.clear();
     Q_EMIT aiProductListChanged();
 }

@@ -70,6 +70,9 @@ void HomeMarketController::onInit()
 {
     BaseController::onInit();
     registerMarketServices();
+    // Without favourites the card opens on the hot list.
+    if (auto* star = Get::tryFind<StarSymbolController>(); !star || star->spotStars().isEmpty())
+        _marketTabIndex = 1;
     try {
         _hotTopSymbols = HomeCache::getHotMarketTopSymbols();
         _newestTopSymbols = HomeCache::getNewMarketTopSymbols();

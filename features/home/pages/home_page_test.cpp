@@ -200,3 +200,4 @@ TEST_P(HomePageTest, ServicePageShowsEveryShortcut)
     page().settle();
     page().screenshot(shotName("home_service_page"));
 }
+

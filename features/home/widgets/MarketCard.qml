@@ -88,7 +88,7 @@ Column {
         }
         StyledText {
             x: parent.width * 0.45
-            text: Lt.text(root.tab === 4 ? "market_online_date" : "market_trade_price")
+            text: root.tab === 4 ? Lt.text("market_online_date") : Lt.text("market_trade_price")
             pixelSize: ScreenUtil.sp(11)
             color: AppTheme.colors.textTertiary
         }

@@ -59,7 +59,7 @@ Item {
                 objectName: "homeAssetTitle"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: Lt.text(root.face === "guest" ? "home_smart_investment_journey" : "home_one_step_away_from_profit")
+                text: root.face === "guest" ? Lt.text("home_smart_investment_journey") : Lt.text("home_one_step_away_from_profit")
                 weight: "semiBold"
                 pixelSize: ScreenUtil.sp(20)
                 color: AppTheme.colors.textPrimary
@@ -67,7 +67,7 @@ Item {
             StyledText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: Lt.text(root.face === "guest" ? "home_register_unlock_ai_strategy" : "home_complete_deposit_start_ai")
+                text: root.face === "guest" ? Lt.text("home_register_unlock_ai_strategy") : Lt.text("home_complete_deposit_start_ai")
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textSecondary
@@ -87,7 +87,7 @@ Item {
                 color: "#00BDDE"
                 StyledText {
                     anchors.centerIn: parent
-                    text: Lt.text(root.face === "guest" ? "home_page_start_the_journey" : "home_deposit_now")
+                    text: root.face === "guest" ? Lt.text("home_page_start_the_journey") : Lt.text("home_deposit_now")
                     weight: "semiBold"
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textWhiteFixed

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QJsonDocument>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -205,17 +206,24 @@ void registerSandboxHome(SandboxServer& server)
         return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
     };
 
-    server.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/balance/total/history"), [unauthorised](const SandboxRequest& r) {
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/balance/total/history"), [s, unauthorised](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
             return unauthorised();
+        // The history ends a little below the user's current total, so the home change reads plausibly.
+        double current = 0;
+        if (const SandboxHandler total = s->route("GET", QStringLiteral("/v1/spot/balance/balance/total"))) {
+            const QJsonObject body = QJsonDocument::fromJson(total(r).serialise(0)).object();
+            current = body.value("data").toObject().value("totalUsdtAmount").toString().toDouble();
+        }
         const int days = std::clamp(r.query.queryItemValue(QStringLiteral("days")).toInt(), 1, 366);
         const QDate today = QDate::currentDate();
         QJsonArray list;
+        const double scale = current > 0 ? current * 0.985 / dailyTotal(user, days - 1) : 1.0;
         for (int i = 0; i < days; ++i) {
             const QDate day = today.addDays(i - days);
             list.append(QJsonObject{{"id", 10000 + i}, {"statsDate", day.toString(Qt::ISODate)}, {"userId", 1},
-                                    {"usdtAmount", std::round(dailyTotal(user, i) * 100) / 100},
+                                    {"usdtAmount", std::round(dailyTotal(user, i) * scale * 100) / 100},
                                     {"createTime", day.toString(Qt::ISODate) + " 00:05:00"},
                                     {"updateTime", day.toString(Qt::ISODate) + " 00:05:00"}});
         }
