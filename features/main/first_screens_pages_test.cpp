@@ -120,7 +120,7 @@ TEST_P(FirstScreenPages, TabShellShowsFiveTabsWithTheirPages)
         }
         EXPECT_TRUE(found) << label;
     }
-    EXPECT_EQ(page().text(QStringLiteral("comingSoonTitle")), QStringLiteral("Home"));
+    EXPECT_TRUE(page().exists(QStringLiteral("rvauHomePage"))) << "the home tab hosts the home page";
     EXPECT_FALSE(page().exists(QStringLiteral("commonAppBarBack"))) << "a tab is a root: nothing to go back to";
     page().screenshot(shotName(QStringLiteral("tab_shell_home")));
     page().tap(QStringLiteral("bottomTab_market"));

@@ -10,6 +10,7 @@
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
+#include "sandbox/src/home/sandbox_home.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -302,6 +303,7 @@ void SandboxServer::installBuiltins()
     registerSandboxCoupons(*this);
     registerSandboxDeposit(*this);
     registerSandboxFutures(*this);
+    registerSandboxHome(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
     // After the spot book: the asset ledger reads its holdings and answers the totals.

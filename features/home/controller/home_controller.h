@@ -1,38 +1,118 @@
 #pragma once
-// The home page's controller, as far as the flash-news refresh buttons need it: a count of user
-// refreshes that both buttons watch, and the refresh they ask for. It also opens the shared page a
-// sign-up began on (app message 226).
-#include "features/home/models/home_banner_item.h"
+// The home tab's long-lived controller: it loads and holds everything the home page shows
+// (shortcuts, banners, AI products, hot coins, market indicators, balance history, VIP level,
+// activity switch, unread counts), cache first: each list shows its stored copy (or the packaged
+// one) at once, then the server's answer. It lives as long as the app (registered permanently by
+// the tab shell), and also opens the shared page a sign-up began on (app message 226).
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/service/market_data/market_data_source.h"
+#include "features/asset/models/market_indicator_models.h"
+#include "features/home/models/home_models.h"
+#include "features/home/models/open_screen_list_item.h"
+#include "features/trade/market/models/market_rows.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
-#include <optional>
-
 #include <QObject>
+#include <QUrlQuery>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
-class HomeController : public QObject
+struct TokenModel;
+
+#include "features/ai/models/ai_product_models.h"
+
+class HomeController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Registered in Get by the home page")
+    QML_UNCREATABLE("Registered in Get by the tab shell")
     /// The back end's flash-news switch; refreshes do nothing while it is off.
     Q_PROPERTY(bool flashNewsEnabled READ flashNewsEnabled WRITE setFlashNewsEnabled NOTIFY flashNewsEnabledChanged)
     /// Raised by one on every user refresh; the refresh buttons spin when it changes.
     Q_PROPERTY(int flashNewsRefreshCount READ flashNewsRefreshCount NOTIFY flashNewsRefreshCountChanged)
     /// True while the page's marked section lies below the visible area above the bottom bar.
     Q_PROPERTY(bool anchorBelowFold READ anchorBelowFold WRITE setAnchorBelowFold NOTIFY anchorBelowFoldChanged)
-    /// Whether the signed-in user has made a first deposit: undefined until known, and after sign-out.
     Q_PROPERTY(QVariant firstDepositExists READ firstDepositExistsValue NOTIFY firstDepositExistsChanged)
     /// The assets overview's guide rows ("ASSET_OVERVIEW_GUIDE"): maps {pic, blackPic, title, desc, url}.
     Q_PROPERTY(QVariantList assetGuideBanners READ assetGuideBannerMaps NOTIFY assetGuideBannersChanged)
     /// Whether the user's AI-bot pledge risk notice is signed: undefined until known, and after sign-out.
     Q_PROPERTY(QVariant aiPledgeRegistrationStatus READ aiPledgeRegistrationStatusValue NOTIFY aiPledgeRegistrationStatusChanged)
 
+    Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
+    Q_PROPERTY(bool showSkeleton READ showSkeleton NOTIFY showSkeletonChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+    /// [{id, name, dayIcon, nightIcon, newLabel, link, needLogin, label}]
+    Q_PROPERTY(QVariantList functionList READ functionListVariant NOTIFY functionListChanged)
+    /// [{id, picture, title, desc, url, templateCode}] with pic and blackPic as "pic"/"blackPic".
+    Q_PROPERTY(QVariantList homeTopBannerList READ homeTopBannerVariant NOTIFY homeTopBannerListChanged)
+    Q_PROPERTY(QVariantList homeHelpBannerList READ homeHelpBannerVariant NOTIFY homeHelpBannerListChanged)
+    Q_PROPERTY(int bannerCount READ bannerCount NOTIFY bannerListChanged)
+    /// [{id, name, description, yieldText, points, icon, recommended}]
+    Q_PROPERTY(QVariantList aiProductList READ aiProductVariant NOTIFY aiProductListChanged)
+    /// [{symbol, base, quote, logo, price, changeText, rising}]
+    Q_PROPERTY(QVariantList hotCoinList READ hotCoinVariant NOTIFY hotCoinListChanged)
+    Q_PROPERTY(bool hasFearGreedIndex READ hasFearGreedIndex NOTIFY fearGreedIndexChanged)
+    Q_PROPERTY(int fearGreedValue READ fearGreedValue NOTIFY fearGreedIndexChanged)
+    Q_PROPERTY(QString fearGreedClassification READ fearGreedClassification NOTIFY fearGreedIndexChanged)
+    /// [{symbolName, percentText, share, color}], share out of 1000.
+    Q_PROPERTY(QVariantList btcDominanceList READ btcDominanceVariant NOTIFY btcDominanceListChanged)
+    Q_PROPERTY(int balanceHistoryCount READ balanceHistoryCount NOTIFY balanceHistoryChanged)
+    /// null until the first answer, then true or false.
+    Q_PROPERTY(QVariant hasFirstDeposit READ hasFirstDepositVariant NOTIFY hasFirstDepositChanged)
+    Q_PROPERTY(bool hasAiAccount READ hasAiAccount NOTIFY hasAiAccountChanged)
+    Q_PROPERTY(QString netType READ netType NOTIFY netTypeChanged)
+    Q_PROPERTY(bool hasUnread READ hasUnread NOTIFY unreadChanged)
+    Q_PROPERTY(int totalUnreadCount READ totalUnreadCount NOTIFY unreadChanged)
+    Q_PROPERTY(int systemUnreadCount READ systemUnreadCount NOTIFY unreadChanged)
+    Q_PROPERTY(int imUnreadCount READ imUnreadCount NOTIFY unreadChanged)
+    /// "99+" above 99.
+    Q_PROPERTY(QString unreadBadgeText READ unreadBadgeText NOTIFY unreadChanged)
+    Q_PROPERTY(bool showLatestMessage READ showLatestMessage NOTIFY latestMessageChanged)
+    /// {title, time, type} of the newest letter, or an empty map.
+    Q_PROPERTY(QVariantMap displayedLatestMessage READ displayedLatestMessage NOTIFY latestMessageChanged)
+    Q_PROPERTY(int vipLevel READ vipLevel NOTIFY vipChanged)
+    Q_PROPERTY(QString vipRateText READ vipRateText NOTIFY vipChanged)
+    Q_PROPERTY(bool activityH5Enabled READ activityH5Enabled NOTIFY activityChanged)
+    Q_PROPERTY(QString activityH5Path READ activityH5Path NOTIFY activityChanged)
+    Q_PROPERTY(QString inviteBaseLink READ inviteBaseLink NOTIFY linksChanged)
+    Q_PROPERTY(QString shareDefaultLink READ shareDefaultLink NOTIFY linksChanged)
+    Q_PROPERTY(QString inviteNewBaseLink READ inviteNewBaseLink NOTIFY linksChanged)
+    /// The asset summary's figures: the USDT total ("--" until loaded) and the hide flag.
+    Q_PROPERTY(QString totalUsdtText READ totalUsdtText NOTIFY totalBalanceChanged)
+    Q_PROPERTY(QString totalUsdtAmount READ totalUsdtAmount NOTIFY totalBalanceChanged)
+    Q_PROPERTY(bool hideAmount READ hideAmount WRITE setHideAmount NOTIFY hideAmountChanged)
+    /// The chosen fiat code ("USD" by default) and the total's value in it ("--" when not known).
+    Q_PROPERTY(QString fiatCode READ fiatCode NOTIFY fiatChanged)
+    Q_PROPERTY(QString fiatTotalText READ fiatTotalText NOTIFY fiatChanged)
+
 public:
+    static inline const QString hideAssetAmountKey = QStringLiteral("local.hide_asset_amount");
+
     explicit HomeController(QObject* parent = nullptr);
     ~HomeController() override;
+
+    // The asset pages' first-deposit card, guide banners and pledge state.
+    const std::optional<bool>& firstDepositExists() const { return _firstDepositExists; }
+    QVariant firstDepositExistsValue() const { return _firstDepositExists ? QVariant(*_firstDepositExists) : QVariant(); }
+    const QList<HomeBannerItem>& assetGuideBanners() const { return _assetGuideBanners; }
+    QVariantList assetGuideBannerMaps() const;
+    const std::optional<bool>& aiPledgeRegistrationStatus() const { return _aiPledgeRegistrationStatus; }
+    QVariant aiPledgeRegistrationStatusValue() const
+    {
+        return _aiPledgeRegistrationStatus ? QVariant(*_aiPledgeRegistrationStatus) : QVariant();
+    }
+    /// Asks whether a first deposit exists and, when not, loads the guide rows. Never fails.
+    QCoro::Task<> checkFirstDeposit();
+    Q_INVOKABLE void refreshFirstDeposit();
+
+    static HomeController* find();
+
+    void onInit() override;
+    void onReady() override;
+    void onClose() override;
 
     bool flashNewsEnabled() const { return _flashNewsEnabled; }
     void setFlashNewsEnabled(bool enabled);
@@ -48,42 +128,232 @@ public:
 
     /// The action of both refresh buttons. Never fails towards its caller.
     Q_INVOKABLE void refreshFlashNewsAndScrollToTop();
-    /// App message 226: {"isFromShare", "shareUrl"} opens the shared page in the web view.
+    /// App messages: 226 {"isFromShare", "shareUrl"} opens the shared page in the web view.
     void onMessageEvent(int code, const QVariant& data);
 
-    const std::optional<bool>& firstDepositExists() const { return _firstDepositExists; }
-    QVariant firstDepositExistsValue() const { return _firstDepositExists ? QVariant(*_firstDepositExists) : QVariant(); }
-    const QList<HomeBannerItem>& assetGuideBanners() const { return _assetGuideBanners; }
-    QVariantList assetGuideBannerMaps() const;
-    const std::optional<bool>& aiPledgeRegistrationStatus() const { return _aiPledgeRegistrationStatus; }
-    QVariant aiPledgeRegistrationStatusValue() const
-    {
-        return _aiPledgeRegistrationStatus ? QVariant(*_aiPledgeRegistrationStatus) : QVariant();
-    }
-    /// Asks whether a first deposit exists and, when not, loads the guide rows. Never fails.
-    QCoro::Task<> checkFirstDeposit();
-    Q_INVOKABLE void refreshFirstDeposit();
-    /// GET "/v1/invest-pledge/registration/status"; never fails.
-    QCoro::Task<> fetchAiPledgeRegistrationStatus();
-    /// Sign-in state: a sign-in checks both, a sign-out forgets both.
-    void onLoginChanged(bool signedIn);
+    bool isLogin() const;
+    /// "SVIP" + (level - 6) above 6, else "VIP" + level.
+    Q_INVOKABLE static QString getVipName(int level);
+    /// (rate × 100) with no decimals and "%" for the first config of the level with a rate above 0; else "--".
+    static QString vipRateFor(const QList<TeamVipConfigEntity>& configs, int level);
+    /// The hot coins: each top symbol that is a spot symbol, with its base's logo; per base only
+    /// the first USDT-quoted one, bases without one dropped.
+    static QList<SpotMarketEntryPtr> pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market);
+    /// The AI cards' order: 360-day products, daily ones, 180, 90, 30, others (1 comes first).
+    static int aiProductPriority(const QString& lowerName, bool has360);
+    static bool isDailyProduct(const QString& name);
+    /// Names in display order (stable within a rank).
+    static QList<int> aiProductOrder(const QStringList& names);
+    /// The daily rate × 365 with two decimals ("0.00" when it is not a number).
+    static QString aiYieldText(const QString& dailyReturnRate);
+    /// A dominance segment's share of 1000: the integer part of p / 100 × 1000 (0 when not a number).
+    static int dominanceShare(const QString& percent);
+    /// Rounded down to 2 decimals (8 below 0.01), thousands separated; "0.00" when not a number.
+    static QString dominancePercentText(const QString& percent);
+    /// Only app banners of action type 7, in order.
+    static QList<BannerModel> visibleBanners(const QList<BannerModel>& list);
+    /// "vpn", "wifi", "mobile" or "" for the kinds of network reported.
+    static QString netTypeFor(const QStringList& kinds);
+
+    /// Pull to refresh: refreshHome, then the shortcuts (with an error when none come), then the balance.
+    Q_INVOKABLE void loadData();
+    /// Everything but the shortcuts (sign-in changes, line and language switches).
+    Q_INVOKABLE void refreshHome();
+    Q_INVOKABLE void loadBalanceHistory(int days);
+    Q_INVOKABLE void loadUnread();
+    Q_INVOKABLE void closeLatestMessage();
+    void clearHomeLatestMessageOnLogout();
+    Q_INVOKABLE void toggleHideAmount() { setHideAmount(!_hideAmount); }
+    /// Opens a marketing or shortcut link through the URL router (nothing for a blank link).
+    Q_INVOKABLE void openLink(const QString& link, const QString& title = QString());
+    /// The shortcut's tap: sign-in first when it needs one, else its link or built-in marker.
+    Q_INVOKABLE void openFunction(int index);
+    Q_INVOKABLE void openRoute(const QString& route);
+    Q_INVOKABLE void logEvent(const QString& name);
+    /// The market tab's Data page.
+    Q_INVOKABLE void openMarketData();
+    /// The deposit-method sheet, no coin chosen.
+    Q_INVOKABLE void openDeposit();
+    /// The app bar's message icon: the message centre, then the unread counts again when it closes.
+    Q_INVOKABLE void openMessageCentre();
+    /// An AI card: the subscription page with an AI account, else the account check.
+    Q_INVOKABLE void openAiProduct(const QVariant& productId);
+    /// A hot coin: its spot K-line page.
+    Q_INVOKABLE void openHotCoin(const QString& symbol);
+    void setNetType(const QStringList& kinds);
+    /// Registers the home links ("/planet", "/otc", invites, ...) with the URL router.
+    void initDeepLinks();
+    /// One home link: its path and query (the delayed ones check the sign-in after their wait).
+    QCoro::Task<> handleDeepLink(QString path, QUrlQuery query);
+    void showHotCoinList(const QList<TopSymbolModel>& list);
+
+    // Values for QML and tests.
+    bool showSkeleton() const { return _showSkeleton; }
+    RefreshController* refreshController() { return &_refreshController; }
+    const QList<HomeFunctionItem>& functionList() const { return _functionList; }
+    const QList<BannerModel>& bannerList() const { return _bannerList; }
+    const QList<HomeBannerItem>& homeTopBannerList() const { return _homeTopBannerList; }
+    const QList<HomeBannerItem>& homeHelpBannerList() const { return _homeHelpBannerList; }
+    const QList<HomeBannerItem>& assetsAdList() const { return _assetsAdList; }
+    const QList<BalanceFundBalanceTotalHistoryItem>& balanceHistory() const { return _balanceHistory; }
+    const QList<MarketBtcDominanceItem>& btcDominanceList() const { return _btcDominanceList; }
+    const std::optional<MarketFearGreedIndex>& fearGreedIndex() const { return _fearGreedIndex; }
+    const QList<TopSymbolModel>& hotTopSymbols() const { return _hotTopSymbols; }
+    const QStringList& hotCoinSymbols() const { return _hotCoinSymbols; }
+    const OfficialInfo& officialInfo() const { return _officialInfo; }
+    int aiProductCount() const { return int(_aiProducts.size()); }
+    QVariantList functionListVariant() const;
+    QVariantList homeTopBannerVariant() const;
+    QVariantList homeHelpBannerVariant() const;
+    int bannerCount() const { return int(_bannerList.size()); }
+    QVariantList aiProductVariant() const;
+    QVariantList hotCoinVariant() const;
+    bool hasFearGreedIndex() const { return _fearGreedIndex.has_value(); }
+    int fearGreedValue() const;
+    QString fearGreedClassification() const;
+    QVariantList btcDominanceVariant() const;
+    int balanceHistoryCount() const { return int(_balanceHistory.size()); }
+    std::optional<bool> hasFirstDeposit() const { return _hasFirstDeposit; }
+    QVariant hasFirstDepositVariant() const { return _hasFirstDeposit ? QVariant(*_hasFirstDeposit) : QVariant(); }
+    bool hasAiAccount() const { return _hasAiAccount; }
+    QString netType() const { return _netType; }
+    bool hasUnread() const { return _hasUnread; }
+    int totalUnreadCount() const { return _totalUnreadCount; }
+    int systemUnreadCount() const { return _systemUnreadCount; }
+    int imUnreadCount() const { return _imUnreadCount; }
+    static QString badgeText(int count) { return count > 99 ? QStringLiteral("99+") : QString::number(count); }
+    QString unreadBadgeText() const { return badgeText(_totalUnreadCount); }
+    bool showLatestMessage() const { return _showLatestMessage; }
+    QVariantMap displayedLatestMessage() const;
+    int vipLevel() const { return _vipLevel; }
+    QString vipRateText() const { return _vipRateText; }
+    bool activityH5Enabled() const { return _activityH5Enabled; }
+    QString activityH5Path() const { return _activityH5Path; }
+    QString inviteBaseLink() const { return _inviteBaseLink; }
+    QString shareDefaultLink() const { return _shareDefaultLink; }
+    QString inviteNewBaseLink() const { return _inviteNewBaseLink; }
+    QString totalUsdtAmount() const { return _totalUsdtAmount; }
+    QString totalUsdtText() const;
+    bool hideAmount() const { return _hideAmount; }
+    void setHideAmount(bool hide);
+    QString fiatCode() const;
+    QString fiatTotalText() const;
+
+    // Loaders (each ends on its own and keeps what is shown on a failure).
+    QCoro::Task<> _loadFunctionList(bool showError);
+    QCoro::Task<> _requestBannerData();
+    QCoro::Task<> _loadHomeBannerTopList();
+    QCoro::Task<> _loadHomeBannerList();
+    QCoro::Task<> _getAssetsAd();
+    QCoro::Task<> _loadAiProductList();
+    QCoro::Task<> _loadHotCoinList();
+    QCoro::Task<> _loadMarketIndicators();
+    QCoro::Task<> _loadBalanceHistory(int days);
+    QCoro::Task<> _checkFirstDeposit();
+    QCoro::Task<> _loadVipConfigList();
+    QCoro::Task<> _loadVipLevelNotice();
+    QCoro::Task<> _loadOfficialInfo();
+    QCoro::Task<> _checkAiAccountInfo();
+    QCoro::Task<> _getShareLinks();
+    QCoro::Task<> _loadUnread();
+    QCoro::Task<> _loadTotalBalance();
+    QCoro::Task<> refreshActiveH5Switch();
+    /// The home pop-ups ("app_poppup_new"), then the open-screen record and its splash files.
+    QCoro::Task<> _getOpenScreen();
+    /// The splash page asks for fresh open-screen material.
+    void checkSplashAdUpdate();
+    /// The promotion dialog, only while the tab shell is the current route.
+    QCoro::Task<> showHomePageDialogs(QList<OpenScreenListItem> items);
 
 Q_SIGNALS:
-    void flashNewsEnabledChanged();
-    void flashNewsRefreshCountChanged();
-    void anchorBelowFoldChanged();
     void firstDepositExistsChanged();
     void assetGuideBannersChanged();
     void aiPledgeRegistrationStatusChanged();
+    void flashNewsEnabledChanged();
+    void flashNewsRefreshCountChanged();
+    void anchorBelowFoldChanged();
+    void loginChanged();
+    void showSkeletonChanged();
+    void functionListChanged();
+    void homeTopBannerListChanged();
+    void homeHelpBannerListChanged();
+    void bannerListChanged();
+    void assetsAdListChanged();
+    void aiProductListChanged();
+    void hotCoinListChanged();
+    void fearGreedIndexChanged();
+    void btcDominanceListChanged();
+    void balanceHistoryChanged();
+    void hasFirstDepositChanged();
+    void hasAiAccountChanged();
+    void netTypeChanged();
+    void unreadChanged();
+    void latestMessageChanged();
+    void vipChanged();
+    void activityChanged();
+    void linksChanged();
+    void totalBalanceChanged();
+    void hideAmountChanged();
+    void fiatChanged();
 
 private:
+    void run(QCoro::Task<> task);
+    void onLogin(bool loggedIn);
+    void rebuildHotCoins();
+    void setUnread(int system, int im);
+    void resetSignedOutState();
+
     bool _flashNewsEnabled = false;
     int _flashNewsRefreshCount = 0;
     bool _anchorBelowFold = true;
-    Subscription _messages;
-    Subscription _logins;
+    void onLoginChanged(bool signedIn);
+    QCoro::Task<> checkFirstDeposit();
+    QCoro::Task<> fetchAiPledgeRegistrationStatus();
     std::optional<bool> _firstDepositExists;
     QList<HomeBannerItem> _assetGuideBanners;
     std::optional<bool> _aiPledgeRegistrationStatus;
+    Subscription _logins;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Subscription _messages;
+    Subscription _loginSubscription;
+    Subscription _marketSubscription;
+    Subscription _tokenSubscription;
+    bool _lastLogin = false;
+
+    bool _showSkeleton = true;
+    RefreshController _refreshController;
+    QList<HomeFunctionItem> _functionList;
+    QList<BannerModel> _bannerList;
+    QList<HomeBannerItem> _homeTopBannerList;
+    QList<HomeBannerItem> _homeHelpBannerList;
+    QList<HomeBannerItem> _assetsAdList;
+    QList<ProductListItems> _aiProducts;
+    QVariantList _aiProductRows;
+    QList<TopSymbolModel> _hotTopSymbols;
+    QStringList _hotCoinSymbols;
+    QVariantList _hotCoinRows;
+    std::optional<MarketFearGreedIndex> _fearGreedIndex;
+    QList<MarketBtcDominanceItem> _btcDominanceList;
+    QList<BalanceFundBalanceTotalHistoryItem> _balanceHistory;
+    std::optional<bool> _hasFirstDeposit;
+    bool _hasAiAccount = false;
+    QString _netType = QStringLiteral("mobile");
+    bool _hasUnread = false;
+    int _totalUnreadCount = 0;
+    int _systemUnreadCount = 0;
+    int _imUnreadCount = 0;
+    bool _showLatestMessage = true;
+    std::optional<MessageItem> _latestSystemMessage;
+    OfficialInfo _officialInfo;
+    bool _officialInfoLoaded = false;
+    int _vipLevel = 0;
+    QString _vipRateText = QStringLiteral("--");
+    QList<TeamVipConfigEntity> _vipConfigList;
+    bool _activityH5Enabled = false;
+    QString _activityH5Path = QStringLiteral("/activitycenter");
+    QString _inviteBaseLink;
+    QString _shareDefaultLink;
+    QString _inviteNewBaseLink;
+    QString _totalUsdtAmount;
+    bool _hideAmount = false;
 };

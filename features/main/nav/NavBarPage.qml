@@ -23,7 +23,7 @@ Rectangle {
 
     // Tab pages in bar order: home, markets, futures, spot, assets.
     readonly property var tabPages: [
-        { "title": Lt.text("tab_home") },
+        { "title": Lt.text("tab_home"), "url": "qrc:/App/features/home/pages/RvauHomePage.qml" },
         { "title": Lt.text("tab_market"), "url": "qrc:/App/features/trade/market/pages/MarketPage.qml" },
         { "title": Lt.text("tab_contract") },
         { "title": Lt.text("asset_spot_account"), "url": "qrc:/App/features/trade/spot/pages/SpotTradePage.qml" },

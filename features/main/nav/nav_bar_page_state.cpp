@@ -5,6 +5,8 @@
 #include "common/utils/app_permission.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
+#include "features/home/controller/home_market_controller.h"
+#include "features/home/controller/home_function_controller.h"
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
@@ -45,7 +47,10 @@ void NavBarPageState::initState()
 {
     Get::putIfAbsent(new CheckUpdateController());
     Get::putIfAbsent(new NavController());
+    registerMarketServices();
+    Get::putIfAbsent(new HomeMarketController());
     Get::putIfAbsent(new HomeController(), {}, true);
+    Get::putIfAbsent(new HomeFunctionController());
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
     // Before the assets page exists: links and other tabs switch its tab through it.

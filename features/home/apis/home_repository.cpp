@@ -1,0 +1,126 @@
+#include "features/home/apis/home_repository.h"
+
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "common/utils/safe_convert.h"
+
+namespace {
+
+/// The envelope's data; nothing after a failure, which the caller only logs.
+QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query = {}, bool rethrow = false)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = std::move(query);
+    options.isReThrowError = rethrow;
+    options.errorCallback = [](const ApiException&) { return true; };
+    co_return co_await ApiClient::instance().get(std::move(path), options);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<BannerListModel>> BannerRepository::getBannerList()
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("type"), 2);
+    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listByApp"), query);
+    if (!data)
+        co_return std::nullopt;
+    co_return BannerListModel::fromJson(*data);
+}
+
+QCoro::Task<std::optional<HomeBannerListModel>> BannerRepository::getHomeBannerListNew(QString templateCode)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("templateCode"), templateCode);
+    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listNew"), query, true);
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return HomeBannerListModel::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>> HomeRepository::getBalanceFundBalanceTotalHistory(int days)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("days"), days);
+    const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/fund/balance/total/history"), query);
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    QList<BalanceFundBalanceTotalHistoryItem> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        if (v.isObject())
+            out.append(BalanceFundBalanceTotalHistoryItem::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<std::optional<bool>> HomeRepository::confirmFundFirstDeposit()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"));
+    if (!data || !data->value(QLatin1String("data")).isBool())
+        co_return std::nullopt;
+    co_return data->value(QLatin1String("data")).toBool();
+}
+
+QCoro::Task<std::optional<QJsonObject>> HomeRepository::getTotalAssetsBalance()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/balance/total"));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return data;
+}
+
+QCoro::Task<QList<TeamVipConfigEntity>> HomeRepository::getVipConfigList()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/invite/vip/configList"));
+    QList<TeamVipConfigEntity> out;
+    if (data)
+        for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+            if (v.isObject())
+                out.append(TeamVipConfigEntity::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<std::optional<qint64>> HomeRepository::getVipCurrentLevel()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/invite/team/level/notice"));
+    if (!data)
+        co_return std::nullopt;
+    co_return asInt(*data, QStringLiteral("currentLevel"));
+}
+
+QCoro::Task<std::optional<ActivitySwitch>> HomeRepository::getActivitySwitch()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/activity/public/act/switch"));
+    if (!data)
+        co_return std::nullopt;
+    ActivitySwitch s;
+    s.enable = data->value(QLatin1String("enable")).toBool(false);
+    const QJsonValue path = data->value(QLatin1String("path"));
+    s.path = path.isString() ? path.toString() : QString();
+    co_return s;
+}
+
+QCoro::Task<std::optional<OfficialInfo>> HomeRepository::getOfficialInfo()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/public/im/common/official_info"));
+    if (!data)
+        co_return std::nullopt;
+    co_return OfficialInfo::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QList<MessageCategory>>> HomeRepository::getMessageCategories(qint64 accountId)
+{
+    QVariantMap query;
+    if (accountId > 0)
+        query.insert(QStringLiteral("accountId"), accountId);
+    const auto data = co_await quietGet(QStringLiteral("/v1/message/public/letter-notice/group"), query);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue list = data->contains(QLatin1String("list")) ? data->value(QLatin1String("list"))
+                                                                  : data->value(QLatin1String("data"));
+    QList<MessageCategory> out;
+    for (const QJsonValue& v : list.toArray())
+        if (v.isObject())
+            out.append(MessageCategory::fromJson(v.toObject()));
+    co_return out;
+}

@@ -1,0 +1,143 @@
+#include "features/home/controller/home_ad_banner_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/service/url_router_service.h"
+#include "features/home/apis/home_repository.h"
+#include "features/home/utils/home_ad_banner_manager.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+
+static const bool registered =
+    PageControllerRegistry::add<HomeAdBannerController>([] { return new HomeAdBannerController; });
+
+HomeAdBannerController::HomeAdBannerController(QObject* parent) : BaseController(parent) {}
+
+void HomeAdBannerController::onInit()
+{
+    BaseController::onInit();
+    AppErrorZone::run(loadAdBanner());
+}
+
+void HomeAdBannerController::onClose()
+{
+    setShowAd(false);
+    BaseController::onClose();
+}
+
+bool HomeAdBannerController::isVideo(const QString& url)
+{
+    if (url.isEmpty())
+        return false;
+    const QString lower = url.toLower();
+    for (const char* suffix : {".mp4", ".mov", ".avi", ".mkv"})
+        if (lower.endsWith(QLatin1String(suffix)))
+            return true;
+    return lower.contains(QLatin1String("video")) || lower.contains(QLatin1String(".mp4"));
+}
+
+bool HomeAdBannerController::videoAvailable()
+{
+    if (qEnvironmentVariableIsSet("RAVU_NO_VIDEO"))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QVariantMap HomeAdBannerController::currentAdVariant() const
+{
+    if (!_currentAd)
+        return {};
+    const HomeBannerItem& a = *_currentAd;
+    const QString white = a.whiteUrl.value_or(QString());
+    const QString black = a.blackUrl.value_or(QString());
+    return {{"id", a.id ? QVariant(*a.id) : QVariant()},
+            {"title", a.title.value_or(QString())},
+            {"whiteUrl", white},
+            {"blackUrl", black},
+            {"pic", a.pic.value_or(QString())},
+            {"url", a.url.value_or(QString())},
+            {"closeButton", a.closeButton.value_or(0) == 1},
+            {"isVideoLight", isVideo(white)},
+            {"isVideoDark", isVideo(black)}};
+}
+
+void HomeAdBannerController::setShowAd(bool show)
+{
+    if (show == _showAd)
+        return;
+    _showAd = show;
+    if (!show && _slideIn) {
+        _slideIn = false;
+        Q_EMIT slideInChanged();
+    }
+    Q_EMIT showAdChanged();
+}
+
+QCoro::Task<> HomeAdBannerController::loadAdBanner()
+{
+    QPointer<HomeAdBannerController> self(this);
+    _isLoading = true;
+    Q_EMIT isLoadingChanged();
+    std::optional<HomeBannerItem> ad;
+    try {
+        const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("home_topad"));
+        if (answer && answer->data && !answer->data->isEmpty())
+            ad = answer->data->first();
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("home: the top advert did not load: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    if (ad) {
+        _currentAd = ad;
+        Q_EMIT currentAdChanged();
+    }
+    if (ad && HomeAdBannerManager::shouldShowAd(*ad)) {
+        setShowAd(true);
+        try {
+            // A close within the pause wins: no slide for a banner already gone.
+            co_await Clock::instance().delay(100);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (self && _showAd) {
+            _slideIn = true;
+            Q_EMIT slideInChanged();
+        }
+    } else {
+        setShowAd(false);
+    }
+    if (!self)
+        co_return;
+    _isLoading = false;
+    Q_EMIT isLoadingChanged();
+}
+
+void HomeAdBannerController::closeAd()
+{
+    if (_currentAd)
+        HomeAdBannerManager::recordUserClosed(*_currentAd);
+    setShowAd(false);
+}
+
+void HomeAdBannerController::recordDisplay()
+{
+    if (_displayRecorded || !_currentAd)
+        return;
+    _displayRecorded = true;
+    HomeAdBannerManager::recordAdDisplay(*_currentAd);
+}
+
+void HomeAdBannerController::openAd()
+{
+    if (!_currentAd || _currentAd->url.value_or(QString()).trimmed().isEmpty())
+        return;
+    const QString url = _currentAd->url->trimmed();
+    const std::optional<QString> title = _currentAd->title;
+    AppErrorZone::run([](QString url, std::optional<QString> title) -> QCoro::Task<> {
+        co_await URLRouterService::find()->handle(url, title);
+    }(url, title));
+}

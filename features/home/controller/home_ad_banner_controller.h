@@ -1,0 +1,60 @@
+#pragma once
+// The top advertisement of the home page: the first item of the "home_topad" slot, offered when
+// the display rules allow it; it slides in 100 ms after loading unless closed meanwhile.
+#include "common/base/base_controller.h"
+#include "features/home/models/home_models.h"
+#include "platform/core/clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class HomeAdBannerController : public BaseController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Registered by the home page")
+    Q_PROPERTY(bool showAd READ showAd NOTIFY showAdChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    /// Starts the slide in (300 ms) when it turns true.
+    Q_PROPERTY(bool slideIn READ slideIn NOTIFY slideInChanged)
+    /// {id, title, whiteUrl, blackUrl, pic, url, closeButton, isVideoLight, isVideoDark}, or empty.
+    Q_PROPERTY(QVariantMap currentAd READ currentAdVariant NOTIFY currentAdChanged)
+
+public:
+    explicit HomeAdBannerController(QObject* parent = nullptr);
+
+    void onInit() override;
+    void onClose() override;
+
+    bool showAd() const { return _showAd; }
+    bool isLoading() const { return _isLoading; }
+    bool slideIn() const { return _slideIn; }
+    const std::optional<HomeBannerItem>& currentAd() const { return _currentAd; }
+    QVariantMap currentAdVariant() const;
+    static bool isVideo(const QString& url);
+    /// Whether this process plays video (not offscreen, not with RAVU_NO_VIDEO).
+    Q_INVOKABLE static bool videoAvailable();
+
+    QCoro::Task<> loadAdBanner();
+    /// The close button: gone at once; counted against the limits from the first close on.
+    Q_INVOKABLE void closeAd();
+    /// The banner's first frame: one counted display.
+    Q_INVOKABLE void recordDisplay();
+    Q_INVOKABLE void openAd();
+
+Q_SIGNALS:
+    void showAdChanged();
+    void isLoadingChanged();
+    void slideInChanged();
+    void currentAdChanged();
+
+private:
+    void setShowAd(bool show);
+
+    std::optional<HomeBannerItem> _currentAd;
+    bool _showAd = false;
+    bool _isLoading = false;
+    bool _slideIn = false;
+    bool _displayRecorded = false;
+};

@@ -1,0 +1,123 @@
+#include "features/home/controller/screenshot_controller.h"
+
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/core/app_paths.h"
+#include "platform/core/clock.h"
+#include "platform/vendors/share/share_sheet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+ScreenshotDetector& ScreenshotDetector::instance()
+{
+    static ScreenshotDetector detector;
+    return detector;
+}
+
+bool ScreenRecordingRule::isRecording(qint64 now)
+{
+    const std::optional<qint64> previous = _lastScreenshotTime;
+    if (previous && now - *previous < 100)
+        return true;
+    _lastScreenshotTime = now;
+    ++_screenshotCount;
+    if (_screenshotCount > 10 && now - _screenshotWindowStart.value_or(now) < 5000)
+        return true;
+    if (!_screenshotWindowStart)
+        _screenshotWindowStart = now;
+    // A pause of more than 10 whole seconds starts a new window.
+    if (previous && (now - *previous) / 1000 > 10) {
+        _screenshotCount = 0;
+        _screenshotWindowStart.reset();
+    }
+    return false;
+}
+
+ScreenshotController& ScreenshotController::instance()
+{
+    static ScreenshotController controller;
+    return controller;
+}
+
+std::optional<QByteArray> ScreenshotController::captureScreenshot()
+{
+    QQuickWindow* window = _window;
+    if (!window)
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (auto* q = qobject_cast<QQuickWindow*>(w); q && q->isVisible()) {
+                window = q;
+                break;
+            }
+    if (!window)
+        return std::nullopt;
+    const QImage image = window->grabWindow();
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") || png.isEmpty())
+        return std::nullopt;
+    return png;
+}
+
+ScreenshotShareHandler::ScreenshotShareHandler(QObject* parent) : QObject(parent)
+{
+    connect(&ScreenshotDetector::instance(), &ScreenshotDetector::screenshotTaken, this, &ScreenshotShareHandler::onScreenshot);
+    connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this, [this] {
+        if (AppLifecycle::instance().state() == AppLifecycleState::resumed)
+            _resumedAt = Clock::instance().elapsedMs();
+    });
+}
+
+void ScreenshotShareHandler::onScreenshot()
+{
+    const qint64 elapsed = Clock::instance().elapsedMs();
+    if (_resumedAt >= 0 && elapsed - _resumedAt < 500)
+        return;
+    if (AppLifecycle::instance().state() != AppLifecycleState::resumed)
+        return;
+    const QDateTime now = Clock::instance().now();
+    if (ScreenshotController::screenshotIgnoreUntil.isValid() && now < ScreenshotController::screenshotIgnoreUntil)
+        return;
+    if (ScreenshotController::isAchievementCountdownDialogVisible())
+        return;
+    if (_rule.isRecording(now.toMSecsSinceEpoch())) {
+        logger.i(QStringLiteral("screenshot: looks like a screen recording, no offer"));
+        return;
+    }
+    const std::optional<QByteArray> png = ScreenshotController::instance().captureScreenshot();
+    if (!png) {
+        logger.i(QStringLiteral("screenshot: no capture"));
+        return;
+    }
+    if (ScreenshotController::isShareSheetOpen)
+        return;
+    const QString folder = AppPaths::temp();
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("screenshot_%1.png").arg(now.toMSecsSinceEpoch()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*png) != png->size()) {
+        logger.w(QStringLiteral("screenshot: the picture could not be written"));
+        return;
+    }
+    file.close();
+    ScreenshotController::isShareSheetOpen = true;
+    ++_offers;
+    _lastFile = path;
+    Q_EMIT offersChanged();
+    AppErrorZone::run([](QString path) -> QCoro::Task<> {
+        const QStringList files{path};
+        try {
+            co_await ShareSheet::instance().shareFiles(files, QString(), QString(), QRectF());
+        } catch (const std::exception& e) {
+            logger.w(QStringLiteral("screenshot: share failed: ") + QString::fromUtf8(e.what()));
+        }
+        ScreenshotController::isShareSheetOpen = false;
+    }(path));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Screenshot share: when the platform says a screenshot was taken, the home page offers the app's
+// own view as a PNG through the share sheet. Never someone else's picture: the capture is always
+// of this app's window. No offer right after the app returns, while it is behind, for 3 s after
+// the app saved a picture itself, during an achievement countdown, while a share sheet is open, or
+// when screenshots come so fast that they look like a screen recording.
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+#include <QQuickWindow>
+
+/// Where the platform reports screenshots; desktop tests call report().
+class ScreenshotDetector : public QObject
+{
+    Q_OBJECT
+public:
+    static ScreenshotDetector& instance();
+    void report() { Q_EMIT screenshotTaken(); }
+Q_SIGNALS:
+    void screenshotTaken();
+};
+
+/// The screen-recording rule over the times of the screenshots that passed the other checks.
+class ScreenRecordingRule
+{
+public:
+    /// True when this screenshot (at nowMs) counts as part of a recording.
+    bool isRecording(qint64 nowMs);
+
+private:
+    std::optional<qint64> _lastScreenshotTime;
+    std::optional<qint64> _screenshotWindowStart;
+    qint64 _screenshotCount = 0;
+};
+
+class ScreenshotController
+{
+public:
+    static ScreenshotController& instance();
+
+    /// PNG bytes of the app's own window, or nothing.
+    std::optional<QByteArray> captureScreenshot();
+    /// The window captured (the app's root window unless a test sets one).
+    void setRootWindow(QQuickWindow* window) { _window = window; }
+
+    // Shared state other screens write.
+    static inline bool isShareSheetOpen = false;
+    static inline QDateTime screenshotIgnoreUntil;
+    static inline int achievementCountdownDialogs = 0;
+    static bool isAchievementCountdownDialogVisible() { return achievementCountdownDialogs > 0; }
+
+private:
+    QPointer<QQuickWindow> _window;
+};
+
+/// The home page's handler: lives as long as the page, so a closed page offers nothing.
+class ScreenshotShareHandler : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int offers READ offers NOTIFY offersChanged)
+    Q_PROPERTY(QString lastFile READ lastFile NOTIFY offersChanged)
+
+public:
+    explicit ScreenshotShareHandler(QObject* parent = nullptr);
+
+    int offers() const { return _offers; }
+    QString lastFile() const { return _lastFile; }
+    /// One screenshot notification.
+    void onScreenshot();
+
+Q_SIGNALS:
+    void offersChanged();
+
+private:
+    ScreenRecordingRule _rule;
+    qint64 _resumedAt = -1;
+    int _offers = 0;
+    QString _lastFile;
+};

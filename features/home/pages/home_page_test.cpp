@@ -1,0 +1,203 @@
+// The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
+// signed-in user's page with the unfolded balance chart, and the page when every list fails.
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/home/controller/home_controller.h"
+#include "features/home/controller/home_market_controller.h"
+#include "features/home/controller/screenshot_controller.h"
+#include "platform/core/app_paths.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/pages/market_page_state.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTest>
+
+using test_tasks::await;
+
+namespace {
+
+const QString kPage = QStringLiteral("qrc:/App/features/home/pages/RvauHomePage.qml");
+
+struct Requests : SandboxTest
+{
+    using SandboxTest::drainRequests;
+};
+
+class HomePageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        registerMarketServices();
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        Requests::drainRequests();
+        Get::reset();
+        SpotPublicWs::resetForTest();
+        FuturePublicWs::resetForTest();
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        MarketNotifier::resetForTest();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    }
+    void signIn()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    HomeController* home() { return Get::tryFind<HomeController>(); }
+    /// Every network picture on the page has finished loading (or failed).
+    bool picturesLoaded()
+    {
+        return page().waitFor([&] {
+            for (QObject* o : page().findAll("netWorkImagePicture"))
+                if (o->property("status").toInt() == 2) // Image.Loading
+                    return false;
+            return true;
+        }, 5000);
+    }
+    void loadPage()
+    {
+        Get::put(new HomeMarketController());
+        ASSERT_TRUE(page().load(QUrl(kPage), {}, PageLoadOptions{{375, 1900}, true}));
+    }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(HomePageTest, SkeletonUntilTheShortcutsAnswer)
+{
+    sandbox.server().injectHttpFault("/v1/app/public/vajra-district/list", SandboxHttpFault::delayed(800, 1));
+    loadPage();
+    EXPECT_TRUE(page().item("homeSkeleton")->isVisible());
+    page().screenshot(shotName("home_skeleton"));
+    ASSERT_TRUE(page().waitFor([&] { return !page().item("homeSkeleton")->isVisible(); }, 5000));
+}
+
+TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
+{
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("hotCoinRecommendation")->isVisible(); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2") && page().exists("homeHelpCard2"); }, 5000));
+    EXPECT_TRUE(page().exists("homeGuestFace"));
+    EXPECT_TRUE(page().item("homeGuestFace")->isVisible());
+    EXPECT_FALSE(page().item("homeFundedFace")->isVisible());
+    EXPECT_FALSE(page().item("marketIndicatorWidget")->isVisible()) << "indicators are for signed-in users";
+    EXPECT_FALSE(page().item("homeSupportButton")->isVisible());
+    EXPECT_TRUE(page().exists("functionItem7"));
+    EXPECT_FALSE(page().exists("functionItem8")) << "eight shortcuts at most";
+    EXPECT_TRUE(page().item("functionBadge1")->isVisible()) << "the HOT label";
+
+    auto* market = Get::find<HomeMarketController>();
+    ASSERT_TRUE(page().waitFor([&] { return market->following(); }, 5000)) << "the card is on screen";
+    page().tap("marketCardTab2");
+    ASSERT_TRUE(page().waitFor([&] { return market->model()->count() == 4; }, 5000));
+    page().settle();
+    ASSERT_TRUE(picturesLoaded());
+    page().screenshot(shotName("home_visitor"));
+
+    // A screenshot offers the app's own view as a PNG in the temp folder.
+    auto* share = page().find<ScreenshotShareHandler>("homeScreenshotShare");
+    ScreenshotController::instance().setRootWindow(page().window());
+    ScreenshotDetector::instance().report();
+    ASSERT_EQ(share->offers(), 1);
+    QFile shot(share->lastFile());
+    ASSERT_TRUE(shot.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shot.read(8).startsWith("\x89PNG"));
+    EXPECT_TRUE(share->lastFile().startsWith(AppPaths::temp()));
+    ASSERT_TRUE(page().waitFor([] { return !ScreenshotController::isShareSheetOpen; }));
+    ScreenshotController::instance().setRootWindow(nullptr);
+
+    qobject_cast<QQuickItem*>(page().root())->setVisible(false);
+    EXPECT_FALSE(market->following()) << "a hidden tab follows nothing";
+    qobject_cast<QQuickItem*>(page().root())->setVisible(true);
+    EXPECT_TRUE(market->following());
+}
+
+TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
+{
+    signIn();
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return home() && home()->balanceHistory().size() == 180; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && home()->totalUsdtText() != "--"; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
+    EXPECT_TRUE(page().item("homeFundedFace")->isVisible());
+    EXPECT_EQ(page().text("homeUnreadBadgeText"), "5");
+    EXPECT_EQ(page().text("homeTotalText"), home()->totalUsdtText());
+    EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
+    ASSERT_TRUE(page().waitFor([&] { return page().item("homeLatestMessage")->isVisible(); }, 5000));
+
+    page().tap("assetTrendHeader");
+    EXPECT_TRUE(page().item("assetTrendPlot")->isVisible());
+    EXPECT_TRUE(page().text("assetTrendChange").contains("USD("));
+    page().settle();
+    ASSERT_TRUE(picturesLoaded());
+    page().screenshot(shotName("home_signed_in"));
+
+    page().tap("homeEyeToggle");
+    EXPECT_EQ(page().text("homeTotalText"), "******");
+    EXPECT_EQ(page().text("homeFiatText"), "******");
+    EXPECT_TRUE(home()->hideAmount());
+    page().tap("homeEyeToggle");
+
+    page().tap("assetTrendDays7");
+    ASSERT_TRUE(page().waitFor([&] { return home()->balanceHistory().size() == 7; }, 5000));
+}
+
+TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
+{
+    for (const char* path : {"/v1/app/public/vajra-district/list", "/v1/app/public/banner/listNew", "/v1/app/public/banner/listByApp",
+                             "/v1/invest/product/list", "/v1/spot/market/public/top/market-top-symbol"})
+        sandbox.server().injectHttpFault(path, SandboxHttpFault::withStatus(500));
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
+    Requests::drainRequests();
+    page().settle();
+    EXPECT_FALSE(page().item("homeHelpBanner")->isVisible());
+    EXPECT_FALSE(page().item("ravuCarousel")->isVisible());
+    EXPECT_TRUE(page().item("functionView")->isVisible()) << "the packaged shortcuts stay";
+    page().screenshot(shotName("home_failed"));
+}
+
+INSTANTIATE_PAGE_THEMES(HomePageTest);
+
+TEST_P(HomePageTest, ServicePageShowsEveryShortcut)
+{
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/home/pages/HomeFunctionPage.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("homeFunctionTile9"); }, 5000));
+    ASSERT_TRUE(picturesLoaded());
+    page().settle();
+    page().screenshot(shotName("home_service_page"));
+}
+

@@ -1,0 +1,141 @@
+#include "features/home/utils/home_promotion_popup_helper.h"
+
+#include "common/log/logger.h"
+#include "common/utils/splash_image_cache.h"
+
+namespace home_promotion {
+
+QList<OpenScreenListItem> mapHomeBannerNewToOpenScreenItems(const QList<HomeBannerItem>& items, bool dark)
+{
+    QList<OpenScreenListItem> out;
+    for (const HomeBannerItem& b : items) {
+        OpenScreenListItem c;
+        if (b.id)
+            c.id = int(*b.id);
+        if (b.weight)
+            c.priority = int(*b.weight);
+        c.lang = b.lang.value_or(QString());
+        c.url = b.picture(dark);
+        c.link = b.url.value_or(QString());
+        c.title = b.title.value_or(QString());
+        c.content = b.desc.value_or(QString());
+        c.button = b.button.value_or(QString());
+        c.timeInterval = int(b.timeInterval.value_or(OpenScreenListItem::unlimited));
+        c.maxImpressions = int(b.maxImpressions.value_or(OpenScreenListItem::unlimited));
+        c.adCode = b.templateCode.value_or(QStringLiteral("app_poppup_new"));
+        out.append(c);
+    }
+    return out;
+}
+
+QStringList splashPairForLocale(const QString& tag)
+{
+    static const QList<QPair<QString, QString>> table{
+        {"zh-CN", "cn"}, {"en", "en"}, {"ko-KR", "ko"}, {"ja-JP", "ja"}, {"vi-VN", "vi"}, {"az", "az"}, {"ru", "ru"},
+        {"kk", "kk"},    {"ms", "ms"}, {"th", "th"},    {"id", "id"},    {"zh-TW", "tw"}, {"pt-BR", "pt_br"},
+        {"pt-br", "pt_br"}};
+    for (const auto& [t, code] : table)
+        if (t == tag)
+            return {code + QStringLiteral("_0"), code + QStringLiteral("_1")};
+    return {};
+}
+
+OpenScreenValues openScreenValues(const VisaSplashAdData& record, const QString& localeTag)
+{
+    const QStringList pair = splashPairForLocale(localeTag);
+    const auto pick = [&](const QString& key) -> std::optional<VisaSplashAdLanguageData> {
+        if (key.isEmpty())
+            return std::nullopt;
+        const auto* e = record.entry(key);
+        return e ? *e : std::nullopt;
+    };
+    const auto first = pick(pair.value(0));
+    const auto second = pick(pair.value(1));
+    const auto en0 = pick(QStringLiteral("en_0"));
+    const auto en1 = pick(QStringLiteral("en_1"));
+    const auto field = [](const std::optional<VisaSplashAdLanguageData>& mine, const std::optional<VisaSplashAdLanguageData>& en,
+                          auto member) {
+        using Value = std::remove_cvref_t<decltype((*mine).*member)>;
+        if (mine && ((*mine).*member))
+            return Value((*mine).*member);
+        return en ? Value((*en).*member) : Value();
+    };
+    OpenScreenValues v;
+    v.imageUrl = field(first, en0, &VisaSplashAdLanguageData::url);
+    v.link = field(first, en0, &VisaSplashAdLanguageData::link);
+    v.title = field(first, en0, &VisaSplashAdLanguageData::title);
+    v.content = field(first, en0, &VisaSplashAdLanguageData::content);
+    v.id = field(first, en0, &VisaSplashAdLanguageData::id);
+    v.popupImageUrl = field(second, en1, &VisaSplashAdLanguageData::url);
+    v.popupLink = field(second, en1, &VisaSplashAdLanguageData::link);
+    const auto codeEntry = first ? first : en0;
+    v.templateCode = codeEntry ? codeEntry->templateCode : std::nullopt;
+    return v;
+}
+
+namespace {
+
+void logStep(const char* what, const std::exception& e)
+{
+    logger.w(QStringLiteral("home: open screen step %1 failed: %2").arg(QString::fromLatin1(what), QString::fromUtf8(e.what())));
+}
+
+} // namespace
+
+QCoro::Task<> storeOpenScreen(OpenScreenValues v)
+{
+    try {
+        if (v.link)
+            co_await SplashImageCache::cacheSplashLinkUrl(*v.link);
+    } catch (const std::exception& e) {
+        logStep("link", e);
+    }
+    try {
+        if (v.popupLink)
+            co_await SplashImageCache::cachePopupLinkUrl(*v.popupLink);
+    } catch (const std::exception& e) {
+        logStep("popup link", e);
+    }
+    try {
+        const QString url = v.imageUrl.value_or(QString());
+        if (url.isEmpty()) {
+            co_await SplashImageCache::clearCache(false);
+        } else {
+            const bool update = co_await SplashImageCache::needUpdate(url, false);
+            if (update)
+                co_await SplashImageCache::cacheImage(url);
+        }
+    } catch (const std::exception& e) {
+        logStep("image", e);
+    }
+    try {
+        const QString url = v.popupImageUrl.value_or(QString());
+        if (url.isEmpty()) {
+            co_await SplashImageCache::clearCache(true);
+        } else {
+            const bool update = co_await SplashImageCache::needUpdate(url, true);
+            if (update)
+                co_await SplashImageCache::cacheHomePopupImage(url);
+        }
+    } catch (const std::exception& e) {
+        logStep("popup image", e);
+    }
+    try {
+        if (v.title)
+            co_await SplashImageCache::cachePopupTitle(*v.title);
+        if (v.content)
+            co_await SplashImageCache::cachePopupContent(*v.content);
+        if (v.id) {
+            const QString id = QString::number(*v.id);
+            co_await SplashImageCache::cacheSplashAdId(id);
+        }
+        if (v.templateCode && !v.templateCode->isEmpty())
+            co_await SplashImageCache::cacheSplashTemplateCode(*v.templateCode);
+        else
+            co_await SplashImageCache::removeSplashTemplateCodeFile();
+    } catch (const std::exception& e) {
+        logStep("texts", e);
+    }
+}
+
+} // namespace home_promotion

@@ -1,0 +1,30 @@
+#pragma once
+// Banner template items as promotion pop-up cards, the open-screen entries of a locale, and the
+// open-screen step of the home controller (pop-ups first, then the splash files).
+#include "common/models/visa_splash_ad_data.h"
+#include "features/home/models/home_models.h"
+#include "features/home/models/open_screen_list_item.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+namespace home_promotion {
+
+/// One card per item, in order, with the theme's picture; limits 9999 when the item gives none.
+QList<OpenScreenListItem> mapHomeBannerNewToOpenScreenItems(const QList<HomeBannerItem>& items, bool dark);
+/// The entry pair ("cn_0", "cn_1") of an app locale tag ("zh-CN"); empty for tags with none.
+QStringList splashPairForLocale(const QString& tag);
+
+struct OpenScreenValues
+{
+    std::optional<QString> imageUrl, link, title, content, popupImageUrl, popupLink, templateCode;
+    std::optional<qint64> id;
+};
+/// The values of the locale's pair, each missing one from "en_0" / "en_1".
+OpenScreenValues openScreenValues(const VisaSplashAdData& record, const QString& localeTag);
+
+/// Stores the open-screen files and texts the splash page reads at the next start. Each step
+/// catches its own failure (logged) and the next one runs.
+QCoro::Task<> storeOpenScreen(OpenScreenValues values);
+
+} // namespace home_promotion

@@ -1,0 +1,117 @@
+import QtQuick
+import App
+
+// The top advertisement: a square picture, or a video that opens on its background with a veil,
+// fades in the logo and title, then plays muted and looping. A tap opens its page; the close pill
+// (when the advert has one) dismisses it.
+Item {
+    id: root
+
+    property HomeAdBannerController controller: null
+    readonly property var ad: root.controller ? root.controller.currentAd : ({})
+    readonly property string mediaUrl: AppTheme.isDarkMode ? (root.ad.blackUrl || root.ad.pic || "") : (root.ad.whiteUrl || root.ad.pic || "")
+    readonly property bool video: AppTheme.isDarkMode ? !!root.ad.isVideoDark : !!root.ad.isVideoLight
+    readonly property bool canPlay: root.video && !!root.controller && root.controller.videoAvailable()
+    property bool transitioning: false
+    property bool showVideo: false
+
+    objectName: "homeAdBanner"
+    clip: true
+    implicitHeight: width
+
+    Component.onCompleted: {
+        if (root.controller)
+            root.controller.recordDisplay()
+        if (root.video)
+            fade.start()
+    }
+
+    // Picture adverts.
+    NetWorkImage {
+        visible: !root.video && root.mediaUrl.length > 0
+        anchors.fill: parent
+        url: visible ? root.mediaUrl : ""
+    }
+
+    // Video adverts: background, veil, the fading logo and title, then the clip.
+    Rectangle {
+        objectName: "homeAdVideoBackground"
+        visible: root.video
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#0B1B2B" }
+            GradientStop { position: 1; color: "#06323F" }
+        }
+    }
+    Loader {
+        objectName: "homeAdVideo"
+        anchors.fill: parent
+        active: root.canPlay && root.showVideo
+        source: "HomeAdVideo.qml"
+        onLoaded: item.url = Qt.binding(() => root.mediaUrl)
+    }
+    Column {
+        visible: root.video && root.transitioning
+        anchors.centerIn: parent
+        spacing: 20
+        opacity: fadeValue.value
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 116; height: 24
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/images/common/ic_launch_logo_dark.png"
+        }
+        StyledText {
+            objectName: "homeAdTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.ad.title || ""
+            weight: "bold"
+            pixelSize: 18
+            color: "#00D9FF"
+        }
+    }
+    QtObject { id: fadeValue; property real value: 0 }
+    SequentialAnimation {
+        id: fade
+        ScriptAction { script: root.transitioning = true }
+        NumberAnimation { target: fadeValue; property: "value"; from: 0; to: 1; duration: 2000; easing.type: Easing.InOutQuad }
+        PauseAnimation { duration: 500 }
+        ScriptAction { script: { root.transitioning = false; root.showVideo = true } }
+    }
+
+    MouseArea { anchors.fill: parent; onClicked: root.controller.openAd() }
+
+    Rectangle {
+        objectName: "homeAdClose"
+        visible: !!root.ad.closeButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: closeRow.implicitWidth + 20
+        height: 28
+        radius: 20
+        color: Qt.rgba(0x66 / 255, 0x66 / 255, 0x66 / 255, 0.3)
+        Row {
+            id: closeRow
+            anchors.centerIn: parent
+            spacing: 4
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("ai_text_text_b15d91")
+                weight: "medium"
+                pixelSize: 12
+                color: "#F2F3F4"
+            }
+            ThemedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16; height: 16
+                source: "assets/images/icon_close_dialog.svg"
+                tint: "#F2F3F4"
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.controller.closeAd() }
+    }
+}

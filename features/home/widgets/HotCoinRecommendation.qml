@@ -1,0 +1,96 @@
+import QtQuick
+import App
+
+// Popular coins for visitors who are not signed in: logo, name, last price and 24-hour change.
+Column {
+    id: root
+
+    property HomeController home: null
+    readonly property var coins: root.home ? root.home.hotCoinList : []
+
+    objectName: "hotCoinRecommendation"
+    visible: !!root.home && !root.home.isLogin && root.coins.length > 0
+    height: visible ? implicitHeight : 0
+    topPadding: ScreenUtil.h(16)
+    spacing: ScreenUtil.h(12)
+
+    StyledText {
+        x: 16
+        text: Lt.text("home_hot_coins")
+        weight: "semiBold"
+        pixelSize: ScreenUtil.sp(16)
+        color: AppTheme.colors.textPrimary
+    }
+
+    ListView {
+        objectName: "hotCoinCards"
+        width: root.width
+        height: ScreenUtil.h(105)
+        orientation: ListView.Horizontal
+        leftMargin: 16
+        rightMargin: 16
+        spacing: ScreenUtil.w(12)
+        clip: true
+        model: root.coins
+        delegate: Rectangle {
+            id: card
+            required property var modelData
+            required property int index
+            objectName: "hotCoin_" + modelData.symbol
+            width: ScreenUtil.w(120)
+            height: ScreenUtil.h(105)
+            radius: ScreenUtil.r(8)
+            color: AppTheme.colors.bg2
+            Column {
+                x: 12; y: 12
+                width: parent.width - 24
+                spacing: ScreenUtil.h(8)
+                Row {
+                    spacing: 6
+                    NetWorkImage {
+                        width: ScreenUtil.w(24); height: width
+                        radius: width / 2
+                        url: card.modelData.logo
+                        placeholder: Component {
+                            Rectangle {
+                                radius: width / 2
+                                color: AppTheme.colors.bg3
+                                StyledText {
+                                    anchors.centerIn: parent
+                                    text: card.modelData.base.substring(0, 1)
+                                    weight: "bold"
+                                    pixelSize: ScreenUtil.sp(11)
+                                    color: AppTheme.colors.textSecondary
+                                }
+                            }
+                        }
+                    }
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.modelData.base || "--"
+                        weight: "bold"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+                StyledText {
+                    objectName: "hotCoinPrice"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: "$" + (card.modelData.price === "--" ? "-" : card.modelData.price)
+                    weight: "semiBold"
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                StyledText {
+                    objectName: "hotCoinChange"
+                    text: card.modelData.changeText
+                    pixelSize: ScreenUtil.sp(12)
+                    color: card.modelData.changeText === "--" ? AppTheme.colors.textTertiary
+                                                             : card.modelData.rising ? AppTheme.colors.positive : AppTheme.colors.negative
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.home.openHotCoin(card.modelData.symbol) }
+        }
+    }
+}

@@ -1,0 +1,210 @@
+import QtQuick
+import App
+
+// The asset summary: a guest's invitation, a signed-in user's deposit nudge, or the total balance
+// with the hide toggle, the add-funds button and the balance-history chart. Every face starts with
+// the no-connection strip while no network is reported.
+Item {
+    id: root
+
+    property HomeController home: null
+    readonly property bool signedIn: !!root.home && root.home.isLogin
+    readonly property bool noDeposit: root.signedIn && root.home.hasFirstDeposit === false
+    readonly property string face: !root.signedIn ? "guest" : root.noDeposit ? "noDeposit" : "funded"
+
+    objectName: "ravuUserAsset"
+    implicitHeight: content.implicitHeight + ScreenUtil.h(16)
+
+    Column {
+        id: content
+        x: 16
+        y: ScreenUtil.h(8)
+        width: parent.width - 32
+        spacing: ScreenUtil.h(12)
+
+        Rectangle {
+            objectName: "homeNetError"
+            visible: !!root.home && root.home.netType === ""
+            width: parent.width
+            height: visible ? 32 : 0
+            radius: 8
+            color: Qt.rgba(0xEF / 255, 0x45 / 255, 0x4A / 255, 0.1)
+            Row {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14; height: 14
+                    source: "assets/image/svg/icon_trade_info.svg"
+                    tint: "#EF454A"
+                }
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("network_none_connection")
+                    pixelSize: ScreenUtil.sp(12)
+                    color: "#EF454A"
+                }
+            }
+        }
+
+        // Guest and no-deposit faces.
+        Column {
+            objectName: root.face === "guest" ? "homeGuestFace" : "homeNoDepositFace"
+            visible: root.face !== "funded"
+            width: parent.width
+            spacing: ScreenUtil.h(8)
+
+            StyledText {
+                objectName: "homeAssetTitle"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: root.face === "guest" ? Lt.text("home_smart_investment_journey") : Lt.text("home_one_step_away_from_profit")
+                weight: "semiBold"
+                pixelSize: ScreenUtil.sp(20)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: root.face === "guest" ? Lt.text("home_register_unlock_ai_strategy") : Lt.text("home_complete_deposit_start_ai")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+            Item { width: 1; height: ScreenUtil.h(4) }
+            HomeProgressSteps {
+                width: parent.width
+                depositActive: root.face === "noDeposit"
+                progressPercent: root.face === "noDeposit" ? 0.49 : 0.09
+            }
+            Item { width: 1; height: ScreenUtil.h(4) }
+            Rectangle {
+                objectName: "homeStartButton"
+                width: parent.width
+                height: 44
+                radius: 22
+                color: "#00BDDE"
+                StyledText {
+                    anchors.centerIn: parent
+                    text: root.face === "guest" ? Lt.text("home_page_start_the_journey") : Lt.text("home_deposit_now")
+                    weight: "semiBold"
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textWhiteFixed
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        root.home.logEvent("home_guest_start_click")
+                        if (root.face === "guest")
+                            root.home.openRoute("/login")
+                        else
+                            root.home.openDeposit()
+                    }
+                }
+            }
+        }
+
+        // Funded face.
+        Column {
+            objectName: "homeFundedFace"
+            visible: root.face === "funded"
+            width: parent.width
+            spacing: ScreenUtil.h(4)
+
+            Row {
+                spacing: 4
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("home_est_total_value")
+                    pixelSize: ScreenUtil.sp(12)
+                    color: "#808080"
+                }
+                ThemedImage {
+                    objectName: "homeEyeToggle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16; height: 16
+                    source: root.home && root.home.hideAmount ? "assets/image/svg/icon_eye_hide.svg" : "assets/image/svg/icon_eye_show.svg"
+                    tint: AppTheme.colors.textSecondary
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.home.toggleHideAmount() }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: Math.max(totalRow.height, addFunds.height)
+                Row {
+                    id: totalRow
+                    width: parent.width - addFunds.width - 8
+                    spacing: 8
+                    StyledText {
+                        id: total
+                        objectName: "homeTotalText"
+                        width: Math.min(implicitWidth, totalRow.width - code.width - 8)
+                        text: root.home && root.home.hideAmount ? "******" : (root.home ? root.home.totalUsdtText : "--")
+                        weight: "bold"
+                        pixelSize: ScreenUtil.sp(32)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: 9
+                        lineHeight: 1.0
+                        color: AppTheme.colors.textPrimary
+                    }
+                    Row {
+                        id: code
+                        anchors.baseline: total.baseline
+                        spacing: 2
+                        StyledText {
+                            text: "USDT"
+                            weight: "semiBold"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        ThemedImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 8; height: 8
+                            source: "assets/ravu_images/common/icon-arrow-down.svg"
+                            tint: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+                Rectangle {
+                    id: addFunds
+                    objectName: "homeAddFunds"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(76, addText.implicitWidth + 24)
+                    height: 28
+                    radius: 16
+                    color: "#00ADCB"
+                    StyledText {
+                        id: addText
+                        anchors.centerIn: parent
+                        text: Lt.text("home_add_funds")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textWhiteFixed
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            root.home.logEvent("home_deposit_click")
+                            root.home.openDeposit()
+                        }
+                    }
+                }
+            }
+
+            StyledText {
+                objectName: "homeFiatText"
+                text: root.home && root.home.hideAmount ? "******"
+                                                        : "≈" + (root.home ? root.home.fiatTotalText : "--") + " " + (root.home ? root.home.fiatCode : "USD")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+
+            Item { width: 1; height: ScreenUtil.h(8) }
+            AssetTrendChartWidget { width: parent.width; home: root.home }
+        }
+    }
+}

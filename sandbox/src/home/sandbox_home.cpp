@@ -1,0 +1,304 @@
+#include "sandbox/src/home/sandbox_home.h"
+
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QJsonDocument>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct Shortcut
+{
+    int id;
+    const char* en;
+    const char* cn;
+    const char* link;
+    const char* newLabel;
+    int label;
+    bool needLogin;
+    QRgb colour;
+};
+
+// The shortcuts of the grid, in the order the back end publishes them.
+const Shortcut kShortcuts[] = {
+    {1, "Deposit", "充值", "ravuex://app.com/asset/recharge", "", 0, true, 0xFF00ADCB},
+    {2, "VeVoz AI", "AI 策略", "ravuex://app.com/ravu/ai/home", "HOT", 1, false, 0xFF7B61FF},
+    {3, "Invite", "邀请", "ravuex://app.com/home/inviteCommissionPage", "", 0, true, 0xFFF5A623},
+    {4, "Activities", "活动中心", "ravuex://app.com/ravu/activity/center/page", "NEW", 2, false, 0xFFEF454A},
+    {5, "Earn", "理财", "ravuex://app.com/finance/home", "", 0, false, 0xFF17C186},
+    {6, "Futures", "合约", "ravuex://app.com/home/root?tab=contract", "", 0, false, 0xFF1141FF},
+    {7, "Help Center", "帮助中心", "ravu.zendesk.example", "", 0, false, 0xFF5B6B7C},
+    {10, "More", "更多", "ravuex://app.com/homeFunction", "", 0, false, 0xFF2B3139},
+    {8, "Terms", "服务条款", "/service.html", "", 0, false, 0xFF9AA5B1},
+    {9, "Equity token", "权益代币", "ravuex://app.com/token/mvq", "", 0, false, 0xFFFECA39},
+};
+
+QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)
+{
+    const QString icon = server.baseUrl().toString() + QStringLiteral("/sandbox/home/icon/%1.png").arg(s.id);
+    return QJsonObject{{"id", s.id},
+                       {"dayIcon", icon},
+                       {"nightIcon", icon + QStringLiteral("?night=1")},
+                       {"link", s.link},
+                       {"isNeedLogin", s.needLogin},
+                       {"label", s.label},
+                       {"newLabel", s.newLabel},
+                       {"isDefaulted", 1},
+                       {"nameAll", QJsonObject{{"en", s.en}, {"cn", QString::fromUtf8(s.cn)}}}};
+}
+
+QJsonObject templateItem(const SandboxServer& server, int id, const QString& code, const QString& title,
+                         const QString& desc, const QString& url)
+{
+    const QString pic = server.baseUrl().toString() + QStringLiteral("/sandbox/home/banner/%1.png").arg(id);
+    return QJsonObject{{"id", id},
+                       {"templateCode", code},
+                       {"weight", 100 - id % 100},
+                       {"lang", "en"},
+                       {"pic", pic},
+                       {"blackPic", pic + QStringLiteral("?night=1")},
+                       {"title", title},
+                       {"desc", desc},
+                       {"button", "View"},
+                       {"url", url},
+                       {"whiteUrl", pic},
+                       {"blackUrl", pic + QStringLiteral("?night=1")},
+                       {"domesticUrl", QJsonValue()},
+                       {"visibilityScope", "ALL"},
+                       {"timeInterval", 9999},
+                       {"maxImpressions", 9999},
+                       {"closeButton", 1},
+                       {"isNeedLogin", 0}};
+}
+
+QJsonArray templates(const SandboxServer& server, const QString& code)
+{
+    QJsonArray out;
+    if (code == QLatin1String("HOME_BANNER_NEW")) {
+        out.append(templateItem(server, 301, code, "Trade BTC with zero fees", "Spot promotion", "ravuex://app.com/trade/spot?symbol=btc_usdt"));
+        out.append(templateItem(server, 302, code, "VeVoz AI strategies", "Let the grid work for you", "ravuex://app.com/ravu/ai/home"));
+        out.append(templateItem(server, 303, code, "Invite friends, earn together", "Up to 40% commission", "ravuex://app.com/home/inviteCommissionPage"));
+    } else if (code == QLatin1String("HOME_HELP")) {
+        out.append(templateItem(server, 401, code, "Beginner's guide", "How to buy your first crypto in three steps", "https://help.example/en/beginner"));
+        out.append(templateItem(server, 402, code, "Security centre", "Protect your account with two-factor authentication", "https://help.example/en/security"));
+        out.append(templateItem(server, 403, code, "Fees and limits", "Trading fees, deposit and withdrawal limits explained", ""));
+    } else if (code == QLatin1String("home_topad")) {
+        QJsonObject ad = templateItem(server, 501, code, "New listing: SOL", "", "ravuex://app.com/trade/spot?symbol=sol_usdt");
+        const QString video = server.baseUrl().toString() + QStringLiteral("/sandbox/home/top_ad.mp4");
+        ad.insert("whiteUrl", video);
+        ad.insert("blackUrl", video);
+        ad.insert("timeInterval", 24);
+        ad.insert("maxImpressions", 3);
+        out.append(ad);
+    } else if (code == QLatin1String("ASSET_OVERVIEW_GUIDE")) {
+        out.append(templateItem(server, 601, code, "Make your first deposit", "", "ravuex://app.com/asset/recharge"));
+    } else if (code == QLatin1String("app_aibotlist_banner")) {
+        out.append(templateItem(server, 701, code, "VeVoz Flex", "", "ravuex://app.com/ravu/ai/home"));
+    }
+    return out;
+}
+
+// A deterministic daily total: slow growth with a wave, per user.
+double dailyTotal(const QString& user, int dayIndex)
+{
+    const double seed = double(qHash(user) % 1000);
+    return 9000.0 + seed + 12.5 * dayIndex + 420.0 * std::sin((dayIndex + seed) / 9.0);
+}
+
+QImage picture(int width, int height, QRgb colour, bool night, const QString& mark)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, width, height);
+    const QColor c = QColor::fromRgba(colour);
+    g.setColorAt(0, night ? c.darker(160) : c.lighter(120));
+    g.setColorAt(1, night ? c.darker(240) : c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0, 0, width, height), height / 8.0, height / 8.0);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(QPointF(width * 0.82, height * 0.3), height * 0.45, height * 0.45);
+    p.setPen(QPen(Qt::white, std::max(2.0, height / 16.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (!mark.isEmpty()) {
+        QPainterPath path;
+        path.moveTo(width * 0.2, height * 0.65);
+        path.lineTo(width * 0.4, height * 0.45);
+        path.lineTo(width * 0.55, height * 0.58);
+        path.lineTo(width * 0.8, height * 0.3);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    return image;
+}
+
+} // namespace
+
+void registerSandboxHome(SandboxServer& server)
+{
+    SandboxServer* s = &server;
+
+    server.addRoute("GET", QStringLiteral("/v1/app/public/vajra-district/list"), [s](const SandboxRequest&) {
+        QJsonArray sons;
+        for (const Shortcut& sc : kShortcuts)
+            sons.append(shortcut(*s, sc));
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"id", 1}, {"name", "kingkong"}, {"sonList", sons}}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/app/public/banner/listByApp"), [s](const SandboxRequest&) {
+        const QString base = s->baseUrl().toString() + QStringLiteral("/sandbox/home/banner/");
+        QJsonArray list;
+        for (int i = 0; i < 2; ++i) {
+            const QString pic = base + QString::number(801 + i) + QStringLiteral(".png");
+            list.append(QJsonObject{{"id", QString::number(801 + i)}, {"templateCode", "APP_BANNER"},
+                                    {"title", i == 0 ? "Futures trading week" : "Earn up to 12% APY"},
+                                    {"dayBanner", pic}, {"dayBannerWid", pic}, {"dayBannerWebP", QJsonValue()},
+                                    {"nightBanner", pic + "?night=1"}, {"nightBannerWide", pic + "?night=1"},
+                                    {"nightBannerWebP", QJsonValue()}, {"link", "ravuex://app.com/ravu/ai/home"},
+                                    {"isNeedLogin", 0}, {"actType", 7}});
+        }
+        list.append(QJsonObject{{"id", "803"}, {"title", "Hidden pop-up"}, {"actType", 6}});
+        return SandboxReply::ok(QJsonArray(list));
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [s](const SandboxRequest& r) {
+        return SandboxReply::ok(templates(*s, r.query.queryItemValue(QStringLiteral("templateCode"))));
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/activity/public/act/switch"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"enable", true}, {"path", "/activitycenter"}});
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/spot/market/public/top/market-top-symbol"), [](const SandboxRequest& r) {
+        const bool newest = r.query.queryItemValue(QStringLiteral("marketTopType")) == QLatin1String("NEWEST");
+        const QStringList hot{"btc_usdt", "eth_usdt", "sol_usdt", "xrp_usdt", "btc_eth"};
+        const QStringList fresh{"sol_usdt", "xrp_usdt"};
+        QJsonArray list;
+        int sort = 1;
+        for (const QString& symbol : newest ? fresh : hot)
+            list.append(QJsonObject{{"id", sort}, {"marketTopId", newest ? 2 : 1}, {"symbolId", sort}, {"symbol", symbol},
+                                    {"sort", sort++}, {"startTime", 1704067200000LL + sort * 86400000LL},
+                                    {"endTime", QJsonValue()}});
+        return SandboxReply::ok(list);
+    });
+
+    const auto unauthorised = [] {
+        return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+    };
+
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/balance/total/history"), [s, unauthorised](const SandboxRequest& r) {
+        const QString user = SandboxSpotTrading::userOf(r);
+        if (user.isEmpty())
+            return unauthorised();
+        // The history ends a little below the user's current total, so the home change reads plausibly.
+        double current = 0;
+        if (const SandboxHandler total = s->route("GET", QStringLiteral("/v1/spot/balance/balance/total"))) {
+            const QJsonObject body = QJsonDocument::fromJson(total(r).serialise(0)).object();
+            current = body.value("data").toObject().value("totalUsdtAmount").toString().toDouble();
+        }
+        const int days = std::clamp(r.query.queryItemValue(QStringLiteral("days")).toInt(), 1, 366);
+        const QDate today = QDate::currentDate();
+        QJsonArray list;
+        const double scale = current > 0 ? current * 0.985 / dailyTotal(user, days - 1) : 1.0;
+        for (int i = 0; i < days; ++i) {
+            const QDate day = today.addDays(i - days);
+            list.append(QJsonObject{{"id", 10000 + i}, {"statsDate", day.toString(Qt::ISODate)}, {"userId", 1},
+                                    {"usdtAmount", std::round(dailyTotal(user, i) * scale * 100) / 100},
+                                    {"createTime", day.toString(Qt::ISODate) + " 00:05:00"},
+                                    {"updateTime", day.toString(Qt::ISODate) + " 00:05:00"}});
+        }
+        return SandboxReply::ok(list);
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), [unauthorised](const SandboxRequest& r) {
+        if (SandboxSpotTrading::userOf(r).isEmpty())
+            return unauthorised();
+        return SandboxReply::ok(true);
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/invite/vip/configList"), [](const SandboxRequest&) {
+        QJsonArray list;
+        const double rates[] = {0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65};
+        for (int level = 0; level < 10; ++level)
+            list.append(QJsonObject{{"level", level}, {"profitRate", rates[level]}, {"name", level > 6 ? QString("SVIP%1").arg(level - 6) : QString("VIP%1").arg(level)}});
+        return SandboxReply::ok(list);
+    });
+
+    server.addRoute("GET", QStringLiteral("/v1/invite/team/level/notice"), [unauthorised](const SandboxRequest& r) {
+        if (SandboxSpotTrading::userOf(r).isEmpty())
+            return unauthorised();
+        return SandboxReply::ok(QJsonObject{{"currentLevel", 2}, {"upgraded", false}});
+    });
+
+    // Messages and chat own these once their screens land; until then the home page's are served here.
+    if (!server.route("GET", QStringLiteral("/v1/message/public/letter-notice/group")))
+        server.addRoute("GET", QStringLiteral("/v1/message/public/letter-notice/group"), [](const SandboxRequest& r) {
+            const bool signedIn = !SandboxSpotTrading::userOf(r).isEmpty();
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            QJsonArray list;
+            list.append(QJsonObject{{"name", "System"}, {"type", 1}, {"unreadNum", signedIn ? 3 : 0},
+                                    {"latest", QJsonObject{{"id", 9001}, {"title", "Scheduled maintenance of the futures engine"}, {"createTime", now - 3600000}, {"type", 1}}}});
+            list.append(QJsonObject{{"name", "Activities"}, {"type", 2}, {"unreadNum", signedIn ? 2 : 0},
+                                    {"latest", QJsonObject{{"id", 9002}, {"title", "Your trading coupon is waiting"}, {"createTime", now - 7200000}, {"type", 2}}}});
+            return SandboxReply::ok(QJsonObject{{"list", list}});
+        });
+    if (!server.route("GET", QStringLiteral("/v1/public/im/common/official_info")))
+        server.addRoute("GET", QStringLiteral("/v1/public/im/common/official_info"), [](const SandboxRequest&) {
+            return SandboxReply::ok(QJsonObject{{"accountList", QJsonArray{"ravu_official", "ravu_support"}},
+                                                {"groupIdList", QJsonArray{"ravu_announcements"}}});
+        });
+
+    // The top advert's clip: a short silent loop of our own.
+    server.addRoute("GET", QStringLiteral("/sandbox/home/top_ad.mp4"), [s](const SandboxRequest&) {
+        QFile file(s->fixturesDir() + QStringLiteral("/home/top_ad.mp4"));
+        if (!file.open(QIODevice::ReadOnly))
+            return SandboxReply::raw(404, "not found");
+        return SandboxReply::raw(200, file.readAll(), "video/mp4");
+    });
+
+    // Pictures: shortcut icons and banners, light or dark (?night=1).
+    server.addRoute("GET", QStringLiteral("/sandbox/home/icon/*"), [](const SandboxRequest& r) {
+        static const QRegularExpression name(QStringLiteral("^(\\d{1,3})\\.png$"));
+        const auto m = name.match(r.pathArgs.value(0));
+        if (!m.hasMatch())
+            return SandboxReply::raw(404, "not found");
+        const int id = m.captured(1).toInt();
+        QRgb colour = 0xFF00ADCB;
+        for (const Shortcut& sc : kShortcuts)
+            if (sc.id == id)
+                colour = sc.colour;
+        return SandboxReply::raw(200, png(picture(88, 88, colour, r.query.hasQueryItem("night"), "mark")), "image/png");
+    });
+    server.addRoute("GET", QStringLiteral("/sandbox/home/banner/*"), [](const SandboxRequest& r) {
+        static const QRegularExpression name(QStringLiteral("^(\\d{1,3})\\.png$"));
+        const auto m = name.match(r.pathArgs.value(0));
+        if (!m.hasMatch())
+            return SandboxReply::raw(404, "not found");
+        static const QRgb colours[] = {0xFF00ADCB, 0xFF7B61FF, 0xFFF5A623, 0xFF1141FF};
+        const int id = m.captured(1).toInt();
+        const bool square = id >= 400 && id < 500;
+        return SandboxReply::raw(200,
+                                 png(picture(square ? 80 : 686, square ? 80 : 220, colours[id % 4], r.query.hasQueryItem("night"), "mark")),
+                                 "image/png");
+    });
+}
