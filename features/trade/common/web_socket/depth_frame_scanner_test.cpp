@@ -88,4 +88,23 @@ TEST(TickersFrameScanner, ReadsWhatTheGeneralPathReads)
     EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"ticker@btc_usdt","data":{}})").has_value());
 }
 
+TEST(TickersFrameScanner, ReadsFuturesTickersAsTheGeneralPathDoes)
+{
+    const QByteArray frame =
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1767225600000,"r":"0.01","o":"1","c":"2","h":"3","l":"0.5","a":"10","v":"20"},{"s":"eth_usdt","t":null,"c":null,"x":[1]}]})";
+    const auto got = scanFuturesTickersFrame(frame);
+    ASSERT_TRUE(got.has_value());
+    const QJsonArray data = QJsonDocument::fromJson(frame).object().value(QStringLiteral("data")).toArray();
+    ASSERT_EQ(got->size(), data.size());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto ref = FuturesTicker::fromJson(data[i].toObject());
+        const FuturesTicker& t = (*got)[i];
+        EXPECT_EQ(std::tuple(t.s, t.t, t.r, t.o, t.c, t.h, t.l, t.a, t.v),
+                  std::tuple(ref.s, ref.t, ref.r, ref.o, ref.c, ref.h, ref.l, ref.a, ref.v)) << i;
+    }
+    // Values of another type are left to the general path, which reports them.
+    EXPECT_FALSE(scanFuturesTickersFrame(R"({"event":"tickers","data":[{"t":1.5}]})").has_value());
+    EXPECT_FALSE(scanFuturesTickersFrame(R"({"event":"tickers","data":[{"c":2}]})").has_value());
+}
+
 } // namespace

@@ -21,6 +21,53 @@ bool textField(od::value v, std::optional<QString>& out)
     return e == simdjson::INCORRECT_TYPE && !v.is_null().get(isNull) && isNull;
 }
 
+// A whole number or null; anything else declines.
+bool integerField(od::value v, std::optional<qint64>& out)
+{
+    int64_t i = 0;
+    if (!v.get_int64().get(i)) {
+        out = i;
+        return true;
+    }
+    bool isNull = false;
+    if (!v.is_null().get(isNull) && isNull) {
+        out.reset();
+        return true;
+    }
+    return false;
+}
+
+bool ticker(od::object object, FuturesTicker& t)
+{
+    for (auto member : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
+            return false;
+        if (key.size() != 1)
+            continue;
+        std::optional<QString>* slot = nullptr;
+        switch (key[0]) {
+        case 's': slot = &t.s; break;
+        case 'r': slot = &t.r; break;
+        case 'o': slot = &t.o; break;
+        case 'l': slot = &t.l; break;
+        case 'h': slot = &t.h; break;
+        case 'c': slot = &t.c; break;
+        case 'a': slot = &t.a; break;
+        case 'v': slot = &t.v; break;
+        case 't':
+            if (!integerField(field.value(), t.t))
+                return false;
+            continue;
+        default: continue;
+        }
+        if (!textField(field.value(), *slot))
+            return false;
+    }
+    return true;
+}
+
 bool ticker(od::object object, SpotTicker24h& t)
 {
     for (auto member : object) {
@@ -53,9 +100,8 @@ bool ticker(od::object object, SpotTicker24h& t)
     return true;
 }
 
-} // namespace
-
-std::optional<QList<SpotTicker24h>> scanSpotTickersFrame(const QByteArray& bytes)
+template<class Ticker>
+std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
 {
     if (!bytes.startsWith("{\"event\":\"tickers\""))
         return std::nullopt;
@@ -67,7 +113,7 @@ std::optional<QList<SpotTicker24h>> scanSpotTickersFrame(const QByteArray& bytes
         return std::nullopt;
     // Exactly {"event": "tickers", "data": [...]}, in that order; anything else goes the general way.
     int index = 0;
-    QList<SpotTicker24h> out;
+    QList<Ticker> out;
     for (auto member : frame) {
         od::field field;
         std::string_view key;
@@ -96,6 +142,18 @@ std::optional<QList<SpotTicker24h>> scanSpotTickersFrame(const QByteArray& bytes
     if (index != 2 || !atEnd(doc))
         return std::nullopt;
     return out;
+}
+
+} // namespace
+
+std::optional<QList<SpotTicker24h>> scanSpotTickersFrame(const QByteArray& bytes)
+{
+    return scanTickersFrame<SpotTicker24h>(bytes);
+}
+
+std::optional<QList<FuturesTicker>> scanFuturesTickersFrame(const QByteArray& bytes)
+{
+    return scanTickersFrame<FuturesTicker>(bytes);
 }
 
 } // namespace web_socket

@@ -11,5 +11,7 @@ namespace web_socket {
 
 /// {"event": "tickers", "data": [{...}, ...]} read as spot tickers; nothing otherwise.
 std::optional<QList<SpotTicker24h>> scanSpotTickersFrame(const QByteArray& bytes);
+/// The same frame read as futures tickers.
+std::optional<QList<FuturesTicker>> scanFuturesTickersFrame(const QByteArray& bytes);
 
 } // namespace web_socket
