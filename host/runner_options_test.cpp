@@ -60,5 +60,5 @@ TEST(RunnerOptions, TheIdleFrameCountTakesSecondsWithinBounds)
         else
             EXPECT_FALSE(error.isEmpty());
     }
-    EXPECT_EQ(parseRunnerOptions({"Runner"})->idleFramesSeconds, 0);
+    EXPECT_EQ(parseRunnerOptions({"Runner"}, nullptr)->idleFramesSeconds, 0);
 }
