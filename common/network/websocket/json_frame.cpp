@@ -306,6 +306,9 @@ std::optional<Frame> Frame::read(const QByteArray& bytes, QString* error)
             }
             if (e)
                 return malformed(e);
+            // The raw text runs up to the next token; white space after the value is not its own.
+            while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
+                raw.remove_suffix(1);
             frame._dataBegin = std::size_t(raw.data() - base);
             frame._dataSize = raw.size();
         }
