@@ -1,8 +1,10 @@
-// Cost of one live "tickers" frame of 500 spot symbols on the market tab's spot list: the text
-// decoded into ticker records, copied into the shared market data and the list recomputed into its
-// model (sorted, flagged, diffed so that only changed rows redraw). Beside it, in the same run, a
+// Cost of one live "tickers" frame on the market tab's spot list, at 500, 1,000 and 2,000 symbols:
+// the text read into ticker records (as the socket does), copied into the shared market data and
+// the list recomputed into its model (flagged, diffed so that only changed rows redraw), once in
+// the market's order and once sorted by price with a search text. Beside it, in the same run, a
 // plain decode of the same frame into a JSON document, the least any client has to do.
 #include "common/network/websocket/symbol_ticker.h"
+#include "common/network/websocket/tickers_reader.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "platform/core/app_paths.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr int kSymbols = 500;
 
 void environment()
 {
@@ -32,10 +33,10 @@ QString name(int i)
 }
 
 // Every other symbol moves by `step` cents, so half the rows change per frame.
-QByteArray tickersFrame(int step)
+QByteArray tickersFrame(int step, int symbols)
 {
     OrderedJson data = OrderedJson::array();
-    for (int i = 0; i < kSymbols; ++i) {
+    for (int i = 0; i < symbols; ++i) {
         const int cents = 100000 + i * 7 + ((i % 2) ? step : 0);
         OrderedJson t = OrderedJson::object();
         t["s"] = name(i).toStdString();
@@ -56,13 +57,13 @@ QByteArray tickersFrame(int step)
     return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
 }
 
-void loadMarket()
+void loadMarket(int count)
 {
     SpotMarketDataSource::resetForTest();
     QList<QJsonObject> symbols;
     QList<SpotSymbolTicker> tickers;
-    for (int i = 0; i < kSymbols; ++i) {
-        symbols << QJsonObject{{"symbol", name(i)}, {"state", "ONLINE"}, {"displayWeight", kSymbols - i},
+    for (int i = 0; i < count; ++i) {
+        symbols << QJsonObject{{"symbol", name(i)}, {"state", "ONLINE"}, {"displayWeight", count - i},
                                {"baseCurrency", QStringLiteral("coin%1").arg(i)}, {"quoteCurrency", "usdt"},
                                {"pricePrecision", 2}, {"displayLevel", "FULL"}, {"plates", QJsonArray{1 + i % 8}}};
         tickers << SpotSymbolTicker::fromJson({{"s", name(i)}, {"c", "1000"}});
@@ -72,22 +73,34 @@ void loadMarket()
 
 QList<SpotSymbolTicker> decode(const QByteArray& frame)
 {
-    const QJsonArray data = QJsonDocument::fromJson(frame).object().value(QStringLiteral("data")).toArray();
-    QList<SpotSymbolTicker> out;
-    out.reserve(data.size());
-    for (const QJsonValue& v : data)
-        out.append(SpotSymbolTicker::fromJson(v.toObject()));
-    return out;
+    const auto read = json_frame::Frame::read(frame);
+    return read ? tickers_reader::readSpotTickers(*read) : QList<SpotSymbolTicker>();
 }
 
-void BM_TickerFrameAppliedToSpotList(benchmark::State& state)
+// The spot list of the tab with a sort and a search text of its own.
+class SortedSearchedList : public MarketSpotPlateSubTabController
+{
+public:
+    SortedSearchedList() : _sort(QStringLiteral("bench")) { _sort.setSortType(MarketSymbolSortType::priceDescending); }
+
+protected:
+    QString currentSearchText() const override { return QStringLiteral("coin1"); }
+    MarketSymbolHeaderSortController* findSortController() override { return &_sort; }
+
+private:
+    MarketSymbolHeaderSortController _sort;
+};
+
+template<class List>
+void applyFrames(benchmark::State& state)
 {
     environment();
-    loadMarket();
-    MarketSpotPlateSubTabController list;
+    const int rows = int(state.range(0));
+    loadMarket(rows);
+    List list;
     list.onInit();
     list.setActive(true);
-    const QByteArray frames[] = {tickersFrame(1), tickersFrame(2)};
+    const QByteArray frames[] = {tickersFrame(1, rows), tickersFrame(2, rows)};
     int n = 0;
     qint64 changed = 0;
     for (auto _ : state) {
@@ -101,17 +114,28 @@ void BM_TickerFrameAppliedToSpotList(benchmark::State& state)
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     list.onClose();
 }
-BENCHMARK(BM_TickerFrameAppliedToSpotList)->Unit(benchmark::kMicrosecond);
+
+void BM_TickerFrameAppliedToSpotList(benchmark::State& state)
+{
+    applyFrames<MarketSpotPlateSubTabController>(state);
+}
+BENCHMARK(BM_TickerFrameAppliedToSpotList)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_TickerFrameAppliedToSortedSearchedSpotList(benchmark::State& state)
+{
+    applyFrames<SortedSearchedList>(state);
+}
+BENCHMARK(BM_TickerFrameAppliedToSortedSearchedSpotList)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainDecodeOfTheSameFrame(benchmark::State& state)
 {
     environment();
-    const QByteArray frame = tickersFrame(1);
+    const QByteArray frame = tickersFrame(1, int(state.range(0)));
     for (auto _ : state) {
         const QJsonDocument doc = QJsonDocument::fromJson(frame);
         benchmark::DoNotOptimize(doc.object().value(QStringLiteral("data")).toArray().size());
     }
 }
-BENCHMARK(BM_PlainDecodeOfTheSameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainDecodeOfTheSameFrame)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

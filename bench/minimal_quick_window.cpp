@@ -1,19 +1,75 @@
-// The reference for the start-up bench: the smallest Qt Quick window (one coloured rectangle) that
-// prints "first-frame" when it has drawn its first frame and quits.
+// The reference for the start-up and idle benches: the smallest Qt Quick window (one coloured
+// rectangle) that prints "first-frame" when it has drawn its first frame and quits; with
+// --idle-frames SECONDS, a bare list of 12 rows whose prices tick once a second, which counts the
+// frames it draws over SECONDS after settling and prints them with its CPU time.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+const char* kTickingList = R"(import QtQuick
+import QtQuick.Window
+Window {
+    width: 375; height: 812; visible: true
+    ListModel { id: rows }
+    Component.onCompleted: { for (let i = 0; i < 12; ++i) rows.append({ name: "COIN" + i + "/USDT", price: 1000 + i }) }
+    Timer {
+        interval: 1000; repeat: true; running: true
+        onTriggered: { for (let i = 0; i < rows.count; ++i) rows.setProperty(i, "price", rows.get(i).price + 0.01) }
+    }
+    ListView {
+        anchors.fill: parent; model: rows
+        delegate: Row {
+            height: 56; spacing: 24
+            Text { text: name; font.pixelSize: 16 }
+            Text { text: price.toFixed(2); font.pixelSize: 16 }
+        }
+    }
+})";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    const int seconds = argc == 3 && std::strcmp(argv[1], "--idle-frames") == 0 ? std::atoi(argv[2]) : 0;
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nimport QtQuick.Window\n"
-                    "Window { width: 375; height: 812; visible: true; Rectangle { anchors.fill: parent; color: \"black\" } }");
+    if (seconds > 0)
+        engine.loadData(kTickingList);
+    else
+        engine.loadData("import QtQuick\nimport QtQuick.Window\n"
+                        "Window { width: 375; height: 812; visible: true; Rectangle { anchors.fill: parent; color: \"black\" } }");
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (seconds > 0) {
+        static int frames = 0;
+        static double cpuAtStart = 0;
+        // Settle as the Runner does, then count.
+        QTimer::singleShot(5000, &app, [window, seconds] {
+            QObject::connect(window, &QQuickWindow::frameSwapped, [] { ++frames; });
+            cpuAtStart = cpuMs();
+            QTimer::singleShot(seconds * 1000, [seconds] {
+                std::printf("idle-frames frames=%d seconds=%d cpu_ms=%.1f\n", frames, seconds, cpuMs() - cpuAtStart);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        });
+        return app.exec();
+    }
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
         std::fputs("first-frame\n", stdout);
         std::fflush(stdout);

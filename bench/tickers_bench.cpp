@@ -1,6 +1,7 @@
-// Cost of one "tickers" frame of the spot public socket: the text decoded into a JSON object, read
+// Cost of one "tickers" frame of the spot public socket: the text read for routing, its "data" read
 // into typed ticker records and handed to the listeners of the all-tickers channel, as the
-// connection does for every frame the server pushes (about one a second per socket).
+// connection does for every frame the server pushes (about one a second per socket); beside it a
+// bare Qt parse of the same bytes.
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "platform/core/app_paths.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include "bench/bench_support.h"
 
@@ -42,8 +44,9 @@ void BM_TickersFrameToListeners(benchmark::State& state)
     const QString text = tickersFrame(symbols);
 
     for (auto _ : state) {
-        const auto frame = AppWebSocket::decodeFrame(text);
-        channel.distributePacket(channel.webSocket(), *frame);
+        // As the connection does: the text read for routing, "data" read by the listener.
+        const auto frame = json_frame::Frame::read(text.toUtf8());
+        channel.distributeFrame(channel.webSocket(), *frame);
     }
     if (delivered != qint64(state.iterations()) * symbols)
         state.SkipWithError("the listeners did not get every ticker");
@@ -69,5 +72,18 @@ void BM_TickerRecordsFromDecodedFrame(benchmark::State& state)
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TickerRecordsFromDecodedFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The reference: a bare Qt parse of the same bytes into a JSON document.
+void BM_TickersFrameQJsonDocumentReference(benchmark::State& state)
+{
+    environment();
+    const QByteArray bytes = tickersFrame(int(state.range(0))).toUtf8();
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        benchmark::DoNotOptimize(doc.object().size());
+    }
+    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TickersFrameQJsonDocumentReference)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace

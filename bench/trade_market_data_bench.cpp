@@ -126,6 +126,8 @@ void BM_TickersFrame500(benchmark::State& state)
     }
     manager.removeListener(&listener);
     state.SetItemsProcessed(state.iterations()); // frames per second
+    if (listener.seen != qsizetype(state.iterations()) * 500)
+        state.SkipWithError("the listener did not get every ticker");
 }
 BENCHMARK(BM_TickersFrame500)->Unit(benchmark::kMicrosecond);
 

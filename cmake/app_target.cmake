@@ -36,6 +36,9 @@ qt_add_qml_module(App
   RESOURCES ${APP_RESOURCES}
 )
 target_link_libraries(App PUBLIC platform ravu_deps)
+# Socket frames are read with simdjson's on-demand parser; only the readers' sources include it.
+find_library(RAVU_SIMDJSON simdjson REQUIRED)
+target_link_libraries(App PRIVATE ${RAVU_SIMDJSON})
 ravu_use_pch(App)
 # The optimised tree binds App's references to its own code and data when linking, and keeps the
 # compiled QML's symbols out of the dynamic table: far fewer symbol look-ups when the Runner starts.

@@ -7,6 +7,7 @@
 #include "host/deep_link_host.h"
 #include "host/host_version.h"
 #include "host/runner_options.h"
+#include "host/idle_frame_count.h"
 #include "host/smoke_run.h"
 #include "platform/webview/web_engine_module.h"
 
@@ -61,7 +62,7 @@ int run(int argc, char** argv)
     QString error;
     const std::optional<RunnerOptions> options = parseRunnerOptions(arguments, &error);
     if (!options) {
-        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit] [LINK]\n", qPrintable(error));
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit] [--idle-frames SECONDS] [LINK]\n", qPrintable(error));
         return 2;
     }
 
@@ -73,6 +74,7 @@ int run(int argc, char** argv)
     TlsWarmUp::defer();
     QQmlApplicationEngine engine;
     std::unique_ptr<SmokeRun> smoke;
+    std::unique_ptr<IdleFrameCount> idle;
     // The engine's launch proper: App's entry. The app starts without blocking the event loop; its
     // root window exists once it says so.
     auto launch = [&](const std::optional<QVariantMap>&) {
@@ -86,6 +88,11 @@ int run(int argc, char** argv)
             if (window) {
                 QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { TlsWarmUp::start(); },
                                  Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            }
+            if (options->idleFramesSeconds > 0 && window) {
+                idle = std::make_unique<IdleFrameCount>(window, options->idleFramesSeconds,
+                                                        [](int code) { QCoreApplication::exit(code); });
+                return;
             }
             if (options->smoke || options->firstFrameExit) {
                 if (!window) {
@@ -112,7 +119,7 @@ int run(int argc, char** argv)
     delegate.didFinishLaunching(std::nullopt);
     const int code = app.exec();
     // A normal run's exit status is 0; a smoke run reports what it saw.
-    return options->smoke || options->firstFrameExit ? code : 0;
+    return options->smoke || options->firstFrameExit || options->idleFramesSeconds > 0 ? code : 0;
 }
 } // namespace
 

@@ -11,7 +11,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QS
                                         QStringLiteral("FILE"));
     const QCommandLineOption firstFrame(QStringLiteral("first-frame-exit"),
                                         QStringLiteral("Print \"first-frame\" at the first frame, then quit."));
-    parser.addOptions({smoke, screenshot, firstFrame});
+    const QCommandLineOption idleFrames(QStringLiteral("idle-frames"),
+                                        QStringLiteral("Count the frames drawn over SECONDS once settled, print them, then quit."),
+                                        QStringLiteral("SECONDS"));
+    parser.addOptions({smoke, screenshot, firstFrame, idleFrames});
     if (!parser.parse(arguments)) {
         if (error)
             *error = parser.errorText();
@@ -26,6 +29,15 @@ std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QS
     options.smoke = parser.isSet(smoke);
     options.screenshot = parser.value(screenshot);
     options.firstFrameExit = parser.isSet(firstFrame);
+    if (parser.isSet(idleFrames)) {
+        bool ok = false;
+        options.idleFramesSeconds = parser.value(idleFrames).toInt(&ok);
+        if (!ok || options.idleFramesSeconds <= 0 || options.idleFramesSeconds > 600) {
+            if (error)
+                *error = QStringLiteral("--idle-frames needs a number of seconds from 1 to 600");
+            return std::nullopt;
+        }
+    }
     // A screenshot is taken only on the way out of a smoke run; asking for one alone would be ignored.
     if (!options.screenshot.isEmpty() && !options.smoke) {
         if (error)

@@ -12,6 +12,9 @@ struct RunnerOptions
     QString screenshot;
     /// Print "first-frame" on stdout when the window has drawn its first frame, then quit (start-up bench).
     bool firstFrameExit = false;
+    /// Count the frames drawn over this many seconds once the start has settled, print them with
+    /// the process's CPU time, then quit (idle bench). 0: off.
+    int idleFramesSeconds = 0;
 };
 
 /// Parses the arguments (the program name first). On a bad command line returns nothing and sets error.

@@ -34,3 +34,31 @@ TEST(RunnerOptions, ParsesTheSmokeRunAndRejectsWhatItWouldIgnore)
         EXPECT_EQ(options->screenshot, c.screenshot);
     }
 }
+
+TEST(RunnerOptions, TheIdleFrameCountTakesSecondsWithinBounds)
+{
+    struct Case
+    {
+        QStringList args;
+        bool ok;
+        int seconds;
+    } cases[] = {
+        {{"--idle-frames", "4"}, true, 4},
+        {{"--idle-frames=600"}, true, 600},
+        {{"--idle-frames", "0"}, false, 0},
+        {{"--idle-frames", "601"}, false, 0},
+        {{"--idle-frames", "four"}, false, 0},
+        {{"--idle-frames"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QString error;
+        const auto options = parseRunnerOptions(QStringList{"Runner"} + c.args, &error);
+        ASSERT_EQ(options.has_value(), c.ok) << error.toStdString();
+        if (options)
+            EXPECT_EQ(options->idleFramesSeconds, c.seconds);
+        else
+            EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(parseRunnerOptions({"Runner"}, nullptr)->idleFramesSeconds, 0);
+}

@@ -16,7 +16,7 @@ Row {
     ClockTimer {
         interval: root.interval
         repeat: true
-        running: true
+        running: root.visible
         onTriggered: root.dotCount = (root.dotCount + 1) % 4
     }
 

@@ -129,15 +129,17 @@ void AppWebSocket::linkLost(const WsConnectionCore::Loss& loss)
 
 void AppWebSocket::textReceived(const QString& text)
 {
+    if (text == QLatin1String("pong"))
+        return;
     QString error;
-    const std::optional<QJsonObject> frame = decodeFrame(text, &error);
+    const std::optional<json_frame::Frame> frame = json_frame::Frame::read(text.toUtf8(), &error);
     if (!frame) {
         if (!error.isEmpty())
             _logError(QStringLiteral("): handle data fail ") + error);
         return;
     }
     try {
-        _channel->distributePacket(this, *frame);
+        _channel->distributeFrame(this, *frame);
     } catch (const std::exception& e) {
         _logError(QStringLiteral("): handle data fail ") + QString::fromUtf8(e.what()));
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "platform/core/ordered_json.h"
 
 #include <QHash>
+#include <QJsonDocument>
 #include <QMetaObject>
 #include <algorithm>
 
@@ -249,47 +250,73 @@ void AppWebSocketChannel::_doReconnectSubscribe()
     }
 }
 
-bool AppWebSocketChannel::distributePacket(AppWebSocket* socket, const QJsonObject& frame)
+bool AppWebSocketChannel::route(AppWebSocket* socket, const std::optional<QString>& event,
+                                const std::optional<QString>& frameKey, const std::optional<double>& code,
+                                const std::function<void(const WsChannelSubscription&)>& deliver)
 {
-    const QJsonValue event = frame.value(QLatin1String("event"));
-    const QJsonValue code = frame.value(QLatin1String("code"));
-    if (event.isString()) {
-        const QString key = event.toString();
+    if (event) {
+        const QString& key = *event;
         // A private frame naming its listen key belongs only to a channel still subscribed with that
         // key: after a sign-out or account switch, the old user's frames reach nobody.
-        const QJsonValue frameKey = frame.value(QLatin1String("listenKey"));
         // Taken first, so handlers that subscribe or unsubscribe do not disturb this frame's round.
         std::vector<std::vector<WsChannelSubscriptionPtr>> targets;
         for (const Entry& e : _registry) {
             if (e.channel.eventKey() != key)
                 continue;
-            if (frameKey.isString() && e.channel.listenKey() != frameKey.toString())
+            if (frameKey && e.channel.listenKey() != *frameKey)
                 continue;
             targets.push_back(e.subscriptions);
         }
-        if (targets.empty() && frameKey.isString())
+        if (targets.empty() && frameKey)
             logger.d(QStringLiteral("WebSocket: dropping frame for a listen key no longer subscribed: ") + key);
         for (const auto& list : targets) {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const auto& s = list[i];
                 if (s->firstOnly && i != 0)
                     continue;
-                if (s->onData)
-                    s->onData(frame);
+                deliver(*s);
             }
         }
     }
-    if (!code.isDouble())
+    if (!code)
         return false;
-    const double c = code.toDouble();
-    if (c != double(code.toInteger()))
-        return false;
-    if (code.toInteger() == 499) {
+    if (*code == 499.0) {
         logger.e(QStringLiteral("WebSocket received 499 error (too many requests), stopping all operations"));
         _handle499Error(socket ? socket : _webSocket.get());
         return true;
     }
     return false;
+}
+
+bool AppWebSocketChannel::distributePacket(AppWebSocket* socket, const QJsonObject& frame)
+{
+    const QJsonValue event = frame.value(QLatin1String("event"));
+    const QJsonValue code = frame.value(QLatin1String("code"));
+    const QJsonValue frameKey = frame.value(QLatin1String("listenKey"));
+    std::optional<json_frame::Frame> read; // for listeners that read frames, made once
+    return route(
+        socket, event.isString() ? std::optional<QString>(event.toString()) : std::nullopt,
+        frameKey.isString() ? std::optional<QString>(frameKey.toString()) : std::nullopt,
+        code.isDouble() ? std::optional<double>(code.toDouble()) : std::nullopt, [&](const WsChannelSubscription& s) {
+            if (s.onData) {
+                s.onData(frame);
+            } else if (s.onFrame) {
+                if (!read)
+                    read = json_frame::Frame::read(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+                if (read)
+                    s.onFrame(*read);
+            }
+        });
+}
+
+bool AppWebSocketChannel::distributeFrame(AppWebSocket* socket, const json_frame::Frame& frame)
+{
+    return route(socket, frame.event(), frame.listenKey(), frame.code(), [&](const WsChannelSubscription& s) {
+        if (s.onFrame)
+            s.onFrame(frame);
+        else if (s.onData)
+            s.onData(frame.object());
+    });
 }
 
 void AppWebSocketChannel::_handle499Error(AppWebSocket* socket)

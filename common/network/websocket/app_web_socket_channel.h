@@ -16,6 +16,7 @@
 //   subscribe:    {"params":["ticker@btc_usdt"],"listenKey":"...","method":"subscribe"}
 //   re-subscribe: {"params":["tickers","balance"],"method":"subscribe","listenKey":"..."}
 #include "common/network/websocket/app_web_socket.h"
+#include "common/network/websocket/json_frame.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -75,11 +76,20 @@ public:
     /// Receives the whole frame (with its "data"). May throw on a frame it cannot read: the frame is
     /// then logged as failed and the listeners after it get nothing.
     using DataHandler = std::function<void(const QJsonObject& frame)>;
+    /// Receives the frame as read for routing, to read its "data" straight into records (the
+    /// frames that come many times a second); same rules as DataHandler.
+    using FrameHandler = std::function<void(const json_frame::Frame& frame)>;
     using SubscribedHandler = std::function<void(const WsChannelSubscriptionPtr& subscription)>;
 
     WsChannelSubscription(WsChannel channel, DataHandler onData, SubscribedHandler onSubscribed = {},
                           bool firstOnly = false)
         : channel(std::move(channel)), onData(std::move(onData)), onSubscribed(std::move(onSubscribed)),
+          firstOnly(firstOnly)
+    {
+    }
+
+    WsChannelSubscription(WsChannel channel, FrameHandler onFrame, SubscribedHandler onSubscribed, bool firstOnly)
+        : channel(std::move(channel)), onFrame(std::move(onFrame)), onSubscribed(std::move(onSubscribed)),
           firstOnly(firstOnly)
     {
     }
@@ -90,9 +100,16 @@ public:
         return std::make_shared<WsChannelSubscription>(std::move(channel), std::move(onData), std::move(onSubscribed),
                                                        firstOnly);
     }
+    static WsChannelSubscriptionPtr createReading(WsChannel channel, FrameHandler onFrame,
+                                                  SubscribedHandler onSubscribed = {}, bool firstOnly = false)
+    {
+        return std::make_shared<WsChannelSubscription>(std::move(channel), std::move(onFrame), std::move(onSubscribed),
+                                                       firstOnly);
+    }
 
     const WsChannel channel;
     const DataHandler onData;
+    const FrameHandler onFrame;
     const SubscribedHandler onSubscribed;
     /// Set when every listener of the channel passes one shared handler: only the channel's first
     /// listener runs it, so each frame is applied once.
@@ -130,6 +147,9 @@ public:
     virtual void connectStatusChanged(bool connected);
     /// Called by the connection for every incoming JSON object. True only when it carried code 499.
     virtual bool distributePacket(AppWebSocket* socket, const QJsonObject& frame);
+    /// The same for a frame read for routing: listeners that read frames get it as it is, the
+    /// others its whole object.
+    virtual bool distributeFrame(AppWebSocket* socket, const json_frame::Frame& frame);
 
     /// The registered channels, in registration order.
     QList<WsChannel> channels() const;
@@ -152,6 +172,10 @@ private:
     Entry* find(const WsChannel& channel);
     const Entry* find(const WsChannel& channel) const;
     void sendSubscribe(const WsChannel& channel, const QString& logPrefix);
+    /// Hands a frame with these routing members to its listeners (deliver runs each one) and
+    /// applies the 499 rule; true when it carried code 499.
+    bool route(AppWebSocket* socket, const std::optional<QString>& event, const std::optional<QString>& listenKey,
+               const std::optional<double>& code, const std::function<void(const WsChannelSubscription&)>& deliver);
 
     // The connection is created in the constructor body, after the fields it reports to.
     std::vector<Entry> _registry;

@@ -1,5 +1,6 @@
 #include "common/network/websocket/market_web_sockets.h"
 
+#include "common/network/websocket/tickers_reader.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
@@ -13,24 +14,6 @@ namespace {
 const QString kTickers = QStringLiteral("tickers");
 const QString kTicker = QStringLiteral("ticker");
 const QString kBalance = QStringLiteral("balance");
-
-// The frame's "data" as a list of records; throws when it is not a list of objects.
-template<class Ticker>
-QList<Ticker> decodeList(const QJsonObject& frame)
-{
-    const QJsonValue data = frame.value(QLatin1String("data"));
-    if (!data.isArray())
-        throw std::runtime_error("\"data\" of a tickers frame is not a list");
-    const QJsonArray array = data.toArray();
-    QList<Ticker> out;
-    out.reserve(array.size());
-    for (const QJsonValue& item : array) {
-        if (!item.isObject())
-            throw std::runtime_error("an element of a tickers frame is not an object");
-        out.push_back(Ticker::fromJson(item.toObject()));
-    }
-    return out;
-}
 
 // The frame's "data" as an object; throws when it is something else.
 QJsonObject decodeObject(const QJsonObject& frame)
@@ -74,10 +57,10 @@ QString SpotPublicWs::url()
 
 WsChannelSubscriptionPtr SpotPublicWs::tickersSubscription(TickersHandler onData, SubscribedHandler onSubscribed)
 {
-    return WsChannelSubscription::create(
+    return WsChannelSubscription::createReading(
         WsChannel(kTickers),
-        [onData = std::move(onData)](const QJsonObject& frame) {
-            const auto tickers = decodeList<SpotSymbolTicker>(frame);
+        [onData = std::move(onData)](const json_frame::Frame& frame) {
+            const auto tickers = tickers_reader::readSpotTickers(frame);
             if (onData)
                 onData(tickers);
         },
@@ -141,10 +124,10 @@ QString FuturePublicWs::url()
 
 WsChannelSubscriptionPtr FuturePublicWs::subscribeTickers(TickersHandler onData, SubscribedHandler onSubscribed)
 {
-    auto subscription = WsChannelSubscription::create(
+    auto subscription = WsChannelSubscription::createReading(
         WsChannel(kTickers),
-        [onData = std::move(onData)](const QJsonObject& frame) {
-            const auto tickers = decodeList<FutureSymbolTicker>(frame);
+        [onData = std::move(onData)](const json_frame::Frame& frame) {
+            const auto tickers = tickers_reader::readFutureTickers(frame);
             if (onData)
                 onData(tickers);
         },

@@ -93,6 +93,10 @@ TEST_P(PagedViewsPageTest, RefreshPagingViewLoadsOnShowAndMoreAsRowsNearTheEnd)
     ASSERT_TRUE(page().load(host("RefreshPagingView", "controllerType: \"OptionsOrderListController\"")));
     EXPECT_EQ(page().root()->property("controller").value<QObject*>(), ctl) << "found by type";
     EXPECT_TRUE(page().item("pullToRefreshHeader")->isVisible()) << "it refreshes on first display";
+    // The header's looping animation plays while the refresh runs, and only then.
+    QObject* animation = page().item("refreshHeadAnimation")->childItems().value(0);
+    ASSERT_TRUE(animation);
+    EXPECT_TRUE(page().waitFor([&] { return animation->property("shouldPlay").toBool(); }));
     time.advance(50);
     page().settle();
     EXPECT_EQ(ctl->itemCount(), 10);
@@ -110,6 +114,9 @@ TEST_P(PagedViewsPageTest, RefreshPagingViewLoadsOnShowAndMoreAsRowsNearTheEnd)
 
     time.advance(600);
     EXPECT_EQ(ctl->refreshController()->headerStateName(), "idle");
+    page().settle();
+    EXPECT_FALSE(page().item("pullToRefreshHeader")->isVisible());
+    EXPECT_FALSE(animation->property("shouldPlay").toBool()) << "a hidden header draws no frames";
 }
 
 TEST_P(PagedViewsPageTest, AnEmptyListingShowsThePlaceholder)

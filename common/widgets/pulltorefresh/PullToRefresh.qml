@@ -69,6 +69,8 @@ Item {
         width: root.width
         height: root.headerHeight
         visible: root.enablePullDown && (root.headerShown || (root.flickable && root.flickable.contentY < root.flickable.originY))
+        // Still while the result shows; plays while pulled and while the refresh runs.
+        running: root.headerState !== "completed" && root.headerState !== "failed"
         y: root.headerShown ? 0 : (root.flickable ? Math.min(0, root.flickable.originY - root.flickable.contentY - root.headerHeight) : -root.headerHeight)
     }
 

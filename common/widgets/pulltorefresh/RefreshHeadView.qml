@@ -3,8 +3,11 @@ import Qt.labs.lottieqt
 import App
 
 // The app-wide refresh header: the looping refresh animation in a 40 × 40 box, 20 above and 10 below.
+// The animation plays only while the header is shown and running (pulled or refreshing).
 Item {
     id: root
+
+    property bool running: true
 
     objectName: "refreshHeadView"
     implicitWidth: ScreenUtil.w(40)
@@ -27,8 +30,10 @@ Item {
             scale: box.width / 40
             source: "qrc:/assets/xl.json"
             loops: LottieAnimation.Infinite
-            autoPlay: true
-            onVisibleChanged: visible ? animation.play() : animation.pause()
+            autoPlay: false
+            readonly property bool shouldPlay: root.running && root.visible && root.opacity > 0 && root.height > 0
+                                               && animation.status === LottieAnimation.Ready
+            onShouldPlayChanged: shouldPlay ? animation.play() : animation.pause()
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "features/trade/common/web_socket/app_web_socket.h"
 
+#include "common/network/websocket/json_frame.h"
+
 #include "common/log/logger.h"
 #include "common/log/redact.h"
 
@@ -132,18 +134,8 @@ std::optional<QJsonObject> AppWebSocket::decode(const QByteArray& bytes, QString
 {
     if (bytes == "pong")
         return std::nullopt;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        // Bare scalars are JSON too, just not frames for us; only text that is not JSON is an error.
-        const QJsonDocument wrapped = QJsonDocument::fromJson("[" + bytes + "]");
-        if (wrapped.isNull() && error)
-            *error = parseError.errorString();
-        return std::nullopt;
-    }
-    if (!doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    // Bare scalars are JSON too, just not frames for us; only text that is not JSON is an error.
+    return json_frame::readObject(bytes, error);
 }
 
 void AppWebSocket::textReceived(const QString& text)

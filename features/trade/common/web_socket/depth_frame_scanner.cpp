@@ -1,6 +1,6 @@
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
 
-#include "features/trade/common/web_socket/frame_scanner.h"
+#include "common/network/websocket/json_frame_simd.h"
 
 #include <charconv>
 
@@ -8,64 +8,99 @@ namespace web_socket {
 
 namespace {
 
-bool idText(Scanner& s, qint64& out)
+using namespace json_frame;
+
+constexpr std::string_view kDepth = "depth_update@";
+
+bool idText(od::value v, qint64& out)
 {
     std::string_view t;
-    if (!s.str(t))
+    if (v.get_string().get(t))
         return false;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
     return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
-bool scanData(Scanner& s, bool futures, ScannedDepthFrame& out)
+bool integer(od::value v, qint64& out)
 {
-    if (!s.eat('{'))
+    int64_t i = 0;
+    if (v.get_int64().get(i))
         return false;
+    out = i;
+    return true;
+}
+
+/// [[price, qty], ...] with texts only; a three-part entry declines.
+bool side(od::value v, DepthSide& out)
+{
+    od::array entries;
+    if (v.get_array().get(entries))
+        return false;
+    for (auto entry : entries) {
+        od::array pair;
+        if (entry.get_array().get(pair))
+            return false;
+        std::string_view parts[2];
+        int n = 0;
+        for (auto part : pair) {
+            if (n == 2 || part.get_string().get(parts[n]))
+                return false;
+            ++n;
+        }
+        if (n != 2)
+            return false;
+        auto price = Decimal::parse(parts[0]);
+        auto quantity = Decimal::parse(parts[1]);
+        if (!price || !quantity)
+            return false;
+        out.levels.push_back(DepthLevel{std::move(*price), std::move(*quantity)});
+    }
+    return true;
+}
+
+bool scanData(od::object data, bool futures, ScannedDepthFrame& out)
+{
     SpotDepth spot;
     FuturesDepthUpdate fut;
     bool hasB = false, hasA = false;
-    if (!s.eat('}')) {
-        do {
-            std::string_view key;
-            if (!s.str(key) || !s.eat(':'))
-                return false;
-            if (key == "s") {
-                std::string_view v;
-                if (!s.str(v))
-                    return false;
-                const QString sym = QString::fromUtf8(v.data(), qsizetype(v.size()));
-                spot.symbol = sym;
-                fut.s = sym;
-            } else if (key == "t") {
-                qint64 v = 0;
-                if (!s.integer(v))
-                    return false;
-                spot.time = v;
-                fut.t = v;
-            } else if (!futures && (key == "i" || key == "fi")) {
-                qint64 v = 0;
-                if (!s.integer(v))
-                    return false;
-                (key == "i" ? spot.lastUpdateId : spot.firstUpdateId) = v;
-            } else if (futures && (key == "u" || key == "fu")) {
-                qint64 v = 0;
-                if (!idText(s, v))
-                    return false;
-                (key == "u" ? fut.u : fut.fu) = v;
-            } else if (key == "b") {
-                if (!s.side(futures ? fut.b : spot.bids))
-                    return false;
-                hasB = true;
-            } else if (key == "a") {
-                if (!s.side(futures ? fut.a : spot.asks))
-                    return false;
-                hasA = true;
-            } else if (!s.skipValue()) {
-                return false;
-            }
-        } while (s.eat(','));
-        if (!s.eat('}'))
+    for (auto member : data) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
             return false;
+        od::value v = field.value();
+        if (key == "s") {
+            std::string_view s;
+            if (v.get_string().get(s))
+                return false;
+            const QString symbol = toQString(s);
+            spot.symbol = symbol;
+            fut.s = symbol;
+        } else if (key == "t") {
+            qint64 t = 0;
+            if (!integer(v, t))
+                return false;
+            spot.time = t;
+            fut.t = t;
+        } else if (!futures && (key == "i" || key == "fi")) {
+            qint64 id = 0;
+            if (!integer(v, id))
+                return false;
+            (key == "i" ? spot.lastUpdateId : spot.firstUpdateId) = id;
+        } else if (futures && (key == "u" || key == "fu")) {
+            qint64 id = 0;
+            if (!idText(v, id))
+                return false;
+            (key == "u" ? fut.u : fut.fu) = id;
+        } else if (key == "b") {
+            if (!side(v, futures ? fut.b : spot.bids))
+                return false;
+            hasB = true;
+        } else if (key == "a") {
+            if (!side(v, futures ? fut.a : spot.asks))
+                return false;
+            hasA = true;
+        }
     }
     if (futures) {
         if (!hasB || !hasA)
@@ -77,53 +112,63 @@ bool scanData(Scanner& s, bool futures, ScannedDepthFrame& out)
     return true;
 }
 
+bool isDepthEvent(std::string_view event)
+{
+    return event.size() > kDepth.size() && event.substr(0, kDepth.size()) == kDepth &&
+           event.find_first_of(",@", kDepth.size()) == std::string_view::npos;
+}
+
 } // namespace
 
 std::optional<ScannedDepthFrame> scanDepthFrame(const QByteArray& bytes, bool futures)
 {
-    static constexpr std::string_view kDepth = "depth_update@";
     // Cheap refusal first: most frames are something else.
     if (!bytes.contains("\"depth_update@"))
         return std::nullopt;
-    Scanner s(bytes.constData(), bytes.constData() + bytes.size());
-    if (!s.eat('{'))
+    const Padded padded(bytes);
+    ParserLease parser;
+    od::document doc;
+    od::object frame;
+    if (parser->iterate(padded.view()).get(doc) || doc.get_object().get(frame))
         return std::nullopt;
     ScannedDepthFrame out;
-    const char* dataStart = nullptr;
-    const char* dataEnd = nullptr;
-    bool parsed = false;
-    do {
+    bool hasEvent = false, parsed = false;
+    std::string_view dataText;
+    for (auto member : frame) {
+        od::field field;
         std::string_view key;
-        if (!s.str(key) || !s.eat(':'))
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
             return std::nullopt;
         if (key == "event") {
-            if (!s.str(out.event))
+            std::string_view event;
+            if (field.value().get_string().get(event))
                 return std::nullopt;
+            out.event.assign(event);
+            hasEvent = true;
         } else if (key == "data") {
-            s.ws();
-            dataStart = s.p;
+            od::object data;
+            if (field.value().get_object().get(data))
+                return std::nullopt;
             // Usually the event came first: read the data in the same pass.
-            if (!out.event.empty() && out.event.substr(0, kDepth.size()) == kDepth) {
-                if (!scanData(s, futures, out))
+            if (hasEvent && isDepthEvent(out.event)) {
+                if (!scanData(data, futures, out))
                     return std::nullopt;
                 parsed = true;
-            } else if (!s.skipValue()) {
+                dataText = {};
+            } else if (data.raw_json().get(dataText)) {
                 return std::nullopt;
             }
-            dataEnd = s.p;
-        } else if (!s.skipValue()) {
-            return std::nullopt;
         }
-    } while (s.eat(','));
-    if (!s.eat('}'))
-        return std::nullopt;
-    s.ws();
-    if (s.p != s.e || !dataStart || out.event.size() <= kDepth.size() || out.event.substr(0, kDepth.size()) != kDepth ||
-        out.event.find_first_of(",@", kDepth.size()) != std::string_view::npos)
+    }
+    if (!atEnd(doc) || !hasEvent || !isDepthEvent(out.event) || (!parsed && dataText.empty()))
         return std::nullopt;
     if (!parsed) {
-        Scanner d(dataStart, dataEnd);
-        if (!scanData(d, futures, out))
+        // The data came before the event: read it now from its own text.
+        const std::size_t offset = std::size_t(dataText.data() - padded.bytes().constData());
+        od::document dataDoc;
+        od::object data;
+        if (parser->iterate(dataText.data(), dataText.size(), std::size_t(padded.bytes().size()) - offset).get(dataDoc) ||
+            dataDoc.get_object().get(data) || !scanData(data, futures, out))
             return std::nullopt;
     }
     return out;

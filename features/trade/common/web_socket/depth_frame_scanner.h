@@ -1,20 +1,20 @@
 #pragma once
 // A direct reader for the one frame that arrives many times a second: the order-book update.
-// It walks the frame's bytes once and reads prices and quantities straight into decimals, with
-// no JSON document in between. Anything it does not expect (escapes, other member types,
-// coupon-bound levels) makes it give up, and the frame takes the general path instead.
+// It reads the frame with the on-demand parser and takes prices and quantities from their texts
+// straight into decimals, with no JSON document in between. Anything it does not expect (other
+// member types, coupon-bound levels) makes it give up, and the frame takes the general path.
 #include "features/trade/common/models/depth_models.h"
 
 #include <QByteArray>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace web_socket {
 
 struct ScannedDepthFrame
 {
     /// The "event" text, e.g. "depth_update@btc_usdt".
-    std::string_view event;
+    std::string event;
     std::optional<SpotDepth> spot;            ///< read with the spot keys (t, i, fi)
     std::optional<FuturesDepthUpdate> futures; ///< read with the futures keys (t, u, fu as texts)
 };

@@ -22,8 +22,10 @@ TEST(DepthFrameScanner, AgreesWithTheGeneralPathOrDeclines)
         {R"({"data":{"s":"btc_usdt","i":12,"fi":11,"a":[["101","2"]],"x":{"y":[1,true,null]}},"event":"depth_update@btc_usdt"})", false, true},
         {R"( { "event" : "depth_update@eth_usdt" , "data" : { "b" : [ [ "1" , "2" ] ] } } )", false, true},
         {R"({"event":"depth_update@btc_usdt","data":{"s":"btc_usdt","u":"12","fu":"11","b":[["1","2"]],"a":[]}})", true, true},
-        // declined: escapes, coupon-bound levels, ids of the wrong type, other events, two parameters
-        {R"({"event":"depth_update@btc_usdt","data":{"s":"btc\u005fusdt","b":[]}})", false, false},
+        // escapes are read as the general path reads them
+        {R"({"event":"depth_update@btc_usdt","data":{"s":"btc\u005fusdt","b":[]}})", false, true},
+        {R"({"data":{"s":"btc_usdt","i":2,"b":[["1","2"]]},"event":"depth_update@btc\u005fusdt"})", false, true},
+        // declined: coupon-bound levels, ids of the wrong type, other events, two parameters
         {R"({"event":"depth_update@btc_usdt","data":{"a":[["1","2","nft-1"]]}})", false, false},
         {R"({"event":"depth_update@btc_usdt","data":{"u":12,"fu":"11","b":[],"a":[]}})", true, false},
         {R"({"event":"depth_update@btc_usdt","data":{"t":null,"b":[]}})", false, false},
@@ -77,10 +79,32 @@ TEST(TickersFrameScanner, ReadsWhatTheGeneralPathReads)
     EXPECT_EQ((*got)[0].toJson(), ref.toJson());
     EXPECT_FALSE((*got)[1].c.has_value());
     EXPECT_EQ((*got)[1].s, QStringLiteral("eth_usdt"));
-    // A number where a text belongs, or an escape, is left to the general path.
+    // A number where a text belongs is left to the general path; escapes are read.
     EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"c":1.5}]})").has_value());
-    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"s":"a\"b"}]})").has_value());
+    const auto escaped = scanSpotTickersFrame(R"({"event":"tickers","data":[{"s":"a\"b"}]})");
+    ASSERT_TRUE(escaped.has_value());
+    EXPECT_EQ(escaped->at(0).s, QStringLiteral("a\"b"));
+    EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"tickers","data":[{"s":"a"}]} x)").has_value());
     EXPECT_FALSE(scanSpotTickersFrame(R"({"event":"ticker@btc_usdt","data":{}})").has_value());
+}
+
+TEST(TickersFrameScanner, ReadsFuturesTickersAsTheGeneralPathDoes)
+{
+    const QByteArray frame =
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1767225600000,"r":"0.01","o":"1","c":"2","h":"3","l":"0.5","a":"10","v":"20"},{"s":"eth_usdt","t":null,"c":null,"x":[1]}]})";
+    const auto got = scanFuturesTickersFrame(frame);
+    ASSERT_TRUE(got.has_value());
+    const QJsonArray data = QJsonDocument::fromJson(frame).object().value(QStringLiteral("data")).toArray();
+    ASSERT_EQ(got->size(), data.size());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto ref = FuturesTicker::fromJson(data[i].toObject());
+        const FuturesTicker& t = (*got)[i];
+        EXPECT_EQ(std::tuple(t.s, t.t, t.r, t.o, t.c, t.h, t.l, t.a, t.v),
+                  std::tuple(ref.s, ref.t, ref.r, ref.o, ref.c, ref.h, ref.l, ref.a, ref.v)) << i;
+    }
+    // Values of another type are left to the general path, which reports them.
+    EXPECT_FALSE(scanFuturesTickersFrame(R"({"event":"tickers","data":[{"t":1.5}]})").has_value());
+    EXPECT_FALSE(scanFuturesTickersFrame(R"({"event":"tickers","data":[{"c":2}]})").has_value());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
+#include "features/trade/common/web_socket/tickers_frame_scanner.h"
 #include "features/trade/common/web_socket/market_frame.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 
@@ -257,7 +258,12 @@ bool FuturesWsManager::distributeBytes(const QByteArray& bytes)
 {
     if (_isUser)
         return false;
-    // Order-book updates skip the JSON document; everything else goes the general way.
+    // Order-book updates and the all-tickers list skip the JSON document; everything else goes
+    // the general way.
+    if (auto tickers = scanFuturesTickersFrame(bytes)) {
+        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTickersData(*tickers); });
+        return true;
+    }
     auto scanned = scanDepthFrame(bytes, true);
     if (!scanned)
         return false;

@@ -1,89 +1,159 @@
 #include "features/trade/common/web_socket/tickers_frame_scanner.h"
 
-#include "features/trade/common/web_socket/frame_scanner.h"
+#include "common/network/websocket/json_frame_simd.h"
 
 namespace web_socket {
 
 namespace {
 
-bool textField(Scanner& s, std::optional<QString>& out)
+using namespace json_frame;
+
+// null leaves the field absent, as in the general reader; a value of another type declines.
+bool textField(od::value v, std::optional<QString>& out)
 {
-    std::string_view v;
-    if (s.peek('n'))
-        return s.literal("null"); // null leaves the field absent, as in the general reader
-    if (!s.str(v))
-        return false;
-    out = QString::fromUtf8(v.data(), qsizetype(v.size()));
+    std::string_view s;
+    const auto e = v.get_string().get(s);
+    if (!e) {
+        out = toQString(s);
+        return true;
+    }
+    bool isNull = false;
+    return e == simdjson::INCORRECT_TYPE && !v.is_null().get(isNull) && isNull;
+}
+
+// A whole number or null; anything else declines.
+bool integerField(od::value v, std::optional<qint64>& out)
+{
+    int64_t i = 0;
+    if (!v.get_int64().get(i)) {
+        out = i;
+        return true;
+    }
+    bool isNull = false;
+    if (!v.is_null().get(isNull) && isNull) {
+        out.reset();
+        return true;
+    }
+    return false;
+}
+
+bool ticker(od::object object, FuturesTicker& t)
+{
+    for (auto member : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
+            return false;
+        if (key.size() != 1)
+            continue;
+        std::optional<QString>* slot = nullptr;
+        switch (key[0]) {
+        case 's': slot = &t.s; break;
+        case 'r': slot = &t.r; break;
+        case 'o': slot = &t.o; break;
+        case 'l': slot = &t.l; break;
+        case 'h': slot = &t.h; break;
+        case 'c': slot = &t.c; break;
+        case 'a': slot = &t.a; break;
+        case 'v': slot = &t.v; break;
+        case 't':
+            if (!integerField(field.value(), t.t))
+                return false;
+            continue;
+        default: continue;
+        }
+        if (!textField(field.value(), *slot))
+            return false;
+    }
     return true;
 }
 
-bool ticker(Scanner& s, SpotTicker24h& t)
+bool ticker(od::object object, SpotTicker24h& t)
 {
-    if (!s.eat('{'))
-        return false;
-    if (s.eat('}'))
-        return true;
-    do {
+    for (auto member : object) {
+        od::field field;
         std::string_view key;
-        if (!s.str(key) || !s.eat(':'))
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
             return false;
-        std::optional<QString>* field = nullptr;
+        std::optional<QString>* slot = nullptr;
         if (key.size() == 1) {
             switch (key[0]) {
-            case 's': field = &t.s; break;
-            case 'o': field = &t.o; break;
-            case 'h': field = &t.h; break;
-            case 'l': field = &t.l; break;
-            case 'c': field = &t.c; break;
-            case 'q': field = &t.q; break;
-            case 'v': field = &t.v; break;
+            case 's': slot = &t.s; break;
+            case 'o': slot = &t.o; break;
+            case 'h': slot = &t.h; break;
+            case 'l': slot = &t.l; break;
+            case 'c': slot = &t.c; break;
+            case 'q': slot = &t.q; break;
+            case 'v': slot = &t.v; break;
             default: break;
             }
         } else if (key == "cr") {
-            field = &t.cr;
+            slot = &t.cr;
         }
-        if (field) {
-            if (!textField(s, *field))
+        std::optional<QString> ignored;
+        if (slot || key == "cv") {
+            // "cv" is not kept but must be a text when present
+            if (!textField(field.value(), slot ? *slot : ignored))
                 return false;
-        } else if (key == "cv") {
-            std::optional<QString> ignored;
-            if (!textField(s, ignored))
-                return false; // must be a text when present
-        } else if (!s.skipValue()) {
-            return false;
         }
-    } while (s.eat(','));
-    return s.eat('}');
+    }
+    return true;
+}
+
+template<class Ticker>
+std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("{\"event\":\"tickers\""))
+        return std::nullopt;
+    const Padded padded(bytes);
+    ParserLease parser;
+    od::document doc;
+    od::object frame;
+    if (parser->iterate(padded.view()).get(doc) || doc.get_object().get(frame))
+        return std::nullopt;
+    // Exactly {"event": "tickers", "data": [...]}, in that order; anything else goes the general way.
+    int index = 0;
+    QList<Ticker> out;
+    for (auto member : frame) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
+            return std::nullopt;
+        if (index == 0) {
+            std::string_view event;
+            if (key != "event" || field.value().get_string().get(event) || event != "tickers")
+                return std::nullopt;
+        } else if (index == 1) {
+            od::array list;
+            if (key != "data" || field.value().get_array().get(list))
+                return std::nullopt;
+            for (auto element : list) {
+                od::object object;
+                if (element.get_object().get(object))
+                    return std::nullopt;
+                if (!ticker(object, out.emplace_back()))
+                    return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+        ++index;
+    }
+    if (index != 2 || !atEnd(doc))
+        return std::nullopt;
+    return out;
 }
 
 } // namespace
 
 std::optional<QList<SpotTicker24h>> scanSpotTickersFrame(const QByteArray& bytes)
 {
-    if (!bytes.startsWith("{\"event\":\"tickers\""))
-        return std::nullopt;
-    Scanner s(bytes.constData(), bytes.constData() + bytes.size());
-    std::string_view key, event;
-    if (!s.eat('{') || !s.str(key) || key != "event" || !s.eat(':') || !s.str(event) || event != "tickers" ||
-        !s.eat(',') || !s.str(key) || key != "data" || !s.eat(':') || !s.eat('['))
-        return std::nullopt;
-    QList<SpotTicker24h> out;
-    if (!s.eat(']')) {
-        do {
-            SpotTicker24h t;
-            if (!ticker(s, t))
-                return std::nullopt;
-            out.append(std::move(t));
-        } while (s.eat(','));
-        if (!s.eat(']'))
-            return std::nullopt;
-    }
-    if (!s.eat('}'))
-        return std::nullopt;
-    s.ws();
-    if (s.p != s.e)
-        return std::nullopt;
-    return out;
+    return scanTickersFrame<SpotTicker24h>(bytes);
+}
+
+std::optional<QList<FuturesTicker>> scanFuturesTickersFrame(const QByteArray& bytes)
+{
+    return scanTickersFrame<FuturesTicker>(bytes);
 }
 
 } // namespace web_socket

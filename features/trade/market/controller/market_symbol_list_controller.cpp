@@ -153,125 +153,171 @@ void MarketSymbolListController::recompute()
 
 namespace {
 
-template<class Entry, class Make, class Apply>
-MarketListRow cachedRow(QHash<const void*, MarketListRow>& cache, const Entry& e, Make make, Apply apply)
+// A new value for every change of any kept row: equal versions mean an unchanged row.
+quint64 nextVersion()
 {
-    auto it = cache.find(&e);
-    if (it == cache.end())
-        it = cache.insert(&e, make(e));
-    MarketListRow r = *it;
-    apply(r, e.ticker);
-    return r;
+    static quint64 version = 0;
+    return ++version;
 }
+
+void applyTicker(MarketListRow& r, const SpotSymbolTicker& t) { r.applySpotTicker(t); }
+void applyTicker(MarketListRow& r, const FutureSymbolTicker& t) { r.applyFutureTicker(t); }
+const std::optional<Decimal>& rateOf(const SpotSymbolTicker& t) { return t.cr; }
+const std::optional<Decimal>& rateOf(const FutureSymbolTicker& t) { return t.r; }
 
 } // namespace
 
-QList<MarketListRow> MarketSymbolListController::computeSpot() const
+MarketSymbolListController::KeptRow& MarketSymbolListController::keep(const void* entry,
+                                                                     const std::function<MarketListRow()>& make) const
+{
+    auto it = _kept.find(entry);
+    if (it == _kept.end()) {
+        KeptRow kept;
+        kept.row = make();
+        kept.lowerSymbol = kept.row.symbol.toLower();
+        it = _kept.emplace(entry, std::move(kept)).first;
+    }
+    return it->second;
+}
+
+template<class Ticker>
+bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const QSet<QString>& stars,
+                                         const QString& text) const
+{
+    MarketListRow& r = kept.row;
+    bool changed = kept.fresh;
+    if (kept.fresh || r.changeRate != rateOf(t) || r.close != t.c || r.volume != t.v) {
+        applyTicker(r, t);
+        r.computeTexts();
+        changed = true;
+    }
+    kept.fresh = false;
+    const bool star = stars.contains(kept.lowerSymbol);
+    const bool checked = isChecked(r);
+    if (star != r.isStar || checked != r.checked) {
+        r.isStar = star;
+        r.checked = checked;
+        changed = true;
+    }
+    bool shown = true;
+    if (text.isEmpty()) {
+        if (r.hasSpans) {
+            r.hasSpans = false;
+            r.baseSpans = r.quoteSpans = r.pairSpans = MatchSpans();
+            changed = true;
+        }
+        kept.searched = false;
+    } else {
+        if (!kept.searched || kept.searchedText != text) {
+            kept.searched = true;
+            kept.searchedText = text;
+            if (r.kind == MarketListRow::Kind::spot) {
+                kept.matches = fuzzyMatchSpotSymbol(r.base, r.quote, text).has_value();
+                if (kept.matches) {
+                    const PairSpans spans = highlightMatchSpotPairSpans(r.base, r.quote, text.toUpper());
+                    r.baseSpans = spans.base;
+                    r.quoteSpans = spans.quote;
+                }
+            } else {
+                const QString pair = r.displayPair();
+                kept.matches = pair.contains(text);
+                if (kept.matches)
+                    r.pairSpans = highlightMatchSpans(pair, text);
+            }
+            r.hasSpans = kept.matches;
+            changed = true;
+        }
+        shown = kept.matches;
+        // Symbols shown only directly never appear in the tab's search results.
+        if (shown && r.kind == MarketListRow::Kind::spot && _source == Source::market && !searchesEveryLevel() &&
+            (r.displayLevel == MarketListRow::DisplayLevel::direct || r.displayLevel == MarketListRow::DisplayLevel::none))
+            shown = false;
+    }
+    if (changed)
+        r.version = nextVersion();
+    return shown;
+}
+
+std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() const
 {
     const std::shared_ptr<SpotMarketData> data = SpotMarketDataSource::instance().current();
     if (_cachedData != data.get()) {
-        _rowCache.clear();
+        _kept.clear();
         _cachedData = data.get();
     }
-    const auto row = [this](const SpotMarketEntry& e) {
-        return cachedRow(_rowCache, e, &MarketListRow::fromSpot, [](MarketListRow& r, const SpotSymbolTicker& t) { r.applySpotTicker(t); });
+    const auto kept = [this](const SpotMarketEntry& e) -> KeptRow& {
+        return keep(&e, [&e] { return MarketListRow::fromSpot(e); });
     };
     const QStringList stars = _star ? _star->spotStars() : QStringList();
     QSet<QString> starSet;
     for (const QString& s : stars)
         starSet.insert(s.toLower());
+    const QString text = currentSearchText();
 
-    QList<MarketListRow> rows;
+    std::vector<const MarketListRow*> rows;
     if (_source == Source::stars) {
         QSet<QString> shown;
         for (const SpotMarketEntryPtr& e : data->displaySymbols)
             shown.insert(e->name.toLower());
         for (const QString& name : stars) {
             const SpotMarketEntryPtr e = data->displaySymbols.find(name);
-            if (e && shown.contains(e->name.toLower()))
-                rows.append(row(*e));
+            if (!e || !shown.contains(e->name.toLower()))
+                continue;
+            KeptRow& k = kept(*e);
+            if (refresh(k, e->ticker, starSet, text))
+                rows.push_back(&k.row);
         }
     } else {
-        rows.reserve(data->displaySymbols.size());
+        rows.reserve(std::size_t(data->displaySymbols.size()));
         for (const SpotMarketEntryPtr& e : data->displaySymbols) {
-            MarketListRow r = row(*e);
-            if (_plateId && !r.plates.contains(*_plateId))
+            KeptRow& k = kept(*e);
+            if (_plateId && !k.row.plates.contains(*_plateId))
                 continue;
-            rows.append(std::move(r));
+            if (refresh(k, e->ticker, starSet, text))
+                rows.push_back(&k.row);
         }
     }
     sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
-
-    const QString text = currentSearchText();
-    QList<MarketListRow> out;
-    out.reserve(rows.size());
-    const QString upper = text.toUpper();
-    for (MarketListRow& r : rows) {
-        r.isStar = starSet.contains(r.symbol.toLower());
-        r.checked = isChecked(r);
-        if (!text.isEmpty()) {
-            if (!fuzzyMatchSpotSymbol(r.base, r.quote, text))
-                continue;
-            if (_source == Source::market && !searchesEveryLevel()
-                && (r.displayLevel == MarketListRow::DisplayLevel::direct || r.displayLevel == MarketListRow::DisplayLevel::none))
-                continue;
-            const PairSpans spans = highlightMatchSpotPairSpans(r.base, r.quote, upper);
-            r.hasSpans = true;
-            r.baseSpans = spans.base;
-            r.quoteSpans = spans.quote;
-        }
-        out.append(std::move(r));
-    }
-    return out;
+    return rows;
 }
 
-QList<MarketListRow> MarketSymbolListController::computeFuture() const
+std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() const
 {
     const std::shared_ptr<FutureMarketData> data = FutureMarketDataSource::instance().current();
     if (_cachedData != data.get()) {
-        _rowCache.clear();
+        _kept.clear();
         _cachedData = data.get();
     }
-    const auto row = [this](const FutureMarketEntry& e) {
-        return cachedRow(_rowCache, e, &MarketListRow::fromFuture, [](MarketListRow& r, const FutureSymbolTicker& t) { r.applyFutureTicker(t); });
+    const auto kept = [this](const FutureMarketEntry& e) -> KeptRow& {
+        return keep(&e, [&e] { return MarketListRow::fromFuture(e); });
     };
     const QStringList stars = _star ? _star->futureStars() : QStringList();
     QSet<QString> starSet;
     for (const QString& s : stars)
         starSet.insert(s.toLower());
-
-    QList<MarketListRow> rows;
-    if (_source == Source::stars) {
-        for (const QString& name : stars)
-            if (const FutureMarketEntryPtr e = findFutureSymbol(data->displaySymbols, name))
-                rows.append(row(*e));
-    } else {
-        rows.reserve(data->displaySymbols.size());
-        for (const FutureMarketEntryPtr& e : data->displaySymbols) {
-            MarketListRow r = row(*e);
-            if (_plateId && !r.plates.contains(*_plateId))
-                continue;
-            rows.append(std::move(r));
-        }
-    }
     const QString text = futuresSearchText(currentSearchText());
-    sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
 
-    QList<MarketListRow> out;
-    out.reserve(rows.size());
-    for (MarketListRow& r : rows) {
-        r.isStar = starSet.contains(r.symbol.toLower());
-        r.checked = isChecked(r);
-        if (!text.isEmpty()) {
-            const QString pair = r.displayPair();
-            if (!pair.contains(text))
-                continue;
-            r.hasSpans = true;
-            r.pairSpans = highlightMatchSpans(pair, text);
+    std::vector<const MarketListRow*> rows;
+    if (_source == Source::stars) {
+        for (const QString& name : stars) {
+            if (const FutureMarketEntryPtr e = findFutureSymbol(data->displaySymbols, name)) {
+                KeptRow& k = kept(*e);
+                if (refresh(k, e->ticker, starSet, text))
+                    rows.push_back(&k.row);
+            }
         }
-        out.append(std::move(r));
+    } else {
+        rows.reserve(std::size_t(data->displaySymbols.size()));
+        for (const FutureMarketEntryPtr& e : data->displaySymbols) {
+            KeptRow& k = kept(*e);
+            if (_plateId && !k.row.plates.contains(*_plateId))
+                continue;
+            if (refresh(k, e->ticker, starSet, text))
+                rows.push_back(&k.row);
+        }
     }
-    return out;
+    sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
+    return rows;
 }
 
 MarketSpotPlateSubTabController::MarketSpotPlateSubTabController(std::optional<qint64> plateId, QObject* parent)

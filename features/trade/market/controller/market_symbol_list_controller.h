@@ -14,7 +14,11 @@
 #include <QHash>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QSet>
+#include <functional>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 
 class MarketSymbolListController : public BaseController
@@ -88,8 +92,25 @@ protected:
 private:
     void subscribe();
     void unsubscribe();
-    QList<MarketListRow> computeSpot() const;
-    QList<MarketListRow> computeFuture() const;
+    // One entry's row, kept for as long as the market data is the same object: a frame refreshes
+    // the figures and texts of the rows whose ticker changed, and a search text is matched once
+    // per row until the text changes.
+    struct KeptRow
+    {
+        MarketListRow row;
+        QString lowerSymbol;
+        bool fresh = true;
+        bool searched = false;
+        QString searchedText;
+        bool matches = false;
+    };
+    KeptRow& keep(const void* entry, const std::function<MarketListRow()>& make) const;
+    /// Brings the row up to date with its ticker, favourite mark and search text; false when
+    /// the search leaves it out.
+    template<class Ticker>
+    bool refresh(KeptRow& kept, const Ticker& ticker, const QSet<QString>& stars, const QString& text) const;
+    std::vector<const MarketListRow*> computeSpot() const;
+    std::vector<const MarketListRow*> computeFuture() const;
     void updateShowRecommend();
 
     Kind _kind;
@@ -110,10 +131,9 @@ private:
     bool _refreshing = false;
     bool _showRecommend = false;
     int _lastChangedRows = 0;
-    // Rows without their ticker figures, by entry, for as long as the market data is the same
-    // object: ticker frames then only copy figures instead of reading each symbol again.
     mutable const void* _cachedData = nullptr;
-    mutable QHash<const void*, MarketListRow> _rowCache;
+    // Node-based, so the rows stay where they are while others are added.
+    mutable std::unordered_map<const void*, KeptRow> _kept;
 };
 
 // The lists of the market tab, by the names their pages use.

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 struct MarketListRow
 {
@@ -56,7 +57,12 @@ struct MarketListRow
     /// The three figures as shown, kept by computeTexts() so the model formats each row once.
     QString priceText, volumeText, changeText;
     int sign = 0;
+    /// The close as shown (cut to its precision; 0 without a close), the price sort's key.
+    Decimal priceKey;
     void computeTexts();
+    /// Set by the list that keeps the row: a new value each time what the row shows may have
+    /// changed, so an unchanged row is passed over without comparing it. 0: not kept.
+    quint64 version = 0;
 
     /// What the rows draw (after computeTexts()); two rows with equal display need no redraw.
     bool sameDisplay(const MarketListRow& o) const;
@@ -65,3 +71,5 @@ struct MarketListRow
 /// Orders rows by a sort value; names as texts, figures as decimals (missing ones count as 0),
 /// the price as shown (cut to its precision). Stable, so equal keys keep the list's order.
 void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type);
+/// The same order over rows kept elsewhere (after computeTexts()): only the pointers move.
+void sortMarketListRows(std::vector<const MarketListRow*>& rows, MarketSymbolSortType type);

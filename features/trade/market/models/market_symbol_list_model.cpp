@@ -104,6 +104,47 @@ int MarketSymbolListModel::setRows(QList<MarketListRow> rows)
     return changed;
 }
 
+int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows)
+{
+    bool sameOrder = qsizetype(rows.size()) == _rows.size();
+    for (qsizetype i = 0; sameOrder && i < _rows.size(); ++i)
+        sameOrder = rows[std::size_t(i)]->symbol == _rows[i].symbol;
+    if (!sameOrder) {
+        const bool countChanges = qsizetype(rows.size()) != _rows.size();
+        QList<MarketListRow> copy;
+        copy.reserve(qsizetype(rows.size()));
+        for (const MarketListRow* r : rows)
+            copy.append(*r);
+        beginResetModel();
+        _rows = std::move(copy);
+        endResetModel();
+        if (countChanges)
+            emit countChanged();
+        return int(_rows.size());
+    }
+    int changed = 0;
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i <= _rows.size(); ++i) {
+        bool differs = false;
+        if (i < _rows.size()) {
+            const MarketListRow& next = *rows[std::size_t(i)];
+            if (next.version == 0 || next.version != _rows[i].version) {
+                differs = !next.sameDisplay(_rows[i]);
+                _rows[i] = next;
+            }
+        }
+        if (differs) {
+            ++changed;
+            if (runStart < 0)
+                runStart = i;
+        } else if (runStart >= 0) {
+            emit dataChanged(index(int(runStart)), index(int(i - 1)));
+            runStart = -1;
+        }
+    }
+    return changed;
+}
+
 QString MarketSymbolListModel::symbolAt(int row) const
 {
     return row >= 0 && row < _rows.size() ? _rows.at(row).symbol : QString();

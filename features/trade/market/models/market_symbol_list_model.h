@@ -50,6 +50,9 @@ public:
 
     /// Replaces the rows; returns how many rows were redrawn (all of them after a reset).
     int setRows(QList<MarketListRow> rows);
+    /// The same from rows kept by the caller (texts computed, versions set): rows whose version is
+    /// the one shown are passed over, the others copied.
+    int setRows(const std::vector<const MarketListRow*>& rows);
 
     Q_INVOKABLE QString symbolAt(int row) const;
     /// The fiat value under a row's price, from the registered currency service's currency and rates.

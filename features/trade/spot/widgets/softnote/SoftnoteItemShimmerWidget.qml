@@ -21,6 +21,7 @@ Rectangle {
     }
     SequentialAnimation on opacity {
         loops: Animation.Infinite
+        running: root.visible
         NumberAnimation { from: 1; to: 0.4; duration: 750 }
         NumberAnimation { from: 0.4; to: 1; duration: 750 }
     }

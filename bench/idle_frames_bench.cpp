@@ -1,0 +1,199 @@
+// What the app costs when nothing changes on screen, beside a bare Qt Quick list ticking the same
+// 12 rows once a second (the reference), each a process of its own started offscreen with software
+// rendering. Once the start has settled, each counts the frames it draws over a few seconds and
+// the CPU time it spends meanwhile:
+//  - the idle shell with the sandbox answering and its market simulator off (sockets quiet):
+//    a screen that changes nothing should draw no frame;
+//  - the market tab with live tickers at one frame a second;
+//  - the reference list.
+#include "common/utils/storage/key_value_storage.h"
+#include "features/main/onboarding/onboarding_controller.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kSeconds = 4;
+
+struct Idle
+{
+    int frames = -1;
+    double cpuMs = 0;
+    bool ok() const { return frames >= 0; }
+    double framesPerSecond() const { return double(frames) / kSeconds; }
+    double cpuPercent() const { return cpuMs / (kSeconds * 1000.0) * 100.0; }
+};
+
+std::vector<char*> pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> out;
+    for (std::string& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+std::vector<std::string> environment(const std::vector<std::string>& extra)
+{
+    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software", "RAVU_NO_VIDEO=1"};
+    env.insert(env.end(), extra.begin(), extra.end());
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (entry.rfind("QT_", 0) != 0 && entry.rfind("RAVU_", 0) != 0)
+            env.push_back(entry);
+    }
+    return env;
+}
+
+pid_t spawn(const char* program, std::vector<std::string> args, std::vector<std::string> env, int outFd)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    posix_spawn_file_actions_adddup2(&actions, outFd >= 0 ? outFd : devnull, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, devnull, STDERR_FILENO);
+    args.insert(args.begin(), program);
+    auto argv = pointers(args);
+    auto envp = pointers(env);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(devnull);
+    return failed ? -1 : pid;
+}
+
+// Runs program to its end and reads its "idle-frames" line.
+Idle measure(const char* program, const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = spawn(program, args, environment(env), fds[1]);
+    ::close(fds[1]);
+    std::string seen;
+    char buffer[512];
+    for (ssize_t n; pid > 0 && (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, std::size_t(n));
+    ::close(fds[0]);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    Idle idle;
+    const auto at = seen.find("idle-frames ");
+    if (at == std::string::npos)
+        return idle;
+    int frames = 0, seconds = 0;
+    double cpu = 0;
+    if (std::sscanf(seen.c_str() + at, "idle-frames frames=%d seconds=%d cpu_ms=%lf", &frames, &seconds, &cpu) == 3) {
+        idle.frames = frames;
+        idle.cpuMs = cpu;
+    }
+    return idle;
+}
+
+// The sandbox on a free port for as long as it lives; tickMs 0 keeps its sockets quiet.
+class Sandbox
+{
+public:
+    explicit Sandbox(int tickMs)
+    {
+        _settings = _dir.filePath(QStringLiteral("settings.json")).toStdString();
+        _pid = spawn(RAVU_SANDBOX_PATH, {"--port", "0", "--write-settings", _settings, "--tick-ms", std::to_string(tickMs)},
+                     environment({}), -1);
+        for (int i = 0; i < 200 && _pid > 0 && QFile(QString::fromStdString(_settings)).size() == 0; ++i)
+            QThread::msleep(50);
+    }
+    ~Sandbox()
+    {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    bool ready() const { return _pid > 0 && QFile(QString::fromStdString(_settings)).size() > 0; }
+    std::string settingsEnv() const { return "RAVU_SETTINGS=" + _settings; }
+
+private:
+    QTemporaryDir _dir;
+    std::string _settings;
+    pid_t _pid = -1;
+};
+
+// One app home for every run, past the first start's introduction (as after "Skip").
+const std::string& home()
+{
+    static int argc = 1;
+    static char name[] = "idle_frames_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static QTemporaryDir dir;
+    static const std::string path = [] {
+        qputenv("RAVU_HOME", dir.path().toUtf8());
+        KeyValueStorage::instance().initialize();
+        KeyValueStorage::instance().putBool(kLocalOnboardingKey, true);
+        return dir.path().toStdString();
+    }();
+    return path;
+}
+
+Idle runRunner(int tickMs, const std::vector<std::string>& link)
+{
+    const std::string& appHome = home();
+    Sandbox sandbox(tickMs);
+    if (!sandbox.ready())
+        return {};
+    std::vector<std::string> args{"--idle-frames", std::to_string(kSeconds)};
+    args.insert(args.end(), link.begin(), link.end());
+    return measure(RAVU_RUNNER_PATH, args, {sandbox.settingsEnv(), "RAVU_HOME=" + appHome});
+}
+
+void report(benchmark::State& state, const char* what, const Idle& idle)
+{
+    for (auto _ : state) {
+    }
+    if (!idle.ok()) {
+        state.SkipWithError("the program printed no idle-frames line");
+        return;
+    }
+    state.counters["frames_per_s"] = idle.framesPerSecond();
+    state.counters["cpu_percent"] = idle.cpuPercent();
+    std::printf("%s: %.2f frames/s, %.2f %% of a core over %d s\n", what, idle.framesPerSecond(), idle.cpuPercent(),
+                kSeconds);
+}
+
+void BM_IdleShellSocketsQuiet(benchmark::State& state)
+{
+    report(state, "idle shell, sockets quiet", runRunner(0, {}));
+}
+
+void BM_IdleMarketTabLiveTickers(benchmark::State& state)
+{
+    report(state, "market tab, tickers at 1 frame/s", runRunner(1000, {"ravuex://app.com/home/root?tab=market"}));
+}
+
+void BM_ReferenceListTicking12Rows(benchmark::State& state)
+{
+    report(state, "reference: bare Qt Quick list ticking 12 rows",
+           measure(RAVU_MINIMAL_WINDOW_PATH, {"--idle-frames", std::to_string(kSeconds)}, {}));
+}
+
+} // namespace
+
+BENCHMARK(BM_IdleShellSocketsQuiet)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMarketTabLiveTickers)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceListTicking12Rows)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,117 @@
+#include "common/network/websocket/json_frame.h"
+#include "common/network/websocket/tickers_reader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The on-demand reader must build what Qt's reader builds, and refuse what it refuses.
+TEST(JsonFrame, ReadsObjectsAsQtDoesAndRefusesTheRest)
+{
+    for (const char* text : {
+             R"({"event":"tickers","data":[]})",
+             R"( {"a":1,"b":-2,"c":1.5,"d":1e3,"e":9223372036854775807,"f":18446744073709551616,"g":-0} )",
+             R"({"s":"a\"b\u00e9\ud83d\ude00\n","k":null,"t":true,"f":false,"n":{"x":[1,[2,{"y":[]}]]}})",
+             R"({"a":1,"a":"last wins"})",
+             R"({})",
+         }) {
+        QString error;
+        json_frame::Verdict verdict = json_frame::Verdict::malformed;
+        const auto got = json_frame::readObject(text, &error, &verdict);
+        ASSERT_TRUE(got) << text << " " << error.toStdString();
+        EXPECT_EQ(verdict, json_frame::Verdict::object);
+        EXPECT_EQ(*got, QJsonDocument::fromJson(text).object()) << text;
+        // Integers stay integers, as in Qt's reader.
+        EXPECT_EQ(QJsonDocument(*got).toJson(), QJsonDocument::fromJson(text).toJson()) << text;
+    }
+    struct Refused
+    {
+        const char* text;
+        json_frame::Verdict verdict;
+    } refused[] = {
+        {"[1,2]", json_frame::Verdict::notAnObject},
+        {"42", json_frame::Verdict::notAnObject},
+        {"\"text\"", json_frame::Verdict::notAnObject},
+        {"{\"event\":", json_frame::Verdict::malformed},
+        {"{\"a\":1} trailing", json_frame::Verdict::malformed},
+        {"{\"a\":[1,}", json_frame::Verdict::malformed},
+        {"{\"a\":1e400}", json_frame::Verdict::malformed},
+        {"{\"a\":\"\xff\"}", json_frame::Verdict::malformed},
+        {"", json_frame::Verdict::malformed},
+    };
+    for (const auto& r : refused) {
+        QString error;
+        json_frame::Verdict verdict = json_frame::Verdict::object;
+        EXPECT_FALSE(json_frame::readObject(r.text, &error, &verdict)) << r.text;
+        EXPECT_EQ(verdict, r.verdict) << r.text;
+        EXPECT_EQ(error.isEmpty(), r.verdict == json_frame::Verdict::notAnObject) << r.text;
+    }
+    const QByteArray deep = "{\"a\":" + QByteArray(300, '[') + QByteArray(300, ']') + "}";
+    QString reason;
+    EXPECT_FALSE(json_frame::readObject(deep, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+TEST(JsonFrame, TheRoutingPassReadsEventKeyCodeAndKeepsTheDataText)
+{
+    const auto frame = json_frame::Frame::read(
+        R"({"data" : {"s":"btc_usdt","x":[1,2]} ,"listenKey":"k1","code":499,"event":"bal\u0061nce"})");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->event(), QStringLiteral("balance"));
+    EXPECT_EQ(frame->listenKey(), QStringLiteral("k1"));
+    EXPECT_EQ(frame->code(), 499.0);
+    EXPECT_EQ(frame->dataText(), R"({"s":"btc_usdt","x":[1,2]})");
+    EXPECT_EQ(frame->object().value("data").toObject().value("s").toString(), QStringLiteral("btc_usdt"));
+
+    // Members of another type are absent; a frame without data has an empty data text.
+    const auto other = json_frame::Frame::read(R"({"event":5,"listenKey":null,"code":"499"})");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->event() || other->listenKey() || other->code());
+    EXPECT_TRUE(other->dataText().empty());
+
+    QString error;
+    EXPECT_FALSE(json_frame::Frame::read("[1]", &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(json_frame::Frame::read(R"({"event":"x")", &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A part the routing pass skipped and that is not JSON fails when the whole object is asked for.
+    const auto broken = json_frame::Frame::read(R"({"event":"x","data":{"a":[1,}}})");
+    if (broken) {
+        EXPECT_THROW(broken->object(), std::runtime_error);
+    }
+}
+
+TEST(JsonFrame, TickersReadStraightFromTheDataAgreeWithTheRecordReaders)
+{
+    const QByteArray text =
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1767225600000,"cv":"-12.3400","cr":"-0.0121","o":"1020.56",)"
+        R"("c":"1008.2200","h":"1034.99","l":"998.01","q":"12345678.12345678","v":"12243.5678","r":"0.5","a":"7"},)"
+        R"({"s":"eth\u005fusdt","t":1.0,"c":1.5,"v":null,"x":{"y":[1]},"o":"not a number"},{}]})";
+    const auto frame = json_frame::Frame::read(text);
+    ASSERT_TRUE(frame);
+    const QJsonArray data = QJsonDocument::fromJson(text).object().value("data").toArray();
+    const auto spot = tickers_reader::readSpotTickers(*frame);
+    const auto future = tickers_reader::readFutureTickers(*frame);
+    ASSERT_EQ(spot.size(), data.size());
+    ASSERT_EQ(future.size(), data.size());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        EXPECT_EQ(spot[i], SpotSymbolTicker::fromJson(data[i].toObject())) << i;
+        EXPECT_EQ(future[i], FutureSymbolTicker::fromJson(data[i].toObject())) << i;
+    }
+    // Decimals come from the text, digit for digit.
+    EXPECT_EQ(spot[0].q->toString(), QStringLiteral("12345678.12345678"));
+    EXPECT_EQ(spot[0].c->toString(), QStringLiteral("1008.2200"));
+
+    for (const char* bad : {R"({"event":"tickers","data":{"s":"btc_usdt"}})", R"({"event":"tickers","data":[1,2]})",
+                            R"({"event":"tickers"})", R"({"event":"tickers","data":[{"s":"a",]})"}) {
+        const auto f = json_frame::Frame::read(bad);
+        if (f) {
+            EXPECT_THROW(tickers_reader::readSpotTickers(*f), std::runtime_error) << bad;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// What an idle window costs: once the start has settled, the frames a window draws over a span of
+// wall-clock time and the CPU time the process spends meanwhile, printed as one line
+//   idle-frames frames=<n> seconds=<s> cpu_ms=<ms>
+// A screen that changes nothing should draw no frame at all. Used by the idle bench.
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+#include <functional>
+
+class IdleFrameCount : public QObject
+{
+public:
+    /// finish gets 0 once the line is printed.
+    IdleFrameCount(QQuickWindow* window, int seconds, std::function<void(int)> finish, int settleMs = 5000);
+
+    /// CPU time (user and system) of this process so far, in milliseconds.
+    static double processCpuMs();
+
+private:
+    void start();
+    void stop();
+
+    QPointer<QQuickWindow> _window;
+    int _seconds;
+    std::function<void(int)> _finish;
+    QTimer _timer;
+    int _frames = 0;
+    double _cpuAtStart = 0;
+    QMetaObject::Connection _frameConnection;
+};
