@@ -999,6 +999,25 @@ Decimal operator*(const Decimal& a, const Decimal& b)
             r.push_back(high);
         return Decimal(std::move(r), a._negative != b._negative, scale);
     }
+    if (a._limbs.size() <= 2 && b._limbs.size() <= 2 && !a._limbs.empty() && !b._limbs.empty()) {
+        // Up to 38 digits each (every everyday price and amount): four partial products, each
+        // below 10^38 and so within the reach of divBase() once a carry below 10^19 is added.
+        const std::uint64_t a0 = a._limbs[0], a1 = a._limbs.size() > 1 ? a._limbs[1] : 0;
+        const std::uint64_t b0 = b._limbs[0], b1 = b._limbs.size() > 1 ? b._limbs[1] : 0;
+        std::uint64_t r0, r1, r1b, r2;
+        const std::uint64_t c0 = divBase(Uint128(a0) * b0, r0);
+        const std::uint64_t c1 = divBase(Uint128(a0) * b1 + c0, r1);
+        const std::uint64_t c2 = divBase(Uint128(a1) * b0 + r1, r1b);
+        const std::uint64_t r3 = divBase(Uint128(a1) * b1 + c1 + c2, r2);
+        Limbs r;
+        r.resize(4);
+        r[0] = r0;
+        r[1] = r1b;
+        r[2] = r2;
+        r[3] = r3;
+        trim(r);
+        return Decimal(std::move(r), a._negative != b._negative, scale);
+    }
     return Decimal(multiplyMagnitudes(a._limbs, b._limbs), a._negative != b._negative, scale);
 }
 
