@@ -1,7 +1,10 @@
 // Baseline cost of the exact decimal on the hot paths of market data and order forms:
 // parsing frame texts, adding, multiplying and dividing to a scale. Each runs with 8 and with
-// 18 fraction digits, the two precisions amounts usually come in.
+// 18 fraction digits, the two precisions amounts usually come in. Each operation has a reference
+// in the same run: the same texts through Boost's 50-digit decimal float (BM_Boost*).
 #include "platform/decimal/decimal.h"
+
+#include <boost/multiprecision/cpp_dec_float.hpp>
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -186,5 +189,79 @@ void BM_WidenTextReference(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WidenTextReference)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The references: Boost's cpp_dec_float_50 on the same texts and values.
+using BoostDecimal = boost::multiprecision::cpp_dec_float_50;
+
+std::vector<BoostDecimal> makeBoostValues(int decimals, unsigned seed)
+{
+    std::vector<BoostDecimal> values;
+    values.reserve(kValues);
+    for (const auto& t : makeTexts(decimals, seed))
+        values.emplace_back(t);
+    return values;
+}
+
+void BM_BoostParse(benchmark::State& state)
+{
+    const auto texts = makeTexts(static_cast<int>(state.range(0)), 1);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        BoostDecimal d(texts[i++ & (kValues - 1)]);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_BoostParse)->Arg(8)->Arg(18);
+
+void BM_BoostToString(benchmark::State& state)
+{
+    const int decimals = static_cast<int>(state.range(0));
+    const auto values = makeBoostValues(decimals, 2);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string s = values[i++ & (kValues - 1)].str(decimals, std::ios_base::fixed);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_BoostToString)->Arg(8)->Arg(18);
+
+void BM_BoostAdd(benchmark::State& state)
+{
+    const auto a = makeBoostValues(static_cast<int>(state.range(0)), 3);
+    const auto b = makeBoostValues(static_cast<int>(state.range(0)), 4);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        BoostDecimal sum = a[k] + b[k];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BoostAdd)->Arg(8)->Arg(18);
+
+void BM_BoostMultiply(benchmark::State& state)
+{
+    const auto a = makeBoostValues(static_cast<int>(state.range(0)), 5);
+    const auto b = makeBoostValues(static_cast<int>(state.range(0)), 6);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        BoostDecimal product = a[k] * b[k];
+        benchmark::DoNotOptimize(product);
+    }
+}
+BENCHMARK(BM_BoostMultiply)->Arg(8)->Arg(18);
+
+void BM_BoostDivide(benchmark::State& state)
+{
+    const auto a = makeBoostValues(static_cast<int>(state.range(0)), 7);
+    const auto b = makeBoostValues(static_cast<int>(state.range(0)), 8);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kValues - 1);
+        BoostDecimal quotient = a[k] / b[k];
+        benchmark::DoNotOptimize(quotient);
+    }
+}
+BENCHMARK(BM_BoostDivide)->Arg(8)->Arg(18);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The candle chart's costs: all ten indicators over 2,000 candles (next to one plain pass over the same
 // closes), one live tick on the newest candle (next to recomputing everything), and one 375x400 frame
-// with 100 visible candles and every pane (next to plain rectangles into the same image).
+// with 100 visible candles and two panes, and the same frame at each zoom the pinch allows with all seven
+// lower panes (next to plain rectangles into the same image).
 #include "candle_engine/renderer/chart_painter.h"
 #include "candle_engine/utils/data_util.h"
 
@@ -123,6 +124,35 @@ void BM_PaintFrame375x400With100Candles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintFrame375x400With100Candles)->Unit(benchmark::kMicrosecond);
+
+// Every zoom the pinch allows (scaleX 0.1 to 5, given here in hundredths), every overlay and all seven
+// lower panes; scrolled so the newest candle sits at the right edge and candles fill the width.
+void BM_PaintFrame375x400AllPanes(benchmark::State& state)
+{
+    environment();
+    auto list = std::make_shared<KLineList>(candles(2000));
+    IndicatorCalculator().calculate(*list, params());
+    QImage image(375, 400, QImage::Format_ARGB32_Premultiplied);
+    const double scale = double(state.range(0)) / 100;
+    for (auto _ : state) {
+        ChartPainterInputs in;
+        in.datas = list;
+        in.scaleX = scale;
+        in.scrollX = BaseChartPainter::kEndSpace / scale;
+        in.mainStates = {MainState::MA, MainState::EMA, MainState::BOLL, MainState::SAR};
+        in.secondaryStates = {SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ, SecondaryState::RSI,
+                              SecondaryState::WR, SecondaryState::OBV, SecondaryState::StochRSI};
+        in.secondaryHeight = 36;
+        in.countDownText = "04:09";
+        ChartPainter painter(std::move(in));
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        painter.paint(p, QSizeF(375, 400));
+        benchmark::DoNotOptimize(image.constBits());
+        state.counters["visible"] = painter.mStopIndex - painter.mStartIndex + 1;
+    }
+}
+BENCHMARK(BM_PaintFrame375x400AllPanes)->Arg(10)->Arg(20)->Arg(57)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainRectsFrame375x400(benchmark::State& state)
 {

@@ -27,6 +27,10 @@ void BaseChartRenderer::drawLine(std::optional<double> lastValue, std::optional<
     const double y0 = getY(*lastValue), y1 = getY(*curValue);
     if (!std::isfinite(y0) || !std::isfinite(y1))
         return;
+    if (batch) {
+        batch->line(color, QPointF(lastX, y0), QPointF(curX, y1));
+        return;
+    }
     QPen pen = chartPaint;
     pen.setColor(argb(color));
     canvas.setPen(pen);

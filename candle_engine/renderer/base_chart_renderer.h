@@ -2,6 +2,7 @@
 // Base of the pane renderers: maps values to y inside one pane and draws indicator segments.
 #include "candle_engine/chart_style.h"
 #include "candle_engine/entity/k_line_entity.h"
+#include "candle_engine/renderer/paint_batch.h"
 
 #include <QPainter>
 #include <QPen>
@@ -32,4 +33,7 @@ public:
     double topPadding;
     QPen chartPaint;
     QPen gridPaint;
+    /// While set (the candles pass of a frame), segments, bodies and bars go here instead of
+    /// straight to the canvas.
+    PaintBatch* batch = nullptr;
 };

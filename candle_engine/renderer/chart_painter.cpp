@@ -138,6 +138,11 @@ void ChartPainter::drawChart(QPainter& canvas, QSizeF size)
     canvas.save();
     canvas.translate(mTranslateX, 0);
     std::vector<double> closes, xs;
+    // The candles pass collects its shapes by colour and draws each colour once at the end.
+    PaintBatch batch;
+    mMainRenderer->batch = &batch;
+    for (auto& r : mSecondaryRenderers)
+        r->batch = &batch;
     for (int i = mStartIndex; i <= mStopIndex && i < mItemCount; ++i) {
         const KLineEntity& cur = getItem(i);
         const KLineEntity& last = i == 0 ? cur : getItem(i - 1);
@@ -149,6 +154,11 @@ void ChartPainter::drawChart(QPainter& canvas, QSizeF size)
         for (auto& r : mSecondaryRenderers)
             r->drawChart(last, cur, canvas, lastX, curX);
     }
+    batch.flush(canvas);
+    mMainRenderer->drawHeldBubbles(canvas);
+    mMainRenderer->batch = nullptr;
+    for (auto& r : mSecondaryRenderers)
+        r->batch = nullptr;
     mMainRenderer->drawPolylineV2(canvas, closes, xs);
     if (showCross)
         drawCrossLine(canvas, size);

@@ -112,21 +112,31 @@ void MainRenderer::drawCandle(const KLineEntity& c, QPainter& canvas, double x)
     if (!std::isfinite(high) || !std::isfinite(low) || !std::isfinite(open) || !std::isfinite(close))
         return;
     const double w = mCandleWidth;
-    QColor color;
+    quint32 rgba;
     bool hollow;
     double top, bottom;
     if (open >= close) {
-        color = argb(_colors.riseColor);
+        rgba = _colors.riseColor;
         hollow = _candleType == CandleType::upStroke || _candleType == CandleType::stroke;
         top = close;
         bottom = open - close < mCandleLineWidth ? close + mCandleLineWidth : open;
     } else {
-        color = argb(_colors.fallColor);
+        rgba = _colors.fallColor;
         hollow = _candleType == CandleType::downStroke || _candleType == CandleType::stroke;
         bottom = close;
         top = close - open < mCandleLineWidth ? close - mCandleLineWidth : open;
     }
     const QRectF body(QPointF(x - w / 2, top), QPointF(x + w / 2, bottom));
+    if (batch) {
+        if (hollow)
+            batch->outline(rgba, body);
+        else
+            batch->fill(rgba, body);
+        batch->line(rgba, QPointF(x, high), QPointF(x, top));
+        batch->line(rgba, QPointF(x, bottom), QPointF(x, low));
+        return;
+    }
+    const QColor color = argb(rgba);
     if (hollow) {
         canvas.setPen(QPen(color, 1.0));
         canvas.setBrush(Qt::NoBrush);
@@ -180,6 +190,10 @@ void MainRenderer::drawSAR(const KLineEntity& cur, QPainter& canvas, double curX
     if (!cur.sarValue || !cur.sarRising || *cur.sarValue == 0)
         return;
     const auto& s = _style.mainStyle.sarSetting;
+    if (batch) {
+        batch->circle(*cur.sarRising ? s.risingColor : s.fallingColor, QPointF(curX, getY(*cur.sarValue)), 2);
+        return;
+    }
     canvas.setPen(QPen(argb(*cur.sarRising ? s.risingColor : s.fallingColor), 1.0));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawEllipse(QPointF(curX, getY(*cur.sarValue)), 2, 2);
@@ -199,10 +213,24 @@ void MainRenderer::_drawHistoryOrder(const KLineEntity& last, const KLineEntity&
             sell = sell || o.direction == OrderDirection::sell;
         }
     }
+    if (batch) {
+        if (buy)
+            _heldBubbles.push_back({OrderDirection::buy, curX, getY(cur.low)});
+        if (sell)
+            _heldBubbles.push_back({OrderDirection::sell, curX, getY(cur.high)});
+        return;
+    }
     if (buy)
         _drawBubble(canvas, OrderDirection::buy, curX, getY(cur.low));
     if (sell)
         _drawBubble(canvas, OrderDirection::sell, curX, getY(cur.high));
+}
+
+void MainRenderer::drawHeldBubbles(QPainter& canvas)
+{
+    for (const HeldBubble& b : _heldBubbles)
+        _drawBubble(canvas, b.direction, b.x, b.y);
+    _heldBubbles.clear();
 }
 
 void MainRenderer::_drawBubble(QPainter& canvas, OrderDirection direction, double x, double y)

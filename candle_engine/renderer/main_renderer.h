@@ -40,6 +40,8 @@ public:
     void drawPolylineV2(QPainter& canvas, const std::vector<double>& closes, const std::vector<double>& xs);
 
     void drawCandle(const KLineEntity& candle, QPainter& canvas, double x);
+    /// The filled-order bubbles held back while batching, so they stay above the candles.
+    void drawHeldBubbles(QPainter& canvas);
 
     double mCandleWidth;
     double mCandleLineWidth = 1.5;
@@ -61,4 +63,10 @@ private:
     const std::vector<HistoryOrderEntity>* _historyOrders;
     std::optional<qint64> _klineIntervalMs;
     bool isMA = false, isEMA = false, isBOLL = false, isSAR = false;
+    struct HeldBubble
+    {
+        OrderDirection direction;
+        double x, y;
+    };
+    std::vector<HeldBubble> _heldBubbles;
 };

@@ -25,9 +25,14 @@ void SecondaryRenderer::drawChart(const KLineEntity& last, const KLineEntity& cu
         const double bar = cur.macdBar.value_or(0);
         const double w = mMACDWidth * _scaleX;
         const double y0 = getY(bar), y1 = getY(0);
-        if (std::isfinite(y0) && std::isfinite(y1))
-            canvas.fillRect(QRectF(QPointF(curX - w / 2, std::min(y0, y1)), QPointF(curX + w / 2, std::max(y0, y1))),
-                            argb(bar > 0 ? _colors.riseColor : _colors.fallColor));
+        if (std::isfinite(y0) && std::isfinite(y1)) {
+            const QRectF r(QPointF(curX - w / 2, std::min(y0, y1)), QPointF(curX + w / 2, std::max(y0, y1)));
+            const quint32 color = bar > 0 ? _colors.riseColor : _colors.fallColor;
+            if (batch)
+                batch->fill(color, r);
+            else
+                canvas.fillRect(r, argb(color));
+        }
         if (last.macdDif.value_or(0) != 0)
             drawLine(last.macdDif, cur.macdDif, canvas, s.macdSetting.difColor, lastX, curX);
         if (last.macdDea.value_or(0) != 0)

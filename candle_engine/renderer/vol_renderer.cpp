@@ -26,9 +26,12 @@ void VolRenderer::drawChart(const KLineEntity& last, const KLineEntity& cur, QPa
     if (cur.vol != 0) {
         const double top = getVolY(cur.vol);
         if (std::isfinite(top)) {
-            const QColor color = argb(cur.close > cur.open ? _colors.riseColor : _colors.fallColor);
-            canvas.fillRect(QRectF(QPointF(curX - mVolWidth / 2, top), QPointF(curX + mVolWidth / 2, mMainRect.bottom())),
-                            color);
+            const quint32 color = cur.close > cur.open ? _colors.riseColor : _colors.fallColor;
+            const QRectF r(QPointF(curX - mVolWidth / 2, top), QPointF(curX + mVolWidth / 2, mMainRect.bottom()));
+            if (batch)
+                batch->fill(color, r);
+            else
+                canvas.fillRect(r, argb(color));
         }
     }
     const auto& vs = _style.secondaryStyle.volSettings;

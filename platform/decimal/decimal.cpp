@@ -46,6 +46,32 @@ inline std::uint64_t divWide(Uint128 n, std::uint64_t d, std::uint64_t& rem) noe
 #endif
 }
 
+// n / 10^19 and n % 10^19 for n < 10^19 × 2^64, without a divide instruction: 10^19 has its top bit
+// set, so the division by an invariant normalised word (a multiplication by its precomputed
+// reciprocal and at most two corrections) applies as it is. Exact, like divWide().
+constexpr std::uint64_t kBaseReciprocal = static_cast<std::uint64_t>(~Uint128(0) / kBase - (Uint128(1) << 64));
+static_assert(kBase >> 63 == 1, "the base must be a normalised word");
+
+inline std::uint64_t divBase(Uint128 n, std::uint64_t& rem) noexcept
+{
+    const std::uint64_t u1 = static_cast<std::uint64_t>(n >> 64);
+    const std::uint64_t u0 = static_cast<std::uint64_t>(n);
+    const Uint128 q = Uint128(kBaseReciprocal) * u1 + n;
+    std::uint64_t q1 = static_cast<std::uint64_t>(q >> 64) + 1;
+    const std::uint64_t q0 = static_cast<std::uint64_t>(q);
+    std::uint64_t r = u0 - q1 * kBase;
+    if (r > q0) {
+        --q1;
+        r += kBase;
+    }
+    if (r >= kBase) [[unlikely]] {
+        ++q1;
+        r -= kBase;
+    }
+    rem = r;
+    return q1;
+}
+
 void trim(Limbs& a) noexcept
 {
     while (!a.empty() && a.back() == 0)
@@ -165,7 +191,7 @@ void multiplySmall(Limbs& a, std::uint64_t m)
     std::uint64_t carry = 0;
     for (auto& limb : a) {
         std::uint64_t low;
-        carry = divWide(Uint128(limb) * m + carry, kBase, low);
+        carry = divBase(Uint128(limb) * m + carry, low);
         limb = low;
     }
     if (carry != 0)
@@ -254,7 +280,7 @@ Limbs multiplyMagnitudes(const Limbs& a, const Limbs& b)
         for (std::size_t j = 0; j < b.size(); ++j) {
             // (B-1)² + 2(B-1) < B², so the quotient below fits in a word.
             std::uint64_t low;
-            carry = divWide(Uint128(ai) * b[j] + r[i + j] + carry, kBase, low);
+            carry = divBase(Uint128(ai) * b[j] + r[i + j] + carry, low);
             r[i + j] = low;
         }
         r[i + b.size()] = carry;
@@ -319,7 +345,7 @@ void divideMagnitudes(const Limbs& u, const Limbs& v, Limbs& q, Limbs& r)
         std::uint64_t borrow = 0;
         for (std::size_t i = 0; i < n; ++i) {
             std::uint64_t low;
-            carry = divWide(qhat * vn[i] + carry, kBase, low);
+            carry = divBase(qhat * vn[i] + carry, low);
             const std::uint64_t sub = low + borrow; // at most kBase
             if (un[i + j] >= sub) {
                 un[i + j] -= sub;
@@ -372,10 +398,30 @@ Uint128 toWide(const Limbs& a) noexcept
 void assignWide(Limbs& a, Uint128 m)
 {
     a.clear();
-    while (m != 0) {
-        a.push_back(static_cast<std::uint64_t>(m % kBase));
-        m /= kBase;
+    if (m < kBase) {
+        if (m != 0)
+            a.push_back(static_cast<std::uint64_t>(m));
+        return;
     }
+    const std::uint64_t u1 = static_cast<std::uint64_t>(m >> 64);
+    std::uint64_t rem;
+    Uint128 q;
+    if (u1 >= kBase) {
+        // m >= 10^19 × 2^64: the quotient takes 65 bits; u1 < 2^64 < 2 × 10^19 holds one base.
+        const std::uint64_t low = divBase((Uint128(u1 - kBase) << 64) | static_cast<std::uint64_t>(m), rem);
+        q = (Uint128(1) << 64) | low;
+    } else {
+        q = divBase(m, rem);
+    }
+    a.push_back(rem);
+    if (q < kBase) {
+        a.push_back(static_cast<std::uint64_t>(q));
+        return;
+    }
+    std::uint64_t mid;
+    const std::uint64_t top = divBase(q, mid); // q < 2^128 / 10^19 < 10^19 × 2^64
+    a.push_back(mid);
+    a.push_back(top);
 }
 
 int checkedScale(long long scale)
@@ -822,6 +868,54 @@ Decimal Decimal::abs() const
 
 namespace {
 
+// a (sign aNegative) += b (sign bNegative), magnitudes of at most two limbs at the same scale:
+// the everyday sum, done in registers without loops.
+void addSmall(Limbs& a, bool& aNegative, const Limbs& b, bool bNegative) noexcept
+{
+    const std::size_t na = a.size(), nb = b.size();
+    if (nb == 0)
+        return;
+    const std::uint64_t a0 = na > 0 ? a[0] : 0, a1 = na > 1 ? a[1] : 0;
+    const std::uint64_t b0 = b[0], b1 = nb > 1 ? b[1] : 0;
+    if (na == 0 || aNegative == bNegative) {
+        // Two limbs may add past 2^64 (the base is above 2^63): compare with the room left instead.
+        std::uint64_t lo, hi = a1, top = 0;
+        if (a0 >= kBase - b0) {
+            lo = a0 - (kBase - b0);
+            ++hi; // at most the base
+        } else {
+            lo = a0 + b0;
+        }
+        if (hi >= kBase - b1) {
+            hi -= kBase - b1;
+            top = 1;
+        } else {
+            hi += b1;
+        }
+        a.setWords(lo, hi, top);
+        aNegative = bNegative;
+        return;
+    }
+    if (a0 == b0 && a1 == b1) {
+        a.clear();
+        aNegative = false;
+        return;
+    }
+    const bool aLarger = a1 != b1 ? a1 > b1 : a0 > b0;
+    const std::uint64_t x0 = aLarger ? a0 : b0, x1 = aLarger ? a1 : b1;
+    const std::uint64_t y0 = aLarger ? b0 : a0, y1 = aLarger ? b1 : a1;
+    std::uint64_t hi = x1 - y1, lo;
+    if (x0 >= y0) {
+        lo = x0 - y0;
+    } else {
+        lo = x0 + (kBase - y0);
+        --hi;
+    }
+    a.setWords(lo, hi, 0);
+    if (!aLarger)
+        aNegative = bNegative;
+}
+
 // a (sign aNegative) += b (sign bNegative), magnitudes at the same scale.
 void addSigned(Limbs& a, bool& aNegative, const Limbs& b, bool bNegative)
 {
@@ -852,7 +946,9 @@ void addSigned(Limbs& a, bool& aNegative, const Limbs& b, bool bNegative)
 
 Decimal& Decimal::operator+=(const Decimal& other)
 {
-    if (_scale == other._scale) {
+    if (_scale == other._scale && _limbs.size() <= 2 && other._limbs.size() <= 2) [[likely]] {
+        addSmall(_limbs, _negative, other._limbs, other._negative);
+    } else if (_scale == other._scale) {
         addSigned(_limbs, _negative, other._limbs, other._negative);
     } else if (_scale > other._scale) {
         Limbs t = other._limbs;
@@ -869,7 +965,9 @@ Decimal& Decimal::operator+=(const Decimal& other)
 Decimal& Decimal::operator-=(const Decimal& other)
 {
     const bool otherNegative = !other._negative && !other._limbs.empty();
-    if (_scale == other._scale) {
+    if (_scale == other._scale && _limbs.size() <= 2 && other._limbs.size() <= 2) [[likely]] {
+        addSmall(_limbs, _negative, other._limbs, otherNegative);
+    } else if (_scale == other._scale) {
         addSigned(_limbs, _negative, other._limbs, otherNegative);
     } else if (_scale > other._scale) {
         Limbs t = other._limbs;
@@ -895,10 +993,29 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     if (a._limbs.size() == 1 && b._limbs.size() == 1) {
         Limbs r;
         std::uint64_t low;
-        const std::uint64_t high = divWide(Uint128(a._limbs[0]) * b._limbs[0], kBase, low);
+        const std::uint64_t high = divBase(Uint128(a._limbs[0]) * b._limbs[0], low);
         r.push_back(low);
         if (high != 0)
             r.push_back(high);
+        return Decimal(std::move(r), a._negative != b._negative, scale);
+    }
+    if (a._limbs.size() <= 2 && b._limbs.size() <= 2 && !a._limbs.empty() && !b._limbs.empty()) {
+        // Up to 38 digits each (every everyday price and amount): four partial products, each
+        // below 10^38 and so within the reach of divBase() once a carry below 10^19 is added.
+        const std::uint64_t a0 = a._limbs[0], a1 = a._limbs.size() > 1 ? a._limbs[1] : 0;
+        const std::uint64_t b0 = b._limbs[0], b1 = b._limbs.size() > 1 ? b._limbs[1] : 0;
+        std::uint64_t r0, r1, r1b, r2;
+        const std::uint64_t c0 = divBase(Uint128(a0) * b0, r0);
+        const std::uint64_t c1 = divBase(Uint128(a0) * b1 + c0, r1);
+        const std::uint64_t c2 = divBase(Uint128(a1) * b0 + r1, r1b);
+        const std::uint64_t r3 = divBase(Uint128(a1) * b1 + c1 + c2, r2);
+        Limbs r;
+        r.resize(4);
+        r[0] = r0;
+        r[1] = r1b;
+        r[2] = r2;
+        r[3] = r3;
+        trim(r);
         return Decimal(std::move(r), a._negative != b._negative, scale);
     }
     return Decimal(multiplyMagnitudes(a._limbs, b._limbs), a._negative != b._negative, scale);
@@ -1003,6 +1120,18 @@ int Decimal::compare(const Decimal& other) const
 
 double Decimal::toDouble() const
 {
+    // An unscaled value below 2^53 and a power of ten up to 10^22 are both exact doubles, so one
+    // division rounds correctly: the common price or amount needs no text.
+    static constexpr double kPow10Double[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (_limbs.size() <= 1 && _scale <= 22) {
+        const std::uint64_t m = _limbs.empty() ? 0 : _limbs[0];
+        if (m < (std::uint64_t(1) << 53)) {
+            const double v = static_cast<double>(m) / kPow10Double[_scale];
+            return _negative ? -v : v;
+        }
+    }
     // from_chars rounds correctly and ignores the C locale (a Qt app may run under one with ",").
     const std::string text = toStdString();
     double value = 0;
@@ -1029,6 +1158,49 @@ std::optional<std::int64_t> Decimal::toInt64() const
     if (!_negative)
         return static_cast<std::int64_t>(m);
     return m == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(m);
+}
+
+std::optional<Decimal::WideInt> Decimal::scaledFloor(int scale, bool* exact) const
+{
+    constexpr Uint128 kMax = ~Uint128(0) >> 1; // the largest signed 128-bit value
+    if (exact)
+        *exact = true;
+    if (_limbs.empty())
+        return WideInt(0);
+    const long long shift = static_cast<long long>(scale) - _scale;
+    Uint128 m = 0;
+    bool dropped = false;
+    if (shift >= 0 && shift <= 19 && isWide(_limbs)) {
+        // The usual key: a price of a few digits scaled up by one word.
+        m = toWide(_limbs);
+        const std::uint64_t p = kPow10u64[static_cast<std::size_t>(shift)];
+        if (m > kMax / p)
+            return std::nullopt;
+        m *= p;
+    } else {
+        if (shift > 38)
+            return std::nullopt; // |value| × 10^39 is beyond 2^127
+        Limbs t = _limbs;
+        if (shift > 0) {
+            shiftLeftDigits(t, static_cast<std::size_t>(shift));
+        } else if (shift < 0) {
+            dropped = anyDigitBelow(t, static_cast<std::size_t>(-shift));
+            shiftRightDigits(t, static_cast<std::size_t>(-shift));
+        }
+        if (!isWide(t))
+            return std::nullopt;
+        m = toWide(t);
+        // Toward minus infinity: a negative value with dropped digits moves one unit down.
+        if (dropped && _negative)
+            ++m;
+    }
+    if (m > kMax + (_negative ? 1 : 0))
+        return std::nullopt;
+    if (exact)
+        *exact = !dropped;
+    if (!_negative)
+        return static_cast<WideInt>(m);
+    return m == kMax + 1 ? static_cast<WideInt>(-static_cast<WideInt>(kMax) - 1) : -static_cast<WideInt>(m);
 }
 
 std::size_t Decimal::hash(std::size_t seed) const

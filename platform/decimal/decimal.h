@@ -30,8 +30,9 @@ public:
     DecimalDivisionByZero() : std::domain_error("Decimal division by zero") {}
 };
 
-// Digits of a Decimal's unscaled integer in base 10^19, least significant first. Two limbs
-// (38 digits, every everyday amount) live inline; longer values go to the heap.
+// Digits of a Decimal's unscaled integer in base 10^19, least significant first. Four limbs
+// (76 digits: every everyday amount, and the product or scaled quotient of two) live inline;
+// longer values go to the heap.
 class DecimalLimbs
 {
 public:
@@ -69,6 +70,15 @@ public:
     std::uint64_t back() const noexcept { return data()[_size - 1]; }
 
     void clear() noexcept { _size = 0; }
+    /// Sets the value to lo + hi × base + top × base²; every capacity holds three limbs.
+    void setWords(std::uint64_t lo, std::uint64_t hi, std::uint64_t top) noexcept
+    {
+        std::uint64_t* p = data();
+        p[0] = lo;
+        p[1] = hi;
+        p[2] = top;
+        _size = top != 0 ? 3 : hi != 0 ? 2 : lo != 0 ? 1 : 0;
+    }
     void pop_back() noexcept { --_size; }
     void push_back(std::uint64_t limb)
     {
@@ -83,7 +93,7 @@ public:
                 grow(n);
             std::fill(data() + _size, data() + n, fill);
         }
-        _size = n;
+        _size = static_cast<std::uint32_t>(n);
     }
     void assign(std::size_t n, std::uint64_t fill)
     {
@@ -98,27 +108,29 @@ public:
         std::uint64_t* p = data();
         std::memmove(p + n, p, _size * sizeof(std::uint64_t));
         std::fill(p, p + n, 0);
-        _size += n;
+        _size += static_cast<std::uint32_t>(n);
     }
     /// ÷ base^n, truncated; n <= size()
     void dropFront(std::size_t n) noexcept
     {
         std::uint64_t* p = data();
         std::memmove(p, p + n, (_size - n) * sizeof(std::uint64_t));
-        _size -= n;
+        _size -= static_cast<std::uint32_t>(n);
     }
 
 private:
-    static constexpr std::size_t kInline = 2;
+    static constexpr std::uint32_t kInline = 4;
 
     void grow(std::size_t n)
     {
-        const std::size_t capacity = std::max(n, 2 * _capacity);
+        const std::size_t capacity = std::max(n, 2 * std::size_t(_capacity));
+        if (capacity > UINT32_MAX)
+            throw std::length_error("Decimal too long");
         auto* p = new std::uint64_t[capacity];
         std::copy_n(data(), _size, p);
         release();
         _heap = p;
-        _capacity = capacity;
+        _capacity = static_cast<std::uint32_t>(capacity);
     }
     void release() noexcept
     {
@@ -129,9 +141,14 @@ private:
     // Requires _size == 0.
     void copyFrom(const DecimalLimbs& other)
     {
-        if (other._size > _capacity)
-            grow(other._size);
-        std::copy_n(other.data(), other._size, data());
+        if (other._size <= kInline && _capacity == kInline) {
+            // A fixed-size copy: no call, no loop (every capacity holds kInline words).
+            std::copy_n(other.data(), kInline, _inline);
+        } else {
+            if (other._size > _capacity)
+                grow(other._size);
+            std::copy_n(other.data(), other._size, data());
+        }
         _size = other._size;
     }
     // Requires an inline, released this.
@@ -142,8 +159,7 @@ private:
             _capacity = other._capacity;
             other._capacity = kInline;
         } else {
-            _inline[0] = other._inline[0];
-            _inline[1] = other._inline[1];
+            std::copy_n(other._inline, kInline, _inline);
         }
         _size = other._size;
         other._size = 0;
@@ -153,8 +169,8 @@ private:
         std::uint64_t _inline[kInline] = {};
         std::uint64_t* _heap;
     };
-    std::size_t _size = 0;
-    std::size_t _capacity = kInline;
+    std::uint32_t _size = 0;
+    std::uint32_t _capacity = kInline;
 };
 
 class Decimal
@@ -261,15 +277,17 @@ public:
     Decimal& operator+=(const Decimal& other);
     Decimal& operator-=(const Decimal& other);
     Decimal& operator*=(const Decimal& other);
-    friend Decimal operator+(Decimal a, const Decimal& b)
+    friend Decimal operator+(const Decimal& a, const Decimal& b)
     {
-        a += b;
-        return a;
+        Decimal r(a);
+        r += b;
+        return r;
     }
-    friend Decimal operator-(Decimal a, const Decimal& b)
+    friend Decimal operator-(const Decimal& a, const Decimal& b)
     {
-        a -= b;
-        return a;
+        Decimal r(a);
+        r -= b;
+        return r;
     }
     /// Exact; the scale of the product is the sum of the scales.
     friend Decimal operator*(const Decimal& a, const Decimal& b);
@@ -312,6 +330,13 @@ public:
     double toDouble() const;
     /// The whole part (toward zero), or nullopt when it does not fit in 64 bits.
     std::optional<std::int64_t> toInt64() const;
+
+    __extension__ typedef __int128 WideInt;
+    /// value × 10^scale toward minus infinity, when that fits a signed 128-bit integer (one of up
+    /// to 38 digits always does; a longer one may be refused): a key that
+    /// orders like the value and compares in two machine words. `exact` tells whether no digit
+    /// was dropped (then equal keys mean equal values).
+    std::optional<WideInt> scaledFloor(int scale, bool* exact = nullptr) const;
 
     /// Equal values hash alike whatever their scale.
     std::size_t hash(std::size_t seed = 0) const;

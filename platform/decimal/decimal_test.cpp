@@ -586,6 +586,123 @@ TEST_F(DecimalReference, ManyDigitValuesAgreeWithTheBinaryReference)
     }
 }
 
+// Values of up to two limbs take machine-word shortcuts; the same values padded with 60 zeros
+// (equal, but too long for any shortcut) take the general limb code. Both must agree with each
+// other and with the binary reference at every edge of the words: 2^63, 2^64, 10^19, 10^38,
+// 2^127, 2^128, either sign, across scales and in every rounding mode.
+TEST_F(DecimalReference, WordShortcutsAgreeWithTheLongPathAtTheWordEdges)
+{
+    const char* edges[] = {
+        "0", "1", "-1", "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+        "18446744073709551615", "18446744073709551616", "-18446744073709551616", "9999999999999999999",
+        "10000000000000000000", "-10000000000000000001", "99999999999999999999999999999999999999",
+        "-99999999999999999999999999999999999999", "100000000000000000000000000000000000000",
+        "170141183460469231731687303715884105727", "170141183460469231731687303715884105728",
+        "-170141183460469231731687303715884105728", "340282366920938463463374607431768211455",
+        "340282366920938463463374607431768211456", "0.000000000000000001", "-0.5", "0.5",
+        "1.5", "-2.5", "65000.25", "0.1000", "-48213.07291846", "123456.123456789012345678",
+        "-999999.999999999999999999", "0.000000000000000000000000000000000001",
+    };
+    const R modes[] = {R::Down, R::Up, R::Floor, R::Ceiling, R::HalfUp, R::HalfDown, R::HalfEven};
+    auto padded = [](const Decimal& d) { return d.setScale(d.scale() + 60, R::Down); };
+    std::vector<Decimal> values;
+    for (const char* e : edges) {
+        values.push_back(D(e));
+        values.push_back(D(e).movePointLeft(7)); // the same digits at another scale
+    }
+    for (const Decimal& a : values) {
+        for (const Decimal& b : values) {
+            SCOPED_TRACE(a.toStdString() + " ; " + b.toStdString());
+            const Decimal la = padded(a), lb = padded(b);
+            const Int ua = a.unscaledValue(), ub = b.unscaledValue();
+            const int s = std::max(a.scale(), b.scale());
+            const Int aa = ua * pow10(s - a.scale()), bb = ub * pow10(s - b.scale());
+
+            EXPECT_EQ((a + b).unscaledValue(), aa + bb);
+            EXPECT_EQ((a + b).scale(), s);
+            EXPECT_EQ((a - b).unscaledValue(), aa - bb);
+            EXPECT_EQ(a + b, la + lb);
+            EXPECT_EQ(a - b, la - lb);
+            Decimal sum = a;
+            sum += b;
+            EXPECT_EQ(sum.unscaledValue(), aa + bb);
+            EXPECT_EQ((a * b).unscaledValue(), ua * ub);
+            EXPECT_EQ((a * b).scale(), a.scale() + b.scale());
+            EXPECT_EQ(a * b, la * lb);
+            EXPECT_EQ(a.compare(b), la.compare(lb));
+            EXPECT_EQ(a.compare(b), aa < bb ? -1 : aa > bb ? 1 : 0);
+            if (b.isZero())
+                continue;
+            for (const R mode : modes) {
+                for (const int target : {0, 2, 8, 18, 19, 38}) {
+                    const Decimal q = a.divide(b, target, mode);
+                    EXPECT_EQ(q.scale(), target);
+                    EXPECT_EQ(q, la.divide(lb, target, mode)) << target;
+                    const long long shift = static_cast<long long>(target) + b.scale() - a.scale();
+                    const Int num = shift >= 0 ? ua * pow10(static_cast<int>(shift)) : ua;
+                    const Int den = shift >= 0 ? ub : ub * pow10(static_cast<int>(-shift));
+                    EXPECT_EQ(q.unscaledValue(), divideRounded(num, den, mode)) << target;
+                }
+            }
+        }
+        for (const R mode : modes) {
+            for (const int target : {0, 1, 8, 18, 40}) {
+                const Int ua = a.unscaledValue();
+                const Int expected = target >= a.scale() ? ua * pow10(target - a.scale())
+                                                         : divideRounded(ua, pow10(a.scale() - target), mode);
+                EXPECT_EQ(a.setScale(target, mode).unscaledValue(), expected) << a.toStdString() << " " << target;
+            }
+        }
+        EXPECT_EQ(Decimal::parse(a.toStdString()), a);
+        EXPECT_EQ(a.toStdString(), Decimal::fromUnscaled(a.unscaledValue(), a.scale()).toStdString());
+    }
+}
+
+// The keys an order book sorts by: they order like the values, and equal exact keys mean equal values.
+TEST(Decimal, ScaledFloorOrdersLikeTheValue)
+{
+    struct Case
+    {
+        const char* value;
+        int scale;
+        const char* key; // nullptr: does not fit
+        bool exact;
+    } cases[] = {
+        {"65000.25", 18, "65000250000000000000000", true},
+        {"-65000.25", 18, "-65000250000000000000000", true},
+        {"0", 18, "0", true},
+        {"1.0000000000000000001", 18, "1000000000000000000", false},
+        {"-1.0000000000000000001", 18, "-1000000000000000001", false},
+        {"1.0000000000000000000000000000000000000000001", 18, "1000000000000000000", false},
+        {"99999999999999999999.999999999999999999", 18, "99999999999999999999999999999999999999", true},
+        {"-99999999999999999999.9999999999999999999", 18, "-100000000000000000000000000000000000000", false},
+        {"1000000000000000000000", 18, nullptr, false},
+        {"1e30", 18, nullptr, false},
+        {"12.5", 0, "12", false},
+        {"-12.5", 0, "-13", false},
+    };
+    for (const Case& c : cases) {
+        bool exact = !c.exact;
+        const auto key = D(c.value).scaledFloor(c.scale, &exact);
+        if (!c.key) {
+            EXPECT_FALSE(key) << c.value;
+            continue;
+        }
+        ASSERT_TRUE(key) << c.value;
+        const bool negative = *key < 0;
+        unsigned __int128 m = negative ? 0 - static_cast<unsigned __int128>(*key) : static_cast<unsigned __int128>(*key);
+        std::string text;
+        do {
+            text.insert(text.begin(), static_cast<char>('0' + int(m % 10)));
+            m /= 10;
+        } while (m != 0);
+        if (negative)
+            text.insert(text.begin(), '-');
+        EXPECT_EQ(text, c.key) << c.value;
+        EXPECT_EQ(exact, c.exact) << c.value;
+    }
+}
+
 TEST(Decimal, HandlesFiguresOfAHundredThousandDigits)
 {
     // A run of 100,000 zeros and one of 100,000 significant digits: both read back exactly and

@@ -9,10 +9,15 @@
 
 namespace {
 
-void putLevels(std::map<Decimal, Decimal>& into, const std::vector<DepthLevel>& levels)
+// Snapshots list each side best first: bids descending, asks ascending. Inserting next to the
+// previous level makes that one pass of constant-time inserts; any other order still lands right.
+void putLevels(DepthLevels& into, const std::vector<DepthLevel>& levels, bool descending)
 {
-    for (const DepthLevel& l : levels)
-        into.insert_or_assign(l.price, l.quantity);
+    auto hint = into.end();
+    for (const DepthLevel& l : levels) {
+        const auto it = into.insert_or_assign(hint, DepthPrice(l.price), l.quantity);
+        hint = descending ? it : std::next(it);
+    }
 }
 
 void putNfts(std::map<QString, SpotNftDepth>& into, const std::vector<SpotNftDepth>& nfts)
@@ -45,14 +50,26 @@ void applyNfts(std::map<QString, SpotNftDepth>& into, const std::map<QString, Sp
 
 } // namespace
 
+void DepthPrice::makeKey()
+{
+    if (const auto k = scaledFloor(kKeyScale, &exactKey)) {
+        key = *k;
+        return;
+    }
+    // Beyond the key's range: the extreme key on the value's side, the exact value breaks ties.
+    exactKey = false;
+    constexpr Decimal::WideInt max = static_cast<Decimal::WideInt>(~static_cast<unsigned __int128>(0) >> 1);
+    key = isNegative() ? -max - 1 : max;
+}
+
 DepthBook DepthBook::fromSpotDepth(const SpotDepth& d)
 {
     DepthBook b;
     b.lastUpdateId = d.lastUpdateId.value_or(0);
     b.firstUpdateId = d.firstUpdateId.value_or(0);
     b.symbol = d.symbol;
-    putLevels(b.bids, d.bids.levels);
-    putLevels(b.asks, d.asks.levels);
+    putLevels(b.bids, d.bids.levels, true);
+    putLevels(b.asks, d.asks.levels, false);
     putNfts(b.bidNfts, d.bids.nfts);
     putNfts(b.askNfts, d.asks.nfts);
     b.hasNftLevels = d.hasNftLevels;
@@ -78,8 +95,8 @@ DepthBook DepthBook::fromFuturesDepth(const FuturesDepth& d)
     DepthBook b;
     b.lastUpdateId = d.u.value_or(0);
     b.symbol = d.s.value_or(QString());
-    putLevels(b.bids, d.b.levels);
-    putLevels(b.asks, d.a.levels);
+    putLevels(b.bids, d.b.levels, true);
+    putLevels(b.asks, d.a.levels, false);
     return b;
 }
 
@@ -98,17 +115,19 @@ void DepthBook::combine(const DepthBook& update)
 {
     apply(asks, update.asks);
     apply(bids, update.bids);
-    auto applyList = [](std::map<Decimal, Decimal>& into, const std::vector<DepthLevel>& levels) {
+    auto applyList = [](DepthLevels& into, const std::vector<DepthLevel>& levels) {
         for (const DepthLevel& l : levels) {
+            DepthPrice price(l.price);
+            const auto it = into.lower_bound(price);
+            const bool found = it != into.end() && !DepthPrice::Less()(price, it->first);
             if (l.quantity.isZero()) {
-                into.erase(l.price);
-                continue;
-            }
-            const auto it = into.find(l.price);
-            if (it != into.end())
+                if (found)
+                    into.erase(it);
+            } else if (found) {
                 it->second = l.quantity;
-            else
-                into.emplace_hint(into.end(), l.price, l.quantity);
+            } else {
+                into.emplace_hint(it, std::move(price), l.quantity);
+            }
         }
     };
     applyList(asks, update.askChanges);
@@ -148,6 +167,7 @@ namespace {
 struct SideResult
 {
     QList<DepthItem> items;
+    std::vector<Decimal> prices, amounts; ///< each item's exact bucket price and amount, for the texts
     Decimal total;
 };
 
@@ -170,6 +190,8 @@ SideResult walkSide(It begin, It end, bool asks, int levels, const std::optional
         item.type = asks ? DepthType::ask : DepthType::bid;
         item.isMine = mine.contains(*bucket);
         out.items.append(item);
+        out.prices.push_back(*bucket);
+        out.amounts.push_back(amount);
     };
     for (It it = begin; it != end && out.items.size() < levels; ++it) {
         const Decimal& q = it->second;
@@ -197,21 +219,26 @@ SideResult walkSide(It begin, It end, bool asks, int levels, const std::optional
         item.type = asks ? DepthType::ask : DepthType::bid;
         item.isMine = mine.contains(*bucket);
         out.items.append(item);
+        out.prices.push_back(*bucket);
+        out.amounts.push_back(amount);
     }
     return out;
 }
 
 } // namespace
 
-std::optional<DepthComputeResp> computeDepthData(const DepthComputeMessage& m)
+namespace {
+
+// The aggregation of `book` with the settings of m (whose own book is not read).
+std::optional<DepthComputeResp> computeDepth(const DepthBook& book, const DepthComputeMessage& m)
 {
     try {
         DepthComputeResp resp;
-        resp.symbol = m.book.symbol;
+        resp.symbol = book.symbol;
         resp.needFormatted = m.needFormatted;
-        SideResult asks = walkSide(m.book.asks.begin(), m.book.asks.end(), true, m.askLevels, m.depthStep,
+        SideResult asks = walkSide(book.asks.begin(), book.asks.end(), true, m.askLevels, m.depthStep,
                                    m.sellOrderPrices);
-        SideResult bids = walkSide(m.book.bids.rbegin(), m.book.bids.rend(), false, m.bidLevels, m.depthStep,
+        SideResult bids = walkSide(book.bids.rbegin(), book.bids.rend(), false, m.bidLevels, m.depthStep,
                                    m.buyOrderPrices);
         // Running totals: the total of a level is the sum from the best level through it.
         for (auto* side : {&asks, &bids}) {
@@ -228,16 +255,15 @@ std::optional<DepthComputeResp> computeDepthData(const DepthComputeMessage& m)
             if (m.depthStep && !m.depthStep->trimmed().isEmpty())
                 priceDigits = m.depthStep->contains(u'.') ? std::max(0, int(m.depthStep->size()) - 2) : 0;
             const double maxTotal = std::max(asks.total.toDouble(), bids.total.toDouble());
-            auto model = [&](const DepthItem& item) {
+            // The texts come from the exact bucket price and amount, not from their doubles.
+            auto model = [&](const DepthItem& item, const Decimal& exactPrice, const Decimal& exactAmount) {
                 DepthItemModel out;
                 DecimalFormat price;
                 price.scale = priceDigits;
                 price.minDigits = priceDigits;
                 price.mDecimalSeparator = m.decimalSeparator;
                 price.mGroupingSeparator = m.groupingSeparator;
-                out.price = StringExt::toDecimalString(Decimal::fromDouble(item.price, 18).setScale(
-                                                           priceDigits, Decimal::Rounding::HalfUp),
-                                                       price)
+                out.price = StringExt::toDecimalString(exactPrice.setScale(priceDigits, Decimal::Rounding::HalfUp), price)
                                 .value_or(QString());
                 DecimalFormat amount;
                 amount.scale = m.amountPrecision;
@@ -245,9 +271,7 @@ std::optional<DepthComputeResp> computeDepthData(const DepthComputeMessage& m)
                 amount.isNeedGroupSeparator = false;
                 amount.mDecimalSeparator = m.decimalSeparator;
                 out.amount = StringExt::toDecimalString(
-                                 Decimal::fromDouble(item.amount, 18).setScale(m.amountPrecision,
-                                                                               Decimal::Rounding::HalfUp),
-                                 amount)
+                                 exactAmount.setScale(m.amountPrecision, Decimal::Rounding::HalfUp), amount)
                                  .value_or(QString());
                 NumExt::AbbreviationOptions abbr;
                 abbr.isChineseLanguage = m.isChinese;
@@ -259,16 +283,25 @@ std::optional<DepthComputeResp> computeDepthData(const DepthComputeMessage& m)
                 out.isMine = item.isMine;
                 return out;
             };
-            for (const auto& i : resp.asks)
-                resp.askModels.append(model(i));
-            for (const auto& i : resp.bids)
-                resp.bidModels.append(model(i));
+            resp.askModels.reserve(resp.asks.size());
+            for (qsizetype i = 0; i < resp.asks.size(); ++i)
+                resp.askModels.append(model(resp.asks[i], asks.prices[size_t(i)], asks.amounts[size_t(i)]));
+            resp.bidModels.reserve(resp.bids.size());
+            for (qsizetype i = 0; i < resp.bids.size(); ++i)
+                resp.bidModels.append(model(resp.bids[i], bids.prices[size_t(i)], bids.amounts[size_t(i)]));
         }
         return resp;
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("_computerDepthData") + QString::fromUtf8(e.what()));
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<DepthComputeResp> computeDepthData(const DepthComputeMessage& m)
+{
+    return computeDepth(m.book, m);
 }
 
 DepthProducer::DepthProducer(Options options, QObject* parent) : QObject(parent), _o(std::move(options)) {}
@@ -283,7 +316,6 @@ void DepthProducer::changeSymbol(const QString& symbol)
     if (_symbol == symbol)
         return;
     _symbol = symbol;
-    _snapshot.reset();
     _book.reset();
     _pending.clear();
     _lastUpdateId = 0;
@@ -325,7 +357,6 @@ void DepthProducer::historyCome(DepthBook snapshot)
 {
     if (!_symbol || snapshot.symbol != *_symbol)
         return;
-    _snapshot = snapshot;
     try {
         _book = _mergeDepthData(std::move(snapshot));
     } catch (const DepthContinuousException& e) {
@@ -449,11 +480,11 @@ void DepthProducer::_depthDataGot()
         _deliver(seq, DepthComputeResp{{}, {}, _o.needFormatted, {}, {}, _book->symbol});
         return;
     }
-    m.book = *_book;
     if (_o.synchronous) {
-        _deliver(seq, computeDepthData(m));
+        _deliver(seq, computeDepth(*_book, m)); // nothing changes the book meanwhile: no copy
         return;
     }
+    m.book = *_book;
     auto* watcher = new QFutureWatcher<std::optional<DepthComputeResp>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, seq] {
         _deliver(seq, watcher->result());
@@ -470,7 +501,6 @@ void DepthProducer::_deliver(quint64 seq, const std::optional<DepthComputeResp>&
         return; // a newer book is already shown
     _deliveredSeq = seq;
     if (!resp->asks.isEmpty() && !resp->bids.isEmpty() && resp->asks.first().price < resp->bids.first().price) {
-        _snapshot.reset();
         _book.reset();
         _pending.clear();
         _lastUpdateId = 0;

@@ -14,14 +14,45 @@
 #include <memory>
 #include <optional>
 
+/// A price level's key: the exact price (what is shown, and what compares when two keys tie) with
+/// its value in units of 10^-18, finer than any pair's tick, so two levels compare in two machine
+/// words. A price that does not fit (over 10^20, or finer than 10^-18) keeps the nearest key
+/// below it and compares exactly on a tie.
+struct DepthPrice : Decimal
+{
+    DepthPrice() = default;
+    DepthPrice(const Decimal& price) : Decimal(price) { makeKey(); }
+    DepthPrice(Decimal&& price) : Decimal(std::move(price)) { makeKey(); }
+
+    static constexpr int kKeyScale = 18;
+    Decimal::WideInt key = 0;
+    bool exactKey = true;
+
+    struct Less
+    {
+        bool operator()(const DepthPrice& a, const DepthPrice& b) const
+        {
+            if (a.key != b.key)
+                return a.key < b.key;
+            return !(a.exactKey && b.exactKey) && a.compare(b) < 0;
+        }
+    };
+
+private:
+    void makeKey();
+};
+
+/// One side of a book, ascending by price.
+using DepthLevels = std::map<DepthPrice, Decimal, DepthPrice::Less>;
+
 /// One book or one update (`_DepthModel`): price → quantity per side, exact.
 struct DepthBook
 {
     qint64 lastUpdateId = 0;
     qint64 firstUpdateId = 0;
     QString symbol;
-    std::map<Decimal, Decimal> bids; ///< ascending; the best bid is the last
-    std::map<Decimal, Decimal> asks; ///< ascending; the best ask is the first
+    DepthLevels bids; ///< ascending; the best bid is the last
+    DepthLevels asks; ///< ascending; the best ask is the first
     std::map<QString, SpotNftDepth> bidNfts, askNfts;
     bool hasNftLevels = false;
     /// An update's levels as received, applied in order after the maps (no map is built for a
@@ -152,7 +183,6 @@ private:
     DepthBook _mergeDepthData(DepthBook snapshot);
 
     Options _o;
-    std::optional<DepthBook> _snapshot;
     std::optional<DepthBook> _book;
     QList<DepthBook> _pending;
     qint64 _lastUpdateId = 0;

@@ -134,6 +134,40 @@ TEST_F(DepthProducerTest, TrimsOnlyTheExcessFarthestFromTheBest)
     EXPECT_EQ(b.asks.rbegin()->first, Decimal(3000));
 }
 
+// Levels sort by an integer key with the exact price behind it: prices written at other scales,
+// finer than the key, or beyond its range still order and match as their values do.
+TEST_F(DepthProducerTest, LevelsOrderAndMatchByValueWhateverTheirDigits)
+{
+    const char* ascending[] = {"-1e30", "-5", "0.0000000000000000001", "0.0000000000000000002", "0.000000000000000001",
+                               "1.0000000000000000000000000000000000000000001", "1.0000000000000000000000000000000000000000002",
+                               "99.5", "100", "100.0000000000000000001", "123456789012345678901234.5", "1e30"};
+    SpotDepth depth;
+    depth.symbol = QStringLiteral("btc_usdt");
+    for (const char* price : ascending) // bids come best (highest) first; the order must not matter
+        depth.bids.levels.insert(depth.bids.levels.begin(), DepthLevel{d(price), d("1")});
+    for (const char* price : ascending)
+        depth.asks.levels.push_back(DepthLevel{d(price), d("1")});
+    depth.asks.levels.push_back(DepthLevel{d("50"), d("1")}); // out of order
+    const DepthBook b = DepthBook::fromSpotDepth(depth);
+    ASSERT_EQ(b.bids.size(), std::size(ascending));
+    ASSERT_EQ(b.asks.size(), std::size(ascending) + 1);
+    size_t i = 0;
+    for (const auto& [price, qty] : b.bids)
+        EXPECT_EQ(price.toStdString(), d(ascending[i++]).toStdString());
+    for (auto it = b.asks.begin(); std::next(it) != b.asks.end(); ++it)
+        EXPECT_LT(it->first, std::next(it)->first);
+
+    DepthBook book = b;
+    DepthBook update;
+    update.bidChanges = {DepthLevel{d("100.000"), d("7")}, DepthLevel{d("99.50"), d("0")},
+                         DepthLevel{d("1.00000000000000000000000000000000000000000015"), d("3")}};
+    book.combine(update);
+    EXPECT_EQ(book.bids.at(d("100")), d("7")) << "the same price at another scale is the same level";
+    EXPECT_FALSE(book.bids.contains(d("99.5")));
+    EXPECT_EQ(book.bids.size(), std::size(ascending)); // one removed, one added between two close neighbours
+    EXPECT_EQ(book.bids.at(d("1.00000000000000000000000000000000000000000015")), d("3"));
+}
+
 TEST_F(DepthProducerTest, BucketsByStepAndFlagsCrossedBooks)
 {
     auto p = make();
