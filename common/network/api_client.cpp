@@ -147,7 +147,10 @@ ApiClient::ApiClient() : _dio(std::make_unique<HttpEngine>())
 
 void ApiClient::_setDioOptions()
 {
-    // A debug proxy, written by the user centre's debug page; read once per start.
+    // A debug proxy, written by the test build's debug page; read once per start. A production
+    // build ignores a stored proxy: it would route every token through an unchecked host.
+    if (F::currentFlavor != Flavor::qa)
+        return;
     auto& store = KeyValueStorage::instance();
     const QString ip = store.getString(QStringLiteral("proxyIp"));
     const QString port = store.getString(QStringLiteral("proxyPort"));

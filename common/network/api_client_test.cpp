@@ -1,5 +1,6 @@
 // The HTTP client against the sandbox over loopback: headers, envelope results, failures, 401,
 // retries, uploads and what reaches the request log.
+#include "app/flavors.h"
 #include "common/network/api_client.h"
 
 #include "common/network/interceptors/curl_logger_interceptor.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <arpa/inet.h>
@@ -651,12 +653,31 @@ TEST_F(ApiClientTest, TheLogArchiveGoesUpWithoutTheOverlay)
 
 TEST_F(ApiClientTest, ReadsTheDebugProxyOnce)
 {
+    // Only the test build reads the proxy.
+    const auto flavor = F::currentFlavor;
+    F::currentFlavor = Flavor::qa;
+    auto restore = qScopeGuard([flavor] { F::currentFlavor = flavor; });
     KeyValueStorage::instance().putString(QStringLiteral("proxyIp"), QStringLiteral("10.0.0.2"));
     ApiClient::resetForTest();
     EXPECT_EQ(api().proxyRule(), QStringLiteral("PROXY 10.0.0.2:"));
     EXPECT_EQ(api().engine().proxy().hostName(), QStringLiteral("10.0.0.2"));
     KeyValueStorage::instance().putString(QStringLiteral("proxyPort"), QStringLiteral("8888"));
     EXPECT_EQ(api().proxyRule(), QStringLiteral("PROXY 10.0.0.2:")) << "a change waits for the next start";
+}
+
+TEST_F(ApiClientTest, AProductionBuildIgnoresAStoredProxy)
+{
+    const auto flavor = F::currentFlavor;
+    auto restore = qScopeGuard([flavor] { F::currentFlavor = flavor; });
+    KeyValueStorage::instance().putString(QStringLiteral("proxyIp"), QStringLiteral("10.0.0.2"));
+    KeyValueStorage::instance().putString(QStringLiteral("proxyPort"), QStringLiteral("8888"));
+    for (const std::optional<Flavor> f : {std::optional<Flavor>(), std::optional<Flavor>(Flavor::prod),
+                                          std::optional<Flavor>(Flavor::prodOfficial)}) {
+        F::currentFlavor = f;
+        ApiClient::resetForTest();
+        EXPECT_TRUE(api().proxyRule().isEmpty());
+        EXPECT_NE(api().engine().proxy().hostName(), QStringLiteral("10.0.0.2"));
+    }
 }
 
 } // namespace

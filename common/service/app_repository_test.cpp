@@ -163,11 +163,11 @@ TEST_F(AppRepositoryTest, UploadsSendTheFileWithItsAccessType)
 
     const auto answer = await(UploadRepository::uploadFile(file, 1));
     ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->value("data").toString().contains(QStringLiteral("/static/upload/private/")));
+    EXPECT_TRUE(answer->value("data").toArray().first().toString().contains(QStringLiteral("/static/upload/private/")));
     const SandboxRecord sent = sandbox().requests(UploadRepository::uploadPath).first();
     EXPECT_EQ(sent.query.queryItemValue("accessType"), QStringLiteral("1"));
     EXPECT_TRUE(sent.header("content-type").startsWith("multipart/form-data"));
     EXPECT_TRUE(sent.body.contains(R"(name="file"; filename="avatar.png")"));
 
-    EXPECT_TRUE(await(UploadRepository::uploadFile(file))->value("data").toString().contains("/public/"));
+    EXPECT_TRUE(await(UploadRepository::uploadFile(file))->value("data").toArray().first().toString().contains("/public/"));
 }

@@ -213,7 +213,7 @@ TEST_P(SecurityResetPagesTest, ProfileSecurityTab)
     page->screenshot(shot("user_edit_profile_security"));
     page->tap("profileTab0");
     settle(50);
-    EXPECT_EQ(page->text("profileUserName"), "demo@ravu.test");
+    EXPECT_EQ(page->text("profileUserName"), "de***@ravu.test") << "masked until its row is tapped";
     page->screenshot(shot("user_edit_profile"));
 }
 

@@ -19,7 +19,8 @@ protected:
 TEST_P(UserEditProfileTest, TheProfileTabOpensTheAccountSwitch)
 {
     ASSERT_TRUE(load("UserEditProfilePage.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "demo@ravu.test"; }, 5000));
+    // The account name shows masked until its row is tapped.
+    ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "de***@ravu.test"; }, 5000));
     page->screenshot(shot("user_edit_profile_switch_row"));
     EXPECT_FALSE(Router::instance().isBottomSheetOpen());
 

@@ -1,5 +1,31 @@
 #include "features/account/apis/user_repository.h"
 
+#include "features/account/controller/account_flow.h"
+#include "platform/vendors/chat/chat_sdk.h"
+
+namespace {
+
+// The chat profile follows the account's; its outcome never matters to the caller.
+QCoro::Task<> setChatProfile(std::optional<QString> nickName, std::optional<QString> faceUrl)
+{
+    try {
+        (void)co_await ChatSdk::instance().setSelfInfo(std::move(nickName), std::move(faceUrl));
+    } catch (...) {
+    }
+}
+
+QCoro::Task<std::optional<QJsonObject>> putProfileField(QString path, QString key, QString value,
+                                                        ApiErrorCallback onError = {})
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = std::move(onError);
+    o.data = QJsonValue(QJsonObject{{key, value}});
+    co_return co_await ApiClient::instance().put(std::move(path), std::move(o));
+}
+
+} // namespace
+
 QCoro::Task<std::optional<RegisterCountryResp>> UserRepository::listCountries(bool isShowLoading)
 {
     ApiClient::GetOptions o;
@@ -75,4 +101,21 @@ QCoro::Task<bool> UserRepository::checkCode(QString userName, QString countryCod
     o.data = QJsonValue(body);
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/check-code"), std::move(o));
     co_return data.has_value();
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserRepository::updateNickName(QString nickName, ApiErrorCallback onError)
+{
+    auto data = co_await putProfileField(QStringLiteral("/v1/user/nick-name"), QStringLiteral("nickName"), nickName,
+                                         std::move(onError));
+    if (data)
+        account_flow::start(setChatProfile(nickName, std::nullopt));
+    co_return data;
+}
+
+QCoro::Task<std::optional<QJsonObject>> UserRepository::updateHeadImage(QString headImg)
+{
+    auto data = co_await putProfileField(QStringLiteral("/v1/user/head-img"), QStringLiteral("headImg"), headImg);
+    if (data)
+        account_flow::start(setChatProfile(std::nullopt, headImg));
+    co_return data;
 }

@@ -26,4 +26,10 @@ public:
     static QCoro::Task<int> checkReferralCode(QString code);
     /// POST "/v1/user/check-code": whether the sign-up code is right.
     static QCoro::Task<bool> checkCode(QString userName, QString countryCode, QString dynamicCode);
+
+    /// PUT "/v1/user/nick-name"; on success also sets the chat profile's nick name (not awaited).
+    /// onError sees a failure first; when it answers true the client shows nothing.
+    static QCoro::Task<std::optional<QJsonObject>> updateNickName(QString nickName, ApiErrorCallback onError = {});
+    /// PUT "/v1/user/head-img"; on success also sets the chat profile's face (not awaited).
+    static QCoro::Task<std::optional<QJsonObject>> updateHeadImage(QString headImg);
 };

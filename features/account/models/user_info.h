@@ -10,7 +10,9 @@ class UserInfo
 {
 public:
     UserInfo() = default;
-    static UserInfo fromJson(const QJsonObject& json) { return UserInfo(json); }
+    /// Lenient: a field of another type than its own reads as absent. The passwords the back end may
+    /// send along are dropped at once, so they are never held or stored.
+    static UserInfo fromJson(const QJsonObject& json);
     QJsonObject toJson() const { return _json; }
 
     /// Present when the field holds a number or a numeric text.
@@ -19,6 +21,21 @@ public:
     std::optional<QString> userName() const;
     /// The avatar URL.
     std::optional<QString> headImg() const;
+    std::optional<QString> nickName() const;
+    std::optional<QString> mobile() const;
+    /// The mobile number's dialling code, without "+".
+    std::optional<QString> countryCode() const;
+    std::optional<QString> email() const;
+    std::optional<QString> userIdStr() const;
+    std::optional<QString> userVipLevelName() const;
+    std::optional<qint64> imgTimesRemaining() const;
+    std::optional<qint64> nickTimesRemaining() const;
+
+    /// The one-line name: the nickname when set (even empty), else "+<code> <mobile>" for an account
+    /// named by its mobile number, else the account name or "-".
+    QString displayUserName() const;
+    /// The same record with one field replaced.
+    UserInfo with(const QString& key, const QJsonValue& value) const;
 
     bool isEmpty() const { return _json.isEmpty(); }
     bool operator==(const UserInfo& other) const { return _json == other._json; }

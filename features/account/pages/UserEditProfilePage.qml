@@ -1,105 +1,162 @@
 import QtQuick
 import App
 
-// "/user/editProfile": the profile tab (name, id, the account switch) and the "Security Settings" tab
-// ("tab": 1 opens it).
+// "/user/editProfile": the avatar and nickname, the personal information tab and the "Security
+// Settings" tab ("TabIndex" "1", or "tab" 1, opens it), and the sign-out row.
 BasePage {
     id: page
 
     property string routeName
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
-    property int tabIndex: page.routeArguments && page.routeArguments.tab === 1 ? 1 : 0
+    property int tabIndex: {
+        const a = page.routeArguments ? page.routeArguments : ({})
+        const t = a.TabIndex !== undefined ? parseInt(a.TabIndex) : (a.tab !== undefined ? parseInt(a.tab) : 0)
+        return t === 1 ? 1 : 0
+    }
 
     objectName: "userEditProfilePage"
-    controllerType: "UserEditProfileController"
+    controllerType: "EditProfileController"
 
-    appBar: Component { CommonAppBar { leading: Component { NewBackButton {} } } }
-
-    Row {
-        id: tabs
-        x: 16
-        spacing: 24
-        height: 40
-        Repeater {
-            model: ["ravu_mine_profile", "security_setting"]
-            Column {
-                id: tab
-                required property string modelData
-                required property int index
-                objectName: "profileTab" + index
-                spacing: 6
-                StyledText {
-                    text: Lt.text(tab.modelData)
-                    weight: page.tabIndex === tab.index ? "semiBold" : "regular"
-                    pixelSize: ScreenUtil.sp(16)
-                    color: page.tabIndex === tab.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 16
-                    height: 3
-                    radius: 1.5
-                    visible: page.tabIndex === tab.index
-                    color: AppTheme.colors.textPrimary
-                }
-                TapHandler { onTapped: page.tabIndex = tab.index }
-            }
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("user_center")
+            leading: Component { NewBackButton {} }
         }
     }
 
     Column {
+        id: header
+        width: parent.width
+        spacing: 8
+        topPadding: 12
+
+        Item {
+            objectName: "profileAvatar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 92
+            height: 92
+            CircleUserAvatar {
+                anchors.fill: parent
+                imageUrl: page.ctl ? page.ctl.headImg : ""
+            }
+            Rectangle {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: 24
+                height: 24
+                radius: 12
+                color: AppTheme.colors.themeNormal
+                ThemedImage {
+                    anchors.centerIn: parent
+                    width: 12
+                    height: 12
+                    source: "assets/image/svg/icon_invite_new_copy.svg"
+                    tint: AppTheme.colors.textOnBtn
+                }
+            }
+            TapHandler { onTapped: page.ctl.changeAvatar() }
+        }
+        StyledText {
+            objectName: "profileNickName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.ctl ? page.ctl.displayedNickName : ""
+            weight: "semiBold"
+            pixelSize: ScreenUtil.sp(16)
+            color: AppTheme.colors.textPrimary
+        }
+        Row {
+            id: tabs
+            x: 16
+            spacing: 24
+            height: 40
+            Repeater {
+                model: ["ravu_mine_profile", "security_setting"]
+                Column {
+                    id: tab
+                    required property string modelData
+                    required property int index
+                    objectName: "profileTab" + index
+                    spacing: 6
+                    StyledText {
+                        text: Lt.text(tab.modelData)
+                        weight: page.tabIndex === tab.index ? "semiBold" : "regular"
+                        pixelSize: ScreenUtil.sp(16)
+                        color: page.tabIndex === tab.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 16
+                        height: 3
+                        radius: 1.5
+                        visible: page.tabIndex === tab.index
+                        color: AppTheme.colors.textPrimary
+                    }
+                    TapHandler { onTapped: page.tabIndex = tab.index }
+                }
+            }
+        }
+    }
+
+    // The personal information list.
+    ListView {
+        id: personal
         objectName: "profileTabContent"
         visible: page.tabIndex === 0
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: logoutRow.top
         x: 16
-        anchors.top: tabs.bottom
-        anchors.topMargin: 24
         width: parent.width - 32
-        spacing: 16
-        Rectangle {
-            width: 64
-            height: 64
-            radius: 32
-            color: AppTheme.colors.avatarBg
+        clip: true
+        model: page.ctl ? page.ctl.personalRows : []
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            readonly property var kycColors: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault, AppTheme.colors.red3,
+                                              AppTheme.colors.cyan3, AppTheme.colors.warningDefault, AppTheme.colors.red3,
+                                              AppTheme.colors.cyan3]
+            readonly property var kycKeys: ["kyc_status_unverified", "kyc_primary_reviewing", "kyc_status_rejected",
+                                            "kyc_primary_passed", "kyc_advanced_reviewing", "kyc_status_rejected",
+                                            "kyc_advanced_passed"]
+            objectName: ["profileFeeLevel", "profileKyc", "profileNickRow", "profileAccount", "profileUidRow",
+                         "profileSwitchAccount"][index]
+            width: personal.width
+            height: 48
             StyledText {
-                anchors.centerIn: parent
-                text: page.ctl && page.ctl.userName.length > 0 ? page.ctl.userName.charAt(0).toUpperCase() : "?"
-                weight: "semiBold"
-                pixelSize: ScreenUtil.sp(24)
-                color: AppTheme.colors.textPrimary
-            }
-        }
-        Row {
-            spacing: 8
-            StyledText { text: Lt.text("ravu_personal_information"); color: AppTheme.colors.textSecondary }
-            StyledText { objectName: "profileUserName"; text: page.ctl ? page.ctl.userName : ""; color: AppTheme.colors.textPrimary }
-        }
-        Row {
-            spacing: 8
-            StyledText { text: Lt.text("uid"); color: AppTheme.colors.textSecondary }
-            StyledText { objectName: "profileUid"; text: page.ctl ? page.ctl.uid : ""; color: AppTheme.colors.textPrimary }
-        }
-        // The saved accounts of this device, to switch to, remove or add.
-        Item {
-            objectName: "profileSwitchAccount"
-            width: parent.width
-            height: 44
-            StyledText {
-                anchors.left: parent.left
+                id: title
                 anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("switch_account")
-                pixelSize: ScreenUtil.sp(14)
+                text: Lt.text(row.modelData.titleKey)
                 color: AppTheme.colors.textPrimary
             }
-            Image {
+            StyledText {
+                objectName: ["profileFeeLevelValue", "profileKycValue", "profileNickValue", "profileUserName",
+                             "profileUid", "profileSwitchValue"][row.index]
+                anchors.left: title.right
+                anchors.leftMargin: 10
+                anchors.right: icon.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: row.modelData.style === "kyc" ? Lt.text(row.kycKeys[Math.max(0, row.modelData.kycStatus)]) : row.modelData.subTitle
+                weight: row.modelData.style === "vip" ? "semiBold" : "regular"
+                color: row.modelData.style === "vip" ? AppTheme.colors.cyan3
+                       : row.modelData.style === "kyc" ? row.kycColors[Math.max(0, row.modelData.kycStatus)]
+                       : AppTheme.colors.textTertiary
+            }
+            ThemedImage {
+                id: icon
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
-                sourceSize: Qt.size(16, 16)
-                source: "qrc:/assets/images/icon_arrow_right.svg"
+                source: row.modelData.icon
+                tint: AppTheme.colors.textPrimary
             }
-            MouseArea { anchors.fill: parent; onClicked: if (page.ctl) page.ctl._showSwitchAccountPage() }
+            TapHandler { onTapped: page.ctl.itemAction(row.index) }
         }
     }
 
@@ -108,10 +165,24 @@ BasePage {
         objectName: "securitySettingLoader"
         active: page.ctl !== null
         visible: page.tabIndex === 1
-        anchors.top: tabs.bottom
-        anchors.topMargin: 16
-        anchors.bottom: parent.bottom
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: logoutRow.top
         width: parent.width
         sourceComponent: SecuritySetting { objectName: "securitySetting" }
+    }
+
+    Item {
+        id: logoutRow
+        objectName: "profileLogout"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 52
+        StyledText {
+            anchors.centerIn: parent
+            text: Lt.text("logout")
+            color: AppTheme.colors.textPrimary
+        }
+        TapHandler { onTapped: page.ctl.confirmLogout() }
     }
 }

@@ -1,34 +1,147 @@
 #include "features/account/preference/preference_language_controller.h"
 
+#include "common/base/page_controller_binding.h"
+#include "common/service/app_repository.h"
 #include "common/service/locale_controller.h"
+#include "common/service/user_service.h"
+#include "common/utils/language_utils.h"
+#include "common/utils/preference_util.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/notice_config_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 #include "l10n/supported_locales.h"
+#include "platform/router/router.h"
 
-#include <QScopeGuard>
+#include <QPointer>
 
-PreferenceLanguageController::PreferenceLanguageController(LanguageSettings& settings, LocaleController& locales,
-                                                           Mode mode, QObject* parent)
-    : QObject(parent), _settings(settings), _locales(locales), _mode(mode)
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<PreferenceLanguageController>(
+    [] { return new PreferenceLanguageController(); });
+
+QString lowerCountry(const std::optional<QString>& c)
 {
+    return c.value_or(QString()).toLower();
 }
 
-QList<AppLocale> PreferenceLanguageController::languages() const
+} // namespace
+
+void PreferenceLanguageController::setArguments(const QVariantMap& arguments)
 {
-    return SupportedLocales::appLocales();
+    _title = arguments.value(QStringLiteral("title")).toString();
+    if (arguments.contains(QStringLiteral("isNotificationLanguage")))
+        _isNotificationLanguage = arguments.value(QStringLiteral("isNotificationLanguage")).toBool();
+    if (_isNotificationLanguage)
+        _curNotificationLanguage = arguments.value(QStringLiteral("curNotificationLanguage")).toString();
+    _initData();
 }
 
-QCoro::Task<QVariantMap> PreferenceLanguageController::changeLocale(AppLocale language)
+void PreferenceLanguageController::_initData()
 {
-    Q_EMIT busyChanged(true);
-    auto done = qScopeGuard([this] { Q_EMIT busyChanged(false); });
+    const AppLocale current = Get::tryFind<LocaleController>() ? Get::find<LocaleController>()->locale()
+                                                               : PreferenceUtil::getCurrentLocale();
+    const std::optional<QString> notificationName =
+        LanguageUtils::getDisplayNameByCode(PreferenceLanguageController::localeOfBackendCode(_curNotificationLanguage));
+    QList<LanguageModel> list;
+    for (const AppLocale& locale : SupportedLocales::appLocales()) {
+        const std::optional<QString> name = LanguageUtils::getDisplayNameByCode(locale);
+        if (!name || name->isEmpty())
+            continue;
+        bool checked = false;
+        if (_isNotificationLanguage) {
+            checked = notificationName && *notificationName == *name;
+        } else {
+            checked = current.languageCode().toLower() == locale.languageCode().toLower() &&
+                      (!current.countryCode() || lowerCountry(current.countryCode()) == lowerCountry(locale.countryCode()));
+        }
+        LanguageModel m;
+        m.languageCode = locale.languageCode();
+        m.countryCode = locale.countryCode();
+        m.displayName = *name;
+        m.checked = checked;
+        list.append(m);
+    }
+    _languageList = list;
+    Q_EMIT listChanged();
+}
 
-    _settings.storeNotificationLanguage(language);
-    if (_settings.isSignedIn())
-        co_await _settings.sendNotificationLanguage(language);
-    if (_mode == Mode::NotificationLanguage)
-        co_return QVariantMap{};
+QVariantList PreferenceLanguageController::languageListForQml() const
+{
+    QVariantList out;
+    for (const LanguageModel& m : _languageList)
+        out.append(QVariantMap{{QStringLiteral("displayName"), m.displayName.value_or(QString())},
+                               {QStringLiteral("checked"), m.checked.value_or(false)}});
+    return out;
+}
 
-    _settings.storeCurrentLanguage(language);
-    Q_EMIT localeChanged(language.toString());
-    _locales.updateLocale(language);
-    co_return QVariantMap{{QStringLiteral("refreshLanguage"), true}};
+AppLocale PreferenceLanguageController::localeOfBackendCode(const QString& code)
+{
+    // The back end names Traditional Chinese "tw"; the shared helper only knows language codes.
+    const QString lower = code.trimmed().toLower();
+    if (lower == QLatin1String("tw") || lower == QLatin1String("zh_tw"))
+        return AppLocale(QStringLiteral("zh"), QStringLiteral("TW"));
+    if (lower == QLatin1String("cn") || lower == QLatin1String("zh_cn") || lower == QLatin1String("zh"))
+        return AppLocale(QStringLiteral("zh"), QStringLiteral("CN"));
+    return LanguageUtils::convertLocale(code);
+}
+
+QString PreferenceLanguageController::backendCode(const LanguageModel& model)
+{
+    const QString joined = (model.languageCode.value_or(QString()) + QLatin1Char('_') +
+                            model.countryCode.value_or(QString())).toLower();
+    if (joined == QLatin1String("zh_cn"))
+        return QStringLiteral("cn");
+    if (joined == QLatin1String("zh_tw"))
+        return QStringLiteral("tw");
+    if (joined == QLatin1String("pt_pt") || joined == QLatin1String("pt_br"))
+        return joined;
+    const QString lang = model.languageCode.value_or(QString()).toLower();
+    return lang.isEmpty() ? QStringLiteral("en") : lang;
+}
+
+void PreferenceLanguageController::choose(int index)
+{
+    if (index < 0 || index >= _languageList.size())
+        return;
+    account_flow::start(changeLocale(_languageList.at(index)));
+}
+
+QCoro::Task<> PreferenceLanguageController::changeLocale(LanguageModel model)
+{
+    QPointer<PreferenceLanguageController> self(this);
+    const bool notificationOnly = _isNotificationLanguage;
+    Loading::show(LoadingMaskType::clear);
+    try {
+        PreferenceUtil::setNotificationLanguage(model);
+        const UserService* user = Get::tryFind<UserService>();
+        if (user && user->isLogin())
+            (void)co_await NoticeConfigRepository::setNotificationLanguage(backendCode(model));
+        const QVariantMap result{{QStringLiteral("refreshLanguage"), true}};
+        if (notificationOnly) {
+            Router::instance().back(result);
+        } else {
+            PreferenceUtil::setCurrentLocale(model);
+            const AppLocale locale(model.languageCode.value_or(QStringLiteral("en")), model.countryCode);
+            LocaleController::updateAppLocale(locale);
+            if (auto* locales = Get::tryFind<LocaleController>())
+                locales->updateLocale(locale);
+            Router::instance().back(result);
+            account_flow::start(_getShareLink());
+        }
+        MessageEvent event;
+        event.code = languageChangedEvent;
+        EventBus::eventBus().fire(event);
+    } catch (...) {
+        Loading::dismiss();
+        throw;
+    }
+    Loading::dismiss();
+}
+
+QCoro::Task<> PreferenceLanguageController::_getShareLink()
+{
+    // The home page keeps the share link; it reads it again after event 228.
+    (void)co_await AppRepository::getShareLink();
 }

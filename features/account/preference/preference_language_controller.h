@@ -1,51 +1,53 @@
 #pragma once
-// The language page: offers the app's languages and switches the app's or the notifications'
-// language.
+// The language page ("/preference/language"): the app's languages with the current one ticked, and
+// the choice, which either switches the app's language (stored, told to the back end as the
+// notification language, applied to every open screen) or only the notifications' language.
+#include "common/base/base_controller.h"
+#include "common/utils/language_model.h"
 #include "l10n/app_locale.h"
 
-#include <QCoro/QCoroTask>
-#include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 
-class LocaleController;
-
-/// Where the chosen language is kept and sent.
-class LanguageSettings
-{
-public:
-    virtual ~LanguageSettings() = default;
-    virtual void storeNotificationLanguage(const AppLocale& language) = 0;
-    virtual void storeCurrentLanguage(const AppLocale& language) = 0;
-    virtual bool isSignedIn() const = 0;
-    /// Tells the server which language notifications use; a failure propagates.
-    virtual QCoro::Task<void> sendNotificationLanguage(AppLocale language) = 0;
-};
-
-class PreferenceLanguageController : public QObject
+class PreferenceLanguageController : public BaseController
 {
     Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY listChanged)
+    Q_PROPERTY(QVariantList languageList READ languageListForQml NOTIFY listChanged)
 
 public:
-    enum class Mode { AppLanguage, NotificationLanguage };
+    /// The event code other screens reload their language-dependent data on.
+    static constexpr int languageChangedEvent = 228;
 
-    PreferenceLanguageController(LanguageSettings& settings, LocaleController& locales, Mode mode,
-                                 QObject* parent = nullptr);
+    explicit PreferenceLanguageController(QObject* parent = nullptr) : BaseController(parent) {}
 
-    /// The app's 24 languages in their order.
-    QList<AppLocale> languages() const;
+    /// "title", "isNotificationLanguage" and, for the latter, "curNotificationLanguage".
+    Q_INVOKABLE void setArguments(const QVariantMap& arguments);
 
-    /// Stores the language for notifications (and on the server when signed in); in the app-language
-    /// mode also makes it the app's language and answers {"refreshLanguage": true} for the page that
-    /// opened this one. A failure propagates to the caller.
-    QCoro::Task<QVariantMap> changeLocale(AppLocale language);
+    QString title() const { return _title; }
+    const QList<LanguageModel>& languageList() const { return _languageList; }
+    QVariantList languageListForQml() const;
+    bool isNotificationLanguage() const { return _isNotificationLanguage; }
+
+    /// A back-end language code as a locale ("tw" Traditional Chinese, "cn" Simplified); English
+    /// for codes the app does not offer.
+    static AppLocale localeOfBackendCode(const QString& code);
+    /// The back end's code of a choice: "cn", "tw", "pt_pt", "pt_br", else its language code.
+    static QString backendCode(const LanguageModel& model);
+
+    /// Applies the row's choice and closes the page with {"refreshLanguage": true}.
+    Q_INVOKABLE void choose(int index);
+    QCoro::Task<> changeLocale(LanguageModel model);
 
 Q_SIGNALS:
-    void busyChanged(bool busy);
-    /// The app's locale changed through this page.
-    void localeChanged(const QString& localeName);
+    void listChanged();
 
 private:
-    LanguageSettings& _settings;
-    LocaleController& _locales;
-    Mode _mode;
+    void _initData();
+    QCoro::Task<> _getShareLink();
+
+    QString _title;
+    QList<LanguageModel> _languageList;
+    bool _isNotificationLanguage = false;
+    QString _curNotificationLanguage;
 };

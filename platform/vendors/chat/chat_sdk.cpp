@@ -67,6 +67,17 @@ QCoro::Task<ChatResult> RecordingChatSdk::setGroupInfo(ChatGroupUpdate update)
     co_return answer(QStringLiteral("setGroupInfo"));
 }
 
+QCoro::Task<ChatResult> RecordingChatSdk::setSelfInfo(std::optional<QString> nickName, std::optional<QString> faceUrl)
+{
+    QJsonObject args;
+    if (nickName)
+        args.insert(QStringLiteral("nickName"), *nickName);
+    if (faceUrl)
+        args.insert(QStringLiteral("faceUrl"), *faceUrl);
+    record(QStringLiteral("setSelfInfo"), args);
+    co_return answer(QStringLiteral("setSelfInfo"));
+}
+
 void RecordingChatSdk::setUiLocale(const QString& locale)
 {
     record(QStringLiteral("setUiLocale"), {{QStringLiteral("locale"), locale}});

@@ -41,6 +41,13 @@ public:
     virtual QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) = 0;
     /// The chat UI kit's language ("en", "zh-Hans", ...).
     virtual void setUiLocale(const QString& locale) = 0;
+    /// The signed-in user's own chat profile; fields left empty are not changed.
+    virtual QCoro::Task<ChatResult> setSelfInfo(std::optional<QString> nickName, std::optional<QString> faceUrl)
+    {
+        Q_UNUSED(nickName);
+        Q_UNUSED(faceUrl);
+        co_return ChatResult{};
+    }
 
     static ChatSdk& instance();
     static ChatSdk* setInstance(ChatSdk* sdk);
@@ -58,6 +65,7 @@ public:
     QCoro::Task<ChatResult> deleteConversation(QString conversationID) override;
     QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
     void setUiLocale(const QString& locale) override;
+    QCoro::Task<ChatResult> setSelfInfo(std::optional<QString> nickName, std::optional<QString> faceUrl) override;
 
     /// Test hook: what `method` answers from now on (success by default).
     void setResult(const QString& method, ChatResult result) { _results.insert(method, std::move(result)); }

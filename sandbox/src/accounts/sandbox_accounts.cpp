@@ -108,6 +108,13 @@ struct Account
     bool authenticator = false;
     bool passkey = false;
     QList<Balance> balances;
+    // The profile the user centre edits, kept per account; each change spends one of the year's.
+    std::optional<QString> nickName;
+    QString headImg;
+    int nickTimes = 3;
+    int imgTimes = 3;
+    QString noticeLang = QStringLiteral("en");
+    QHash<QString, bool> notices{{"PUSH:SYSTEM", true}, {"PUSH:SPREAD", true}, {"EMAIL:SPREAD", true}};
 };
 
 struct Check
@@ -429,15 +436,89 @@ void installAccountRoutes(SandboxServer& server)
         if (!a)
             return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
         return SandboxReply::ok(QJsonObject{{"userId", a->userId},
+                                            {"userIdStr", QString::number(a->userId)},
                                             {"accountId", a->userId + 1},
                                             {"userName", a->email.isEmpty() ? a->mobile : a->email},
-                                            {"nickName", a->email.isEmpty() ? a->mobile : a->email.section('@', 0, 0)},
+                                            {"nickName", a->nickName.value_or(a->email.isEmpty() ? a->mobile : a->email.section('@', 0, 0))},
                                             {"email", a->email},
                                             {"mobile", a->mobile},
                                             {"countryCode", a->countryCode},
-                                            {"headImg", ""},
+                                            {"headImg", a->headImg},
+                                            {"userVipLevel", 1},
+                                            {"userVipLevelName", "VIP1"},
+                                            {"nickTimesRemaining", a->nickTimes},
+                                            {"imgTimesRemaining", a->imgTimes},
                                             {"kycStatus", 0},
                                             {"googleAuth", a->authenticator ? 1 : 0}});
+    });
+
+    // The user centre's profile edits and notification settings.
+    server.addRoute("PUT", QStringLiteral("/v1/user/nick-name"), [s](const SandboxRequest& r) {
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        const QJsonValue nick = r.json().toObject().value(QStringLiteral("nickName"));
+        if (!nick.isString() || nick.toString().isEmpty() || nick.toString().size() > 20 || nick.toString().contains('\n'))
+            return SandboxReply::fail(1101, QStringLiteral("Nickname format is invalid."));
+        if (a->nickTimes <= 0)
+            return SandboxReply::fail(1102, QStringLiteral("No nickname changes left this year."));
+        if (nick.toString().contains(QStringLiteral("admin"), Qt::CaseInsensitive))
+            return SandboxReply::fail(1103, QStringLiteral("This nickname is not allowed."));
+        a->nickName = nick.toString();
+        --a->nickTimes;
+        return SandboxReply::ok();
+    });
+    server.addRoute("PUT", QStringLiteral("/v1/user/head-img"), [s](const SandboxRequest& r) {
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        const QJsonValue img = r.json().toObject().value(QStringLiteral("headImg"));
+        if (!img.isString() || !img.toString().startsWith(QStringLiteral("http")))
+            return SandboxReply::fail(1104, QStringLiteral("The picture address is invalid."));
+        if (a->imgTimes <= 0)
+            return SandboxReply::fail(1105, QStringLiteral("No avatar changes left this year."));
+        a->headImg = img.toString();
+        --a->imgTimes;
+        return SandboxReply::ok();
+    });
+    server.addRoute("GET", QStringLiteral("/v1/message/private/user-notice-config/list"), [s](const SandboxRequest& r) {
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        QJsonArray list;
+        for (const char* key : {"PUSH:SYSTEM", "PUSH:SPREAD", "EMAIL:SPREAD"}) {
+            const QString k = QString::fromLatin1(key);
+            list.append(QJsonObject{{"channel", k.section(':', 0, 0)}, {"type", k.section(':', 1)}, {"enabled", a->notices.value(k)}});
+        }
+        list.append(QJsonObject{{"channel", "EMAIL"}, {"type", "SYSTEM"}, {"enabled", true}});
+        return SandboxReply::ok(list);
+    });
+    server.addRoute("PUT", QStringLiteral("/v1/message/private/user-notice-config"), [s](const SandboxRequest& r) {
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        const QJsonObject body = r.json().toObject();
+        const QString key = body.value("channel").toString() + QLatin1Char(':') + body.value("type").toString();
+        if (!body.value("enabled").isBool() || !(key == "PUSH:SYSTEM" || key == "PUSH:SPREAD" || key == "EMAIL:SPREAD" || key == "EMAIL:SYSTEM"))
+            return SandboxReply::fail(400, QStringLiteral("channel, type and enabled are required"));
+        a->notices.insert(key, body.value("enabled").toBool());
+        return SandboxReply::ok(true);
+    });
+    server.addRoute("GET", QStringLiteral("/v1/message/private/user-lang"), [s](const SandboxRequest& r) {
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        return SandboxReply::ok(QJsonObject{{"lang", a->noticeLang}});
+    });
+    server.addRoute("PUT", QStringLiteral("/v1/message/private/user-lang"), [s](const SandboxRequest& r) {
+        Account* a = sessionUser(*s, r);
+        if (!a)
+            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        const QJsonValue lang = r.json().toObject().value(QStringLiteral("lang"));
+        if (!lang.isString() || lang.toString().isEmpty())
+            return SandboxReply::fail(400, QStringLiteral("lang is required"));
+        a->noticeLang = lang.toString();
+        return SandboxReply::ok(true);
     });
 
     server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/token/revoke"), [s](const SandboxRequest& r) {

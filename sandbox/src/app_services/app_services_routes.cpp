@@ -164,11 +164,26 @@ void installAppServicesRoutes(SandboxServer& server)
             return SandboxReply::fail(400, QStringLiteral("clientCode and platformId are required"));
         return SandboxReply::ok(true);
     });
-    server.addRoute("POST", QStringLiteral("/v1/user/private/upload"), [s](const SandboxRequest& r) {
+    // An upload answers the list of its addresses, where the picture is then served.
+    auto uploads = std::make_shared<QHash<QString, QByteArray>>();
+    server.addRoute("POST", QStringLiteral("/v1/user/private/upload"), [s, uploads](const SandboxRequest& r) {
         const QString access = r.query.queryItemValue("accessType");
-        return SandboxReply::ok(s->baseUrl().toString() + QStringLiteral("/static/upload/") +
-                                (access == "1" ? QStringLiteral("private/") : QStringLiteral("public/")) +
-                                QString::number(s->nowMs()) + QStringLiteral(".png"));
+        const QString name = (access == "1" ? QStringLiteral("private/") : QStringLiteral("public/")) +
+                             QString::number(s->nowMs()) + QLatin1Char('-') + QString::number(uploads->size()) +
+                             QStringLiteral(".png");
+        // The file part: after its headers, up to the closing boundary line.
+        const qsizetype start = r.body.indexOf("\r\n\r\n", r.body.indexOf("name=\"file\""));
+        const qsizetype end = r.body.lastIndexOf("\r\n--");
+        if (start < 0 || end <= start)
+            return SandboxReply::fail(400, QStringLiteral("file is required"));
+        uploads->insert(name, r.body.mid(start + 4, end - start - 4));
+        return SandboxReply::ok(QJsonArray{s->baseUrl().toString() + QStringLiteral("/static/upload/") + name});
+    });
+    server.addRoute("GET", QStringLiteral("/static/upload/**"), [uploads](const SandboxRequest& r) {
+        const QString name = r.path.section(QStringLiteral("/static/upload/"), 1);
+        if (!uploads->contains(name))
+            return SandboxReply::raw(404, "not found");
+        return SandboxReply::raw(200, uploads->value(name), "image/png");
     });
     server.addRoute("GET", QStringLiteral("/v1/app/public/captcha/apply"), [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"enabled", true}, {"code", "geetest"}, {"sdkKey", "5c1f0e7a9d3b48e2a6f4c8b01d7e9a35"}});

@@ -1,0 +1,86 @@
+#include "features/account/controller/edit_nickname_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/network/api_exception.h"
+#include "common/service/user_service.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/login/authorize_controller.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<EditNicknameController>();
+
+} // namespace
+
+QString EditNicknameController::validate(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("placeholder_input_nickname");
+    if (text.size() > maxLength || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return QStringLiteral("error_message_nickname_format");
+    return {};
+}
+
+void EditNicknameController::setErrorText(const QString& text)
+{
+    if (_errorText == text)
+        return;
+    _errorText = text;
+    Q_EMIT errorTextChanged();
+}
+
+void EditNicknameController::submit(const QString& text, int remainingTimes)
+{
+    if (remainingTimes <= 0)
+        return;
+    const QString error = validate(text);
+    setErrorText(error.isEmpty() ? QString() : account_flow::lt(error));
+    if (!error.isEmpty())
+        return;
+    account_flow::start([](QPointer<EditNicknameController> self, QString nick) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        if (co_await self->updateNickname(nick))
+            Router::instance().closeBottomSheet(true);
+    }(this, text));
+}
+
+QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
+{
+    if (nickName.isEmpty())
+        co_return false;
+    QPointer<EditNicknameController> self(this);
+    Loading::show(LoadingMaskType::clear);
+    bool ok = false;
+    try {
+        // The server's message stays under the field, where the sheet remains open.
+        auto message = std::make_shared<QString>();
+        ApiErrorCallback onError = [message](const ApiException& e) {
+            *message = e.msg.value_or(e.message);
+            return false;
+        };
+        auto answer = co_await UserRepository::updateNickName(nickName, std::move(onError));
+        ok = answer.has_value();
+        if (ok) {
+            if (UserService* user = Get::tryFind<UserService>()) {
+                user->setUserInfo(user->userInfo().with(QStringLiteral("nickName"), nickName));
+                (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
+                user->sendEvent();
+            }
+        } else if (self) {
+            self->setErrorText(message->isEmpty() ? account_flow::lt(QStringLiteral("error_message_nickname_format"))
+                                                  : *message);
+        }
+    } catch (const std::exception& e) {
+        qWarning() << ">>>updateNickname:" << e.what();
+        ok = false;
+    }
+    Loading::dismiss();
+    co_return ok;
+}

@@ -1,0 +1,372 @@
+#include "features/account/controller/user_home_controller.h"
+
+#include "app/flavors.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/analytics_service.h"
+#include "common/service/user_service.h"
+#include "common/theme/app_theme_data.h"
+#include "common/utils/cache_util.h"
+#include "common/utils/common_util.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/account/account_setup.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/kyc/kyc_status_service.h"
+
+#include <QPointer>
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<UserHomeController>([] { return new UserHomeController(); });
+
+using account_flow::go;
+using account_flow::lt;
+
+struct Entry
+{
+    const char* type;
+    const char* titleKey;
+    const char* icon;
+};
+
+constexpr Entry kEntries[] = {
+    {"level", "finance_my_level", "ic_my_level"},
+    {"invite", "my_invitation", "ic_my_invitation"},
+    {"redPackage", "red_packet", "ic_red_package"},
+    {"activity", "activity_center_page_title", "ic_activity_center"},
+    {"notice", "message_center", "ic_message_center"},
+    {"preferenceSetting", "preference_setting", "ic_preferences"},
+    {"clear", "clear_cache", "ic_clear_cache"},
+    {"network", "network_switching", "ic_network_settings"},
+    {"share", "share_app", "ic_share_app"},
+    {"help", "help_center", "ic_help_center"},
+    {"contractRebate", "new_invite_contract_rebate", "icon_center_contract"},
+    {"twoFaFundSecurity", "two_fa_fund_security", "two_fa_fund_security"},
+};
+
+const Entry* entryOf(const QString& type)
+{
+    for (const Entry& e : kEntries) {
+        if (type == QLatin1String(e.type))
+            return &e;
+    }
+    return nullptr;
+}
+
+UserService* userService()
+{
+    return Get::tryFind<UserService>();
+}
+
+QVariantMap webArgs(const QString& url, const QString& titleKey)
+{
+    return {{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(titleKey)}};
+}
+
+QCoro::Task<> openHelpCentre()
+{
+    const QString url = co_await H5Path::getHelpCenterBaseUrl();
+    go(QStringLiteral("/webView"), webArgs(url, QStringLiteral("help_center")));
+}
+
+} // namespace
+
+UserHomeController::UserHomeController(QObject* parent) : BaseController(parent)
+{
+    if (UserService* user = userService()) {
+        connect(user, &UserService::isLoggedInChanged, this, &UserHomeController::userChanged);
+        connect(user, &UserService::userInfoChanged, this, &UserHomeController::userChanged);
+    }
+    if (auto* kyc = Get::tryFind<KycStatusService>())
+        connect(kyc, &KycStatusService::changed, this, &UserHomeController::userChanged);
+}
+
+void UserHomeController::onInit()
+{
+    BaseController::onInit();
+    account_flow::start(_initData());
+}
+
+QCoro::Task<> UserHomeController::_initData()
+{
+    QPointer<UserHomeController> self(this);
+    if (auto* kyc = Get::tryFind<KycStatusService>())
+        account_flow::start(kyc->refreshKycStatus());
+    const QString version = co_await CommonUtil::getAppVersionName();
+    if (!self)
+        co_return;
+    _versionText = QStringLiteral("v") + version;
+    Q_EMIT versionTextChanged();
+    co_await _measureCache();
+}
+
+QCoro::Task<> UserHomeController::_measureCache()
+{
+    QPointer<UserHomeController> self(this);
+    const qint64 bytes = co_await CacheUtil::total();
+    if (!self)
+        co_return;
+    _cacheSize = CacheUtil::formatSize(bytes);
+    Q_EMIT cacheSizeChanged();
+}
+
+QStringList UserHomeController::entryTypes(bool isLogin)
+{
+    if (isLogin)
+        return {"level", "invite", "redPackage", "activity", "notice", "preferenceSetting",
+                "clear", "network", "share", "help", "contractRebate", "twoFaFundSecurity"};
+    return {"level", "preferenceSetting", "clear", "network", "help", "contractRebate", "twoFaFundSecurity"};
+}
+
+QString UserHomeController::vipNameOf(int level)
+{
+    return level > 6 ? QStringLiteral("SVIP%1").arg(level - 6) : QStringLiteral("VIP%1").arg(level);
+}
+
+int UserHomeController::badgeStatusOf(int fullStatus)
+{
+    switch (UserKycAuthStatus(fullStatus)) {
+    case UserKycAuthStatus::basicVerification:
+    case UserKycAuthStatus::advancedUnderReview:
+    case UserKycAuthStatus::advancedRejected:
+    case UserKycAuthStatus::advancedVerification:
+        return int(UserKycAuthStatus::basicVerification);
+    case UserKycAuthStatus::basicUnderReview:
+        return int(UserKycAuthStatus::basicUnderReview);
+    case UserKycAuthStatus::basicRejected:
+        return int(UserKycAuthStatus::basicRejected);
+    case UserKycAuthStatus::unverified:
+        break;
+    }
+    return int(UserKycAuthStatus::unverified);
+}
+
+bool UserHomeController::isLogin() const
+{
+    const UserService* user = userService();
+    return user && user->isLogin();
+}
+
+QVariantList UserHomeController::items() const
+{
+    QVariantList out;
+    for (const QString& type : entryTypes(isLogin())) {
+        const Entry* e = entryOf(type);
+        out.append(QVariantMap{{QStringLiteral("type"), type},
+                               {QStringLiteral("titleKey"), QString::fromLatin1(e->titleKey)},
+                               {QStringLiteral("icon"), QString::fromLatin1(e->icon)}});
+    }
+    return out;
+}
+
+QString UserHomeController::displayName() const
+{
+    const UserService* user = userService();
+    return user ? user->userInfo().displayUserName() : QStringLiteral("-");
+}
+
+QString UserHomeController::uid() const
+{
+    const UserService* user = userService();
+    const auto id = user ? user->userInfo().userId() : std::nullopt;
+    return id ? QString::number(*id) : QStringLiteral("-");
+}
+
+QString UserHomeController::headImg() const
+{
+    const UserService* user = userService();
+    return user ? user->userInfo().headImg().value_or(QString()) : QString();
+}
+
+int UserHomeController::kycBadge() const
+{
+    const auto* kyc = Get::tryFind<KycStatusService>();
+    return badgeStatusOf(kyc ? int(kyc->kycAuthStatus()) : 0);
+}
+
+bool UserHomeController::isQaFlavor() const
+{
+    return F::currentFlavor == Flavor::qa;
+}
+
+void UserHomeController::userItemAction(const QString& type)
+{
+    static const QStringList needsLogin = {"invite", "activity", "notice", "share"};
+    if (needsLogin.contains(type) && !isLogin()) {
+        if (type == QLatin1String("activity"))
+            AnalyticsService::instance().logEvent(QStringLiteral("sidebar_activity_click"));
+        go(QStringLiteral("/login"));
+        return;
+    }
+    auto& analytics = AnalyticsService::instance();
+    if (type == QLatin1String("level")) {
+        go(QStringLiteral("/webView"), webArgs(H5Path::vipFeeUrl(), QStringLiteral("trade_vip_fee")));
+    } else if (type == QLatin1String("invite")) {
+        analytics.logEvent(QStringLiteral("sidebar_invite_click"));
+        analytics.markNextRouteEntrySource(QStringLiteral("user_home_invite_item"),
+                                           QStringLiteral("invite_page_stay_duration"));
+        go(QStringLiteral("/home/inviteCommissionPage"));
+    } else if (type == QLatin1String("redPackage")) {
+        go(QStringLiteral("/redPackage"));
+    } else if (type == QLatin1String("activity")) {
+        analytics.logEvent(QStringLiteral("sidebar_activity_click"));
+        go(QStringLiteral("/ravu/activity/center/page"), {}, true);
+    } else if (type == QLatin1String("activityH5")) {
+        go(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/activitycenter")),
+                                               QStringLiteral("activity_center_page_title")));
+    } else if (type == QLatin1String("notice")) {
+        analytics.markNextRouteEntrySource(QStringLiteral("user_home_notice_item"),
+                                           QStringLiteral("messagecenter_list_view"));
+        go(QStringLiteral("/home/message/messageList"));
+    } else if (type == QLatin1String("preferenceSetting")) {
+        go(QStringLiteral("/preference/home"));
+    } else if (type == QLatin1String("clear")) {
+        _confirmClearCache();
+    } else if (type == QLatin1String("network")) {
+        go(QStringLiteral("/preference/networkStatus"));
+    } else if (type == QLatin1String("share")) {
+        go(QStringLiteral("/home/inviteCommissionPage"));
+    } else if (type == QLatin1String("help")) {
+        account_flow::start(openHelpCentre());
+    } else if (type == QLatin1String("contractRebate")) {
+        go(QStringLiteral("/home/inviteRebateDetailPage"));
+    } else if (type == QLatin1String("twoFaFundSecurity")) {
+        go(QStringLiteral("/webView"),
+           webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions")),
+                   QStringLiteral("two_fa_fund_security")));
+    } else if (type == QLatin1String("about")) {
+        go(QStringLiteral("/preference/about"));
+    }
+}
+
+void UserHomeController::_confirmClearCache()
+{
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("tips"));
+    options.content = lt(QStringLiteral("tips_confirm_clear_cache"));
+    options.contentTextAlign = Qt::AlignHCenter;
+    options.cancelText = lt(QStringLiteral("cancel"));
+    options.okText = lt(QStringLiteral("sure"));
+    QPointer<UserHomeController> self(this);
+    options.onTapOk = [self] {
+        if (self)
+            account_flow::start(self->clearCache());
+    };
+    account_flow::start(showOkDialog(this, std::move(options)));
+}
+
+QCoro::Task<> UserHomeController::clearCache()
+{
+    QPointer<UserHomeController> self(this);
+    co_await CacheUtil::clear();
+    KeyValueStorage::instance().putBool(QStringLiteral("local.not.show.unstable.dialog"), false);
+    if (self)
+        co_await self->_measureCache();
+}
+
+void UserHomeController::updateThemeX()
+{
+    updateTheme(AppThemeData::instance().darkMode() ? Brightness::light : Brightness::dark);
+}
+
+void UserHomeController::handleLogin()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("sidebar_guest_start_click"));
+    go(QStringLiteral("/login"));
+}
+
+void UserHomeController::handleEditProfile()
+{
+    if (isLogin())
+        go(QStringLiteral("/user/editProfile"));
+}
+
+void UserHomeController::showSwitchAccountPage()
+{
+    openSwitchAccountSheet();
+}
+
+void UserHomeController::openScan()
+{
+    go(QStringLiteral("/qrcodeScan"));
+}
+
+void UserHomeController::copyUid()
+{
+    CommonUtil::setClipboardData(uid());
+    CommonSnackBar::showSuccess(lt(QStringLiteral("tips_copied_successful")));
+}
+
+void UserHomeController::openKyc()
+{
+    if (kycBadge() == int(UserKycAuthStatus::basicUnderReview))
+        return;
+    go(QStringLiteral("/kyc/verifyPage"));
+}
+
+void UserHomeController::openVipLevel()
+{
+    go(QStringLiteral("/myTeam/main/userLevel"),
+       QVariantMap{{QStringLiteral("myLevelName"), vipName()}, {QStringLiteral("myLevel"), QString::number(vipLevel())}});
+}
+
+void UserHomeController::showQaEnvSwitchDialog()
+{
+    if (!isQaFlavor() || _isSwitchingEnv)
+        return;
+    const bool currentIsQa = F::qaRuntimeEnv() == QaRuntimeEnv::qa;
+    const QString qaLabel = QStringLiteral("测试环境");
+    const QString prodLabel = QStringLiteral("正式环境");
+    const QString current = currentIsQa ? qaLabel : prodLabel;
+    const QString target = currentIsQa ? prodLabel : qaLabel;
+    OkDialogOptions options;
+    options.title = QStringLiteral("切换环境");
+    options.content = QStringLiteral("当前环境：【") + current + QStringLiteral("】\n将切换为：【") + target +
+                      QStringLiteral("】\n若当前已登录，点击确定后将自动退出\n切换成功后需【重启App】才能生效");
+    options.okText = lt(QStringLiteral("sure"));
+    options.cancelText = lt(QStringLiteral("cancel"));
+    QPointer<UserHomeController> self(this);
+    const int targetEnv = int(currentIsQa ? QaRuntimeEnv::prod : QaRuntimeEnv::qa);
+    options.onTapOk = [self, targetEnv] {
+        if (self)
+            account_flow::start(self->_switchQaRuntimeEnv(targetEnv));
+    };
+    account_flow::start(showOkDialog(this, std::move(options)));
+}
+
+QCoro::Task<> UserHomeController::_switchQaRuntimeEnv(int target)
+{
+    if (_isSwitchingEnv)
+        co_return;
+    QPointer<UserHomeController> self(this);
+    _isSwitchingEnv = true;
+    Q_EMIT isSwitchingEnvChanged();
+    const auto clear = [self] {
+        if (self) {
+            self->_isSwitchingEnv = false;
+            Q_EMIT self->isSwitchingEnvChanged();
+        }
+    };
+    try {
+        if (isLogin())
+            co_await AuthorizeController::instance().logout();
+        F::setQaRuntimeEnv(QaRuntimeEnv(target));
+    } catch (...) {
+        clear();
+        throw;
+    }
+    if (!self)
+        co_return;
+    const QString label = QaRuntimeEnv(target) == QaRuntimeEnv::qa ? QStringLiteral("测试环境") : QStringLiteral("正式环境");
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("tips"));
+    options.content = QStringLiteral("环境已切换为【") + label + QStringLiteral("】，重启App后生效");
+    options.okText = lt(QStringLiteral("sure"));
+    options.twoButtons = false;
+    co_await showOkDialog(this, std::move(options));
+    clear();
+}

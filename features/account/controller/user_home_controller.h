@@ -1,0 +1,77 @@
+#pragma once
+// The user centre ("/user/home"): the profile header, the entry grid for guests and for signed-in
+// users, the theme toggle, clearing the cache and the test build's back-end switch.
+#include "common/base/base_controller.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+class UserHomeController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString versionText READ versionText NOTIFY versionTextChanged)
+    Q_PROPERTY(bool isLogin READ isLogin NOTIFY userChanged)
+    Q_PROPERTY(QVariantList items READ items NOTIFY userChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
+    Q_PROPERTY(QString uid READ uid NOTIFY userChanged)
+    Q_PROPERTY(QString headImg READ headImg NOTIFY userChanged)
+    Q_PROPERTY(int kycBadge READ kycBadge NOTIFY userChanged)
+    Q_PROPERTY(int vipLevel READ vipLevel NOTIFY userChanged)
+    Q_PROPERTY(QString vipName READ vipName NOTIFY userChanged)
+    Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
+    Q_PROPERTY(bool isQaFlavor READ isQaFlavor CONSTANT)
+    Q_PROPERTY(bool isSwitchingEnv READ isSwitchingEnv NOTIFY isSwitchingEnvChanged)
+
+public:
+    explicit UserHomeController(QObject* parent = nullptr);
+
+    void onInit() override;
+
+    /// Entry types in grid order: 12 for a signed-in user, 7 for a guest.
+    static QStringList entryTypes(bool isLogin);
+    /// "VIP<n>", above 6 "SVIP<n-6>".
+    static QString vipNameOf(int level);
+    /// The four states the header's badge shows, from the full verification state.
+    static int badgeStatusOf(int fullStatus);
+
+    QString versionText() const { return _versionText; }
+    bool isLogin() const;
+    QVariantList items() const;
+    QString displayName() const;
+    QString uid() const;
+    QString headImg() const;
+    int kycBadge() const;
+    int vipLevel() const { return 0; }
+    QString vipName() const { return vipNameOf(vipLevel()); }
+    QString cacheSize() const { return _cacheSize; }
+    bool isQaFlavor() const;
+    bool isSwitchingEnv() const { return _isSwitchingEnv; }
+
+    Q_INVOKABLE void userItemAction(const QString& type);
+    Q_INVOKABLE void updateThemeX();
+    Q_INVOKABLE void handleLogin();
+    Q_INVOKABLE void handleEditProfile();
+    Q_INVOKABLE void showSwitchAccountPage();
+    Q_INVOKABLE void openScan();
+    Q_INVOKABLE void copyUid();
+    Q_INVOKABLE void openKyc();
+    Q_INVOKABLE void openVipLevel();
+    Q_INVOKABLE void showQaEnvSwitchDialog();
+    QCoro::Task<> clearCache();
+
+Q_SIGNALS:
+    void versionTextChanged();
+    void userChanged();
+    void cacheSizeChanged();
+    void isSwitchingEnvChanged();
+
+private:
+    QCoro::Task<> _initData();
+    QCoro::Task<> _measureCache();
+    QCoro::Task<> _switchQaRuntimeEnv(int target);
+    void _confirmClearCache();
+
+    QString _versionText;
+    QString _cacheSize;
+    bool _isSwitchingEnv = false;
+};

@@ -1,0 +1,68 @@
+#include "features/account/controller/user_profile_controller.h"
+
+#include "app/flavors.h"
+#include "common/base/page_controller_binding.h"
+#include "common/service/user_service.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/login/authorize_controller.h"
+
+#include <QPointer>
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<UserProfileController>([] { return new UserProfileController(); });
+
+} // namespace
+
+void UserProfileController::registerUser()
+{
+    if (!isQaFlavor())
+        return;
+    account_flow::go(QStringLiteral("/register/registerCountry"), {}, true);
+}
+
+void UserProfileController::login()
+{
+    if (!isQaFlavor())
+        return;
+    account_flow::go(QStringLiteral("/login"));
+}
+
+void UserProfileController::logout()
+{
+    if (!isQaFlavor())
+        return;
+    account_flow::start([](QPointer<UserProfileController> self) -> QCoro::Task<> {
+        (void)co_await AuthorizeController::instance().logout();
+        if (self)
+            self->showUserInformation();
+    }(this));
+}
+
+void UserProfileController::scan()
+{
+    if (!isQaFlavor())
+        return;
+    account_flow::go(QStringLiteral("/qrcodeScan"));
+}
+
+void UserProfileController::showUserInformation()
+{
+    if (!isQaFlavor())
+        return;
+    const UserService* user = Get::tryFind<UserService>();
+    const bool signedIn = user && user->isLogin();
+    QString text = QStringLiteral("isLogin: ") + (signedIn ? QStringLiteral("true") : QStringLiteral("false"));
+    if (signedIn) {
+        const auto id = user->userInfo().userId();
+        text += QStringLiteral("\nname: ") + user->userInfo().displayUserName() + QStringLiteral("\nuserId: ") +
+                (id ? QString::number(*id) : QStringLiteral("-"));
+    }
+    _info = text;
+    Q_EMIT infoChanged();
+}
+
+bool UserProfileController::isQaFlavor() const
+{
+    return F::currentFlavor == Flavor::qa;
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import App
+
+// "/preference/networkStatus": facts for support and the network lines with their latency.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "networkStatusPage"
+    controllerType: "NetworkStatusController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("network_status")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    component InfoRow: Item {
+        id: info
+        property string label
+        property string value
+        width: column.width
+        height: 48
+        StyledText {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: info.label
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width * 0.6)
+            horizontalAlignment: Text.AlignRight
+            text: info.value
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: AppTheme.colors.textSecondary
+        }
+    }
+
+    component LineSwitch: ToggleSwitch {
+        width: 42
+        height: 24
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 20
+        clip: true
+        Column {
+            id: column
+            width: parent.width
+
+            InfoRow { label: Lt.text("version"); value: page.ctl ? page.ctl.version : "-" }
+            InfoRow { label: Lt.text("language"); value: page.ctl ? page.ctl.language : "-" }
+            InfoRow { label: Lt.text("operating_system"); value: page.ctl ? page.ctl.osVersion : "-" }
+            InfoRow { label: Lt.text("device_information"); value: page.ctl ? page.ctl.deviceModel : "-" }
+            InfoRow {
+                label: Lt.text("device_resolution")
+                value: Math.floor(Screen.width * Screen.devicePixelRatio) + "x" + Math.floor(Screen.height * Screen.devicePixelRatio)
+            }
+            InfoRow { label: Lt.text("network_type"); value: page.ctl ? page.ctl.networkType : "-" }
+            InfoRow { objectName: "networkIp"; label: "IP"; value: page.ctl ? page.ctl.externalIp : "-" }
+            InfoRow {
+                objectName: "networkDeviceId"
+                label: "DeviceId"
+                value: page.ctl ? page.ctl.deviceId : "-"
+                TapHandler { onTapped: page.ctl.copyDeviceId() }
+            }
+
+            Item {
+                width: parent.width
+                height: 48
+                StyledText {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("line_connection")
+                    color: AppTheme.colors.textPrimary
+                }
+                Rectangle {
+                    objectName: "networkRefresh"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: refreshText.implicitWidth + 16
+                    height: refreshText.implicitHeight + 8
+                    radius: 4
+                    color: "transparent"
+                    border.width: 1
+                    border.color: AppTheme.colors.cyan3
+                    StyledText {
+                        id: refreshText
+                        anchors.centerIn: parent
+                        text: Lt.text("network_respeed")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(13)
+                        color: AppTheme.colors.cyan3
+                    }
+                    TapHandler { onTapped: page.ctl.detectLineSpeed() }
+                }
+            }
+            Row {
+                objectName: "networkCurrentLine"
+                x: 16
+                spacing: 2
+                StyledText {
+                    visible: page.ctl ? page.ctl.isAutomatic : true
+                    text: Lt.text("network_self_motion")
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.textSecondary
+                }
+                StyledText {
+                    objectName: "networkCurrentLineText"
+                    text: "(Line" + (page.ctl ? page.ctl.currentLineNumber : 1) + ")"
+                    pixelSize: ScreenUtil.sp(12)
+                    color: page.ctl && page.ctl.isAutomatic ? AppTheme.colors.cyan3 : AppTheme.colors.textSecondary
+                }
+            }
+            Item { width: 1; height: 16 }
+            Rectangle { x: 16; width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
+            Item { width: 1; height: 16 }
+
+            Item {
+                width: parent.width
+                height: 48
+                StyledText { x: 16; width: 100; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("network_line"); color: AppTheme.colors.textPrimary }
+                StyledText { x: 136; anchors.verticalCenter: parent.verticalCenter; text: "API"; color: AppTheme.colors.textPrimary }
+                StyledText {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("network_controls")
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+            Repeater {
+                model: page.ctl ? page.ctl.lines : []
+                Item {
+                    id: line
+                    required property var modelData
+                    required property int index
+                    objectName: "networkLine" + index
+                    width: column.width
+                    height: 48
+                    StyledText {
+                        x: 16
+                        width: 100
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: line.modelData.name
+                        color: AppTheme.colors.textPrimary
+                        TapHandler { onDoubleTapped: page.ctl.showLineHost(line.index) }
+                    }
+                    LoadingIndicatorWidget {
+                        x: 136
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !line.modelData.measured
+                        size: 18
+                    }
+                    StyledText {
+                        objectName: "networkLineLatency" + line.index
+                        x: 136
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: line.modelData.measured
+                        text: line.modelData.latencyText
+                        color: line.modelData.slow ? AppTheme.colors.errorColor : AppTheme.colors.cyan3
+                    }
+                    LineSwitch {
+                        objectName: "networkLineSwitch" + line.index
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        value: line.modelData.on
+                        onToggle: (v) => { if (v) page.ctl.manualSwitchLine(line.index) }
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: 48
+                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("network_self_motion"); color: AppTheme.colors.textPrimary }
+                LineSwitch {
+                    objectName: "networkAutoSwitch"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: page.ctl ? page.ctl.isAutomatic : true
+                    onToggle: (v) => { if (v) page.ctl.switchToAutomatic() }
+                }
+            }
+            StyledText {
+                x: 16
+                width: parent.width - 32
+                wrapMode: Text.Wrap
+                text: Lt.text("network_self_motion_tip")
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+    }
+}

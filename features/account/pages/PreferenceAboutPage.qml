@@ -1,0 +1,85 @@
+import QtQuick
+import App
+
+// "/preference/about": the app's icon, name and version, the update check, the legal pages and the
+// log upload. A double tap on the version opens the test build's proxy page.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "preferenceAboutPage"
+    controllerType: "PreferenceAboutController"
+
+    appBar: Component { CommonAppBar { leading: Component { NewBackButton {} } } }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        Column {
+            id: column
+            x: 16
+            width: parent.width - 32
+
+            ThemedImage {
+                objectName: "aboutAppIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 60
+                height: 60
+                fit: "contain"
+                source: AppThemeData.asset("assets/images/common/ic_launch_logo.png")
+                TapHandler { onDoubleTapped: page.ctl.copyPushToken() }
+            }
+            Item { width: 1; height: 12 }
+            StyledText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Morventa"
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(24)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                objectName: "aboutVersion"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Lt.text("version") + "：" + (page.ctl ? page.ctl.appVersion : "")
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textTertiary
+                TapHandler { onDoubleTapped: page.ctl.openDebug() }
+            }
+            Item { width: 1; height: 48 }
+            SettingItemView {
+                objectName: "aboutCheckForUpdates"
+                title: Lt.text("check_for_updates")
+                showArrow: true
+                onTapped: page.ctl.checkForUpdates()
+            }
+            SettingItemView {
+                objectName: "aboutUserAgreement"
+                title: Lt.text("user_agreement")
+                showArrow: true
+                onTapped: page.ctl.openWebPage("user_agreement", "agreement")
+            }
+            SettingItemView {
+                objectName: "aboutPrivacyPolicy"
+                title: Lt.text("privacy_policy")
+                showArrow: true
+                onTapped: page.ctl.openWebPage("privacy_policy", "privacy")
+            }
+            SettingItemView {
+                objectName: "aboutDisclaimer"
+                title: Lt.text("disclaimer")
+                showArrow: true
+                onTapped: page.ctl.openWebPage("disclaimer", "disclaimer")
+            }
+            SettingItemView {
+                objectName: "aboutUploadLogs"
+                title: Lt.text("preference_upload_logs")
+                showArrow: true
+                onTapped: page.ctl.uploadLogs()
+            }
+        }
+    }
+}

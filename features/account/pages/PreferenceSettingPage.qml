@@ -1,0 +1,80 @@
+import QtQuick
+import App
+
+// "/preference/home": language, displayed currency, theme, notifications (signed in) and rise/fall colours.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "preferenceSettingPage"
+    controllerType: "PreferenceSettingController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("preference_setting")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 24
+            width: parent.width - 32
+
+            SettingItemView {
+                objectName: "preferenceLanguage"
+                title: Lt.text("language")
+                value: page.ctl ? page.ctl.languageName : "English"
+                showArrow: true
+                onTapped: page.ctl.openLanguage()
+            }
+            SettingItemView {
+                objectName: "preferenceCurrency"
+                title: Lt.text("exchange_rate")
+                value: page.ctl ? page.ctl.currencySymbol : ""
+                showArrow: true
+                onTapped: page.ctl.openCurrency()
+            }
+            SettingItemView {
+                objectName: "preferenceTheme"
+                title: Lt.text("theme_mode")
+                value: Lt.text(page.ctl && page.ctl.isDarkTheme ? "theme_mode_night" : "theme_mode_day")
+                showArrow: true
+                onTapped: page.ctl.switchTheme()
+            }
+            SettingItemView {
+                objectName: "preferenceNotification"
+                visible: page.ctl ? page.ctl.isLogin : false
+                height: visible ? implicitHeight : 0
+                title: Lt.text("notification_settings")
+                value: ""
+                showArrow: true
+                onTapped: page.ctl.openNotification()
+            }
+            SettingItemView {
+                objectName: "preferenceColor"
+                title: Lt.text("color_preference")
+                showArrow: true
+                trailing: Component {
+                    ThemedImage {
+                        objectName: "preferenceColorIcon"
+                        width: 24
+                        height: 24
+                        source: "assets/image/svg/arrow_up_small_up.svg"
+                        tint: AppTheme.colors.textPrimary
+                        rotation: page.ctl && !page.ctl.isGreenUpRedDown ? 180 : 0
+                    }
+                }
+                onTapped: page.ctl.openColorSheet()
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import App
+
+// "/preference/theme": day or night for every screen at once.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+
+    objectName: "preferenceThemePage"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("theme_mode")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    Column {
+        x: 16
+        y: 24
+        width: parent.width - 32
+        PreferenceItemView {
+            objectName: "themeDay"
+            text: Lt.text("theme_mode_day")
+            selected: !AppTheme.isDarkMode
+            highlightSelected: true
+            onTapped: AppThemeData.setDarkMode(false)
+        }
+        PreferenceItemView {
+            objectName: "themeNight"
+            text: Lt.text("theme_mode_night")
+            selected: AppTheme.isDarkMode
+            highlightSelected: true
+            onTapped: AppThemeData.setDarkMode(true)
+        }
+    }
+}

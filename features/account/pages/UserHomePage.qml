@@ -1,0 +1,188 @@
+import QtQuick
+import App
+
+// "/user/home": the profile header, the entry grid (guests see seven entries, signed-in users
+// twelve), and the About Us bar with the version. The app bar has the scan and account-switch
+// icons for a signed-in user and the theme toggle.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    property string setting
+    readonly property var ctl: page.safeController
+
+    objectName: "userHomePage"
+    controllerType: "UserHomeController"
+
+    appBar: Component {
+        CommonAppBar {
+            leading: Component { NewBackButton {} }
+            action: Component {
+                Row {
+                    spacing: 12
+                    ThemedImage {
+                        objectName: "userHomeScan"
+                        visible: page.ctl ? page.ctl.isLogin : false
+                        width: 30
+                        height: 30
+                        source: "assets/images/account/face_scan.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.openScan() }
+                    }
+                    ThemedImage {
+                        objectName: "userHomeSwitchAccount"
+                        visible: page.ctl ? page.ctl.isLogin : false
+                        width: 30
+                        height: 30
+                        source: "assets/image/svg/icon_home_arrow_enter.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.showSwitchAccountPage() }
+                    }
+                    ExImage {
+                        objectName: "userHomeThemeToggle"
+                        name: AppTheme.isDarkMode ? "icon_light" : "icon_dark"
+                        args: ({ "width": 30, "height": 30 })
+                        TapHandler { onTapped: page.ctl.updateThemeX() }
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "userHomeScroll"
+        anchors.top: parent.top
+        anchors.bottom: aboutBar.top
+        width: parent.width
+        contentHeight: column.implicitHeight
+        clip: true
+
+        Column {
+            id: column
+            width: parent.width
+
+            UserProfileHeader {
+                isLogin: page.ctl ? page.ctl.isLogin : false
+                displayName: page.ctl ? page.ctl.displayName : "-"
+                uid: page.ctl ? page.ctl.uid : "-"
+                headImg: page.ctl ? page.ctl.headImg : ""
+                kycStatus: page.ctl ? page.ctl.kycBadge : 0
+                vipName: page.ctl ? page.ctl.vipName : "VIP0"
+                vipLevel: page.ctl ? page.ctl.vipLevel : 0
+                onLogin: page.ctl.handleLogin()
+                onEditProfile: page.ctl.handleEditProfile()
+                onCopyUid: page.ctl.copyUid()
+                onOpenKyc: page.ctl.openKyc()
+                onOpenVipLevel: page.ctl.openVipLevel()
+            }
+
+            StyledText {
+                x: 16
+                text: Lt.text("home_page_shortcuts")
+                weight: "bold"
+                color: AppTheme.colors.textPrimary
+            }
+            Item { width: 1; height: 24 }
+
+            Grid {
+                id: grid
+                objectName: "userHomeGrid"
+                x: 16
+                width: parent.width - 32
+                columns: 3
+                rowSpacing: 24
+                Repeater {
+                    model: page.ctl ? page.ctl.items : []
+                    Item {
+                        id: cell
+                        required property var modelData
+                        objectName: "userHomeEntry_" + modelData.type
+                        width: grid.width / 3
+                        height: cellColumn.implicitHeight
+                        Column {
+                            id: cellColumn
+                            width: parent.width
+                            spacing: 4
+                            ExImage {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: cell.modelData.icon
+                                args: ({ "width": 32, "height": 32, "color": AppTheme.colors.textPrimary })
+                            }
+                            StyledText {
+                                objectName: "userHomeEntryTitle"
+                                width: parent.width - 8
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                horizontalAlignment: Text.AlignHCenter
+                                text: Lt.text(cell.modelData.titleKey)
+                                weight: "medium"
+                                pixelSize: ScreenUtil.sp(12)
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                color: AppTheme.colors.textPrimary
+                            }
+                        }
+                        TapHandler { onTapped: page.ctl.userItemAction(cell.modelData.type) }
+                    }
+                }
+            }
+            Item { width: 1; height: 24 }
+        }
+    }
+
+    Item {
+        id: aboutBar
+        objectName: "userHomeAboutBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 48
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            ExImage {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "icon_tab_home_0"
+                args: ({ "width": 20, "height": 20 })
+            }
+            StyledText {
+                objectName: "userHomeAboutText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("about_us") + " " + (page.ctl ? page.ctl.versionText : "")
+                weight: "medium"
+                color: AppTheme.colors.textPrimary
+            }
+            ThemedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                source: "assets/image/svg/ic_aboutus_right.svg"
+                tint: AppTheme.colors.textPrimary
+            }
+        }
+        TapHandler { onTapped: page.ctl.userItemAction("about") }
+    }
+
+    // The test build's back-end switch.
+    Rectangle {
+        objectName: "userHomeQaEnvSwitch"
+        visible: page.ctl ? page.ctl.isQaFlavor : false
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.bottom: aboutBar.top
+        anchors.bottomMargin: 16
+        width: 56
+        height: 56
+        radius: 28
+        color: AppTheme.colors.btnPrimary
+        StyledText {
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            text: "切换\n环境"
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textOnBtn
+        }
+        TapHandler { onTapped: page.ctl.showQaEnvSwitchDialog() }
+    }
+}

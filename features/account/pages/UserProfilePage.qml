@@ -1,0 +1,75 @@
+import QtQuick
+import App
+
+// "/userProfile", test build only: shortcuts to the account flows and what the user service holds.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "userProfilePage"
+    controllerType: "UserProfileController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: "User Profile"
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    Column {
+        objectName: "userProfileButtons"
+        visible: page.ctl ? page.ctl.isQaFlavor : false
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 10
+        Repeater {
+            model: ["Register", "Login", "Logout", "Scan", "User Information"]
+            Rectangle {
+                id: button
+                required property string modelData
+                required property int index
+                objectName: "userProfileButton" + index
+                width: parent.width
+                height: 40
+                radius: 20
+                color: AppTheme.colors.navigationTabSelectedColor
+                StyledText {
+                    anchors.centerIn: parent
+                    text: button.modelData
+                    weight: "semiBold"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textOnBtn
+                }
+                TapHandler {
+                    onTapped: {
+                        switch (button.index) {
+                        case 0: page.ctl.registerUser(); break
+                        case 1: page.ctl.login(); break
+                        case 2: page.ctl.logout(); break
+                        case 3: page.ctl.scan(); break
+                        default: page.ctl.showUserInformation(); break
+                        }
+                    }
+                }
+            }
+        }
+        StyledText {
+            topPadding: 10
+            text: Lt.text("ravu_user_info")
+            weight: "bold"
+            pixelSize: ScreenUtil.sp(16)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            objectName: "userProfileInfo"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: page.ctl ? page.ctl.info : ""
+            color: AppTheme.colors.textPrimary
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The test build's proxy page ("/preference/debug"): the address and port of an HTTP proxy the
+// HTTP client uses from the next start. Production builds never read them.
+#include "common/base/base_controller.h"
+
+class DebugController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isQaFlavor READ isQaFlavor CONSTANT)
+    Q_PROPERTY(QString ip READ ip WRITE setIp NOTIFY changed)
+    Q_PROPERTY(QString port READ port WRITE setPort NOTIFY changed)
+
+public:
+    static inline const QString proxyIpKey = QStringLiteral("proxyIp");
+    static inline const QString proxyPortKey = QStringLiteral("proxyPort");
+
+    explicit DebugController(QObject* parent = nullptr) : BaseController(parent) {}
+
+    void onInit() override;
+
+    QString ip() const { return _ip; }
+    QString port() const { return _port; }
+    void setIp(const QString& ip);
+    void setPort(const QString& port);
+
+    Q_INVOKABLE void setProxy();
+    Q_INVOKABLE void closeProxy();
+
+    /// The page works in the test build only.
+    bool isQaFlavor() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _initData();
+    QString _ip;
+    QString _port;
+};

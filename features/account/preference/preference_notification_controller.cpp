@@ -1,0 +1,202 @@
+#include "features/account/preference/preference_notification_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/service/user_service.h"
+#include "common/utils/app_permission.h"
+#include "common/utils/language_utils.h"
+#include "common/utils/preference_util.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/account/apis/notice_config_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/preference/preference_language_controller.h"
+#include "platform/vendors/permissions/device_permissions.h"
+
+#include <QPointer>
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<PreferenceNotificationController>(
+    [] { return new PreferenceNotificationController(); });
+
+using account_flow::lt;
+
+bool signedIn()
+{
+    const UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+} // namespace
+
+void PreferenceNotificationController::onInit()
+{
+    BaseController::onInit();
+    account_flow::start(refreshLanguage());
+    _marketingEmails = PreferenceUtil::getNotificationMarketingEmails();
+    _systemMessage = PreferenceUtil::getNotificationSystemMessage();
+    _operationalUpdates = PreferenceUtil::getNotificationOperationalUpdates();
+    _devicePermission = false;
+    Q_EMIT changed();
+    if (signedIn())
+        account_flow::start(getNotificationConfig());
+}
+
+QCoro::Task<> PreferenceNotificationController::refreshLanguage()
+{
+    QPointer<PreferenceNotificationController> self(this);
+    QString code = QStringLiteral("en");
+    if (signedIn())
+        code = co_await NoticeConfigRepository::getNotificationLanguages();
+    if (!self)
+        co_return;
+    _notificationLanguageCode = code;
+    _notificationLanguageName = LanguageUtils::getDisplayNameByCode(PreferenceLanguageController::localeOfBackendCode(code)).value_or(QString());
+    Q_EMIT changed();
+}
+
+QCoro::Task<> PreferenceNotificationController::getNotificationConfig()
+{
+    if (!signedIn())
+        co_return;
+    QPointer<PreferenceNotificationController> self(this);
+    const auto list = co_await NoticeConfigRepository::getNotificationConfig();
+    if (!self || !list)
+        co_return;
+    for (const NoticeConfigDTO& dto : *list) {
+        const QString key = dto.channel.value_or(QString()) + QLatin1Char(':') + dto.type.value_or(QString());
+        if (key == QLatin1String("EMAIL:SPREAD"))
+            _marketingEmails = dto.enabled;
+        else if (key == QLatin1String("PUSH:SYSTEM"))
+            _systemMessage = dto.enabled;
+        else if (key == QLatin1String("PUSH:SPREAD"))
+            _operationalUpdates = dto.enabled;
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> PreferenceNotificationController::checkPermissionStatus()
+{
+    QPointer<PreferenceNotificationController> self(this);
+    const AppPermissionStatus status = co_await AppPermission::notification.status();
+    if (self)
+        self->changeDevicePermission(status == AppPermissionStatus::granted);
+}
+
+void PreferenceNotificationController::changeDevicePermission(bool granted)
+{
+    // Storing a denial here would make the start-up request ask again at every start.
+    if (granted)
+        PreferenceUtil::setNotificationDevicePermission(true);
+    if (_devicePermission == granted)
+        return;
+    _devicePermission = granted;
+    Q_EMIT changed();
+}
+
+QCoro::Task<bool> PreferenceNotificationController::setNotificationConfig(NoticeConfigDTO dto)
+{
+    if (!signedIn())
+        co_return false;
+    co_return co_await NoticeConfigRepository::setNotificationConfig(dto);
+}
+
+QCoro::Task<> PreferenceNotificationController::_change(QString channel, QString type, bool value)
+{
+    QPointer<PreferenceNotificationController> self(this);
+    NoticeConfigDTO dto;
+    dto.channel = channel;
+    dto.type = type;
+    dto.enabled = value;
+    const bool ok = co_await setNotificationConfig(dto);
+    if (!self || !ok)
+        co_return;
+    const QString key = channel + QLatin1Char(':') + type;
+    if (key == QLatin1String("PUSH:SYSTEM")) {
+        _systemMessage = value;
+        PreferenceUtil::setNotificationSystemMessage(value);
+    } else if (key == QLatin1String("PUSH:SPREAD")) {
+        _operationalUpdates = value;
+        PreferenceUtil::setNotificationOperationalUpdates(value);
+    } else {
+        _marketingEmails = value;
+        PreferenceUtil::setNotificationMarketingEmails(value);
+    }
+    Q_EMIT changed();
+}
+
+void PreferenceNotificationController::changeSystemMessage(bool value)
+{
+    account_flow::start(_change(QStringLiteral("PUSH"), QStringLiteral("SYSTEM"), value));
+}
+
+void PreferenceNotificationController::changeOperationalUpdates(bool value)
+{
+    account_flow::start(_change(QStringLiteral("PUSH"), QStringLiteral("SPREAD"), value));
+}
+
+void PreferenceNotificationController::changeMarketingEmails(bool value)
+{
+    account_flow::start(_change(QStringLiteral("EMAIL"), QStringLiteral("SPREAD"), value));
+}
+
+void PreferenceNotificationController::pageShown()
+{
+    account_flow::start(checkPermissionStatus());
+}
+
+void PreferenceNotificationController::tapDevicePermission()
+{
+    if (_devicePermission) {
+        account_flow::start([]() -> QCoro::Task<> { (void)co_await DevicePermissions::instance().openAppSettings(); }());
+        return;
+    }
+    account_flow::start(_askPermission());
+}
+
+QCoro::Task<> PreferenceNotificationController::_askPermission()
+{
+    QPointer<PreferenceNotificationController> self(this);
+    PermissionPromptCallbacks callbacks;
+    callbacks.onAfterSetting = [self] {
+        if (self)
+            account_flow::start(self->checkPermissionStatus());
+    };
+    co_await AppPermission::notification.check(this, Permission::notification, [self] {
+        if (self)
+            self->changeDevicePermission(true);
+    }, callbacks);
+    // Asked once now, whatever the answer.
+    PreferenceUtil::setNotificationDevicePermission(true);
+}
+
+void PreferenceNotificationController::tapNotificationLanguage()
+{
+    account_flow::start(_openLanguage());
+}
+
+QCoro::Task<> PreferenceNotificationController::_openLanguage()
+{
+    QPointer<PreferenceNotificationController> self(this);
+    Get::remove<PreferenceLanguageController>();
+    Get::put(new PreferenceLanguageController());
+    QVariantMap args;
+    args.insert(QStringLiteral("title"), lt(QStringLiteral("notification_language")));
+    args.insert(QStringLiteral("isNotificationLanguage"), true);
+    args.insert(QStringLiteral("curNotificationLanguage"), _notificationLanguageCode);
+    const QString route = QStringLiteral("/preference/language");
+    const QVariant result = co_await account_flow::openRoute(route, QVariant(args));
+    const QVariantMap map = result.toMap();
+    if (self && !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool())
+        co_await self->refreshLanguage();
+}
+
+void PreferenceNotificationController::showPushTips()
+{
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("dialog_title_push_notifications"));
+    options.content = lt(QStringLiteral("dialog_content_push_notifications"));
+    options.contentTextAlign = Qt::AlignHCenter;
+    options.okText = lt(QStringLiteral("confirm"));
+    options.twoButtons = false;
+    account_flow::start(showOkDialog(this, std::move(options)));
+}

@@ -1,0 +1,231 @@
+// The user centre's screens in both themes against the sandbox: the user centre for a guest and a
+// signed-in user, the preference pages, the profile editor's sheets and the test build's pages.
+#include "features/account/account_fixture_test.h"
+
+#include "app/flavors.h"
+#include "common/service/locale_controller.h"
+#include "features/account/controller/edit_nickname_controller.h"
+#include "features/account/controller/edit_profile_controller.h"
+#include "features/account/preference/preference_about_controller.h"
+#include "features/account/preference/preference_language_controller.h"
+#include "features/account/preference/preference_setting_controller.h"
+#include "l10n/lt_runtime.h"
+
+#include <QScopeGuard>
+#include <gtest/gtest.h>
+
+namespace {
+
+using account_test::AccountPageTest;
+
+const QString kWidgets = QStringLiteral("qrc:/App/features/account/widgets/user_center/");
+
+int countEntries(PageHarness& page)
+{
+    int n = 0;
+    for (const char* type : {"level", "invite", "redPackage", "activity", "notice", "preferenceSetting", "clear", "network",
+                             "share", "help", "contractRebate", "twoFaFundSecurity"}) {
+        const QString name = QStringLiteral("userHomeEntry_") + QLatin1String(type);
+        if (page.exists(name) && page.item(name)->isVisible())
+            ++n;
+    }
+    return n;
+}
+
+class GuestPagesTest : public AccountPageTest
+{
+protected:
+    GuestPagesTest() : AccountPageTest(false) {}
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        Get::put(new LocaleController(AppLocale::fromName("en")));
+        PreferenceAboutController::resetForTest();
+    }
+};
+
+class SignedInPagesTest : public AccountPageTest
+{
+protected:
+    SignedInPagesTest() : AccountPageTest(true) {}
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        Get::put(new LocaleController(AppLocale::fromName("en")));
+    }
+};
+
+TEST_P(GuestPagesTest, UserCentreForAGuest)
+{
+    ASSERT_TRUE(load("UserHomePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return countEntries(*page) == 7; }));
+    EXPECT_TRUE(page->item("userProfileHeaderGuest")->isVisible());
+    EXPECT_FALSE(page->item("userHomeScan")->isVisible());
+    EXPECT_FALSE(page->item("userHomeSwitchAccount")->isVisible());
+    EXPECT_FALSE(page->item("userHomeQaEnvSwitch")->isVisible()) << "production builds have no back-end switch";
+    // The lone seventh entry keeps a third of the width in the first column.
+    QQuickItem* lone = page->item("userHomeEntry_twoFaFundSecurity");
+    EXPECT_EQ(lone->x(), 0);
+    EXPECT_NEAR(lone->width(), page->item("userHomeGrid")->width() / 3, 0.5);
+    ASSERT_TRUE(page->waitFor([&] { return page->text("userHomeAboutText").startsWith("About Us v"); }));
+    page->screenshot(shot("user_home_guest"));
+
+    // Signing in swaps header and entries at once.
+    signInDemo();
+    ASSERT_TRUE(page->waitFor([&] { return countEntries(*page) == 12; }));
+    EXPECT_TRUE(page->item("userHomeScan")->isVisible());
+    EXPECT_EQ(page->text("userProfileName"), QStringLiteral("demo"));
+    page->screenshot(shot("user_home_signed_in"));
+}
+
+TEST_P(GuestPagesTest, PreferenceHubForAGuest)
+{
+    ASSERT_TRUE(load("PreferenceSettingPage.qml"));
+    EXPECT_FALSE(page->item("preferenceNotification")->isVisible());
+    EXPECT_EQ(page->find<QObject>("preferenceLanguage")->property("value").toString(), "English");
+    EXPECT_EQ(page->find<QObject>("preferenceTheme")->property("value").toString(),
+              LtRuntime::textByKey(GetParam() == PageTheme::Dark ? "theme_mode_night" : "theme_mode_day"));
+    EXPECT_EQ(page->item("preferenceColorIcon")->rotation(), 0);
+    page->screenshot(shot("preference_home"));
+}
+
+TEST_P(GuestPagesTest, LanguagePage)
+{
+    Get::put(new PreferenceLanguageController());
+    ASSERT_TRUE(load("PreferenceLanguagePage.qml", {{"title", "Language"}, {"isNotificationLanguage", false}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("languageRow0"); }));
+    EXPECT_TRUE(page->find<QObject>("languageRow0")->property("selected").toBool());
+    EXPECT_FALSE(page->find<QObject>("languageRow1")->property("selected").toBool());
+    page->screenshot(shot("preference_language"));
+}
+
+TEST_P(GuestPagesTest, CurrencyPage)
+{
+    ASSERT_TRUE(load("PreferenceCurrencyPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("currencyRow9"); }, 5000)) << "the sandbox offers ten currencies";
+    EXPECT_EQ(page->find<QObject>("currencyRow1")->property("text").toString(), "EUR");
+    page->screenshot(shot("preference_currency"));
+}
+
+TEST_P(GuestPagesTest, ThemePageAndAbout)
+{
+    ASSERT_TRUE(load("PreferenceThemePage.qml"));
+    EXPECT_EQ(page->find<QObject>("themeNight")->property("selected").toBool(), GetParam() == PageTheme::Dark);
+    page->screenshot(shot("preference_theme"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("PreferenceAboutPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("aboutVersion").contains("v"); }));
+    page->screenshot(shot("preference_about"));
+}
+
+TEST_P(GuestPagesTest, NetworkStatusPage)
+{
+    ASSERT_TRUE(load("NetworkStatusPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("networkLine0"); }));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("networkLineLatency0") && page->item("networkLineLatency0")->isVisible(); },
+                              10000));
+    EXPECT_TRUE(page->text("networkLineLatency0").endsWith("ms") ||
+                page->text("networkLineLatency0") == LtRuntime::textByKey("network_connection_time_out"));
+    EXPECT_TRUE(page->text("networkCurrentLineText").startsWith("(Line"));
+    page->screenshot(shot("network_status"));
+}
+
+TEST_P(GuestPagesTest, TestBuildPagesStayEmptyInProduction)
+{
+    ASSERT_TRUE(load("DebugPage.qml"));
+    EXPECT_FALSE(page->item("debugForm")->isVisible());
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("UserProfilePage.qml"));
+    EXPECT_FALSE(page->item("userProfileButtons")->isVisible());
+    page.reset();
+
+    const auto flavor = F::currentFlavor;
+    F::currentFlavor = Flavor::qa;
+    auto restore = qScopeGuard([flavor] { F::currentFlavor = flavor; });
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("DebugPage.qml"));
+    EXPECT_TRUE(page->item("debugForm")->isVisible());
+    page->screenshot(shot("debug_proxy"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("UserProfilePage.qml"));
+    page->tap("userProfileButton4");
+    EXPECT_TRUE(page->text("userProfileInfo").startsWith("isLogin: false"));
+    page->screenshot(shot("user_profile_dev"));
+}
+
+TEST_P(GuestPagesTest, SmallPieces)
+{
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "EmptyNoLoginWidget.qml"), {}, {{375, 120}, true}));
+    EXPECT_EQ(page->text("emptyNoLoginTips"), LtRuntime::textByKey("tips_empty_no_login"));
+    page->screenshot(shot("empty_no_login"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "SelectPickerMedia.qml"), {{"showCancel", false}}, {{375, 200}, true}));
+    EXPECT_FALSE(page->item("pickerCancel")->isVisible());
+    page->screenshot(shot("select_picker_media"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    QVariantMap info{{"url", "https://apps.example-ravu.com"}, {"description", "Faster"}, {"alertType", 0}, {"build", 183}};
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "AboutCheckUpdate.qml"), {{"versionInfo", info}, {"latestVersion", "1.8.3"}},
+                           {{375, 400}, false}));
+    EXPECT_FALSE(page->item("aboutCheckUpdateCancel")->isVisible()) << "a forced update offers no Cancel";
+    EXPECT_EQ(page->text("aboutCheckUpdateVersion"), "1.8.3");
+    page->screenshot(shot("about_check_update"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    Get::put(new PreferenceSettingController());
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "ColorPreference.qml"), {}, {{375, 520}, true}));
+    EXPECT_TRUE(page->find<QObject>("colorCardGreenUp")->property("selected").toBool());
+    page->tap("colorCardRedUp");
+    ASSERT_TRUE(page->waitFor([&] { return page->find<QObject>("colorCardRedUp")->property("selected").toBool(); }));
+    page->screenshot(shot("color_preference"));
+    await(Get::find<PreferenceSettingController>()->changeKlineColorType(KlineColorType::greenUpRedDown));
+}
+
+TEST_P(SignedInPagesTest, NotificationPage)
+{
+    ASSERT_TRUE(load("PreferenceNotificationPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->find<QObject>("notificationLanguage")->property("value").toString() == "English"; }));
+    EXPECT_TRUE(page->find<QObject>("switchSystemMessage")->property("value").toBool());
+    page->screenshot(shot("preference_notification"));
+}
+
+TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
+{
+    ASSERT_TRUE(load("UserEditProfilePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "de***@ravu.test"; }, 5000));
+    EXPECT_EQ(page->text("profileFeeLevelValue"), "VIP1");
+    EXPECT_EQ(page->text("profileNickName"), "demo");
+    page->tap("profileAccount");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "demo@ravu.test"; }));
+    page->screenshot(shot("user_edit_profile"));
+    page.reset();
+
+    Get::put(new EditNicknameController());
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl(account_test::kPages + "UserEditNicknamePage.qml"), {{"initialNickName", "demo"}, {"remainingTimes", 0}}, {{375, 300}, true}));
+    EXPECT_NEAR(page->item("nicknameConfirm")->opacity(), 0.4, 0.01);
+    page->screenshot(shot("user_edit_nickname"));
+    page.reset();
+
+    Get::put(new EditProfileController());
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "SelectProfileView.qml"), {}, {{375, 450}, true}));
+    page->tap("defaultAvatar1");
+    EXPECT_TRUE(page->root()->property("selectedDefaultAvatar").toString().endsWith("/avatar/Avatar-2.png"));
+    EXPECT_TRUE(page->item("defaultAvatarCheck1")->isVisible());
+    page->screenshot(shot("select_profile_default"));
+    page->tap("selectProfileTab1");
+    EXPECT_FALSE(page->root()->property("canConfirm").toBool()) << "Upload has no picture yet";
+    page->screenshot(shot("select_profile_upload"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GuestPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Themes, SignedInPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

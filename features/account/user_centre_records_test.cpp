@@ -1,0 +1,145 @@
+// The user centre's rules that need no screen: display names, the nickname validator, back-end
+// language codes, the entry lists, the notification switch records and the latency texts.
+#include "features/account/controller/edit_nickname_controller.h"
+#include "features/account/controller/user_home_controller.h"
+#include "features/account/models/notice_config_dto.h"
+#include "features/account/models/user_info.h"
+#include "features/account/preference/network_status_controller.h"
+#include "features/account/preference/preference_language_controller.h"
+#include "common/network/network_fixture_test.h"
+#include "l10n/lt_runtime.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject obj(const char* json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+TEST(UserInfoRecord, DisplayUserName)
+{
+    struct Row
+    {
+        const char* json;
+        const char* expected;
+    } rows[] = {
+        {R"({"nickName": "", "userName": "eve@x.io"})", ""},
+        {R"({"nickName": "eve@x.io", "userName": "eve@x.io"})", "eve@x.io"},
+        {R"({"userName": "912345678", "mobile": "912345678", "countryCode": "84"})", "+84 912345678"},
+        {R"({"userName": "eve@x.io", "mobile": "912345678"})", "eve@x.io"},
+        {R"({"mobile": "912345678"})", "-"},
+        {R"({"nickName": null, "userName": null})", "-"},
+        // A mistyped nickname reads as absent rather than failing the whole record.
+        {R"({"nickName": {"a": 1}, "userName": "bob"})", "bob"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(UserInfo::fromJson(obj(r.json)).displayUserName(), QString::fromUtf8(r.expected)) << r.json;
+}
+
+TEST(UserInfoRecord, PasswordsAreNeverHeldOrStored)
+{
+    const UserInfo info = UserInfo::fromJson(obj(R"({"userId": 5, "loginPwd": "x", "safePwd": "y", "nickTimesRemaining": 2})"));
+    EXPECT_FALSE(info.toJson().contains("loginPwd"));
+    EXPECT_FALSE(info.toJson().contains("safePwd"));
+    EXPECT_EQ(UserInfo::fromJson(info.toJson()), info);
+    EXPECT_EQ(info.nickTimesRemaining(), 2);
+    EXPECT_EQ(info.with("nickName", "neo").nickName(), QStringLiteral("neo"));
+}
+
+TEST(NicknameValidator, CountsUtf16UnitsAndTrimsNothing)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    struct Row
+    {
+        QString text;
+        QString error;
+    } rows[] = {
+        {"", "placeholder_input_nickname"},
+        {"a", ""},
+        {QString(20, 'x'), ""},
+        {QString(21, 'x'), "error_message_nickname_format"},
+        {"   ", ""},
+        {QString(18, 'x') + emoji, ""},
+        {QString(19, 'x') + emoji, "error_message_nickname_format"},
+        {"two\nlines", "error_message_nickname_format"},
+        {"#$%&", ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(EditNicknameController::validate(r.text), r.error) << r.text.toStdString();
+}
+
+TEST(LanguagePreference, BackendCodes)
+{
+    auto model = [](const char* lang, const char* country) {
+        LanguageModel m;
+        if (lang)
+            m.languageCode = QString::fromLatin1(lang);
+        if (country)
+            m.countryCode = QString::fromLatin1(country);
+        return m;
+    };
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("zh", "CN")), "cn");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("zh", "TW")), "tw");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("pt", "BR")), "pt_br");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("pt", "PT")), "pt_pt");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("es", "ES")), "es");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("mn", "MN")), "mn");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model("pt", nullptr)), "pt");
+    EXPECT_EQ(PreferenceLanguageController::backendCode(model(nullptr, nullptr)), "en");
+}
+
+TEST(UserCentreEntries, GuestAndSignedInRows)
+{
+    const QStringList signedIn = UserHomeController::entryTypes(true);
+    const QStringList guest = UserHomeController::entryTypes(false);
+    ASSERT_EQ(signedIn.size(), 12);
+    EXPECT_EQ(signedIn.mid(0, 3), (QStringList{"level", "invite", "redPackage"}));
+    EXPECT_EQ(guest, (QStringList{"level", "preferenceSetting", "clear", "network", "help", "contractRebate",
+                                  "twoFaFundSecurity"}));
+    for (const QString& gone : {"notice", "invite", "share", "redPackage", "activity"})
+        EXPECT_FALSE(guest.contains(gone)) << gone.toStdString();
+
+    EXPECT_EQ(UserHomeController::vipNameOf(0), "VIP0");
+    EXPECT_EQ(UserHomeController::vipNameOf(6), "VIP6");
+    EXPECT_EQ(UserHomeController::vipNameOf(8), "SVIP2");
+    // The header's badge knows the four basic states only.
+    EXPECT_EQ(UserHomeController::badgeStatusOf(6), 3);
+    EXPECT_EQ(UserHomeController::badgeStatusOf(4), 3);
+    EXPECT_EQ(UserHomeController::badgeStatusOf(1), 1);
+    EXPECT_EQ(UserHomeController::badgeStatusOf(2), 2);
+    EXPECT_EQ(UserHomeController::badgeStatusOf(0), 0);
+}
+
+TEST(NoticeConfig, ReadsStrictlyAndWritesWhatIsSet)
+{
+    EXPECT_TRUE(NoticeConfigDTO::fromJson(obj(R"({"channel": "PUSH", "type": "SPREAD", "enabled": false})")));
+    EXPECT_TRUE(NoticeConfigDTO::fromJson(obj(R"({"channel": null, "enabled": true})")));
+    EXPECT_FALSE(NoticeConfigDTO::fromJson(obj(R"({"channel": "PUSH", "type": "SPREAD"})")));
+    EXPECT_FALSE(NoticeConfigDTO::fromJson(obj(R"({"channel": 1, "type": "SPREAD", "enabled": true})")));
+    EXPECT_FALSE(NoticeConfigDTO::fromJson(obj(R"({"channel": "PUSH", "enabled": "yes"})")));
+    // One bad entry refuses the whole answer.
+    const QJsonArray mixed = QJsonDocument::fromJson(R"([{"channel": "PUSH", "type": "SYSTEM", "enabled": true}, {"enabled": 1}])").array();
+    EXPECT_FALSE(NoticeConfigDTO::listFromJson(mixed));
+
+    NoticeConfigDTO dto;
+    dto.channel = "EMAIL";
+    dto.enabled = true;
+    EXPECT_EQ(dto.toJson(), obj(R"({"channel": "EMAIL", "enabled": true})"));
+}
+
+TEST(NetworkStatus, LatencyTextsAndColours)
+{
+    ScopedLocale locale;
+    EXPECT_EQ(NetworkStatusController::latencyText(2999), "2999ms");
+    EXPECT_FALSE(NetworkStatusController::isSlowLatency(2999));
+    EXPECT_EQ(NetworkStatusController::latencyText(3000), "3000ms");
+    EXPECT_TRUE(NetworkStatusController::isSlowLatency(3000));
+    EXPECT_EQ(NetworkStatusController::latencyText(5000), LtRuntime::textByKey("network_connection_time_out"));
+    EXPECT_TRUE(NetworkStatusController::isSlowLatency(5000));
+}
+
+} // namespace

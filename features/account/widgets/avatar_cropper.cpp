@@ -1,0 +1,82 @@
+#include "features/account/widgets/avatar_cropper.h"
+
+#include "common/utils/media_picker.h"
+#include "features/account/controller/account_flow.h"
+#include "platform/core/app_paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCropper, "ravu.account.avatar")
+
+} // namespace
+
+void AvatarCropper::pick(int source)
+{
+    account_flow::start([](QPointer<AvatarCropper> self, int src) -> QCoro::Task<> {
+        std::optional<QString> path;
+        try {
+            path = co_await MediaPicker::pickImage(src == 0 ? ImageSource::camera : ImageSource::gallery);
+        } catch (const std::exception& e) {
+            qCWarning(lcCropper) << "picking failed:" << e.what();
+            if (self)
+                Q_EMIT self->pickFailed();
+            co_return;
+        }
+        if (self && path && !self->setSource(*path))
+            Q_EMIT self->pickFailed();
+    }(this, source));
+}
+
+bool AvatarCropper::setSource(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead() || size.isEmpty())
+        return false;
+    _sourcePath = path;
+    _sourceSize = size;
+    Q_EMIT sourceChanged();
+    return true;
+}
+
+void AvatarCropper::clear()
+{
+    _sourcePath.clear();
+    _sourceSize = {};
+    Q_EMIT sourceChanged();
+}
+
+QString AvatarCropper::crop(double x, double y, double side) const
+{
+    if (_sourcePath.isEmpty())
+        return {};
+    QImageReader reader(_sourcePath);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const int maxSide = qMin(image.width(), image.height());
+    const int s = qBound(1, int(side), maxSide);
+    const int left = qBound(0, int(x), image.width() - s);
+    const int top = qBound(0, int(y), image.height() - s);
+    const QImage square = image.copy(left, top, s, s).scaled(outputSide, outputSide, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
+    QDir dir(AppPaths::temp());
+    if (!dir.mkpath(QStringLiteral("avatar_crop")))
+        return {};
+    const QString out = dir.filePath(QStringLiteral("avatar_crop/avatar_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
+    if (!square.save(out, "PNG")) {
+        qCWarning(lcCropper) << "the cropped picture could not be written";
+        return {};
+    }
+    qCInfo(lcCropper) << ">>>>>croppedFile:" << QFileInfo(out).fileName();
+    return out;
+}

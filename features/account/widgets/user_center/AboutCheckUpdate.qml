@@ -1,0 +1,115 @@
+import QtQuick
+import App
+
+// The "new version" card: the latest version, the release notes, Cancel for an update that may be
+// declined, and Update, which opens the store page.
+Item {
+    id: root
+
+    property string routeName
+    property var versionInfo: ({})
+    property string latestVersion
+    property bool showNotShowAgain: false
+    readonly property bool declinable: root.versionInfo.alertType === undefined || root.versionInfo.alertType === null
+                                       || root.versionInfo.alertType !== 0
+    readonly property QtObject aboutCtl: about.safeController
+    readonly property QtObject checkCtl: check.safeController
+
+    objectName: "aboutCheckUpdate"
+    width: 343
+    height: card.y + card.height
+
+    PageControllerBinding { id: about; typeName: "PreferenceAboutController"; createController: false; deleteOnClose: false }
+    PageControllerBinding { id: check; typeName: "CheckUpdateController"; createController: false; deleteOnClose: false }
+
+    Rectangle {
+        id: card
+        y: 34
+        width: parent.width
+        height: column.implicitHeight + 84
+        radius: 8
+        color: AppTheme.colors.pageSecondary
+
+        ThemedImage {
+            y: 2
+            width: parent.width
+            height: 60
+            fit: "cover"
+            source: "assets/ravu_images/account/upgrade_bg.png"
+        }
+
+        Column {
+            id: column
+            x: 24
+            y: 60
+            width: parent.width - 48
+            spacing: 0
+            StyledText {
+                text: Lt.text("app_discover_new_version")
+                weight: "bold"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                objectName: "aboutCheckUpdateVersion"
+                text: root.latestVersion
+                color: AppTheme.colors.textSecondary
+            }
+            Item { width: 1; height: 8 }
+            StyledText {
+                objectName: "aboutCheckUpdateContent"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Lt.text("update_content") + ":\n" + (root.versionInfo.description ? root.versionInfo.description : "")
+                color: AppTheme.colors.textSecondary
+            }
+            Row {
+                visible: root.showNotShowAgain
+                topPadding: 8
+                spacing: 6
+                Rectangle {
+                    width: 16
+                    height: 16
+                    radius: 3
+                    border.width: 1
+                    border.color: AppTheme.colors.border
+                    color: root.checkCtl && root.checkCtl.notShowAgain ? AppTheme.colors.themeNormal : "transparent"
+                }
+                StyledText { text: Lt.text("cancel_tips"); color: AppTheme.colors.textSecondary }
+                TapHandler { onTapped: if (root.checkCtl) root.checkCtl.toggleNotShowAgain() }
+            }
+            Item { width: 1; height: 24 }
+            Row {
+                width: parent.width
+                spacing: 16
+                Rectangle {
+                    objectName: "aboutCheckUpdateCancel"
+                    visible: root.declinable
+                    width: (parent.width - 16) / 2
+                    height: 40
+                    radius: 20
+                    color: AppTheme.colors.btnSecondary
+                    border.width: 1
+                    border.color: AppTheme.colors.border
+                    StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); weight: "medium"; color: AppTheme.colors.textPrimary }
+                    TapHandler { onTapped: Router.closeDialog() }
+                }
+                Rectangle {
+                    objectName: "aboutCheckUpdateUpdate"
+                    width: root.declinable ? (parent.width - 16) / 2 : parent.width
+                    height: 40
+                    radius: 20
+                    color: AppTheme.colors.btnPrimary
+                    StyledText { anchors.centerIn: parent; text: Lt.text("update"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+                    TapHandler {
+                        onTapped: {
+                            const url = root.versionInfo.url ? root.versionInfo.url : ""
+                            if (root.aboutCtl)
+                                root.aboutCtl.launchAppStore(url, root.declinable)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import App
+
+// The user's picture in a circle; the default head while it loads, fails or has no address.
+NetWorkImage {
+    id: root
+
+    property string imageUrl
+
+    objectName: "circleUserAvatar"
+    width: 64
+    height: 64
+    url: root.imageUrl
+    radius: width / 2
+    placeholder: Component {
+        ThemedImage {
+            source: AppThemeData.asset("assets/image/light/icon_head.png")
+            fit: "cover"
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import App
+
+// The rise/fall colour sheet: green up or red up, each previewed on a card.
+Item {
+    id: root
+
+    property string routeName
+    readonly property QtObject ctl: binding.safeController
+
+    objectName: "colorPreference"
+    width: parent ? parent.width : 375
+    implicitHeight: column.implicitHeight
+    height: implicitHeight
+
+    PageControllerBinding {
+        id: binding
+        typeName: "PreferenceSettingController"
+        createController: false
+        deleteOnClose: false
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        topPadding: 16
+
+        component Heading: Row {
+            property string icon
+            property string key
+            x: 16
+            spacing: 8
+            ThemedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                source: parent.icon
+            }
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text(parent.key)
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+
+        Heading { icon: "assets/image/svg/icon_home_up.svg"; key: "color_green_up_red_down" }
+        ColorCard {
+            objectName: "colorCardGreenUp"
+            greenScheme: true
+            selected: root.ctl ? root.ctl.isGreenUpRedDown : true
+            onTapped: if (root.ctl) root.ctl.chooseKlineColor(1)
+        }
+        Heading { icon: "assets/image/svg/icon_home_down.svg"; key: "color_red_up_green_down" }
+        ColorCard {
+            objectName: "colorCardRedUp"
+            greenScheme: false
+            selected: root.ctl ? !root.ctl.isGreenUpRedDown : false
+            onTapped: if (root.ctl) root.ctl.chooseKlineColor(0)
+        }
+    }
+}

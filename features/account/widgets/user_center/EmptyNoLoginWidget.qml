@@ -1,0 +1,59 @@
+import QtQuick
+import App
+
+// Shown in place of a list or page while nobody is signed in: register or sign in.
+Item {
+    id: root
+
+    objectName: "emptyNoLoginWidget"
+    width: parent ? parent.width : 375
+    implicitHeight: column.implicitHeight + 40
+    height: implicitHeight
+
+    Column {
+        id: column
+        x: 20
+        y: 20
+        width: parent.width - 40
+        spacing: 12
+
+        StyledText {
+            objectName: "emptyNoLoginTips"
+            x: 30
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            text: Lt.text("tips_empty_no_login")
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textSecondary
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            Repeater {
+                model: [{ "key": "register", "route": "/register/form", "name": "emptyNoLoginRegister" },
+                        { "key": "login", "route": "/login", "name": "emptyNoLoginLogin" }]
+                Rectangle {
+                    id: button
+                    required property var modelData
+                    objectName: modelData.name
+                    width: (parent.width - 12) / 2
+                    height: 32
+                    radius: 16
+                    color: AppTheme.colors.bgButtonGray
+                    StyledText {
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: Lt.text(button.modelData.key)
+                        weight: "medium"
+                        color: AppTheme.colors.textPrimary
+                    }
+                    TapHandler { onTapped: Router.push(button.modelData.route) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import App
+
+// A choice row: an optional leading picture, the label and a check mark on the current choice.
+Item {
+    id: root
+
+    property bool selected: false
+    property bool highlightSelected: false
+    property string text
+    property Component leading: null
+
+    signal tapped()
+
+    width: parent ? parent.width : 343
+    height: 48
+
+    TapHandler { onTapped: root.tapped() }
+
+    Loader {
+        id: leadingLoader
+        anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: root.leading
+        width: item ? item.width : 0
+    }
+    StyledText {
+        objectName: "preferenceItemText"
+        anchors.left: leadingLoader.right
+        anchors.leftMargin: root.leading ? 8 : 0
+        anchors.right: check.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: root.selected && root.highlightSelected ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+    }
+    ThemedImage {
+        id: check
+        objectName: "preferenceItemCheck"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.selected
+        width: 16
+        height: 16
+        source: "assets/image/svg/icon_checkmark.svg"
+        tint: AppTheme.colors.themeNormal
+    }
+}

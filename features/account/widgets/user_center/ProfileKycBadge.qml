@@ -1,0 +1,50 @@
+import QtQuick
+import App
+
+// The identity-verification badge of the profile header: one of the four basic states.
+Item {
+    id: root
+
+    /// 0 unverified, 1 under review, 2 rejected, 3 verified.
+    property int status: 0
+
+    readonly property bool verified: root.status === 3
+    readonly property var keys: ["kyc_status_unverified", "status_under_review", "kyc_status_rejected", "kyc_status_verified"]
+    readonly property color textColor: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault,
+                                        AppTheme.colors.red3, AppTheme.colors.brand][Math.max(0, Math.min(3, root.status))]
+    readonly property color backgroundColor: [AppTheme.colors.bgTagGrey, AppTheme.colors.warningBg,
+                                              AppTheme.colors.paletteRedA10, AppTheme.colors.brandBg][Math.max(0, Math.min(3, root.status))]
+
+    objectName: "profileKycBadge"
+    implicitWidth: label.x + label.width
+    implicitHeight: 20
+    width: implicitWidth
+    height: implicitHeight
+
+    Rectangle {
+        id: label
+        x: root.verified ? 9 : 0
+        height: 20
+        width: text.implicitWidth + (root.verified ? 11 : 6) + 6
+        radius: 4
+        color: root.backgroundColor
+        StyledText {
+            id: text
+            objectName: "profileKycBadgeText"
+            x: root.verified ? 11 : 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text(root.keys[Math.max(0, Math.min(3, root.status))])
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(12)
+            maximumLineCount: 1
+            color: root.textColor
+        }
+    }
+    ThemedImage {
+        visible: root.verified
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18
+        height: 18
+        source: "assets/image/svg/icon_kyc_pass.svg"
+    }
+}

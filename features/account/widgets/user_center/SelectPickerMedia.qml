@@ -1,0 +1,79 @@
+import QtQuick
+import App
+
+// Camera or album, and an optional Cancel: closes the sheet, then calls back.
+Rectangle {
+    id: root
+
+    property string routeName
+    property bool showCancel: true
+    property bool centred: true
+
+    signal camera()
+    signal album()
+
+    objectName: "selectPickerMedia"
+    width: parent ? parent.width : 375
+    height: column.implicitHeight + 16
+    radius: 12
+    color: AppTheme.colors.pageSecondary
+
+    component Option: Item {
+        id: option
+        property string icon
+        property string key
+        signal chosen()
+        width: root.width
+        height: 56
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.centred ? (parent.width - width) / 2 : 16
+            spacing: 8
+            ThemedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: option.icon
+                tint: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text(option.key)
+                maximumLineCount: 2
+                color: AppTheme.colors.textPrimary
+            }
+        }
+        TapHandler { onTapped: option.chosen() }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        Option {
+            objectName: "pickerCamera"
+            icon: "assets/images/account/face_scan.svg"
+            key: "upload_photograph"
+            onChosen: { Router.closeBottomSheet(); root.camera() }
+        }
+        Option {
+            objectName: "pickerAlbum"
+            icon: "assets/image/svg/ic_preferences.svg"
+            key: "upload_album"
+            onChosen: { Router.closeBottomSheet(); root.album() }
+        }
+        Rectangle { visible: root.showCancel; width: parent.width; height: 8; color: AppTheme.colors.pagePrimary }
+        Item {
+            objectName: "pickerCancel"
+            visible: root.showCancel
+            width: parent.width
+            height: root.showCancel ? 52 : 0
+            StyledText {
+                anchors.centerIn: parent
+                text: Lt.text("cancel")
+                maximumLineCount: 1
+                color: AppTheme.colors.textPrimary
+            }
+            TapHandler { onTapped: Router.closeBottomSheet() }
+        }
+    }
+}

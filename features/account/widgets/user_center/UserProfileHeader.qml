@@ -1,0 +1,205 @@
+import QtQuick
+import App
+
+// The top of the user centre: a guest's welcome with Start Journey, or the signed-in user's avatar,
+// name, copyable UID, verification badge and VIP card. Holds no state; the page hands it everything.
+Item {
+    id: root
+
+    property bool isLogin: false
+    property string displayName
+    property string uid
+    property string headImg
+    property int kycStatus: 0
+    property string vipName: "VIP0"
+    property int vipLevel: 0
+
+    signal login()
+    signal editProfile()
+    signal copyUid()
+    signal openKyc()
+    signal openVipLevel()
+
+    objectName: "userProfileHeader"
+    width: parent ? parent.width : 375
+    height: (root.isLogin ? signedIn.implicitHeight : guest.implicitHeight) + 20
+
+    TapHandler { enabled: root.isLogin; onTapped: root.editProfile() }
+
+    Column {
+        id: guest
+        objectName: "userProfileHeaderGuest"
+        visible: !root.isLogin
+        x: 16
+        width: parent.width - 32
+        topPadding: 47
+        spacing: 0
+
+        StyledText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("welcome_to")
+            weight: "semiBold"
+            pixelSize: ScreenUtil.sp(20)
+            color: AppTheme.colors.textPrimary
+        }
+        Item { width: 1; height: 34 }
+        ThemedImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 168
+            height: 120
+            fit: "contain"
+            source: AppThemeData.asset("assets/image/light/ic_no_login_tx.png")
+        }
+        Item { width: 1; height: 32 }
+        Rectangle {
+            objectName: "userProfileStartJourney"
+            width: parent.width
+            height: 48
+            radius: 24
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: AppTheme.colors.paletteAqua }
+                GradientStop { position: 0.5; color: AppTheme.colors.paletteMint }
+                GradientStop { position: 1; color: AppTheme.colors.paletteCyan }
+            }
+            StyledText {
+                anchors.centerIn: parent
+                text: Lt.text("home_page_start_the_journey")
+                weight: "semiBold"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textBlackFixed
+            }
+            TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.login() }
+        }
+    }
+
+    Column {
+        id: signedIn
+        objectName: "userProfileHeaderSignedIn"
+        visible: root.isLogin
+        x: 16
+        width: parent.width - 32
+        topPadding: 28
+        spacing: 20
+
+        Item {
+            width: parent.width
+            height: 64
+            CircleUserAvatar {
+                id: avatar
+                objectName: "userProfileAvatar"
+                width: 64
+                height: 64
+                imageUrl: root.headImg
+            }
+            Column {
+                anchors.left: avatar.right
+                anchors.leftMargin: 16
+                anchors.right: enter.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                StyledText {
+                    objectName: "userProfileName"
+                    width: parent.width
+                    text: root.displayName
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(18)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: AppTheme.colors.textPrimary
+                }
+                Row {
+                    objectName: "userProfileUidLine"
+                    spacing: 2
+                    bottomPadding: 4
+                    StyledText {
+                        objectName: "userProfileUid"
+                        text: "UID:" + root.uid
+                        pixelSize: ScreenUtil.sp(12)
+                        elide: Text.ElideRight
+                        color: AppTheme.colors.textSecondary
+                    }
+                    ThemedImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/image/svg/ic_new_copy.svg"
+                        tint: AppTheme.colors.textSecondary
+                    }
+                    TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.copyUid() }
+                }
+                ProfileKycBadge {
+                    status: root.kycStatus
+                    TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.openKyc() }
+                }
+            }
+            ThemedImage {
+                id: enter
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: "assets/image/svg/icon_home_arrow_enter.svg"
+                tint: AppTheme.colors.textPrimary
+            }
+        }
+
+        Rectangle {
+            objectName: "userProfileVipCard"
+            width: parent.width
+            height: 80
+            radius: 8
+            color: AppTheme.colors.brandBg
+            border.width: 1
+            border.color: AppTheme.colors.paletteAquaA40
+            Column {
+                x: 16
+                y: 12
+                width: parent.width - 32
+                spacing: 8
+                Item {
+                    width: parent.width
+                    height: 24
+                    StyledText {
+                        objectName: "userProfileVipGreeting"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 24
+                        text: Lt.message("dear_vip_user", [root.vipName])
+                        weight: "semiBold"
+                        wrapMode: Text.Wrap
+                        color: AppTheme.colors.textPrimary
+                    }
+                    ThemedImage {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        source: "assets/images/icon_arrow_right.svg"
+                        tint: AppTheme.colors.textPrimary
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 18
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("vip_privileges")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    StyledText {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("my_team_level_11") + ": --"
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                }
+            }
+            TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.openVipLevel() }
+        }
+    }
+}
