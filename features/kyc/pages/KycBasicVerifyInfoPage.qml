@@ -83,7 +83,7 @@ BasePage {
                 text: page.ctl && page.ctl.birth !== "" ? page.ctl.birth : Lt.text("str_im_gender_select")
                 color: page.ctl && page.ctl.birth !== "" ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
             }
-            StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "📅"; color: AppTheme.colors.textSecondary }
+            StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
             MouseArea { anchors.fill: parent; onClicked: datePicker.open() }
         }
     }

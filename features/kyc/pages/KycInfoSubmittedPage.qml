@@ -128,7 +128,7 @@ BasePage {
                     wrapMode: Text.Wrap
                     text: Lt.text("kyc_reset_notice_once")
                     pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.errorColor
+                    color: AppTheme.colors.paletteRed
                 }
             }
         }

@@ -100,7 +100,7 @@ BasePage {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 60; height: 60; radius: 30
-            color: AppTheme.colors.errorColor
+            color: AppTheme.colors.paletteRed
             StyledText {
                 objectName: "kycLivenessCountdown"
                 anchors.centerIn: parent

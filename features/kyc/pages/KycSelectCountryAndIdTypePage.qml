@@ -81,6 +81,9 @@ BasePage {
                     height: 56
                     radius: 8
                     color: AppTheme.colors.cardBg1
+                    // The radio pictures differ little: the chosen row is outlined too.
+                    border.width: page.ctl && page.ctl.selectIdIndex === index ? 1 : 0
+                    border.color: AppTheme.colors.textPrimary
                     Row {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
