@@ -69,6 +69,12 @@ const QSet<QString>& secretNames()
         QStringLiteral("loginby2fa"),
         QStringLiteral("kycname"),
         QStringLiteral("kycidnumber"),
+        // Identity documents of the verification flow: photos, the liveness token, ID numbers.
+        QStringLiteral("frontimgbase64"),
+        QStringLiteral("livenesstoken"),
+        QStringLiteral("cardid"),
+        QStringLiteral("idnum"),
+        QStringLiteral("ocridnum"),
     };
     return names;
 }

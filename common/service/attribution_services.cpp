@@ -12,6 +12,7 @@
 #include "platform/vendors/fingerprint/device_fingerprint_sdk.h"
 #include "platform/vendors/package_info/package_info.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -382,4 +383,68 @@ QCoro::Task<> TrustDeviceService::init()
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("TrustDeviceService init error: ") + QString::fromUtf8(e.what()));
     }
+}
+
+// ---- the vendor's liveness screen --------------------------------------------------------------
+
+void LocalLivenessScreen::show(const QString&, LivenessCallback callback)
+{
+    ++_shown;
+    const QVariantMap answer = _next;
+    const bool fail = _fail;
+    _next = QVariantMap{{"code", 20712}};
+    _fail = true;
+    // Later, as a screen would answer.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [callback, answer, fail] {
+            if (fail && callback.onFailure)
+                callback.onFailure(answer);
+            else if (!fail && callback.onSuccess)
+                callback.onSuccess(answer);
+        },
+        Qt::QueuedConnection);
+}
+
+namespace trust_device_liveness {
+
+namespace {
+LivenessScreen* g_screen = nullptr;
+}
+
+LocalLivenessScreen& localScreen()
+{
+    static LocalLivenessScreen local;
+    return local;
+}
+
+LivenessScreen& screen()
+{
+    return g_screen ? *g_screen : localScreen();
+}
+
+void setLivenessScreen(LivenessScreen* s)
+{
+    g_screen = s;
+}
+
+void showLiveness(const QString& token, LivenessCallback callback)
+{
+    try {
+        screen().show(token, callback);
+    } catch (const std::exception& e) {
+        if (callback.onFailure)
+            callback.onFailure({{"seqId", QString()},
+                                {"code", -1},
+                                {"message", QStringLiteral("活体检测启动失败: ") + QString::fromUtf8(e.what())},
+                                {"livenessId", QString()}});
+    }
+}
+
+} // namespace trust_device_liveness
+
+QCoro::Task<> TrustDeviceService::showLiveness(QString token, LivenessCallback callback)
+{
+    trust_device_liveness::showLiveness(token, std::move(callback));
+    co_return;
 }

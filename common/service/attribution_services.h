@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 class FacebookAppEventsService : public QObject
@@ -80,6 +81,8 @@ private:
     bool _initialized = false;
 };
 
+struct LivenessCallback;
+
 /// Starts the device-fingerprint SDK in the user's language. Permanent; init() may run again (the
 /// identity-verification page does, so the SDK follows a language change).
 class TrustDeviceService : public QObject
@@ -91,8 +94,54 @@ public:
     static TrustDeviceService* find() { return Get::tryFind<TrustDeviceService>(); }
 
     QCoro::Task<> init();
+    /// Opens the vendor's liveness screen (trust_device_liveness::showLiveness); completes once it
+    /// was asked to open.
+    QCoro::Task<> showLiveness(QString token, LivenessCallback callback);
     /// The SDK language for the current app locale.
     static QString _getCurrentLanguage();
     /// The same rule for a locale tag ("zh-CN", "pt-BR", "en").
     static QString languageForTag(const QString& tag);
 };
+
+/// The device-fingerprint vendor's liveness screen. The success handler gets the kit's result map
+/// ("liveness_id", "code", "message", ...), the failure handler its failure map ("code", "message").
+struct LivenessCallback
+{
+    std::function<void(const QVariantMap&)> onSuccess;
+    std::function<void(const QVariantMap&)> onFailure;
+};
+
+class LivenessScreen
+{
+public:
+    virtual ~LivenessScreen() = default;
+    /// Shows the screen; calls one handler once, later, on the UI thread.
+    virtual void show(const QString& token, LivenessCallback callback) = 0;
+};
+
+/// The desktop stand-in: answers what a test (or a person at the desktop) chose for the next run —
+/// an id, a failure code, or a cancel. With no choice it answers a cancel, never a success.
+class LocalLivenessScreen : public LivenessScreen
+{
+public:
+    void show(const QString& token, LivenessCallback callback) override;
+    void answerId(const QString& livenessId) { _next = QVariantMap{{"code", 200}, {"liveness_id", livenessId}}; _fail = false; }
+    void answerFailure(int code, const QString& message = {}) { _next = QVariantMap{{"code", code}, {"message", message}}; _fail = true; }
+    void answerCancel() { answerFailure(20712); }
+    int shown() const { return _shown; }
+
+private:
+    QVariantMap _next{{"code", 20712}};
+    bool _fail = true;
+    int _shown = 0;
+};
+
+namespace trust_device_liveness {
+/// The screen showLiveness opens: the local stand-in unless another is installed.
+LivenessScreen& screen();
+LocalLivenessScreen& localScreen();
+/// Installs a screen (the host's); nullptr restores the stand-in. The caller keeps ownership.
+void setLivenessScreen(LivenessScreen* screen);
+/// Opens the liveness screen; a screen that cannot open calls onFailure itself with code -1.
+void showLiveness(const QString& token, LivenessCallback callback);
+} // namespace trust_device_liveness

@@ -1,28 +1,215 @@
 #include "features/kyc/kyc_status_service.h"
 
-#include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "features/account/apis/kyc_repository.h"
 
 #include <QJsonValue>
 
-UserKycAuthStatus KycStatusService::getKycAuthStatus(const std::optional<QJsonObject>& record)
+namespace kyc_status_text {
+
+QString shortStatusKey(UserKycAuthStatus status)
 {
-    if (!record)
+    switch (status) {
+    case UserKycAuthStatus::unverified:
+        return QStringLiteral("kyc_status_unverified");
+    case UserKycAuthStatus::basicUnderReview:
+        return QStringLiteral("kyc_primary_reviewing");
+    case UserKycAuthStatus::basicRejected:
+    case UserKycAuthStatus::advancedRejected:
+        return QStringLiteral("kyc_status_rejected");
+    case UserKycAuthStatus::basicVerification:
+        return QStringLiteral("kyc_primary_passed");
+    case UserKycAuthStatus::advancedUnderReview:
+        return QStringLiteral("kyc_advanced_reviewing");
+    case UserKycAuthStatus::advancedVerification:
+        return QStringLiteral("kyc_advanced_passed");
+    }
+    return QStringLiteral("kyc_status_unverified");
+}
+
+QString profileBadgeKey(UserKycAuthStatus status)
+{
+    switch (status) {
+    case UserKycAuthStatus::basicUnderReview:
+        return QStringLiteral("status_under_review");
+    case UserKycAuthStatus::basicRejected:
+        return QStringLiteral("kyc_status_rejected");
+    case UserKycAuthStatus::basicVerification:
+        return QStringLiteral("kyc_status_verified");
+    default:
+        return QStringLiteral("kyc_status_unverified");
+    }
+}
+
+int profileBadgeTone(UserKycAuthStatus status)
+{
+    switch (status) {
+    case UserKycAuthStatus::basicUnderReview:
+    case UserKycAuthStatus::advancedUnderReview:
+        return 1;
+    case UserKycAuthStatus::basicRejected:
+    case UserKycAuthStatus::advancedRejected:
+        return 2;
+    case UserKycAuthStatus::basicVerification:
+    case UserKycAuthStatus::advancedVerification:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+QString ravuCardTypeKey(int ravuCardAuthType)
+{
+    return ravuCardAuthType > 0 ? QStringLiteral("kyc_type_passport") : QStringLiteral("kyc_type_idcard");
+}
+
+} // namespace kyc_status_text
+
+KycStatusService::KycStatusService(QObject* parent) : QObject(parent)
+{
+    watchUser();
+}
+
+void KycStatusService::watchUser()
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || user == _watchedUser)
+        return;
+    QObject::disconnect(_userWatch);
+    _watchedUser = user;
+    // Another account, or none: the held record is not theirs.
+    _userWatch = connect(user, &UserService::authTokenChanged, this, [this, user] {
+        if (!_authInfo && _authStatus == UserKycAuthStatus::unverified && _recordUserId == 0)
+            return;
+        if (!user->isLogin() || user->getUserId() != _recordUserId)
+            clear();
+    });
+}
+
+void KycStatusService::setKycAuthStatus(UserKycAuthStatus status)
+{
+    if (_authStatus == status)
+        return;
+    _authStatus = status;
+    Q_EMIT changed();
+}
+
+void KycStatusService::setKycStatus(int status)
+{
+    if (_status == status)
+        return;
+    _status = status;
+    Q_EMIT changed();
+}
+
+UserKycAuthStatus KycStatusService::profileBadgeStatus() const
+{
+    const auto vo = _authInfo ? _authInfo->userAuthInfoVo : std::nullopt;
+    const qint64 s = vo ? vo->status.value_or(0) : 0;
+    const qint64 a = vo ? vo->advanceAuthStatus.value_or(0) : 0;
+    if (s == 2 || a == 2)
+        return UserKycAuthStatus::basicVerification;
+    if (s == 1 || a == 1)
+        return UserKycAuthStatus::basicUnderReview;
+    if (s == 3 || a == 3)
+        return UserKycAuthStatus::basicRejected;
+    return UserKycAuthStatus::unverified;
+}
+
+int KycStatusService::basicStatus() const
+{
+    const auto vo = _authInfo ? _authInfo->userAuthInfoVo : std::nullopt;
+    return vo && vo->status ? int(*vo->status) : -1;
+}
+
+int KycStatusService::advancedStatus() const
+{
+    const auto vo = _authInfo ? _authInfo->userAuthInfoVo : std::nullopt;
+    return vo && vo->advanceAuthStatus ? int(*vo->advanceAuthStatus) : -1;
+}
+
+void KycStatusService::update(UserKycAuthStatus authStatus, int status, const QString& country)
+{
+    _authStatus = authStatus;
+    _status = status;
+    _country = country;
+    Q_EMIT changed();
+}
+
+void KycStatusService::applyRecord(std::optional<KycAuthInfoResp> record, qint64 userId)
+{
+    _authInfo = std::move(record);
+    _recordUserId = userId;
+    _refreshFailed = false;
+    _authStatus = getKycAuthStatus(_authInfo);
+    const auto vo = _authInfo ? _authInfo->userAuthInfoVo : std::nullopt;
+    _status = vo && vo->status ? int(*vo->status) : 0;
+    _country = _authInfo && _authInfo->country ? _authInfo->country->shortName.value_or(QString()) : QString();
+    Q_EMIT changed();
+}
+
+void KycStatusService::clear()
+{
+    _authInfo.reset();
+    _recordUserId = 0;
+    _refreshFailed = false;
+    _authStatus = UserKycAuthStatus::unverified;
+    _status = 0;
+    _country.clear();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> KycStatusService::refreshKycStatus()
+{
+    watchUser();
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        co_return;
+    const qint64 userId = user->getUserId();
+    const std::optional<KycAuthInfoResp> record = co_await KycRepository::getRealAuthInfo();
+    // The user may have changed while the request ran: the answer is not theirs.
+    if (!user->isLogin() || user->getUserId() != userId)
+        co_return;
+    if (record) {
+        applyRecord(record, userId);
+        co_return;
+    }
+    if (_authInfo && _recordUserId == userId) {
+        // No answer: this user's last record still stands.
+        _refreshFailed = true;
+        Q_EMIT changed();
+        co_return;
+    }
+    applyRecord(std::nullopt, userId);
+    _refreshFailed = true;
+    Q_EMIT changed();
+}
+
+void KycStatusService::refresh()
+{
+    [](KycStatusService* self) -> QCoro::Task<> {
+        try {
+            co_await self->refreshKycStatus();
+        } catch (const KycReadError&) {
+        }
+    }(this);
+}
+
+UserKycAuthStatus KycStatusService::getKycAuthStatus(const std::optional<KycAuthInfoResp>& record)
+{
+    if (!record || !record->userAuthInfoVo || !record->userAuthInfoVo->status)
         return UserKycAuthStatus::unverified;
-    const QJsonValue vo = record->value(QStringLiteral("userAuthInfoVo"));
-    const QJsonValue s = vo.toObject().value(QStringLiteral("status"));
-    if (!vo.isObject() || !s.isDouble())
-        return UserKycAuthStatus::unverified;
-    const QJsonValue a = vo.toObject().value(QStringLiteral("advanceAuthStatus"));
-    switch (s.toInt()) {
+    const qint64 s = *record->userAuthInfoVo->status;
+    const std::optional<qint64> a = record->userAuthInfoVo->advanceAuthStatus;
+    switch (s) {
     case 1:
         return UserKycAuthStatus::basicUnderReview;
     case 3:
         return UserKycAuthStatus::basicRejected;
     case 2:
-        if (!a.isDouble() || a.toInt() == 0)
+        if (!a || *a == 0)
             return UserKycAuthStatus::basicVerification;
-        switch (a.toInt()) {
+        switch (*a) {
         case 1:
             return UserKycAuthStatus::advancedUnderReview;
         case 2:
@@ -37,17 +224,13 @@ UserKycAuthStatus KycStatusService::getKycAuthStatus(const std::optional<QJsonOb
     }
 }
 
-QCoro::Task<> KycStatusService::refreshKycStatus()
+UserKycAuthStatus KycStatusService::getKycAuthStatus(const std::optional<QJsonObject>& record)
 {
-    UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
-        co_return;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    QCoro::Task<ApiClient::Data> fetch = ApiClient::instance().get(QStringLiteral("/v1/user/xkyc/real/auth/info"), options);
-    const ApiClient::Data record = co_await fetch;
-    const QJsonObject vo = record ? record->value(QStringLiteral("userAuthInfoVo")).toObject() : QJsonObject();
-    const QJsonValue status = vo.value(QStringLiteral("status"));
-    const QJsonValue country = record ? record->value(QStringLiteral("country")).toObject().value(QStringLiteral("shortName")) : QJsonValue();
-    update(getKycAuthStatus(record), status.isDouble() ? status.toInt() : 0, country.isString() ? country.toString() : QString());
+    if (!record)
+        return UserKycAuthStatus::unverified;
+    try {
+        return getKycAuthStatus(std::optional<KycAuthInfoResp>(KycAuthInfoResp::fromJson(*record)));
+    } catch (const KycReadError&) {
+        return UserKycAuthStatus::unverified;
+    }
 }

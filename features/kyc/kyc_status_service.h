@@ -1,10 +1,14 @@
 #pragma once
 // The signed-in user's identity-verification state, app-wide. Registered by the initial binding;
-// the verification screens fill it.
+// the home page, the user centre, the card pages and the verification screens read it and ask it
+// to refresh. It holds the record of one user only: signing out or switching accounts drops it,
+// and a failed refresh keeps that user's last record rather than calling them unverified.
+#include "features/account/models/kyc_auth_info_resp.h"
 #include "platform/get/get.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
@@ -18,40 +22,86 @@ enum class UserKycAuthStatus {
     advancedVerification
 };
 
+namespace kyc_status_text {
+/// Short status message key by status (the user centre's level row).
+QString shortStatusKey(UserKycAuthStatus status);
+/// The four-valued badge's message key.
+QString profileBadgeKey(UserKycAuthStatus status);
+/// The badge's colour family: 0 grey, 1 amber, 2 red, 3 brand.
+int profileBadgeTone(UserKycAuthStatus status);
+/// The card document kind label (0 ID card, every later member passport).
+QString ravuCardTypeKey(int ravuCardAuthType);
+} // namespace kyc_status_text
+
 class KycStatusService : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int authStatus READ authStatusIndex NOTIFY changed)
+    Q_PROPERTY(int badgeStatus READ badgeStatusIndex NOTIFY changed)
+    Q_PROPERTY(QString badgeKey READ badgeKey NOTIFY changed)
+    Q_PROPERTY(int badgeTone READ badgeTone NOTIFY changed)
+    Q_PROPERTY(QString shortStatusKey READ shortStatusKey NOTIFY changed)
+    Q_PROPERTY(int basicStatus READ basicStatus NOTIFY changed)
+    Q_PROPERTY(int advancedStatus READ advancedStatus NOTIFY changed)
+    Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY changed)
+    Q_PROPERTY(bool lastRefreshFailed READ lastRefreshFailed NOTIFY changed)
 
 public:
-    explicit KycStatusService(QObject* parent = nullptr) : QObject(parent) {}
+    explicit KycStatusService(QObject* parent = nullptr);
 
     static KycStatusService* find() { return Get::find<KycStatusService>(); }
 
     UserKycAuthStatus kycAuthStatus() const { return _authStatus; }
+    void setKycAuthStatus(UserKycAuthStatus status);
     int kycStatus() const { return _status; }
+    void setKycStatus(int status);
     QString kycCountry() const { return _country; }
+    const std::optional<KycAuthInfoResp>& kycAuthInfo() const { return _authInfo; }
     int level() const { return _level; }
+    /// The user-centre badge: basicVerification, basicUnderReview, basicRejected or unverified.
+    UserKycAuthStatus profileBadgeStatus() const;
 
-    void update(UserKycAuthStatus authStatus, int status, const QString& country)
-    {
-        _authStatus = authStatus;
-        _status = status;
-        _country = country;
-        Q_EMIT changed();
-    }
+    int authStatusIndex() const { return int(_authStatus); }
+    int badgeStatusIndex() const { return int(profileBadgeStatus()); }
+    QString badgeKey() const { return kyc_status_text::profileBadgeKey(profileBadgeStatus()); }
+    int badgeTone() const { return kyc_status_text::profileBadgeTone(profileBadgeStatus()); }
+    QString shortStatusKey() const { return kyc_status_text::shortStatusKey(_authStatus); }
+    /// The record's basic / advanced status numbers; -1 when absent.
+    int basicStatus() const;
+    int advancedStatus() const;
+    bool hasRecord() const { return _authInfo.has_value(); }
+    /// The last refresh got no answer and no record of this user was held.
+    bool lastRefreshFailed() const { return _refreshFailed; }
 
-    /// For a signed-in user: reads the identity-verification record and updates the status, the
-    /// status number and the country (a failed request counts as no record). Nothing for a guest.
+    /// Sets the values directly (tests and the card pages' own checks).
+    void update(UserKycAuthStatus authStatus, int status, const QString& country);
+    /// Stores a record of the signed-in user and derives the status, number and country from it.
+    void applyRecord(std::optional<KycAuthInfoResp> record, qint64 userId);
+    /// Forgets the record (sign-out, another account).
+    Q_INVOKABLE void clear();
+
+    /// For a signed-in user: reads the record and updates the values. Nothing for a guest. A record
+    /// that does not read throws KycReadError before anything changes.
     QCoro::Task<> refreshKycStatus();
-    /// The status of a record; nothing (or no "userAuthInfoVo") is unverified.
+    Q_INVOKABLE void refresh();
+
+    static UserKycAuthStatus getKycAuthStatus(const std::optional<KycAuthInfoResp>& record);
+    /// The same from the raw JSON of a record (lenient: a record that does not read is unverified).
     static UserKycAuthStatus getKycAuthStatus(const std::optional<QJsonObject>& record);
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void watchUser();
+
     UserKycAuthStatus _authStatus = UserKycAuthStatus::unverified;
-    int _status = 0;
+    int _status = 1;
     QString _country;
+    std::optional<KycAuthInfoResp> _authInfo;
+    qint64 _recordUserId = 0;
+    bool _refreshFailed = false;
     int _level = 1;
+    QMetaObject::Connection _userWatch;
+    QObject* _watchedUser = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/kyc/sandbox_kyc.h"
 #include "sandbox/src/accounts/sandbox_country_flags.h"
 
 #include "sandbox/src/sandbox_json.h"
@@ -783,5 +784,12 @@ void installAccountRoutes(SandboxServer& server)
         }
         return std::nullopt;
     };
+    KycAccounts kyc;
+    kyc.userOf = access.userOf;
+    kyc.isDemo = [s = s.get()](qint64 id) {
+        const Account* a = s->byId(id);
+        return a && a->email == kDemoEmail;
+    };
+    installKycRoutes(server, std::move(kyc));
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }

@@ -194,11 +194,7 @@ void installAppServicesRoutes(SandboxServer& server)
         return SandboxReply::ok(QJsonObject{{"fatherInvCode", userId % 2 == 0 ? QStringLiteral("RV8K2Q") : QString()}});
     });
 
-    // Identity verification: every account has passed the basic level; the card check knows no card.
-    server.addRoute("GET", QStringLiteral("/v1/user/xkyc/real/auth/info"), [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{"userAuthInfoVo", QJsonObject{{"status", 2}, {"advanceAuthStatus", 0}}},
-                                            {"country", QJsonObject{{"shortName", "VN"}}}});
-    });
+    // Identity verification is sandbox/src/kyc/ (per user, with the accounts); the card check knows no card.
     server.addRoute("GET", QStringLiteral("/v1/spot/account/visa/check"), [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"physicalApplyStatus", "UNALLOCATED"}});
     });

@@ -1,0 +1,95 @@
+#include "features/account/apis/kyc_repository.h"
+
+#include "common/network/api_client.h"
+
+namespace {
+
+ApiClient::GetOptions quietGet()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    return o;
+}
+
+ApiClient::PostOptions uploadPost(const QJsonObject& body)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(body);
+    o.isShowLoading = true;
+    o.isUpload = true;
+    return o;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<KycAuthInfoResp>> KycRepository::getRealAuthInfo()
+{
+    const auto data = co_await ApiClient::instance().get(infoPath, quietGet());
+    if (!data)
+        co_return std::nullopt;
+    co_return KycAuthInfoResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QString>> KycRepository::getAuthProvider()
+{
+    const auto data = co_await ApiClient::instance().get(providerPath, quietGet());
+    if (!data)
+        co_return std::nullopt;
+    co_return kyc_json::textForm(data->value(QLatin1String("data")));
+}
+
+QCoro::Task<std::optional<KycOcrCardData>> KycRepository::sendOcrCard(KycOcrCardRequestModel model)
+{
+    const auto data = co_await ApiClient::instance().post(ocrPath, uploadPost(model.toJson()));
+    if (!data)
+        co_return std::nullopt;
+    co_return KycOcrCardData::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QJsonObject>> KycRepository::advanceAuth(KycAdvanceAuthRequestModel model)
+{
+    co_return co_await ApiClient::instance().post(advancePath, uploadPost(model.toJson()));
+}
+
+QCoro::Task<std::optional<QJsonObject>> KycRepository::advanceRealAuth(KycAdvanceRealAuthRequestModel model)
+{
+    co_return co_await ApiClient::instance().post(advanceRealPath, uploadPost(model.toJson()));
+}
+
+QCoro::Task<std::optional<KycLivenessTokenResp>> KycRepository::kycLivenessTokenApi(QString dbCountryId)
+{
+    ApiClient::GetOptions o = quietGet();
+    o.queryParameters.insert(QStringLiteral("dbCountryId"), dbCountryId);
+    const auto data = co_await ApiClient::instance().get(livenessTokenPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return KycLivenessTokenResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<KycResetStatusResponse>> KycRepository::resetStatus()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = true;
+    const auto data = co_await ApiClient::instance().get(resetStatusPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return KycResetStatusResponse::fromJson(*data);
+}
+
+QCoro::Task<std::optional<KycResetApplyResponse>> KycRepository::resetApply(std::shared_ptr<CancelToken> cancelToken,
+                                                                            KycResetApplyRequest request)
+{
+    ApiClient::PostOptions o = uploadPost(request.toJson());
+    o.cancelToken = std::move(cancelToken);
+    const auto data = co_await ApiClient::instance().post(resetApplyPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return KycResetApplyResponse::fromJson(*data);
+}
+
+QString KycRepository::reviewFailedReason(const std::optional<QJsonObject>& response)
+{
+    if (!response)
+        return {};
+    return kyc_json::textForm(response->value(QLatin1String("reviewFailedReason"))).value_or(QString());
+}

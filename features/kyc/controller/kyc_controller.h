@@ -1,0 +1,217 @@
+#pragma once
+// The identity-verification flow's shared state: country and document kind, personal data, the
+// three photo slots, the address proof and the liveness id, with the submissions and the routing
+// between them. The country and ID-type page registers it; the later pages find it by type.
+#include "common/base/base_controller.h"
+#include "features/account/models/country_info.h"
+#include "features/account/models/kyc_auth_info_resp.h"
+#include "features/account/models/kyc_liveness_token_resp.h"
+#include "features/kyc/models/kyc_request_models.h"
+#include "platform/router/router.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+
+class KycController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap country READ countryVariant NOTIFY countryChanged)
+    Q_PROPERTY(bool hasCountry READ hasCountry NOTIFY countryChanged)
+    Q_PROPERTY(QVariantList countries READ countries NOTIFY countryChanged)
+    Q_PROPERTY(int selectIdIndex READ selectIdIndex WRITE setSelectIdIndex NOTIFY selectIdIndexChanged)
+    Q_PROPERTY(QVariantList picTypes READ picTypesVariant NOTIFY selectIdIndexChanged)
+    Q_PROPERTY(QString uploadPageTitle READ uploadPageTitle NOTIFY selectIdIndexChanged)
+    Q_PROPERTY(QStringList idList READ idList CONSTANT)
+    Q_PROPERTY(QStringList addressIdList READ addressIdList CONSTANT)
+    Q_PROPERTY(int addrIdIndex READ addrIdIndex WRITE setAddrIdIndex NOTIFY formChanged)
+    Q_PROPERTY(QString idNum READ idNum WRITE setIdNum NOTIFY formChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
+    Q_PROPERTY(QString birth READ birth WRITE setBirth NOTIFY formChanged)
+    Q_PROPERTY(QString city READ city WRITE setCity NOTIFY formChanged)
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY formChanged)
+    Q_PROPERTY(QString postalCode READ postalCode WRITE setPostalCode NOTIFY formChanged)
+    Q_PROPERTY(QString addrIdPic READ addrIdPic NOTIFY formChanged)
+    Q_PROPERTY(QString frontImg READ frontImg NOTIFY photosChanged)
+    Q_PROPERTY(QString backImg READ backImg NOTIFY photosChanged)
+    Q_PROPERTY(QString handPic READ handPic NOTIFY photosChanged)
+    Q_PROPERTY(QString localFrontPath READ localFrontPath NOTIFY photosChanged)
+    Q_PROPERTY(QString localBackPath READ localBackPath NOTIFY photosChanged)
+    Q_PROPERTY(QString localHandPath READ localHandPath NOTIFY photosChanged)
+    Q_PROPERTY(double frontProgress READ frontProgress NOTIFY photosChanged)
+    Q_PROPERTY(double backProgress READ backProgress NOTIFY photosChanged)
+    Q_PROPERTY(double handProgress READ handProgress NOTIFY photosChanged)
+    Q_PROPERTY(bool enableSubmit READ enableSubmit NOTIFY photosChanged)
+    Q_PROPERTY(bool fromAdvanced READ fromAdvanced NOTIFY formChanged)
+
+public:
+    struct Slot
+    {
+        QString url;
+        QString localPath;
+        double progress = 0;
+    };
+
+    explicit KycController(QObject* parent = nullptr);
+
+    /// Reads the route's "kyc.backTo", "fromAdvanced" and "livenessId", then preselects the country.
+    Q_INVOKABLE void start(const QVariantMap& parameters);
+    void onInit() override;
+
+    // ---- state ---------------------------------------------------------------------------------
+    const CountryInfo& countryInfo() const { return _countryInfo; }
+    void setCountryInfo(const CountryInfo& country);
+    Q_INVOKABLE void setCountry(const QVariantMap& countryJson);
+    QVariantMap countryVariant() const;
+    bool hasCountry() const { return _countryInfo.countryId.has_value(); }
+    /// The country list of the dialog, as the server ordered it.
+    QVariantList countries() const { return _countries; }
+
+    int selectIdIndex() const { return _selectIdIndex; }
+    /// Also sets the photo slots the kind needs (0: front, back, hand; 1, 2: front, hand).
+    void setSelectIdIndex(int index);
+    /// The ID-type row tap: another kind also forgets the three photo URLs.
+    Q_INVOKABLE void chooseIdType(int index);
+    const QList<PicType>& picTypes() const { return _picTypes; }
+    QVariantList picTypesVariant() const;
+    /// The upload page's title (message text), "" for an unknown index.
+    QString uploadPageTitle() const;
+    QStringList idList() const { return _idList; }
+    QStringList addressIdList() const { return _addressIdList; }
+    int addrIdIndex() const { return _addrIdIndex; }
+    void setAddrIdIndex(int index);
+
+    QString idNum() const { return _idNum; }
+    void setIdNum(const QString& v);
+    QString name() const { return _name; }
+    void setName(const QString& v);
+    QString birth() const { return _birth; }
+    void setBirth(const QString& v);
+    QString city() const { return _city; }
+    void setCity(const QString& v);
+    QString address() const { return _address; }
+    void setAddress(const QString& v);
+    QString postalCode() const { return _postalCode; }
+    void setPostalCode(const QString& v);
+    QString addrIdPic() const { return _addrIdPic; }
+    void setAddrIdPic(const QString& v);
+
+    Slot& slot(PicType type);
+    const Slot& slot(PicType type) const;
+    QString frontImg() const { return _front.url; }
+    QString backImg() const { return _back.url; }
+    QString handPic() const { return _hand.url; }
+    QString localFrontPath() const { return _front.localPath; }
+    QString localBackPath() const { return _back.localPath; }
+    QString localHandPath() const { return _hand.localPath; }
+    double frontProgress() const { return _front.progress; }
+    double backProgress() const { return _back.progress; }
+    double handProgress() const { return _hand.progress; }
+    void setSlot(PicType type, Slot value);
+    /// Sets a slot's URL / local path from a page's route parameters.
+    Q_INVOKABLE void setPhoto(int picType, const QString& url, const QString& localPath);
+    QString frontImgBase64() const { return _frontImgBase64; }
+    void setFrontImgBase64(const QString& v) { _frontImgBase64 = v; }
+
+    bool enableSubmit() const { return _enableSubmit; }
+    bool fromAdvanced() const { return _fromAdvanced; }
+    void setFromAdvanced(bool on);
+    QString kycBackTo() const { return _kycBackTo; }
+    void setKycBackTo(const QString& v) { _kycBackTo = v; }
+    QString fromVisa() const { return _fromVisa; }
+    QString fromOTC() const { return _fromOTC; }
+    Q_INVOKABLE void setEntry(const QString& fromVisa, const QString& fromOTC);
+    QString livenessId() const { return _livenessId; }
+    void setLivenessId(const QString& v) { _livenessId = v; }
+    QString livenessToken() const { return _livenessToken; }
+
+    // ---- rules ---------------------------------------------------------------------------------
+    Q_INVOKABLE bool isEnableSubmit(bool checkHandPic = true);
+    Q_INVOKABLE void deletePic(int picType);
+
+    // ---- photos --------------------------------------------------------------------------------
+    /// Picks one image from the camera (after its permission) or the album and uploads it into
+    /// the slot: the size check, progress, and the failure rules of the photo pages.
+    Q_INVOKABLE void pickPhoto(int picType, bool camera);
+    QCoro::Task<> pickAndUpload(PicType type, bool camera);
+    /// The same for the address proof (no progress; an empty answer clears it).
+    Q_INVOKABLE void pickAddressPhoto(bool camera);
+    QCoro::Task<> pickAndUploadAddress(bool camera);
+
+    // ---- requests ------------------------------------------------------------------------------
+    QCoro::Task<bool> callOcrCardAndFillData();
+    /// Applies an OCR answer field by field, never clearing a field.
+    void applyOcr(const KycOcrCardData& data);
+    /// yyyy-MM-dd for an ISO date or eight digits yyyyMMdd; the text unchanged otherwise.
+    static QString normaliseOcrBirthday(const QString& text);
+    QCoro::Task<std::optional<QJsonObject>> basicVerify();
+    QCoro::Task<std::optional<QJsonObject>> advancedVerify();
+    QCoro::Task<std::optional<QJsonObject>> advancedVerifyAfterLiveness(QString livenessId, std::optional<QString> videoUrl = std::nullopt);
+    /// The confirm of the basic information page: basic submission, face verification or liveness.
+    QCoro::Task<> handleKycVerification();
+
+    /// The basic submission body as it would go now.
+    KycBasicVerifyRequestModel basicRequest() const;
+    /// Parameters of the face-verification route.
+    RouteParameters faceVerificationParameters() const;
+    RouteParameters submittedParameters(const std::optional<QJsonObject>& response) const;
+    static QString livenessErrorMessage(int code);
+
+    // ---- page actions (fire and forget) --------------------------------------------------------
+    Q_INVOKABLE void nextFromCountryPage(const QString& fromAdvanced);
+    Q_INVOKABLE void startUpload(const QString& fromAdvanced);
+    Q_INVOKABLE void confirmDocumentPhotos(const QString& fromAdvanced);
+    Q_INVOKABLE void nextFromHandPage(const QString& fromAdvanced);
+    Q_INVOKABLE void confirmBasicInfo();
+    Q_INVOKABLE void nextFromAddressInfo();
+    Q_INVOKABLE void submitAdvanced();
+    /// Sets the recognised values a page was given (each only when not empty).
+    Q_INVOKABLE void applyOcrParameters(const QVariantMap& parameters);
+    /// Copies the photo parameters a page was given into the slots.
+    Q_INVOKABLE void applyPhotoParameters(const QVariantMap& parameters);
+    /// The picker's latest date (18 years back) and earliest (1900-01-01), as yyyy-MM-dd.
+    Q_INVOKABLE QString latestBirthDate() const;
+
+    QCoro::Task<> nextFromHandPageTask(QString fromAdvanced);
+    QCoro::Task<> confirmBasicInfoTask();
+    QCoro::Task<> submitAdvancedTask();
+
+Q_SIGNALS:
+    void countryChanged();
+    void selectIdIndexChanged();
+    void formChanged();
+    void photosChanged();
+    void basicVerifyFinished();
+
+private:
+    QCoro::Task<> preselectCountry();
+    QCoro::Task<QString> uploadPhoto(QString path, SendProgress onProgress);
+    QCoro::Task<> startLivenessDetectionForAdvanced();
+    std::optional<QString> frontBase64() const;
+    KycAddressFields addressFields() const;
+
+    CountryInfo _countryInfo;
+    QVariantList _countries;
+    int _selectIdIndex = 0;
+    QList<PicType> _picTypes{PicType::frontPic, PicType::backPic, PicType::handPic};
+    int _addrIdIndex = 0;
+    QString _idNum, _name, _birth, _city, _address, _postalCode;
+    Slot _front, _back, _hand;
+    QString _frontImgBase64;
+    QString _addrIdPic;
+    QStringList _idList, _addressIdList;
+    QString _kycBackTo, _fromVisa, _fromOTC;
+    bool _fromAdvanced = false;
+    QString _livenessId, _livenessToken;
+    bool _enableSubmit = false;
+
+    bool _basicInFlight = false;
+    std::optional<QJsonObject> _basicResult;
+    std::exception_ptr _basicError;
+    bool _advancedInFlight = false;
+    bool _afterLivenessInFlight = false;
+    bool _ocrInFlight = false;
+    bool _started = false;
+};

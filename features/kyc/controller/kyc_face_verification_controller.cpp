@@ -1,0 +1,240 @@
+#include "features/kyc/controller/kyc_face_verification_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/network/api_client.h"
+#include "common/service/analytics_service.h"
+#include "common/service/user_service.h"
+#include "features/account/models/kyc_auth_info_resp.h"
+#include "features/account/apis/kyc_repository.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/kyc/kyc_flow.h"
+
+#include <QCoro/QCoroSignal>
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace {
+const bool kRegistered =
+    PageControllerRegistry::add<KycFaceVerificationController>([] { return new KycFaceVerificationController(); });
+
+int intOr(const QString& text, int fallback)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? n : fallback;
+}
+} // namespace
+
+KycFaceVerificationController::KycFaceVerificationController(QObject* parent) : BaseController(parent) {}
+
+void KycFaceVerificationController::start(const QVariantMap& p)
+{
+    using kyc_flow::param;
+    _kycBackTo = param(p, "kyc.backTo");
+    _fromVisa = param(p, "fromVisa");
+    _fromOTC = param(p, "fromOTC");
+    _realName = param(p, "realName");
+    _selectIdIndex = intOr(param(p, "selectIdIndex"), 0);
+    _cardType = intOr(param(p, "cardType"), 1);
+    _cardId = param(p, "cardId");
+    _countryId = intOr(param(p, "countryId"), 0);
+    _countryCode = param(p, "countryCode");
+    _frontImg = param(p, "frontImg");
+    _backImg = param(p, "backImg");
+    _cardImg = param(p, "cardImg");
+    _birthday = param(p, "birthday");
+    _livenessToken = param(p, "livenessToken");
+    _localFrontPath = param(p, "localFrontPath");
+    const QString selected = param(p, "selectedCountry");
+    if (!selected.isEmpty()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(selected.toUtf8());
+        if (doc.isObject()) {
+            _country = CountryInfo::fromJson(doc.object());
+        } else {
+            _country.countryId = _countryId;
+            _country.code = _countryCode;
+            _country.shortName = param(p, "countryShortName");
+            _country.name = param(p, "countryName");
+        }
+    }
+    _captcha = Get::tryFind<CaptchaController>();
+    if (!_captcha)
+        _captcha = Get::put(new CaptchaController());
+    _captcha->initPlatformState();
+}
+
+qint64 KycFaceVerificationController::regionTypeFor(const QString& shortName)
+{
+    static const QHash<QString, qint64> types{{"HK", 1}, {"MY", 2}, {"SG", 6}, {"ID", 5}, {"TH", 12}, {"JP", 17}, {"PH", 16}};
+    return types.value(shortName.toUpper(), 9);
+}
+
+EkycConfig KycFaceVerificationController::kitConfig() const
+{
+    EkycConfig c;
+    c.livenessTimeoutMs = 10000;
+    c.ocrAutoTimeoutMs = 10000;
+    c.showPrivacyPolicyDialog = false;
+    c.language = 0;
+    c.ocrRegionType = regionTypeFor(_country.shortName.value_or(QString()));
+    return c;
+}
+
+KycBasicVerifyRequestModel KycFaceVerificationController::basicRequest() const
+{
+    KycBasicVerifyRequestModel m;
+    m.realName = _realName;
+    m.cardType = _cardType;
+    m.cardId = _cardId;
+    m.countryId = QString::number(_countryId);
+    m.countryCode = _countryCode;
+    m.kycProviderEnum = QStringLiteral("TONGDUN");
+    m.frontImg = _frontImg;
+    m.cardImg = _cardImg;
+    if (_selectIdIndex == 0)
+        m.backImg = _backImg;
+    m.birthday = _birthday;
+    m.frontImgBase64 = kyc_flow::fileBase64(_localFrontPath);
+    if (_country.shortName)
+        m.country = *_country.shortName;
+    return m;
+}
+
+void KycFaceVerificationController::setBusy(bool on)
+{
+    if (_busy == on)
+        return;
+    _busy = on;
+    Q_EMIT busyChanged();
+}
+
+void KycFaceVerificationController::setFailureShown(bool on)
+{
+    if (_failureShown == on)
+        return;
+    _failureShown = on;
+    Q_EMIT busyChanged();
+}
+
+void KycFaceVerificationController::startVerification()
+{
+    AppErrorZone::run(startVerificationTask());
+}
+
+QCoro::Task<> KycFaceVerificationController::startVerificationTask()
+{
+    if (_busy || !_captcha)
+        co_return;
+    setBusy(true);
+    QPointer<KycFaceVerificationController> self(this);
+    const CaptchaController::OnSuccess onSuccess = [self](const QVariantMap& result) {
+        if (!self)
+            return;
+        self->setBusy(false);
+        if (result.value(QStringLiteral("pass_token")).toString().isEmpty())
+            return; // "极验验证失败，未获取到有效token": the captcha shows its own message
+        AppErrorZone::run(self->runKit());
+    };
+    const CaptchaController::ErrorListener onError = [self](const QString&, int) {
+        if (self)
+            self->setBusy(false);
+    };
+    try {
+        co_await _captcha->verify(onSuccess, onError, false);
+    } catch (const std::exception&) {
+        if (self)
+            setBusy(false);
+    }
+}
+
+QCoro::Task<> KycFaceVerificationController::runKit()
+{
+    QPointer<KycFaceVerificationController> self(this);
+    if (_livenessToken.isEmpty()) {
+        AppErrorZone::run(submitAndMoveOn());
+        co_return;
+    }
+    setBusy(true);
+    const EkycConfig config = kitConfig();
+    AnalyticsService::instance().logEvent(QStringLiteral("face_liveness_start"));
+    try {
+        const EkycResult r = co_await EkycService::instance().startEkyc(config, _livenessToken);
+        if (!self)
+            co_return;
+        setBusy(false);
+        AnalyticsService::instance().logEvent(QStringLiteral("face_liveness_result"),
+                                              {{QStringLiteral("result"), QStringLiteral("success")}, {QStringLiteral("face_id"), r.faceId}});
+        AppErrorZone::run(submitAndMoveOn());
+    } catch (const EkycException& e) {
+        if (!self)
+            co_return;
+        setBusy(false);
+        if (e.code != EkycException::userCancel)
+            AnalyticsService::instance().logEvent(QStringLiteral("face_liveness_result"),
+                                                  {{QStringLiteral("result"), QStringLiteral("fail")}, {QStringLiteral("face_id"), QString()}});
+    } catch (const std::exception&) {
+        if (!self)
+            co_return;
+        setBusy(false);
+        setFailureShown(true);
+    }
+}
+
+QCoro::Task<std::optional<QJsonObject>> KycFaceVerificationController::basicVerify()
+{
+    if (_basicInFlight) {
+        co_await qCoro(this, &KycFaceVerificationController::basicVerifyFinished);
+        co_return std::optional<QJsonObject>(_basicResult);
+    }
+    _basicInFlight = true;
+    QPointer<KycFaceVerificationController> self(this);
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(basicRequest().toJson());
+    if (UserService* user = Get::tryFind<UserService>())
+        o.headers.set("user-id", QByteArray::number(user->getUserId()));
+    std::optional<QJsonObject> result;
+    try {
+        result = co_await ApiClient::instance().post(KycRepository::basicPath, std::move(o));
+    } catch (...) {
+        if (self) {
+            _basicInFlight = false;
+            _basicResult.reset();
+            Q_EMIT basicVerifyFinished();
+        }
+        throw;
+    }
+    if (!self)
+        co_return std::nullopt;
+    _basicResult = result;
+    _basicInFlight = false;
+    Q_EMIT basicVerifyFinished();
+    co_return result;
+}
+
+QCoro::Task<> KycFaceVerificationController::submitAndMoveOn()
+{
+    QPointer<KycFaceVerificationController> self(this);
+    const std::optional<QJsonObject> r = co_await basicVerify();
+    if (!self || !r)
+        co_return;
+    QString score;
+    for (const char* key : {"score", "cmpScore", "cmpscore", "similarity"}) {
+        if (r->contains(QLatin1String(key))) {
+            score = kyc_json::textForm(r->value(QLatin1String(key))).value_or(QString());
+            break;
+        }
+    }
+    QString outcome = QStringLiteral("success");
+    for (const char* key : {"result", "status"}) {
+        if (r->contains(QLatin1String(key))) {
+            outcome = kyc_json::textForm(r->value(QLatin1String(key))).value_or(QString());
+            break;
+        }
+    }
+    AnalyticsService::instance().logEvent(QStringLiteral("vertify_result_return"),
+                                          {{QStringLiteral("score"), score}, {QStringLiteral("result"), outcome}});
+    kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {{QStringLiteral("kyc.backTo"), _kycBackTo},
+                                                                 {QStringLiteral("fromVisa"), _fromVisa},
+                                                                 {QStringLiteral("fromOTC"), _fromOTC}});
+}

@@ -1,0 +1,171 @@
+#include "features/kyc/controller/ravu_vcard_kyc_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "features/kyc/kyc_flow.h"
+#include "features/kyc/kyc_status_service.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+const bool kRegistered = PageControllerRegistry::add<RavuVCardKycController>([] { return new RavuVCardKycController(); });
+}
+
+QJsonObject OpenVcardReq::toJson() const
+{
+    return {{"appKey", QJsonValue()},   {"nonce", QJsonValue()},       {"sign", QJsonValue()},
+            {"timestamp", QJsonValue()}, {"merOrderNo", merOrderNo},   {"notifyUrl", QJsonValue()},
+            {"businessScene", businessScene}, {"cardArea", cardArea}, {"cardHeader", cardHeader},
+            {"firstName", firstName},   {"lastName", lastName},       {"email", email},
+            {"birthday", birthday}};
+}
+
+RavuVCardKycController::RavuVCardKycController(QObject* parent) : BaseController(parent) {}
+
+bool RavuVCardKycController::matchesNameRule(const QString& name)
+{
+    static const QRegularExpression rule(QStringLiteral("^[a-zA-Z\\s]{2,}$"));
+    // Single line: a line break is no blank here.
+    return !name.contains(QLatin1Char('\n')) && rule.match(name).hasMatch();
+}
+
+void RavuVCardKycController::start(const QVariantMap& parameters)
+{
+    if (parameters.contains(QStringLiteral("kyc.orderNo")))
+        _kycOrderNo = kyc_flow::param(parameters, QStringLiteral("kyc.orderNo"));
+    if (parameters.contains(QStringLiteral("kyc.backTo")))
+        _kycBackTo = kyc_flow::param(parameters, QStringLiteral("kyc.backTo"));
+    const KycStatusService* status = Get::tryFind<KycStatusService>();
+    const auto record = status ? status->kycAuthInfo() : std::nullopt;
+    QString email;
+    if (UserService* user = Get::tryFind<UserService>())
+        email = user->userInfo().toJson().value(QStringLiteral("email")).toString();
+    prefill(record && record->userAuthInfoVo ? *record->userAuthInfoVo : UserAuthInfoVo(), email);
+    AppErrorZone::run(_getBusinessInfo());
+}
+
+void RavuVCardKycController::prefill(const UserAuthInfoVo& authInfo, const QString& profileEmail)
+{
+    _birthday = authInfo.birthday.value_or(-1);
+    const QString first = authInfo.firstName.value_or(QString());
+    if (matchesNameRule(first)) {
+        _firstName = first;
+        _firstNameEditable = false;
+    }
+    const QString last = authInfo.lastName.value_or(QString());
+    if (matchesNameRule(last)) {
+        _lastName = last;
+        _lastNameEditable = false;
+    }
+    if (!profileEmail.isEmpty()) {
+        _email = profileEmail;
+        _emailEditable = false;
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RavuVCardKycController::_getBusinessInfo()
+{
+    QPointer<RavuVCardKycController> self(this);
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(QStringLiteral("{}"));
+    const auto tree = co_await ApiClient::instance().post(businessTreePath, std::move(o));
+    if (self && tree)
+        setBusinessTree(*tree);
+}
+
+void RavuVCardKycController::setBusinessTree(const QJsonObject& tree)
+{
+    _businessTree = tree;
+    _businessTypes = tree.keys();
+    Q_EMIT changed();
+}
+
+void RavuVCardKycController::selectBusinessType(int index)
+{
+    if (index < 0 || index >= _businessTypes.size() || _businessTypes.at(index) == _businessScene)
+        return;
+    _businessScene = _businessTypes.at(index);
+    _cardArea.clear();
+    _cardHeader.clear();
+    const QJsonValue entry = _businessTree.value(_businessScene);
+    _regionTree = entry.isObject() ? entry.toObject() : QJsonObject();
+    _regions = entry.isObject() ? _regionTree.keys() : QStringList();
+    Q_EMIT changed();
+}
+
+void RavuVCardKycController::selectRegion(int index)
+{
+    if (index < 0 || index >= _regions.size() || _regions.at(index) == _cardArea)
+        return;
+    _cardArea = _regions.at(index);
+    _cardHeader.clear();
+    Q_EMIT changed();
+}
+
+#define VCARD_SETTER(Name, field)                                                                                      \
+    void RavuVCardKycController::Name(const QString& v)                                                                \
+    {                                                                                                                  \
+        if (field == v)                                                                                                \
+            return;                                                                                                    \
+        field = v;                                                                                                     \
+        Q_EMIT changed();                                                                                              \
+    }
+VCARD_SETTER(setFirstName, _firstName)
+VCARD_SETTER(setLastName, _lastName)
+VCARD_SETTER(setEmail, _email)
+#undef VCARD_SETTER
+
+void RavuVCardKycController::setBirthday(qint64 ms)
+{
+    _birthday = ms;
+    Q_EMIT changed();
+}
+
+bool RavuVCardKycController::canSubmit() const
+{
+    return matchesNameRule(_firstName.trimmed()) && matchesNameRule(_lastName.trimmed()) && !_businessScene.isEmpty() &&
+           !_cardArea.isEmpty() && !_email.isEmpty() && _birthday != -1;
+}
+
+OpenVcardReq RavuVCardKycController::request() const
+{
+    OpenVcardReq r;
+    r.merOrderNo = _kycOrderNo.value_or(QString());
+    r.businessScene = _businessScene;
+    r.cardArea = _cardArea;
+    r.cardHeader = _cardHeader;
+    r.firstName = _firstName.trimmed();
+    r.lastName = _lastName.trimmed();
+    r.email = _email.trimmed();
+    // The device's time zone decides the day.
+    r.birthday = QDateTime::fromMSecsSinceEpoch(_birthday).toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return r;
+}
+
+void RavuVCardKycController::submit()
+{
+    AppErrorZone::run([](QPointer<RavuVCardKycController> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->submitTask();
+    }(this));
+}
+
+QCoro::Task<bool> RavuVCardKycController::submitTask()
+{
+    QPointer<RavuVCardKycController> self(this);
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(request().toJson());
+    const auto answer = co_await ApiClient::instance().post(openPath, std::move(o));
+    if (!self || !answer)
+        co_return false;
+    RouteParameters p;
+    if (_kycBackTo)
+        p.insert(QStringLiteral("kyc.backTo"), *_kycBackTo);
+    kyc_flow::replace(QStringLiteral("/ravuCard/kyc/submitted"), p);
+    co_return true;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The virtual-card holder's identity form: given and family name in Latin letters (prefilled and
+// locked when the verified identity already is), e-mail, date of birth, business type and region
+// from the issuer's tree, and the card opening.
+#include "common/base/base_controller.h"
+#include "features/account/models/kyc_auth_info_resp.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QVariantMap>
+
+struct OpenVcardReq
+{
+    QString merOrderNo;
+    QString businessScene;
+    QString cardArea;
+    QString cardHeader;
+    QString firstName;
+    QString lastName;
+    QString email;
+    QString birthday;
+
+    /// The issuer fields ("appKey", "nonce", "sign", "timestamp", "notifyUrl") go out as null.
+    QJsonObject toJson() const;
+};
+
+class RavuVCardKycController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
+    Q_PROPERTY(bool firstNameEditable READ firstNameEditable NOTIFY changed)
+    Q_PROPERTY(bool lastNameEditable READ lastNameEditable NOTIFY changed)
+    Q_PROPERTY(bool emailEditable READ emailEditable NOTIFY changed)
+    Q_PROPERTY(QStringList businessTypes READ businessTypes NOTIFY changed)
+    Q_PROPERTY(QStringList regions READ regions NOTIFY changed)
+    Q_PROPERTY(QString businessScene READ businessScene NOTIFY changed)
+    Q_PROPERTY(QString cardArea READ cardArea NOTIFY changed)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+
+public:
+    static inline const QString businessTreePath = QStringLiteral("/v1/spot/account/qv-card/getKHead");
+    static inline const QString openPath = QStringLiteral("/v1/spot/account/qv-card/openvcard");
+
+    explicit RavuVCardKycController(QObject* parent = nullptr);
+
+    /// "^[a-zA-Z\s]{2,}$": two or more ASCII letters or blanks.
+    static bool matchesNameRule(const QString& name);
+
+    Q_INVOKABLE void start(const QVariantMap& parameters);
+    /// Fills the names, birthday and e-mail from the verified identity and the profile e-mail.
+    void prefill(const UserAuthInfoVo& authInfo, const QString& profileEmail);
+    QCoro::Task<> _getBusinessInfo();
+    /// The issuer's tree as it arrived.
+    void setBusinessTree(const QJsonObject& tree);
+    Q_INVOKABLE void selectBusinessType(int index);
+    Q_INVOKABLE void selectRegion(int index);
+    Q_INVOKABLE void submit();
+    QCoro::Task<bool> submitTask();
+    OpenVcardReq request() const;
+
+    QString firstName() const { return _firstName; }
+    void setFirstName(const QString& v);
+    QString lastName() const { return _lastName; }
+    void setLastName(const QString& v);
+    QString email() const { return _email; }
+    void setEmail(const QString& v);
+    bool firstNameEditable() const { return _firstNameEditable; }
+    bool lastNameEditable() const { return _lastNameEditable; }
+    bool emailEditable() const { return _emailEditable; }
+    qint64 birthday() const { return _birthday; }
+    void setBirthday(qint64 ms);
+    QStringList businessTypes() const { return _businessTypes; }
+    QStringList regions() const { return _regions; }
+    QString businessScene() const { return _businessScene; }
+    QString cardArea() const { return _cardArea; }
+    QString cardHeader() const { return _cardHeader; }
+    bool canSubmit() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _firstName, _lastName, _email;
+    bool _firstNameEditable = true, _lastNameEditable = true, _emailEditable = true;
+    qint64 _birthday = -1;
+    QString _businessScene, _cardArea, _cardHeader;
+    QStringList _businessTypes, _regions;
+    QJsonObject _businessTree, _regionTree;
+    std::optional<QString> _kycOrderNo;
+    std::optional<QString> _kycBackTo; // present when the route has the parameter
+};

@@ -1,0 +1,156 @@
+#pragma once
+// Fixtures of the verification tests: the sandbox with the account services, the demo account or
+// a fresh sign-up, the status service, fixture ID pictures and a trivial route table for the
+// flow's routes, so a test can read where the flow went.
+#include "features/account/account_fixture_test.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/kyc_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/kyc/kyc_status_service.h"
+#include "platform/vendors/image_picker/image_picker.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/kyc/sandbox_kyc.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace kyc_test {
+
+/// A failure the sandbox answers with: an HTTP status, or a business code on HTTP 200.
+inline SandboxHttpFault httpFault(std::optional<int> status, int times = -1, std::optional<int> code = std::nullopt,
+                                  const QString& msg = {})
+{
+    SandboxHttpFault f;
+    f.status = status;
+    f.code = code;
+    f.msg = msg;
+    f.times = times;
+    return f;
+}
+
+inline const QString kKycPages = QStringLiteral("qrc:/App/features/kyc/pages/");
+
+inline const QStringList& kycRoutes()
+{
+    static const QStringList r = {"/", "/kyc/verifyPage", "/kyc/selectCountryAndIdTypePage", "/kyc/basicInfoPage",
+                                  "/kyc/basicUploadPicExamplePage", "/kyc/basicUploadPicPage", "/kyc/uploadHandPicPage",
+                                  "/kyc/kycAdvancedInfoPage", "/kyc/kycAdvanedUploadPicPage", "/kyc/kycFaceVerificationPage",
+                                  "/kyc/kycLivenessActionPage", "/kyc/kycInfoSubmittedPage", "/kyc/reset/apply",
+                                  "/kyc/reset/reviewing", "/kyc/reset/rejected", "/user/editProfile",
+                                  "/ravuCard/kyc/submitted"};
+    return r;
+}
+
+/// Signed-in tests over the sandbox with a route table whose pages are empty items.
+class KycSandboxTest : public account_test::AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath("Blank.qml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick\nItem { property var routeParameters; property var routeArguments; property string routeName }\n");
+        f.close();
+        std::vector<GetPage> routes;
+        for (const QString& r : kycRoutes())
+            routes.emplace_back(r, QUrl::fromLocalFile(f.fileName()), RouteTransition::None);
+        Router::instance().setRoutes(std::move(routes));
+        Router::instance().toNamed("/");
+        status = Get::put(new KycStatusService(), {}, true);
+        picker = new LocalImagePicker();
+        previousPicker = ImagePicker::setInstance(picker);
+    }
+    void TearDown() override
+    {
+        ImagePicker::setInstance(previousPicker);
+        delete picker;
+        AccountSandboxTest::TearDown();
+    }
+
+    /// Signs up a fresh user (unverified) and signs them in.
+    void signUpFresh(const QString& email = QStringLiteral("fresh.kyc@ravu.test"))
+    {
+        const auto key = await(AuthorizeRepository::getPublicKey());
+        ASSERT_TRUE(key && key->publicKey);
+        const auto encrypted = account_flow::encryptPassword(QStringLiteral("Fresh1234"), *key->publicKey, "test");
+        ASSERT_TRUE(encrypted);
+        RegisterReq req;
+        req.userName = email;
+        req.dynamicCode = sandbox_accounts::kFixedCode;
+        req.loginPwd = *encrypted;
+        req.passwdId = key->passwdId.value_or(QString());
+        const auto token = await(UserRepository::registerUser(req, nullptr, {}, {}));
+        ASSERT_TRUE(token.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(*token)).has_value());
+    }
+
+    /// A sandbox test hook as the signed-in user.
+    QJsonObject hook(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(body);
+        return await(ApiClient::instance().post(path, std::move(o))).value_or(QJsonObject());
+    }
+
+    /// A picture file of w x h in the colour (the fixture ID card by default).
+    QString picture(const QString& name, QColor colour = sandbox_kyc::kFixtureIdColour, int w = 320, int h = 200)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        image.save(path);
+        return path;
+    }
+
+    /// A picture of random noise: it does not compress, so it stays large as PNG.
+    QString noisePicture(const QString& name, int w, int h)
+    {
+        QImage noise(w, h, QImage::Format_RGB32);
+        auto* rng = QRandomGenerator::global();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                noise.setPixel(x, y, rng->generate());
+        const QString path = dir.filePath(name);
+        noise.save(path);
+        return path;
+    }
+
+    /// A file of exactly n bytes.
+    QString fileOfSize(const QString& name, qint64 n)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(n, 'x'));
+        return path;
+    }
+
+    /// Moves virtual time and runs what became due (negative checks: nothing more happens).
+    void settleMs(int ms) { advance(ms); }
+
+    QString route() const { return Router::instance().currentRoute(); }
+    RouteParameters params() const { return Router::instance().parameters(); }
+    bool routeBecomes(const QString& name, int ms = 8000)
+    {
+        return waitFor([&] { return Router::instance().currentRoute() == name; }, ms);
+    }
+    QStringList errors() const
+    {
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().calls())
+            out << m.text;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    KycStatusService* status = nullptr;
+    LocalImagePicker* picker = nullptr;
+    ImagePicker* previousPicker = nullptr;
+};
+
+} // namespace kyc_test

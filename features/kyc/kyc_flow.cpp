@@ -1,0 +1,79 @@
+#include "features/kyc/kyc_flow.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_runtime.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QFileInfo>
+
+namespace kyc_flow {
+
+QString lt(const QString& key)
+{
+    return LtRuntime::textByKey(key);
+}
+
+void showError(const QString& text)
+{
+    CommonSnackBar::showError(text);
+}
+
+namespace {
+QCoro::Task<> go(QString name, RouteParameters parameters, bool replaceTop)
+{
+    const QVariant none;
+    try {
+        if (replaceTop)
+            co_await Router::instance().offNamed(name, none, parameters);
+        else
+            co_await Router::instance().toNamed(name, none, parameters, false);
+    } catch (const RouteNotFoundError&) {
+    }
+}
+} // namespace
+
+void open(const QString& name, const RouteParameters& parameters)
+{
+    AppErrorZone::run(go(name, parameters, false));
+}
+
+void replace(const QString& name, const RouteParameters& parameters)
+{
+    AppErrorZone::run(go(name, parameters, true));
+}
+
+std::optional<QString> fileBase64(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromLatin1(f.readAll().toBase64());
+}
+
+QString param(const QVariantMap& parameters, const QString& key)
+{
+    const QVariant v = parameters.value(key);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString uploadedUrl(const std::optional<QJsonObject>& answer)
+{
+    if (!answer)
+        return {};
+    const QJsonValue data = answer->value(QLatin1String("data"));
+    if (data.isArray())
+        return data.toArray().isEmpty() ? QString() : data.toArray().first().toString();
+    return data.isString() ? data.toString() : QString();
+}
+
+qint64 fileSize(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : -1;
+}
+
+} // namespace kyc_flow

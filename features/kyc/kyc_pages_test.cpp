@@ -1,0 +1,290 @@
+// The verification screens in both themes against the sandbox, signed in as the demo account:
+// every state of the centre and the status page, the photo slots empty, uploading and filled.
+#include "features/kyc/controller/kyc_controller.h"
+#include "features/kyc/controller/kyc_info_submitted_controller.h"
+#include "common/service/upload_repository.h"
+#include "features/kyc/kyc_fixture_test.h"
+
+namespace {
+
+using namespace account_test;
+using namespace kyc_test;
+
+class KycPagesTest : public AccountPageTest
+{
+protected:
+    KycPagesTest() : AccountPageTest(true) {}
+
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        status = Get::put(new KycStatusService(), {}, true);
+    }
+
+    QObject* open(const QString& file, const QVariantMap& parameters = {})
+    {
+        return page->load(kKycPages + file, {{"routeParameters", parameters}});
+    }
+
+    /// Holds this record for the signed-in user; refreshes fail, so the page keeps it.
+    void holdRecord(std::optional<qint64> s, std::optional<qint64> a, QString reason = {})
+    {
+        KycAuthInfoResp r;
+        r.country = CountryInfo::fromJson(QJsonObject{{"countryId", 9}, {"shortName", "VN"}, {"code", "84"}});
+        r.userAuthInfoVo = UserAuthInfoVo();
+        r.userAuthInfoVo->status = s;
+        r.userAuthInfoVo->advanceAuthStatus = a;
+        if (!reason.isEmpty())
+            r.userAuthInfoVo->failReason = reason;
+        status->applyRecord(r, user().getUserId());
+        sandbox().injectHttpFault(KycRepository::infoPath, httpFault(503));
+    }
+
+    KycStatusService* status = nullptr;
+};
+
+TEST_P(KycPagesTest, CentreInEachState)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<qint64> s, a;
+        const char* basicKey;
+        bool basicOn;
+        const char* advancedKey;
+        bool advancedOn;
+    };
+    const Case cases[] = {
+        {"none", std::nullopt, std::nullopt, "kyc_primary_certification", true, "kyc_advanced_certification", true},
+        {"basic_review", 1, 0, "status_under_review", false, "kyc_advanced_certification", true},
+        {"basic_rejected", 3, 0, "kyc_primary_rejected", true, "kyc_advanced_certification", true},
+        {"basic_done", 2, 0, "kyc_primary_certification_completed", false, "kyc_advanced_certification", true},
+        {"advanced_review", 2, 1, "kyc_primary_certification_completed", false, "status_under_review", false},
+        {"advanced_rejected", 2, 3, "kyc_primary_certification_completed", false, "kyc_advanced_rejected", true},
+        {"advanced_done", 2, 2, "kyc_primary_certification_completed", false, "kyc_advanced_passed", false},
+    };
+    for (const Case& c : cases) {
+        page = std::make_unique<PageHarness>();
+        holdRecord(c.s, c.a);
+        ASSERT_TRUE(open("KycVerifyPage.qml", {{"fromVisa", "true"}}));
+        settle(300);
+        EXPECT_EQ(page->text("basicCardButtonLabel"), LtRuntime::textByKey(c.basicKey)) << c.name;
+        EXPECT_EQ(page->item("basicCardButton")->isEnabled(), c.basicOn) << c.name;
+        EXPECT_EQ(page->text("advancedCardButtonLabel"), LtRuntime::textByKey(c.advancedKey)) << c.name;
+        EXPECT_EQ(page->item("advancedCardButton")->isEnabled(), c.advancedOn) << c.name;
+        EXPECT_EQ(page->text("advancedCardTip"), LtRuntime::messageByKey("kyc_need_complete_steps", {4}));
+        page->screenshot(shot(QStringLiteral("kyc_centre_") + c.name));
+    }
+}
+
+TEST_P(KycPagesTest, CentreOpensTheFlowWithItsEntryValues)
+{
+    Router::instance().setRoutes({GetPage("/kyc/selectCountryAndIdTypePage", QUrl("qrc:/App/features/kyc/pages/KycSelectCountryAndIdTypePage.qml"))});
+    holdRecord(1, 0);
+    ASSERT_TRUE(open("KycVerifyPage.qml", {{"fromVisa", "true"}}));
+    settle(200);
+    page->tap("advancedCardButton");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/kyc/selectCountryAndIdTypePage"; }));
+    const RouteParameters p = Router::instance().parameters();
+    EXPECT_EQ(p.value("fromAdvanced"), "true") << "basic still under review: the flow in advanced mode";
+    EXPECT_EQ(p.value("fromVisa"), "true");
+    EXPECT_EQ(p.value("kyc.backTo"), "/kyc/verifyPage");
+}
+
+TEST_P(KycPagesTest, CountryAndDocumentPage)
+{
+    ASSERT_TRUE(open("KycSelectCountryAndIdTypePage.qml", {{"fromAdvanced", "true"}}));
+    ASSERT_TRUE(page->waitFor([&] { return !page->text("kycCountryName").isEmpty(); }, 5000));
+    EXPECT_EQ(page->text("kycStepBadge"), "1/4");
+    EXPECT_TRUE(page->item("kycCountryNext")->isEnabled());
+    page->tap("kycIdType1");
+    auto* ctl = Get::find<KycController>();
+    EXPECT_EQ(ctl->selectIdIndex(), 1);
+    EXPECT_EQ(ctl->picTypes().size(), 2);
+    page->screenshot(shot("kyc_country_passport"));
+    page->tap("kycCountryBox");
+    EXPECT_TRUE(page->item("kycCountrySheet")->isVisible());
+    page->screenshot(shot("kyc_country_sheet"));
+    page->tap("kycCountryRow1");
+    EXPECT_EQ(ctl->countryInfo().shortName, "AU");
+    EXPECT_FALSE(page->item("kycCountrySheet")->isVisible());
+}
+
+TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
+{
+    auto* ctl = Get::put(new KycController());
+    ctl->setSelectIdIndex(0);
+    ASSERT_TRUE(open("KycUploadPicExamplePage.qml", {{"fromAdvanced", "false"}}));
+    settle(100);
+    EXPECT_EQ(page->text("kycStepBadge"), "2/3");
+    EXPECT_EQ(page->text("kycExampleHeading"), LtRuntime::textByKey("ravu_prepare_id"));
+    page->screenshot(shot("kyc_upload_example"));
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycUploadPicPage.qml"));
+    settle(100);
+    EXPECT_TRUE(page->item("kycFrontSlotUpload")->isVisible());
+    EXPECT_TRUE(page->item("kycBackSlotSizeNote")->isVisible());
+    EXPECT_FALSE(page->item("kycUploadConfirm")->isEnabled());
+    page->screenshot(shot("kyc_upload_empty"));
+
+    QTemporaryDir dir;
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(sandbox_kyc::kFixtureIdColour);
+    image.save(dir.filePath("front.png"));
+    ctl->setSlot(PicType::frontPic, {"", dir.filePath("front.png"), 0.42});
+    settle(50);
+    EXPECT_TRUE(page->item("kycFrontSlotProgress")->isVisible());
+    EXPECT_FALSE(page->item("kycFrontSlotUpload")->isVisible());
+    page->screenshot(shot("kyc_upload_uploading"));
+
+    ctl->setSlot(PicType::frontPic, {"https://x/front.png", dir.filePath("front.png"), 1});
+    ctl->setSlot(PicType::backPic, {"https://x/back.png", dir.filePath("front.png"), 1});
+    ctl->isEnableSubmit(false);
+    settle(50);
+    EXPECT_FALSE(page->item("kycFrontSlotProgress")->isVisible());
+    EXPECT_TRUE(page->item("kycFrontSlotDelete")->isVisible());
+    EXPECT_TRUE(page->item("kycUploadConfirm")->isEnabled());
+    page->screenshot(shot("kyc_upload_filled"));
+    EXPECT_FALSE(page->item("kycPickerSheet")->isVisible());
+    page->tap("kycFrontSlotDelete");
+    EXPECT_TRUE(ctl->frontImg().isEmpty());
+    page->tap("kycFrontSlotUpload");
+    EXPECT_TRUE(page->item("kycPickerSheet")->isVisible());
+    page->screenshot(shot("kyc_upload_picker"));
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycUploadHandPicPage.qml", {{"frontImg", "https://x/front.png"}, {"backImg", "https://x/back.png"}}));
+    settle(100);
+    EXPECT_FALSE(page->item("kycHandNext")->isEnabled()) << "the hand-held photo is required here";
+    page->screenshot(shot("kyc_upload_hand"));
+}
+
+TEST_P(KycPagesTest, BasicInformationPrefillAndConfirmRule)
+{
+    auto* ctl = Get::put(new KycController());
+    ctl->setName("Earlier Name");
+    ASSERT_TRUE(open("KycBasicVerifyInfoPage.qml", {{"ocrIdNum", "G12345678"}, {"ocrName", ""}, {"fromAdvanced", "true"}}));
+    settle(100);
+    EXPECT_EQ(ctl->idNum(), "G12345678");
+    EXPECT_EQ(ctl->name(), "Earlier Name") << "an empty recognised name keeps the earlier one";
+    EXPECT_EQ(page->text("kycStepBadge"), "3/4");
+    EXPECT_FALSE(page->item("kycBasicConfirm")->isEnabled());
+    ctl->setBirth("1990-01-02");
+    settle(50);
+    EXPECT_TRUE(page->item("kycBasicConfirm")->isEnabled());
+    page->typeText("kycFullNameTextInput", "X");
+    EXPECT_TRUE(ctl->name().contains("X")) << "typing updates the controller on every change";
+    page->screenshot(shot("kyc_basic_info"));
+    page->tap("kycBirthBox");
+    EXPECT_EQ(page->text("kycPickYear"), "1990");
+    EXPECT_EQ(page->text("kycPickDay"), "02");
+    page->screenshot(shot("kyc_basic_info_date"));
+}
+
+TEST_P(KycPagesTest, StatusPageInEachOutcome)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<qint64> s, a;
+        const char* title;
+        const char* button;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"unverified", 0, 0, "kyc_fail", "ravu_revalidate", false},
+        {"review", 1, 0, "kyc_verify_submit", "visa_card_return", false},
+        {"verified", 2, 0, "kyc_success", "visa_card_return", true},
+        {"rejected", 3, 0, "kyc_fail", "ravu_revalidate", false},
+    };
+    for (const Case& c : cases) {
+        page = std::make_unique<PageHarness>();
+        holdRecord(c.s, c.a);
+        ASSERT_TRUE(open("KycInfoSubmittedPage.qml", {{"fromVisa", "true"}, {"reviewFailedReason", c.s == 3 ? "Photo is blurry" : ""}}));
+        ASSERT_TRUE(page->waitFor([&] { return page->item("kycSubmittedBody")->isVisible(); }, 5000));
+        EXPECT_EQ(page->text("kycSubmittedTitle"), LtRuntime::textByKey(c.title)) << c.name;
+        EXPECT_EQ(page->text("kycSubmittedButtonLabel"), LtRuntime::textByKey(c.button)) << c.name;
+        EXPECT_EQ(page->item("kycResetEntry")->isVisible(), c.reset) << c.name;
+        EXPECT_EQ(page->item("kycSubmittedReason")->isVisible(), c.s == 3) << c.name;
+        page->screenshot(shot(QStringLiteral("kyc_status_") + c.name));
+    }
+}
+
+TEST_P(KycPagesTest, StatusPageOffersARetryWhenNoRecordCouldBeRead)
+{
+    status->clear();
+    sandbox().injectHttpFault(KycRepository::infoPath, httpFault(503));
+    ASSERT_TRUE(open("KycInfoSubmittedPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("kycSubmittedBody")->isVisible(); }, 8000));
+    EXPECT_EQ(page->text("kycSubmittedButtonLabel"), LtRuntime::textByKey("ravu_payee_sign_rewrite"));
+    page->screenshot(shot("kyc_status_retry"));
+    sandbox().clearHttpFaults();
+    page->tap("kycSubmittedButton");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("kycSubmittedTitle") == LtRuntime::textByKey("kyc_success"); }, 8000))
+        << "the demo account's record arrives on the retry";
+}
+
+TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
+{
+    ASSERT_TRUE(open("KycFaceVerificationPage.qml", {{"livenessToken", "lv-3-token"}, {"selectedCountry", R"({"shortName":"SG"})"}}));
+    settle(100);
+    EXPECT_EQ(page->text("kycFaceTitle"), LtRuntime::textByKey("kyc_face_verification_title"));
+    EXPECT_FALSE(page->item("kycFaceBusy")->isVisible());
+    page->screenshot(shot("kyc_face_verification"));
+
+    auto* flow = Get::put(new KycController());
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("AdvancedVerifyInfoPage.qml"));
+    settle(100);
+    EXPECT_FALSE(page->item("kycAdvancedNext")->isEnabled());
+    flow->setCity("Singapore");
+    flow->setAddress("8 Marina View");
+    flow->setPostalCode("018960");
+    settle(50);
+    EXPECT_TRUE(page->item("kycAdvancedNext")->isEnabled()) << "follows the controller's values, not the fields";
+    page->screenshot(shot("kyc_advanced_info"));
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("AdvancedUploadPicPage.qml"));
+    settle(100);
+    EXPECT_FALSE(page->item("kycAdvancedSubmit")->isEnabled());
+    EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_bill_life"));
+    page->tap("kycAddressKind");
+    page->screenshot(shot("kyc_advanced_upload_kinds"));
+    page->tap("kycAddressKind2");
+    EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_address_verify"));
+    page->screenshot(shot("kyc_advanced_upload"));
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycResetApplyPage.qml", {{"failReason", "Blurry certificate"}}));
+    settle(100);
+    EXPECT_EQ(page->text("kycResetPreviousReason"), "Blurry certificate");
+    EXPECT_FALSE(page->item("kycResetSubmit")->isEnabled());
+    page->screenshot(shot("kyc_reset_apply"));
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycResetReviewingPage.qml"));
+    settle(50);
+    EXPECT_EQ(page->text("kycResetNoticeTitle"), LtRuntime::textByKey("kyc_reset_reviewing_title"));
+    page->screenshot(shot("kyc_reset_reviewing"));
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycResetRejectedPage.qml", {{"failReason", "   "}}));
+    settle(50);
+    EXPECT_EQ(page->text("kycResetNoticeText"), LtRuntime::textByKey("kyc_reset_rejected_page_desc")) << "blanks: the default";
+    page->screenshot(shot("kyc_reset_rejected"));
+
+    // Without a camera of the platform the page says so and keeps its busy indicator.
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycLivenessActionPage.qml"));
+    settle(100);
+    EXPECT_TRUE(page->item("kycLivenessBusy")->isVisible());
+    EXPECT_EQ(page->text("kycLivenessCountdown"), "5s");
+    page->screenshot(shot("kyc_liveness_action"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, KycPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,197 @@
+// The verification wire records: strict and lenient readers, the bodies' optional keys, the
+// provider names, the photo captions and the status texts.
+#include "features/account/apis/kyc_repository.h"
+#include "features/account/models/kyc_auth_info_resp.h"
+#include "features/account/models/kyc_liveness_token_resp.h"
+#include "features/account/models/kyc_reset_status_response.h"
+#include "features/kyc/kyc_status_service.h"
+#include "features/kyc/models/kyc_request_models.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject obj(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+TEST(KycRecords, StrictReaderTakesMatchingTypesAndRefusesOthers)
+{
+    const auto vo = UserAuthInfoVo::fromJson(obj(R"({"status":2,"baseLimitAmount":100.5,"realName":"Li Ming","failReason":null})"));
+    EXPECT_EQ(vo.status, 2);
+    EXPECT_DOUBLE_EQ(*vo.baseLimitAmount, 100.5);
+    EXPECT_EQ(vo.realName, "Li Ming");
+    EXPECT_FALSE(vo.failReason.has_value());
+    EXPECT_FALSE(vo.advanceAuthStatus.has_value());
+
+    for (const char* bad : {R"({"status":"2"})", R"({"status":1.5})", R"({"realName":7})", R"({"baseLimitAmount":"1"})"})
+        EXPECT_THROW(UserAuthInfoVo::fromJson(obj(bad)), KycReadError) << bad;
+    EXPECT_THROW(KycAuthInfoResp::fromJson(obj(R"({"userAuthInfoVo":"x"})")), KycReadError);
+
+    const auto empty = KycAuthInfoResp::fromJson(QJsonObject());
+    EXPECT_FALSE(empty.userAuthInfoVo || empty.country || empty.isKycBlack);
+    const QJsonObject written = empty.toJson();
+    EXPECT_TRUE(written.contains("isKycBlack") && written.value("isKycBlack").isNull());
+    EXPECT_FALSE(written.contains("country") || written.contains("userAuthInfoVo"));
+    EXPECT_EQ(UserAuthInfoVo().toJson().size(), 14);
+}
+
+TEST(KycRecords, ResetReadersAreLenient)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<qint64> id;
+        std::optional<bool> cancellable;
+    };
+    const Case cases[] = {
+        {R"({"applicationId":"42","cancellable":"TRUE "})", 42, true},
+        {R"({"applicationId":3.9,"cancellable":0})", 3, false},
+        {R"({"applicationId":"abc","cancellable":"yes"})", std::nullopt, std::nullopt},
+        {R"({"applicationId":null,"cancellable":" 1"})", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        const auto r = KycResetStatusResponse::fromJson(obj(c.json));
+        EXPECT_EQ(r.applicationId, c.id) << c.json;
+        EXPECT_EQ(r.cancellable, c.cancellable) << c.json;
+    }
+    const auto status = KycResetStatusResponse::fromJson(obj(R"({"status":"REJECTED","resetCount":1})"));
+    EXPECT_EQ(status.toJson(), obj(R"({"status":"REJECTED","resetCount":1})")) << "only set fields are written";
+
+    const auto applied = KycResetApplyResponse::fromJson(obj(R"({"applicationId":"17","estimatedSlaHours":"x","status":5})"));
+    EXPECT_EQ(applied.applicationId, 17);
+    EXPECT_FALSE(applied.estimatedSlaHours);
+    EXPECT_EQ(applied.status, "5");
+
+    KycResetApplyRequest req;
+    req.sceneDesc = "name changed";
+    req.materialUrls = {"https://x/1.png"};
+    EXPECT_EQ(req.toJson(), obj(R"({"scene":"OTHER","sceneDesc":"name changed","materialUrls":["https://x/1.png"],"acknowledged":true})"));
+}
+
+TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
+{
+    KycAdvanceAuthRequestModel adv;
+    adv.country = "SG";
+    adv.addressFields = {"Singapore", "8 Marina View", "018960"};
+    const QJsonObject a = adv.toJson();
+    EXPECT_TRUE(a.contains("videoUrl") && a.value("videoUrl").isNull());
+    EXPECT_FALSE(a.contains("livenessId") || a.contains("idImageUrl"));
+    EXPECT_EQ(a.value("kycProviderEnum"), "TONGDUN");
+    EXPECT_EQ(a.value("postalCode"), "018960") << "the typed address travels with the body";
+    EXPECT_EQ(a.value("city"), "Singapore");
+
+    KycBasicVerifyRequestModel basic;
+    basic.realName = "Li Ming";
+    basic.cardType = 2;
+    const QJsonObject b = basic.toJson();
+    EXPECT_FALSE(b.contains("backImg")) << "a passport sends no back photo";
+    EXPECT_TRUE(b.contains("frontImgBase64") && b.value("frontImgBase64").isNull());
+
+    KycAdvanceRealAuthRequestModel real;
+    real.addressFields = {"Hanoi", "1 Trang Tien", "100000"};
+    const QJsonObject r = real.toJson();
+    EXPECT_FALSE(r.contains("frontImgBase64") || r.contains("backImg") || r.contains("livenessId"));
+    EXPECT_EQ(r.value("address"), "1 Trang Tien");
+
+    KycOcrCardRequestModel ocr;
+    ocr.kycProviderEnum = "TONGDUN";
+    ocr.frontImg = "u";
+    EXPECT_EQ(ocr.toJson(), obj(R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})"));
+}
+
+TEST(KycRecords, ProviderNamesAndCaptions)
+{
+    EXPECT_EQ(kyc_provider::fromString("tongdun"), KycProviderEnum::TONGDUN);
+    EXPECT_EQ(kyc_provider::fromString("Tencent"), KycProviderEnum::TENCENT);
+    EXPECT_FALSE(kyc_provider::fromString(""));
+    EXPECT_FALSE(kyc_provider::fromString("ACME"));
+
+    struct Case
+    {
+        PicType type;
+        int index;
+        const char* key;
+    };
+    const Case cases[] = {{PicType::frontPic, 0, "kyc_idcard_front"},       {PicType::frontPic, 1, "ravu_upload_passport_front"},
+                          {PicType::frontPic, 2, "ravu_upload_drivers_license"}, {PicType::frontPic, 3, ""},
+                          {PicType::backPic, 0, "kyc_idcard_back"},         {PicType::backPic, 1, ""},
+                          {PicType::handPic, 2, "kyc_card_in_hand"},        {PicType::handPic, -1, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pic_type::subTitleKey(c.type, c.index), QLatin1String(c.key)) << int(c.type) << "/" << c.index;
+}
+
+TEST(KycRecords, ReviewReasonIsTheTextForm)
+{
+    EXPECT_EQ(KycRepository::reviewFailedReason(obj(R"({"reviewFailedReason":"blurry"})")), "blurry");
+    EXPECT_EQ(KycRepository::reviewFailedReason(obj(R"({"reviewFailedReason":12})")), "12");
+    EXPECT_EQ(KycRepository::reviewFailedReason(obj(R"({})")), "");
+    EXPECT_EQ(KycRepository::reviewFailedReason(std::nullopt), "");
+}
+
+// ---- status mapping ----------------------------------------------------------------------------
+
+KycAuthInfoResp record(std::optional<qint64> s, std::optional<qint64> a)
+{
+    KycAuthInfoResp r;
+    r.userAuthInfoVo = UserAuthInfoVo();
+    r.userAuthInfoVo->status = s;
+    r.userAuthInfoVo->advanceAuthStatus = a;
+    return r;
+}
+
+TEST(KycStatusMapping, FromBothNumbersAndTheBadge)
+{
+    using S = UserKycAuthStatus;
+    struct Case
+    {
+        std::optional<qint64> s, a;
+        S status;
+        S badge;
+        const char* shortKey;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, S::unverified, S::unverified, "kyc_status_unverified"},
+        {0, 1, S::unverified, S::basicUnderReview, "kyc_status_unverified"},
+        {1, std::nullopt, S::basicUnderReview, S::basicUnderReview, "kyc_primary_reviewing"},
+        {3, 0, S::basicRejected, S::basicRejected, "kyc_status_rejected"},
+        {2, std::nullopt, S::basicVerification, S::basicVerification, "kyc_primary_passed"},
+        {2, 1, S::advancedUnderReview, S::basicVerification, "kyc_advanced_reviewing"},
+        {2, 2, S::advancedVerification, S::basicVerification, "kyc_advanced_passed"},
+        {2, 3, S::advancedRejected, S::basicVerification, "kyc_status_rejected"},
+        {2, 5, S::unverified, S::basicVerification, "kyc_status_unverified"},
+        {7, 0, S::unverified, S::unverified, "kyc_status_unverified"},
+    };
+    for (const Case& c : cases) {
+        const KycAuthInfoResp r = record(c.s, c.a);
+        EXPECT_EQ(KycStatusService::getKycAuthStatus(std::optional(r)), c.status) << c.s.value_or(-1) << "/" << c.a.value_or(-1);
+        KycStatusService service;
+        service.applyRecord(r, 1);
+        EXPECT_EQ(service.profileBadgeStatus(), c.badge) << c.s.value_or(-1) << "/" << c.a.value_or(-1);
+        EXPECT_EQ(service.shortStatusKey(), QLatin1String(c.shortKey));
+    }
+    EXPECT_EQ(KycStatusService::getKycAuthStatus(std::optional<KycAuthInfoResp>()), S::unverified);
+
+    KycStatusService s;
+    s.applyRecord(record(2, 3), 1);
+    EXPECT_EQ(s.badgeKey(), "kyc_status_verified");
+    EXPECT_EQ(s.badgeTone(), 3) << "verified reads in the brand colours";
+    EXPECT_EQ(kyc_status_text::profileBadgeTone(S::advancedUnderReview), 1);
+    EXPECT_EQ(kyc_status_text::ravuCardTypeKey(0), "kyc_type_idcard");
+    EXPECT_EQ(kyc_status_text::ravuCardTypeKey(1), "kyc_type_passport");
+}
+
+TEST(KycStatusMapping, StartsWithStatusOneAndNoCountryWithoutOne)
+{
+    KycStatusService s;
+    EXPECT_EQ(s.kycStatus(), 1);
+    EXPECT_EQ(s.kycAuthStatus(), UserKycAuthStatus::unverified);
+    s.applyRecord(record(2, 0), 5);
+    EXPECT_EQ(s.kycCountry(), "");
+    EXPECT_EQ(s.kycStatus(), 2);
+}
+
+} // namespace

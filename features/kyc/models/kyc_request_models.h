@@ -1,0 +1,77 @@
+#pragma once
+// Bodies the verification flow sends: OCR of the document photos, the basic submission and the two
+// advanced submissions. Optional keys are left out when unset, except where a body keeps null.
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+struct KycOcrCardRequestModel
+{
+    QString kycProviderEnum;
+    std::optional<QString> cardImg;
+    std::optional<QString> frontImg;
+    std::optional<QString> frontImgBase64;
+    std::optional<QString> backImg;
+    QString country;
+
+    QJsonObject toJson() const;
+};
+
+struct KycBasicVerifyRequestModel
+{
+    std::optional<QString> realName;
+    std::optional<qint64> cardType;
+    std::optional<QString> countryId;
+    std::optional<QString> countryCode;
+    std::optional<QString> kycProviderEnum;
+    std::optional<QString> cardId;
+    std::optional<QString> cardImg;
+    std::optional<QString> frontImg;
+    std::optional<QString> frontImgBase64;
+    std::optional<QString> backImg;
+    std::optional<QString> birthday;
+    std::optional<QString> country;
+
+    QJsonObject toJson() const;
+};
+
+/// The typed address travels with both advanced bodies ("city", "address", "postalCode").
+struct KycAddressFields
+{
+    QString city;
+    QString address;
+    QString postalCode;
+};
+
+struct KycAdvanceAuthRequestModel
+{
+    std::optional<QString> videoUrl;
+    std::optional<QString> livenessId;
+    std::optional<QString> idImageUrl;
+    QString country;
+    QString countryId;
+    QString countryCode;
+    KycAddressFields addressFields;
+
+    QJsonObject toJson() const;
+};
+
+struct KycAdvanceRealAuthRequestModel
+{
+    QString realName;
+    qint64 cardType = 1;
+    QString countryId;
+    QString countryCode;
+    QString cardId;
+    QString cardImg;
+    QString frontImg;
+    std::optional<QString> frontImgBase64;
+    std::optional<QString> backImg;
+    QString birthday;
+    std::optional<QString> videoUrl;
+    std::optional<QString> livenessId;
+    QString country;
+    KycAddressFields addressFields;
+
+    QJsonObject toJson() const;
+};

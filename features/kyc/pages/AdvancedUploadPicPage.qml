@@ -1,0 +1,129 @@
+import QtQuick
+import App
+
+// "/kyc/kycAdvanedUploadPicPage": the kind of address document, its photo and the submission.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "kycAdvancedUploadPage"
+    controllerType: "KycController"
+    createController: false
+    deleteOnClose: false
+
+    appBar: Component { CommonAppBar { title: Lt.text("upload_picture") } }
+
+    Column {
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 8
+        TipsMessage { width: parent.width; level: "warn"; message: Lt.text("kyc_upload_picture_tip") }
+        Item { width: 1; height: 8 }
+        StyledText { text: Lt.text("kyc_address"); color: AppTheme.colors.textPrimary }
+        Rectangle {
+            objectName: "kycAddressKind"
+            width: parent.width
+            height: 44
+            radius: 4
+            color: AppTheme.colors.bgGrey
+            StyledText {
+                objectName: "kycAddressKindText"
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.ctl ? Lt.text(page.ctl.addressIdList[page.ctl.addrIdIndex]) : ""
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
+            MouseArea { anchors.fill: parent; onClicked: kindSheet.visible = true }
+        }
+        Item { width: 1; height: 8 }
+        Rectangle {
+            objectName: "kycAddressPicture"
+            width: parent.width
+            height: 180
+            radius: 8
+            color: AppTheme.colors.cardBg1
+            clip: true
+            NetWorkImage {
+                anchors.fill: parent
+                visible: page.ctl ? page.ctl.addrIdPic !== "" : false
+                url: page.ctl ? page.ctl.addrIdPic : ""
+            }
+            StyledText {
+                anchors.centerIn: parent
+                visible: page.ctl ? page.ctl.addrIdPic === "" : true
+                text: "+"
+                pixelSize: ScreenUtil.sp(40)
+                color: AppTheme.colors.textSecondary
+            }
+            MouseArea { anchors.fill: parent; onClicked: picker.open() }
+        }
+        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_upload_address"); color: AppTheme.colors.textSecondary }
+        Item { width: 1; height: 24 }
+        StyledText { text: Lt.text("kyc_advance_require"); weight: "medium"; color: AppTheme.colors.textPrimary }
+        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("kyc_advance_require_content"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+    }
+    XTextButton {
+        objectName: "kycAdvancedSubmit"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        height: 48
+        enabled: page.ctl ? page.ctl.addrIdPic !== "" : false
+        backgroundColor: AppTheme.colors.navigationTabSelectedColor
+        disabledColor: AppTheme.colors.blackWhite50Opacity
+        onPressed: page.ctl.submitAdvanced()
+        StyledText { text: Lt.text("submit"); weight: "semiBold"; color: AppTheme.colors.textOnButton }
+    }
+    Item {
+        id: kindSheet
+        objectName: "kycAddressKindSheet"
+        anchors.fill: parent
+        visible: false
+        z: 100
+        Rectangle { anchors.fill: parent; color: AppTheme.colors.paletteBlackA40; MouseArea { anchors.fill: parent; onClicked: kindSheet.visible = false } }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.height / 2
+            radius: 12
+            color: AppTheme.colors.bgCommonPrimary
+            MouseArea { anchors.fill: parent }
+            StyledText { x: 16; y: 16; text: Lt.text("kyc_select_address"); weight: "semiBold"; color: AppTheme.colors.textPrimary }
+            ListView {
+                y: 48
+                width: parent.width
+                height: parent.height - 48
+                clip: true
+                model: page.ctl ? page.ctl.addressIdList : []
+                delegate: Item {
+                    objectName: "kycAddressKind" + index
+                    width: ListView.view.width
+                    height: 56
+                    readonly property bool chosen: page.ctl && page.ctl.addrIdIndex === index
+                    StyledText {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text(modelData)
+                        color: parent.chosen ? AppTheme.colors.brand : AppTheme.colors.textPrimary
+                    }
+                    StyledText { visible: parent.chosen; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "✓"; color: AppTheme.colors.white78 }
+                    MouseArea { anchors.fill: parent; onClicked: { page.ctl.addrIdIndex = index; kindSheet.visible = false } }
+                }
+            }
+        }
+    }
+    KycPickerSheet {
+        id: picker
+        showCancel: true
+        centred: true
+        onCamera: page.ctl.pickAddressPhoto(true)
+        onAlbum: page.ctl.pickAddressPhoto(false)
+    }
+}

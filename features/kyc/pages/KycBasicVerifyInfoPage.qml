@@ -1,0 +1,106 @@
+import QtQuick
+import App
+
+// "/kyc/basicInfoPage": ID number, full name and date of birth, prefilled from OCR; "Confirm"
+// runs the flow's routing (basic submission, face verification or liveness).
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    readonly property bool advanced: (page.routeParameters || {})["fromAdvanced"] === "true"
+
+    objectName: "kycBasicInfoPage"
+    controllerType: "KycController"
+    deleteOnClose: false
+
+    appBar: Component { CommonAppBar { title: "" } }
+
+    Component.onCompleted: {
+        if (!page.ctl) return
+        page.ctl.applyOcrParameters(page.routeParameters || {})
+        idField.text = page.ctl.idNum
+        nameField.text = page.ctl.name
+    }
+
+    Connections {
+        target: page.ctl
+        function onFormChanged() {
+            if (idField.text !== page.ctl.idNum) idField.text = page.ctl.idNum
+            if (nameField.text !== page.ctl.name) nameField.text = page.ctl.name
+        }
+    }
+
+    Column {
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 16
+        KycStepHeader {
+            width: parent.width
+            total: page.advanced ? 4 : 3
+            done: 3
+            step: 3
+            title: Lt.text("kyc_confirm_id_info")
+        }
+        StyledText {
+            text: Lt.text("kyc_confirm_id_info_desc")
+            weight: "semiBold"
+            pixelSize: ScreenUtil.sp(20)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText { text: Lt.text("kyc_verify_number"); color: AppTheme.colors.textSecondary }
+        InputField {
+            id: idField
+            objectName: "kycIdNumber"
+            width: parent.width
+            hintText: Lt.text("kyc_verify_number_hint")
+            maxLength: 100
+            onTextChanged: if (page.ctl && page.ctl.idNum !== idField.text) page.ctl.idNum = idField.text
+        }
+        StyledText { text: Lt.text("kyc_real_name"); color: AppTheme.colors.textSecondary }
+        InputField {
+            id: nameField
+            objectName: "kycFullName"
+            width: parent.width
+            hintText: Lt.text("ravu_payee_name_placeholder")
+            maxLength: 180
+            onTextChanged: if (page.ctl && page.ctl.name !== nameField.text) page.ctl.name = nameField.text
+        }
+        StyledText { text: Lt.text("kyc_verify_birthday"); color: AppTheme.colors.textSecondary }
+        Rectangle {
+            objectName: "kycBirthBox"
+            width: parent.width
+            height: 48
+            radius: 8
+            color: AppTheme.colors.cardBg1
+            StyledText {
+                objectName: "kycBirthText"
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.ctl && page.ctl.birth !== "" ? page.ctl.birth : Lt.text("str_im_gender_select")
+                color: page.ctl && page.ctl.birth !== "" ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+            }
+            StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
+            MouseArea { anchors.fill: parent; onClicked: datePicker.open() }
+        }
+    }
+    KycPillButton {
+        objectName: "kycBasicConfirm"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        enabled: page.ctl ? page.ctl.idNum !== "" && page.ctl.name !== "" && page.ctl.birth !== "" : false
+        label: Lt.text("confirm")
+        onPressed: page.ctl.confirmBasicInfo()
+    }
+    KycDatePicker {
+        id: datePicker
+        latest: page.ctl ? page.ctl.latestBirthDate() : ""
+        initial: page.ctl ? page.ctl.birth : ""
+        onPicked: function(date) { page.ctl.birth = date }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import App
+
+// "/kyc/kycInfoSubmittedPage": where verification stands, in one of four outcomes, with the
+// review reason, the customer-service link and, once verified, the reset entry.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    readonly property int shownState: page.ctl ? page.ctl.displayState : 0
+    readonly property bool failed: page.shownState === 0 || page.shownState === 3
+
+    objectName: "kycInfoSubmittedPage"
+    controllerType: "KycInfoSubmittedController"
+
+    appBar: Component {
+        CommonAppBar {
+            title: ""
+            backCallback: function() { page.ctl.leave() }
+        }
+    }
+
+    Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
+
+    LoadingIndicatorWidget {
+        objectName: "kycSubmittedLoading"
+        anchors.centerIn: parent
+        visible: page.ctl ? page.ctl.isLoading : true
+    }
+
+    Column {
+        objectName: "kycSubmittedBody"
+        visible: page.ctl ? !page.ctl.isLoading : false
+        x: 16
+        y: 80
+        width: parent.width - 32
+        spacing: 16
+
+        ExImage {
+            objectName: "kycSubmittedImage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: page.ctl ? page.ctl.imageName : "review_refuse"
+            width: 120
+            height: 120
+        }
+        StyledText {
+            objectName: "kycSubmittedTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: page.ctl ? Lt.text(page.ctl.titleKey) : ""
+            weight: "semiBold"
+            pixelSize: ScreenUtil.sp(24)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            objectName: "kycSubmittedReason"
+            visible: page.ctl ? page.ctl.reviewFailedReason !== "" : false
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: page.ctl ? page.ctl.reviewFailedReason : ""
+            color: AppTheme.colors.paletteGrey
+        }
+        Text {
+            id: description
+            objectName: "kycSubmittedDescription"
+            readonly property string full: page.ctl ? (page.ctl.displayState, page.ctl.description()) : ""
+            readonly property string link: Lt.text("online_service")
+            readonly property int at: page.failed ? description.full.indexOf(description.link) : -1
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: AppTheme.fontFamily
+            font.pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.paletteGrey
+            textFormat: description.at >= 0 ? Text.StyledText : Text.PlainText
+            linkColor: AppTheme.colors.paletteBlue
+            text: description.at < 0 ? description.full
+                  : description.full.substring(0, description.at) + "<a href=\"online\">" + description.link + "</a>"
+                    + description.full.substring(description.at + description.link.length)
+            onLinkActivated: page.ctl.openOnlineService()
+        }
+        Rectangle {
+            objectName: "kycResetEntry"
+            visible: page.shownState === 2
+            width: parent.width
+            height: visible ? resetColumn.height + 32 : 0
+            radius: 12
+            color: AppTheme.colors.cardBg1
+            Column {
+                id: resetColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 12
+                Rectangle {
+                    objectName: "kycResetApply"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: resetLabel.implicitWidth + 48
+                    height: 36
+                    radius: 18
+                    color: AppTheme.colors.bgCommonPrimary
+                    StyledText {
+                        id: resetLabel
+                        anchors.centerIn: parent
+                        text: Lt.text("kyc_reset_apply") + "  ›"
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.applyReset() }
+                }
+                StyledText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Lt.text("kyc_reset_tip")
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.textSecondary
+                }
+                StyledText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Lt.text("kyc_reset_notice_once")
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.paletteRed
+                }
+            }
+        }
+    }
+    KycPillButton {
+        objectName: "kycSubmittedButton"
+        visible: page.ctl ? !page.ctl.isLoading : false
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        backgroundColor: AppTheme.colors.textPrimary
+        label: page.ctl ? Lt.text(page.ctl.buttonKey) : ""
+        onPressed: page.ctl.leave()
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import App
+
+// "/kyc/kycLivenessActionPage": the camera in a circle, three timed actions, one recording.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "kycLivenessActionPage"
+    controllerType: "KycLivenessActionController"
+    backgroundColor: AppTheme.colors.staticWhite
+
+    appBar: Component { CommonAppBar { title: Lt.text("kyc_face_verification") } }
+
+    Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
+
+    Column {
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 12
+        Row {
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: 4
+                Rectangle {
+                    objectName: "kycLivenessBar" + index
+                    width: (parent.width - 12) / 4
+                    height: 4
+                    radius: 6
+                    color: page.ctl && index <= page.ctl.currentProgress ? AppTheme.colors.paletteInkBlack : AppTheme.colors.paletteLightGrey
+                }
+            }
+        }
+        Row {
+            spacing: 8
+            Rectangle {
+                width: 40; height: 20; radius: 10; color: AppTheme.colors.paletteInkBlack
+                StyledText { anchors.centerIn: parent; text: "4/4"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.staticWhite }
+            }
+            StyledText { text: Lt.text("kyc_face_verification"); color: AppTheme.colors.paletteInkBlack }
+        }
+        StyledText {
+            objectName: "kycLivenessPrompt"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.StyledText
+            text: Lt.text("kyc_follow_prompt_complete")
+                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"" + AppTheme.colors.paletteBlue + "\">" + Lt.text(page.ctl.actionKey) + "</font>" : "")
+            color: AppTheme.colors.paletteInkBlack
+        }
+        StyledText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Lt.text("kyc_complete_action_in_5s")
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.paletteGrey
+        }
+        Item { width: 1; height: 24 }
+        Rectangle {
+            objectName: "kycLivenessCircle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 280
+            height: 280
+            radius: 140
+            color: "transparent"
+            border.width: 2
+            border.color: AppTheme.colors.paletteAquaA40
+            Rectangle {
+                anchors.centerIn: parent
+                width: 268
+                height: 268
+                radius: 134
+                color: AppTheme.colors.staticBlack
+                LoadingIndicatorWidget {
+                    objectName: "kycLivenessBusy"
+                    anchors.centerIn: parent
+                    visible: page.ctl ? !page.ctl.cameraInitialized : true
+                }
+            }
+        }
+        Item { width: 1; height: 24 }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 80; height: 80; radius: 40
+            color: AppTheme.colors.paletteBlueA10
+            StyledText { anchors.centerIn: parent; text: "☺"; pixelSize: 40; color: AppTheme.colors.paletteBlue }
+        }
+        StyledText {
+            objectName: "kycLivenessAction"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.ctl && page.ctl.actionKey !== "" ? Lt.text(page.ctl.actionKey) : ""
+            color: AppTheme.colors.paletteBlue
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 60; height: 60; radius: 30
+            color: AppTheme.colors.paletteRed
+            StyledText {
+                objectName: "kycLivenessCountdown"
+                anchors.centerIn: parent
+                text: (page.ctl ? page.ctl.countdown : 5) + "s"
+                weight: "semiBold"
+                color: AppTheme.colors.staticWhite
+            }
+        }
+    }
+}

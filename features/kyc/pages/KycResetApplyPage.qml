@@ -1,0 +1,130 @@
+import QtQuick
+import App
+
+// "/kyc/reset/apply": the reason for a KYC reset and one supporting document.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "kycResetApplyPage"
+    controllerType: "KycResetApplyController"
+
+    appBar: Component { CommonAppBar { title: Lt.text("kyc_reset_apply") } }
+
+    Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: 72
+        contentHeight: column.height + 24
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+            StyledText {
+                objectName: "kycResetPreviousReason"
+                visible: page.ctl ? page.ctl.previousFailReason !== "" : false
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: page.ctl ? page.ctl.previousFailReason : ""
+                color: AppTheme.colors.paletteRed
+            }
+            StyledText { text: Lt.text("kyc_reset_apply_reason_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            Rectangle {
+                width: parent.width
+                height: 148
+                radius: 8
+                color: AppTheme.colors.cardBg1
+                TextEdit {
+                    id: reasonEdit
+                    objectName: "kycResetReason"
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    wrapMode: TextEdit.Wrap
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                    onTextChanged: if (page.ctl) page.ctl.reason = text
+                }
+                StyledText {
+                    x: 16
+                    y: 16
+                    visible: reasonEdit.text === ""
+                    text: Lt.text("kyc_reset_apply_reason_hint")
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textSecondary
+                }
+            }
+            Item { width: 1; height: 12 }
+            StyledText { text: Lt.text("kyc_reset_apply_material_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            Item {
+                width: parent.width
+                height: 196
+                readonly property bool has: page.ctl ? page.ctl.uploadedMaterials.length > 0 : false
+                Rectangle {
+                    anchors.fill: parent
+                    visible: parent.has
+                    radius: 12
+                    color: AppTheme.colors.cardBg1
+                    clip: true
+                    NetWorkImage { anchors.fill: parent; url: parent.visible ? page.ctl.uploadedMaterials[0] : "" }
+                    Rectangle {
+                        objectName: "kycResetMaterialDelete"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 16
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: AppTheme.colors.paletteBlackA40
+                        StyledText { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite }
+                        MouseArea { anchors.fill: parent; onClicked: page.ctl.removeMaterialAt() }
+                    }
+                }
+                Rectangle {
+                    objectName: "kycResetUploadBox"
+                    anchors.fill: parent
+                    visible: !parent.has
+                    radius: 12
+                    color: "transparent"
+                    border.width: 1
+                    border.color: AppTheme.colors.borderDefault
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 32
+                        spacing: 8
+                        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: "⇪"; pixelSize: ScreenUtil.sp(28); color: AppTheme.colors.textSecondary }
+                        StyledText {
+                            objectName: "kycResetUploadLabel"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: Lt.text(page.ctl && page.ctl.isUploading ? "kyc_reset_apply_uploading" : "kyc_reset_apply_upload_cta")
+                            weight: "semiBold"
+                            color: AppTheme.colors.textPrimary
+                        }
+                        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("kyc_reset_apply_upload_support"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: Lt.text("kyc_reset_apply_upload_limit"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.pickAndUploadMaterial() }
+                }
+            }
+        }
+    }
+    KycPillButton {
+        objectName: "kycResetSubmit"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        height: 40
+        enabled: page.ctl ? page.ctl.canSubmit : false
+        label: Lt.text("kyc_reset_apply_submit")
+        onPressed: { Qt.inputMethod.hide(); page.ctl.submit() }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import App
+
+// "/kyc/uploadHandPicPage": the photo holding the document; "Next step" runs OCR and moves on.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    readonly property bool advanced: (page.routeParameters || {})["fromAdvanced"] === "true"
+
+    objectName: "kycUploadHandPicPage"
+    controllerType: "KycController"
+    createController: false
+    deleteOnClose: false
+
+    appBar: Component { CommonAppBar { title: "" } }
+
+    Component.onCompleted: {
+        if (!page.ctl) return
+        page.ctl.applyPhotoParameters(page.routeParameters || {})
+        Qt.callLater(function() { if (page.ctl) page.ctl.isEnableSubmit(true) })
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: 88
+        contentHeight: column.height + 24
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 16
+            KycStepHeader {
+                width: parent.width
+                total: page.advanced ? 4 : 3
+                done: 2
+                step: 2
+                title: Lt.text("kyc_upload_hand_id_card_title")
+            }
+            StyledText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Lt.text("kyc_upload_hand_id_card_desc")
+                weight: "semiBold"
+                pixelSize: ScreenUtil.sp(18)
+                color: AppTheme.colors.textPrimary
+            }
+            ExImage { name: "icon_kyc_update_pp"; width: 180; height: 152; anchors.horizontalCenter: parent.horizontalCenter }
+            KycPhotoSlot {
+                objectName: "kycHandSlot"
+                width: parent.width
+                placeholder: "id_card_front_new"
+                localPath: page.ctl ? page.ctl.localHandPath : ""
+                progress: page.ctl ? page.ctl.handProgress : 0
+                onUpload: picker.open()
+                onRemove: page.ctl.deletePic(2)
+            }
+            KycRequirementList {
+                width: parent.width
+                keys: ["kyc_hand_id_card_with_self", "kyc_id_info_clear_no_cover", "kyc_facial_features_clear", "kyc_no_beauty_filter_screenshot"]
+            }
+        }
+    }
+    KycPillButton {
+        objectName: "kycHandNext"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        enabled: page.ctl ? page.ctl.enableSubmit : false
+        label: Lt.text("next")
+        onPressed: page.ctl.nextFromHandPage((page.routeParameters || {})["fromAdvanced"] || "false")
+    }
+    KycPickerSheet {
+        id: picker
+        onCamera: page.ctl.pickPhoto(2, true)
+        onAlbum: page.ctl.pickPhoto(2, false)
+    }
+}

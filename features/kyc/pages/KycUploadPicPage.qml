@@ -1,0 +1,98 @@
+import QtQuick
+import App
+
+// "/kyc/basicUploadPicPage": one slot per side of the chosen document, uploaded as picked.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    readonly property bool advanced: (page.routeParameters || {})["fromAdvanced"] === "true"
+    property int pickingSlot: 0
+
+    objectName: "kycUploadPicPage"
+    controllerType: "KycController"
+    createController: false
+    deleteOnClose: false
+
+    appBar: Component { CommonAppBar { title: "" } }
+
+    Component.onCompleted: {
+        if (!page.ctl) return
+        page.ctl.setEntry((page.routeParameters || {})["fromVisa"] || "", (page.routeParameters || {})["fromOTC"] || "")
+        page.ctl.isEnableSubmit(false)
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: 88
+        contentHeight: column.height + 24
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 16
+            KycStepHeader {
+                width: parent.width
+                total: page.advanced ? 4 : 3
+                done: 2
+                step: 2
+                title: Lt.text("kyc_upload_id_card_title")
+            }
+            StyledText {
+                objectName: "kycUploadTitle"
+                text: page.ctl ? page.ctl.uploadPageTitle : ""
+                weight: "semiBold"
+                pixelSize: ScreenUtil.sp(20)
+                color: AppTheme.colors.textPrimary
+            }
+            Repeater {
+                // Every slot of the kind except the hand-held one (its own page).
+                model: page.ctl ? page.ctl.picTypes.filter(function(t) { return t !== 2 }) : []
+                Column {
+                    width: column.width
+                    spacing: 12
+                    readonly property int slotType: modelData
+                    StyledText {
+                        text: slotType === 0 ? Lt.text(["kyc_idcard_front", "ravu_upload_passport_front", "ravu_upload_drivers_license"][page.ctl.selectIdIndex] || "")
+                                             : Lt.text("kyc_idcard_back")
+                        color: AppTheme.colors.textPrimary
+                    }
+                    KycPhotoSlot {
+                        objectName: slotType === 0 ? "kycFrontSlot" : "kycBackSlot"
+                        width: parent.width
+                        localPath: slotType === 0 ? page.ctl.localFrontPath : page.ctl.localBackPath
+                        progress: slotType === 0 ? page.ctl.frontProgress : page.ctl.backProgress
+                        onUpload: { page.pickingSlot = slotType; picker.open() }
+                        onRemove: page.ctl.deletePic(slotType)
+                    }
+                    KycRequirementList {
+                        width: parent.width
+                        keys: slotType === 0 ? ["kyc_shoot_full_edges", "kyc_info_clear_no_reflection", "kyc_no_cover_emblem"]
+                                             : ["kyc_shoot_full_edges", "kyc_info_clear_no_reflection_back", "kyc_security_area_clear"]
+                    }
+                    Item { width: 1; height: 16 }
+                }
+            }
+        }
+    }
+    KycPillButton {
+        objectName: "kycUploadConfirm"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        enabled: page.ctl ? page.ctl.enableSubmit : false
+        label: Lt.text("confirm")
+        onPressed: page.ctl.confirmDocumentPhotos((page.routeParameters || {})["fromAdvanced"] || "false")
+    }
+    KycPickerSheet {
+        id: picker
+        onCamera: page.ctl.pickPhoto(page.pickingSlot, true)
+        onAlbum: page.ctl.pickPhoto(page.pickingSlot, false)
+    }
+}

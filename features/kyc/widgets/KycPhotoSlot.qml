@@ -1,0 +1,106 @@
+import QtQuick
+import App
+
+// One photo slot: the picked file (or the placeholder), the Upload chip and size note while empty,
+// the delete button while picked, and the upload progress cover strictly between 0 and 1.
+Item {
+    id: root
+
+    property string localPath
+    property real progress: 0
+    property string placeholder: "id_card_front"
+
+    signal upload()
+    signal remove()
+
+    readonly property bool picked: root.localPath !== ""
+
+    height: 196
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: AppTheme.colors.cardBg1
+        clip: true
+        Image {
+            objectName: root.objectName + "Picture"
+            anchors.fill: parent
+            visible: root.picked
+            fillMode: Image.PreserveAspectCrop
+            source: root.picked ? "file://" + root.localPath : ""
+        }
+        ExImage {
+            objectName: root.objectName + "Placeholder"
+            anchors.centerIn: parent
+            visible: !root.picked
+            name: root.placeholder
+            width: parent.width * 0.6
+            height: parent.height * 0.6
+        }
+    }
+    Rectangle {
+        objectName: root.objectName + "Upload"
+        visible: !root.picked
+        anchors.centerIn: parent
+        width: chip.implicitWidth + 32
+        height: 36
+        radius: 18
+        color: AppTheme.colors.textPrimary
+        StyledText {
+            id: chip
+            anchors.centerIn: parent
+            text: Lt.text("upload")
+            weight: "medium"
+            color: AppTheme.colors.textOnButton
+        }
+        MouseArea { anchors.fill: parent; onClicked: root.upload() }
+    }
+    StyledText {
+        objectName: root.objectName + "SizeNote"
+        visible: !root.picked
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        // ASCII punctuation: the app font has no full-width forms.
+        text: Lt.text("ravu_file_size_limit") + ": 3MB (png, jpeg, jpg)"
+        pixelSize: ScreenUtil.sp(12)
+        color: AppTheme.colors.textSecondary
+    }
+    Rectangle {
+        objectName: root.objectName + "Delete"
+        visible: root.picked
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 36
+        height: 36
+        radius: 18
+        color: AppTheme.colors.paletteBlackA40
+        StyledText { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite }
+        MouseArea { anchors.fill: parent; onClicked: root.remove() }
+    }
+    Rectangle {
+        objectName: root.objectName + "Progress"
+        visible: root.progress > 0 && root.progress < 1
+        anchors.fill: parent
+        radius: 12
+        color: AppTheme.colors.paletteBlackA40
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+            Rectangle {
+                width: 120
+                height: 4
+                radius: 2
+                color: AppTheme.colors.paletteGrey
+                Rectangle { width: parent.width * root.progress; height: parent.height; radius: 2; color: AppTheme.colors.staticWhite }
+            }
+            StyledText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Lt.message("image_uploading", [Math.floor(root.progress * 100)])
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.staticWhite
+            }
+        }
+    }
+}
