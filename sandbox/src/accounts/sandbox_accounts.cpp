@@ -3,6 +3,7 @@
 
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/chat/sandbox_chat.h"
 #include "sandbox/src/security/sandbox_security.h"
 
 #include <QByteArray>
@@ -664,5 +665,6 @@ void installAccountRoutes(SandboxServer& server)
         }
         return std::nullopt;
     };
+    installChatRoutes(server, access);
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }
