@@ -14,6 +14,7 @@
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/message/message_setup.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/router/router.h"
@@ -105,6 +106,7 @@ void installAppWiring()
         }(url));
     });
     PushNotificationTap::install();
+    installChatLayer();
     // The security flows' card event joins the app-wide message bus.
     static QMetaObject::Connection securityEvents;
     QObject::disconnect(securityEvents);

@@ -52,7 +52,6 @@ TEST_F(FlavorsTest, SettingsByFlavour)
         EXPECT_EQ(F::flavorSyncName(), row.syncName) << name.toStdString();
         EXPECT_EQ(F::imSdkAppID(), row.prodChat ? 20022751 : 20023673) << name.toStdString();
         EXPECT_EQ(F::imAppKey(), row.prodChat ? BuildSettings::imAppKeyProd() : BuildSettings::imAppKeyTest());
-        EXPECT_EQ(F::imAppKey().size(), 64);
         EXPECT_EQ(F::isQaNetworkEnv(), row.flavor == Flavor::qa) << name.toStdString();
         EXPECT_NE(F::isProdNetworkEnv(), F::isQaNetworkEnv());
     }

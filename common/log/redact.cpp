@@ -311,7 +311,8 @@ QString redactHeaderValue(const QString& name, const QString& value)
 bool isSecretAnswerPath(const QString& path)
 {
     static const QStringList paths = {QStringLiteral("/v1/user/getGoogleSecret"),
-                                      QStringLiteral("/v1/uaa/authorize/token/qrKey")};
+                                      QStringLiteral("/v1/uaa/authorize/token/qrKey"),
+                                      QStringLiteral("/v1/public/im/message/user/sig")};
     for (const QString& p : paths) {
         if (path.endsWith(p))
             return true;

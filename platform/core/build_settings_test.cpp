@@ -69,12 +69,13 @@ TEST_F(BuildSettingsTest, DefaultsCarryTheFixedValuesOfThisBuild)
     EXPECT_EQ(BuildSettings::imSdkAppIdTest(), 20023673);
 
     const QRegularExpression hex32(QStringLiteral("^[0-9a-f]{32}$"));
-    const QRegularExpression alnum64(QStringLiteral("^[A-Za-z0-9]{64}$"));
     EXPECT_TRUE(hex32.match(BuildSettings::captchaId()).hasMatch());
     EXPECT_TRUE(hex32.match(BuildSettings::perfAppKey()).hasMatch());
-    EXPECT_TRUE(alnum64.match(BuildSettings::imAppKeyProd()).hasMatch());
-    EXPECT_TRUE(alnum64.match(BuildSettings::imAppKeyTest()).hasMatch());
-    EXPECT_NE(BuildSettings::imAppKeyProd(), BuildSettings::imAppKeyTest());
+    // Secret keys are not shipped: the release's settings file brings them.
+    EXPECT_TRUE(BuildSettings::imAppKeyProd().isEmpty());
+    EXPECT_TRUE(BuildSettings::imAppKeyTest().isEmpty());
+    EXPECT_TRUE(BuildSettings::chatTranslateSecretId().isEmpty());
+    EXPECT_TRUE(BuildSettings::chatTranslateSecretKey().isEmpty());
 
     EXPECT_EQ(BuildSettings::socialLinks().size(), 7);
     EXPECT_EQ(BuildSettings::lineListUrls().size(), 2);

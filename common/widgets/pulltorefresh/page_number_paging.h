@@ -271,6 +271,14 @@ public:
 protected:
     /// How QML sees one item (the "item" role).
     virtual QVariant toQml(const T& item) const { return QVariant::fromValue(item); }
+    /// Items of the state were changed in place: the list shows them again.
+    void itemsChangedInPlace()
+    {
+        ensureState();
+        _shown = _state->items;
+        _model.reset(int(_shown.size()));
+        Q_EMIT updated(_state->updateId);
+    }
 
 private:
     void ensureState()

@@ -1,5 +1,7 @@
 #include "platform/vendors/chat/chat_sdk.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 
 ChatSdk& ChatSdk::instance()
@@ -11,6 +13,148 @@ ChatSdk* ChatSdk::setInstance(ChatSdk* sdk)
 {
     return VendorSlot<ChatSdk, RecordingChatSdk>::set(sdk);
 }
+
+// ---- listeners ---------------------------------------------------------------------------------------
+
+int ChatSdk::addMessageListener(ChatMessageListener listener)
+{
+    const int id = _nextListenerId++;
+    _messageListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void ChatSdk::removeMessageListener(int id)
+{
+    _messageListeners.erase(id);
+}
+
+void ChatSdk::removeAllMessageListeners()
+{
+    _messageListeners.clear();
+}
+
+int ChatSdk::addConversationListener(ChatConversationListener listener)
+{
+    const int id = _nextListenerId++;
+    _conversationListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void ChatSdk::removeConversationListener()
+{
+    _conversationListeners.clear();
+}
+
+int ChatSdk::addGroupListener(ChatGroupListener listener)
+{
+    const int id = _nextListenerId++;
+    _groupListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void ChatSdk::removeGroupListener(int id)
+{
+    _groupListeners.erase(id);
+}
+
+void ChatSdk::clearListeners()
+{
+    _messageListeners.clear();
+    _conversationListeners.clear();
+    _groupListeners.clear();
+}
+
+// Listeners may remove themselves (or others) while being called: each delivery walks a copy.
+void ChatSdk::deliverNewMessage(const ChatMessage& message)
+{
+    for (const auto& l : snapshot(_messageListeners))
+        if (l.onRecvNewMessage)
+            l.onRecvNewMessage(message);
+}
+
+void ChatSdk::deliverSendProgress(const ChatMessage& message, int progress)
+{
+    for (const auto& l : snapshot(_messageListeners))
+        if (l.onSendProgress)
+            l.onSendProgress(message, progress);
+}
+
+void ChatSdk::deliverRevoked(const QString& msgID)
+{
+    for (const auto& l : snapshot(_messageListeners))
+        if (l.onRecvMessageRevoked)
+            l.onRecvMessageRevoked(msgID);
+}
+
+void ChatSdk::deliverConversationChanged(const QList<ChatConversation>& list)
+{
+    for (const auto& l : snapshot(_conversationListeners))
+        if (l.onConversationChanged)
+            l.onConversationChanged(list);
+}
+
+void ChatSdk::deliverTotalUnread(int total)
+{
+    for (const auto& l : snapshot(_conversationListeners))
+        if (l.onTotalUnreadChanged)
+            l.onTotalUnreadChanged(total);
+}
+
+void ChatSdk::deliverGroupDismissed(const QString& groupID, const QString& opUser)
+{
+    for (const auto& l : snapshot(_groupListeners))
+        if (l.onGroupDismissed)
+            l.onGroupDismissed(groupID, opUser);
+}
+
+void ChatSdk::deliverGroupInfoChanged(const QString& groupID, const QList<ChatGroupChange>& changes)
+{
+    for (const auto& l : snapshot(_groupListeners))
+        if (l.onGroupInfoChanged)
+            l.onGroupInfoChanged(groupID, changes);
+}
+
+void ChatSdk::deliverQuitFromGroup(const QString& groupID)
+{
+    for (const auto& l : snapshot(_groupListeners))
+        if (l.onQuitFromGroup)
+            l.onQuitFromGroup(groupID);
+}
+
+void ChatSdk::deliverGrantAdministrator(const QString& groupID, const QString& opUser, const QStringList& members)
+{
+    for (const auto& l : snapshot(_groupListeners))
+        if (l.onGrantAdministrator)
+            l.onGrantAdministrator(groupID, opUser, members);
+}
+
+void ChatSdk::deliverRevokeAdministrator(const QString& groupID, const QString& opUser, const QStringList& members)
+{
+    for (const auto& l : snapshot(_groupListeners))
+        if (l.onRevokeAdministrator)
+            l.onRevokeAdministrator(groupID, opUser, members);
+}
+
+void ChatSdk::deliverMemberKicked(const QString& groupID, const QString& opUser, const QStringList& members)
+{
+    for (const auto& l : snapshot(_groupListeners))
+        if (l.onMemberKicked)
+            l.onMemberKicked(groupID, opUser, members);
+}
+
+void ChatSdk::deliverKickedOffline()
+{
+    if (_sdkListener.onKickedOffline)
+        _sdkListener.onKickedOffline();
+}
+
+void ChatSdk::deliverUserSigExpired()
+{
+    if (_sdkListener.onUserSigExpired)
+        _sdkListener.onUserSigExpired();
+}
+
+// ---- the recording fake -------------------------------------------------------------------------------
 
 ChatResult RecordingChatSdk::answer(const QString& method) const
 {
@@ -38,6 +182,181 @@ QCoro::Task<ChatResult> RecordingChatSdk::logout()
     co_return r;
 }
 
+QCoro::Task<ChatValue<int>> RecordingChatSdk::getLoginStatus()
+{
+    record(QStringLiteral("getLoginStatus"));
+    co_return valued(QStringLiteral("getLoginStatus"), _user.isEmpty() ? ChatLoginStatus::loggedOut : ChatLoginStatus::loggedIn);
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::setSelfInfo(QString nickName, QString faceUrl, int role)
+{
+    record(QStringLiteral("setSelfInfo"), {{"nickName", nickName}, {"faceUrl", faceUrl}, {"role", role}});
+    co_return answer(QStringLiteral("setSelfInfo"));
+}
+
+QCoro::Task<ChatValue<ChatConversationPage>> RecordingChatSdk::getConversationList(QString nextSeq, int count)
+{
+    record(QStringLiteral("getConversationList"), {{"nextSeq", nextSeq}, {"count", count}});
+    const int start = std::max(0, nextSeq.toInt());
+    ChatConversationPage page;
+    page.list = conversations.mid(start, pageSize);
+    const int next = start + int(page.list.size());
+    page.isFinished = next >= conversations.size();
+    page.nextSeq = QString::number(next);
+    co_return valued(QStringLiteral("getConversationList"), page);
+}
+
+QCoro::Task<ChatValue<int>> RecordingChatSdk::getTotalUnreadMessageCount()
+{
+    record(QStringLiteral("getTotalUnreadMessageCount"));
+    int sum = 0;
+    for (const ChatConversation& c : conversations)
+        sum += c.unreadCount;
+    co_return valued(QStringLiteral("getTotalUnreadMessageCount"), totalUnread.value_or(sum));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::pinConversation(QString conversationID, bool isPinned)
+{
+    record(QStringLiteral("pinConversation"), {{"conversationID", conversationID}, {"isPinned", isPinned}});
+    co_return answer(QStringLiteral("pinConversation"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::setC2CReceiveMessageOpt(QStringList userIDs, int opt)
+{
+    record(QStringLiteral("setC2CReceiveMessageOpt"), {{"userIDList", QJsonArray::fromStringList(userIDs)}, {"opt", opt}});
+    co_return answer(QStringLiteral("setC2CReceiveMessageOpt"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::setGroupReceiveMessageOpt(QString groupID, int opt)
+{
+    record(QStringLiteral("setGroupReceiveMessageOpt"), {{"groupID", groupID}, {"opt", opt}});
+    co_return answer(QStringLiteral("setGroupReceiveMessageOpt"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::deleteConversation(QString conversationID)
+{
+    record(QStringLiteral("deleteConversation"), {{QStringLiteral("conversationID"), conversationID}});
+    co_return answer(QStringLiteral("deleteConversation"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::deleteConversationList(QStringList conversationIDs)
+{
+    record(QStringLiteral("deleteConversationList"), {{"conversationIDList", QJsonArray::fromStringList(conversationIDs)}});
+    const ChatResult r = answer(QStringLiteral("deleteConversationList"));
+    if (r.ok())
+        conversations.removeIf([&](const ChatConversation& c) { return conversationIDs.contains(c.conversationID); });
+    co_return r;
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::markConversationRead(QString conversationID)
+{
+    record(QStringLiteral("markConversationRead"), {{"conversationID", conversationID}});
+    co_return answer(QStringLiteral("markConversationRead"));
+}
+
+QCoro::Task<ChatValue<ChatMessage>> RecordingChatSdk::sendMessage(ChatMessage draft, QString receiver, QString groupID,
+                                                                  bool onlineUserOnly)
+{
+    record(QStringLiteral("sendMessage"), {{"message", draft.toJson()}, {"receiver", receiver}, {"groupID", groupID},
+                                           {"onlineUserOnly", onlineUserOnly}});
+    const ChatResult r = answer(QStringLiteral("sendMessage"));
+    if (!r.ok())
+        co_return ChatValue<ChatMessage>(r.code, r.desc);
+    draft.msgID = QStringLiteral("fake-%1").arg(_nextMsg++);
+    draft.sender = _user;
+    draft.isSelf = true;
+    draft.userID = groupID.isEmpty() ? receiver : QString();
+    draft.groupID = groupID;
+    draft.status = ChatMessageStatus::sent;
+    if (draft.timestamp == 0)
+        draft.timestamp = QDateTime::currentSecsSinceEpoch();
+    history.prepend(draft);
+    deliverSendProgress(draft, 100);
+    co_return ChatValue<ChatMessage>(draft);
+}
+
+QCoro::Task<ChatValue<QList<ChatMessage>>> RecordingChatSdk::getHistoryMessageList(QString userID, QString groupID, int count,
+                                                                                  QString lastMsgID)
+{
+    record(QStringLiteral("getHistoryMessageList"), {{"userID", userID}, {"groupID", groupID}, {"count", count}, {"lastMsgID", lastMsgID}});
+    qsizetype start = 0;
+    if (!lastMsgID.isEmpty()) {
+        for (qsizetype i = 0; i < history.size(); ++i)
+            if (history.at(i).msgID == lastMsgID)
+                start = i + 1;
+    }
+    co_return valued(QStringLiteral("getHistoryMessageList"), history.mid(start, count));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::revokeMessage(QString msgID)
+{
+    record(QStringLiteral("revokeMessage"), {{"msgID", msgID}});
+    co_return answer(QStringLiteral("revokeMessage"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::deleteMessages(QStringList msgIDs)
+{
+    record(QStringLiteral("deleteMessages"), {{"msgIDs", QJsonArray::fromStringList(msgIDs)}});
+    co_return answer(QStringLiteral("deleteMessages"));
+}
+
+QCoro::Task<ChatValue<QList<ChatFriend>>> RecordingChatSdk::getFriendList()
+{
+    record(QStringLiteral("getFriendList"));
+    co_return valued(QStringLiteral("getFriendList"), friends);
+}
+
+QCoro::Task<ChatValue<QList<ChatFriendCheck>>> RecordingChatSdk::checkFriend(QStringList userIDs)
+{
+    record(QStringLiteral("checkFriend"), {{"userIDList", QJsonArray::fromStringList(userIDs)}});
+    co_return valued(QStringLiteral("checkFriend"), friendChecks);
+}
+
+QCoro::Task<ChatValue<int>> RecordingChatSdk::addFriend(QString userID)
+{
+    record(QStringLiteral("addFriend"), {{"userID", userID}});
+    const int code = addFriendResults.isEmpty() ? 0 : addFriendResults.takeFirst();
+    co_return valued(QStringLiteral("addFriend"), code);
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupInfo>>> RecordingChatSdk::getJoinedGroupList()
+{
+    record(QStringLiteral("getJoinedGroupList"));
+    co_return valued(QStringLiteral("getJoinedGroupList"), groups);
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupInfo>>> RecordingChatSdk::getGroupsInfo(QStringList groupIDs)
+{
+    record(QStringLiteral("getGroupsInfo"), {{"groupIDList", QJsonArray::fromStringList(groupIDs)}});
+    QList<ChatGroupInfo> found;
+    for (const ChatGroupInfo& g : groups)
+        if (groupIDs.contains(g.groupID))
+            found.append(g);
+    co_return valued(QStringLiteral("getGroupsInfo"), found);
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupMember>>> RecordingChatSdk::getGroupMembersInfo(QString groupID, QStringList userIDs)
+{
+    record(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", QJsonArray::fromStringList(userIDs)}});
+    QList<ChatGroupMember> found;
+    for (const ChatGroupMember& m : members.value(groupID))
+        if (userIDs.contains(m.userID))
+            found.append(m);
+    co_return valued(QStringLiteral("getGroupMembersInfo"), found);
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupMember>>> RecordingChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
+{
+    record(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
+    QList<ChatGroupMember> found;
+    for (const ChatGroupMember& m : members.value(groupID)) {
+        if (filter == ChatMemberFilter::all || (filter == ChatMemberFilter::owner && m.role == ChatGroupRole::owner)
+            || (filter == ChatMemberFilter::admin && m.role == ChatGroupRole::admin))
+            found.append(m);
+    }
+    co_return valued(QStringLiteral("getGroupMemberList"), found);
+}
+
 QCoro::Task<ChatResult> RecordingChatSdk::dismissGroup(QString groupID)
 {
     record(QStringLiteral("dismissGroup"), {{QStringLiteral("groupID"), groupID}});
@@ -50,12 +369,6 @@ QCoro::Task<ChatResult> RecordingChatSdk::quitGroup(QString groupID)
     co_return answer(QStringLiteral("quitGroup"));
 }
 
-QCoro::Task<ChatResult> RecordingChatSdk::deleteConversation(QString conversationID)
-{
-    record(QStringLiteral("deleteConversation"), {{QStringLiteral("conversationID"), conversationID}});
-    co_return answer(QStringLiteral("deleteConversation"));
-}
-
 QCoro::Task<ChatResult> RecordingChatSdk::setGroupInfo(ChatGroupUpdate update)
 {
     QJsonObject args{{QStringLiteral("groupID"), update.groupID}, {QStringLiteral("groupType"), update.groupType}};
@@ -63,6 +376,8 @@ QCoro::Task<ChatResult> RecordingChatSdk::setGroupInfo(ChatGroupUpdate update)
         args.insert(QStringLiteral("faceUrl"), *update.faceUrl);
     if (update.groupName)
         args.insert(QStringLiteral("groupName"), *update.groupName);
+    if (update.notification)
+        args.insert(QStringLiteral("notification"), *update.notification);
     record(QStringLiteral("setGroupInfo"), args);
     co_return answer(QStringLiteral("setGroupInfo"));
 }

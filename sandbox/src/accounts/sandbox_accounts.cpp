@@ -4,6 +4,7 @@
 
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/chat/sandbox_chat.h"
 #include "sandbox/src/security/sandbox_security.h"
 
 #include <QByteArray>
@@ -791,5 +792,6 @@ void installAccountRoutes(SandboxServer& server)
         return a && a->email == kDemoEmail;
     };
     installKycRoutes(server, std::move(kyc));
+    installChatRoutes(server, access);
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));
 }

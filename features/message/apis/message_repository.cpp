@@ -1,0 +1,157 @@
+#include "features/message/apis/message_repository.h"
+
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+#include <QJsonArray>
+
+NoticeConfigDTO NoticeConfigDTO::fromJson(const QJsonObject& json)
+{
+    NoticeConfigDTO d;
+    if (json.value(QLatin1String("channel")).isString())
+        d.channel = json.value(QLatin1String("channel")).toString();
+    if (json.value(QLatin1String("type")).isString())
+        d.type = json.value(QLatin1String("type")).toString();
+    d.enabled = json.value(QLatin1String("enabled")).toBool(false);
+    return d;
+}
+
+QJsonObject NoticeConfigDTO::toJson() const
+{
+    QJsonObject o;
+    if (channel)
+        o.insert(QStringLiteral("channel"), *channel);
+    if (type)
+        o.insert(QStringLiteral("type"), *type);
+    o.insert(QStringLiteral("enabled"), enabled);
+    return o;
+}
+
+QCoro::Task<std::optional<MessageModel>> MessageRepository::getMessageList(pulltorefresh::PagingParams params)
+{
+    ApiClient::GetOptions o;
+    o.queryParameters = params.toQuery();
+    o.isShowLoading = true;
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/public/letter-notice/listPro"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return MessageModel::fromJson(*data);
+}
+
+QCoro::Task<std::optional<MessageCategoryModel>> MessageRepository::getMessageCategories()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    UserService* user = Get::tryFind<UserService>();
+    if (user && user->isLogin())
+        o.queryParameters.insert(QStringLiteral("accountId"), user->getAccountId());
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/public/letter-notice/group"), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return MessageCategoryModel::fromJson(*data);
+}
+
+QCoro::Task<bool> MessageRepository::setRead(std::optional<QString> userLetterId)
+{
+    QString path = QStringLiteral("/v1/message/private/user-letter/read");
+    ApiClient::PutOptions o;
+    o.isShowLoading = true;
+    if (userLetterId) {
+        path += QStringLiteral("?userLetterId=") + QString::fromLatin1(QUrl::toPercentEncoding(*userLetterId));
+        o.data = QJsonValue(QJsonObject{{"userLetterId", *userLetterId}});
+    } else {
+        o.data = QJsonValue(QJsonObject());
+    }
+    try {
+        const ApiClient::Data data = co_await ApiClient::instance().put(path, std::move(o));
+        co_return data.has_value();
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<QString> MessageRepository::getNotificationLanguages()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
+    if (!data || !data->value(QLatin1String("lang")).isString())
+        co_return QStringLiteral("en");
+    co_return data->value(QLatin1String("lang")).toString();
+}
+
+QCoro::Task<std::optional<QJsonObject>> MessageRepository::setNotificationLanguage(QString lang)
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(QJsonObject{{"lang", lang}});
+    const ApiClient::Data data = co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
+    co_return data;
+}
+
+QCoro::Task<std::optional<QList<NoticeConfigDTO>>> MessageRepository::getNotificationConfig()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const ApiClient::Data data =
+        co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-notice-config/list"), std::move(o));
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    QList<NoticeConfigDTO> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        out.append(NoticeConfigDTO::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<bool> MessageRepository::setNotificationConfig(NoticeConfigDTO dto)
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = true;
+    o.data = QJsonValue(dto.toJson());
+    o.errorCallback = [](const ApiException&) { return false; };
+    try {
+        const ApiClient::Data data =
+            co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-notice-config"), std::move(o));
+        co_return data.has_value();
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<QString> MessageRepository::getUserSig()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/message/user/sig"), std::move(o));
+    if (!data || !data->value(QLatin1String("data")).isString())
+        co_return QString();
+    co_return data->value(QLatin1String("data")).toString();
+}
+
+QCoro::Task<std::optional<QJsonObject>> MessageRepository::createGroup(QStringList memberList, QString name)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = QJsonValue(QJsonObject{{"memberList", QJsonArray::fromStringList(memberList)}, {"name", name}});
+    const ApiClient::Data data = co_await ApiClient::instance().post(QStringLiteral("/v1/public/im/group/create"), std::move(o));
+    co_return data;
+}
+
+QCoro::Task<bool> MessageRepository::checkUserId(QString text)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters.insert(QStringLiteral("name"), text);
+    o.errorCallback = [](const ApiException&) { return true; };
+    try {
+        const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/check/checkUserInfo"), std::move(o));
+        if (!data)
+            co_return false;
+        const QJsonValue id = data->value(QLatin1String("userId"));
+        const QString found = id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toInteger()) : QString();
+        co_return !found.isEmpty() && found == text;
+    } catch (...) {
+        co_return false;
+    }
+}

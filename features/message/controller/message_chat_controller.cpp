@@ -1,0 +1,768 @@
+#include "features/message/controller/message_chat_controller.h"
+
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/message/apis/im_repository.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/plugins/my_text_translate_plugin.h"
+#include "features/message/service/message_unread_service.h"
+#include "l10n/intl/intl.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/preferences/preferences.h"
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+namespace {
+
+constexpr int kRelationBothWays = 2;
+constexpr int kAlreadyFriends = 30015;
+
+QString src7Payload()
+{
+    return QStringLiteral(R"({"businessID":"customer_service_trigger","src":7})");
+}
+
+} // namespace
+
+MessageChatController::MessageChatController(QString userID, QString groupID, QObject* parent)
+    : BaseController(parent), _userID(std::move(userID)), _groupID(std::move(groupID))
+{
+    _model.setReader([this](int row) -> QVariant {
+        if (row < 0 || row >= _messages.size())
+            return QVariant();
+        return rowOf(_messages.at(row));
+    });
+}
+
+void MessageChatController::start(const QString& userID, const QString& groupID)
+{
+    _userID = groupID.isEmpty() ? userID : QString();
+    _groupID = groupID;
+    onInit();
+    Q_EMIT headerChanged();
+}
+
+MessageChatController::~MessageChatController()
+{
+    if (!_closed)
+        onClose();
+}
+
+void MessageChatController::onInit()
+{
+    BaseController::onInit();
+    if (UserService* user = Get::tryFind<UserService>())
+        _ownUserID = QString::number(user->getUserId());
+    else
+        _ownUserID = QStringLiteral("0");
+    if (_userID.isEmpty())
+        VipCustomerServiceEntryController::find()->clearUnread();
+    else if (_userID == VipCustomerServiceEntryController::find()->agentUserId())
+        VipCustomerServiceEntryController::find()->clearUnread();
+    addMessageListener();
+    AppErrorZone::run(loadHistory());
+    AppErrorZone::run(sendCustomerServiceSrc7IfNeeded());
+    QPointer<MessageChatController> self(this);
+    if (isGroup()) {
+        ChatSdk& chat = ChatSdk::instance();
+        ChatGroupListener l;
+        l.onGroupDismissed = [self](const QString& g, const QString&) {
+            if (!self || g != self->_groupID || self->_closed)
+                return;
+            self->_leftGroup = true;
+            Q_EMIT self->groupChanged();
+            Q_EMIT self->headerChanged();
+            CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(QStringLiteral("im_group_dismissed")), QString());
+        };
+        l.onQuitFromGroup = [self](const QString& g) {
+            if (!self || g != self->_groupID || self->_closed)
+                return;
+            self->_leftGroup = true;
+            Q_EMIT self->groupChanged();
+            Q_EMIT self->headerChanged();
+            CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(QStringLiteral("im_group_left")), QString());
+        };
+        l.onGroupInfoChanged = [self](const QString& g, const QList<ChatGroupChange>& changes) {
+            if (!self || g != self->_groupID || self->_closed)
+                return;
+            for (const ChatGroupChange& c : changes) {
+                if (c.type == 3) {
+                    self->_announcement = c.value;
+                    self->_announcementShown = !c.value.isEmpty();
+                } else if (c.type == 1) {
+                    self->_nameFromEvents = c.value;
+                    self->_groupName = c.value;
+                }
+            }
+            Q_EMIT self->groupChanged();
+            Q_EMIT self->headerChanged();
+        };
+        if (_groupListener)
+            chat.removeGroupListener(*_groupListener);
+        _groupListener = chat.addGroupListener(std::move(l));
+        AppErrorZone::run(checkGroupStatus(0));
+        AppErrorZone::run(getGroupMemberList());
+    } else if (!_userID.isEmpty()) {
+        AppErrorZone::run(checkFriendshipStatus());
+        // The header's name: the conversation's, when the service has one.
+        AppErrorZone::run([](QPointer<MessageChatController> self) -> QCoro::Task<> {
+            QCoro::Task<ChatValue<ChatConversationPage>> reading = ChatSdk::instance().getConversationList(QStringLiteral("0"), 100);
+            const ChatValue<ChatConversationPage> r = co_await reading;
+            if (!self || !r.ok())
+                co_return;
+            for (const ChatConversation& c : r.data.list)
+                if (c.conversationID == self->conversationID() && !c.showName.trimmed().isEmpty())
+                    self->_groupName = c.showName;
+            Q_EMIT self->headerChanged();
+            if (self->_officialAsked)
+                co_return;
+            self->_officialAsked = true;
+            QCoro::Task<std::optional<OfficialInfo>> asking = IMRepository::getOfficialInfo();
+            const std::optional<OfficialInfo> info = co_await asking;
+            if (self && info && info->accountList.contains(self->_userID)) {
+                self->_official = true;
+                Q_EMIT self->headerChanged();
+            }
+        }(self));
+    }
+    markRead();
+}
+
+void MessageChatController::onClose()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    ChatSdk& chat = ChatSdk::instance();
+    if (_groupListener)
+        chat.removeGroupListener(*std::exchange(_groupListener, std::nullopt));
+    if (_advancedListener)
+        chat.removeMessageListener(*std::exchange(_advancedListener, std::nullopt));
+    if (_messageListener)
+        chat.removeMessageListener(*std::exchange(_messageListener, std::nullopt));
+    AppErrorZone::run(MessageUnreadService::instance()->checkIMUnreadCount());
+    BaseController::onClose();
+}
+
+// ---- header ---------------------------------------------------------------------------------------------
+
+QString MessageChatController::title() const
+{
+    if (isGroup())
+        return !_nameFromEvents.isEmpty() ? _nameFromEvents : !_groupName.isEmpty() ? _groupName : _groupID;
+    if (!_groupName.trimmed().isEmpty())
+        return _groupName;
+    if (_userID == kCustomerService)
+        return QStringLiteral("Morventa Support");
+    if (_userID == kVipCustomerService)
+        return QStringLiteral("Morventa VIP Support");
+    return _userID;
+}
+
+QString MessageChatController::subtitle() const
+{
+    if (isGroup())
+        return _leftGroup ? QString() : QString::number(_memberCount) + QLatin1Char(' ') + LtRuntime::textByKey(QStringLiteral("im_people_count"));
+    return showUid() ? QStringLiteral("UID: ") + _userID : QString();
+}
+
+QString MessageChatController::removedNotice() const
+{
+    return LtRuntime::textByKey(QStringLiteral("im_text_removed")) + title() + LtRuntime::textByKey(QStringLiteral("im_text_group_chat"));
+}
+
+void MessageChatController::copyUid()
+{
+    Clipboard::instance().setText(_userID);
+    CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(QStringLiteral("copy_success")), QString());
+}
+
+// ---- messages -------------------------------------------------------------------------------------------
+
+bool MessageChatController::mine(const ChatMessage& m) const
+{
+    if (isGroup())
+        return m.groupID == _groupID;
+    return m.groupID.isEmpty() && m.userID == _userID;
+}
+
+QVariantMap MessageChatController::rowOf(const ChatMessage& m) const
+{
+    const bool self = m.isSelf || m.sender == _ownUserID;
+    QString name = m.nickName.isEmpty() ? m.sender : m.nickName;
+    // The VIP desk's staff name rides in the message's custom data.
+    if (!self && _userID == kVipCustomerService && m.sender == kVipCustomerService && !m.cloudCustomData.trimmed().isEmpty()) {
+        const QJsonValue info = QJsonDocument::fromJson(m.cloudCustomData.toUtf8()).object().value(QLatin1String("memberInfo"));
+        const QJsonValue nick = info.toObject().value(QLatin1String("memberNickName"));
+        if (info.isObject() && nick.isString() && !nick.toString().trimmed().isEmpty())
+            name = m.nickName + QLatin1Char(' ') + nick.toString().trimmed();
+    }
+    return {{"msgID", m.msgID},
+            {"isSelf", self},
+            {"sender", m.sender},
+            {"name", name},
+            {"faceUrl", m.faceUrl},
+            {"elemType", m.elemType},
+            {"text", m.text},
+            {"mediaUrl", m.mediaUrl},
+            {"revoked", m.status == ChatMessageStatus::revoked},
+            {"failed", m.status == ChatMessageStatus::failed},
+            {"sending", m.status == ChatMessageStatus::sending},
+            {"tips", m.elemType == ChatElemType::groupTips},
+            {"translationState", _translations.value(m.msgID).state},
+            {"translation", _translations.value(m.msgID).text},
+            {"time", m.timestamp > 0 ? QDateTime::fromSecsSinceEpoch(m.timestamp).toLocalTime().toString(QStringLiteral("MM/dd HH:mm")) : QString()}};
+}
+
+void MessageChatController::publish()
+{
+    _model.reset(int(_messages.size()));
+    Q_EMIT messagesChanged();
+}
+
+void MessageChatController::append(const ChatMessage& m)
+{
+    for (ChatMessage& existing : _messages) {
+        if (!m.msgID.isEmpty() && existing.msgID == m.msgID) {
+            existing = m;
+            publish();
+            return;
+        }
+    }
+    _messages.append(m);
+    publish();
+}
+
+void MessageChatController::markRead()
+{
+    if (_userID.isEmpty() && _groupID.isEmpty())
+        return;
+    AppErrorZone::run([](QString id) -> QCoro::Task<> {
+        QCoro::Task<ChatResult> marking = ChatSdk::instance().markConversationRead(id);
+        co_await marking;
+        co_await MessageUnreadService::instance()->checkIMUnreadCount();
+    }(conversationID()));
+}
+
+void MessageChatController::addMessageListener()
+{
+    QPointer<MessageChatController> self(this);
+    ChatMessageListener l;
+    l.onRecvNewMessage = [self](const ChatMessage& m) {
+        if (!self || self->_closed || !self->mine(m))
+            return;
+        self->append(m);
+        self->markRead();
+    };
+    l.onRecvMessageRevoked = [self](const QString& id) {
+        if (!self)
+            return;
+        for (ChatMessage& m : self->_messages)
+            if (m.msgID == id)
+                m.status = ChatMessageStatus::revoked;
+        self->publish();
+    };
+    _messageListener = ChatSdk::instance().addMessageListener(std::move(l));
+}
+
+QCoro::Task<> MessageChatController::loadHistory()
+{
+    if (_loadingHistory || !_hasMore || (_userID.isEmpty() && _groupID.isEmpty()))
+        co_return;
+    _loadingHistory = true;
+    QPointer<MessageChatController> self(this);
+    const QString last = _messages.isEmpty() ? QString() : _messages.first().msgID;
+    QCoro::Task<ChatValue<QList<ChatMessage>>> reading =
+        ChatSdk::instance().getHistoryMessageList(isGroup() ? QString() : _userID, _groupID, 20, last);
+    const ChatValue<QList<ChatMessage>> r = co_await reading;
+    if (!self || _closed)
+        co_return;
+    _loadingHistory = false;
+    if (!r.ok()) {
+        logger.d(QStringLiteral("chat history failed: %1 %2").arg(r.code).arg(r.desc));
+        co_return;
+    }
+    // Newest first from the service; the page shows the oldest at the top.
+    for (const ChatMessage& m : r.data) {
+        const bool known = std::any_of(_messages.cbegin(), _messages.cend(), [&](const ChatMessage& e) { return e.msgID == m.msgID; });
+        if (!known)
+            _messages.prepend(m);
+    }
+    _hasMore = r.data.size() >= 20;
+    publish();
+}
+
+void MessageChatController::loadMore()
+{
+    AppErrorZone::run(loadHistory());
+}
+
+QCoro::Task<bool> MessageChatController::sendText(QString text)
+{
+    if (text.trimmed().isEmpty())
+        co_return false;
+    QCoro::Task<bool> sending = sendMedia(ChatElemType::text, text);
+    co_return co_await sending;
+}
+
+QCoro::Task<bool> MessageChatController::sendMedia(int elemType, QString payload)
+{
+    if (isGroup() && _leftGroup)
+        co_return false;
+    ChatMessage draft;
+    draft.elemType = elemType;
+    if (elemType == ChatElemType::text)
+        draft.text = payload;
+    else
+        draft.mediaUrl = payload;
+    draft.sender = _ownUserID;
+    draft.isSelf = true;
+    draft.userID = isGroup() ? QString() : _userID;
+    draft.groupID = _groupID;
+    draft.status = ChatMessageStatus::sending;
+    draft.msgID = QStringLiteral("local-%1").arg(Clock::instance().nowMs());
+    draft.timestamp = Clock::instance().nowMs() / 1000;
+    const QString localId = draft.msgID;
+    _messages.append(draft);
+    publish();
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<ChatMessage>> sending = ChatSdk::instance().sendMessage(draft, isGroup() ? QString() : _userID, _groupID, false);
+    const ChatValue<ChatMessage> r = co_await sending;
+    if (!self || _closed)
+        co_return r.ok();
+    for (ChatMessage& m : _messages) {
+        if (m.msgID != localId)
+            continue;
+        if (r.ok())
+            m = r.data;
+        else
+            m.status = ChatMessageStatus::failed;
+    }
+    publish();
+    if (!r.ok())
+        logger.d(QStringLiteral("IM初始化失败：sendMessage | 错误码：%1 | 描述：%2").arg(r.code).arg(r.desc));
+    co_return r.ok();
+}
+
+void MessageChatController::send(const QString& text)
+{
+    AppErrorZone::run([](QPointer<MessageChatController> self, QString text) -> QCoro::Task<> {
+        if (self)
+            co_await self->sendText(text);
+    }(QPointer<MessageChatController>(this), text));
+}
+
+void MessageChatController::sendPicture(const QString& url)
+{
+    AppErrorZone::run([](QPointer<MessageChatController> self, QString url) -> QCoro::Task<> {
+        if (self)
+            co_await self->sendMedia(ChatElemType::image, url);
+    }(QPointer<MessageChatController>(this), url));
+}
+
+void MessageChatController::sendVideo(const QString& url)
+{
+    AppErrorZone::run([](QPointer<MessageChatController> self, QString url) -> QCoro::Task<> {
+        if (self)
+            co_await self->sendMedia(ChatElemType::video, url);
+    }(QPointer<MessageChatController>(this), url));
+}
+
+QStringList MessageChatController::menuFor(int row) const
+{
+    if (row < 0 || row >= _messages.size())
+        return {};
+    const ChatMessage& m = _messages.at(row);
+    if (m.status == ChatMessageStatus::revoked || m.elemType == ChatElemType::groupTips)
+        return {};
+    QStringList out;
+    if (m.elemType == ChatElemType::text) {
+        out << QStringLiteral("copy");
+        MyTextTranslatePlugin* plugin = MyTextTranslatePlugin::current();
+        const QString lang = Intl::defaultLocale().section(QLatin1Char('_'), 0, 0);
+        if (plugin
+            && plugin->callMethodSync(QStringLiteral("checkTranslateEnable"), QString(),
+                                      QVariantMap{{"message", m.text}, {"targetLanguage", lang.isEmpty() ? QStringLiteral("en") : lang}})
+                   .value(QStringLiteral("enable"))
+                   .toBool())
+            out << QStringLiteral("translate");
+    }
+    if ((m.isSelf || m.sender == _ownUserID) && m.status == ChatMessageStatus::sent)
+        out << QStringLiteral("recall");
+    out << QStringLiteral("delete");
+    return out;
+}
+
+void MessageChatController::translate(int row)
+{
+    if (row >= 0 && row < _messages.size())
+        AppErrorZone::run(translateMessage(_messages.at(row).msgID));
+}
+
+QCoro::Task<> MessageChatController::translateMessage(QString msgID)
+{
+    MyTextTranslatePlugin* plugin = MyTextTranslatePlugin::current();
+    QString text;
+    for (const ChatMessage& m : std::as_const(_messages))
+        if (m.msgID == msgID)
+            text = m.text;
+    const QString lang = Intl::defaultLocale().section(QLatin1Char('_'), 0, 0);
+    const QString target = MyTextTranslatePlugin::mapAppLanguageToTencentTarget(lang.isEmpty() ? QStringLiteral("en") : lang, Intl::defaultLocale());
+    if (!plugin || text.trimmed().isEmpty() || !MyTextTranslatePlugin::isSupported(target)) {
+        _translations.insert(msgID, Translation{QStringLiteral("failed"), QString()});
+        publish();
+        co_return;
+    }
+    _translations.insert(msgID, Translation{QStringLiteral("pending"), QString()});
+    publish();
+    QPointer<MessageChatController> self(this);
+    Translation result{QStringLiteral("done"), QString()};
+    try {
+        QCoro::Task<QString> translating = plugin->translate(text, target);
+        result.text = co_await translating;
+    } catch (const std::exception& e) {
+        logger.d(QString::fromUtf8(e.what()));
+        result.state = QStringLiteral("failed");
+    }
+    if (!self || _closed)
+        co_return;
+    _translations.insert(msgID, result);
+    publish();
+}
+
+void MessageChatController::copyText(int row)
+{
+    if (row < 0 || row >= _messages.size())
+        return;
+    Clipboard::instance().setText(_messages.at(row).text);
+    CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(QStringLiteral("copy_success")), QString());
+}
+
+void MessageChatController::recall(int row)
+{
+    if (row < 0 || row >= _messages.size())
+        return;
+    AppErrorZone::run([](QPointer<MessageChatController> self, QString id) -> QCoro::Task<> {
+        QCoro::Task<ChatResult> revoking = ChatSdk::instance().revokeMessage(id);
+        const ChatResult r = co_await revoking;
+        if (!self)
+            co_return;
+        if (!r.ok()) {
+            CommonSnackBar::showError(r.desc);
+            co_return;
+        }
+        for (ChatMessage& m : self->_messages)
+            if (m.msgID == id)
+                m.status = ChatMessageStatus::revoked;
+        self->publish();
+    }(QPointer<MessageChatController>(this), _messages.at(row).msgID));
+}
+
+void MessageChatController::remove(int row)
+{
+    if (row < 0 || row >= _messages.size())
+        return;
+    AppErrorZone::run([](QPointer<MessageChatController> self, QString id) -> QCoro::Task<> {
+        QCoro::Task<ChatResult> deleting = ChatSdk::instance().deleteMessages(QStringList{id});
+        const ChatResult r = co_await deleting;
+        if (!self)
+            co_return;
+        if (!r.ok()) {
+            CommonSnackBar::showError(r.desc);
+            co_return;
+        }
+        self->_messages.removeIf([&](const ChatMessage& m) { return m.msgID == id; });
+        self->publish();
+    }(QPointer<MessageChatController>(this), _messages.at(row).msgID));
+}
+
+// ---- friendship -----------------------------------------------------------------------------------------
+
+QCoro::Task<> MessageChatController::checkFriendshipStatus()
+{
+    if (_friendBusy || _friendCheckDone)
+        co_return;
+    _friendBusy = true;
+    _friendCheckDone = true;
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checking = ChatSdk::instance().checkFriend(QStringList{_userID});
+    const ChatValue<QList<ChatFriendCheck>> r = co_await checking;
+    if (!self || _closed)
+        co_return;
+    if (!r.ok() || r.data.isEmpty()) {
+        logger.d(QStringLiteral("friend check failed: %1 %2").arg(r.code).arg(r.desc));
+        _friendBusy = false;
+        co_return;
+    }
+    const ChatFriendCheck first = r.data.first();
+    if (first.resultCode == 0 && first.resultType == kRelationBothWays) {
+        _friendBusy = false;
+        co_return;
+    }
+    addAdvancedListener();
+    co_await checkHistoricalMessages();
+}
+
+void MessageChatController::addAdvancedListener()
+{
+    if (_advancedListener)
+        return;
+    QPointer<MessageChatController> self(this);
+    ChatMessageListener l;
+    l.onSendProgress = [self](const ChatMessage& m, int progress) {
+        if (!self || progress != 100 || m.userID != self->_userID || m.sender != self->_ownUserID)
+            return;
+        self->_iHaveWritten = true;
+        if (self->_peerHasWritten)
+            AppErrorZone::run(self->addFriendBoth());
+    };
+    l.onRecvNewMessage = [self](const ChatMessage& m) {
+        // The peer's message, as the receiver sees it: from the peer, in the chat with the peer.
+        if (!self || m.sender != self->_userID || !m.groupID.isEmpty())
+            return;
+        self->_peerHasWritten = true;
+        if (self->_iHaveWritten)
+            AppErrorZone::run(self->addFriendBoth());
+    };
+    _advancedListener = ChatSdk::instance().addMessageListener(std::move(l));
+}
+
+QCoro::Task<> MessageChatController::checkHistoricalMessages()
+{
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<QList<ChatMessage>>> reading = ChatSdk::instance().getHistoryMessageList(_userID, QString(), 20, QString());
+    const ChatValue<QList<ChatMessage>> r = co_await reading;
+    if (!self || _closed)
+        co_return;
+    for (const ChatMessage& m : r.data) {
+        if (m.sender.isEmpty())
+            continue;
+        if (m.sender == _ownUserID)
+            _iHaveWritten = true;
+        else
+            _peerHasWritten = true;
+        if (_iHaveWritten && _peerHasWritten) {
+            _friendBusy = false;
+            co_await addFriendBoth();
+            co_return;
+        }
+    }
+    _friendBusy = false;
+}
+
+QCoro::Task<> MessageChatController::addFriendBoth()
+{
+    if (_friendBusy)
+        co_return;
+    _friendBusy = true;
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checking = ChatSdk::instance().checkFriend(QStringList{_userID});
+    const ChatValue<QList<ChatFriendCheck>> r = co_await checking;
+    if (!self || _closed)
+        co_return;
+    if (!r.ok() || r.data.isEmpty() || (r.data.first().resultCode == 0 && r.data.first().resultType == kRelationBothWays)) {
+        _friendBusy = false;
+        co_return;
+    }
+    if (!(_iHaveWritten && _peerHasWritten)) {
+        _friendBusy = false;
+        co_return;
+    }
+    co_await addFriendWithRetry();
+}
+
+QCoro::Task<> MessageChatController::addFriendWithRetry()
+{
+    QPointer<MessageChatController> self(this);
+    while (true) {
+        if (_addFriendAttempts >= 2) {
+            logger.d(QStringLiteral("add friend: two attempts failed"));
+            _addFriendAttempts = 0;
+            _friendBusy = false;
+            co_return;
+        }
+        ++_addFriendRequests;
+        QCoro::Task<ChatValue<int>> adding = ChatSdk::instance().addFriend(_userID);
+        const ChatValue<int> r = co_await adding;
+        if (!self || _closed)
+            co_return;
+        if (r.ok() && (r.data == 0 || r.data == kAlreadyFriends)) {
+            _addFriendAttempts = 0;
+            _friendBusy = false;
+            if (r.data == 0 && _advancedListener)
+                ChatSdk::instance().removeMessageListener(*std::exchange(_advancedListener, std::nullopt));
+            co_return;
+        }
+        ++_addFriendAttempts;
+        try {
+            co_await Clock::instance().delay(1000);
+        } catch (const ClockGone&) {
+            co_return;
+        }
+        if (!self || _closed)
+            co_return;
+    }
+}
+
+// ---- customer-service first message ---------------------------------------------------------------------
+
+QString MessageChatController::resolveLanguageForTriggeredContent(const QString& localeName)
+{
+    const QLocale locale(localeName);
+    QString language = localeName.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).trimmed().toLower();
+    static const QHash<QString, QString> retired{{"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}};
+    language = retired.value(language, language);
+    if (language.isEmpty())
+        return QStringLiteral("en");
+    if (language != QLatin1String("zh"))
+        return language;
+    const QStringList parts = QString(localeName).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+    QString script, country;
+    for (const QString& p : parts.mid(1)) {
+        if (p.size() == 4)
+            script = p.trimmed();
+        else if (p.size() == 2 || p.size() == 3)
+            country = p.trimmed().toUpper();
+    }
+    if (script.compare(QLatin1String("Hant"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("zh-TW");
+    if (country == QLatin1String("TW") || country == QLatin1String("HK") || country == QLatin1String("MO"))
+        return QStringLiteral("zh-TW");
+    return QStringLiteral("zh");
+}
+
+QHash<QString, QString> MessageChatController::customerServiceSrc7Record()
+{
+    QHash<QString, QString> out;
+    Preferences* prefs = Preferences::instance();
+    const QString text = prefs ? prefs->getString(kSrc7RecordKey).value_or(QString()) : QString();
+    if (text.trimmed().isEmpty())
+        return out;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return out;
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.value().isString())
+            out.insert(it.key(), it.value().toString());
+    return out;
+}
+
+QCoro::Task<> MessageChatController::sendCustomerServiceSrc7IfNeeded()
+{
+    if (_closed || _src7Done || !_groupID.isEmpty() || _userID.isEmpty() || !_userID.contains(QLatin1String("customer_service_account")))
+        co_return;
+    const QString tag = resolveLanguageForTriggeredContent(Intl::defaultLocale());
+    QHash<QString, QString> record = customerServiceSrc7Record();
+    if (record.value(_userID) == tag) {
+        _src7Done = true;
+        co_return;
+    }
+    ChatMessage custom;
+    custom.elemType = ChatElemType::custom;
+    custom.text = src7Payload();
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<ChatMessage>> sending = ChatSdk::instance().sendMessage(custom, _userID, QString(), true);
+    const ChatValue<ChatMessage> r = co_await sending;
+    if (!self || !r.ok())
+        co_return;
+    record = customerServiceSrc7Record();
+    record.insert(_userID, tag);
+    QJsonObject o;
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        o.insert(it.key(), it.value());
+    if (Preferences* prefs = Preferences::instance())
+        prefs->setString(kSrc7RecordKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    _src7Done = true;
+    logger.d(QStringLiteral("customer-service trigger sent: ") + tag);
+}
+
+// ---- groups ---------------------------------------------------------------------------------------------
+
+QCoro::Task<> MessageChatController::checkGroupStatus(int retry)
+{
+    QPointer<MessageChatController> self(this);
+    bool member = true;
+    if (!_ownUserID.isEmpty() && !_groupID.isEmpty()) {
+        QCoro::Task<ChatValue<QList<ChatGroupMember>>> asking = ChatSdk::instance().getGroupMembersInfo(_groupID, QStringList{_ownUserID});
+        const ChatValue<QList<ChatGroupMember>> r = co_await asking;
+        if (!self || _closed)
+            co_return;
+        member = r.ok() && !r.data.isEmpty();
+    }
+    const bool was = _leftGroup;
+    _leftGroup = !member;
+    if (_leftGroup)
+        _memberCount = 0;
+    if (member)
+        co_await getGroupInfoAndMemberCount();
+    if (!self || _closed)
+        co_return;
+    if (was != _leftGroup) {
+        Q_EMIT groupChanged();
+        Q_EMIT headerChanged();
+    }
+    if (_leftGroup && retry < 2) {
+        try {
+            co_await Clock::instance().delay(600);
+        } catch (const ClockGone&) {
+            co_return;
+        }
+        if (self && !_closed)
+            co_await checkGroupStatus(retry + 1);
+    }
+}
+
+QCoro::Task<> MessageChatController::getGroupInfoAndMemberCount()
+{
+    if (_leftGroup)
+        co_return;
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> reading = ChatSdk::instance().getGroupsInfo(QStringList{_groupID});
+    const ChatValue<QList<ChatGroupInfo>> r = co_await reading;
+    if (!self || _closed)
+        co_return;
+    if (!r.ok() || r.data.isEmpty()) {
+        logger.d(QStringLiteral("group info failed: %1").arg(r.code));
+        co_return;
+    }
+    const ChatGroupInfo g = r.data.first();
+    _faceUrl = g.faceUrl;
+    _memberCount = g.memberCount;
+    if (_groupName.isEmpty())
+        _groupName = g.groupName;
+    if (!g.notification.isEmpty()) {
+        _announcement = g.notification;
+        _announcementShown = true;
+    }
+    Q_EMIT groupChanged();
+    Q_EMIT headerChanged();
+}
+
+QCoro::Task<> MessageChatController::getGroupMemberList()
+{
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> admins = ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::admin, QStringLiteral("0"));
+    const ChatValue<QList<ChatGroupMember>> a = co_await admins;
+    if (!self || _closed)
+        co_return;
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> owner = ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::owner, QStringLiteral("0"));
+    const ChatValue<QList<ChatGroupMember>> o = co_await owner;
+    if (!self || _closed)
+        co_return;
+    QList<ChatGroupMember> list;
+    if (a.ok())
+        list += a.data;
+    if (o.ok())
+        list += o.data;
+    if (a.ok() || o.ok())
+        _adminsAndOwner = list;
+}

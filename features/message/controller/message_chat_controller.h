@@ -1,0 +1,148 @@
+#pragma once
+// The chat page's state: the conversation with one user or one group, its history and new
+// messages, sending (text, picture, video), recall and delete, the header (name, VIP and official
+// marks, the peer's UID, the group's member count), the two-way friendship once both sides have
+// written, the customer-service first message, and a group's membership, announcement and
+// administrators.
+#include "common/base/base_controller.h"
+#include "common/widgets/item_list_model.h"
+#include "platform/vendors/chat/chat_types.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class MessageChatController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(ItemListModel* messages READ messages CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY headerChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY headerChanged)
+    Q_PROPERTY(bool isGroup READ isGroup CONSTANT)
+    Q_PROPERTY(bool vipBadge READ vipBadge NOTIFY headerChanged)
+    Q_PROPERTY(bool officialBadge READ officialBadge NOTIFY headerChanged)
+    Q_PROPERTY(bool showUid READ showUid NOTIFY headerChanged)
+    Q_PROPERTY(bool showActions READ showActions NOTIFY headerChanged)
+    Q_PROPERTY(bool leftGroup READ leftGroup NOTIFY groupChanged)
+    Q_PROPERTY(QString removedNotice READ removedNotice NOTIFY groupChanged)
+    Q_PROPERTY(bool announcementShown READ announcementShown NOTIFY groupChanged)
+    Q_PROPERTY(QString announcement READ announcement NOTIFY groupChanged)
+    Q_PROPERTY(bool hasMoreHistory READ hasMoreHistory NOTIFY messagesChanged)
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+
+public:
+    static inline const QString kCustomerService = QStringLiteral("@customer_service_account");
+    static inline const QString kVipCustomerService = QStringLiteral("@customer_service_account_vip");
+    static inline const QString kSrc7RecordKey = QStringLiteral("customer_service_src7_language_record");
+
+    explicit MessageChatController(QObject* parent = nullptr) : MessageChatController(QString(), QString(), parent) {}
+    MessageChatController(QString userID, QString groupID, QObject* parent = nullptr);
+    /// The page's start: its route's "userID" and "groupID" (a group id wins).
+    Q_INVOKABLE void start(const QString& userID, const QString& groupID);
+    ~MessageChatController() override;
+
+    ItemListModel* messages() { return &_model; }
+    QString title() const;
+    QString subtitle() const;
+    bool isGroup() const { return !_groupID.isEmpty(); }
+    bool vipBadge() const { return !isGroup() && _userID.contains(QLatin1String("customer_service_account_vip")); }
+    bool officialBadge() const { return !isGroup() && _official && !vipBadge(); }
+    bool showUid() const { return !isGroup() && !_userID.isEmpty() && !_userID.contains(QLatin1String("customer_service_account")); }
+    bool showActions() const { return isGroup() ? !_leftGroup : showUid(); }
+    bool leftGroup() const { return _leftGroup; }
+    QString removedNotice() const;
+    bool announcementShown() const { return _announcementShown && isGroup() && !_leftGroup; }
+    QString announcement() const { return _announcement; }
+    bool hasMoreHistory() const { return _hasMore; }
+    int messageCount() const { return int(_messages.size()); }
+    const QList<ChatMessage>& messageList() const { return _messages; }
+    int memberCount() const { return _memberCount; }
+    const QList<ChatGroupMember>& adminsAndOwner() const { return _adminsAndOwner; }
+    int addFriendRequests() const { return _addFriendRequests; }
+    bool friendshipPending() const { return _advancedListener.has_value(); }
+
+    void onInit() override;
+    void onClose() override;
+
+    QCoro::Task<> loadHistory();
+    QCoro::Task<bool> sendText(QString text);
+    QCoro::Task<bool> sendMedia(int elemType, QString url);
+    QCoro::Task<> checkFriendshipStatus();
+    QCoro::Task<> checkGroupStatus(int retry = 0);
+    QCoro::Task<> getGroupInfoAndMemberCount();
+    QCoro::Task<> getGroupMemberList();
+    QCoro::Task<> sendCustomerServiceSrc7IfNeeded();
+    /// The language tag of the customer-service trigger for a locale name ("zh_HK" gives "zh-TW").
+    static QString resolveLanguageForTriggeredContent(const QString& localeName);
+    /// The stored per-account trigger languages; only text members of an object survive.
+    static QHash<QString, QString> customerServiceSrc7Record();
+
+    Q_INVOKABLE void send(const QString& text);
+    Q_INVOKABLE void sendPicture(const QString& url);
+    Q_INVOKABLE void sendVideo(const QString& url);
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void copyText(int row);
+    Q_INVOKABLE void recall(int row);
+    Q_INVOKABLE void remove(int row);
+    Q_INVOKABLE void copyUid();
+    /// Translates a text message into the app's language; the row shows it below the text.
+    Q_INVOKABLE void translate(int row);
+    QCoro::Task<> translateMessage(QString msgID);
+    /// The long-press menu's entries for a row: "copy", "translate", "recall", "delete".
+    Q_INVOKABLE QStringList menuFor(int row) const;
+
+Q_SIGNALS:
+    void headerChanged();
+    void groupChanged();
+    void messagesChanged();
+
+private:
+    void append(const ChatMessage& m);
+    void publish();
+    void markRead();
+    QVariantMap rowOf(const ChatMessage& m) const;
+    void addMessageListener();
+    void addAdvancedListener();
+    QCoro::Task<> checkHistoricalMessages();
+    QCoro::Task<> addFriendBoth();
+    QCoro::Task<> addFriendWithRetry();
+    QString conversationID() const { return isGroup() ? QStringLiteral("group_") + _groupID : QStringLiteral("c2c_") + _userID; }
+    bool mine(const ChatMessage& m) const;
+
+    QString _userID;
+    QString _groupID;
+    QString _ownUserID;
+    ItemListModel _model;
+    QList<ChatMessage> _messages; ///< oldest first
+    bool _hasMore = true;
+    bool _loadingHistory = false;
+    bool _closed = false;
+    bool _official = false;
+    bool _officialAsked = false;
+    std::optional<int> _messageListener;
+    std::optional<int> _advancedListener;
+    std::optional<int> _groupListener;
+    // friendship
+    bool _friendCheckDone = false;
+    bool _friendBusy = false;
+    bool _iHaveWritten = false;
+    bool _peerHasWritten = false;
+    int _addFriendAttempts = 0;
+    int _addFriendRequests = 0;
+    bool _src7Done = false;
+    // group
+    bool _leftGroup = false;
+    int _memberCount = 0;
+    QList<ChatGroupMember> _adminsAndOwner;
+    QString _nameFromEvents;
+    QString _groupName;
+    QString _faceUrl;
+    QString _announcement;
+    bool _announcementShown = false;
+    struct Translation
+    {
+        QString state; ///< "pending", "done", "failed"
+        QString text;
+    };
+    QHash<QString, Translation> _translations;
+};

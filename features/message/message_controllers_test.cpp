@@ -1,0 +1,230 @@
+// The notice list, the message centre and the chat page's controllers against the sandbox.
+#include "features/message/controller/message_chat_controller.h"
+#include "features/message/controller/message_list_cotroller.h"
+#include "features/message/controller/message_page_controller.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/message_test_support.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/preferences/preferences.h"
+
+namespace {
+
+class MessageControllersTest : public MessageSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        MessageSandboxTest::SetUp();
+        Preferences::resetForTest();
+        locale = std::make_unique<ScopedLocale>();
+    }
+    void TearDown() override
+    {
+        locale.reset();
+        Preferences::resetForTest();
+        MessageSandboxTest::TearDown();
+    }
+    std::unique_ptr<ScopedLocale> locale;
+};
+
+TEST_F(MessageControllersTest, NoticePagesCarrySinceAndOpeningMarksRead)
+{
+    signInDemo();
+    MessageListController list(QStringLiteral("1"));
+    list.onInit();
+    await(list.refreshData());
+    ASSERT_EQ(list.itemCount(), 20);
+    EXPECT_TRUE(list.hasMore());
+    EXPECT_FALSE(sandbox().requests(QStringLiteral("/v1/message/public/letter-notice/listPro")).last().query.hasQueryItem("since"));
+    await(list.loadMoreData());
+    EXPECT_EQ(list.itemCount(), 25);
+    EXPECT_FALSE(list.hasMore());
+    const QUrlQuery second = sandbox().requests(QStringLiteral("/v1/message/public/letter-notice/listPro")).last().query;
+    EXPECT_EQ(second.queryItemValue("type"), QStringLiteral("1"));
+    EXPECT_EQ(second.queryItemValue("since"), *list.getItemAt(19)->id);
+
+    QList<MessageEvent> events;
+    Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { events.append(e); });
+    const MessageItem first = *list.getItemAt(0);
+    ASSERT_EQ(first.isRead, 0);
+    await(list.toDetail(first));
+    EXPECT_EQ(list.getItemAt(0)->isRead, 1);
+    ASSERT_TRUE(waitFor([&] { return events.size() == 1; }));
+    EXPECT_EQ(events.first().code, 100);
+    EXPECT_EQ(events.first().data.toString(), QStringLiteral("refresh System Message"));
+    // A letter already read sends no read mark.
+    const int marks = int(sandbox().requests(QStringLiteral("/v1/message/private/user-letter/read")).size());
+    await(list.toDetail(*list.getItemAt(0)));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/message/private/user-letter/read")).size(), marks);
+    EXPECT_TRUE(waitFor([&] {
+        for (const VendorCall& call : analytics.callsOf(QStringLiteral("logEvent")))
+            if (call.args.value("name").toString() == QStringLiteral("system_message_list_click"))
+                return true;
+        return false;
+    }));
+
+    await(list.markAllRead());
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    for (int i = 0; i < list.itemCount(); ++i)
+        EXPECT_EQ(list.getItemAt(i)->isRead, 1);
+    list.onClose();
+}
+
+TEST_F(MessageControllersTest, PageViewEventsFollowTheKind)
+{
+    EXPECT_EQ(MessageListController::pageViewEvent("2"), QStringLiteral("activity_message_page_view"));
+    EXPECT_EQ(MessageListController::pageViewEvent("4"), QStringLiteral("notice_message_page_view"));
+    EXPECT_EQ(MessageListController::pageViewEvent("x"), QStringLiteral("system_message_page_view"));
+}
+
+TEST_F(MessageControllersTest, TheCentreShowsThreeKindsAndTheHomeCounterGetsTheSum)
+{
+    signInDemo();
+    MessagePageController centre;
+    await(centre.loadSystemMessageCategories());
+    ASSERT_EQ(centre.categoryList().size(), 3);
+    EXPECT_EQ(MessageUnreadService::instance()->systemUnreadCount(), 25 + 6 + 6);
+    const QVariantList rows = centre.categories();
+    EXPECT_EQ(rows.at(0).toMap().value("badge").toString(), QStringLiteral("25"));
+    EXPECT_FALSE(rows.at(0).toMap().value("latestTitle").toString().isEmpty());
+    EXPECT_EQ(rows.at(1).toMap().value("icon").toString(), QStringLiteral("icon_events"));
+}
+
+TEST_F(MessageControllersTest, TheCentreReadsEveryConversationPage)
+{
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    for (int i = 0; i < 230; ++i) {
+        ChatConversation c;
+        c.conversationID = QStringLiteral("c2c_%1").arg(i);
+        c.userID = QString::number(i);
+        chat.conversations.append(c);
+    }
+    MessagePageController centre;
+    await(centre.loadConversations());
+    EXPECT_EQ(centre.conversationCount(), 230);
+    EXPECT_EQ(chat.count(QStringLiteral("getConversationList")), 3);
+    // A failed reload keeps what was shown.
+    chat.setResult(QStringLiteral("getConversationList"), ChatResult(6014, QStringLiteral("not signed in")));
+    await(centre.loadConversations());
+    EXPECT_EQ(centre.conversationCount(), 230);
+    EXPECT_FALSE(centre.showConversationLoading());
+}
+
+TEST_F(MessageControllersTest, TheChatPageSendsReadsAndFollowsTheGroup)
+{
+    SocketChatSdk& chat = useSocketChat();
+    const QString me = QString::number(signInDemo());
+    ASSERT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+    auto alice = otherUser(SandboxChatService::kAlice);
+    const QString group = chatService()->createGroup(SandboxChatService::kAlice, {me, SandboxChatService::kBob}, QStringLiteral("Three"));
+    chatService()->postAs(SandboxChatService::kBob, QString(), group, QStringLiteral("hi all"));
+
+    MessageChatController page(QString(), group);
+    page.onInit();
+    ASSERT_TRUE(waitFor([&] { return page.memberCount() == 3 && page.messageCount() == 2; }));
+    EXPECT_EQ(page.title(), QStringLiteral("Three"));
+    EXPECT_EQ(page.subtitle(), QStringLiteral("3 people"));
+    EXPECT_FALSE(page.leftGroup());
+    ASSERT_TRUE(waitFor([&] { return page.adminsAndOwner().size() == 1; }));
+    EXPECT_EQ(page.adminsAndOwner().first().userID, SandboxChatService::kAlice);
+    EXPECT_TRUE(await(page.sendText(QStringLiteral("hello group"))));
+    EXPECT_EQ(page.messageList().last().text, QStringLiteral("hello group"));
+    EXPECT_EQ(page.messageList().last().status, ChatMessageStatus::sent);
+    // The announcement and a rename reach the open page.
+    ChatGroupUpdate update;
+    update.groupID = group;
+    update.notification = QStringLiteral("Be kind");
+    update.groupName = QStringLiteral("Renamed");
+    ASSERT_TRUE(await(alice->setGroupInfo(update)).ok());
+    ASSERT_TRUE(waitFor([&] { return page.announcementShown() && page.title() == QStringLiteral("Renamed"); }));
+    EXPECT_EQ(page.announcement(), QStringLiteral("Be kind"));
+    // Quitting: the input gives way to the notice, the header to the name.
+    ASSERT_TRUE(await(chat.quitGroup(group)).ok());
+    ASSERT_TRUE(waitFor([&] { return page.leftGroup(); }));
+    EXPECT_EQ(page.subtitle(), QString());
+    EXPECT_FALSE(page.showActions());
+    EXPECT_TRUE(page.removedNotice().contains(QStringLiteral("Renamed")));
+    EXPECT_FALSE(await(page.sendText(QStringLiteral("still here?"))));
+    page.onClose();
+}
+
+TEST_F(MessageControllersTest, BothSidesWritingMakesFriendsOnce)
+{
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    signInDemo();
+    const QString me = QString::number(Get::find<UserService>()->getUserId());
+    chat.friendChecks = {ChatFriendCheck{QStringLiteral("42"), 0, 0}};
+    ChatMessage mine;
+    mine.sender = me;
+    ChatMessage theirs;
+    theirs.sender = QStringLiteral("42");
+    chat.history = {theirs, mine};
+    chat.addFriendResults = {1, 1};
+    MessageChatController page(QStringLiteral("42"), QString());
+    page.onInit();
+    ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("addFriend")) == 1; }));
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("addFriend")) == 2; }));
+    advance(5000);
+    QTest::qWait(20);
+    EXPECT_EQ(chat.count(QStringLiteral("addFriend")), 2); // two attempts per run, not three
+    page.onClose();
+
+    // Already friends both ways: nothing registered, nothing added.
+    RecordingChatSdk friends;
+    ScopedVendor<ChatSdk> use2(friends);
+    friends.friendChecks = {ChatFriendCheck{QStringLiteral("43"), 0, 2}};
+    MessageChatController other(QStringLiteral("43"), QString());
+    other.onInit();
+    ASSERT_TRUE(waitFor([&] { return friends.count(QStringLiteral("checkFriend")) == 1; }));
+    QTest::qWait(20);
+    EXPECT_FALSE(other.friendshipPending());
+    EXPECT_EQ(friends.count(QStringLiteral("addFriend")), 0);
+    other.onClose();
+}
+
+TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
+{
+    struct Case { const char* locale; const char* tag; };
+    for (const Case& c : {Case{"zh_CN", "zh"}, Case{"zh", "zh"}, Case{"zh_HK", "zh-TW"}, Case{"zh_Hant_SG", "zh-TW"}, Case{"pt_BR", "pt"},
+                          Case{"in_ID", "id"}, Case{"", "en"}})
+        EXPECT_EQ(MessageChatController::resolveLanguageForTriggeredContent(QString::fromLatin1(c.locale)), QString::fromLatin1(c.tag)) << c.locale;
+
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    signInDemo();
+    for (int i = 0; i < 2; ++i) {
+        MessageChatController page(QStringLiteral("@customer_service_account"), QString());
+        page.onInit();
+        QTest::qWait(20);
+        page.onClose();
+    }
+    int triggers = 0;
+    for (const VendorCall& call : chat.callsOf(QStringLiteral("sendMessage")))
+        triggers += call.args.value("onlineUserOnly").toBool();
+    EXPECT_EQ(triggers, 1);
+    EXPECT_EQ(MessageChatController::customerServiceSrc7Record().value(QStringLiteral("@customer_service_account")), QStringLiteral("en"));
+    Preferences::instance()->setString(MessageChatController::kSrc7RecordKey, QStringLiteral("[1,2]"));
+    EXPECT_TRUE(MessageChatController::customerServiceSrc7Record().isEmpty());
+}
+
+TEST(VipCustomerServiceEntryTest, NameVisibilityAndUnread)
+{
+    VipCustomerServiceEntryController c;
+    c.applyChatBotInfo(QStringLiteral(" agent "), QStringLiteral("Lina"), true, QString());
+    EXPECT_EQ(c.displayName(), QStringLiteral("Morventa Lina"));
+    EXPECT_EQ(c.agentUserId(), QStringLiteral("agent"));
+    ChatMessage m;
+    m.sender = QStringLiteral("agent");
+    c.handleNewMessage(m);
+    EXPECT_TRUE(c.unread());
+    c.clearUnread();
+    c.applyChatBotInfo(QString(), QString(), false, QStringLiteral("Ravu"));
+    EXPECT_EQ(c.displayName(), QStringLiteral("Ravu"));
+    c.handleNewMessage(m);
+    EXPECT_FALSE(c.unread()); // hidden: no mark
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// The message screens in both themes against the sandbox: the centre (full and empty), the notice
+// list, and a one-to-one and a group chat.
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/message/message_test_support.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+namespace {
+
+const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
+
+class MessagePagesTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        MessageSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        locale.reset();
+        MessageSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    /// The demo account signed in to the sandbox and to its chat service, with its demo data.
+    QString signInWithChat(bool seed)
+    {
+        chatService()->setSeedNewUsers(seed);
+        SocketChatSdk& chat = useSocketChat();
+        const QString me = QString::number(signInDemo());
+        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+        return me;
+    }
+    QObject* load(const QString& file, const QVariantMap& props = {})
+    {
+        page = std::make_unique<PageHarness>();
+        return page->load(kPages + file, props);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
+{
+    signInWithChat(true);
+    ASSERT_TRUE(load(QStringLiteral("MessagePage.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("noticeKindName")).size() == 3; }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists(QStringLiteral("conversationItem_2")); }, 8000));
+    // Customer service first, then the others.
+    const QList<QObject*> names = page->findAll(QStringLiteral("conversationName"));
+    ASSERT_GE(names.size(), 3);
+    EXPECT_EQ(names.first()->property("text").toString(), QStringLiteral("Morventa Support"));
+    page->settle();
+    page->screenshot(shot(QStringLiteral("message_centre")));
+    page->tap(QStringLiteral("createMenuButton"));
+    EXPECT_TRUE(page->item(QStringLiteral("createMenu"))->isVisible());
+    page->screenshot(shot(QStringLiteral("message_centre_menu")));
+}
+
+TEST_P(MessagePagesTest, TheCentreWithoutChatsOrNotices)
+{
+    sandbox().injectHttpFault(QStringLiteral("/v1/message/public/letter-notice/group"), SandboxHttpFault::refused(5001, QStringLiteral("busy")));
+    ASSERT_TRUE(load(QStringLiteral("MessagePage.qml")));
+    page->waitFor([] { return false; }, 600);
+    EXPECT_FALSE(page->exists(QStringLiteral("conversationItem_0")));
+    EXPECT_TRUE(page->findAll(QStringLiteral("noticeKindName")).isEmpty());
+    page->screenshot(shot(QStringLiteral("message_centre_empty")));
+}
+
+TEST_P(MessagePagesTest, TheNoticeListShowsOneKind)
+{
+    signInDemo();
+    ASSERT_TRUE(load(QStringLiteral("SystemMessagePage.qml"),
+                     {{"routeParameters", QVariantMap{{"type", "1"}, {"title", "System Messages"}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("messageItemTitle")).size() >= 5; }, 8000));
+    page->settle();
+    page->screenshot(shot(QStringLiteral("notice_list")));
+}
+
+TEST_P(MessagePagesTest, AOneToOneChatShowsHistoryAndSends)
+{
+    signInWithChat(true);
+    ASSERT_TRUE(load(QStringLiteral("MessageChatPage.qml"),
+                     {{"routeParameters", QVariantMap{{"userID", SandboxChatService::kAlice}, {"groupID", ""}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists(QStringLiteral("chatMessage_0")); }, 8000));
+    EXPECT_EQ(page->text(QStringLiteral("chatSubtitle")), QStringLiteral("UID: ") + SandboxChatService::kAlice);
+    page->typeText(QStringLiteral("chatField"), QStringLiteral("See you at ten"));
+    page->tap(QStringLiteral("chatSend"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists(QStringLiteral("chatMessage_1")); }, 8000));
+    page->settle();
+    page->screenshot(shot(QStringLiteral("chat_one_to_one")));
+}
+
+TEST_P(MessagePagesTest, AGroupChatShowsItsAnnouncementAndMembers)
+{
+    const QString me = signInWithChat(true);
+    QString group;
+    for (const auto& g : await(ChatSdk::instance().getJoinedGroupList()).data)
+        group = g.groupID;
+    ASSERT_FALSE(group.isEmpty());
+    ASSERT_TRUE(load(QStringLiteral("MessageChatPage.qml"), {{"routeParameters", QVariantMap{{"userID", ""}, {"groupID", group}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("announcementBar"))->isVisible(); }, 8000));
+    EXPECT_EQ(page->text(QStringLiteral("chatTitle")), QStringLiteral("Ravu Traders"));
+    EXPECT_EQ(page->text(QStringLiteral("chatSubtitle")), QStringLiteral("4 people"));
+    page->settle();
+    page->screenshot(shot(QStringLiteral("chat_group")));
+}
+
+TEST_P(MessagePagesTest, GroupCreationListsFriendsByLetter)
+{
+    signInWithChat(true);
+    ASSERT_TRUE(load(QStringLiteral("CreateGroupChatPage.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll(QStringLiteral("friendName")).size() == 3; }, 8000));
+    page->tap(QStringLiteral("friendRow_0"));
+    page->settle();
+    page->screenshot(shot(QStringLiteral("create_group")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, MessagePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

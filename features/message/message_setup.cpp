@@ -1,0 +1,86 @@
+#include "features/message/message_setup.h"
+
+#include "app/app_startup.h"
+#include "common/log/logger.h"
+#include "common/network/api_client.h"
+#include "features/message/controller/create_group_chat_controller.h"
+#include "features/message/controller/message_chat_controller.h"
+#include "features/message/controller/message_list_cotroller.h"
+#include "features/message/controller/message_page_controller.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/service/im_init_service.h"
+#include "features/message/pages/create_conversation_dialog.h"
+#include "features/message/service/message_unread_service.h"
+
+#include <QCoreApplication>
+#include <QtQml/qqml.h>
+#include "platform/get/get.h"
+#include "platform/vendors/chat/socket_chat_sdk.h"
+
+namespace {
+
+QCoro::Task<QUrl> chatEndpoint()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = [](const ApiException&) { return true; }; // the chat stays signed out, silently
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/sdk/endpoint"), std::move(o));
+    if (!data)
+        co_return QUrl();
+    const QUrl url(data->value(QLatin1String("url")).toString());
+    // Only socket addresses: a page or a file is no chat service.
+    if (url.scheme() != QLatin1String("ws") && url.scheme() != QLatin1String("wss"))
+        co_return QUrl();
+    co_return url;
+}
+
+} // namespace
+
+// Registered by hand rather than through the module's generated registration, which would put each
+// folder of these headers on App's include path.
+void registerMessageQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterType<MessagePageController>("App", 1, 0, "MessagePageController");
+    qmlRegisterType<MessageListController>("App", 1, 0, "MessageListController");
+    qmlRegisterType<MessageChatController>("App", 1, 0, "MessageChatController");
+    qmlRegisterType<CreateConversationState>("App", 1, 0, "CreateConversationState");
+    qmlRegisterType<CreateGroupChatController>("App", 1, 0, "CreateGroupChatController");
+    qmlRegisterUncreatableType<VipCustomerServiceEntryController>("App", 1, 0, "VipCustomerServiceEntryController",
+                                                                  QStringLiteral("VipCustomerServiceEntryController::find"));
+    qmlRegisterSingletonInstance<MessageUnreadService>("App", 1, 0, "MessageUnreadService", MessageUnreadService::instance());
+}
+
+Q_COREAPP_STARTUP_FUNCTION(registerMessageQmlTypes)
+
+void installChatLayer()
+{
+    static SocketChatSdk* client = new SocketChatSdk(&chatEndpoint); // lives as long as the process
+    ChatSdk::setInstance(client);
+    ChatPush::setInstance(client);
+}
+
+void installChatStartupHooks(StartupHooks& hooks)
+{
+    hooks.registerChat = [](qint64 userId) -> QCoro::Task<> {
+        if (Get::isRegistered<IMInitService>())
+            co_return;
+        try {
+            QCoro::Task<IMInitService*> starting = IMInitService::init(userId);
+            IMInitService* service = co_await starting;
+            if (service)
+                Get::put(service, {}, true);
+        } catch (...) {
+            logger.d(QStringLiteral("chat start-up failed"));
+        }
+    };
+    hooks.removeChat = []() -> QCoro::Task<> {
+        if (IMInitService* service = Get::tryFind<IMInitService>()) {
+            co_await service->close();
+            Get::remove<IMInitService>({}, true);
+        }
+    };
+}

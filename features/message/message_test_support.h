@@ -1,0 +1,89 @@
+#pragma once
+// Fixtures of the message tests: the sandbox as the back end with the demo account signed in, and
+// a second chat user that signs in to the sandbox's chat service directly.
+#include "common/network/network_fixture_test.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/message/group_permission_service.h"
+#include "features/message/service/message_unread_service.h"
+#include "features/trade/common/events/event_bus.h"
+#include "platform/vendors/chat/socket_chat_sdk.h"
+#include "platform/vendors/push/chat_push.h"
+#include "sandbox/src/chat/sandbox_chat.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class MessageSandboxTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        chatService()->setSeedNewUsers(false);
+        MessageUnreadService::instance()->resetForTest();
+        GroupPermissionService::instance()->resetForTest();
+        EventBus::eventBus().resetForTest();
+        _notifications = std::make_unique<ScopedVendor<LocalNotifications>>(notifications);
+    }
+    void TearDown() override
+    {
+        GroupPermissionService::instance()->resetForTest();
+        _push.reset();
+        _chatSlot.reset();
+        _chat.reset();
+        _notifications.reset();
+        EventBus::eventBus().resetForTest();
+        NetworkTest::TearDown();
+    }
+
+    SandboxChatService* chatService() { return SandboxChatService::of(sandbox()); }
+
+    /// Signs the demo account in through the REST API; its user id.
+    qint64 signInDemo()
+    {
+        if (!Get::isRegistered<AuthorizeApi>())
+            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        if (!Get::isRegistered<UserService>())
+            Get::put(new UserService(), {}, true);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        EXPECT_TRUE(data.has_value());
+        if (!data)
+            return 0;
+        EXPECT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        return Get::find<UserService>()->getUserId();
+    }
+
+    /// Our chat client, installed as the app's chat layer and chat push.
+    SocketChatSdk& useSocketChat()
+    {
+        _chat = std::make_unique<SocketChatSdk>(endpointOf(sandbox()));
+        _chatSlot = std::make_unique<ScopedVendor<ChatSdk>>(*_chat);
+        _push = std::make_unique<ScopedVendor<ChatPush>>(*_chat);
+        return *_chat;
+    }
+
+    static SocketChatSdk::EndpointResolver endpointOf(SandboxServer& server)
+    {
+        return [&server]() -> QCoro::Task<QUrl> { co_return SandboxChatService::of(server)->url(); };
+    }
+
+    /// Another user's own chat client, signed in with the service's signature for it.
+    std::unique_ptr<SocketChatSdk> otherUser(const QString& userID)
+    {
+        auto sdk = std::make_unique<SocketChatSdk>(endpointOf(sandbox()));
+        const ChatResult r = await(sdk->login(userID, chatService()->userSig(userID)));
+        EXPECT_TRUE(r.ok()) << r.desc.toStdString();
+        return sdk;
+    }
+
+    RecordingLocalNotifications notifications;
+
+private:
+    std::unique_ptr<SocketChatSdk> _chat;
+    std::unique_ptr<ScopedVendor<ChatSdk>> _chatSlot;
+    std::unique_ptr<ScopedVendor<ChatPush>> _push;
+    std::unique_ptr<ScopedVendor<LocalNotifications>> _notifications;
+};

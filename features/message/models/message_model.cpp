@@ -1,0 +1,123 @@
+#include "features/message/models/message_model.h"
+
+#include <climits>
+#include <cmath>
+
+#include <QDateTime>
+#include <QJsonArray>
+
+namespace {
+
+std::optional<QString> text(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+std::optional<qint64> integer(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (d != std::floor(d) || std::abs(d) > 9.0e15)
+        return std::nullopt;
+    return qint64(d);
+}
+
+std::optional<int> small(const QJsonObject& o, const char* key)
+{
+    const auto v = integer(o, key);
+    if (!v || *v < INT_MIN || *v > INT_MAX)
+        return std::nullopt;
+    return int(*v);
+}
+
+template <class T>
+OrderedJson orNull(const std::optional<T>& v)
+{
+    if (!v)
+        return OrderedJson(nullptr);
+    if constexpr (std::is_same_v<T, QString>)
+        return OrderedJson(v->toStdString());
+    else
+        return OrderedJson(*v);
+}
+
+} // namespace
+
+MessageItem MessageItem::fromJson(const QJsonObject& o)
+{
+    MessageItem m;
+    m.id = text(o, "id");
+    m.title = text(o, "title");
+    m.content = text(o, "content");
+    m.linkType = small(o, "linkType");
+    m.linkUrl = text(o, "linkUrl");
+    m.webClickUrl = text(o, "webClickUrl");
+    m.appClickUrl = text(o, "appClickUrl");
+    m.hotActivityImageUrl = text(o, "hotActivityImageUrl");
+    m.createTime = integer(o, "createTime");
+    m.isRead = small(o, "isRead");
+    m.type = small(o, "type");
+    return m;
+}
+
+OrderedJson MessageItem::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["id"] = orNull(id);
+    o["title"] = orNull(title);
+    o["content"] = orNull(content);
+    o["linkType"] = orNull(linkType);
+    o["linkUrl"] = orNull(linkUrl);
+    o["webClickUrl"] = orNull(webClickUrl);
+    o["appClickUrl"] = orNull(appClickUrl);
+    o["hotActivityImageUrl"] = orNull(hotActivityImageUrl);
+    o["createTime"] = orNull(createTime);
+    o["isRead"] = orNull(isRead);
+    o["type"] = orNull(type);
+    return o;
+}
+
+QString MessageItem::getDate() const
+{
+    if (!createTime)
+        return QString();
+    return QDateTime::fromMSecsSinceEpoch(*createTime).toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+QVariantMap MessageItem::toVariant() const
+{
+    return {{"id", id.value_or(QString())},
+            {"title", title.value_or(QString())},
+            {"date", getDate()},
+            {"isRead", isRead ? QVariant(*isRead) : QVariant()},
+            {"unread", isRead && *isRead == 0}};
+}
+
+MessageModel MessageModel::fromJson(const QJsonObject& json)
+{
+    MessageModel m;
+    m.unreadNum = small(json, "unreadNum");
+    if (json.value(QLatin1String("list")).isArray()) {
+        QList<MessageItem> items;
+        for (const QJsonValue& v : json.value(QLatin1String("list")).toArray())
+            items.append(MessageItem::fromJson(v.toObject()));
+        m.data = std::move(items);
+    }
+    return m;
+}
+
+OrderedJson MessageModel::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["unreadNum"] = orNull(unreadNum);
+    if (data) {
+        OrderedJson list = OrderedJson::array();
+        for (const MessageItem& i : *data)
+            list.push_back(i.toJson());
+        o["list"] = list;
+    }
+    return o;
+}

@@ -1,0 +1,391 @@
+import QtQuick
+import App
+
+// "/home/message/messageChatPage": the chat with one user ("userID") or one group ("groupID"):
+// the header with the VIP or official mark and the peer's UID (or the group's member count), the
+// group's announcement, the messages with a long-press menu, and the input (or, once the user is
+// out of the group, a notice in its place).
+BasePage {
+    id: page
+
+    property var routeParameters: ({})
+    readonly property alias ctl: chat
+    property int menuRow: -1
+
+    objectName: "messageChatPage"
+
+    MessageChatController { id: chat }
+
+    Component.onCompleted: chat.start(page.routeParameters.userID || "", page.routeParameters.groupID || "")
+
+    appBar: Component {
+        CommonAppBar {
+            toolbarHeight: 54
+            titleWidget: Component {
+                Column {
+                    spacing: 2
+                    StyledText {
+                        objectName: "chatTitle"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, ScreenUtil.screenWidth - 140)
+                        text: chat.title
+                        weight: "bold"
+                        pixelSize: ScreenUtil.sp(16)
+                        elide: Text.ElideRight
+                        color: AppTheme.colors.textPrimary
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 4
+                        VipOfficialBadge {
+                            objectName: "chatVipBadge"
+                            visible: chat.vipBadge
+                            type: "vip"
+                        }
+                        VipOfficialBadge {
+                            objectName: "chatOfficialBadge"
+                            visible: chat.officialBadge
+                            type: "official"
+                        }
+                        StyledText {
+                            objectName: "chatSubtitle"
+                            visible: text.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: chat.subtitle
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textTertiary
+                        }
+                        CustomInkWell {
+                            objectName: "copyUid"
+                            visible: chat.showUid
+                            width: 14
+                            height: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            onTap: chat.copyUid()
+                            ThemedImage {
+                                anchors.fill: parent
+                                source: "assets/images/message/icon_copy.svg"
+                                tint: AppTheme.colors.textTertiary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: announcementBar
+        objectName: "announcementBar"
+        visible: chat.announcementShown
+        z: 2
+        width: parent.width
+        height: visible ? 32 : 0
+        color: AppTheme.colors.bgCommonSecondary
+        Row {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 20
+            spacing: 6
+            ThemedImage {
+                width: 20
+                height: 20
+                source: "assets/images/message/icon_speaker.svg"
+            }
+            StyledText {
+                objectName: "announcementText"
+                width: parent.width - 26
+                anchors.verticalCenter: parent.verticalCenter
+                text: chat.announcement
+                pixelSize: ScreenUtil.sp(12)
+                elide: Text.ElideRight
+                color: AppTheme.colors.paletteYellow
+            }
+        }
+    }
+
+    ListView {
+        id: messages
+        objectName: "chatMessages"
+        anchors.top: announcementBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: inputArea.top
+        clip: true
+        spacing: 12
+        topMargin: 12
+        bottomMargin: 12
+        model: chat.messages
+        onCountChanged: Qt.callLater(() => messages.positionViewAtEnd())
+        onContentYChanged: if (atYBeginning && count > 0 && chat.hasMoreHistory) chat.loadMore()
+
+        delegate: Item {
+            id: bubbleRow
+            required property var item
+            required property int index
+            objectName: "chatMessage_" + index
+            width: messages.width
+            height: item.tips || item.revoked ? tip.implicitHeight + 4
+                                              : Math.max(36, bubble.height + nameLine.height + 2 + (translationBox.visible ? translationBox.height + 6 : 0))
+
+            StyledText {
+                id: tip
+                visible: bubbleRow.item.tips || bubbleRow.item.revoked
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: bubbleRow.item.revoked ? (bubbleRow.item.isSelf ? "You recalled a message" : bubbleRow.item.name + " recalled a message")
+                                             : bubbleRow.item.text
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textTertiary
+            }
+
+            Rectangle {
+                id: avatar
+                visible: !tip.visible
+                x: bubbleRow.item.isSelf ? parent.width - 16 - width : 16
+                width: 36
+                height: 36
+                radius: 18
+                color: AppTheme.colors.bgCommonSecondary
+                StyledText {
+                    anchors.centerIn: parent
+                    text: (bubbleRow.item.name || "?").substring(0, 1).toUpperCase()
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textSecondary
+                }
+            }
+            StyledText {
+                id: nameLine
+                visible: !tip.visible && !bubbleRow.item.isSelf && chat.isGroup
+                height: visible ? implicitHeight : 0
+                x: avatar.x + avatar.width + 8
+                text: bubbleRow.item.name
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textTertiary
+            }
+            Rectangle {
+                id: bubble
+                objectName: "chatBubble"
+                visible: !tip.visible
+                y: nameLine.height + 2
+                x: bubbleRow.item.isSelf ? avatar.x - 8 - width : avatar.x + avatar.width + 8
+                width: bubbleRow.item.elemType === 1 ? Math.min(body.implicitWidth + 24, messages.width * 0.68) : 160
+                height: bubbleRow.item.elemType === 1 ? body.implicitHeight + 20 : 120
+                radius: 10
+                color: bubbleRow.item.isSelf ? AppTheme.colors.brandBg : AppTheme.colors.bgCommonSecondary
+                StyledText {
+                    id: body
+                    objectName: "chatBubbleText"
+                    visible: bubbleRow.item.elemType === 1
+                    x: 12
+                    y: 10
+                    width: Math.min(implicitWidth, messages.width * 0.68 - 24)
+                    text: bubbleRow.item.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                NetImageWidget {
+                    visible: bubbleRow.item.elemType === 3 || bubbleRow.item.elemType === 5
+                    anchors.fill: parent
+                    url: bubbleRow.item.mediaUrl
+                    cornerRadius: 10
+                }
+                StyledText {
+                    visible: bubbleRow.item.elemType === 5
+                    anchors.centerIn: parent
+                    text: "▶"
+                    pixelSize: ScreenUtil.sp(24)
+                    color: AppTheme.colors.textWhiteFixed
+                }
+                StyledText {
+                    visible: bubbleRow.item.elemType !== 1 && bubbleRow.item.elemType !== 3 && bubbleRow.item.elemType !== 5
+                    anchors.centerIn: parent
+                    text: "[Message]"
+                    pixelSize: ScreenUtil.sp(13)
+                    color: AppTheme.colors.textSecondary
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onPressAndHold: {
+                        page.menuRow = bubbleRow.index
+                        messageMenu.entries = chat.menuFor(bubbleRow.index)
+                        messageMenu.visible = messageMenu.entries.length > 0
+                    }
+                }
+            }
+            Rectangle {
+                id: translationBox
+                objectName: "translationBox"
+                visible: !tip.visible && (bubbleRow.item.translationState || "").length > 0
+                y: bubble.y + bubble.height + 6
+                x: bubbleRow.item.isSelf ? bubble.x + bubble.width - width : bubble.x
+                width: Math.min(translationText.implicitWidth + 20, messages.width * 0.68)
+                height: translationText.implicitHeight + 16
+                radius: 5
+                color: AppTheme.colors.blackWhiteA8
+                StyledText {
+                    id: translationText
+                    objectName: "translationText"
+                    x: 10
+                    y: 8
+                    width: Math.min(implicitWidth, messages.width * 0.68 - 20)
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: bubbleRow.item.translationState === "done" ? bubbleRow.item.translation
+                          : bubbleRow.item.translationState === "failed" ? "⚠ Translation failed" : "…"
+                    pixelSize: ScreenUtil.sp(14)
+                    color: bubbleRow.item.translationState === "failed" ? AppTheme.colors.errorColor : AppTheme.colors.textPrimary
+                }
+            }
+            StyledText {
+                objectName: "chatMessageState"
+                visible: !tip.visible && (bubbleRow.item.failed || bubbleRow.item.sending)
+                anchors.verticalCenter: bubble.verticalCenter
+                x: bubble.x - width - 6
+                text: bubbleRow.item.failed ? "!" : "…"
+                pixelSize: ScreenUtil.sp(14)
+                color: bubbleRow.item.failed ? AppTheme.colors.errorColor : AppTheme.colors.textTertiary
+            }
+        }
+    }
+
+    Rectangle {
+        id: inputArea
+        objectName: chat.leftGroup ? "removedNotice" : "chatInput"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: chat.leftGroup ? notice.implicitHeight + 32 : 56
+        color: AppTheme.colors.bgCommonSecondary
+
+        StyledText {
+            id: notice
+            visible: chat.leftGroup
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: chat.removedNotice
+            pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textSecondary
+        }
+
+        Row {
+            visible: !chat.leftGroup
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Rectangle {
+                width: inputArea.width - 24 - 8 - send.width
+                height: 38
+                radius: 19
+                color: AppTheme.colors.bgCommonPrimary
+                TextInput {
+                    id: field
+                    objectName: "chatField"
+                    anchors.fill: parent
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(14)
+                    color: AppTheme.colors.textPrimary
+                    onAccepted: sendButton.sendNow()
+                }
+            }
+            Rectangle {
+                id: send
+                objectName: "chatSend"
+                width: 64
+                height: 38
+                radius: 19
+                color: field.text.trim().length > 0 ? AppTheme.colors.btnPrimary : AppTheme.colors.btnPrimaryDisabled
+                StyledText {
+                    anchors.centerIn: parent
+                    text: "Send"
+                    weight: "medium"
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textOnBtn
+                }
+                MouseArea {
+                    id: sendButton
+                    anchors.fill: parent
+                    function sendNow() {
+                        if (field.text.trim().length === 0)
+                            return
+                        chat.send(field.text)
+                        field.text = ""
+                    }
+                    onClicked: sendNow()
+                }
+            }
+        }
+    }
+
+    // The message's long-press menu, as a sheet over the page.
+    Rectangle {
+        id: messageMenu
+        objectName: "messageMenu"
+        property var entries: []
+        visible: false
+        z: 5
+        anchors.fill: parent
+        color: AppTheme.colors.paletteBlackA40
+        MouseArea {
+            anchors.fill: parent
+            onClicked: messageMenu.visible = false
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: menuColumn.implicitHeight + 50
+            radius: 12
+            color: AppTheme.colors.bgPopup
+            MouseArea { anchors.fill: parent }
+            Rectangle {
+                x: (parent.width - 36) / 2
+                y: 10
+                width: 36
+                height: 4
+                radius: 2
+                color: AppTheme.colors.dividerPrimary
+            }
+            Column {
+                id: menuColumn
+                x: 16
+                y: 34
+                width: parent.width - 32
+                spacing: 16
+                Repeater {
+                    model: messageMenu.entries
+                    delegate: Rectangle {
+                        required property var modelData
+                        objectName: "menuEntry_" + modelData
+                        width: menuColumn.width
+                        height: 48
+                        radius: 24
+                        color: AppTheme.colors.bgCommonSecondary
+                        StyledText {
+                            anchors.centerIn: parent
+                            text: modelData === "copy" ? "Copy" : modelData === "translate" ? "Translate"
+                                  : modelData === "recall" ? "Recall" : Lt.text("delete")
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                messageMenu.visible = false
+                                if (modelData === "copy") chat.copyText(page.menuRow)
+                                else if (modelData === "translate") chat.translate(page.menuRow)
+                                else if (modelData === "recall") chat.recall(page.menuRow)
+                                else chat.remove(page.menuRow)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+import QtQuick
+import App
+
+// "/home/message/messageList", the message centre: the notice kinds with their unread badges and
+// latest notices, then the conversations; pull down reloads; "+" starts a conversation or a group.
+BasePage {
+    id: page
+
+    objectName: "messagePage"
+
+    MessagePageController { id: centre }
+
+    Component.onCompleted: centre.start()
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("tab_sociality_home_chat")
+            action: Component {
+                CustomInkWell {
+                    objectName: "createMenuButton"
+                    width: 24
+                    height: 24
+                    onTap: menu.visible = true
+                    ThemedImage {
+                        anchors.fill: parent
+                        source: "assets/images/message/icon_plus.svg"
+                        tint: AppTheme.colors.textPrimary
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "messageCentreList"
+        anchors.fill: parent
+        boundsBehavior: Flickable.DragOverBounds
+        model: centre.conversations
+        property bool pulled: false
+        onContentYChanged: if (dragging && contentY < -70) pulled = true
+        onDraggingChanged: if (!dragging && pulled) { pulled = false; centre.refresh() }
+
+        header: Column {
+            width: list.width
+            StyledText {
+                objectName: "refreshingHint"
+                visible: centre.isRefreshing
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "…"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textTertiary
+            }
+            Repeater {
+                model: centre.showCategories ? centre.categories : []
+                delegate: Item {
+                    id: kind
+                    required property var modelData
+                    required property int index
+                    objectName: "noticeKind_" + index
+                    width: list.width
+                    height: 72
+                    CustomInkWell {
+                        anchors.fill: parent
+                        onTap: centre.openCategory(kind.index)
+                    }
+                    Item {
+                        id: kindIcon
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 44
+                        height: 44
+                        ThemedImage {
+                            anchors.fill: parent
+                            source: AppThemeData.asset("assets/images/message/" + kind.modelData.icon + ".svg")
+                        }
+                        Rectangle {
+                            objectName: "noticeKindBadge"
+                            visible: kind.modelData.unread > 0
+                            anchors.top: parent.top
+                            anchors.topMargin: -4
+                            x: parent.width + kind.modelData.badgeOverhang - width
+                            height: 16
+                            width: Math.max(16, kindBadge.implicitWidth + 8)
+                            radius: 8
+                            color: AppTheme.colors.paletteRed
+                            StyledText {
+                                id: kindBadge
+                                anchors.centerIn: parent
+                                text: kind.modelData.badge
+                                pixelSize: ScreenUtil.sp(10)
+                                color: AppTheme.colors.textWhiteFixed
+                            }
+                        }
+                    }
+                    Column {
+                        anchors.left: kindIcon.right
+                        anchors.leftMargin: 12
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Row {
+                            spacing: 4
+                            StyledText {
+                                objectName: "noticeKindName"
+                                text: kind.modelData.name
+                                weight: "medium"
+                                pixelSize: ScreenUtil.sp(15)
+                                color: AppTheme.colors.textPrimary
+                            }
+                            ThemedImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                source: "assets/images/icon_arrow_right.svg"
+                                tint: AppTheme.colors.textTertiary
+                            }
+                        }
+                        Item {
+                            width: parent.width
+                            height: latest.implicitHeight
+                            StyledText {
+                                id: latest
+                                objectName: "noticeKindLatest"
+                                anchors.left: parent.left
+                                anchors.right: latestTime.left
+                                anchors.rightMargin: 8
+                                text: kind.modelData.latestTitle
+                                pixelSize: ScreenUtil.sp(13)
+                                elide: Text.ElideRight
+                                color: AppTheme.colors.textSecondary
+                            }
+                            StyledText {
+                                id: latestTime
+                                anchors.right: parent.right
+                                text: kind.modelData.latestTime
+                                pixelSize: ScreenUtil.sp(11)
+                                color: AppTheme.colors.textTertiary
+                            }
+                        }
+                    }
+                }
+            }
+            LoadingIndicatorWidget {
+                objectName: "conversationLoading"
+                visible: centre.showConversationLoading
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 60
+            }
+        }
+
+        delegate: ConversationItem {
+            required property var item
+            required property int index
+            row: item
+            rowIndex: index
+            width: list.width
+            onTapped: centre.openConversation(index)
+            onMuteTapped: centre.muteRow(index)
+            onPinTapped: centre.pinRow(index)
+            onDeleteTapped: centre.deleteRow(index)
+        }
+    }
+
+    // The "+" menu: a small card under the app bar, closed by a tap anywhere else.
+    Rectangle {
+        id: menu
+        objectName: "createMenu"
+        visible: false
+        anchors.fill: parent
+        color: AppTheme.colors.paletteBlackA5
+        MouseArea {
+            anchors.fill: parent
+            onClicked: menu.visible = false
+        }
+        Rectangle {
+            id: card
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 4
+            width: Math.min(200, Math.max(130, entries.implicitWidth + 32))
+            height: entries.implicitHeight + 16
+            radius: 8
+            color: AppTheme.colors.bgPopup
+            border.color: AppTheme.colors.dividerPrimary
+            Column {
+                id: entries
+                x: 16
+                y: 8
+                width: card.width - 32
+                Repeater {
+                    model: [
+                        { "name": "createConversation", "icon": "icon_chat_single", "key": "im_create_conversation" },
+                        { "name": "createGroup", "icon": "icon_chat_group", "key": "im_create_group" }
+                    ]
+                    delegate: Item {
+                        required property var modelData
+                        required property int index
+                        objectName: "menu_" + modelData.name
+                        width: entries.width
+                        implicitWidth: entryRow.implicitWidth
+                        height: 44
+                        Rectangle {
+                            visible: index > 0
+                            width: parent.width
+                            height: 1
+                            color: AppTheme.colors.dividerPrimary
+                        }
+                        Row {
+                            id: entryRow
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                            ThemedImage {
+                                width: 18
+                                height: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                source: "assets/images/message/" + modelData.icon + ".svg"
+                                tint: AppTheme.colors.textPrimary
+                            }
+                            StyledText {
+                                text: Lt.text(modelData.key)
+                                pixelSize: ScreenUtil.sp(14)
+                                color: AppTheme.colors.textPrimary
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                menu.visible = false
+                                if (modelData.name === "createGroup")
+                                    centre.createGroupChat()
+                                else
+                                    uidSheet.visible = true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // "Create conversation": the other user's UID, checked before the chat opens.
+    Rectangle {
+        id: uidSheet
+        objectName: "createConversationSheet"
+        visible: false
+        anchors.fill: parent
+        color: AppTheme.colors.paletteBlackA40
+        MouseArea {
+            anchors.fill: parent
+            onClicked: uidSheet.visible = false
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 240
+            radius: 12
+            color: AppTheme.colors.bgPopup
+            MouseArea { anchors.fill: parent }
+            CreateConversationDialog {
+                anchors.fill: parent
+                onDone: (uid) => {
+                    uidSheet.visible = false
+                    centre.openChatWith(uid)
+                }
+            }
+        }
+    }
+}

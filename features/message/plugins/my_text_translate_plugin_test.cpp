@@ -1,0 +1,95 @@
+#include "features/message/message_test_support.h"
+#include "features/message/plugins/my_text_translate_plugin.h"
+#include "app/flavors.h"
+#include "platform/core/build_settings.h"
+
+namespace {
+
+TEST(MyTextTranslatePluginTest, SignsTheRequestAsTheServiceChecks)
+{
+    // A fixed vector, worked out apart from this code.
+    const QByteArray body = MyTextTranslatePlugin::requestBody(QStringLiteral("hello"), QStringLiteral("zh"), 0);
+    EXPECT_EQ(body, QByteArray(R"({"SourceText":"hello","Source":"auto","Target":"zh","ProjectId":0})"));
+    const auto s = MyTextTranslatePlugin::sign(QStringLiteral("AKIDtest0000000000000000000000000000"), QStringLiteral("testkey0000000000000000000000000"),
+                                               QStringLiteral("translate.sandbox.test"), body, 1767225600);
+    EXPECT_EQ(s.authorization,
+              QStringLiteral("TC3-HMAC-SHA256 Credential=AKIDtest0000000000000000000000000000/2026-01-01/tmt/tc3_request, "
+                             "SignedHeaders=content-type;host;x-tc-action, "
+                             "Signature=43e75107462632f8dffc486a7da7993a40cb82299d684a05e403039be9669ea5"));
+    EXPECT_EQ(s.timestamp, QStringLiteral("1767225600"));
+}
+
+TEST(MyTextTranslatePluginTest, LanguagesAndMethods)
+{
+    struct Case { const char* language; const char* locale; const char* target; };
+    for (const Case& c : {Case{"zh", "zh_HK", "zh-TW"}, Case{"zh", "zh_CN", "zh"}, Case{"zh", "zh", "zh"}, Case{"en", "en_US", "en"},
+                          Case{"", "en", ""}})
+        EXPECT_EQ(MyTextTranslatePlugin::mapAppLanguageToTencentTarget(QString::fromLatin1(c.language), QString::fromLatin1(c.locale)),
+                  QString::fromLatin1(c.target));
+    EXPECT_FALSE(MyTextTranslatePlugin::isSupported(QStringLiteral("nl")));
+    MyTextTranslatePlugin plugin;
+    EXPECT_TRUE(plugin.init(QStringLiteral("not json")).isEmpty());
+    EXPECT_EQ(plugin.init(QStringLiteral(R"({"secretId":"a","SecretKey":"b","AppID":"12"})")).value("secretId").toString(), QStringLiteral("a"));
+    const QVariantMap ask{{"message", "hi"}, {"targetLanguage", "en"}};
+    EXPECT_TRUE(plugin.callMethodSync(QStringLiteral("checkTranslateEnable"), {}, ask).value("enable").toBool());
+    EXPECT_TRUE(plugin.callMethodSync(QStringLiteral("checkTransiateEnable"), {}, ask).value("enable").toBool());
+    EXPECT_FALSE(plugin.callMethodSync(QStringLiteral("checkTranslateEnable"), QStringLiteral(R"({"message":" ","targetLanguage":"en"})"))
+                     .value("enable")
+                     .toBool());
+    EXPECT_FALSE(plugin.callMethodSync(QStringLiteral("checkTranslateEnable"), {}, QVariantMap{{"message", "hi"}, {"targetLanguage", "nl"}})
+                     .value("enable")
+                     .toBool());
+    EXPECT_FALSE(plugin.callMethodSync(QStringLiteral("getMessageReactions")).value("ok").toBool());
+}
+
+class TranslateSandboxTest : public MessageSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        MessageSandboxTest::SetUp();
+        F::currentFlavor = Flavor::qa;
+        BuildSettings::overrideForTest({{"chatTranslateApiUrl", sandbox().baseUrl().toString() + QStringLiteral("/")}});
+    }
+
+    static QString config(const QString& key)
+    {
+        return QStringLiteral(R"({"SecretId":"%1","SecretKey":"%2","AppID":"1302938475"})").arg(SandboxChatService::kTranslateSecretId, key);
+    }
+};
+
+TEST_F(TranslateSandboxTest, TranslatesOnceCachesAndClears)
+{
+    MyTextTranslatePlugin plugin;
+    plugin.init(config(SandboxChatService::kTranslateSecretKey));
+    // Two asks for the same text while the first is pending share one request.
+    QCoro::Task<QString> first = plugin.translate(QStringLiteral("good morning"), QStringLiteral("zh"));
+    QCoro::Task<QString> second = plugin.translate(QStringLiteral("good morning"), QStringLiteral("zh"));
+    EXPECT_EQ(await(std::move(first)), QStringLiteral("[zh] good morning"));
+    EXPECT_EQ(await(std::move(second)), QStringLiteral("[zh] good morning"));
+    EXPECT_EQ(plugin.requestsSent(), 1);
+    EXPECT_EQ(await(plugin.translate(QStringLiteral("good morning"), QStringLiteral("zh"))), QStringLiteral("[zh] good morning"));
+    EXPECT_EQ(plugin.requestsSent(), 1);
+    const SandboxRecord r = sandbox().requests(QStringLiteral("/")).last();
+    EXPECT_EQ(r.header("X-TC-Action"), QByteArray("TextTranslate"));
+    EXPECT_EQ(r.header("X-TC-Version"), QByteArray("2018-03-21"));
+    EXPECT_EQ(r.header("X-TC-Region"), QByteArray("ap-singapore"));
+    EXPECT_EQ(r.json().toObject().value("ProjectId").toInteger(), 1302938475);
+    plugin.callMethodSync(QStringLiteral("clearTranslateCache"));
+    EXPECT_EQ(plugin.cacheSize(), 0);
+    await(plugin.translate(QStringLiteral("good morning"), QStringLiteral("zh")));
+    EXPECT_EQ(plugin.requestsSent(), 2);
+}
+
+TEST_F(TranslateSandboxTest, AWrongKeyOrNoKeyFails)
+{
+    MyTextTranslatePlugin wrong;
+    wrong.init(config(QStringLiteral("wrongkey000000000000000000000000")));
+    EXPECT_EQ(test_tasks::errorOf(wrong.translate(QStringLiteral("hi"), QStringLiteral("en"))), std::string("translate error: translate failed"));
+    MyTextTranslatePlugin none;
+    EXPECT_EQ(test_tasks::errorOf(none.translate(QStringLiteral("hi"), QStringLiteral("en"))),
+              std::string("translate error: translate config missing: secretId/secretKey"));
+    EXPECT_EQ(none.requestsSent(), 0);
+}
+
+} // namespace

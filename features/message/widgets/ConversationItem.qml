@@ -1,0 +1,236 @@
+import QtQuick
+import App
+
+// One conversation of the message centre: avatar with its unread mark, name with the VIP or
+// official badge, the last message and its time; swiping left reveals mute, pin and delete
+// (not for the customer-service chats).
+Item {
+    id: root
+
+    property var row: ({})
+    property int rowIndex: 0
+    property real revealed: 0
+    readonly property real paneWidth: width * 0.66
+    signal tapped()
+    signal muteTapped()
+    signal pinTapped()
+    signal deleteTapped()
+
+    objectName: "conversationItem_" + root.rowIndex
+    width: parent ? parent.width : 0
+    height: 72
+    clip: true
+
+    function close() { root.revealed = 0 }
+
+    // The actions behind the sliding row.
+    Row {
+        objectName: "conversationActions"
+        anchors.right: parent.right
+        height: parent.height
+        visible: root.row.swipeable === true && root.revealed > 0
+        Repeater {
+            model: [
+                { "name": "mute", "text": root.row.muted ? "Unmute" : "Mute",
+                  "bg": root.row.muted ? AppTheme.colors.paletteGreenA40 : AppTheme.colors.paletteYellow,
+                  "fg": root.row.muted ? AppTheme.colors.paletteGreen : AppTheme.colors.textWhiteFixed },
+                { "name": "pin", "text": root.row.pinned ? "Unpin" : "Pin",
+                  "bg": root.row.pinned ? AppTheme.colors.paletteGreen : AppTheme.colors.paletteBlue,
+                  "fg": AppTheme.colors.textWhiteFixed },
+                { "name": "delete", "text": Lt.text("delete"), "bg": AppTheme.colors.paletteRed, "fg": AppTheme.colors.textWhiteFixed }
+            ]
+            delegate: Rectangle {
+                required property var modelData
+                objectName: "conversationAction_" + modelData.name
+                width: root.paneWidth / 3
+                height: root.height
+                color: modelData.bg
+                StyledText {
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData.text
+                    color: modelData.fg
+                    pixelSize: ScreenUtil.sp(13)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        root.close()
+                        if (modelData.name === "mute") root.muteTapped()
+                        else if (modelData.name === "pin") root.pinTapped()
+                        else root.deleteTapped()
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: face
+        objectName: "conversationRow"
+        x: -root.revealed
+        width: root.width
+        height: root.height
+        color: root.row.vip ? AppTheme.colors.paletteAmberA10
+               : root.row.customerService ? AppTheme.colors.paletteAquaA10 : AppTheme.colors.bgCommonPrimary
+
+        Item {
+            id: avatar
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            Rectangle {
+                anchors.fill: parent
+                radius: root.row.group ? 8 : 22
+                color: AppTheme.colors.bgCommonSecondary
+                visible: !(root.row.faceUrl && root.row.faceUrl.length > 0)
+                ThemedImage {
+                    anchors.fill: parent
+                    visible: root.row.group === true
+                    source: AppThemeData.asset("assets/images/message/icon_group.svg")
+                }
+                StyledText {
+                    anchors.centerIn: parent
+                    visible: root.row.group !== true
+                    text: (root.row.name || "?").substring(0, 1).toUpperCase()
+                    weight: "medium"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textSecondary
+                }
+            }
+            NetImageWidget {
+                anchors.fill: parent
+                visible: root.row.faceUrl && root.row.faceUrl.length > 0
+                url: root.row.faceUrl || ""
+                cornerRadius: root.row.group ? 8 : 22
+            }
+            Rectangle {
+                objectName: "conversationBadge"
+                visible: root.row.unread > 0 && !root.row.muted
+                anchors.top: parent.top
+                anchors.topMargin: -4
+                x: parent.width + (root.row.badgeOverhang || 4) - width
+                height: 16
+                width: Math.max(16, badgeText.implicitWidth + 8)
+                radius: 8
+                color: AppTheme.colors.paletteRed
+                StyledText {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: root.row.badge || ""
+                    pixelSize: ScreenUtil.sp(10)
+                    color: AppTheme.colors.textWhiteFixed
+                }
+            }
+            Rectangle {
+                objectName: "conversationMutedDot"
+                visible: root.row.unread > 0 && root.row.muted === true
+                anchors.top: parent.top
+                anchors.right: parent.right
+                width: 8
+                height: 8
+                radius: 4
+                color: AppTheme.colors.paletteRed
+            }
+        }
+
+        Column {
+            anchors.left: avatar.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Row {
+                width: parent.width
+                spacing: 4
+                VipOfficialBadge {
+                    visible: root.row.vip === true || root.row.official === true
+                    type: root.row.vip ? "vip" : "official"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                StyledText {
+                    objectName: "conversationName"
+                    width: Math.min(implicitWidth, parent.width - 60)
+                    text: root.row.name || ""
+                    weight: "medium"
+                    pixelSize: ScreenUtil.sp(15)
+                    elide: Text.ElideRight
+                    color: AppTheme.colors.textPrimary
+                }
+                ThemedImage {
+                    visible: root.row.muted === true
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    source: "assets/images/message/icon_bell_slash.svg"
+                    tint: AppTheme.colors.textTertiary
+                }
+                Item { width: 1; height: 1 }
+            }
+            Item {
+                width: parent.width
+                height: lastLine.implicitHeight
+                StyledText {
+                    id: lastLine
+                    objectName: "conversationLastMessage"
+                    anchors.left: parent.left
+                    anchors.right: time.left
+                    anchors.rightMargin: 8
+                    textFormat: Text.PlainText
+                    text: (root.row.atText || "") + (root.row.lastMessage || "")
+                    pixelSize: ScreenUtil.sp(13)
+                    elide: Text.ElideRight
+                    color: AppTheme.colors.textSecondary
+                }
+                StyledText {
+                    id: time
+                    objectName: "conversationTime"
+                    anchors.right: parent.right
+                    text: root.row.time || ""
+                    pixelSize: ScreenUtil.sp(11)
+                    color: AppTheme.colors.textTertiary
+                }
+            }
+        }
+        ThemedImage {
+            visible: root.row.pinned === true
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 12
+            width: 14
+            height: 14
+            source: "assets/images/message/icon_thumbtack.svg"
+            tint: AppTheme.colors.textTertiary
+        }
+
+        MouseArea {
+            id: drag
+            anchors.fill: parent
+            property real startX: 0
+            property real startRevealed: 0
+            property bool moved: false
+            onPressed: (mouse) => { startX = mouse.x + face.x; startRevealed = root.revealed; moved = false }
+            onPositionChanged: (mouse) => {
+                if (root.row.swipeable !== true)
+                    return
+                const dx = (mouse.x + face.x) - startX
+                if (Math.abs(dx) > 6)
+                    moved = true
+                root.revealed = Math.max(0, Math.min(root.paneWidth, startRevealed - dx))
+            }
+            onReleased: {
+                if (!moved) {
+                    if (root.revealed > 0) root.close()
+                    else root.tapped()
+                    return
+                }
+                root.revealed = root.revealed > root.paneWidth * 0.1 ? root.paneWidth : 0
+            }
+        }
+    }
+}

@@ -1,0 +1,509 @@
+#include "platform/vendors/chat/socket_chat_sdk.h"
+
+#include "platform/core/clock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebSocket>
+
+namespace {
+
+QJsonArray texts(const QStringList& list)
+{
+    return QJsonArray::fromStringList(list);
+}
+
+QStringList textsOf(const QJsonValue& v)
+{
+    QStringList out;
+    for (const QJsonValue& e : v.toArray())
+        out.append(e.toString());
+    return out;
+}
+
+template <class T>
+QList<T> listOf(const QJsonValue& v)
+{
+    QList<T> out;
+    for (const QJsonValue& e : v.toArray())
+        if (e.isObject())
+            out.append(T::fromJson(e.toObject()));
+    return out;
+}
+
+ChatResult resultOf(const SocketChatSdk::Answer& a)
+{
+    return ChatResult(a.code, a.desc);
+}
+
+} // namespace
+
+SocketChatSdk::SocketChatSdk(EndpointResolver resolver, QObject* parent) : QObject(parent), _resolver(std::move(resolver))
+{
+}
+
+SocketChatSdk::~SocketChatSdk()
+{
+    // Waiters must not be left suspended: they end with a failure.
+    *_alive = false;
+    failAll(-2, QStringLiteral("chat client gone"));
+    closeSocket();
+}
+
+void SocketChatSdk::complete(const std::shared_ptr<Pending>& p, Answer answer)
+{
+    if (!p || p->done)
+        return;
+    p->answer = std::move(answer);
+    p->done = true;
+    if (std::coroutine_handle<> h = std::exchange(p->handle, {}))
+        h.resume();
+}
+
+void SocketChatSdk::failAll(int code, const QString& desc)
+{
+    const auto pending = std::exchange(_pending, {});
+    for (const auto& p : pending)
+        complete(p, Answer{code, desc, QJsonValue()});
+    if (auto c = std::exchange(_connecting, nullptr))
+        complete(c, Answer{code, desc, QJsonValue()});
+}
+
+void SocketChatSdk::closeSocket()
+{
+    if (QWebSocket* ws = _ws.data()) {
+        _ws.clear();
+        ws->disconnect(this);
+        ws->abort();
+        ws->deleteLater();
+    }
+}
+
+QCoro::Task<SocketChatSdk::Answer> SocketChatSdk::call(QString op, QJsonObject args)
+{
+    if (!_ws || _ws->state() != QAbstractSocket::ConnectedState)
+        co_return Answer{6014, QStringLiteral("not signed in to the chat service"), QJsonValue()};
+    const int id = _nextId++;
+    auto p = std::make_shared<Pending>();
+    _pending.insert(id, p);
+    const QJsonObject frame{{"id", id}, {"op", op}, {"args", args}};
+    _ws->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    std::weak_ptr<Pending> weak = p;
+    Clock::instance().singleShot(_timeoutMs, [this, id, weak] {
+        if (auto p = weak.lock(); p && !p->done) {
+            _pending.remove(id);
+            complete(p, Answer{6012, QStringLiteral("request timed out"), QJsonValue()});
+        }
+    }, this);
+    Awaiter waiting{p};
+    Answer a = co_await waiting;
+    co_return a;
+}
+
+void SocketChatSdk::onText(const QString& text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return;
+    const QJsonObject o = doc.object();
+    if (o.value(QLatin1String("event")).isString()) {
+        onEvent(o.value(QLatin1String("event")).toString(), o.value(QLatin1String("data")));
+        return;
+    }
+    const int id = o.value(QLatin1String("id")).toInt(-1);
+    const auto p = _pending.take(id);
+    if (!p)
+        return;
+    Answer a;
+    a.code = o.value(QLatin1String("code")).toInt(-1);
+    a.desc = o.value(QLatin1String("desc")).toString();
+    a.data = o.value(QLatin1String("data"));
+    complete(p, std::move(a));
+}
+
+void SocketChatSdk::onEvent(const QString& event, const QJsonValue& data)
+{
+    const QJsonObject d = data.toObject();
+    const QString groupID = d.value(QLatin1String("groupID")).toString();
+    const QString opUser = d.value(QLatin1String("opUser")).toString();
+    if (event == QLatin1String("newMessage")) {
+        deliverNewMessage(ChatMessage::fromJson(d));
+    } else if (event == QLatin1String("conversationChanged")) {
+        deliverConversationChanged(listOf<ChatConversation>(data));
+    } else if (event == QLatin1String("totalUnread")) {
+        deliverTotalUnread(data.toInt());
+    } else if (event == QLatin1String("revoked")) {
+        deliverRevoked(data.toString());
+    } else if (event == QLatin1String("groupDismissed")) {
+        deliverGroupDismissed(groupID, opUser);
+    } else if (event == QLatin1String("groupInfoChanged")) {
+        QList<ChatGroupChange> changes;
+        for (const QJsonValue& c : d.value(QLatin1String("changes")).toArray())
+            changes.append(ChatGroupChange{c.toObject().value(QLatin1String("type")).toInt(), c.toObject().value(QLatin1String("value")).toString()});
+        deliverGroupInfoChanged(groupID, changes);
+    } else if (event == QLatin1String("quitFromGroup")) {
+        deliverQuitFromGroup(groupID);
+    } else if (event == QLatin1String("grantAdmin")) {
+        deliverGrantAdministrator(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+    } else if (event == QLatin1String("revokeAdmin")) {
+        deliverRevokeAdministrator(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+    } else if (event == QLatin1String("memberKicked")) {
+        deliverMemberKicked(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+    } else if (event == QLatin1String("kickedOffline")) {
+        _status = ChatLoginStatus::loggedOut;
+        deliverKickedOffline();
+    } else if (event == QLatin1String("userSigExpired")) {
+        deliverUserSigExpired();
+    } else if (event == QLatin1String("push")) {
+        if (!_pushRegistered)
+            return;
+        ChatPushMessage m;
+        if (d.value(QLatin1String("title")).isString())
+            m.title = d.value(QLatin1String("title")).toString();
+        if (d.value(QLatin1String("desc")).isString())
+            m.desc = d.value(QLatin1String("desc")).toString();
+        if (d.value(QLatin1String("ext")).isString())
+            m.ext = d.value(QLatin1String("ext")).toString();
+        m.msgID = d.value(QLatin1String("msgID")).toString();
+        deliverPush(m);
+    }
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::login(QString userID, QString userSig)
+{
+    if (_status == ChatLoginStatus::loggedIn && _user == userID)
+        co_return ChatResult();
+    closeSocket();
+    failAll(-2, QStringLiteral("signed in again"));
+    _status = ChatLoginStatus::logging;
+    const std::shared_ptr<bool> alive = _alive;
+    const ChatResult gone(-2, QStringLiteral("chat client gone"));
+    QUrl url;
+    if (_resolver) {
+        QCoro::Task<QUrl> resolving = _resolver();
+        url = co_await resolving;
+        if (!*alive)
+            co_return gone;
+    }
+    if (!url.isValid() || url.isEmpty()) {
+        _status = ChatLoginStatus::loggedOut;
+        co_return ChatResult(6010, QStringLiteral("chat service address unknown"));
+    }
+    auto* ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    _ws = ws;
+    auto connecting = std::make_shared<Pending>();
+    _connecting = connecting;
+    connect(ws, &QWebSocket::connected, this, [this, connecting] {
+        if (_connecting == connecting)
+            _connecting.reset();
+        complete(connecting, Answer{});
+    });
+    connect(ws, &QWebSocket::textMessageReceived, this, &SocketChatSdk::onText);
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] {
+        if (_ws != ws)
+            return;
+        _status = ChatLoginStatus::loggedOut;
+        failAll(6013, QStringLiteral("connection to the chat service closed"));
+    });
+    std::weak_ptr<Pending> weak = connecting;
+    Clock::instance().singleShot(_timeoutMs, [this, weak] {
+        if (auto c = weak.lock(); c && !c->done) {
+            if (_connecting == c)
+                _connecting.reset();
+            complete(c, Answer{6012, QStringLiteral("chat service not reached"), QJsonValue()});
+        }
+    }, this);
+    ws->open(url);
+    Awaiter waiting{connecting};
+    const Answer opened = co_await waiting;
+    if (!*alive)
+        co_return gone;
+    if (opened.code != 0) {
+        closeSocket();
+        _status = ChatLoginStatus::loggedOut;
+        co_return resultOf(opened);
+    }
+    QCoro::Task<Answer> signing = call(QStringLiteral("login"), QJsonObject{{"userID", userID}, {"userSig", userSig}});
+    const Answer a = co_await signing;
+    if (!*alive)
+        co_return gone;
+    if (a.code != 0) {
+        closeSocket();
+        _status = ChatLoginStatus::loggedOut;
+        co_return resultOf(a);
+    }
+    _user = userID;
+    _status = ChatLoginStatus::loggedIn;
+    co_return ChatResult();
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::logout()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (_ws && _ws->state() == QAbstractSocket::ConnectedState) {
+        QCoro::Task<Answer> out = call(QStringLiteral("logout"), {});
+        co_await out;
+        if (!*alive)
+            co_return ChatResult(-2, QStringLiteral("chat client gone"));
+    }
+    closeSocket();
+    failAll(-2, QStringLiteral("signed out"));
+    _status = ChatLoginStatus::loggedOut;
+    _user.clear();
+    _pushRegistered = false;
+    co_return ChatResult();
+}
+
+QCoro::Task<ChatValue<int>> SocketChatSdk::getLoginStatus()
+{
+    co_return ChatValue<int>(_status);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::setSelfInfo(QString nickName, QString faceUrl, int role)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("setSelfInfo"), {{"nickName", nickName}, {"faceUrl", faceUrl}, {"role", role}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatValue<ChatConversationPage>> SocketChatSdk::getConversationList(QString nextSeq, int count)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getConversationList"), {{"nextSeq", nextSeq}, {"count", count}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<ChatConversationPage>(a.code, a.desc);
+    const QJsonObject d = a.data.toObject();
+    ChatConversationPage page;
+    page.list = listOf<ChatConversation>(d.value(QLatin1String("list")));
+    page.nextSeq = d.value(QLatin1String("nextSeq")).toString();
+    page.isFinished = d.value(QLatin1String("isFinished")).toBool(true);
+    co_return ChatValue<ChatConversationPage>(page);
+}
+
+QCoro::Task<ChatValue<int>> SocketChatSdk::getTotalUnreadMessageCount()
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getTotalUnreadMessageCount"), {});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<int>(a.code, a.desc);
+    co_return ChatValue<int>(a.data.toInt());
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::pinConversation(QString conversationID, bool isPinned)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("pinConversation"), {{"conversationID", conversationID}, {"isPinned", isPinned}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::setC2CReceiveMessageOpt(QStringList userIDs, int opt)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("setC2CReceiveMessageOpt"), {{"userIDList", texts(userIDs)}, {"opt", opt}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::setGroupReceiveMessageOpt(QString groupID, int opt)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("setGroupReceiveMessageOpt"), {{"groupID", groupID}, {"opt", opt}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::deleteConversation(QString conversationID)
+{
+    QCoro::Task<ChatResult> t = deleteConversationList(QStringList{conversationID});
+    co_return co_await t;
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::deleteConversationList(QStringList conversationIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("deleteConversationList"), {{"conversationIDList", texts(conversationIDs)}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::markConversationRead(QString conversationID)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("markConversationRead"), {{"conversationID", conversationID}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatValue<ChatMessage>> SocketChatSdk::sendMessage(ChatMessage draft, QString receiver, QString groupID,
+                                                               bool onlineUserOnly)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("sendMessage"), {{"message", draft.toJson()}, {"receiver", receiver},
+                                                                  {"groupID", groupID}, {"onlineUserOnly", onlineUserOnly}});
+    const Answer a = co_await task;
+    if (a.code != 0 || !*_alive)
+        co_return ChatValue<ChatMessage>(a.code, a.desc);
+    const ChatMessage sent = ChatMessage::fromJson(a.data.toObject());
+    deliverSendProgress(sent, 100);
+    co_return ChatValue<ChatMessage>(sent);
+}
+
+QCoro::Task<ChatValue<QList<ChatMessage>>> SocketChatSdk::getHistoryMessageList(QString userID, QString groupID, int count,
+                                                                               QString lastMsgID)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getHistoryMessageList"),
+                                   {{"userID", userID}, {"groupID", groupID}, {"count", count}, {"lastMsgID", lastMsgID}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatMessage>>(a.code, a.desc);
+    co_return ChatValue<QList<ChatMessage>>(listOf<ChatMessage>(a.data));
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::revokeMessage(QString msgID)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("revokeMessage"), {{"msgID", msgID}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::deleteMessages(QStringList msgIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("deleteMessages"), {{"msgIDs", texts(msgIDs)}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatValue<QList<ChatFriend>>> SocketChatSdk::getFriendList()
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getFriendList"), {});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatFriend>>(a.code, a.desc);
+    co_return ChatValue<QList<ChatFriend>>(listOf<ChatFriend>(a.data));
+}
+
+QCoro::Task<ChatValue<QList<ChatFriendCheck>>> SocketChatSdk::checkFriend(QStringList userIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("checkFriend"), {{"userIDList", texts(userIDs)}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatFriendCheck>>(a.code, a.desc);
+    QList<ChatFriendCheck> out;
+    for (const QJsonValue& v : a.data.toArray()) {
+        const QJsonObject o = v.toObject();
+        out.append(ChatFriendCheck{o.value(QLatin1String("userID")).toString(), o.value(QLatin1String("resultCode")).toInt(),
+                                   o.value(QLatin1String("resultType")).toInt()});
+    }
+    co_return ChatValue<QList<ChatFriendCheck>>(out);
+}
+
+QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("addFriend"), {{"userID", userID}, {"addSource", "app"}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<int>(a.code, a.desc);
+    co_return ChatValue<int>(a.data.toObject().value(QLatin1String("resultCode")).toInt());
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getJoinedGroupList()
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getJoinedGroupList"), {});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatGroupInfo>>(a.code, a.desc);
+    co_return ChatValue<QList<ChatGroupInfo>>(listOf<ChatGroupInfo>(a.data));
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getGroupsInfo(QStringList groupIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getGroupsInfo"), {{"groupIDList", texts(groupIDs)}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatGroupInfo>>(a.code, a.desc);
+    co_return ChatValue<QList<ChatGroupInfo>>(listOf<ChatGroupInfo>(a.data));
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMembersInfo(QString groupID, QStringList userIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatGroupMember>>(a.code, a.desc);
+    co_return ChatValue<QList<ChatGroupMember>>(listOf<ChatGroupMember>(a.data));
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<ChatGroupMember>>(a.code, a.desc);
+    co_return ChatValue<QList<ChatGroupMember>>(listOf<ChatGroupMember>(a.data));
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::dismissGroup(QString groupID)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("dismissGroup"), {{"groupID", groupID}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::quitGroup(QString groupID)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("quitGroup"), {{"groupID", groupID}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::setGroupInfo(ChatGroupUpdate update)
+{
+    QJsonObject args{{"groupID", update.groupID}, {"groupType", update.groupType}};
+    if (update.faceUrl)
+        args.insert(QStringLiteral("faceUrl"), *update.faceUrl);
+    if (update.groupName)
+        args.insert(QStringLiteral("groupName"), *update.groupName);
+    if (update.notification)
+        args.insert(QStringLiteral("notification"), *update.notification);
+    QCoro::Task<Answer> task = call(QStringLiteral("setGroupInfo"), args);
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatPushResult> SocketChatSdk::registerPush(qint64 certificateId, QString appKey, qint64 appId,
+                                                        std::function<void(const QString&)> onClick)
+{
+    Q_UNUSED(appKey); // the service knows the app by its id; the key never goes on the wire
+    QCoro::Task<Answer> task = call(QStringLiteral("registerPush"),
+                                   {{"registrationID", _registrationID}, {"certificateId", certificateId}, {"appId", appId}});
+    const Answer a = co_await task;
+    ChatPushResult r;
+    r.code = a.code;
+    r.msg = a.desc;
+    if (a.code == 0) {
+        _pushRegistered = true;
+        _onPushClick = std::move(onClick);
+    }
+    co_return r;
+}
+
+QCoro::Task<ChatPushResult> SocketChatSdk::disablePostNotificationInForeground(bool disable)
+{
+    Q_UNUSED(disable); // our service never posts on its own: every push reaches the listeners
+    co_return ChatPushResult();
+}
+
+QCoro::Task<ChatPushResult> SocketChatSdk::unRegisterPush()
+{
+    _pushRegistered = false;
+    _onPushClick = nullptr;
+    ChatPushResult r;
+    if (_ws && _ws->state() == QAbstractSocket::ConnectedState) {
+        QCoro::Task<Answer> task = call(QStringLiteral("unRegisterPush"), {});
+        const Answer a = co_await task;
+        r.code = a.code;
+        r.msg = a.desc;
+    }
+    co_return r;
+}
+
+void SocketChatSdk::notificationClicked(const QString& ext)
+{
+    if (_onPushClick)
+        _onPushClick(ext);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Our client of the chat service: one WebSocket per signed-in session, request frames
+// {"id", "op", "args"} answered by {"id", "code", "desc", "data"}, and event frames {"event", "data"}
+// that reach the listeners (new messages, conversation changes, group notices, pushes). It is also
+// the chat push layer: a registered session receives "push" events, which go to the push listeners.
+//
+// The service's address comes from the resolver given at construction (the back end names it).
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/push/chat_push.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <coroutine>
+#include <memory>
+
+class QWebSocket;
+
+class SocketChatSdk : public QObject, public ChatSdk, public ChatPush
+{
+    Q_OBJECT
+
+public:
+    using EndpointResolver = std::function<QCoro::Task<QUrl>()>;
+    explicit SocketChatSdk(EndpointResolver resolver, QObject* parent = nullptr);
+    ~SocketChatSdk() override;
+
+    /// How long a request waits for its answer.
+    void setRequestTimeout(int ms) { _timeoutMs = ms; }
+
+    QCoro::Task<ChatResult> login(QString userID, QString userSig) override;
+    QCoro::Task<ChatResult> logout() override;
+    QCoro::Task<ChatValue<int>> getLoginStatus() override;
+    QString loginUser() const override { return _status == ChatLoginStatus::loggedIn ? _user : QString(); }
+    QCoro::Task<ChatResult> setSelfInfo(QString nickName, QString faceUrl, int role) override;
+    QCoro::Task<ChatValue<ChatConversationPage>> getConversationList(QString nextSeq, int count) override;
+    QCoro::Task<ChatValue<int>> getTotalUnreadMessageCount() override;
+    QCoro::Task<ChatResult> pinConversation(QString conversationID, bool isPinned) override;
+    QCoro::Task<ChatResult> setC2CReceiveMessageOpt(QStringList userIDs, int opt) override;
+    QCoro::Task<ChatResult> setGroupReceiveMessageOpt(QString groupID, int opt) override;
+    QCoro::Task<ChatResult> deleteConversation(QString conversationID) override;
+    QCoro::Task<ChatResult> deleteConversationList(QStringList conversationIDs) override;
+    QCoro::Task<ChatResult> markConversationRead(QString conversationID) override;
+    QCoro::Task<ChatValue<ChatMessage>> sendMessage(ChatMessage draft, QString receiver, QString groupID,
+                                                    bool onlineUserOnly) override;
+    QCoro::Task<ChatValue<QList<ChatMessage>>> getHistoryMessageList(QString userID, QString groupID, int count,
+                                                                    QString lastMsgID) override;
+    QCoro::Task<ChatResult> revokeMessage(QString msgID) override;
+    QCoro::Task<ChatResult> deleteMessages(QStringList msgIDs) override;
+    QCoro::Task<ChatValue<QList<ChatFriend>>> getFriendList() override;
+    QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checkFriend(QStringList userIDs) override;
+    QCoro::Task<ChatValue<int>> addFriend(QString userID) override;
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() override;
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) override;
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) override;
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
+    QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
+    QCoro::Task<ChatResult> quitGroup(QString groupID) override;
+    QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
+    void setUiLocale(const QString& locale) override { _locale = locale; }
+
+    // ChatPush
+    void setRegistrationID(const QString& id) override { _registrationID = id; }
+    QCoro::Task<ChatPushResult> registerPush(qint64 certificateId, QString appKey, qint64 appId,
+                                             std::function<void(const QString& ext)> onClick) override;
+    QCoro::Task<ChatPushResult> disablePostNotificationInForeground(bool disable) override;
+    QCoro::Task<ChatPushResult> unRegisterPush() override;
+    bool isRegistered() const override { return _pushRegistered; }
+    /// A tap on a push the system showed (the host forwards it).
+    void notificationClicked(const QString& ext);
+
+    struct Answer
+    {
+        int code = 0;
+        QString desc;
+        QJsonValue data;
+    };
+
+private:
+    struct Pending
+    {
+        std::coroutine_handle<> handle;
+        Answer answer;
+        bool done = false;
+    };
+    struct Awaiter
+    {
+        std::shared_ptr<Pending> p;
+        bool await_ready() const noexcept { return p->done; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { p->handle = h; }
+        Answer await_resume() const { return p->answer; }
+    };
+
+    QCoro::Task<Answer> call(QString op, QJsonObject args);
+    void complete(const std::shared_ptr<Pending>& p, Answer answer);
+    void failAll(int code, const QString& desc);
+    void onText(const QString& text);
+    void onEvent(const QString& event, const QJsonValue& data);
+    void closeSocket();
+
+    EndpointResolver _resolver;
+    /// False once the client is being destroyed: resumed waiters must not touch it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    QPointer<QWebSocket> _ws;
+    std::shared_ptr<Pending> _connecting;
+    QHash<int, std::shared_ptr<Pending>> _pending;
+    int _nextId = 1;
+    int _timeoutMs = 10000;
+    int _status = ChatLoginStatus::loggedOut;
+    QString _user;
+    QString _locale;
+    QString _registrationID;
+    bool _pushRegistered = false;
+    std::function<void(const QString&)> _onPushClick;
+};
