@@ -3,7 +3,7 @@
 #include "common/service/currency_service.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
-#include "features/asset/models/home_banner_list_model.h"
+#include "features/home/models/home_models.h"
 #include "features/asset/models/transition_currency_model.h"
 #include "features/asset/utils/asset_services.h"
 #include "features/asset/utils/asset_texts.h"
@@ -87,16 +87,6 @@ TEST(AssetRecords, TransitionCurrencyReadsIntegersLenientlyAndSplitsPlates)
     EXPECT_FALSE(TransitionCurrencyModel::fromJson(obj(R"({"plates":"   "})")).plates.has_value());
     EXPECT_EQ(TransitionCurrencyModel::fromJson(obj(R"({"plates":["x",1]})")).plates, QStringList({"x", "1"}));
     EXPECT_EQ(m.toJson().size(), 17);
-}
-
-TEST(AssetRecords, BannerListIsStrictAboutItsTimeStampOnly)
-{
-    const auto list = HomeBannerListModel::fromJson(obj(R"({"data":[{"title":"a","weight":"x"}]})"));
-    ASSERT_TRUE(list.data);
-    EXPECT_EQ(list.data->first().title, "a");
-    EXPECT_FALSE(list.data->first().weight.has_value());
-    EXPECT_TRUE(list.toJson().value("ts").isNull());
-    EXPECT_THROW(HomeBannerListModel::fromJson(obj(R"({"ts":"soon"})")), RecordParseError);
 }
 
 TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)

@@ -108,7 +108,7 @@ QCoro::Task<std::optional<OfficialInfo>> HomeRepository::getOfficialInfo()
     co_return OfficialInfo::fromJson(*data);
 }
 
-QCoro::Task<std::optional<QList<MessageCategory>>> HomeRepository::getMessageCategories(qint64 accountId)
+QCoro::Task<std::optional<QList<HomeLetterCategory>>> HomeRepository::getMessageCategories(qint64 accountId)
 {
     QVariantMap query;
     if (accountId > 0)
@@ -118,9 +118,9 @@ QCoro::Task<std::optional<QList<MessageCategory>>> HomeRepository::getMessageCat
         co_return std::nullopt;
     const QJsonValue list = data->contains(QLatin1String("list")) ? data->value(QLatin1String("list"))
                                                                   : data->value(QLatin1String("data"));
-    QList<MessageCategory> out;
+    QList<HomeLetterCategory> out;
     for (const QJsonValue& v : list.toArray())
         if (v.isObject())
-            out.append(MessageCategory::fromJson(v.toObject()));
+            out.append(HomeLetterCategory::fromJson(v.toObject()));
     co_return out;
 }

@@ -40,5 +40,5 @@ public:
     /// GET "/v1/public/im/common/official_info".
     static QCoro::Task<std::optional<OfficialInfo>> getOfficialInfo();
     /// GET "/v1/message/public/letter-notice/group" (accountId when signed in).
-    static QCoro::Task<std::optional<QList<MessageCategory>>> getMessageCategories(qint64 accountId);
+    static QCoro::Task<std::optional<QList<HomeLetterCategory>>> getMessageCategories(qint64 accountId);
 };

@@ -882,8 +882,8 @@ QCoro::Task<> HomeController::_loadUnread()
     if (!categories || !isLogin())
         co_return;
     int system = 0;
-    std::optional<MessageItem> latest;
-    for (const MessageCategory& c : *categories) {
+    std::optional<HomeLetterItem> latest;
+    for (const HomeLetterCategory& c : *categories) {
         system += int(std::min<qint64>(c.unreadNum, 100000));
         if (c.latest && (!latest || c.latest->createTime.value_or(0) > latest->createTime.value_or(0)))
             latest = c.latest;

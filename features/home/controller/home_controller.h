@@ -307,7 +307,6 @@ private:
     int _flashNewsRefreshCount = 0;
     bool _anchorBelowFold = true;
     void onLoginChanged(bool signedIn);
-    QCoro::Task<> checkFirstDeposit();
     QCoro::Task<> fetchAiPledgeRegistrationStatus();
     std::optional<bool> _firstDepositExists;
     QList<HomeBannerItem> _assetGuideBanners;
@@ -343,7 +342,7 @@ private:
     int _systemUnreadCount = 0;
     int _imUnreadCount = 0;
     bool _showLatestMessage = true;
-    std::optional<MessageItem> _latestSystemMessage;
+    std::optional<HomeLetterItem> _latestSystemMessage;
     OfficialInfo _officialInfo;
     bool _officialInfoLoaded = false;
     int _vipLevel = 0;

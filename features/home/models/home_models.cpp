@@ -337,9 +337,9 @@ bool OfficialInfo::isOfficialGroup(const QString& groupId) const
     return !id.isEmpty() && groupIdList.contains(id);
 }
 
-MessageItem MessageItem::fromJson(const QJsonObject& json)
+HomeLetterItem HomeLetterItem::fromJson(const QJsonObject& json)
 {
-    MessageItem m;
+    HomeLetterItem m;
     m.id = lenientInt(json, "id");
     m.title = asString(json, QStringLiteral("title"));
     m.createTime = lenientInt(json, "createTime");
@@ -347,14 +347,14 @@ MessageItem MessageItem::fromJson(const QJsonObject& json)
     return m;
 }
 
-MessageCategory MessageCategory::fromJson(const QJsonObject& json)
+HomeLetterCategory HomeLetterCategory::fromJson(const QJsonObject& json)
 {
-    MessageCategory c;
+    HomeLetterCategory c;
     c.name = asString(json, QStringLiteral("name"));
     c.type = lenientInt(json, "type");
     c.unreadNum = std::max<qint64>(0, lenientInt(json, "unreadNum").value_or(0));
     const QJsonValue latest = json.value(QLatin1String("latest"));
     if (latest.isObject())
-        c.latest = MessageItem::fromJson(latest.toObject());
+        c.latest = HomeLetterItem::fromJson(latest.toObject());
     return c;
 }

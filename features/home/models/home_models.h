@@ -120,21 +120,21 @@ struct OfficialInfo
 };
 
 /// One in-app letter (the latest message strip shows its title).
-struct MessageItem
+struct HomeLetterItem
 {
     std::optional<qint64> id;
     QString title;
     std::optional<qint64> createTime;
     std::optional<qint64> type;
-    static MessageItem fromJson(const QJsonObject& json);
+    static HomeLetterItem fromJson(const QJsonObject& json);
 };
 
 /// One message category of the letter notices, with its unread count.
-struct MessageCategory
+struct HomeLetterCategory
 {
     QString name;
     std::optional<qint64> type;
     qint64 unreadNum = 0;
-    std::optional<MessageItem> latest;
-    static MessageCategory fromJson(const QJsonObject& json);
+    std::optional<HomeLetterItem> latest;
+    static HomeLetterCategory fromJson(const QJsonObject& json);
 };
