@@ -164,11 +164,12 @@ protected:
     }
 
     /// A sign-in stored by an earlier run, and the store closed again as at the next launch.
-    void storeSignIn(qint64 userId, const QString& userName)
+    void storeSignIn(qint64 userId, const QString& userName, const QString& access = QStringLiteral("tok-access"),
+                     const QString& refresh = QStringLiteral("tok-refresh"))
     {
         _storage->open();
         AuthorizeController::instance().saveAuthorizeToken(AuthorizeToken::fromJson(
-            {{"accessToken", "tok-access"}, {"refreshToken", "tok-refresh"}, {"userVO", QJsonObject{{"userId", userId}}}}));
+            {{"accessToken", access}, {"refreshToken", refresh}, {"userVO", QJsonObject{{"userId", userId}}}}));
         AuthorizeController::instance().saveUserInfo(
             UserInfo::fromJson({{"userId", userId}, {"userName", userName}, {"headImg", "https://img.example/a.png"}}));
     }
@@ -365,7 +366,17 @@ TEST_F(StartupTest, TheEntryAnswersAfterItReturned)
 
 TEST_F(StartupTest, TheEntryInstallsItsOwnServicesAndSyncsAStoredSignIn)
 {
-    storeSignIn(8, QStringLiteral("dana"));
+    // A session the sandbox knows: the start-up's private calls (the chat sign-in among them) would
+    // end an unknown one with a 401.
+    SandboxRequest ask;
+    ask.method = "GET";
+    ask.path = QStringLiteral("/sandbox/signup/session");
+    const QJsonObject session =
+        QJsonDocument::fromJson(sandbox().route("GET", ask.path)(ask).serialise(0)).object().value("data").toObject();
+    const qint64 userId = session.value("userVO").toObject().value("userId").toInteger();
+    ASSERT_GT(userId, 0);
+    storeSignIn(userId, QStringLiteral("dana"), session.value("accessToken").toString(),
+                session.value("refreshToken").toString());
     restart();
     std::optional<bool> started;
     appMain(*engine, [&](bool ok) { started = ok; });
@@ -377,7 +388,7 @@ TEST_F(StartupTest, TheEntryInstallsItsOwnServicesAndSyncsAStoredSignIn)
     const QList<SandboxRecord> popups = sandbox().requests(PopupService::getPath);
     ASSERT_FALSE(popups.isEmpty());
     EXPECT_LT(popups.first().atMs, sandbox().requests(AppRepository::deviceSyncPath).first().atMs + 1);
-    EXPECT_EQ(sandbox().requests(AppRepository::deviceSyncPath).first().json().toObject().value("userId").toInt(), 8);
+    EXPECT_EQ(sandbox().requests(AppRepository::deviceSyncPath).first().json().toObject().value("userId").toInteger(), userId);
     ASSERT_TRUE(waitFor([&] { return Get::isRegistered<PopupService>(); }));
 
     // The navigation services and the initial binding's services, with the rate polling running.

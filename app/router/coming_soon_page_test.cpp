@@ -37,25 +37,25 @@ protected:
 
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
-    Router::instance().toNamed("/preference/about");
-    Router::instance().toNamed("/preference/networkStatus");
+    Router::instance().toNamed("/homeSearch");
+    Router::instance().toNamed("/deposit/type");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
     properties.insert("routeName", route.name);
     QObject* root = page().load(route.page.component, properties);
     ASSERT_TRUE(root);
-    EXPECT_EQ(page().text("commonAppBarTitle"), "Network Status");
-    EXPECT_EQ(page().text("comingSoonTitle"), "Network Status");
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Select Deposit Type");
+    EXPECT_EQ(page().text("comingSoonTitle"), "Select Deposit Type");
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
         if (text.metaType() == QMetaType::fromType<QString>())
-            EXPECT_FALSE(text.toString().contains("/preference/")) << "the raw path is never shown: " << item->objectName().toStdString();
+            EXPECT_FALSE(text.toString().contains("/deposit/")) << "the raw path is never shown: " << item->objectName().toStdString();
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");
-    EXPECT_EQ(Router::instance().currentRoute(), "/preference/about");
+    EXPECT_EQ(Router::instance().currentRoute(), "/homeSearch");
 }
 
 INSTANTIATE_PAGE_THEMES(ComingSoonPageTest);
@@ -74,9 +74,9 @@ TEST(ComingSoonRouteTest, UnbuiltRouteOpensTheSharedPageInTheView)
     {
         PageHarness page;
         ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        Router::instance().toNamed("/preference/about");
+        Router::instance().toNamed("/homeSearch");
         ASSERT_TRUE(page.waitFor([&] { return page.exists("comingSoonTitle"); }));
-        EXPECT_EQ(page.text("comingSoonTitle"), "Preference About");
+        EXPECT_EQ(page.text("comingSoonTitle"), "Home Search");
         Router::instance().reset(); // the pages go before the view that holds them
         page.settle();
     }

@@ -338,11 +338,11 @@ TEST_F(HomeSandboxTest, SignedInLoadsHistoryIndicatorsVipAndUnread)
     auto* home = Get::put(new HomeController());
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().size() == 180; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->vipRateText() == "30%" && home->vipLevel() == 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return home->totalUnreadCount() == 5 && home->hasUnread(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->totalUnreadCount() == 37 && home->hasUnread(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFearGreedIndex() && home->btcDominanceList().size() == 3; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
     EXPECT_FALSE(home->displayedLatestMessage().value("title").toString().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("ravu_official"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("@customer_service_account"); }, 5000));
     EXPECT_TRUE(home->hotCoinSymbols().isEmpty()) << "no hot coins for a signed-in user";
 
     home->loadBalanceHistory(7);

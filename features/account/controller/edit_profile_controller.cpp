@@ -208,7 +208,7 @@ QCoro::Task<> EditProfileController::_openNickname(QString initial, int remainin
 QCoro::Task<> EditProfileController::refreshLoginUserInfo()
 {
     QPointer<EditProfileController> self(this);
-    if (Get::tryFind<UserService>() && Get::find<UserService>()->isLogin())
+    if (UserService* user = Get::tryFind<UserService>(); user && user->isLogin())
         (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
     if (!self)
         co_return;

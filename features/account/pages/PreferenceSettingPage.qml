@@ -70,7 +70,7 @@ BasePage {
                         height: 24
                         source: "assets/image/svg/arrow_up_small_up.svg"
                         tint: AppTheme.colors.textPrimary
-                        rotation: page.ctl && !page.ctl.isGreenUpRedDown ? 180 : 0
+                        rotation: page.ctl ? page.ctl.colorIconRotation : 0
                     }
                 }
                 onTapped: page.ctl.openColorSheet()

@@ -11,6 +11,8 @@ class PreferenceSettingController : public BaseController
     Q_PROPERTY(QString languageName READ languageName NOTIFY currentLanguageChanged)
     Q_PROPERTY(bool isDarkTheme READ isDarkTheme NOTIFY isDarkThemeChanged)
     Q_PROPERTY(bool isGreenUpRedDown READ isGreenUpRedDown NOTIFY klineColorTypeChanged)
+    /// The colour entry's arrow turns over when rises are red.
+    Q_PROPERTY(int colorIconRotation READ colorIconRotation NOTIFY klineColorTypeChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencyChanged)
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
 
@@ -24,6 +26,7 @@ public:
     QString languageName() const;
     bool isDarkTheme() const { return _isDarkTheme; }
     bool isGreenUpRedDown() const;
+    int colorIconRotation() const { return isGreenUpRedDown() ? 0 : 180; }
     QString currencySymbol() const;
     bool isLogin() const;
 

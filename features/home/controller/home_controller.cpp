@@ -287,6 +287,8 @@ QCoro::Task<> HomeController::handleDeepLink(QString path, QUrlQuery query)
         const QVariant arguments = action.arguments.isEmpty() ? QVariant() : QVariant(action.arguments);
         try {
             co_await Router::instance().toNamed(action.route, arguments, parameters);
+            if (!self)
+                co_return;
         } catch (const std::exception& e) {
             logger.w(QStringLiteral("home: %1 did not open: %2").arg(action.route, QString::fromUtf8(e.what())));
         }
@@ -603,9 +605,12 @@ void HomeController::clearHomeLatestMessageOnLogout()
 
 QCoro::Task<> HomeController::_loadFunctionList(bool showError)
 {
+    QPointer<HomeController> self(this);
     std::optional<QList<HomeFunctionItem>> answer;
     try {
         answer = co_await FunctionRepository::instance().getFunctionList();
+        if (!self)
+            co_return;
     } catch (const std::exception& e) {
         logFailure("loading the shortcuts", e);
     }
@@ -625,7 +630,10 @@ QCoro::Task<> HomeController::_loadFunctionList(bool showError)
 
 QCoro::Task<> HomeController::_requestBannerData()
 {
+    QPointer<HomeController> self(this);
     const auto answer = co_await BannerRepository::getBannerList();
+    if (!self)
+        co_return;
     const QList<BannerModel> list = answer && answer->data ? *answer->data : QList<BannerModel>();
     HomeCache::saveBannerList(list);
     // An empty answer only empties the cache: the banners on screen stay.
@@ -637,8 +645,11 @@ QCoro::Task<> HomeController::_requestBannerData()
 
 QCoro::Task<> HomeController::_loadHomeBannerTopList()
 {
+    QPointer<HomeController> self(this);
     try {
         const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("HOME_BANNER_NEW"));
+        if (!self)
+            co_return;
         if (!answer || !answer->data)
             co_return;
         HomeCache::saveHomeBannerTopList(*answer->data);
@@ -651,9 +662,12 @@ QCoro::Task<> HomeController::_loadHomeBannerTopList()
 
 QCoro::Task<> HomeController::_loadHomeBannerList()
 {
+    QPointer<HomeController> self(this);
     std::optional<QList<HomeBannerItem>> list;
     try {
         const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("HOME_HELP"));
+        if (!self)
+            co_return;
         if (answer && answer->data)
             list = answer->data;
     } catch (const std::exception& e) {
@@ -666,8 +680,11 @@ QCoro::Task<> HomeController::_loadHomeBannerList()
 
 QCoro::Task<> HomeController::_getAssetsAd()
 {
+    QPointer<HomeController> self(this);
     try {
         const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("ASSET_OVERVIEW_GUIDE"));
+        if (!self)
+            co_return;
         if (answer && answer->data) {
             _assetsAdList = *answer->data;
             Q_EMIT assetsAdListChanged();
@@ -679,12 +696,15 @@ QCoro::Task<> HomeController::_getAssetsAd()
 
 QCoro::Task<> HomeController::_loadAiProductList()
 {
+    QPointer<HomeController> self(this);
     ApiClient::GetOptions options;
     options.isShowLoading = false;
     options.errorCallback = [](const ApiException&) { return true; };
     std::optional<QJsonObject> data;
     try {
         data = co_await ApiClient::instance().get(QStringLiteral("/v1/invest/product/list"), options);
+        if (!self)
+            co_return;
     } catch (const std::exception& e) {
         logFailure("loading the AI products", e);
     }
@@ -703,6 +723,7 @@ QCoro::Task<> HomeController::_loadAiProductList()
 
 QCoro::Task<> HomeController::_loadHotCoinList()
 {
+    QPointer<HomeController> self(this);
     try {
         const QList<TopSymbolModel> cached = HomeCache::getMarketTopSymbols();
         if (!cached.isEmpty())
@@ -711,6 +732,8 @@ QCoro::Task<> HomeController::_loadHotCoinList()
         logFailure("reading the stored hot coins", e);
     }
     const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(MarketTopType::HOT);
+    if (!self)
+        co_return;
     if (!answer || answer->isEmpty())
         co_return;
     HomeCache::saveMarketTopSymbols(*answer);
@@ -764,8 +787,11 @@ void HomeController::rebuildHotCoins()
 
 QCoro::Task<> HomeController::_loadMarketIndicators()
 {
+    QPointer<HomeController> self(this);
     try {
         if (auto index = co_await AssetRepository::instance().getMarketFearGreedIndex()) {
+            if (!self)
+                co_return;
             HomeCache::saveMarketFearGreedIndex(*index);
             _fearGreedIndex = *index;
             Q_EMIT fearGreedIndexChanged();
@@ -775,6 +801,8 @@ QCoro::Task<> HomeController::_loadMarketIndicators()
     }
     try {
         if (auto list = co_await AssetRepository::instance().getMarketBtcDominance()) {
+            if (!self)
+                co_return;
             HomeCache::saveMarketBtcDominance(*list);
             _btcDominanceList = *list;
             Q_EMIT btcDominanceListChanged();
@@ -786,9 +814,12 @@ QCoro::Task<> HomeController::_loadMarketIndicators()
 
 QCoro::Task<> HomeController::_loadBalanceHistory(int days)
 {
+    QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
     const auto answer = co_await HomeRepository::getBalanceFundBalanceTotalHistory(days);
+    if (!self)
+        co_return;
     if (!answer || !isLogin())
         co_return;
     HomeCache::saveBalanceFundBalanceTotalHistory(*answer);
@@ -798,37 +829,50 @@ QCoro::Task<> HomeController::_loadBalanceHistory(int days)
 
 QCoro::Task<> HomeController::_checkFirstDeposit()
 {
+    QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
     const std::optional<bool> answer = co_await HomeRepository::confirmFundFirstDeposit();
+    if (!self)
+        co_return;
     if (answer != _hasFirstDeposit) {
         _hasFirstDeposit = answer;
         Q_EMIT hasFirstDepositChanged();
     }
     if (answer && !*answer)
         co_await _getAssetsAd();
+        if (!self)
+            co_return;
 }
 
 QCoro::Task<> HomeController::_loadVipConfigList()
 {
+    QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
     _vipConfigList = co_await HomeRepository::getVipConfigList();
+    if (!self)
+        co_return;
     _vipRateText = vipRateFor(_vipConfigList, _vipLevel);
     Q_EMIT vipChanged();
 }
 
 QCoro::Task<> HomeController::_loadVipLevelNotice()
 {
+    QPointer<HomeController> self(this);
     if (!isLogin()) {
         _vipLevel = 0;
         Q_EMIT vipChanged();
         co_return;
     }
     const auto level = co_await HomeRepository::getVipCurrentLevel();
+    if (!self)
+        co_return;
     _vipLevel = int(level.value_or(0));
     if (_vipConfigList.isEmpty()) {
         co_await _loadVipConfigList();
+        if (!self)
+            co_return;
     } else {
         _vipRateText = vipRateFor(_vipConfigList, _vipLevel);
         Q_EMIT vipChanged();
@@ -837,7 +881,10 @@ QCoro::Task<> HomeController::_loadVipLevelNotice()
 
 QCoro::Task<> HomeController::_loadOfficialInfo()
 {
+    QPointer<HomeController> self(this);
     const auto info = co_await HomeRepository::getOfficialInfo();
+    if (!self)
+        co_return;
     if (!info)
         co_return;
     _officialInfo = *info;
@@ -846,9 +893,12 @@ QCoro::Task<> HomeController::_loadOfficialInfo()
 
 QCoro::Task<> HomeController::_checkAiAccountInfo()
 {
+    QPointer<HomeController> self(this);
     bool has = false;
     try {
         const auto info = co_await AiRepository::getAiAccountInfo();
+        if (!self)
+            co_return;
         has = info && info->accountId && !info->accountId->isEmpty();
     } catch (const std::exception& e) {
         logFailure("reading the AI account", e);
@@ -861,9 +911,16 @@ QCoro::Task<> HomeController::_checkAiAccountInfo()
 
 QCoro::Task<> HomeController::_getShareLinks()
 {
+    QPointer<HomeController> self(this);
     const std::optional<QString> invite = co_await AppRepository::getShareLink();
+    if (!self)
+        co_return;
     const std::optional<QString> share = co_await AppRepository::getShareDefaultLink();
+    if (!self)
+        co_return;
     const std::optional<QString> fresh = co_await AppRepository::getShareNewLink();
+    if (!self)
+        co_return;
     SpeedTestDomainManager& domains = SpeedTestDomainManager::instance();
     _inviteBaseLink = invite.value_or(domains.getH5Url(QStringLiteral("/en/account/register")));
     _shareDefaultLink = share.value_or(domains.getH5Url(QStringLiteral("/en")));
@@ -873,12 +930,15 @@ QCoro::Task<> HomeController::_getShareLinks()
 
 QCoro::Task<> HomeController::_loadUnread()
 {
+    QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
     qint64 accountId = 0;
     if (UserService* user = Get::tryFind<UserService>())
         accountId = user->getAccountId();
     const auto categories = co_await HomeRepository::getMessageCategories(accountId);
+    if (!self)
+        co_return;
     if (!categories || !isLogin())
         co_return;
     int system = 0;
@@ -904,11 +964,14 @@ void HomeController::setUnread(int system, int im)
 
 QCoro::Task<> HomeController::_loadTotalBalance()
 {
+    QPointer<HomeController> self(this);
     UserService* user = Get::tryFind<UserService>();
     if (!user || !user->isLogin())
         co_return;
     const qint64 asked = user->getUserId();
     const auto total = co_await HomeRepository::getTotalAssetsBalance();
+    if (!self)
+        co_return;
     // An answer for an account that is gone since is neither shown nor kept.
     UserService* now = Get::tryFind<UserService>();
     if (!total || !now || !now->isLogin() || now->getUserId() != asked)
@@ -921,7 +984,10 @@ QCoro::Task<> HomeController::_loadTotalBalance()
 
 QCoro::Task<> HomeController::refreshActiveH5Switch()
 {
+    QPointer<HomeController> self(this);
     const auto answer = co_await HomeRepository::getActivitySwitch();
+    if (!self)
+        co_return;
     if (!answer)
         co_return;
     _activityH5Enabled = answer->enable;
@@ -1216,6 +1282,8 @@ QCoro::Task<> HomeController::_getOpenScreen()
     // A failed pop-up request only means no pop-ups: the open-screen files still get updated.
     try {
         const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("app_poppup_new"));
+        if (!self)
+            co_return;
         if (answer && answer->data && !answer->data->isEmpty() && self) {
             const QList<OpenScreenListItem> items =
                 home_promotion::mapHomeBannerNewToOpenScreenItems(*answer->data, isDarkMode());
@@ -1229,6 +1297,8 @@ QCoro::Task<> HomeController::_getOpenScreen()
     std::optional<VisaSplashAdData> record;
     try {
         record = co_await AppRepository::homeGetOpenScreen();
+        if (!self)
+            co_return;
     } catch (const std::exception& e) {
         logFailure("loading the open screen", e);
     }
@@ -1237,10 +1307,13 @@ QCoro::Task<> HomeController::_getOpenScreen()
     auto* host = LocalizationHost::instance();
     const QString tag = host ? QString(host->localeName()).replace(QLatin1Char('_'), QLatin1Char('-')) : QString();
     co_await home_promotion::storeOpenScreen(home_promotion::openScreenValues(*record, tag));
+    if (!self)
+        co_return;
 }
 
 QCoro::Task<> HomeController::showHomePageDialogs(QList<OpenScreenListItem> items)
 {
+    QPointer<HomeController> self(this);
     if (Router::instance().currentRoute() != QLatin1String("/")) {
         logger.i(QStringLiteral("home: pop-ups wait for the home route"));
         co_return;
@@ -1248,6 +1321,8 @@ QCoro::Task<> HomeController::showHomePageDialogs(QList<OpenScreenListItem> item
     std::optional<QString> link;
     try {
         link = co_await PromotionDialog::show(items, QStringLiteral("app_poppup_new"));
+        if (!self)
+            co_return;
     } catch (const std::exception& e) {
         // One failed pop-up never blocks what follows it.
         logFailure("showing the home pop-up", e);

@@ -31,9 +31,12 @@ void HomeFunctionController::onClose()
 
 QCoro::Task<> HomeFunctionController::_loadFunctionList()
 {
+    QPointer<HomeFunctionController> self(this);
     std::optional<QList<HomeFunctionItem>> list;
     try {
         list = co_await FunctionRepository::instance().getFunctionList();
+        if (!self)
+            co_return;
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("service page: shortcuts did not load: ") + QString::fromUtf8(e.what()));
     }

@@ -11,6 +11,7 @@
 #include "features/trade/market/pages/market_page_state.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 
+#include <QPointer>
 #include <algorithm>
 
 static const bool registered =
@@ -226,7 +227,10 @@ void HomeMarketController::recompute()
 
 QCoro::Task<> HomeMarketController::_loadHotSymbolList()
 {
+    QPointer<HomeMarketController> self(this);
     const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(MarketTopType::HOT);
+    if (!self)
+        co_return;
     if (!answer)
         co_return;
     HomeCache::saveHotMarketTopSymbols(*answer);
@@ -236,7 +240,10 @@ QCoro::Task<> HomeMarketController::_loadHotSymbolList()
 
 QCoro::Task<> HomeMarketController::_loadNewestSymbolList()
 {
+    QPointer<HomeMarketController> self(this);
     const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(MarketTopType::NEWEST);
+    if (!self)
+        co_return;
     if (!answer)
         co_return;
     HomeCache::saveNewMarketTopSymbols(*answer);

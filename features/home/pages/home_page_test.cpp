@@ -153,7 +153,7 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && home()->totalUsdtText() != "--"; }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
     EXPECT_TRUE(page().item("homeFundedFace")->isVisible());
-    EXPECT_EQ(page().text("homeUnreadBadgeText"), "5");
+    EXPECT_EQ(page().text("homeUnreadBadgeText"), "37");
     EXPECT_EQ(page().text("homeTotalText"), home()->totalUsdtText());
     EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
     ASSERT_TRUE(page().waitFor([&] { return page().item("homeLatestMessage")->isVisible(); }, 5000));

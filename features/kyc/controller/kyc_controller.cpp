@@ -446,6 +446,27 @@ std::optional<QString> KycController::frontBase64() const
     return b;
 }
 
+KycAdvanceRealAuthRequestModel KycController::realAuthModel(const QString& countryId, const QString& countryCode,
+                                                            const QString& countryName) const
+{
+    KycAdvanceRealAuthRequestModel m;
+    m.realName = _name;
+    m.cardType = _selectIdIndex + 1;
+    m.countryId = countryId;
+    m.countryCode = countryCode;
+    m.country = countryName;
+    m.cardId = _idNum;
+    m.cardImg = _hand.url;
+    m.frontImg = _front.url;
+    if (const auto b = frontBase64(); b && !b->isEmpty())
+        m.frontImgBase64 = b;
+    if (!_back.url.isEmpty())
+        m.backImg = _back.url;
+    m.birthday = _birth;
+    m.addressFields = addressFields();
+    return m;
+}
+
 KycAddressFields KycController::addressFields() const
 {
     return {_city, _address, _postalCode};
@@ -543,24 +564,10 @@ QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerify()
             m.addressFields = addressFields();
             result = co_await KycRepository::advanceAuth(m);
         } else {
-            KycAdvanceRealAuthRequestModel m;
-            m.realName = _name;
-            m.cardType = _selectIdIndex + 1;
-            m.countryId = countryId;
-            m.countryCode = countryCode;
-            m.country = countryName;
-            m.cardId = _idNum;
-            m.cardImg = _hand.url;
-            m.frontImg = _front.url;
-            if (const auto b = frontBase64(); b && !b->isEmpty())
-                m.frontImgBase64 = b;
-            if (!_back.url.isEmpty())
-                m.backImg = _back.url;
-            m.birthday = _birth;
+            KycAdvanceRealAuthRequestModel m = realAuthModel(countryId, countryCode, countryName);
             m.videoUrl = _addrIdPic;
             if (!_livenessId.isEmpty())
                 m.livenessId = _livenessId;
-            m.addressFields = addressFields();
             result = co_await KycRepository::advanceRealAuth(m);
         }
     } catch (...) {
@@ -602,23 +609,9 @@ QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerifyAfterLivene
             m.addressFields = addressFields();
             result = co_await KycRepository::advanceAuth(m);
         } else {
-            KycAdvanceRealAuthRequestModel m;
-            m.realName = _name;
-            m.cardType = _selectIdIndex + 1;
-            m.countryId = countryId;
-            m.countryCode = countryCode;
-            m.cardId = _idNum;
-            m.cardImg = _hand.url;
-            m.frontImg = _front.url;
-            if (const auto b = frontBase64(); b && !b->isEmpty())
-                m.frontImgBase64 = b;
-            if (!_back.url.isEmpty())
-                m.backImg = _back.url;
-            m.birthday = _birth;
+            KycAdvanceRealAuthRequestModel m = realAuthModel(countryId, countryCode, countryName);
             m.videoUrl = video;
             m.livenessId = livenessId;
-            m.country = countryName;
-            m.addressFields = addressFields();
             result = co_await KycRepository::advanceRealAuth(m);
         }
     } catch (const ApiException& e) {

@@ -191,6 +191,9 @@ private:
     QCoro::Task<> startLivenessDetectionForAdvanced();
     std::optional<QString> frontBase64() const;
     KycAddressFields addressFields() const;
+    /// The advanced body for a user without basic verification: identity, photos and address.
+    KycAdvanceRealAuthRequestModel realAuthModel(const QString& countryId, const QString& countryCode,
+                                                 const QString& countryName) const;
 
     CountryInfo _countryInfo;
     QVariantList _countries;

@@ -11,15 +11,6 @@ QString text(const QJsonValue& v)
     return v.isString() ? v.toString() : QString();
 }
 
-QStringList texts(const QJsonValue& v)
-{
-    QStringList out;
-    for (const QJsonValue& e : v.toArray())
-        if (e.isString())
-            out.append(e.toString());
-    return out;
-}
-
 } // namespace
 
 ImChatBotInfo ImChatBotInfo::fromJson(const QJsonObject& json)
@@ -36,10 +27,6 @@ ImChatBotInfo ImChatBotInfo::fromJson(const QJsonObject& json)
     return i;
 }
 
-OfficialInfo OfficialInfo::fromJson(const QJsonObject& json)
-{
-    return OfficialInfo{texts(json.value(QLatin1String("accountList"))), texts(json.value(QLatin1String("groupIdList")))};
-}
 
 QCoro::Task<std::optional<ImChatBotInfo>> IMRepository::getImChatBotInfo(bool isShowLoading)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The back-end calls of the chat features beside the chat service: the chat bot and the official
 // accounts and groups.
+#include "features/home/models/home_models.h"
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -17,13 +18,6 @@ struct ImChatBotInfo
     static ImChatBotInfo fromJson(const QJsonObject& json);
 };
 
-struct OfficialInfo
-{
-    QStringList accountList;
-    QStringList groupIdList;
-
-    static OfficialInfo fromJson(const QJsonObject& json);
-};
 
 class IMRepository
 {

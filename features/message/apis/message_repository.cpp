@@ -6,28 +6,6 @@
 
 #include <QJsonArray>
 
-NoticeConfigDTO NoticeConfigDTO::fromJson(const QJsonObject& json)
-{
-    NoticeConfigDTO d;
-    if (json.value(QLatin1String("channel")).isString())
-        d.channel = json.value(QLatin1String("channel")).toString();
-    if (json.value(QLatin1String("type")).isString())
-        d.type = json.value(QLatin1String("type")).toString();
-    d.enabled = json.value(QLatin1String("enabled")).toBool(false);
-    return d;
-}
-
-QJsonObject NoticeConfigDTO::toJson() const
-{
-    QJsonObject o;
-    if (channel)
-        o.insert(QStringLiteral("channel"), *channel);
-    if (type)
-        o.insert(QStringLiteral("type"), *type);
-    o.insert(QStringLiteral("enabled"), enabled);
-    return o;
-}
-
 QCoro::Task<std::optional<MessageModel>> MessageRepository::getMessageList(pulltorefresh::PagingParams params)
 {
     ApiClient::GetOptions o;
@@ -90,34 +68,6 @@ QCoro::Task<std::optional<QJsonObject>> MessageRepository::setNotificationLangua
     co_return data;
 }
 
-QCoro::Task<std::optional<QList<NoticeConfigDTO>>> MessageRepository::getNotificationConfig()
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-notice-config/list"), std::move(o));
-    if (!data || !data->value(QLatin1String("data")).isArray())
-        co_return std::nullopt;
-    QList<NoticeConfigDTO> out;
-    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        out.append(NoticeConfigDTO::fromJson(v.toObject()));
-    co_return out;
-}
-
-QCoro::Task<bool> MessageRepository::setNotificationConfig(NoticeConfigDTO dto)
-{
-    ApiClient::PutOptions o;
-    o.isShowLoading = true;
-    o.data = QJsonValue(dto.toJson());
-    o.errorCallback = [](const ApiException&) { return false; };
-    try {
-        const ApiClient::Data data =
-            co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-notice-config"), std::move(o));
-        co_return data.has_value();
-    } catch (...) {
-        co_return false;
-    }
-}
 
 QCoro::Task<QString> MessageRepository::getUserSig()
 {

@@ -10,17 +10,6 @@
 #include <QString>
 #include <optional>
 
-/// One notification switch.
-struct NoticeConfigDTO
-{
-    std::optional<QString> channel;
-    std::optional<QString> type;
-    bool enabled = false;
-
-    static NoticeConfigDTO fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-};
-
 class MessageRepository
 {
 public:
@@ -32,8 +21,6 @@ public:
     static QCoro::Task<bool> setRead(std::optional<QString> userLetterId = std::nullopt);
     static QCoro::Task<QString> getNotificationLanguages();
     static QCoro::Task<std::optional<QJsonObject>> setNotificationLanguage(QString lang);
-    static QCoro::Task<std::optional<QList<NoticeConfigDTO>>> getNotificationConfig();
-    static QCoro::Task<bool> setNotificationConfig(NoticeConfigDTO dto);
     /// The chat user signature; empty after a failure. Never logged.
     static QCoro::Task<QString> getUserSig();
     static QCoro::Task<std::optional<QJsonObject>> createGroup(QStringList memberList, QString name);

@@ -286,10 +286,12 @@ void SandboxAsset::installRoutes()
         return SandboxReply::ok(QJsonValue(book(*id).firstDeposit));
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [](const SandboxRequest& r) {
+    // Other templates stay with the home page's banners, when they are served.
+    const SandboxHandler otherBanners = srv.route("GET", QStringLiteral("/v1/app/public/banner/listNew"));
+    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [otherBanners](const SandboxRequest& r) {
         const QString code = r.query.queryItemValue(QStringLiteral("templateCode"));
         if (code != QLatin1String("ASSET_OVERVIEW_GUIDE"))
-            return SandboxReply::ok(QJsonArray());
+            return otherBanners ? otherBanners(r) : SandboxReply::ok(QJsonArray());
         const auto item = [](int id, const char* title, const char* desc, const char* url) {
             return QJsonObject{{"id", id}, {"templateCode", "ASSET_OVERVIEW_GUIDE"}, {"title", title}, {"desc", desc},
                                {"pic", "https://static.example-ravu.com/guide/light.png"},

@@ -192,9 +192,20 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
         QJsonArray out;
         for (const auto& k : kinds) {
             int unread = 0;
-            for (const Letter& l : notices->letters)
-                unread += l.type == k.type && !read.contains(l.id);
-            out.append(QJsonObject{{"name", QString::fromUtf8(k.name)}, {"type", k.type}, {"unreadNum", unread}});
+            const Letter* latest = nullptr;
+            for (const Letter& l : notices->letters) {
+                if (l.type != k.type)
+                    continue;
+                unread += !read.contains(l.id);
+                if (!latest || l.createTime > latest->createTime)
+                    latest = &l;
+            }
+            QJsonObject group{{"name", QString::fromUtf8(k.name)}, {"type", k.type}, {"unreadNum", unread}};
+            // The home page's message strip shows each kind's newest letter.
+            if (latest)
+                group.insert("latest", QJsonObject{{"id", latest->id}, {"title", latest->title},
+                                                   {"createTime", latest->createTime}, {"type", latest->type}});
+            out.append(group);
         }
         return SandboxReply::ok(out);
     });

@@ -78,7 +78,7 @@ bool ConfigCacheClock::due(bool empty) const
 
 // ---- requests ---------------------------------------------------------------------------------
 
-QCoro::Task<Request::Response> HomeRepository::symbol(std::optional<QString> version)
+QCoro::Task<Request::Response> HomeRequest::symbol(std::optional<QString> version)
 {
     // Without a version it is the whole list, which the symbol sources load too: one request serves both.
     if (!version) {
@@ -92,7 +92,7 @@ QCoro::Task<Request::Response> HomeRepository::symbol(std::optional<QString> ver
     co_return co_await Request::instance().get(market + QStringLiteral("/public/symbol"), args);
 }
 
-QCoro::Task<Request::Response> HomeRepository::futuresSymbol(bool coin, std::optional<QString> version)
+QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::optional<QString> version)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("version"), opt(version)}};
@@ -101,14 +101,14 @@ QCoro::Task<Request::Response> HomeRepository::futuresSymbol(bool coin, std::opt
     co_return co_await Request::instance().get(path, args);
 }
 
-QCoro::Task<Request::Response> HomeRepository::currencies(std::optional<QString> version)
+QCoro::Task<Request::Response> HomeRequest::currencies(std::optional<QString> version)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("version"), opt(version)}};
     co_return co_await Request::instance().get(balance + QStringLiteral("/public/currencies"), args);
 }
 
-QCoro::Task<Request::Response> HomeRepository::etfList()
+QCoro::Task<Request::Response> HomeRequest::etfList()
 {
     co_return std::nullopt;
 }
@@ -189,7 +189,7 @@ QCoro::Task<> SpotMarketConfigRepository::_refresh()
 {
     _clock.inFlight = true;
     try {
-        HomeRepository repo;
+        HomeRequest repo;
         const auto payload = co_await repo.symbol(_clock.version);
         _handle(payload);
     } catch (const std::exception& e) {
@@ -238,7 +238,7 @@ QCoro::Task<QList<SpotMarketConfig>> SpotMarketConfigRepository::getSpotMarketCo
 {
     _clock.inFlight = true;
     try {
-        HomeRepository repo;
+        HomeRequest repo;
         const Request::Response payload = co_await repo.symbol(std::nullopt);
         co_return _handle(payload).value_or(QList<SpotMarketConfig>());
     } catch (...) {
@@ -304,7 +304,7 @@ QCoro::Task<> FuturesMarketConfigRepository::_refresh(bool coin)
 {
     _sides[coin].clock.inFlight = true;
     try {
-        HomeRepository repo;
+        HomeRequest repo;
         const auto payload = co_await repo.futuresSymbol(coin, _sides[coin].clock.version);
         _handle(coin, payload);
     } catch (const std::exception& e) {
@@ -334,7 +334,7 @@ QList<FuturesSymbolModel> FuturesMarketConfigRepository::getAllMarketConfig(bool
 
 QCoro::Task<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::getFuturesMarketConfigFromApi()
 {
-    HomeRepository repo;
+    HomeRequest repo;
     const auto payload = co_await repo.futuresSymbol(false, std::nullopt);
     co_return _handle(false, payload).value_or(QList<FuturesSymbolModel>());
 }
@@ -399,7 +399,7 @@ QCoro::Task<> CurrencyConfigRepository::_refresh()
 {
     _clock.inFlight = true;
     try {
-        HomeRepository repo;
+        HomeRequest repo;
         const auto payload = co_await repo.currencies(_clock.version);
         _handle(payload);
     } catch (const std::exception& e) {
@@ -430,7 +430,7 @@ QCoro::Task<QList<CurrencyConfig>> CurrencyConfigRepository::getCurrencyConfigFr
     std::optional<QList<CurrencyConfig>> list;
     bool failed = false;
     try {
-        HomeRepository repo;
+        HomeRequest repo;
         const auto payload = co_await repo.currencies(std::nullopt);
         list = _handle(payload);
     } catch (const std::exception& e) {
@@ -464,7 +464,7 @@ EtfMarketConfigRepository& EtfMarketConfigRepository::instance()
 QCoro::Task<> EtfMarketConfigRepository::_refresh()
 {
     _clock.inFlight = true;
-    HomeRepository repo;
+    HomeRequest repo;
     const auto payload = co_await repo.etfList();
     _clock.inFlight = false;
     if (payload && payload->isArray()) {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-/// The requests of the configuration caches.
-class HomeRepository
+/// The requests of the configuration caches (the home page has a HomeRepository of its own).
+class HomeRequest
 {
 public:
     const QString market = QStringLiteral("/v1/spot/market");
