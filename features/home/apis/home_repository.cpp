@@ -53,14 +53,6 @@ QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>> HomeReposi
     co_return out;
 }
 
-QCoro::Task<std::optional<bool>> HomeRepository::confirmFundFirstDeposit()
-{
-    const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"));
-    if (!data || !data->value(QLatin1String("data")).isBool())
-        co_return std::nullopt;
-    co_return data->value(QLatin1String("data")).toBool();
-}
-
 QCoro::Task<std::optional<QJsonObject>> HomeRepository::getTotalAssetsBalance()
 {
     const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/balance/total"));

@@ -28,7 +28,6 @@ public:
     /// GET "/v1/spot/balance/fund/balance/total/history" with days; signed in only.
     static QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>> getBalanceFundBalanceTotalHistory(int days);
     /// GET "/v1/spot/balance/fund/first/deposit/exist": the boolean, else nothing.
-    static QCoro::Task<std::optional<bool>> confirmFundFirstDeposit();
     /// GET "/v1/spot/balance/balance/total": the total in USDT (and BTC when given), signed in only.
     static QCoro::Task<std::optional<QJsonObject>> getTotalAssetsBalance();
     /// GET "/v1/invite/vip/configList": the objects of "data".

@@ -100,6 +100,7 @@ void HomeController::onLoginChanged(bool signedIn)
         if (_firstDepositExists) {
             _firstDepositExists.reset();
             Q_EMIT firstDepositExistsChanged();
+            Q_EMIT hasFirstDepositChanged();
         }
         if (_aiPledgeRegistrationStatus) {
             _aiPledgeRegistrationStatus.reset();
@@ -126,6 +127,7 @@ QCoro::Task<> HomeController::checkFirstDeposit()
         if (exists != _firstDepositExists) {
             _firstDepositExists = exists;
             Q_EMIT firstDepositExistsChanged();
+            Q_EMIT hasFirstDepositChanged();
         }
         if (exists == false) {
             const std::optional<HomeBannerListModel> banners =
@@ -135,6 +137,7 @@ QCoro::Task<> HomeController::checkFirstDeposit()
             if (banners && banners->data) {
                 _assetGuideBanners = *banners->data;
                 Q_EMIT assetGuideBannersChanged();
+                Q_EMIT assetsAdListChanged();
             }
         }
     } catch (const std::exception& e) {
@@ -357,7 +360,8 @@ void HomeController::onLogin(bool loggedIn)
         run(_loadVipLevelNotice());
         run(_checkAiAccountInfo());
     } else {
-        _hasFirstDeposit.reset();
+        _firstDepositExists.reset();
+        Q_EMIT firstDepositExistsChanged();
         Q_EMIT hasFirstDepositChanged();
         _fearGreedIndex.reset();
         Q_EMIT fearGreedIndexChanged();
@@ -564,7 +568,8 @@ void HomeController::resetSignedOutState()
     _systemUnreadCount = _imUnreadCount = _totalUnreadCount = 0;
     Q_EMIT unreadChanged();
     clearHomeLatestMessageOnLogout();
-    _hasFirstDeposit.reset();
+    _firstDepositExists.reset();
+    Q_EMIT firstDepositExistsChanged();
     Q_EMIT hasFirstDepositChanged();
     _balanceHistory.clear();
     Q_EMIT balanceHistoryChanged();
@@ -676,22 +681,6 @@ QCoro::Task<> HomeController::_loadHomeBannerList()
     HomeCache::saveHomeBannerList(list);
     _homeHelpBannerList = list.value_or(QList<HomeBannerItem>());
     Q_EMIT homeHelpBannerListChanged();
-}
-
-QCoro::Task<> HomeController::_getAssetsAd()
-{
-    QPointer<HomeController> self(this);
-    try {
-        const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("ASSET_OVERVIEW_GUIDE"));
-        if (!self)
-            co_return;
-        if (answer && answer->data) {
-            _assetsAdList = *answer->data;
-            Q_EMIT assetsAdListChanged();
-        }
-    } catch (const std::exception& e) {
-        logFailure("loading the asset adverts", e);
-    }
 }
 
 QCoro::Task<> HomeController::_loadAiProductList()
@@ -829,20 +818,9 @@ QCoro::Task<> HomeController::_loadBalanceHistory(int days)
 
 QCoro::Task<> HomeController::_checkFirstDeposit()
 {
-    QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
-    const std::optional<bool> answer = co_await HomeRepository::confirmFundFirstDeposit();
-    if (!self)
-        co_return;
-    if (answer != _hasFirstDeposit) {
-        _hasFirstDeposit = answer;
-        Q_EMIT hasFirstDepositChanged();
-    }
-    if (answer && !*answer)
-        co_await _getAssetsAd();
-        if (!self)
-            co_return;
+    co_await checkFirstDeposit();
 }
 
 QCoro::Task<> HomeController::_loadVipConfigList()

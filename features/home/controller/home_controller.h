@@ -194,7 +194,7 @@ public:
     const QList<BannerModel>& bannerList() const { return _bannerList; }
     const QList<HomeBannerItem>& homeTopBannerList() const { return _homeTopBannerList; }
     const QList<HomeBannerItem>& homeHelpBannerList() const { return _homeHelpBannerList; }
-    const QList<HomeBannerItem>& assetsAdList() const { return _assetsAdList; }
+    const QList<HomeBannerItem>& assetsAdList() const { return _assetGuideBanners; }
     const QList<BalanceFundBalanceTotalHistoryItem>& balanceHistory() const { return _balanceHistory; }
     const QList<MarketBtcDominanceItem>& btcDominanceList() const { return _btcDominanceList; }
     const std::optional<MarketFearGreedIndex>& fearGreedIndex() const { return _fearGreedIndex; }
@@ -213,8 +213,8 @@ public:
     QString fearGreedClassification() const;
     QVariantList btcDominanceVariant() const;
     int balanceHistoryCount() const { return int(_balanceHistory.size()); }
-    std::optional<bool> hasFirstDeposit() const { return _hasFirstDeposit; }
-    QVariant hasFirstDepositVariant() const { return _hasFirstDeposit ? QVariant(*_hasFirstDeposit) : QVariant(); }
+    std::optional<bool> hasFirstDeposit() const { return _firstDepositExists; }
+    QVariant hasFirstDepositVariant() const { return firstDepositExistsValue(); }
     bool hasAiAccount() const { return _hasAiAccount; }
     QString netType() const { return _netType; }
     bool hasUnread() const { return _hasUnread; }
@@ -244,7 +244,6 @@ public:
     QCoro::Task<> _requestBannerData();
     QCoro::Task<> _loadHomeBannerTopList();
     QCoro::Task<> _loadHomeBannerList();
-    QCoro::Task<> _getAssetsAd();
     QCoro::Task<> _loadAiProductList();
     QCoro::Task<> _loadHotCoinList();
     QCoro::Task<> _loadMarketIndicators();
@@ -325,7 +324,6 @@ private:
     QList<BannerModel> _bannerList;
     QList<HomeBannerItem> _homeTopBannerList;
     QList<HomeBannerItem> _homeHelpBannerList;
-    QList<HomeBannerItem> _assetsAdList;
     QList<ProductListItems> _aiProducts;
     QVariantList _aiProductRows;
     QList<TopSymbolModel> _hotTopSymbols;
@@ -334,7 +332,6 @@ private:
     std::optional<MarketFearGreedIndex> _fearGreedIndex;
     QList<MarketBtcDominanceItem> _btcDominanceList;
     QList<BalanceFundBalanceTotalHistoryItem> _balanceHistory;
-    std::optional<bool> _hasFirstDeposit;
     bool _hasAiAccount = false;
     QString _netType = QStringLiteral("mobile");
     bool _hasUnread = false;
