@@ -14,6 +14,7 @@
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/kyc/liveness_camera_module.h"
 #include "features/message/message_setup.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
@@ -107,6 +108,8 @@ void installAppWiring()
     });
     PushNotificationTap::install();
     installChatLayer();
+    // The liveness page records with the platform camera module, loaded when the page first looks.
+    KycLivenessActionController::setCameraFactory(&LivenessCameraModule::create);
     // The security flows' card event joins the app-wide message bus.
     static QMetaObject::Connection securityEvents;
     QObject::disconnect(securityEvents);

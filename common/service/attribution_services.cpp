@@ -1,5 +1,9 @@
 #include "common/service/attribution_services.h"
 
+#include "platform/router/router.h"
+
+#include <QUuid>
+
 #include "app/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
@@ -387,13 +391,51 @@ QCoro::Task<> TrustDeviceService::init()
 
 // ---- the vendor's liveness screen --------------------------------------------------------------
 
+namespace {
+
+QCoro::Task<> showStandInPage(LivenessCallback callback)
+{
+    QVariant result;
+    try {
+        result = co_await Router::instance().toNamed(LocalLivenessScreen::standInRoute);
+    } catch (const std::exception&) {
+        result = QVariant();
+    }
+    LocalLivenessScreen::answerFromPage(result, callback);
+}
+
+} // namespace
+
+void LocalLivenessScreen::answerFromPage(const QVariant& result, const LivenessCallback& callback)
+{
+    const QVariantMap r = result.toMap();
+    const QString outcome = r.value(QStringLiteral("outcome")).toString();
+    if (outcome == QLatin1String("finish")) {
+        const QString id = QStringLiteral("local-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (callback.onSuccess)
+            callback.onSuccess({{"code", 200}, {"liveness_id", id}, {"sequence_id", id}});
+        return;
+    }
+    bool isCode = false;
+    const int code = r.value(QStringLiteral("code")).toInt(&isCode);
+    const bool failed = outcome == QLatin1String("fail") && isCode;
+    if (callback.onFailure)
+        callback.onFailure({{"code", failed ? code : 20712}, {"message", QString()}});
+}
+
 void LocalLivenessScreen::show(const QString&, LivenessCallback callback)
 {
     ++_shown;
+    if (!_chosen && Router::instance().hasRoute(standInRoute)) {
+        // Nobody chose an answer: the person at the desktop does, on our stand-in page.
+        (void)showStandInPage(std::move(callback));
+        return;
+    }
     const QVariantMap answer = _next;
     const bool fail = _fail;
     _next = QVariantMap{{"code", 20712}};
     _fail = true;
+    _chosen = false;
     // Later, as a screen would answer.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),

@@ -119,20 +119,28 @@ public:
     virtual void show(const QString& token, LivenessCallback callback) = 0;
 };
 
-/// The desktop stand-in: answers what a test (or a person at the desktop) chose for the next run —
-/// an id, a failure code, or a cancel. With no choice it answers a cancel, never a success.
+/// The desktop stand-in. A run a test chose an answer for (an id, a failure code or a cancel) gets
+/// that answer. Otherwise it opens our stand-in page (standInRoute) where the person at the desktop
+/// finishes, fails or cancels; leaving the page any other way is a cancel, and without the page's
+/// route it answers a cancel at once. Never a silent success.
 class LocalLivenessScreen : public LivenessScreen
 {
 public:
+    static inline const QString standInRoute = QStringLiteral("/kyc/livenessStandIn");
+
     void show(const QString& token, LivenessCallback callback) override;
-    void answerId(const QString& livenessId) { _next = QVariantMap{{"code", 200}, {"liveness_id", livenessId}}; _fail = false; }
-    void answerFailure(int code, const QString& message = {}) { _next = QVariantMap{{"code", code}, {"message", message}}; _fail = true; }
+    /// What the stand-in page's result means: {"outcome": "finish"} a success with a fresh id,
+    /// {"outcome": "fail", "code": n} that failure, anything else a cancel. Calls one handler.
+    static void answerFromPage(const QVariant& result, const LivenessCallback& callback);
+    void answerId(const QString& livenessId) { _next = QVariantMap{{"code", 200}, {"liveness_id", livenessId}}; _fail = false; _chosen = true; }
+    void answerFailure(int code, const QString& message = {}) { _next = QVariantMap{{"code", code}, {"message", message}}; _fail = true; _chosen = true; }
     void answerCancel() { answerFailure(20712); }
     int shown() const { return _shown; }
 
 private:
     QVariantMap _next{{"code", 20712}};
     bool _fail = true;
+    bool _chosen = false;
     int _shown = 0;
 };
 

@@ -9,6 +9,8 @@
 #include "features/kyc/kyc_flow.h"
 
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 
 namespace {
@@ -166,6 +168,58 @@ TEST_F(KycControllerTest, PickedPhotosUploadWithProgressAndTooLargeOnesAreRefuse
     EXPECT_EQ(ctl->handProgress(), 0);
 }
 
+TEST_F(KycControllerTest, UploadsAreTheUsersOwnAndServedBackAsSent)
+{
+    const auto uploadsOfUser = [&] {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        return await(ApiClient::instance().get(QStringLiteral("/sandbox/uploads"), std::move(o)))
+            .value_or(QJsonObject())
+            .value("data")
+            .toArray();
+    };
+    const auto fetch = [&](const QString& url) {
+        QNetworkAccessManager net;
+        std::unique_ptr<QNetworkReply> reply(net.get(QNetworkRequest(QUrl(url))));
+        EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        return std::make_pair(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    };
+
+    signUpFresh("uploads.one@ravu.test");
+    const QString path = picture("front.png");
+    picker->supply({path});
+    ctl->setSelectIdIndex(1);
+    QCoro::waitFor(ctl->pickAndUpload(PicType::frontPic, false));
+    ASSERT_FALSE(ctl->frontImg().isEmpty());
+    QFile sentFile(ctl->localFrontPath()); // the picker's copy is what went up
+    ASSERT_TRUE(sentFile.open(QIODevice::ReadOnly));
+    const auto [bytes, type] = fetch(ctl->frontImg());
+    EXPECT_EQ(bytes, sentFile.readAll());
+    EXPECT_EQ(type, "image/png");
+    const QJsonArray mine = uploadsOfUser();
+    ASSERT_EQ(mine.size(), 1);
+    EXPECT_EQ(mine.first().toObject().value("url").toString(), ctl->frontImg());
+
+    // Another user has a shelf of their own, and cannot reach the first's address by counting.
+    signUpFresh("uploads.two@ravu.test");
+    EXPECT_TRUE(uploadsOfUser().isEmpty());
+    const QString other = await(UploadRepository::uploadFile(picture("two.png"), 0)).value_or(QJsonObject())
+                              .value("data").toArray().first().toString();
+    EXPECT_NE(other.section('-', 0, 0), ctl->frontImg().section('-', 0, 0));
+    EXPECT_EQ(uploadsOfUser().size(), 1);
+
+    // The upload answers a list of addresses; an answer of another shape is no address.
+    sandbox().addRoute("POST", UploadRepository::uploadPath,
+                       [](const SandboxRequest&) { return SandboxReply::ok(QStringLiteral("https://x/plain.png")); });
+    const QString before = ctl->frontImg();
+    picker->supply({picture("again.png")});
+    ctl->setSlot(PicType::frontPic, {before, "", 1});
+    QCoro::waitFor(ctl->pickAndUpload(PicType::frontPic, false));
+    EXPECT_EQ(ctl->frontImg(), before);
+    EXPECT_TRUE(ctl->localFrontPath().isEmpty());
+    EXPECT_TRUE(errors().contains(LtRuntime::textByKey("image_upload_failed")));
+}
+
 TEST_F(KycControllerTest, OcrPrefillsFromTheFixtureIdAndKeepsFieldsOnFailure)
 {
     signInDemo();
@@ -276,6 +330,42 @@ TEST_F(KycControllerTest, AdvancedRoutingTencentTongdunAndOthers)
     EXPECT_FALSE(body.contains("realName")) << "the basic level passed: no name or number again";
     await(status->refreshKycStatus());
     EXPECT_EQ(status->kycAuthStatus(), UserKycAuthStatus::advancedUnderReview);
+}
+
+TEST_F(KycControllerTest, VendorStandInPageDecidesTheRunAndNeverSucceedsOnItsOwn)
+{
+    signInDemo();
+    await(status->refreshKycStatus());
+    fillBasic(1);
+    ctl->setFromAdvanced(true);
+    hook("/sandbox/kyc/provider", {{"provider", "TONGDUN"}});
+    Router::instance().addRoute(GetPage(LocalLivenessScreen::standInRoute, Router::instance().routePage("/"), RouteTransition::None));
+
+    // Leaving the page, or its cancel, sends nothing; a failure shows the vendor's text.
+    const struct
+    {
+        QVariant result;
+        QString shown;
+    } refusals[] = {{QVariant(), LtRuntime::textByKey("kyc_liveness_user_cancel")},
+                    {QVariantMap{{"outcome", "cancel"}}, LtRuntime::textByKey("kyc_liveness_user_cancel")},
+                    {QVariantMap{{"outcome", "fail"}, {"code", 20703}}, LtRuntime::textByKey("kyc_liveness_timeout")},
+                    {QVariantMap{{"outcome", "finish-ish"}}, LtRuntime::textByKey("kyc_liveness_user_cancel")}};
+    for (const auto& r : refusals) {
+        SnackBarState::instance().resetForTest();
+        await(ctl->handleKycVerification());
+        ASSERT_TRUE(routeBecomes(LocalLivenessScreen::standInRoute));
+        Router::instance().back(r.result);
+        ASSERT_TRUE(waitFor([&] { return errors().contains(r.shown); })) << r.result.toMap().value("outcome").toString().toStdString();
+        EXPECT_EQ(route(), "/");
+    }
+    EXPECT_TRUE(sandbox().requests(KycRepository::advancePath).isEmpty());
+
+    // "Completed" finishes the run with an id of its own, and the advanced level goes under review.
+    await(ctl->handleKycVerification());
+    ASSERT_TRUE(routeBecomes(LocalLivenessScreen::standInRoute));
+    Router::instance().back(QVariantMap{{"outcome", "finish"}});
+    ASSERT_TRUE(routeBecomes("/kyc/kycInfoSubmittedPage"));
+    EXPECT_TRUE(sandbox().requests(KycRepository::advancePath).last().json().toObject().value("livenessId").toString().startsWith("local-"));
 }
 
 TEST_F(KycControllerTest, LivenessErrorTexts)

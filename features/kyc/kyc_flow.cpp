@@ -64,10 +64,11 @@ QString uploadedUrl(const std::optional<QJsonObject>& answer)
 {
     if (!answer)
         return {};
+    // The upload answers the list of stored addresses; anything else is no address.
     const QJsonValue data = answer->value(QLatin1String("data"));
-    if (data.isArray())
-        return data.toArray().isEmpty() ? QString() : data.toArray().first().toString();
-    return data.isString() ? data.toString() : QString();
+    if (!data.isArray() || data.toArray().isEmpty())
+        return {};
+    return data.toArray().first().toString();
 }
 
 qint64 fileSize(const QString& path)

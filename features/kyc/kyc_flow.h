@@ -33,7 +33,7 @@ inline QString flag(bool on)
 }
 /// A route parameter from a page's map, "" when absent.
 QString param(const QVariantMap& parameters, const QString& key);
-/// The stored file's address of an upload answer: the first of a "data" list, or a "data" text.
+/// The stored file's address of an upload answer: the first of its "data" list; "" otherwise.
 QString uploadedUrl(const std::optional<QJsonObject>& answer);
 /// The file's size; -1 when it does not exist.
 qint64 fileSize(const QString& path);

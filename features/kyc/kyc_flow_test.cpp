@@ -501,15 +501,27 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
     auto* form = Get::put(new RavuVCardKycController());
     form->start({{"kyc.orderNo", "VC-1"}, {"kyc.backTo", "/ravuCard/center"}});
     ASSERT_TRUE(waitFor([&] { return !form->businessTypes().isEmpty(); }));
-    form->setFirstName("Demo");
-    form->setLastName("User");
+    // The verified Latin names and the birthday come from the record, and lock the names.
+    EXPECT_EQ(form->firstName(), "Demo");
+    EXPECT_EQ(form->lastName(), "User");
+    EXPECT_FALSE(form->firstNameEditable());
+    EXPECT_EQ(form->birthday(), 647913600000);
     form->setEmail("demo@ravu.test");
-    form->setBirthday(631152000000);
+    form->setBirthdayDate("1990-01-01");
+    EXPECT_EQ(form->birthdayText(), "1990-01-01");
+    form->setBirthdayDate("1990-13-01");
+    EXPECT_EQ(form->birthdayText(), "1990-01-01") << "a malformed date changes nothing";
     form->selectBusinessType(form->businessTypes().indexOf("ONLINE_SHOPPING"));
     form->selectRegion(0);
     ASSERT_TRUE(form->canSubmit());
     EXPECT_TRUE(await(form->submitTask()));
     EXPECT_EQ(route(), "/ravuCard/kyc/submitted");
+    const QJsonObject sent = sandbox().requests(RavuCardRepository::openVirtualCardPath).last().json().toObject();
+    EXPECT_EQ(sent.value("merOrderNo"), "VC-1");
+    EXPECT_EQ(sent.value("birthday"), "1990-01-01");
+    EXPECT_EQ(sent.value("cardHeader"), "");
+    EXPECT_TRUE(sent.value("sign").isNull() && sent.value("notifyUrl").isNull());
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::businessTypeListPath).last().body, "{}");
     EXPECT_EQ(params().value("kyc.backTo"), "/ravuCard/center");
 }
 

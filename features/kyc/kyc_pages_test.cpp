@@ -5,6 +5,8 @@
 #include "common/service/upload_repository.h"
 #include "features/kyc/kyc_fixture_test.h"
 
+#include <QDateTime>
+
 namespace {
 
 using namespace account_test;
@@ -282,6 +284,40 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->item("kycLivenessBusy")->isVisible());
     EXPECT_EQ(page->text("kycLivenessCountdown"), "5s");
     page->screenshot(shot("kyc_liveness_action"));
+
+    // The desktop's stand-in for the vendor's liveness screen: finish, three failures, cancel.
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("KycLivenessStandInPage.qml"));
+    settle(50);
+    EXPECT_EQ(page->text("kycStandInFinishLabel"), LtRuntime::textByKey("finish"));
+    EXPECT_TRUE(page->item("kycStandInFail2")->isVisible());
+    EXPECT_TRUE(page->item("kycStandInCancel")->isVisible());
+    page->screenshot(shot("kyc_liveness_stand_in"));
+}
+
+TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
+{
+    await(status->refreshKycStatus());
+    ASSERT_TRUE(open("RavuVCardKycVerifyPage.qml", {{"kyc.orderNo", "VC-7"}, {"kyc.backTo", "/ravuCard/center"}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("vcardBusinessType")->isEnabled(); }, 5000));
+    // The demo's verified Latin names are locked; the birthday comes from the record.
+    EXPECT_EQ(page->text("vcardFirstName"), "Demo");
+    EXPECT_FALSE(page->item("vcardFirstName")->isEnabled());
+    EXPECT_EQ(page->text("vcardBirthdayText"), QDateTime::fromMSecsSinceEpoch(647913600000).toLocalTime().date().toString("yyyy-MM-dd"));
+    EXPECT_EQ(page->text("vcardRegionText"), LtRuntime::textByKey("ravu_card_kyc__distribution_region_hint"));
+    EXPECT_FALSE(page->item("vcardSubmit")->isEnabled());
+    page->screenshot(shot("vcard_kyc_form"));
+
+    page->tap("vcardBusinessType");
+    settle(50);
+    page->screenshot(shot("vcard_kyc_business_types"));
+    page->tap("vcardChoice1"); // ONLINE_SHOPPING, after ADVERTISING
+    EXPECT_EQ(page->text("vcardBusinessTypeText"), "ONLINE_SHOPPING");
+    page->tap("vcardRegion");
+    page->tap("vcardChoice0");
+    EXPECT_EQ(page->text("vcardRegionText"), "HK");
+    settle(50);
+    page->screenshot(shot("vcard_kyc_filled"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KycPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

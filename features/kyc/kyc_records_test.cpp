@@ -179,9 +179,9 @@ TEST(KycStatusMapping, FromBothNumbersAndTheBadge)
     s.applyRecord(record(2, 3), 1);
     EXPECT_EQ(s.badgeKey(), "kyc_status_verified");
     EXPECT_EQ(s.badgeTone(), 3) << "verified reads in the brand colours";
-    EXPECT_EQ(kyc_status_text::profileBadgeTone(S::advancedUnderReview), 1);
-    EXPECT_EQ(kyc_status_text::ravuCardTypeKey(0), "kyc_type_idcard");
-    EXPECT_EQ(kyc_status_text::ravuCardTypeKey(1), "kyc_type_passport");
+    EXPECT_EQ(KycL10nStatus::profileBadgeTone(S::advancedUnderReview), 1);
+    EXPECT_EQ(RavuCardKycType::getType(RavuCardAuthType::idCard), "kyc_type_idcard");
+    EXPECT_EQ(RavuCardKycType::getType(RavuCardAuthType::passport), "kyc_type_passport");
 }
 
 TEST(KycStatusMapping, StartsWithStatusOneAndNoCountryWithoutOne)

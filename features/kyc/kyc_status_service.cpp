@@ -5,9 +5,9 @@
 
 #include <QJsonValue>
 
-namespace kyc_status_text {
+namespace KycL10nStatus {
 
-QString shortStatusKey(UserKycAuthStatus status)
+QString getShortStatus(UserKycAuthStatus status)
 {
     switch (status) {
     case UserKycAuthStatus::unverified:
@@ -27,7 +27,7 @@ QString shortStatusKey(UserKycAuthStatus status)
     return QStringLiteral("kyc_status_unverified");
 }
 
-QString profileBadgeKey(UserKycAuthStatus status)
+QString getProfileBadgeShortStatus(UserKycAuthStatus status)
 {
     switch (status) {
     case UserKycAuthStatus::basicUnderReview:
@@ -58,12 +58,12 @@ int profileBadgeTone(UserKycAuthStatus status)
     }
 }
 
-QString ravuCardTypeKey(int ravuCardAuthType)
-{
-    return ravuCardAuthType > 0 ? QStringLiteral("kyc_type_passport") : QStringLiteral("kyc_type_idcard");
-}
+} // namespace KycL10nStatus
 
-} // namespace kyc_status_text
+QString RavuCardKycType::getType(RavuCardAuthType type)
+{
+    return type == RavuCardAuthType::idCard ? QStringLiteral("kyc_type_idcard") : QStringLiteral("kyc_type_passport");
+}
 
 KycStatusService::KycStatusService(QObject* parent) : QObject(parent)
 {

@@ -22,16 +22,23 @@ enum class UserKycAuthStatus {
     advancedVerification
 };
 
-namespace kyc_status_text {
+/// The texts and badge colours of a status; message keys, which the screens read through Lt.
+namespace KycL10nStatus {
 /// Short status message key by status (the user centre's level row).
-QString shortStatusKey(UserKycAuthStatus status);
+QString getShortStatus(UserKycAuthStatus status);
 /// The four-valued badge's message key.
-QString profileBadgeKey(UserKycAuthStatus status);
-/// The badge's colour family: 0 grey, 1 amber, 2 red, 3 brand.
+QString getProfileBadgeShortStatus(UserKycAuthStatus status);
+/// The badge's colour family: 0 grey, 1 amber, 2 red, 3 brand (the screens map it to theme roles).
 int profileBadgeTone(UserKycAuthStatus status);
-/// The card document kind label (0 ID card, every later member passport).
-QString ravuCardTypeKey(int ravuCardAuthType);
-} // namespace kyc_status_text
+} // namespace KycL10nStatus
+
+/// The card application's document kinds.
+enum class RavuCardAuthType { idCard, passport };
+
+namespace RavuCardKycType {
+/// The document kind label's message key: the first member an ID card, every later one a passport.
+QString getType(RavuCardAuthType type);
+} // namespace RavuCardKycType
 
 class KycStatusService : public QObject
 {
@@ -63,9 +70,9 @@ public:
 
     int authStatusIndex() const { return int(_authStatus); }
     int badgeStatusIndex() const { return int(profileBadgeStatus()); }
-    QString badgeKey() const { return kyc_status_text::profileBadgeKey(profileBadgeStatus()); }
-    int badgeTone() const { return kyc_status_text::profileBadgeTone(profileBadgeStatus()); }
-    QString shortStatusKey() const { return kyc_status_text::shortStatusKey(_authStatus); }
+    QString badgeKey() const { return KycL10nStatus::getProfileBadgeShortStatus(profileBadgeStatus()); }
+    int badgeTone() const { return KycL10nStatus::profileBadgeTone(profileBadgeStatus()); }
+    QString shortStatusKey() const { return KycL10nStatus::getShortStatus(_authStatus); }
     /// The record's basic / advanced status numbers; -1 when absent.
     int basicStatus() const;
     int advancedStatus() const;

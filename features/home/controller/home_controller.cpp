@@ -1,4 +1,5 @@
 #include "features/home/controller/home_controller.h"
+#include "features/kyc/kyc_status_service.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -84,7 +85,12 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
     _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code, e.data); });
     // Lives as long as the app (a permanent service): it never stops listening.
     InjectionPoints::report(QStringLiteral("HomeController::onMessageEvent"), true);
-    _logins = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) { onLoginChanged(e.loggedIn); });
+    _logins = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
+        onLoginChanged(e.loggedIn);
+        // A new user's verification badge: the status service dropped the previous user's record.
+        if (auto* kyc = Get::tryFind<KycStatusService>(); kyc && e.loggedIn)
+            run(kyc->refreshKycStatus());
+    });
     if (UserService* user = Get::tryFind<UserService>(); user && user->isLogin())
         onLoginChanged(true);
 }
@@ -92,6 +98,18 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
 HomeController::~HomeController()
 {
     *_alive = false;
+}
+
+int HomeController::kycBadgeStatus() const
+{
+    const auto* kyc = Get::tryFind<KycStatusService>();
+    return kyc ? kyc->badgeStatusIndex() : 0;
+}
+
+QString HomeController::kycBadgeKey() const
+{
+    const auto* kyc = Get::tryFind<KycStatusService>();
+    return kyc ? kyc->badgeKey() : QStringLiteral("kyc_status_unverified");
 }
 
 void HomeController::onLoginChanged(bool signedIn)
@@ -304,6 +322,12 @@ void HomeController::onReady()
 {
     BaseController::onReady();
     _lastLogin = isLogin();
+    // The app bar's verification badge follows the status service, refreshed as the home page starts.
+    if (auto* kyc = Get::tryFind<KycStatusService>()) {
+        connect(kyc, &KycStatusService::changed, this, &HomeController::kycBadgeChanged, Qt::UniqueConnection);
+        if (isLogin())
+            run(kyc->refreshKycStatus());
+    }
     run(_requestBannerData());
     run(_getShareLinks());
     run(_loadVipLevelNotice());

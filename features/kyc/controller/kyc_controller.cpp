@@ -1,4 +1,5 @@
 #include "features/kyc/controller/kyc_controller.h"
+#include "features/kyc/controller/kyc_controller_ext.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -216,11 +217,7 @@ void KycController::setPhoto(int picType, const QString& url, const QString& loc
 
 bool KycController::isEnableSubmit(bool checkHandPic)
 {
-    bool ok = !_front.url.isEmpty();
-    if (_selectIdIndex == 0)
-        ok = ok && !_back.url.isEmpty();
-    if (checkHandPic)
-        ok = ok && !_hand.url.isEmpty();
+    const bool ok = KycControllerExt::submitEnabled(_selectIdIndex, _front.url, _back.url, _hand.url, checkHandPic);
     _enableSubmit = ok;
     Q_EMIT photosChanged();
     return ok;
@@ -347,48 +344,20 @@ QCoro::Task<> KycController::pickAndUploadAddress(bool camera)
 
 QCoro::Task<QString> KycController::uploadPhoto(QString path, SendProgress onProgress)
 {
-    // The upload answer's address comes as a list or as a text: take either.
-    const auto answer = co_await UploadRepository::uploadFile(path, 0, true, std::move(onProgress));
-    co_return kyc_flow::uploadedUrl(answer);
+    co_return co_await baseUploadImage(path, 0, std::move(onProgress));
 }
 
 // ---- OCR ---------------------------------------------------------------------------------------
-
-QString KycController::normaliseOcrBirthday(const QString& text)
-{
-    QDate date;
-    if (text.contains(QLatin1Char('-'))) {
-        date = QDate::fromString(text.left(10), Qt::ISODate);
-        if (!date.isValid())
-            date = QDateTime::fromString(text, Qt::ISODate).date();
-    } else if (text.size() == 8) {
-        bool okY = false, okM = false, okD = false;
-        const int y = text.mid(0, 4).toInt(&okY);
-        const int m = text.mid(4, 2).toInt(&okM);
-        const int d = text.mid(6, 2).toInt(&okD);
-        if (okY && okM && okD && m >= 1 && d >= 1) {
-            // Calendar arithmetic: a month or day beyond its range rolls over.
-            date = QDate(y, 1, 1).addMonths(m - 1).addDays(d - 1);
-        }
-    }
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : text;
-}
 
 void KycController::applyOcr(const KycOcrCardData& data)
 {
     const auto nonEmpty = [](const std::optional<QString>& v) { return v && !v->isEmpty(); };
     if (nonEmpty(data.cardId))
         _idNum = *data.cardId;
-    if (nonEmpty(data.fullName))
-        _name = *data.fullName;
-    else if (nonEmpty(data.firstName) && nonEmpty(data.lastName))
-        _name = *data.lastName + QLatin1Char(' ') + *data.firstName;
-    else if (nonEmpty(data.firstName))
-        _name = *data.firstName;
-    else if (nonEmpty(data.lastName))
-        _name = *data.lastName;
+    if (const QString n = KycControllerExt::ocrName(data); !n.isEmpty())
+        _name = n;
     if (nonEmpty(data.birthday))
-        _birth = normaliseOcrBirthday(*data.birthday);
+        _birth = KycControllerExt::normaliseOcrBirthday(*data.birthday);
     if (nonEmpty(data.address))
         _address = *data.address;
     Q_EMIT formChanged();
@@ -660,40 +629,6 @@ RouteParameters KycController::faceVerificationParameters() const
             {QStringLiteral("cardImg"), _hand.url},
             {QStringLiteral("birthday"), _birth},
             {QStringLiteral("livenessToken"), _livenessToken}};
-}
-
-QString KycController::livenessErrorMessage(int code)
-{
-    switch (code) {
-    case 20700:
-        return lt(QStringLiteral("kyc_liveness_no_face"));
-    case 20702:
-        return lt(QStringLiteral("kyc_liveness_person_change"));
-    case 20703:
-        return lt(QStringLiteral("kyc_liveness_timeout"));
-    case 20705:
-        return lt(QStringLiteral("kyc_liveness_background"));
-    case 20710:
-        return lt(QStringLiteral("kyc_liveness_no_camera_permission"));
-    case 20711:
-    case 20712:
-        return lt(QStringLiteral("kyc_liveness_user_cancel"));
-    case 20713:
-        return QStringLiteral("人脸丢失");
-    case 20731:
-        return lt(QStringLiteral("kyc_liveness_face_not_centered"));
-    case 20732:
-        return lt(QStringLiteral("kyc_liveness_face_not_facing"));
-    case 50003:
-        return lt(QStringLiteral("current_kyc_not_supported_in_country"));
-    case 60001:
-    case 60002:
-        return lt(QStringLiteral("kyc_liveness_network_error"));
-    case 60004:
-        return QStringLiteral("未调用init初始化");
-    default:
-        return lt(QStringLiteral("kyc_liveness_error"));
-    }
 }
 
 QCoro::Task<> KycController::handleKycVerification()

@@ -6,6 +6,7 @@
 #include "features/account/models/country_info.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/account/models/kyc_liveness_token_resp.h"
+#include "features/kyc/controller/kyc_controller_ext.h"
 #include "features/kyc/models/kyc_request_models.h"
 #include "platform/router/router.h"
 
@@ -145,7 +146,7 @@ public:
     /// Applies an OCR answer field by field, never clearing a field.
     void applyOcr(const KycOcrCardData& data);
     /// yyyy-MM-dd for an ISO date or eight digits yyyyMMdd; the text unchanged otherwise.
-    static QString normaliseOcrBirthday(const QString& text);
+    static QString normaliseOcrBirthday(const QString& text) { return KycControllerExt::normaliseOcrBirthday(text); }
     QCoro::Task<std::optional<QJsonObject>> basicVerify();
     QCoro::Task<std::optional<QJsonObject>> advancedVerify();
     QCoro::Task<std::optional<QJsonObject>> advancedVerifyAfterLiveness(QString livenessId, std::optional<QString> videoUrl = std::nullopt);
@@ -157,7 +158,7 @@ public:
     /// Parameters of the face-verification route.
     RouteParameters faceVerificationParameters() const;
     RouteParameters submittedParameters(const std::optional<QJsonObject>& response) const;
-    static QString livenessErrorMessage(int code);
+    static QString livenessErrorMessage(int code) { return KycControllerExt::_getLivenessErrorMessage(code); }
 
     // ---- page actions (fire and forget) --------------------------------------------------------
     Q_INVOKABLE void nextFromCountryPage(const QString& fromAdvanced);

@@ -51,8 +51,29 @@ QString KycLivenessActionController::actionKey() const
     return _currentActionIndex >= 0 && _currentActionIndex < actionKeys().size() ? actionKeys().at(_currentActionIndex) : QString();
 }
 
+void KycLivenessActionController::attachPreview(QObject* videoOutput)
+{
+    if (_camera && !_closed)
+        _camera->setPreview(videoOutput);
+}
+
+QList<ActionStep> KycLivenessActionController::buildActions()
+{
+    QList<ActionStep> steps;
+    for (const QString& key : actionKeys())
+        steps.append(ActionStep{lt(key)});
+    return steps;
+}
+
+QString KycLivenessActionController::actionTitle() const
+{
+    return _currentActionIndex >= 0 && _currentActionIndex < _actions.size() ? _actions.at(_currentActionIndex).title : QString();
+}
+
 void KycLivenessActionController::start(const QVariantMap& parameters)
 {
+    // The titles follow the language the page opens in.
+    _actions = buildActions();
     _livenessId = kyc_flow::param(parameters, QStringLiteral("livenessId"));
     _kycBackTo = kyc_flow::param(parameters, QStringLiteral("kyc.backTo"));
     _fromVisa = kyc_flow::param(parameters, QStringLiteral("fromVisa"));

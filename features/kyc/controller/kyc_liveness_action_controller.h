@@ -29,6 +29,8 @@ public:
     virtual QCoro::Task<QString> stopRecording() = 0;
     virtual void release() = 0;
     virtual bool isOpen() const = 0;
+    /// Where the live picture goes (the page's video output); null stops it.
+    virtual void setPreview(QObject* videoOutput) { Q_UNUSED(videoOutput); }
 };
 
 /// Without a camera of the platform: no camera is reported.
@@ -43,6 +45,12 @@ public:
     bool isOpen() const override { return false; }
 };
 
+/// One prompted action: its title in the current language.
+struct ActionStep
+{
+    QString title;
+};
+
 class KycLivenessActionController : public BaseController
 {
     Q_OBJECT
@@ -52,6 +60,7 @@ class KycLivenessActionController : public BaseController
     Q_PROPERTY(int currentProgress READ currentProgress NOTIFY changed)
     Q_PROPERTY(int countdown READ countdown NOTIFY changed)
     Q_PROPERTY(QString actionKey READ actionKey NOTIFY changed)
+    Q_PROPERTY(QString actionTitle READ actionTitle NOTIFY changed)
 
 public:
     using CameraFactory = std::function<std::unique_ptr<LivenessCamera>()>;
@@ -63,6 +72,8 @@ public:
     static void setCameraFactory(CameraFactory factory);
 
     Q_INVOKABLE void start(const QVariantMap& parameters);
+    /// The page's video output for the live picture, once the camera is open.
+    Q_INVOKABLE void attachPreview(QObject* videoOutput);
     QCoro::Task<> initializeCamera();
     void onClose() override;
 
@@ -73,6 +84,10 @@ public:
     int countdown() const { return _countdown; }
     /// The current action's message key; "" once all are done.
     QString actionKey() const;
+    /// The current action's title; "" once all are done.
+    QString actionTitle() const;
+    /// Blink, nod, shake, titled in the current language.
+    static QList<ActionStep> buildActions();
     bool cameraOpen() const { return _camera && _camera->isOpen(); }
     QString videoPath() const { return _videoPath; }
 
@@ -96,6 +111,7 @@ private:
     bool _isRecording = false;
     bool _closed = false;
     QString _videoPath;
+    QList<ActionStep> _actions = buildActions();
     int _currentActionIndex = 0;
     int _countdown = 5;
     Timer _timer;

@@ -2,25 +2,17 @@
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
-#include "common/network/api_client.h"
 #include "common/service/user_service.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
+#include "platform/core/clock.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QPointer>
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<RavuVCardKycController>([] { return new RavuVCardKycController(); });
-}
-
-QJsonObject OpenVcardReq::toJson() const
-{
-    return {{"appKey", QJsonValue()},   {"nonce", QJsonValue()},       {"sign", QJsonValue()},
-            {"timestamp", QJsonValue()}, {"merOrderNo", merOrderNo},   {"notifyUrl", QJsonValue()},
-            {"businessScene", businessScene}, {"cardArea", cardArea}, {"cardHeader", cardHeader},
-            {"firstName", firstName},   {"lastName", lastName},       {"email", email},
-            {"birthday", birthday}};
 }
 
 RavuVCardKycController::RavuVCardKycController(QObject* parent) : BaseController(parent) {}
@@ -70,10 +62,7 @@ void RavuVCardKycController::prefill(const UserAuthInfoVo& authInfo, const QStri
 QCoro::Task<> RavuVCardKycController::_getBusinessInfo()
 {
     QPointer<RavuVCardKycController> self(this);
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QStringLiteral("{}"));
-    const auto tree = co_await ApiClient::instance().post(businessTreePath, std::move(o));
+    const auto tree = co_await RavuCardRepository::getBusinessTypeList();
     if (self && tree)
         setBusinessTree(*tree);
 }
@@ -126,6 +115,25 @@ void RavuVCardKycController::setBirthday(qint64 ms)
     Q_EMIT changed();
 }
 
+QString RavuVCardKycController::birthdayText() const
+{
+    if (_birthday == -1)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(_birthday).toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void RavuVCardKycController::setBirthdayDate(const QString& date)
+{
+    const QDate d = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid())
+        setBirthday(d.startOfDay().toMSecsSinceEpoch());
+}
+
+QString RavuVCardKycController::latestBirthDate() const
+{
+    return Clock::instance().now().toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 bool RavuVCardKycController::canSubmit() const
 {
     return matchesNameRule(_firstName.trimmed()) && matchesNameRule(_lastName.trimmed()) && !_businessScene.isEmpty() &&
@@ -143,7 +151,7 @@ OpenVcardReq RavuVCardKycController::request() const
     r.lastName = _lastName.trimmed();
     r.email = _email.trimmed();
     // The device's time zone decides the day.
-    r.birthday = QDateTime::fromMSecsSinceEpoch(_birthday).toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    r.birthday = birthdayText();
     return r;
 }
 
@@ -158,10 +166,8 @@ void RavuVCardKycController::submit()
 QCoro::Task<bool> RavuVCardKycController::submitTask()
 {
     QPointer<RavuVCardKycController> self(this);
-    ApiClient::PostOptions o;
-    o.data = QJsonValue(request().toJson());
-    const auto answer = co_await ApiClient::instance().post(openPath, std::move(o));
-    if (!self || !answer)
+    const bool opened = co_await RavuCardRepository::openVirtualCard(request());
+    if (!self || !opened)
         co_return false;
     RouteParameters p;
     if (_kycBackTo)

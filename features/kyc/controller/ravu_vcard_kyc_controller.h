@@ -4,25 +4,11 @@
 // from the issuer's tree, and the card opening.
 #include "common/base/base_controller.h"
 #include "features/account/models/kyc_auth_info_resp.h"
+#include "features/kyc/apis/ravu_card_repository.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
-
-struct OpenVcardReq
-{
-    QString merOrderNo;
-    QString businessScene;
-    QString cardArea;
-    QString cardHeader;
-    QString firstName;
-    QString lastName;
-    QString email;
-    QString birthday;
-
-    /// The issuer fields ("appKey", "nonce", "sign", "timestamp", "notifyUrl") go out as null.
-    QJsonObject toJson() const;
-};
 
 class RavuVCardKycController : public BaseController
 {
@@ -38,15 +24,16 @@ class RavuVCardKycController : public BaseController
     Q_PROPERTY(QString businessScene READ businessScene NOTIFY changed)
     Q_PROPERTY(QString cardArea READ cardArea NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+    Q_PROPERTY(QString birthdayText READ birthdayText NOTIFY changed)
 
 public:
-    static inline const QString businessTreePath = QStringLiteral("/v1/spot/account/qv-card/getKHead");
-    static inline const QString openPath = QStringLiteral("/v1/spot/account/qv-card/openvcard");
 
     explicit RavuVCardKycController(QObject* parent = nullptr);
 
     /// "^[a-zA-Z\s]{2,}$": two or more ASCII letters or blanks.
     static bool matchesNameRule(const QString& name);
+    /// The rule for a typed name, trimmed as the submission sends it.
+    Q_INVOKABLE bool isNameValid(const QString& name) const { return matchesNameRule(name.trimmed()); }
 
     Q_INVOKABLE void start(const QVariantMap& parameters);
     /// Fills the names, birthday and e-mail from the verified identity and the profile e-mail.
@@ -71,6 +58,12 @@ public:
     bool emailEditable() const { return _emailEditable; }
     qint64 birthday() const { return _birthday; }
     void setBirthday(qint64 ms);
+    /// The birthday as the device's local date yyyy-MM-dd; "" when none is chosen.
+    QString birthdayText() const;
+    /// Chooses the birthday from a date picker's yyyy-MM-dd (local midnight); a malformed text changes nothing.
+    Q_INVOKABLE void setBirthdayDate(const QString& date);
+    /// Today, the latest date of birth the picker offers.
+    Q_INVOKABLE QString latestBirthDate() const;
     QStringList businessTypes() const { return _businessTypes; }
     QStringList regions() const { return _regions; }
     QString businessScene() const { return _businessScene; }

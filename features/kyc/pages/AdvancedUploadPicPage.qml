@@ -22,7 +22,7 @@ BasePage {
         y: 12
         width: parent.width - 32
         spacing: 8
-        TipsMessage { width: parent.width; level: "warn"; message: Lt.text("kyc_upload_picture_tip") }
+        TipsMessage { width: parent.width; level: TipLevel.warn; message: Lt.text("kyc_upload_picture_tip") }
         Item { width: 1; height: 8 }
         StyledText { text: Lt.text("kyc_address"); color: AppTheme.colors.textPrimary }
         Rectangle {

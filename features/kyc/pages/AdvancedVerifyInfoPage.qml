@@ -23,7 +23,7 @@ BasePage {
         y: 12
         width: parent.width - 32
         spacing: 12
-        TipsMessage { width: parent.width; level: "warn"; message: Lt.text("kyc_info_tip") }
+        TipsMessage { width: parent.width; level: TipLevel.warn; message: Lt.text("kyc_info_tip") }
         Repeater {
             model: [{ "name": "kycCity", "label": "kyc_city", "hint": "please_input_city", "max": 100 },
                     { "name": "kycAddress", "label": "kyc_address_title", "hint": "kyc_address_hint", "max": 100 },

@@ -51,7 +51,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.StyledText
             text: Lt.text("kyc_follow_prompt_complete")
-                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"" + AppTheme.colors.paletteBlue + "\">" + Lt.text(page.ctl.actionKey) + "</font>" : "")
+                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"" + AppTheme.colors.paletteBlue + "\">" + page.ctl.actionTitle + "</font>" : "")
             color: AppTheme.colors.paletteInkBlack
         }
         StyledText {
@@ -77,6 +77,28 @@ BasePage {
                 height: 268
                 radius: 134
                 color: AppTheme.colors.staticBlack
+                Loader {
+                    objectName: "kycLivenessPreviewLoader"
+                    anchors.fill: parent
+                    active: !!page.ctl && page.ctl.cameraInitialized
+                    source: active ? "../widgets/KycCameraPreview.qml" : ""
+                    onLoaded: page.ctl.attachPreview(item)
+                }
+                // Cuts the square picture to the disc: its corners in the page's colour.
+                Canvas {
+                    anchors.fill: parent
+                    visible: !!page.ctl && page.ctl.cameraInitialized
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        ctx.fillStyle = page.backgroundColor
+                        ctx.beginPath()
+                        ctx.rect(0, 0, width, height)
+                        ctx.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI, true)
+                        ctx.closePath()
+                        ctx.fill()
+                    }
+                }
                 LoadingIndicatorWidget {
                     objectName: "kycLivenessBusy"
                     anchors.centerIn: parent
@@ -94,7 +116,7 @@ BasePage {
         StyledText {
             objectName: "kycLivenessAction"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: page.ctl && page.ctl.actionKey !== "" ? Lt.text(page.ctl.actionKey) : ""
+            text: page.ctl ? page.ctl.actionTitle : ""
             color: AppTheme.colors.paletteBlue
         }
         Rectangle {

@@ -1,6 +1,11 @@
 #include "sandbox/src/app_services/app_services_routes.h"
 
+#include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <QFile>
 #include <QDir>
@@ -8,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -164,26 +170,74 @@ void installAppServicesRoutes(SandboxServer& server)
             return SandboxReply::fail(400, QStringLiteral("clientCode and platformId are required"));
         return SandboxReply::ok(true);
     });
-    // An upload answers the list of its addresses, where the picture is then served.
-    auto uploads = std::make_shared<QHash<QString, QByteArray>>();
+    // An upload answers the list of its addresses, where the file is then served. Files are kept per
+    // user (the bearer token's; a token the sandbox does not know shares one guest shelf), under a
+    // name nobody can guess from another user's, and served with the type they were sent with.
+    struct StoredUpload
+    {
+        qint64 userId = 0;
+        qsizetype seq = 0;
+        QByteArray bytes;
+        QByteArray contentType;
+    };
+    auto uploads = std::make_shared<QHash<QString, StoredUpload>>();
     server.addRoute("POST", QStringLiteral("/v1/user/private/upload"), [s, uploads](const SandboxRequest& r) {
+        const qint64 userId = sandboxSessionUserId(*s, r).value_or(0);
         const QString access = r.query.queryItemValue("accessType");
-        const QString name = (access == "1" ? QStringLiteral("private/") : QStringLiteral("public/")) +
-                             QString::number(s->nowMs()) + QLatin1Char('-') + QString::number(uploads->size()) +
-                             QStringLiteral(".png");
-        // The file part: after its headers, up to the closing boundary line.
-        const qsizetype start = r.body.indexOf("\r\n\r\n", r.body.indexOf("name=\"file\""));
+        // The file part: its headers, then the bytes up to the closing boundary line.
+        const qsizetype field = r.body.indexOf("name=\"file\"");
+        const qsizetype start = field < 0 ? -1 : r.body.indexOf("\r\n\r\n", field);
         const qsizetype end = r.body.lastIndexOf("\r\n--");
         if (start < 0 || end <= start)
             return SandboxReply::fail(400, QStringLiteral("file is required"));
-        uploads->insert(name, r.body.mid(start + 4, end - start - 4));
+        const QByteArray partHeaders = r.body.mid(field, start - field);
+        const QByteArray bytes = r.body.mid(start + 4, end - start - 4);
+        // Only a short alphanumeric extension of the sent file name reaches the stored name.
+        static const QRegularExpression extRule(QStringLiteral("filename=\"[^\"]*\\.([A-Za-z0-9]{1,5})\""));
+        const QRegularExpressionMatch ext = extRule.match(QString::fromUtf8(partHeaders));
+        const QString suffix = ext.hasMatch() ? ext.captured(1).toLower() : QStringLiteral("bin");
+        QByteArray type = "application/octet-stream";
+        static const QRegularExpression typeRule(QStringLiteral("Content-Type:\\s*((image|video|audio)/[A-Za-z0-9.+-]+)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch t = typeRule.match(QString::fromUtf8(partHeaders)); t.hasMatch())
+            type = t.captured(1).toLatin1();
+        else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+            type = suffix == QLatin1String("png") ? "image/png" : "image/jpeg";
+        else if (suffix == QLatin1String("mp4"))
+            type = "video/mp4";
+        const QByteArray seed = QByteArray::number(userId) + '/' + QByteArray::number(uploads->size()) + '/' +
+                                QByteArray::number(s->nowMs()) + '/' + bytes;
+        const QString key = QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(24));
+        const QString name = (access == "1" ? QStringLiteral("private/") : QStringLiteral("public/")) + QLatin1Char('u') +
+                             QString::number(userId) + QLatin1Char('-') + key + QLatin1Char('.') + suffix;
+        uploads->insert(name, StoredUpload{userId, uploads->size(), bytes, type});
         return SandboxReply::ok(QJsonArray{s->baseUrl().toString() + QStringLiteral("/static/upload/") + name});
     });
     server.addRoute("GET", QStringLiteral("/static/upload/**"), [uploads](const SandboxRequest& r) {
         const QString name = r.path.section(QStringLiteral("/static/upload/"), 1);
-        if (!uploads->contains(name))
+        const auto it = uploads->constFind(name);
+        if (it == uploads->constEnd())
             return SandboxReply::raw(404, "not found");
-        return SandboxReply::raw(200, uploads->value(name), "image/png");
+        return SandboxReply::raw(200, it->bytes, it->contentType);
+    });
+    // Test hook: the signed-in user's uploads, oldest first.
+    server.addRoute("GET", QStringLiteral("/sandbox/uploads"), [s, uploads](const SandboxRequest& r) {
+        const std::optional<qint64> userId = sandboxSessionUserId(*s, r);
+        if (!userId)
+            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+        QList<std::pair<qsizetype, QString>> mine;
+        for (auto it = uploads->constBegin(); it != uploads->constEnd(); ++it)
+            if (it->userId == *userId)
+                mine.append({it->seq, it.key()});
+        std::sort(mine.begin(), mine.end());
+        QJsonArray list;
+        for (const auto& [seq, name] : mine) {
+            const StoredUpload& u = uploads->value(name);
+            list.append(QJsonObject{{"url", s->baseUrl().toString() + QStringLiteral("/static/upload/") + name},
+                                    {"size", u.bytes.size()},
+                                    {"contentType", QString::fromLatin1(u.contentType)}});
+        }
+        return SandboxReply::ok(list);
     });
     server.addRoute("GET", QStringLiteral("/v1/app/public/captcha/apply"), [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"enabled", true}, {"code", "geetest"}, {"sdkKey", "5c1f0e7a9d3b48e2a6f4c8b01d7e9a35"}});

@@ -46,7 +46,9 @@ Record& recordOf(State& s, qint64 userId, const KycAccounts& accounts)
         if (accounts.isDemo && accounts.isDemo(userId)) {
             r.status = 2;
             r.country = demoCountry();
-            r.basic = {{"realName", "Demo User"}, {"cardType", 2}, {"frontImg", "https://static.example-ravu.com/kyc/demo-front.png"}};
+            r.basic = {{"realName", "Demo User"},  {"firstName", "Demo"}, {"lastName", "User"},
+                       {"birthdayMs", qint64(647913600000)}, // 1990-07-15 UTC
+                       {"cardType", 2},            {"frontImg", "https://static.example-ravu.com/kyc/demo-front.png"}};
         }
         it = s.records.insert(userId, r);
     }
@@ -55,11 +57,16 @@ Record& recordOf(State& s, qint64 userId, const KycAccounts& accounts)
 
 QJsonObject infoOf(const Record& r)
 {
+    const auto textOrNull = [&](const char* key) {
+        const QJsonValue v = r.basic.value(QLatin1String(key));
+        return v.isString() ? v : QJsonValue();
+    };
+    const QJsonValue birthday = r.basic.value("birthdayMs");
     QJsonObject vo{{"realName", r.basic.value("realName")},
-                   {"firstName", QJsonValue()},
-                   {"lastName", QJsonValue()},
+                   {"firstName", textOrNull("firstName")},
+                   {"lastName", textOrNull("lastName")},
                    {"cardType", r.basic.value("cardType")},
-                   {"birthday", QJsonValue()},
+                   {"birthday", birthday.isDouble() ? birthday : QJsonValue()},
                    {"countryId", r.basic.value("countryId")},
                    {"countryCode", r.basic.value("countryCode")},
                    {"status", r.status},

@@ -1,0 +1,35 @@
+#pragma once
+// The two card calls behind the virtual-card holder form: the issuer's tree of business types and
+// regions, and the card opening. Failures are shown by the HTTP client; callers get nothing.
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+/// The virtual-card opening request.
+struct OpenVcardReq
+{
+    QString merOrderNo;
+    QString businessScene;
+    QString cardArea;
+    QString cardHeader;
+    QString firstName;
+    QString lastName;
+    QString email;
+    QString birthday; ///< yyyy-MM-dd
+
+    /// The issuer fields ("appKey", "nonce", "sign", "timestamp", "notifyUrl") go out as null.
+    QJsonObject toJson() const;
+};
+
+class RavuCardRepository
+{
+public:
+    static inline const QString businessTypeListPath = QStringLiteral("/v1/spot/account/qv-card/getKHead");
+    static inline const QString openVirtualCardPath = QStringLiteral("/v1/spot/account/qv-card/openvcard");
+
+    /// Business type to (region to a list of sub-choices); nothing after a failure.
+    static QCoro::Task<std::optional<QJsonObject>> getBusinessTypeList();
+    /// True when the opening was accepted; with the loading overlay.
+    static QCoro::Task<bool> openVirtualCard(OpenVcardReq request);
+};
