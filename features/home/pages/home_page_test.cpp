@@ -11,6 +11,7 @@
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/screenshot_controller.h"
+#include "features/kyc/kyc_status_service.h"
 #include "platform/core/app_paths.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
@@ -147,8 +148,13 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
 
 TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
 {
+    auto* kyc = Get::put(new KycStatusService(), {}, true);
     signIn();
     loadPage();
+    // The demo account's basic level passed: the user button's badge reads verified once refreshed.
+    ASSERT_TRUE(page().waitFor([&] { return kyc->hasRecord() && home() && home()->kycBadgeStatus() == 3; }, 5000));
+    EXPECT_TRUE(page().item("homeKycBadge")->isVisible());
+    EXPECT_EQ(home()->kycBadgeKey(), "kyc_status_verified");
     ASSERT_TRUE(page().waitFor([&] { return home() && home()->balanceHistory().size() == 180; }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && home()->totalUsdtText() != "--"; }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
