@@ -14,7 +14,14 @@ BasePage {
     controllerType: "KycLivenessActionController"
     backgroundColor: AppTheme.colors.staticWhite
 
-    appBar: Component { CommonAppBar { title: Lt.text("kyc_face_verification") } }
+    // The page is white in both themes, so its bar takes the light set too.
+    appBar: Component {
+        AppThemeWidget {
+            dark: false
+            height: bar.height
+            CommonAppBar { id: bar; width: parent.width; title: Lt.text("kyc_face_verification") }
+        }
+    }
 
     Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
 

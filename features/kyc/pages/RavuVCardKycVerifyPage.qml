@@ -182,6 +182,8 @@ BasePage {
             height: Math.min(list.contentHeight, 320) + 32
             radius: 12
             color: AppTheme.colors.bgCommonPrimary
+            border.width: 1
+            border.color: AppTheme.colors.borderDefault
             MouseArea { anchors.fill: parent }
             ListView {
                 id: list
