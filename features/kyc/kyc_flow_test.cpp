@@ -518,6 +518,9 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
     EXPECT_EQ(route(), "/ravuCard/kyc/submitted");
     const QJsonObject sent = sandbox().requests(RavuCardRepository::openVirtualCardPath).last().json().toObject();
     EXPECT_EQ(sent.value("merOrderNo"), "VC-1");
+    EXPECT_TRUE(sandbox().requests(RavuCardRepository::openVirtualCardPath).last().body.startsWith(
+        R"({"appKey":null,"nonce":null,"sign":null,"timestamp":null,"merOrderNo":"VC-1","notifyUrl":null,"businessScene")"))
+        << "the keys go out in the issuer's order";
     EXPECT_EQ(sent.value("birthday"), "1990-01-01");
     EXPECT_EQ(sent.value("cardHeader"), "");
     EXPECT_TRUE(sent.value("sign").isNull() && sent.value("notifyUrl").isNull());

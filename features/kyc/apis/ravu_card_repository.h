@@ -1,6 +1,7 @@
 #pragma once
 // The two card calls behind the virtual-card holder form: the issuer's tree of business types and
 // regions, and the card opening. Failures are shown by the HTTP client; callers get nothing.
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -20,6 +21,9 @@ struct OpenVcardReq
 
     /// The issuer fields ("appKey", "nonce", "sign", "timestamp", "notifyUrl") go out as null.
     QJsonObject toJson() const;
+    /// The body as sent: the keys in the issuer's order (appKey, nonce, sign, timestamp, merOrderNo,
+    /// notifyUrl, businessScene, cardArea, cardHeader, firstName, lastName, email, birthday).
+    QByteArray toOrderedJson() const;
 };
 
 class RavuCardRepository
