@@ -482,10 +482,17 @@ TEST_F(AppWiringTest, TheFlashSaleEntryRefreshesTheKycStatusAndCountsIt)
         return user && user->isLogin();
     }));
     KycStatusService* kyc = Get::find<KycStatusService>();
-    ASSERT_EQ(kyc->kycAuthStatus(), UserKycAuthStatus::unverified);
+    // The home page refreshes the status as it starts too: count the entry's own refresh.
+    const auto infoRequests = [&] {
+        int n = 0;
+        for (const SandboxRecord& r : sandbox().received())
+            n += r.path == QLatin1String("/v1/user/xkyc/real/auth/info") ? 1 : 0;
+        return n;
+    };
+    const int before = infoRequests();
     AppErrorZone::run(DailyGoldNavigationUtil::navigateToSeckill(QStringLiteral("7"), QStringLiteral("3")));
     // Basic verification counts: on to the inviter check (the demo account has none), not the rules.
-    ASSERT_TRUE(reaches([&] { return kyc->kycAuthStatus() == UserKycAuthStatus::basicVerification; }));
+    ASSERT_TRUE(reaches([&] { return infoRequests() > before && kyc->kycAuthStatus() == UserKycAuthStatus::basicVerification; }));
     EXPECT_EQ(kyc->kycCountry(), QStringLiteral("VN"));
     EXPECT_TRUE(reaches([&] {
         for (const SandboxRecord& r : sandbox().received())

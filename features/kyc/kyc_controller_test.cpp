@@ -366,6 +366,8 @@ TEST_F(KycControllerTest, VendorStandInPageDecidesTheRunAndNeverSucceedsOnItsOwn
     Router::instance().back(QVariantMap{{"outcome", "finish"}});
     ASSERT_TRUE(routeBecomes("/kyc/kycInfoSubmittedPage"));
     EXPECT_TRUE(sandbox().requests(KycRepository::advancePath).last().json().toObject().value("livenessId").toString().startsWith("local-"));
+    await(status->refreshKycStatus());
+    EXPECT_EQ(status->kycAuthStatus(), UserKycAuthStatus::advancedUnderReview);
 }
 
 TEST_F(KycControllerTest, LivenessErrorTexts)

@@ -2,10 +2,12 @@
 // every state of the centre and the status page, the photo slots empty, uploading and filled.
 #include "features/kyc/controller/kyc_controller.h"
 #include "features/kyc/controller/kyc_info_submitted_controller.h"
+#include "features/kyc/controller/kyc_liveness_action_controller.h"
 #include "common/service/upload_repository.h"
 #include "features/kyc/kyc_fixture_test.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 namespace {
 
@@ -293,6 +295,36 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->item("kycStandInFail2")->isVisible());
     EXPECT_TRUE(page->item("kycStandInCancel")->isVisible());
     page->screenshot(shot("kyc_liveness_stand_in"));
+}
+
+/// A front camera that opens and records at once; the page shows its (empty) live picture.
+class OpenCamera : public LivenessCamera
+{
+public:
+    QList<Description> cameras() override { return {{"front", true}}; }
+    QCoro::Task<bool> open(Description) override { _open = true; co_return true; }
+    QCoro::Task<bool> startRecording() override { co_return true; }
+    QCoro::Task<QString> stopRecording() override { co_return QString(); }
+    void release() override { _open = false; }
+    bool isOpen() const override { return _open; }
+    void setPreview(QObject* output) override { preview = output; }
+    static inline QPointer<QObject> preview;
+
+private:
+    bool _open = false;
+};
+
+TEST_P(KycPagesTest, LivenessPageShowsTheCameraInTheDisc)
+{
+    KycLivenessActionController::setCameraFactory([] { return std::make_unique<OpenCamera>(); });
+    ASSERT_TRUE(open("KycLivenessActionPage.qml", {{"livenessId", "lv-1"}}));
+    ASSERT_TRUE(page->waitFor([&] { return !page->item("kycLivenessBusy")->isVisible(); }, 3000));
+    ASSERT_TRUE(page->waitFor([&] { return OpenCamera::preview != nullptr; }, 3000)) << "the page hands its video output over";
+    EXPECT_EQ(OpenCamera::preview->objectName(), "kycCameraPreview");
+    EXPECT_EQ(page->text("kycLivenessAction"), LtRuntime::textByKey("kyc_action_blink"));
+    page->screenshot(shot("kyc_liveness_camera"));
+    page.reset();
+    KycLivenessActionController::setCameraFactory({});
 }
 
 TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)

@@ -76,8 +76,6 @@ BasePage {
             height: 280
             radius: 140
             color: "transparent"
-            border.width: 2
-            border.color: AppTheme.colors.paletteAquaA40
             Rectangle {
                 anchors.centerIn: parent
                 width: 268
@@ -111,6 +109,14 @@ BasePage {
                     anchors.centerIn: parent
                     visible: page.ctl ? !page.ctl.cameraInitialized : true
                 }
+            }
+            // The ring over the picture's cut corners.
+            Rectangle {
+                anchors.fill: parent
+                radius: 140
+                color: "transparent"
+                border.width: 2
+                border.color: AppTheme.colors.paletteAquaA40
             }
         }
         Item { width: 1; height: 24 }
