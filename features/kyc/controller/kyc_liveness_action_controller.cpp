@@ -2,6 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
 #include "common/widgets/loading.h"
 #include "features/account/apis/kyc_repository.h"
@@ -72,8 +73,13 @@ QString KycLivenessActionController::actionTitle() const
 
 void KycLivenessActionController::start(const QVariantMap& parameters)
 {
-    // The titles follow the language the page opens in.
+    // The titles follow the language, also when it changes while the page is open.
     _actions = buildActions();
+    if (auto* locale = Get::tryFind<LocaleController>())
+        connect(locale, &LocaleController::localeChanged, this, [this] {
+            _actions = buildActions();
+            Q_EMIT changed();
+        });
     _livenessId = kyc_flow::param(parameters, QStringLiteral("livenessId"));
     _kycBackTo = kyc_flow::param(parameters, QStringLiteral("kyc.backTo"));
     _fromVisa = kyc_flow::param(parameters, QStringLiteral("fromVisa"));
