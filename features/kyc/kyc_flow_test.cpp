@@ -8,6 +8,7 @@
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
 #include "features/kyc/controller/kyc_reset_apply_controller.h"
 #include "features/kyc/controller/ravu_vcard_kyc_controller.h"
+#include "platform/core/app_paths.h"
 #include "common/service/upload_repository.h"
 #include "features/kyc/kyc_fixture_test.h"
 #include "platform/channels/method_channel.h"
@@ -399,6 +400,10 @@ TEST_F(KycLivenessTest, ThreeTimedActionsThenUploadAndSubmitWithTheCameraOff)
     signInDemo();
     await(status->refreshKycStatus());
     Get::put(new KycController());
+    // A recording of the platform camera lands in the app's temp folder.
+    QDir().mkpath(AppPaths::temp());
+    log->file = QDir(AppPaths::temp()).filePath("liveness-test.mp4");
+    QFile::copy(fileOfSize("video-src.mp4", 4096), log->file);
     auto* page = Get::put(new KycLivenessActionController());
     page->start({{"livenessId", "lv-9"}});
     ASSERT_TRUE(waitFor([&] { return page->cameraInitialized(); }));
@@ -420,6 +425,7 @@ TEST_F(KycLivenessTest, ThreeTimedActionsThenUploadAndSubmitWithTheCameraOff)
     const QJsonObject body = sandbox().requests(KycRepository::advancePath).last().json().toObject();
     EXPECT_EQ(body.value("livenessId"), "lv-9");
     EXPECT_TRUE(body.value("videoUrl").toString().startsWith("http"));
+    EXPECT_FALSE(QFile::exists(log->file)) << "the face video does not stay on the device once sent";
 }
 
 TEST_F(KycLivenessTest, LeavingStopsEverythingAndNoCameraShowsTheMessage)

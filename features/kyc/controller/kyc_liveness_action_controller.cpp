@@ -8,8 +8,12 @@
 #include "features/account/apis/kyc_repository.h"
 #include "features/kyc/controller/kyc_controller.h"
 #include "features/kyc/kyc_flow.h"
+#include "platform/core/app_paths.h"
 #include "platform/core/injection_points.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 using kyc_flow::lt;
@@ -226,6 +230,10 @@ QCoro::Task<> KycLivenessActionController::uploadVideo()
     } catch (const std::exception&) {
         url.clear();
     }
+    // The face video is identity material: once sent (or refused) our recording leaves the device.
+    // Only files of our own temp folder go; a path from elsewhere is not ours to delete.
+    if (QFileInfo(_videoPath).absolutePath().startsWith(QDir(AppPaths::temp()).absolutePath()))
+        QFile::remove(_videoPath);
     if (!self) {
         Loading::dismiss();
         co_return;
