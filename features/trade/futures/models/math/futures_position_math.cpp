@@ -36,6 +36,14 @@ Decimal floatProfit(bool usdt, bool isLong, const Decimal& z, const Decimal& par
     return isLong ? z * par * ((safeQuotient(one, e)) - (safeQuotient(one, p))) : z * par * ((safeQuotient(one, p)) - (safeQuotient(one, e)));
 }
 
+Decimal floatProfit(bool usdt, bool isLong, const Decimal& z, const Decimal& par, const Decimal& e, const Decimal& p,
+                    const Decimal& inverseE, const Decimal& inverseP)
+{
+    if (usdt)
+        return isLong ? z * par * (p - e) : z * par * (e - p);
+    return isLong ? z * par * (inverseE - inverseP) : z * par * (inverseP - inverseE);
+}
+
 std::optional<Decimal> isolatedLiquidation(bool usdt, bool isLong, const Decimal& s, const Decimal& par,
                                            const Decimal& e, const Decimal& m, const Decimal& mm)
 {
@@ -151,8 +159,19 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
                                                       std::optional<CoinSelectedPrice> priceType,
                                                       std::optional<Decimal> zhang) const
 {
-    const Decimal p = inputPrice ? *inputPrice : price(_symbolM.symbol, priceType.value_or(priceTypeProvider()()));
-    return floatProfit(_usdt, FuturesPositionModelEx::isLong(_position), zhang ? *zhang : _s, _par, _e, p);
+    const bool isLong = FuturesPositionModelEx::isLong(_position);
+    const Decimal& z = zhang ? *zhang : _s;
+    if (inputPrice || _usdt) {
+        const Decimal p = inputPrice ? *inputPrice : price(_symbolM.symbol, priceType.value_or(priceTypeProvider()()));
+        return floatProfit(_usdt, isLong, z, _par, _e, p);
+    }
+    // Coin-margined at a known price: both reciprocals are kept, each taken once.
+    if (!_inverseEntry)
+        _inverseEntry = safeQuotient(Decimal(1), _e);
+    const CoinSelectedPrice kind = priceType.value_or(priceTypeProvider()());
+    const FuturesRiskIndex& x = index();
+    return floatProfit(false, isLong, z, _par, _e, x.price(_symbolM.symbol, kind), *_inverseEntry,
+                       x.inversePrice(_symbolM.symbol, kind));
 }
 
 Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const

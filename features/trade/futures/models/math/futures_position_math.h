@@ -17,6 +17,9 @@ std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& bracke
 /// Profit of z contracts of size par entered at entry, at price.
 Decimal floatProfit(bool usdtMargined, bool isLong, const Decimal& z, const Decimal& par, const Decimal& entry,
                     const Decimal& price);
+/// The same with the reciprocals 1 ÷ entry and 1 ÷ price already taken (coin-margined profit).
+Decimal floatProfit(bool usdtMargined, bool isLong, const Decimal& z, const Decimal& par, const Decimal& entry,
+                    const Decimal& price, const Decimal& inverseEntry, const Decimal& inversePrice);
 /// The isolated liquidation price; none when negative.
 std::optional<Decimal> isolatedLiquidation(bool usdtMargined, bool isLong, const Decimal& size, const Decimal& par,
                                            const Decimal& entry, const Decimal& margin, const Decimal& mm);
@@ -74,6 +77,7 @@ private:
     bool _usdt = false;
     QString _coinUnit;
     Decimal _s, _e, _m, _par;
+    mutable std::optional<Decimal> _inverseEntry;
 };
 
 /// The cross and isolated variants by their own names, for callers that read them apart from

@@ -15,10 +15,12 @@ bool sameList(const QList<T>& a, const QList<T>& b)
 const FuturesRiskIndex& FuturesRiskIndex::of(KlineMarketType market)
 {
     const FuturesSateNotifier& n = futuresStateProvider(market);
-    auto index = std::static_pointer_cast<FuturesRiskIndex>(n.derived());
+    // Borrowed, not shared: the notifier owns the index and every figure asks for it.
+    auto* index = static_cast<FuturesRiskIndex*>(n.derived().get());
     if (!index) {
-        index = std::make_shared<FuturesRiskIndex>();
-        n.setDerived(index);
+        auto made = std::make_shared<FuturesRiskIndex>();
+        index = made.get();
+        n.setDerived(std::move(made));
     }
     index->sync(n.state(), n.revision());
     return *index;
@@ -47,6 +49,7 @@ void FuturesRiskIndex::sync(const FuturesState& s, quint64 revision)
     }
     _synced = true;
     _prices.clear();
+    _memo.clear();
     _profits.assign(_positions.size(), {});
 }
 
@@ -88,6 +91,7 @@ void FuturesRiskIndex::readPositions()
         x.size = StringDecimal::decimal(p.positionSize);
         x.entry = StringDecimal::decimal(p.entryPrice);
         x.margin = StringDecimal::decimal(p.isolatedMargin);
+        x.inverseEntry = safeQuotient(Decimal(1), x.entry);
         x.isLong = FuturesPositionModelEx::isLong(p);
         x.cross = !FuturesPositionModelEx::isIsolated(p);
         x.welfare = p.welfareAccount;
@@ -127,19 +131,45 @@ std::optional<Decimal> FuturesRiskIndex::rate(const QString& symbol, const Decim
     return (best ? best : top)->rate;
 }
 
+FuturesRiskIndex::Price& FuturesRiskIndex::priceSlot(const QString& symbol, CoinSelectedPrice kind) const
+{
+    Price& slot = _prices[symbol][std::size_t(kind)];
+    if (!slot.value)
+        slot.value = StringDecimal::decimal(FuturesDataCenter::getMathPrice(*_state, symbol, kind));
+    return slot;
+}
+
 Decimal FuturesRiskIndex::price(const QString& symbol, CoinSelectedPrice kind) const
 {
-    auto& slot = _prices[symbol][std::size_t(kind)];
-    if (!slot)
-        slot = StringDecimal::decimal(FuturesDataCenter::getMathPrice(*_state, symbol, kind));
-    return *slot;
+    return *priceSlot(symbol, kind).value;
+}
+
+Decimal FuturesRiskIndex::inversePrice(const QString& symbol, CoinSelectedPrice kind) const
+{
+    Price& slot = priceSlot(symbol, kind);
+    if (!slot.inverse)
+        slot.inverse = safeQuotient(Decimal(1), *slot.value);
+    return *slot.inverse;
 }
 
 const Decimal& FuturesRiskIndex::profit(const Position& p, bool usdt, CoinSelectedPrice kind) const
 {
     auto& slot = _profits[std::size_t(&p - _positions.data())][std::size_t(kind) * 2 + (usdt ? 1 : 0)];
-    if (!slot)
-        slot = FuturesRiskRules::floatProfit(usdt, p.isLong, p.size, p.contract->par, p.entry,
-                                             price(p.model->symbol, kind));
+    if (!slot) {
+        const QString& symbol = p.model->symbol;
+        slot = usdt ? FuturesRiskRules::floatProfit(true, p.isLong, p.size, p.contract->par, p.entry, price(symbol, kind))
+                    : FuturesRiskRules::floatProfit(false, p.isLong, p.size, p.contract->par, p.entry,
+                                                    price(symbol, kind), p.inverseEntry, inversePrice(symbol, kind));
+    }
     return *slot;
+}
+
+QString FuturesRiskIndex::memo(const QString& key, const std::function<QString()>& make) const
+{
+    const auto it = _memo.constFind(key);
+    if (it != _memo.cend())
+        return *it;
+    QString value = make();
+    _memo.insert(key, value);
+    return value;
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     {
         const FuturesPositionModel* model = nullptr;
         const Contract* contract = nullptr;
-        Decimal size, entry, margin;
+        Decimal size, entry, margin, inverseEntry;
         bool isLong = false, cross = false, welfare = false;
         /// Notional in the position's own contract's kind and its maintenance rate (none without brackets).
         Decimal value;
@@ -50,9 +51,13 @@ public:
     std::optional<Decimal> rate(const QString& symbol, const Decimal& value) const;
     /// The data centre's price of the kind, read once per record.
     Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
+    /// 1 ÷ that price by the safe quotient, taken once.
+    Decimal inversePrice(const QString& symbol, CoinSelectedPrice kind) const;
     const std::vector<Position>& positions() const { return _positions; }
     /// The position's profit at its symbol's price of kind, by the formula of a math of usdt's kind.
     const Decimal& profit(const Position& p, bool usdt, CoinSelectedPrice kind) const;
+    /// A figure of the current record under key, made once per record.
+    QString memo(const QString& key, const std::function<QString()>& make) const;
 
 private:
     void sync(const FuturesState& state, quint64 revision);
@@ -74,7 +79,13 @@ private:
     QHash<QString, int> _byLower;
     QHash<QString, std::vector<Tier>> _tiers;
     std::vector<Position> _positions;
-    mutable QHash<QString, std::array<std::optional<Decimal>, 3>> _prices;
+    struct Price
+    {
+        std::optional<Decimal> value, inverse;
+    };
+    Price& priceSlot(const QString& symbol, CoinSelectedPrice kind) const;
+    mutable QHash<QString, std::array<Price, 3>> _prices;
     /// Per position: profit at each price kind in a coin-margined (even) or USDT-margined (odd) math.
     mutable std::vector<std::array<std::optional<Decimal>, 6>> _profits;
+    mutable QHash<QString, QString> _memo;
 };
