@@ -60,6 +60,35 @@ OrderedJson allTabParams(const FuturesStopPLState& s)
     return m;
 }
 
+std::optional<OrderedJson> positionStopPLBody(const FuturesStopPLState& s, FuturesStopPLSettingsTabType tab,
+                                              const QString& symbol, const QString& positionSide)
+{
+    const bool all = tab == FuturesStopPLSettingsTabType::all;
+    const OrderedJson fields = all ? allTabParams(s) : fixedTabParams(s);
+    if (fields.empty())
+        return std::nullopt;
+    OrderedJson body = OrderedJson::object();
+    put(body, "symbol", symbol);
+    put(body, "origQty", s.amounts);
+    put(body, "positionSide", positionSide);
+    putPriceType(body, s);
+    put(body, "closeType", all ? QStringLiteral("ALL") : QStringLiteral("FIXED"));
+    appendFields(body, fields);
+    return body;
+}
+
+OrderedJson trackOrderFields(const FuturesState& s)
+{
+    OrderedJson m = OrderedJson::object();
+    put(m, "callbackType", FuturesTrackTypeEx::callbackType(s.trackType));
+    put(m, "callbackVal", requestPrice(s.callbackVal));
+    const Decimal activation = StringDecimal::decimal(s.activationPrice);
+    if (!activation.isZero())
+        put(m, "activationPrice", activation.toPlainString(true));
+    put(m, "triggerPriceType", CoinSelectedPriceEx::key(s.activationPriceType));
+    return m;
+}
+
 void appendFields(OrderedJson& body, const OrderedJson& extra)
 {
     for (auto it = extra.begin(); it != extra.end(); ++it)

@@ -53,4 +53,32 @@ TEST(FuturesStopPLParams, FixedAndAllTabs)
     EXPECT_EQ(body.begin().key(), "symbol");
     EXPECT_EQ(body.size(), 5u);
 }
+
+TEST(FuturesStopPLParams, PositionRequestAndTrailingFields)
+{
+    FuturesStopPLState s;
+    s.amounts = q("3");
+    EXPECT_FALSE(FuturesStopPLStateEx::positionStopPLBody(s, FuturesStopPLSettingsTabType::fixed, q("btc_usdt"), q("LONG")))
+        << "nothing to set: no request";
+    const auto all = FuturesStopPLStateEx::positionStopPLBody(s, FuturesStopPLSettingsTabType::all, q("btc_usdt"), q("LONG"));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(keys(*all), "symbol=btc_usdt,origQty=3,positionSide=LONG,triggerPriceType=MARK_PRICE,closeType=ALL");
+    s.lTriggerPrice = q("90");
+    const auto fixed =
+        FuturesStopPLStateEx::positionStopPLBody(s, FuturesStopPLSettingsTabType::fixed, q("btc_usdt"), q("SHORT"));
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(keys(*fixed), "symbol=btc_usdt,origQty=3,positionSide=SHORT,triggerPriceType=MARK_PRICE,closeType=FIXED,"
+                            "triggerStopPrice=90,stopDelegateOrderType=MARKET,stopDelegateTimeInForce=IOC");
+
+    FuturesState t = FuturesState::init(KlineMarketType::uType);
+    t.callbackVal = q("1,50");
+    t.activationPrice = q("0");
+    EXPECT_EQ(keys(FuturesStopPLStateEx::trackOrderFields(t)),
+              "callbackType=PROPORTION,callbackVal=1.5,triggerPriceType=LATEST_PRICE");
+    t.trackType = FuturesTrackType::distance;
+    t.activationPrice = q("20500.00");
+    t.activationPriceType = CoinSelectedPrice::MARK;
+    EXPECT_EQ(keys(FuturesStopPLStateEx::trackOrderFields(t)),
+              "callbackType=FIXED,callbackVal=1.5,activationPrice=20500,triggerPriceType=MARK_PRICE");
+}
 } // namespace
