@@ -75,6 +75,12 @@ void fill(KlineMarketType kind, int contracts, bool usdt, int positions, int cro
     n.updateSymbol(symbols.first());
 }
 
+/// Time per position: the run's time over positions × iterations, printed with its unit.
+benchmark::Counter perPosition(double positions)
+{
+    return benchmark::Counter(positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void setUp()
 {
     benchEnvironment("futures_math_bench");
@@ -99,7 +105,7 @@ void BM_PnlOnMarkTick(benchmark::State& st)
         for (const auto& m : maths)
             benchmark::DoNotOptimize(m.mathFloatProfit_isolated());
     }
-    st.counters["us_per_position"] = benchmark::Counter(double(maths.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["time_per_position"] = perPosition(double(maths.size()));
 }
 BENCHMARK(BM_PnlOnMarkTick)->Unit(benchmark::kMicrosecond);
 
@@ -119,16 +125,23 @@ void BM_PnlOnMarkTickDouble(benchmark::State& st)
             benchmark::DoNotOptimize(v);
         }
     }
+    st.counters["time_per_position"] = perPosition(double(ps.size()));
 }
 BENCHMARK(BM_PnlOnMarkTickDouble)->Unit(benchmark::kMicrosecond);
 
-// A positions list of 20 (10 sharing a cross margin): PnL, profit rate, margin ratio, liquidation price.
+// A positions list of 20 (10 sharing a cross margin) after a mark tick: PnL, profit rate, margin
+// ratio, liquidation price. The tick is part of each round, so nothing read from the previous
+// record is reused.
 void BM_PositionListFigures(benchmark::State& st)
 {
     setUp();
     fill(KlineMarketType::uType, 20, true, 20, 10);
-    const auto list = futuresStateProvider().state().allPositionList;
+    FuturesSateNotifier& n = futuresStateProvider();
+    const auto list = n.state().allPositionList;
+    int tick = 0;
     for (auto _ : st) {
+        n.updateMarkPrice(FuturesPriceModel{QStringLiteral("c3_usdt"), QString::number(1010 + (++tick % 7)), 0,
+                                            CoinSelectedPrice::MARK});
         for (const auto& p : list) {
             const FuturesPositionMath m(KlineMarketType::uType, p);
             benchmark::DoNotOptimize(m.mathFloatProfit());
@@ -137,7 +150,7 @@ void BM_PositionListFigures(benchmark::State& st)
             benchmark::DoNotOptimize(m.mathForcePrice());
         }
     }
-    st.counters["us_per_position"] = benchmark::Counter(20, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["time_per_position"] = perPosition(20);
 }
 BENCHMARK(BM_PositionListFigures)->Unit(benchmark::kMicrosecond);
 
@@ -169,6 +182,7 @@ void BM_PositionListFiguresDouble(benchmark::State& st)
             benchmark::DoNotOptimize(liq);
         }
     }
+    st.counters["time_per_position"] = perPosition(20);
 }
 BENCHMARK(BM_PositionListFiguresDouble)->Unit(benchmark::kMicrosecond);
 
@@ -180,7 +194,10 @@ void BM_OrderFormRefresh(benchmark::State& st)
     FuturesSateNotifier& n = futuresStateProvider();
     n.apply({.orderType = FuturesOrderType::LIMIT, .priceInputValue = QStringLiteral("1005"),
              .countInputValue = QStringLiteral("5"), .unitType = UnitType::cont});
+    int typed = 0;
     for (auto _ : st) {
+        // Each refresh follows an edit of the quantity, as on the form.
+        n.apply({.countInputValue = QString::number(5 + (++typed % 2))});
         const FuturesState& s = n.state();
         benchmark::DoNotOptimize(FuturesSateNotifierEx::getMaxOpenOrCloseZhang(s, LongShortDirection::LONG));
         benchmark::DoNotOptimize(FuturesSateNotifierEx::getMaxOpenOrCloseZhang(s, LongShortDirection::SHORT));

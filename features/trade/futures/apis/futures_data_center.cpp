@@ -2,6 +2,7 @@
 
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/models/math/futures_risk_index.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
@@ -200,6 +201,15 @@ QString FuturesDataCenter::zhangToShowAmounts(KlineMarketType market, const Futu
 }
 
 QString FuturesDataCenter::getRealAvailableBalance(KlineMarketType market, int scale, const FuturesSymbolModel& symbol)
+{
+    // The order form asks for it several times per refresh (each side's maximum and the cost).
+    const QString key = QStringLiteral("available|%1|%2|%3|%4|%5")
+                            .arg(symbol.symbol, symbol.underlyingType, symbol.baseCoin, symbol.quoteCoin)
+                            .arg(scale);
+    return FuturesRiskIndex::of(market).memo(key, [&] { return realAvailableBalance(market, scale, symbol); });
+}
+
+QString FuturesDataCenter::realAvailableBalance(KlineMarketType market, int scale, const FuturesSymbolModel& symbol)
 {
     const FuturesPositionMath math(market, FuturesPositionModel{}, symbol);
     const Decimal f = math.mathMinPNL_cross();

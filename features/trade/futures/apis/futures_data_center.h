@@ -49,4 +49,7 @@ public:
                                       std::optional<QString> price = std::nullopt);
     /// The balance open to new orders, at scale decimals rounded down.
     static QString getRealAvailableBalance(KlineMarketType market, int scale, const FuturesSymbolModel& symbol);
+
+private:
+    static QString realAvailableBalance(KlineMarketType market, int scale, const FuturesSymbolModel& symbol);
 };

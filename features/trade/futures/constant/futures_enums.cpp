@@ -245,3 +245,56 @@ bool isTerminal(OrderState s)
     }
 }
 } // namespace OrderStateEx
+
+QString FuturesTrackTypeEx::callbackType(FuturesTrackType t)
+{
+    return t == FuturesTrackType::ratio ? QStringLiteral("PROPORTION") : QStringLiteral("FIXED");
+}
+
+QString FuturesTrackTypeEx::noInputTips(FuturesTrackType t)
+{
+    return t == FuturesTrackType::ratio ? Lt::of().futures_tracking_ratio_tips()
+                                        : Lt::of().futures_tracking_distance_tips();
+}
+
+QString StopLossTriggerPriceEx::titleKey(StopLossTriggerPrice p)
+{
+    switch (p) {
+    case StopLossTriggerPrice::MARKED_TYPE: return QStringLiteral("futures_mark_price");
+    case StopLossTriggerPrice::LATEST_TYPE: return QStringLiteral("last_price");
+    case StopLossTriggerPrice::INDEX_TYPE: break;
+    }
+    return QStringLiteral("flutter_index_price");
+}
+
+QString StopLossTriggerPriceEx::title(StopLossTriggerPrice p)
+{
+    switch (p) {
+    case StopLossTriggerPrice::MARKED_TYPE: return Lt::of().futures_mark_price();
+    case StopLossTriggerPrice::LATEST_TYPE: return Lt::of().last_price();
+    case StopLossTriggerPrice::INDEX_TYPE: break;
+    }
+    return Lt::of().flutter_index_price();
+}
+
+QString enumText(FuturesTabBarStyle)
+{
+    return QStringLiteral("FuturesTabBarStyle.indicatorBottomLineHead");
+}
+
+QString enumText(HistoryPageType v)
+{
+    static const char* names[] = {"current", "history", "capital"};
+    return QStringLiteral("HistoryPageType.") + QLatin1String(names[int(v)]);
+}
+
+QString enumText(StoreType v)
+{
+    return v == StoreType::longStore ? QStringLiteral("StoreType.longStore") : QStringLiteral("StoreType.shortStore");
+}
+
+QString enumText(FuturesTrackType v)
+{
+    return v == FuturesTrackType::ratio ? QStringLiteral("FuturesTrackType.ratio")
+                                        : QStringLiteral("FuturesTrackType.distance");
+}

@@ -104,11 +104,42 @@ QString titleKey(OrderState s);
 bool isTerminal(OrderState s);
 } // namespace OrderStateEx
 
-/// Time in force of limit orders.
-enum class AllCoinStrategyType { gtc, ioc, fok };
+/// Time in force of limit orders ("GTC", "IOC", "FOK").
+enum class AllCoinStrategyType { gtc, ioc, foc };
 
-/// How a trailing order's callback is given.
-enum class FuturesTrackType { ratio, price };
+/// How a trailing order's callback is given: a percentage retracement or a price distance.
+enum class FuturesTrackType { ratio, distance };
+
+namespace FuturesTrackTypeEx {
+/// The callback type of requests: "PROPORTION" or "FIXED".
+QString callbackType(FuturesTrackType t);
+/// The message asking for the missing callback value.
+QString noInputTips(FuturesTrackType t);
+} // namespace FuturesTrackTypeEx
+
+/// The style of the futures tab bars.
+enum class FuturesTabBarStyle { indicatorBottomLineHead };
+
+/// Tabs of the futures records page: open orders, order history, fund bills.
+enum class HistoryPageType { current, history, capital };
+
+/// The side chosen with the buy/sell buttons; longStore is long, the other short.
+enum class StoreType { longStore, shortStore };
+
+/// The price kind offered by the order form's take-profit/stop-loss inputs; the integer is the code.
+enum class StopLossTriggerPrice { MARKED_TYPE = 0, LATEST_TYPE = 1, INDEX_TYPE = 2 };
+
+namespace StopLossTriggerPriceEx {
+/// "Mark Price", "Latest Price", "Index Price" in the current language.
+QString title(StopLossTriggerPrice p);
+QString titleKey(StopLossTriggerPrice p);
+} // namespace StopLossTriggerPriceEx
+
+/// "Enum.member", the text form of the screen enums.
+QString enumText(FuturesTabBarStyle v);
+QString enumText(HistoryPageType v);
+QString enumText(StoreType v);
+QString enumText(FuturesTrackType v);
 
 /// Margin type of one side.
 enum class LeverageType { CROSS, ISOLATED };

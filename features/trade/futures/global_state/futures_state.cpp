@@ -1,6 +1,8 @@
 #include "features/trade/futures/global_state/futures_state.h"
 
+#include "common/widgets/tag_debouncer.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 
 #include <memory>
 
@@ -208,7 +210,14 @@ Subscription FuturesSateNotifier::select(FuturesStateField field, std::function<
 void FuturesSateNotifier::apply(const FuturesStateCopy& copy)
 {
     quint64 mask = 0;
-    _state.set(_state().copyWith(copy, &mask));
+    FuturesState next = _state().copyWith(copy, &mask);
+    ++_revision; // before the record's listeners run, so they derive from the new one
+    _state.set(std::move(next));
+    notifyFields(mask);
+}
+
+void FuturesSateNotifier::notifyFields(quint64 mask)
+{
     if (!mask)
         return;
     const std::shared_ptr<Watchers> keep = _watchers;
@@ -333,6 +342,54 @@ void FuturesSateNotifier::updateActivationPriceType(CoinSelectedPrice type) { ap
 void FuturesSateNotifier::updateCallbackVal(const QString& text) { apply({.callbackVal = text}); }
 void FuturesSateNotifier::updateIsCanPlaceOrder(bool value) { apply({.isCanPlaceOrder = value}); }
 void FuturesSateNotifier::updateIsShowLiqPrice(bool value) { apply({.isShowLiqPrice = value}); }
+
+void FuturesSateNotifier::refreshIsShowLiqPrice()
+{
+    updateIsShowLiqPrice(FuturesSateNotifierEx::isShowLiquidatePrice(_state()));
+}
+
+void FuturesSateNotifier::updateOrderSide(PositionDirection side)
+{
+    apply({.orderSide = side});
+    refreshIsShowLiqPrice();
+}
+
+void FuturesSateNotifier::updateOrderType(FuturesOrderType type)
+{
+    apply({.orderType = type});
+    refreshIsShowLiqPrice();
+}
+
+void FuturesSateNotifier::updateCountInputValue(const QString& text)
+{
+    apply({.countInputValue = text});
+    refreshIsShowLiqPrice();
+}
+
+void FuturesSateNotifier::updatePriceInputValue(const QString& text)
+{
+    apply({.priceInputValue = removeGroupingSeparator(text)});
+    refreshIsShowLiqPrice();
+}
+
+void FuturesSateNotifier::updateSliderValue(int value)
+{
+    std::weak_ptr<int> alive = _alive;
+    TagDebouncer::instance().debounce(kSliderDebounceTag, kSliderDebounceMs, [this, alive, value] {
+        if (alive.expired())
+            return;
+        apply({.sliderValue = value});
+        refreshIsShowLiqPrice();
+    });
+}
+
+void FuturesSateNotifier::updatePriceInputFillValue(const QString& price, bool isUserClick)
+{
+    const QString aligned = FuturesSateNotifierEx::getFinalStepPrice(_state(), removeGroupingSeparator(price));
+    // Through "" first, so the fill's watchers hear the same price filled twice.
+    apply({.priceInputFillValue = QString()});
+    apply({.priceInputFillValue = aligned, .priceInputValue = aligned, .isUserClick = isUserClick});
+}
 
 namespace {
 std::unique_ptr<FuturesSateNotifier>& slot(int i)

@@ -216,8 +216,29 @@ public:
     void updateIsCanPlaceOrder(bool value);
     void updateIsShowLiqPrice(bool value);
 
+    // The order form's inputs; each then refreshes whether the liquidation price is shown.
+    void updateOrderSide(PositionDirection side);
+    void updateOrderType(FuturesOrderType type);
+    void updateCountInputValue(const QString& text);
+    /// Grouping separators removed.
+    void updatePriceInputValue(const QString& text);
+    /// Only the last value of a burst lands, kSliderDebounceMs after it.
+    void updateSliderValue(int value);
+    /// A price filled in by the system or a tap on the book, raised to the price step. The fill
+    /// value passes through "" first so the same price filled twice is heard twice.
+    void updatePriceInputFillValue(const QString& price, bool isUserClick);
+
+    static constexpr qint64 kSliderDebounceMs = 300;
+    static inline const QString kSliderDebounceTag = QStringLiteral("refreshData_buysell");
+
     /// Assigns the record with the given fields, then tells the record's and the fields' listeners.
     void apply(const FuturesStateCopy& copy);
+
+    /// Grows with every write, so views derived from the record know when to read it again.
+    quint64 revision() const { return _revision; }
+    /// A view derived from the records (the risk math's decimals); it checks revision itself.
+    const std::shared_ptr<void>& derived() const { return _derived; }
+    void setDerived(std::shared_ptr<void> view) const { _derived = std::move(view); }
 
 private:
     struct Watcher
@@ -227,7 +248,14 @@ private:
     };
     using Watchers = std::array<std::vector<Watcher>, kFuturesStateFieldCount>;
 
+    void refreshIsShowLiqPrice();
+    void notifyFields(quint64 mask);
+
     Rx<FuturesState> _state;
+    mutable std::shared_ptr<void> _derived;
+    quint64 _revision = 0;
+    /// Lets a pending slider value find out the notifier has gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::shared_ptr<Watchers> _watchers = std::make_shared<Watchers>();
     quint64 _nextId = 1;
 };

@@ -3,6 +3,7 @@
 #include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_symbol_model.h"
+#include "features/trade/futures/notifier/futures_singleton.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonDocument>
@@ -149,4 +150,55 @@ TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)
     EXPECT_TRUE(OrderStateEx::isTerminal(OrderState::DELEGATION_FAILED));
     EXPECT_FALSE(OrderStateEx::isTerminal(OrderState::NEW));
 }
+TEST(FuturesCopyTradeRecordsTest, LeaderOrderBecomesAPosition)
+{
+    const FuturesLeaderOrderModel o = FuturesLeaderOrderModel::fromMap(obj(
+        R"({"symbolName":"btc_usdt","openMargin":2,"openPrice":"0.5","openLeverage":"20","positionSide":"LONG",
+            "positionType":"ISOLATED","positionSize":3,"closeOrderSize":"x","trackNo":77,"triggerPriceType":"MARK_PRICE",
+            "triggerProfitPrice":"61000.5","avatar":"a.png","profitRate":"0.1"})"));
+    EXPECT_EQ(o.openLeverage, 20);
+    EXPECT_EQ(o.trackNo, 77);
+    EXPECT_EQ(o.closeOrderSize, 0) << "unparsable reads as 0";
+    const FuturesPositionModel p = FuturesLeaderOrderModelEx::toPostionModel(o);
+    EXPECT_EQ(p.symbol, QStringLiteral("btc_usdt"));
+    EXPECT_EQ(p.isolatedMargin, QStringLiteral("2.0"));
+    EXPECT_EQ(p.openOrderMarginFrozen, QStringLiteral("2.0"));
+    EXPECT_EQ(p.entryPrice, QStringLiteral("0.5"));
+    EXPECT_EQ(p.positionSize, QStringLiteral("3.0"));
+    EXPECT_EQ(p.leverage, 20);
+    EXPECT_EQ(p.triggerProfitPrice, 61000.5);
+    EXPECT_FALSE(p.welfareAccount);
+    EXPECT_TRUE(FuturesPositionModelEx::isIsolated(p));
+    EXPECT_THROW(FuturesLeaderOrderModel::fromMap(obj(R"({"avatar":3})")), RecordParseError);
+    EXPECT_EQ(FuturesLeaderOrderModel::fromMap({}), FuturesLeaderOrderModel{});
+}
+
+TEST(FuturesCopyTradeRecordsTest, PositionBills)
+{
+    const auto bill = [](const char* j) { return FuturesPositionBillModel::fromMap(obj(j)); };
+    const FuturesPositionBillModel b =
+        bill(R"({"id":"12","time":1700000000000,"openSide":"ADD","positionSize":"4","symbol":"btc_usdt"})");
+    EXPECT_EQ(b.id, 12);
+    EXPECT_EQ(b.time, 1700000000000);
+    EXPECT_TRUE(b.isOpening());
+    EXPECT_FALSE(bill(R"({"openSide":"REDUCE"})").isOpening());
+    EXPECT_FALSE(bill(R"({})").isOpening());
+    EXPECT_EQ(bill(R"({"id":"x"})").id, 0);
+}
+
+TEST(FuturesEnumsTest, ScreenVocabularies)
+{
+    EXPECT_EQ(enumText(HistoryPageType::capital), QStringLiteral("HistoryPageType.capital"));
+    EXPECT_EQ(enumText(StoreType::longStore), QStringLiteral("StoreType.longStore"));
+    EXPECT_EQ(enumText(FuturesTabBarStyle::indicatorBottomLineHead),
+              QStringLiteral("FuturesTabBarStyle.indicatorBottomLineHead"));
+    EXPECT_EQ(FuturesTrackTypeEx::callbackType(FuturesTrackType::ratio), QStringLiteral("PROPORTION"));
+    EXPECT_EQ(FuturesTrackTypeEx::callbackType(FuturesTrackType::distance), QStringLiteral("FIXED"));
+    EXPECT_EQ(StopLossTriggerPriceEx::title(StopLossTriggerPrice::MARKED_TYPE), QStringLiteral("Mark Price"));
+    EXPECT_EQ(StopLossTriggerPriceEx::title(StopLossTriggerPrice::LATEST_TYPE), QStringLiteral("Latest Price"));
+    EXPECT_EQ(StopLossTriggerPriceEx::title(StopLossTriggerPrice::INDEX_TYPE), QStringLiteral("Index Price"));
+    EXPECT_EQ(int(StopLossTriggerPrice::INDEX_TYPE), 2);
+    EXPECT_EQ(&kFuturesSingleton(), &FuturesSingleton::instance());
+}
 } // namespace
+

@@ -155,3 +155,58 @@ QString showContractType(const FuturesPositionModel& p)
 
 QString showContractName(const FuturesPositionModel& p) { return QString(p.symbol).remove(QLatin1Char('_')).toUpper(); }
 } // namespace FuturesPositionModelEx
+
+FuturesLeaderOrderModel FuturesLeaderOrderModel::fromMap(const QJsonObject& j)
+{
+    FuturesLeaderOrderModel m;
+    m.closeOrderSize = floatRule(j, "closeOrderSize");
+    m.closeTime = intRule(j, "closeTime");
+    m.id = intRule(j, "id");
+    m.leaderNickname = textRule(j, "leaderNickname");
+    m.openLeverage = intRule(j, "openLeverage");
+    m.openMargin = floatRule(j, "openMargin");
+    m.openPrice = floatRule(j, "openPrice");
+    m.openTime = intRule(j, "openTime");
+    m.orderId = intRule(j, "orderId");
+    m.positionSide = textRule(j, "positionSide");
+    m.positionSize = floatRule(j, "positionSize");
+    m.positionType = textRule(j, "positionType");
+    m.symbolName = textRule(j, "symbolName");
+    m.trackNo = intRule(j, "trackNo");
+    m.triggerPriceType = textRule(j, "triggerPriceType");
+    m.triggerProfitPrice = floatRule(j, "triggerProfitPrice");
+    m.triggerStopPrice = floatRule(j, "triggerStopPrice");
+    testOnly(j, "avatar", "text");
+    return m;
+}
+
+FuturesPositionModel FuturesLeaderOrderModelEx::toPostionModel(const FuturesLeaderOrderModel& o)
+{
+    FuturesPositionModel p = FuturesPositionModel::fromMap({});
+    const auto text = [](double v) { return DoubleDecimal::shortestText(v); };
+    p.symbol = o.symbolName;
+    p.isolatedMargin = text(o.openMargin);
+    p.openOrderMarginFrozen = text(o.openMargin);
+    p.positionType = o.positionType;
+    p.positionSide = o.positionSide;
+    p.leverage = o.openLeverage;
+    p.entryPrice = text(o.openPrice);
+    p.positionSize = text(o.positionSize);
+    p.closeOrderSize = text(o.closeOrderSize);
+    p.triggerProfitPrice = o.triggerProfitPrice;
+    p.triggerStopPrice = o.triggerStopPrice;
+    p.triggerPriceType = o.triggerPriceType;
+    return p;
+}
+
+FuturesPositionBillModel FuturesPositionBillModel::fromMap(const QJsonObject& j)
+{
+    FuturesPositionBillModel m;
+    m.closePositionSize = textRule(j, "closePositionSize");
+    m.entryPrice = textRule(j, "entryPrice");
+    m.id = intRule(j, "id");
+    m.openSide = textRule(j, "openSide");
+    m.positionSize = textRule(j, "positionSize");
+    m.time = intRule(j, "time");
+    return m;
+}

@@ -63,3 +63,44 @@ QString startMargins(const FuturesPositionModel& p, bool isUsdtMargined, const Q
 QString showContractType(const FuturesPositionModel& p);
 QString showContractName(const FuturesPositionModel& p);
 } // namespace FuturesPositionModelEx
+
+/// A lead trader's order that the user follows. Numbers are read from their text form (0 when
+/// missing or unparsable).
+struct FuturesLeaderOrderModel
+{
+    double closeOrderSize = 0;
+    qint64 closeTime = 0, id = 0;
+    QString leaderNickname;
+    qint64 openLeverage = 0;
+    double openMargin = 0, openPrice = 0;
+    qint64 openTime = 0, orderId = 0;
+    QString positionSide;
+    double positionSize = 0;
+    QString positionType, symbolName;
+    qint64 trackNo = 0;
+    QString triggerPriceType;
+    double triggerProfitPrice = 0, triggerStopPrice = 0;
+
+    /// Texts must be texts (so must "avatar", which is not kept), else RecordParseError.
+    static FuturesLeaderOrderModel fromMap(const QJsonObject& json);
+    friend bool operator==(const FuturesLeaderOrderModel&, const FuturesLeaderOrderModel&) = default;
+};
+
+namespace FuturesLeaderOrderModelEx {
+/// The followed order as a position, for the profit figures of the copy-trading pages.
+FuturesPositionModel toPostionModel(const FuturesLeaderOrderModel& order);
+} // namespace FuturesLeaderOrderModelEx
+
+/// One opening or closing fill in the history of a followed position.
+struct FuturesPositionBillModel
+{
+    QString closePositionSize, entryPrice;
+    qint64 id = 0;
+    QString openSide, positionSize;
+    qint64 time = 0;
+
+    static FuturesPositionBillModel fromMap(const QJsonObject& json);
+    /// "ADD" opens; anything else closes.
+    bool isOpening() const { return openSide == QLatin1String("ADD"); }
+    friend bool operator==(const FuturesPositionBillModel&, const FuturesPositionBillModel&) = default;
+};

@@ -1,4 +1,5 @@
 #include "features/trade/common/models/depth_models.h"
+#include "features/trade/market/models/future_market_symbol.h"
 #include "features/trade/market/models/market_symbol_sort_type.h"
 #include "features/trade/market/models/spot_order_info.h"
 
@@ -84,6 +85,56 @@ TEST(FutureSymbolModel, ParsesAndShows)
     const QList<FutureSymbol> list{f};
     EXPECT_NE(FutureSymbolListExt::find(list, QStringLiteral("BTC_USDT")), nullptr);
     EXPECT_EQ(FutureSymbolListExt::find(list, QStringLiteral("eth_usdt")), nullptr);
+}
+
+TEST(FutureSymbolModel, KeepsEveryConfigurationKeyInWireOrder)
+{
+    const QByteArray text = R"({"plates":[3,7],"id":12,"symbol":"btc_usdt","symbolGroupId":2,"pair":"btc_usdt",
+        "contractType":"PERPETUAL","productType":"perpetual","predictEventType":null,"predictEventParam":"p",
+        "predictEventSort":null,"underlyingType":"U_BASED","contractSize":"0.0001","tradeSwitch":true,
+        "openSwitch":false,"isDisplay":true,"isOpenApi":true,"state":0,"initLeverage":20,"initPositionType":"CROSSED",
+        "baseCoin":"btc","quoteCoin":"usdt","baseCoinPrecision":8,"baseCoinDisplayPrecision":4,"quoteCoinPrecision":8,
+        "quoteCoinDisplayPrecision":4,"quantityPrecision":0,"pricePrecision":1,"supportOrderType":"LIMIT,MARKET",
+        "supportTimeInForce":"GTC,IOC","supportEntrustType":"TAKE_PROFIT","supportPositionType":"CROSSED",
+        "minQty":"1","minNotional":"5","maxNotional":"1000000","multiplierDown":"0.1","multiplierUp":"0.1",
+        "maxOpenOrders":200,"maxEntrusts":120,"makerFee":"0.0002","takerFee":"0.0006","liquidationFee":"0.01",
+        "marketTakeBound":"0.05","depthPrecisionMerge":5,"labels":["HOT"],"onboardDate":1700000000000,
+        "enName":"BTCUSDT Perp","cnName":"BTC","minStepPrice":"0.1","minPrice":null,"maxPrice":"1000000",
+        "deliveryDate":"soon","deliveryPrice":null,"deliveryCompletion":false,"cnDesc":"c","enDesc":"e",
+        "cnRemark":null,"enRemark":"r"})";
+    const FutureSymbol f = FutureSymbol::fromJson(parseJsonDocument(text).object());
+    EXPECT_EQ(f.symbolGroupId, 2);
+    EXPECT_EQ(f.underlyingType, QStringLiteral("U_BASED"));
+    EXPECT_EQ(f.openSwitch, false);
+    EXPECT_EQ(f.initLeverage, 20);
+    EXPECT_EQ(f.takerFee, QStringLiteral("0.0006"));
+    EXPECT_EQ(f.predictEventParam, QStringLiteral("p"));
+    EXPECT_FALSE(f.predictEventType.has_value());
+    EXPECT_FALSE(f.deliveryDate.has_value()); // a text where a time stamp belongs stays absent
+    EXPECT_EQ(f.labels, QList<QString>{QStringLiteral("HOT")});
+    EXPECT_EQ(f.plates, (QList<qint64>{3, 7}));
+
+    const OrderedJson out = f.toJson();
+    std::vector<std::string> keys;
+    for (auto it = out.begin(); it != out.end(); ++it)
+        keys.push_back(it.key());
+    ASSERT_EQ(keys.size(), 57u);
+    EXPECT_EQ(keys.front(), "id");
+    EXPECT_EQ(keys[42], "labels");
+    EXPECT_EQ(keys[41], "depthPrecisionMerge");
+    EXPECT_EQ(keys.back(), "plates");
+    EXPECT_TRUE(out["deliveryDate"].is_null());
+    EXPECT_EQ(out["contractSize"], "0.0001");
+    // Read back, the record writes the same text.
+    const FutureSymbol again = FutureSymbol::fromJson(toQJsonValue(out).toObject());
+    EXPECT_EQ(dumpCompact(again.toJson()), dumpCompact(out));
+
+    // Without labels and plates neither key is written.
+    const OrderedJson bare = FutureSymbol::fromJson(QJsonObject{{QStringLiteral("id"), 1}}).toJson();
+    EXPECT_EQ(bare.size(), 55u);
+    EXPECT_FALSE(bare.contains("labels"));
+    EXPECT_FALSE(bare.contains("plates"));
+    EXPECT_THROW(FutureSymbol::fromJson(QJsonObject{{QStringLiteral("enRemark"), true}}), RecordParseError);
 }
 
 TEST(MarketSorting, OrdersByTheChosenKey)

@@ -4,6 +4,7 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/models/math/futures_risk_index.h"
 
 using namespace FuturesRiskRules;
 
@@ -15,7 +16,7 @@ FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Dec
                                                      LongShortDirection side, FuturesPositionModel position,
                                                      FuturesSymbolModel symbol)
     : _market(market), _side(side), _position(std::move(position)), _symbol(std::move(symbol)),
-      _orderMargin(std::move(orderMargin)), _state(futuresStateProvider(market).state())
+      _orderMargin(std::move(orderMargin))
 {
     _usdt = FuturesSymbolModelEx::isRUVUased(_symbol);
     _s0 = StringDecimal::decimal(_position.positionSize);
@@ -24,12 +25,12 @@ FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Dec
     _par = DoubleDecimal::decimal(_symbol.contractSize);
 }
 
-Decimal FuturesLiquidatePriceMath::_inputZhang() const { return Decimal(FuturesSateNotifierEx::getZhang(_state, _side)); }
+Decimal FuturesLiquidatePriceMath::_inputZhang() const { return Decimal(FuturesSateNotifierEx::getZhang(state(), _side)); }
 
 Decimal FuturesLiquidatePriceMath::_inputPrice() const
 {
-    return StringDecimal::decimal(_state.orderType == FuturesOrderType::MARKET ? _state.tickerM.c
-                                                                                : _state.priceInputValue);
+    return StringDecimal::decimal(state().orderType == FuturesOrderType::MARKET ? state().tickerM.c
+                                                                                : state().priceInputValue);
 }
 
 Decimal FuturesLiquidatePriceMath::_openAvgPrice() const
@@ -44,7 +45,7 @@ std::optional<Decimal> FuturesLiquidatePriceMath::_mathMaintainMarginsRate() con
 {
     const Decimal a = _openAvgPrice(), q = _s0 + _inputZhang();
     const Decimal v = _usdt ? q * _par * a : (safeQuotient((q * _par), a));
-    return maintMarginRate(FuturesDataCenter::getLeverList(_state, _symbol.symbol), v);
+    return FuturesRiskIndex::of(_market).rate(_symbol.symbol, v);
 }
 
 Decimal FuturesLiquidatePriceMath::maintain(const Decimal& q, const Decimal& x, const Decimal& r) const
@@ -67,11 +68,12 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_isolated() const
 QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
 {
     Decimal l, sh, lCost, shCost;
-    for (const FuturesPositionModel& p : _state.allPositionList) {
-        if (p.positionType == QLatin1String("ISOLATED") || p.welfareAccount || p.symbol != _symbol.symbol)
+    for (const FuturesRiskIndex::Position& p : FuturesRiskIndex::of(_market).positions()) {
+        if (!p.cross || p.welfare || p.model->symbol != _symbol.symbol)
             continue;
-        const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice);
-        if (FuturesPositionModelEx::isLong(p)) {
+        const Decimal& size = p.size;
+        const Decimal& e = p.entry;
+        if (p.isLong) {
             l += size;
             lCost += _usdt ? size * e : (safeQuotient(size, e));
         } else {
@@ -98,7 +100,7 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
     const FuturesPositionMath others(_market, FuturesPositionModel{}, _symbol);
     const Decimal mm = others.mathMaintainMargins_cross() + maintain(q, _inputPrice(), *rate);
     const Decimal u = others.mathFloatProfit_cross(false);
-    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(_state, FuturesSymbolModelEx::coinUnit(_symbol));
+    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbol));
     if (!b)
         return kNone;
     const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
@@ -109,6 +111,6 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
 
 QString FuturesLiquidatePriceMath::mathLiquidatePrice() const
 {
-    return FuturesSateNotifierEx::getLeverType(_state, _side) == LeverageType::ISOLATED ? _mathLiquidatePrice_isolated()
+    return FuturesSateNotifierEx::getLeverType(state(), _side) == LeverageType::ISOLATED ? _mathLiquidatePrice_isolated()
                                                                                         : _mathLiquidatePrice_cross();
 }

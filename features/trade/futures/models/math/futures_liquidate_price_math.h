@@ -27,12 +27,12 @@ public:
 private:
     Decimal maintain(const Decimal& q, const Decimal& x, const Decimal& rate) const;
 
+    const FuturesState& state() const { return futuresStateProvider(_market).state(); }
     KlineMarketType _market;
     LongShortDirection _side;
     FuturesPositionModel _position;
     FuturesSymbolModel _symbol;
     Decimal _orderMargin;
-    FuturesState _state;
     bool _usdt = false;
     Decimal _s0, _e0, _m0, _par;
 };

@@ -295,4 +295,25 @@ TEST_F(FuturesMathTest, DataCentreLookups)
                     .symbol.isEmpty());
     EXPECT_EQ(FuturesDataCenter::getMathPrice(KlineMarketType::uType, q("aaa_usdt")), q("0"));
 }
+
+TEST_F(FuturesMathTest, FiguresFollowEveryReplacedListAndPrice)
+{
+    n.updateBalanceModelList({balance("usdt", "1000")});
+    const FuturesPositionModel iso = position("aaa_usdt", "LONG", "10", "200", "2", true);
+    n.updateAllPositionList({iso});
+    const FuturesPositionMath m(KlineMarketType::uType, iso);
+    EXPECT_EQ(m.mathForcePrice(), q("182.00"));
+    n.updateAllLeverList({brackets("aaa_usdt", {{"10", "0.02"}})}); // above every ceiling: the top rate
+    EXPECT_EQ(m.mathForcePrice(), q("184.00"));
+    mark("aaa_usdt", "210");
+    EXPECT_EQ(m.mathFloatProfit_isolated(), d("1"));
+    mark("aaa_usdt", "220");
+    EXPECT_EQ(m.mathFloatProfit_isolated(), d("2"));
+    n.updateAllSymbolList({contract("aaa_usdt", true, 0.02)});
+    EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, iso).mathForcePrice(), q("194.00"));
+    const FuturesPositionModel cross = position("aaa_usdt", "SHORT", "5", "200", "1", false);
+    EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, cross).mathMaintainMargins_cross(), Decimal());
+    n.updateAllPositionList({iso, cross});
+    EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, cross).mathMaintainMargins_cross(), d("0.4"));
+}
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 
 #include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/models/math/futures_risk_index.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 
@@ -33,6 +34,14 @@ Decimal floatProfit(bool usdt, bool isLong, const Decimal& z, const Decimal& par
         return isLong ? z * par * (p - e) : z * par * (e - p);
     const Decimal one(1);
     return isLong ? z * par * ((safeQuotient(one, e)) - (safeQuotient(one, p))) : z * par * ((safeQuotient(one, p)) - (safeQuotient(one, e)));
+}
+
+Decimal floatProfit(bool usdt, bool isLong, const Decimal& z, const Decimal& par, const Decimal& e, const Decimal& p,
+                    const Decimal& inverseE, const Decimal& inverseP)
+{
+    if (usdt)
+        return isLong ? z * par * (p - e) : z * par * (e - p);
+    return isLong ? z * par * (inverseE - inverseP) : z * par * (inverseP - inverseE);
 }
 
 std::optional<Decimal> isolatedLiquidation(bool usdt, bool isLong, const Decimal& s, const Decimal& par,
@@ -74,7 +83,6 @@ using namespace FuturesRiskRules;
 
 namespace {
 Decimal par(const FuturesSymbolModel& m) { return DoubleDecimal::decimal(m.contractSize); }
-bool isCross(const FuturesPositionModel& p) { return p.positionType != QLatin1String("ISOLATED"); }
 const QString kNone = QStringLiteral("--");
 } // namespace
 
@@ -82,8 +90,9 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
                                          std::optional<FuturesSymbolModel> symbolM)
     : _market(market), _position(std::move(position))
 {
-    _symbolM = symbolM ? std::move(*symbolM) : FuturesDataCenter::getSymbolModel(state(), _position.symbol);
+    _symbolM = symbolM ? std::move(*symbolM) : *index().contract(_position.symbol).model;
     _usdt = FuturesSymbolModelEx::isRUVUased(_symbolM);
+    _coinUnit = FuturesSymbolModelEx::coinUnit(_symbolM);
     _s = StringDecimal::decimal(_position.positionSize);
     _e = StringDecimal::decimal(_position.entryPrice);
     _m = StringDecimal::decimal(_position.isolatedMargin);
@@ -92,25 +101,27 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
 
 const FuturesState& FuturesPositionMath::state() const { return futuresStateProvider(_market).state(); }
 
+const FuturesRiskIndex& FuturesPositionMath::index() const { return FuturesRiskIndex::of(_market); }
+
 Decimal FuturesPositionMath::price(const QString& symbol, CoinSelectedPrice kind) const
 {
-    return StringDecimal::decimal(FuturesDataCenter::getMathPrice(state(), symbol, kind));
+    return index().price(symbol, kind);
 }
 
-bool FuturesPositionMath::sharesCrossMargin(const FuturesPositionModel& p, const FuturesSymbolModel& own) const
+bool FuturesPositionMath::sharesCrossMargin(const FuturesRiskIndex::Position& p) const
 {
-    if (!isCross(p) || p.welfareAccount != _position.welfareAccount)
+    if (!p.cross || p.welfare != _position.welfareAccount)
         return false;
     if (_usdt)
         return true;
     // Coin-margined contracts share a margin only with contracts settled in the same coin.
-    return FuturesSymbolModelEx::coinUnit(own) == FuturesSymbolModelEx::coinUnit(_symbolM);
+    return p.contract->coinUnit == _coinUnit;
 }
 
 QString FuturesPositionMath::mathMaintainMarginsRate() const
 {
     const Decimal v = _usdt ? _s * _par * _e : (safeQuotient((_s * _par), _e));
-    const auto r = maintMarginRate(FuturesDataCenter::getLeverList(state(), _position.symbol), v);
+    const auto r = index().rate(_position.symbol, v);
     return r ? r->toString() : QStringLiteral("0");
 }
 
@@ -122,23 +133,16 @@ Decimal FuturesPositionMath::_mathMaintainMargins_isolated() const
 
 Decimal FuturesPositionMath::crossMaintain(bool* missing) const
 {
-    const FuturesState& s = state();
     Decimal total;
-    for (const FuturesPositionModel& p : s.allPositionList) {
-        const FuturesSymbolModel own = FuturesDataCenter::getSymbolModel(s, p.symbol);
-        if (!sharesCrossMargin(p, own))
+    for (const FuturesRiskIndex::Position& p : index().positions()) {
+        if (!sharesCrossMargin(p))
             continue;
-        const bool usdt = FuturesSymbolModelEx::isRUVUased(own);
-        const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice),
-                      pp = par(own);
-        const Decimal v = usdt ? size * pp * e : (safeQuotient((size * pp), e));
-        const auto r = maintMarginRate(FuturesDataCenter::getLeverList(s, p.symbol), v);
-        if (!r) {
-            if (missing && size.isPositive())
+        if (!p.rate) {
+            if (missing && p.size.isPositive())
                 *missing = true;
             continue;
         }
-        total += v * *r;
+        total += p.value * *p.rate;
     }
     return total;
 }
@@ -155,46 +159,46 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
                                                       std::optional<CoinSelectedPrice> priceType,
                                                       std::optional<Decimal> zhang) const
 {
-    const Decimal p = inputPrice ? *inputPrice : price(_symbolM.symbol, priceType.value_or(priceTypeProvider()()));
-    return floatProfit(_usdt, FuturesPositionModelEx::isLong(_position), zhang ? *zhang : _s, _par, _e, p);
+    const bool isLong = FuturesPositionModelEx::isLong(_position);
+    const Decimal& z = zhang ? *zhang : _s;
+    if (inputPrice || _usdt) {
+        const Decimal p = inputPrice ? *inputPrice : price(_symbolM.symbol, priceType.value_or(priceTypeProvider()()));
+        return floatProfit(_usdt, isLong, z, _par, _e, p);
+    }
+    // Coin-margined at a known price: both reciprocals are kept, each taken once.
+    if (!_inverseEntry)
+        _inverseEntry = safeQuotient(Decimal(1), _e);
+    const CoinSelectedPrice kind = priceType.value_or(priceTypeProvider()());
+    const FuturesRiskIndex& x = index();
+    return floatProfit(false, isLong, z, _par, _e, x.price(_symbolM.symbol, kind), *_inverseEntry,
+                       x.inversePrice(_symbolM.symbol, kind));
 }
 
 Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
 {
-    const FuturesState& s = state();
+    const FuturesRiskIndex& x = index();
     const CoinSelectedPrice kind = priceTypeProvider()();
     Decimal total;
-    for (const FuturesPositionModel& p : s.allPositionList) {
-        const Decimal size = StringDecimal::decimal(p.positionSize);
-        if (!size.isPositive())
+    for (const FuturesRiskIndex::Position& p : x.positions()) {
+        if (!p.size.isPositive())
             continue;
-        if (!containOwn && p.symbol == _symbolM.symbol)
+        if (!containOwn && p.model->symbol == _symbolM.symbol)
             continue;
-        const FuturesSymbolModel own = FuturesDataCenter::getSymbolModel(s, p.symbol);
-        if (!sharesCrossMargin(p, own))
+        if (!sharesCrossMargin(p))
             continue;
-        total += floatProfit(_usdt, FuturesPositionModelEx::isLong(p), size, par(own),
-                             StringDecimal::decimal(p.entryPrice), price(p.symbol, kind));
+        total += x.profit(p, _usdt, kind);
     }
     return total;
 }
 
 Decimal FuturesPositionMath::mathMinPNL_cross() const
 {
-    const FuturesState& s = state();
+    const FuturesRiskIndex& x = index();
     Decimal total;
-    for (const FuturesPositionModel& p : s.allPositionList) {
-        const Decimal size = StringDecimal::decimal(p.positionSize);
-        if (!size.isPositive())
+    for (const FuturesRiskIndex::Position& p : x.positions()) {
+        if (!p.size.isPositive() || !sharesCrossMargin(p))
             continue;
-        const FuturesSymbolModel own = FuturesDataCenter::getSymbolModel(s, p.symbol);
-        if (!sharesCrossMargin(p, own))
-            continue;
-        const bool isLong = FuturesPositionModelEx::isLong(p);
-        const Decimal e = StringDecimal::decimal(p.entryPrice), pp = par(own);
-        const Decimal atMark = floatProfit(_usdt, isLong, size, pp, e, price(p.symbol, CoinSelectedPrice::MARK));
-        const Decimal atLast = floatProfit(_usdt, isLong, size, pp, e, price(p.symbol, CoinSelectedPrice::NEW));
-        total += DecimalEx::min(atMark, atLast);
+        total += DecimalEx::min(x.profit(p, _usdt, CoinSelectedPrice::MARK), x.profit(p, _usdt, CoinSelectedPrice::NEW));
     }
     return total;
 }
@@ -214,7 +218,7 @@ Decimal FuturesPositionMath::mathMarginsRate() const
     if (FuturesPositionModelEx::isIsolated(_position)) {
         base = _m;
     } else {
-        const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbolM));
+        const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), _coinUnit);
         if (!b)
             return {};
         base = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
@@ -227,23 +231,32 @@ Decimal FuturesPositionMath::mathProfitRate() const { return safeQuotient(mathFl
 
 QString FuturesPositionMath::mathForcePrice(std::optional<Decimal> margins) const
 {
+    return FuturesPositionModelEx::isIsolated(_position) ? forcePriceIsolated(std::move(margins)) : forcePriceCross();
+}
+
+QString FuturesPositionMath::forcePriceIsolated(std::optional<Decimal> margins) const
+{
+    // Without brackets the maintenance margin is unknown, and so is the price.
+    const auto* tiers = index().tiers(_position.symbol);
+    if (!tiers || tiers->empty())
+        return kNone;
+    const bool isLong = FuturesPositionModelEx::isLong(_position);
+    const auto p = isolatedLiquidation(_usdt, isLong, _s, _par, _e, margins ? *margins : _m,
+                                       _mathMaintainMargins_isolated());
+    return p ? formatPrice(*p, _symbolM.pricePrecision, isLong) : kNone;
+}
+
+QString FuturesPositionMath::forcePriceCross() const
+{
     const FuturesState& s = state();
-    if (FuturesPositionModelEx::isIsolated(_position)) {
-        // Without brackets the maintenance margin is unknown, and so is the price.
-        if (FuturesDataCenter::getLeverList(s, _position.symbol).isEmpty())
-            return kNone;
-        const bool isLong = FuturesPositionModelEx::isLong(_position);
-        const auto p = isolatedLiquidation(_usdt, isLong, _s, _par, _e, margins ? *margins : _m,
-                                           _mathMaintainMargins_isolated());
-        return p ? formatPrice(*p, _symbolM.pricePrecision, isLong) : kNone;
-    }
     // Cross: the contract's ordinary cross positions, entry prices weighted by size.
     Decimal l, sh, lCost, shCost;
-    for (const FuturesPositionModel& p : s.allPositionList) {
-        if (!isCross(p) || p.welfareAccount != _position.welfareAccount || p.symbol != _symbolM.symbol)
+    for (const FuturesRiskIndex::Position& p : index().positions()) {
+        if (!p.cross || p.welfare != _position.welfareAccount || p.model->symbol != _symbolM.symbol)
             continue;
-        const Decimal size = StringDecimal::decimal(p.positionSize), e = StringDecimal::decimal(p.entryPrice);
-        if (FuturesPositionModelEx::isLong(p)) {
+        const Decimal& size = p.size;
+        const Decimal& e = p.entry;
+        if (p.isLong) {
             l += size;
             lCost += _usdt ? size * e : (safeQuotient(size, e));
         } else {
@@ -299,4 +312,14 @@ Decimal FuturesPositionMath::mathIsolatedCanReducedMargins() const
     const Decimal uMin = DecimalEx::min(uMark, uLast);
     const Decimal r = _m - _getMinPositionMargin();
     return DecimalEx::max(Decimal(), DecimalEx::min(r, r + uMin));
+}
+
+QString FuturesPositionMathEx::mathForcePrice_isolated(const FuturesPositionMath& m, std::optional<Decimal> margins)
+{
+    return m.forcePriceIsolated(std::move(margins));
+}
+
+QString FuturesPositionMathEx::mathForcePrice_cross(const FuturesPositionMath& m)
+{
+    return m.forcePriceCross();
 }

@@ -3,6 +3,7 @@
 // liquidation price and removable isolated margin. A short-lived value; every operation reads the
 // market kind's futures state afresh.
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/models/math/futures_risk_index.h"
 #include "platform/decimal/decimal.h"
 
 #include <QList>
@@ -16,6 +17,9 @@ std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& bracke
 /// Profit of z contracts of size par entered at entry, at price.
 Decimal floatProfit(bool usdtMargined, bool isLong, const Decimal& z, const Decimal& par, const Decimal& entry,
                     const Decimal& price);
+/// The same with the reciprocals 1 ÷ entry and 1 ÷ price already taken (coin-margined profit).
+Decimal floatProfit(bool usdtMargined, bool isLong, const Decimal& z, const Decimal& par, const Decimal& entry,
+                    const Decimal& price, const Decimal& inverseEntry, const Decimal& inversePrice);
 /// The isolated liquidation price; none when negative.
 std::optional<Decimal> isolatedLiquidation(bool usdtMargined, bool isLong, const Decimal& size, const Decimal& par,
                                            const Decimal& entry, const Decimal& margin, const Decimal& mm);
@@ -50,6 +54,8 @@ public:
     Decimal mathProfitRate() const;
     /// At the contract's price precision, or "--".
     QString mathForcePrice(std::optional<Decimal> margins = std::nullopt) const;
+    QString forcePriceIsolated(std::optional<Decimal> margins = std::nullopt) const;
+    QString forcePriceCross() const;
     Decimal mathIsolatedCanReducedMargins() const;
     Decimal _getMinPositionMargin() const;
 
@@ -58,8 +64,9 @@ public:
 
 private:
     const FuturesState& state() const;
+    const FuturesRiskIndex& index() const;
     /// Positions that share this position's cross margin: cross, same account, same margin coin.
-    bool sharesCrossMargin(const FuturesPositionModel& p, const FuturesSymbolModel& own) const;
+    bool sharesCrossMargin(const FuturesRiskIndex::Position& p) const;
     /// Cross maintenance margin; missing is set when a counted contract has no brackets.
     Decimal crossMaintain(bool* missing) const;
     Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
@@ -68,5 +75,28 @@ private:
     FuturesPositionModel _position;
     FuturesSymbolModel _symbolM;
     bool _usdt = false;
+    QString _coinUnit;
     Decimal _s, _e, _m, _par;
+    mutable std::optional<Decimal> _inverseEntry;
 };
+
+/// The cross and isolated variants by their own names, for callers that read them apart from
+/// the position's own figures (the order form's available balance takes the two cross ones).
+namespace FuturesPositionMathEx {
+inline Decimal mathMaintainMargins_cross(const FuturesPositionMath& m) { return m.mathMaintainMargins_cross(); }
+inline Decimal _mathMaintainMargins_isolated(const FuturesPositionMath& m) { return m._mathMaintainMargins_isolated(); }
+inline Decimal mathFloatProfit_isolated(const FuturesPositionMath& m, std::optional<Decimal> inputPrice = std::nullopt,
+                                        std::optional<CoinSelectedPrice> priceType = std::nullopt,
+                                        std::optional<Decimal> zhang = std::nullopt)
+{
+    return m.mathFloatProfit_isolated(std::move(inputPrice), priceType, std::move(zhang));
+}
+inline Decimal mathFloatProfit_cross(const FuturesPositionMath& m, bool containOwn)
+{
+    return m.mathFloatProfit_cross(containOwn);
+}
+inline Decimal mathMinPNL_cross(const FuturesPositionMath& m) { return m.mathMinPNL_cross(); }
+/// The isolated (11a) and cross (11b) liquidation prices, whatever the position's own margin mode.
+QString mathForcePrice_isolated(const FuturesPositionMath& m, std::optional<Decimal> margins = std::nullopt);
+QString mathForcePrice_cross(const FuturesPositionMath& m);
+} // namespace FuturesPositionMathEx

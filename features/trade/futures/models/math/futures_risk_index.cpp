@@ -1,0 +1,175 @@
+#include "features/trade/futures/models/math/futures_risk_index.h"
+
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/models/math/futures_position_math.h"
+
+namespace {
+template<class T>
+bool sameList(const QList<T>& a, const QList<T>& b)
+{
+    return a.size() == b.size() && a.constData() == b.constData();
+}
+} // namespace
+
+const FuturesRiskIndex& FuturesRiskIndex::of(KlineMarketType market)
+{
+    const FuturesSateNotifier& n = futuresStateProvider(market);
+    // Borrowed, not shared: the notifier owns the index and every figure asks for it.
+    auto* index = static_cast<FuturesRiskIndex*>(n.derived().get());
+    if (!index) {
+        auto made = std::make_shared<FuturesRiskIndex>();
+        index = made.get();
+        n.setDerived(std::move(made));
+    }
+    index->sync(n.state(), n.revision());
+    return *index;
+}
+
+void FuturesRiskIndex::sync(const FuturesState& s, quint64 revision)
+{
+    if (_synced && revision == _revision && _state == &s)
+        return;
+    _state = &s;
+    _revision = revision;
+    bool positions = !_synced || !sameList(_positionRecords, s.allPositionList);
+    if (!_synced || !sameList(_symbols, s.allSymbolList)) {
+        _symbols = s.allSymbolList;
+        readContracts();
+        positions = true;
+    }
+    if (!_synced || !sameList(_levers, s.allLeverList)) {
+        _levers = s.allLeverList;
+        readTiers();
+        positions = true;
+    }
+    if (positions) {
+        _positionRecords = s.allPositionList;
+        readPositions();
+    }
+    _synced = true;
+    _prices.clear();
+    _memo.clear();
+    _profits.assign(_positions.size(), {});
+}
+
+void FuturesRiskIndex::readContracts()
+{
+    _contracts.clear();
+    _byLower.clear();
+    _contracts.reserve(std::size_t(_symbols.size()));
+    for (const FuturesSymbolModel& m : std::as_const(_symbols)) {
+        _contracts.push_back(Contract{&m, FuturesSymbolModelEx::isRUVUased(m), DoubleDecimal::decimal(m.contractSize),
+                                      FuturesSymbolModelEx::coinUnit(m)});
+        const QString key = m.symbol.toLower();
+        if (!_byLower.contains(key))
+            _byLower.insert(key, int(_contracts.size()) - 1);
+    }
+}
+
+void FuturesRiskIndex::readTiers()
+{
+    _tiers.clear();
+    for (const FuturesLeverageResult& r : std::as_const(_levers)) {
+        if (_tiers.contains(r.symbol))
+            continue;
+        std::vector<Tier> tiers;
+        for (const FuturesLeverageModel& b : r.leverageBrackets)
+            tiers.push_back(Tier{StringDecimal::decimal(b.maxNominalValue), StringDecimal::decimal(b.maintMarginRate)});
+        _tiers.insert(r.symbol, std::move(tiers));
+    }
+}
+
+void FuturesRiskIndex::readPositions()
+{
+    _positions.clear();
+    _positions.reserve(std::size_t(_positionRecords.size()));
+    for (const FuturesPositionModel& p : std::as_const(_positionRecords)) {
+        Position x;
+        x.model = &p;
+        x.contract = &contract(p.symbol);
+        x.size = StringDecimal::decimal(p.positionSize);
+        x.entry = StringDecimal::decimal(p.entryPrice);
+        x.margin = StringDecimal::decimal(p.isolatedMargin);
+        x.inverseEntry = safeQuotient(Decimal(1), x.entry);
+        x.isLong = FuturesPositionModelEx::isLong(p);
+        x.cross = !FuturesPositionModelEx::isIsolated(p);
+        x.welfare = p.welfareAccount;
+        x.value = x.contract->usdt ? x.size * x.contract->par * x.entry
+                                   : safeQuotient(x.size * x.contract->par, x.entry);
+        x.rate = rate(p.symbol, x.value);
+        _positions.push_back(std::move(x));
+    }
+}
+
+const FuturesRiskIndex::Contract& FuturesRiskIndex::contract(const QString& symbol) const
+{
+    const auto it = _byLower.constFind(symbol.toLower());
+    return it == _byLower.cend() ? _empty : _contracts[std::size_t(*it)];
+}
+
+const std::vector<FuturesRiskIndex::Tier>* FuturesRiskIndex::tiers(const QString& symbol) const
+{
+    const auto it = _tiers.constFind(symbol);
+    return it == _tiers.cend() ? nullptr : &*it;
+}
+
+std::optional<Decimal> FuturesRiskIndex::rate(const QString& symbol, const Decimal& value) const
+{
+    const std::vector<Tier>* list = tiers(symbol);
+    if (!list || list->empty())
+        return std::nullopt;
+    const Tier* best = nullptr;
+    const Tier* top = nullptr;
+    for (const Tier& t : *list) {
+        if (!top || t.ceiling > top->ceiling)
+            top = &t;
+        if (value <= t.ceiling && (!best || t.ceiling < best->ceiling))
+            best = &t;
+    }
+    // A value above every ceiling still owes the highest tier's rate.
+    return (best ? best : top)->rate;
+}
+
+FuturesRiskIndex::Price& FuturesRiskIndex::priceSlot(const QString& symbol, CoinSelectedPrice kind) const
+{
+    Price& slot = _prices[symbol][std::size_t(kind)];
+    if (!slot.value)
+        slot.value = StringDecimal::decimal(FuturesDataCenter::getMathPrice(*_state, symbol, kind));
+    return slot;
+}
+
+Decimal FuturesRiskIndex::price(const QString& symbol, CoinSelectedPrice kind) const
+{
+    return *priceSlot(symbol, kind).value;
+}
+
+Decimal FuturesRiskIndex::inversePrice(const QString& symbol, CoinSelectedPrice kind) const
+{
+    Price& slot = priceSlot(symbol, kind);
+    if (!slot.inverse)
+        slot.inverse = safeQuotient(Decimal(1), *slot.value);
+    return *slot.inverse;
+}
+
+const Decimal& FuturesRiskIndex::profit(const Position& p, bool usdt, CoinSelectedPrice kind) const
+{
+    auto& slot = _profits[std::size_t(&p - _positions.data())][std::size_t(kind) * 2 + (usdt ? 1 : 0)];
+    if (!slot) {
+        const QString& symbol = p.model->symbol;
+        slot = usdt ? FuturesRiskRules::floatProfit(true, p.isLong, p.size, p.contract->par, p.entry, price(symbol, kind))
+                    : FuturesRiskRules::floatProfit(false, p.isLong, p.size, p.contract->par, p.entry,
+                                                    price(symbol, kind), p.inverseEntry, inversePrice(symbol, kind));
+    }
+    return *slot;
+}
+
+QString FuturesRiskIndex::memo(const QString& key, const std::function<QString()>& make) const
+{
+    const auto it = _memo.constFind(key);
+    if (it != _memo.cend())
+        return *it;
+    QString value = make();
+    _memo.insert(key, value);
+    return value;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The futures state's records read once for the risk math: each contract's size and margin coin,
+// each symbol's brackets and prices as decimals, and each position's decimals beside its texts.
+// Kept beside the state: the contract, bracket and position tables are read again only when their
+// list is replaced, the prices and profits after every write. So a positions list computes every
+// figure of every row from one pass over the records, and a price tick reads no contract again.
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/decimal/decimal.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class FuturesRiskIndex
+{
+public:
+    struct Contract
+    {
+        const FuturesSymbolModel* model = nullptr; ///< the empty contract when the state has none
+        bool usdt = false;
+        Decimal par;
+        QString coinUnit;
+    };
+    struct Tier
+    {
+        Decimal ceiling, rate;
+    };
+    struct Position
+    {
+        const FuturesPositionModel* model = nullptr;
+        const Contract* contract = nullptr;
+        Decimal size, entry, margin, inverseEntry;
+        bool isLong = false, cross = false, welfare = false;
+        /// Notional in the position's own contract's kind and its maintenance rate (none without brackets).
+        Decimal value;
+        std::optional<Decimal> rate;
+    };
+
+    /// The index of the market kind's current record.
+    static const FuturesRiskIndex& of(KlineMarketType market);
+
+    /// Case-insensitive, as the data centre looks contracts up.
+    const Contract& contract(const QString& symbol) const;
+    /// Exact symbol; null when none is loaded.
+    const std::vector<Tier>* tiers(const QString& symbol) const;
+    /// The smallest bracket covering value, the top one above every ceiling; none without brackets.
+    std::optional<Decimal> rate(const QString& symbol, const Decimal& value) const;
+    /// The data centre's price of the kind, read once per record.
+    Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
+    /// 1 ÷ that price by the safe quotient, taken once.
+    Decimal inversePrice(const QString& symbol, CoinSelectedPrice kind) const;
+    const std::vector<Position>& positions() const { return _positions; }
+    /// The position's profit at its symbol's price of kind, by the formula of a math of usdt's kind.
+    const Decimal& profit(const Position& p, bool usdt, CoinSelectedPrice kind) const;
+    /// A figure of the current record under key, made once per record.
+    QString memo(const QString& key, const std::function<QString()>& make) const;
+
+private:
+    void sync(const FuturesState& state, quint64 revision);
+    void readContracts();
+    void readTiers();
+    void readPositions();
+
+    const FuturesState* _state = nullptr;
+    quint64 _revision = 0;
+    bool _synced = false;
+    // Shared copies of the lists keep the records the pointers refer to alive, and tell when the
+    // state holds another list.
+    QList<FuturesSymbolModel> _symbols;
+    QList<FuturesLeverageResult> _levers;
+    QList<FuturesPositionModel> _positionRecords;
+    FuturesSymbolModel _emptyModel;
+    Contract _empty{&_emptyModel, false, Decimal(), QString()};
+    std::vector<Contract> _contracts;
+    QHash<QString, int> _byLower;
+    QHash<QString, std::vector<Tier>> _tiers;
+    std::vector<Position> _positions;
+    struct Price
+    {
+        std::optional<Decimal> value, inverse;
+    };
+    Price& priceSlot(const QString& symbol, CoinSelectedPrice kind) const;
+    mutable QHash<QString, std::array<Price, 3>> _prices;
+    /// Per position: profit at each price kind in a coin-margined (even) or USDT-margined (odd) math.
+    mutable std::vector<std::array<std::optional<Decimal>, 6>> _profits;
+    mutable QHash<QString, QString> _memo;
+};
