@@ -11,7 +11,7 @@
 #include "host/smoke_run.h"
 #include "platform/webview/web_engine_module.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdio>
@@ -20,7 +20,7 @@
 #include <optional>
 
 namespace {
-// What has to happen before the QGuiApplication exists.
+// What has to happen before the application object exists.
 void prepareProcess()
 {
     // The splash clips play through Qt Multimedia's FFmpeg back end (the GStreamer one needs elements
@@ -50,7 +50,8 @@ int run(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Ravu"));
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
     setHostVersion();
-    QGuiApplication app(argc, argv);
+    // A widgets application, so the system tray can show notifications.
+    QApplication app(argc, argv);
     // The system font configuration is read on a thread of its own meanwhile. Not before this
     // point: the steps above change the environment, which a thread reading it could trip over.
     startFontConfigWarmUp();

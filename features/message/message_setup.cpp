@@ -3,7 +3,12 @@
 #include "app/app_startup.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "features/message/controller/chat_profile_controller.h"
 #include "features/message/controller/create_group_chat_controller.h"
+#include "features/message/controller/group_announcement_controller.h"
+#include "features/message/controller/invite_group_dialog_controller.h"
+#include "features/message/controller/join_group_controller.h"
+#include "features/message/widgets/triangle_painter.h"
 #include "features/message/controller/message_chat_controller.h"
 #include "features/message/controller/message_list_cotroller.h"
 #include "features/message/controller/message_page_controller.h"
@@ -49,6 +54,11 @@ void registerMessageQmlTypes()
     qmlRegisterType<MessageChatController>("App", 1, 0, "MessageChatController");
     qmlRegisterType<CreateConversationState>("App", 1, 0, "CreateConversationState");
     qmlRegisterType<CreateGroupChatController>("App", 1, 0, "CreateGroupChatController");
+    qmlRegisterType<JoinGroupPageState>("App", 1, 0, "JoinGroupPageState");
+    qmlRegisterType<GroupAnnouncementPageState>("App", 1, 0, "GroupAnnouncementPageState");
+    qmlRegisterType<InviteGroupDialogState>("App", 1, 0, "InviteGroupDialogState");
+    qmlRegisterType<ChatProfileState>("App", 1, 0, "ChatProfileState");
+    qmlRegisterType<TrianglePainter>("App", 1, 0, "TrianglePainter");
     qmlRegisterUncreatableType<VipCustomerServiceEntryController>("App", 1, 0, "VipCustomerServiceEntryController",
                                                                   QStringLiteral("VipCustomerServiceEntryController::find"));
     qmlRegisterSingletonInstance<MessageUnreadService>("App", 1, 0, "MessageUnreadService", MessageUnreadService::instance());

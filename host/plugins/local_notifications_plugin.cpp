@@ -1,4 +1,5 @@
 #include "host/plugins/local_notifications_plugin.h"
+#include "host/plugins/tray_local_notifications.h"
 #include "platform/core/injection_points.h"
 
 namespace {
@@ -7,7 +8,9 @@ LocalNotificationsPlugin::RegistrantCallback g_callback = nullptr;
 
 void LocalNotificationsPlugin::registerWithRegistrar(PluginRegistrar&)
 {
-    // Desktop notifications stay with the app's recorder; the plug-in keeps only its hook.
+    // The desktop's notifications: the tray where it shows messages, recorded either way.
+    static TrayLocalNotifications* notifications = new TrayLocalNotifications(); // lives as long as the process
+    LocalNotifications::setInstance(notifications);
 }
 
 void LocalNotificationsPlugin::setPluginRegistrantCallback(RegistrantCallback callback)

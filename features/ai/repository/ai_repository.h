@@ -1,6 +1,9 @@
 #pragma once
 // Requests of the AI product client used outside its screens.
 #include "features/ai/models/ai_product_models.h"
+#include "features/message/models/im_group_notification_list_entity.h"
+
+#include "common/network/http/http_types.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -28,4 +31,9 @@ public:
     static QCoro::Task<bool> openAiAccount();
     /// The user's AI orders, each with its group's product type; nothing when the request failed.
     static QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> getOrderSummary();
+
+    static inline const QString groupNotificationPath = QStringLiteral("/v1/public/im/message/group/notification");
+    /// A chat group's announcements, newest first ("size" of them); nothing when the request failed.
+    static QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
+    getImGroupNotification(QString groupId, QString size, std::shared_ptr<CancelToken> cancelToken = nullptr);
 };

@@ -2,7 +2,9 @@
 // The back-end calls of the chat features beside the chat service: the chat bot and the official
 // accounts and groups.
 #include "features/home/models/home_models.h"
+#include "common/network/api_client.h"
 #include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -25,4 +27,12 @@ public:
     IMRepository() = delete;
     static QCoro::Task<std::optional<ImChatBotInfo>> getImChatBotInfo(bool isShowLoading);
     static QCoro::Task<std::optional<OfficialInfo>> getOfficialInfo();
+    /// The short link of a group invitation; empty after a failure.
+    static QCoro::Task<QString> inviteGroupGenerate(QString uid, QString groupId, qint64 timestamp);
+    /// The invitation's data object as JSON text ("{}" without data); empty after a failure. The
+    /// callback sees the failure first (true: handled, nothing shown).
+    static QCoro::Task<QString> inviteGroupJoin(QString shortUrl, ApiErrorCallback errorCallback = {});
+    /// Which of the numbers (joined by ",") belong to registered users: their records; nothing
+    /// when the answer's JSON is null. Throws on data that is not Base64 JSON text.
+    static QCoro::Task<std::optional<QJsonArray>> checkPhonesRegister(QString phones);
 };

@@ -5,6 +5,9 @@
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/apis/im_repository.h"
+#include "features/message/controller/chat_media.h"
+#include "features/message/controller/invite_group_dialog_controller.h"
+#include "platform/router/router.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/plugins/my_text_translate_plugin.h"
 #include "features/message/service/message_unread_service.h"
@@ -19,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QUrl>
 
 namespace {
 
@@ -765,4 +769,102 @@ QCoro::Task<> MessageChatController::getGroupMemberList()
         list += o.data;
     if (a.ok() || o.ok())
         _adminsAndOwner = list;
+}
+
+// ---- pictures and videos ------------------------------------------------------------------------------
+
+void MessageChatController::sendFiles(const QVariantList& files)
+{
+    QStringList paths;
+    for (const QVariant& f : files) {
+        const QString text = f.toUrl().isLocalFile() ? f.toUrl().toLocalFile() : f.toString();
+        const QUrl url(text);
+        paths.append(url.isLocalFile() ? url.toLocalFile() : text);
+    }
+    AppErrorZone::run([](QPointer<MessageChatController> self, QStringList paths) -> QCoro::Task<> {
+        if (self)
+            co_await self->sendPickedFiles(paths);
+    }(QPointer<MessageChatController>(this), paths));
+}
+
+QCoro::Task<int> MessageChatController::sendPickedFiles(QStringList paths)
+{
+    if (paths.isEmpty() || (isGroup() && _leftGroup))
+        co_return 0;
+    const ChatMedia::Checked checked = ChatMedia::check(paths);
+    if (!checked.error.isEmpty()) {
+        CommonSnackBar::showError(checked.error);
+        co_return 0;
+    }
+    QPointer<MessageChatController> self(this);
+    int sent = 0;
+    for (const ChatMedia::Pick& pick : checked.files) {
+        const ChatMedia::Prepared prepared = ChatMedia::prepare(pick);
+        if (prepared.bytes.isEmpty()) {
+            CommonSnackBar::showError(QStringLiteral("This file type is not supported"));
+            continue;
+        }
+        QCoro::Task<ChatValue<QString>> uploading = ChatSdk::instance().uploadMedia(prepared.bytes, prepared.fileName);
+        const ChatValue<QString> url = co_await uploading;
+        if (!self || _closed)
+            co_return sent;
+        if (!url.ok()) {
+            logger.d(QStringLiteral("media upload failed: %1 %2").arg(url.code).arg(url.desc));
+            CommonSnackBar::showError(url.desc);
+            continue;
+        }
+        QCoro::Task<bool> sending = sendMedia(pick.elemType, url.data);
+        if (co_await sending)
+            ++sent;
+        if (!self || _closed)
+            co_return sent;
+    }
+    co_return sent;
+}
+
+// ---- invitation, announcement, profiles -----------------------------------------------------------------
+
+void MessageChatController::generateInviteLink()
+{
+    AppErrorZone::run([](QPointer<MessageChatController> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->_generateInviteLink();
+    }(QPointer<MessageChatController>(this)));
+}
+
+QCoro::Task<> MessageChatController::_generateInviteLink()
+{
+    if (!isGroup())
+        co_return;
+    UserService* user = Get::tryFind<UserService>();
+    const QString uid = user ? QString::number(user->getUserId()) : QStringLiteral("0");
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<QString> asking = IMRepository::inviteGroupGenerate(uid, _groupID, Clock::instance().nowMs());
+    const QString shortLink = co_await asking;
+    if (!self || _closed || shortLink.isEmpty())
+        co_return;
+    const QString inviter = user ? user->userInfo().displayUserName() : QString();
+    QCoro::Task<> showing = InviteGroupDialogState::show(_faceUrl, groupDisplayName(), shortLink, inviter);
+    co_await showing;
+}
+
+void MessageChatController::showNotificationDialogBox()
+{
+    if (!isGroup())
+        return;
+    Router::instance().to(RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/GroupAnnouncementPage.qml")),
+                                    {{QStringLiteral("groupID"), _groupID}}},
+                          QStringLiteral("/home/message/groupAnnouncement"));
+}
+
+void MessageChatController::openProfile()
+{
+    if (isGroup())
+        Router::instance().to(RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/ChatGroupProfilePage.qml")),
+                                        {{QStringLiteral("groupID"), _groupID}}},
+                              QStringLiteral("/home/message/groupProfile"));
+    else if (!_userID.isEmpty())
+        Router::instance().to(RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/ChatUserProfilePage.qml")),
+                                        {{QStringLiteral("userID"), _userID}}},
+                              QStringLiteral("/home/message/userProfile"));
 }

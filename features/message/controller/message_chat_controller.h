@@ -91,6 +91,20 @@ public:
     /// The long-press menu's entries for a row: "copy", "translate", "recall", "delete".
     Q_INVOKABLE QStringList menuFor(int row) const;
 
+    /// Picked pictures and videos (paths or file URLs): checked, prepared, uploaded, then sent in order.
+    Q_INVOKABLE void sendFiles(const QVariantList& files);
+    QCoro::Task<int> sendPickedFiles(QStringList paths);
+    /// The group header's share icon: a fresh short link, then the invitation dialog.
+    Q_INVOKABLE void generateInviteLink();
+    QCoro::Task<> _generateInviteLink();
+    /// The announcement bar: the group's announcement page.
+    Q_INVOKABLE void showNotificationDialogBox();
+    /// The header's settings icon: the peer's or the group's profile page.
+    Q_INVOKABLE void openProfile();
+    QString groupDisplayName() const { return title(); }
+    QString faceUrl() const { return _faceUrl; }
+    QString groupID() const { return _groupID; }
+
 Q_SIGNALS:
     void headerChanged();
     void groupChanged();

@@ -9,6 +9,11 @@
 #include "features/message/apis/im_repository.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/controller/conversation_order.h"
+#include "features/message/controller/message_contacts.h"
+#include "common/service/user_service.h"
+#include "common/widgets/loading.h"
+#include "platform/vendors/permissions/device_permissions.h"
+#include "platform/vendors/share/share_sheet.h"
 #include "features/message/service/message_unread_service.h"
 #include "features/message/widgets/conversation_item_format.h"
 #include "features/trade/common/events/event_bus.h"
@@ -56,6 +61,7 @@ void MessagePageController::onInit()
     AnalyticsService::instance().logEvent(QStringLiteral("message_page_view"));
     AppErrorZone::run(loadConversations());
     AppErrorZone::run(loadSystemMessageCategories());
+    AppErrorZone::run(_checkContactsPermission());
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
         if (e.code == 100)
             AppErrorZone::run(loadSystemMessageCategories());
@@ -390,4 +396,142 @@ void MessagePageController::createGroupChat()
             Router::instance().toNamed(kChatPage, QVariant(),
                                        RouteParameters{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupID}});
     }(QPointer<MessagePageController>(this)));
+}
+
+// ---- phone contacts ----------------------------------------------------------------------------------
+
+QVariantList MessagePageController::shownContacts() const
+{
+    UserService* user = Get::tryFind<UserService>();
+    const QString me = user ? QString::number(user->getUserId()) : QString();
+    QVariantList out;
+    for (const QVariantMap& r : _contacts) {
+        if (!me.isEmpty() && r.value(QStringLiteral("userId")).toString() == me)
+            continue;
+        QVariantMap row = r;
+        const QString nick = r.value(QStringLiteral("nickName")).toString();
+        row.insert(QStringLiteral("initial"), nick.isEmpty() ? QString() : nick.left(nick.at(0).isHighSurrogate() ? 2 : 1).toUpper());
+        out.append(row);
+    }
+    return out;
+}
+
+QCoro::Task<> MessagePageController::_checkContactsPermission()
+{
+    QPointer<MessagePageController> self(this);
+    QCoro::Task<PermissionStatus> asking = DevicePermissions::instance().status(Permission::contacts);
+    const PermissionStatus status = co_await asking;
+    if (!self || _closed || status != PermissionStatus::granted)
+        co_return;
+    try {
+        QCoro::Task<QList<PhoneContact>> reading = PhoneContacts::instance().getContacts();
+        QList<PhoneContact> contacts = co_await reading;
+        if (!self || _closed)
+            co_return;
+        co_await _processContacts(std::move(contacts));
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("contacts not read: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MessagePageController::addContacts()
+{
+    AppErrorZone::run(loadContacts());
+}
+
+QCoro::Task<> MessagePageController::loadContacts()
+{
+    QPointer<MessagePageController> self(this);
+    DevicePermissions& permissions = DevicePermissions::instance();
+    const auto showPermissionDialog = [self] {
+        OkDialogOptions o;
+        o.title = QStringLiteral("Permission needed");
+        o.content = LtRuntime::textByKey(QStringLiteral("contact_permission_required"));
+        o.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
+        o.okText = LtRuntime::textByKey(QStringLiteral("to_set"));
+        o.onTapOk = [] { AppErrorZone::run([]() -> QCoro::Task<> { co_await DevicePermissions::instance().openAppSettings(); }()); };
+        AppErrorZone::run(showOkDialog(self, std::move(o)));
+    };
+    bool overlay = false;
+    try {
+        QCoro::Task<PermissionStatus> reading = permissions.status(Permission::contacts);
+        PermissionStatus status = co_await reading;
+        if (!self || _closed)
+            co_return;
+        if (status == PermissionStatus::permanentlyDenied) {
+            showPermissionDialog();
+            co_return;
+        }
+        if (status != PermissionStatus::limited) {
+            QCoro::Task<PermissionStatus> requesting = permissions.request(Permission::contacts);
+            status = co_await requesting;
+            if (!self || _closed)
+                co_return;
+        }
+        if (status == PermissionStatus::granted || status == PermissionStatus::limited) {
+            _isLoading = true;
+            Loading::show(LoadingMaskType::clear);
+            overlay = true;
+            QCoro::Task<QList<PhoneContact>> contacts = PhoneContacts::instance().getContacts();
+            QList<PhoneContact> list = co_await contacts;
+            if (self && !_closed)
+                co_await _processContacts(std::move(list));
+        } else {
+            showPermissionDialog();
+        }
+    } catch (const PlatformException& e) {
+        logger.d(QStringLiteral("contacts failed: ") + e.code());
+        CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("get_contact_failed")));
+    }
+    if (overlay) {
+        Loading::dismiss();
+        Clock::instance().singleShot(1000, [self] {
+            if (self && !self->_closed)
+                self->_isLoading = false;
+        }, this);
+    }
+    if (self && !_closed)
+        Q_EMIT contactsChanged();
+}
+
+QCoro::Task<> MessagePageController::_processContacts(QList<PhoneContact> contacts)
+{
+    QPointer<MessagePageController> self(this);
+    const message_contacts::Local local = message_contacts::localRecords(contacts);
+    if (local.numbers.isEmpty()) {
+        _contacts.clear();
+    } else {
+        try {
+            QCoro::Task<std::optional<QJsonArray>> checking = IMRepository::checkPhonesRegister(local.numbers.join(QLatin1Char(',')));
+            const std::optional<QJsonArray> registered = co_await checking;
+            if (!self || _closed)
+                co_return;
+            if (registered)
+                _contacts = message_contacts::merge(*registered, local.records);
+        } catch (const std::exception& e) {
+            logger.d(QStringLiteral("registration check failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (!self || _closed)
+        co_return;
+    _contactsLoaded = true;
+    Q_EMIT contactsChanged();
+}
+
+void MessagePageController::sayHello(const QString& userId)
+{
+    if (userId.isEmpty())
+        return;
+    Router::instance().push(QStringLiteral("/home/message/messageChatPage"), QVariant(),
+                            QVariantMap{{QStringLiteral("userID"), userId}, {QStringLiteral("groupID"), QString()}});
+}
+
+void MessagePageController::invite(const QString& mobile)
+{
+    // The invite sheet of its own is not here yet: the system share sheet carries the invitation.
+    AppErrorZone::run([](QString mobile) -> QCoro::Task<> {
+        QCoro::Task<ShareResult> sharing = ShareSheet::instance().shareText(
+            QStringLiteral("Join me on Morventa: https://www.morventa.com"), mobile, QRectF());
+        co_await sharing;
+    }(mobile));
 }

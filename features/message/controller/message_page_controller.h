@@ -7,6 +7,7 @@
 #include "features/message/models/message_category_model.h"
 #include "features/message/models/message_model.h"
 #include "platform/vendors/chat/chat_types.h"
+#include "platform/vendors/permissions/phone_contacts.h"
 
 #include <QHash>
 #include <QPointer>
@@ -23,6 +24,8 @@ class MessagePageController : public BaseController
     Q_PROPERTY(bool showConversationLoading READ showConversationLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY loadingChanged)
     Q_PROPERTY(int conversationCount READ conversationCount NOTIFY conversationsChanged)
+    Q_PROPERTY(bool contactsLoaded READ contactsLoaded NOTIFY contactsChanged)
+    Q_PROPERTY(QVariantList contacts READ shownContacts NOTIFY contactsChanged)
 
 public:
     explicit MessagePageController(QObject* parent = nullptr);
@@ -66,10 +69,24 @@ public:
     /// "+" menu: the group-creation page, then the new group's chat.
     Q_INVOKABLE void createGroupChat();
 
+    // ---- phone contacts ----------------------------------------------------------------------------
+    bool contactsLoaded() const { return _contactsLoaded; }
+    const QList<QVariantMap>& contactList() const { return _contacts; }
+    /// The records shown: all but the signed-in user's own.
+    QVariantList shownContacts() const;
+    /// "Add contact": asks for the permission when it may, then reads and matches.
+    Q_INVOKABLE void addContacts();
+    Q_INVOKABLE void sayHello(const QString& userId);
+    Q_INVOKABLE void invite(const QString& mobile);
+    QCoro::Task<> _checkContactsPermission();
+    QCoro::Task<> loadContacts();
+    QCoro::Task<> _processContacts(QList<PhoneContact> contacts);
+
 Q_SIGNALS:
     void categoriesChanged();
     void loadingChanged();
     void conversationsChanged();
+    void contactsChanged();
 
 private:
     void changed();
@@ -86,6 +103,8 @@ private:
     bool _isLoadingCategories = true;
     bool _isLoadingLatestMessages = true;
     bool _closed = false;
+    bool _contactsLoaded = false;
+    QList<QVariantMap> _contacts;
     Subscription _bus;
     bool _listening = false;
 };

@@ -97,85 +97,13 @@ BasePage {
         anchors.bottom: parent.bottom
         clip: true
         model: groups.friends
-        delegate: Column {
-            id: friendRow
+        delegate: FriendListItem {
             required property var item
             required property int index
+            friend: item
+            row: index
             width: list.width
-            Rectangle {
-                visible: friendRow.item.showsLetterHeader
-                width: parent.width
-                height: visible ? 30 : 0
-                color: AppTheme.colors.bgCommonSecondary
-                StyledText {
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: friendRow.item.tagLetter
-                    weight: "medium"
-                    pixelSize: ScreenUtil.sp(14)
-                    color: AppTheme.colors.textPrimary
-                }
-            }
-            Item {
-                objectName: "friendRow_" + friendRow.index
-                width: parent.width
-                height: 64
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: groups.toggle(friendRow.index)
-                }
-                Rectangle {
-                    id: check
-                    objectName: "friendCheck"
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 24
-                    height: 24
-                    radius: 6
-                    color: friendRow.item.selected ? AppTheme.colors.brand : "transparent"
-                    border.color: friendRow.item.selected ? AppTheme.colors.brand : AppTheme.colors.textTertiary
-                    StyledText {
-                        anchors.centerIn: parent
-                        visible: friendRow.item.selected
-                        text: "✓"
-                        pixelSize: ScreenUtil.sp(14)
-                        color: AppTheme.colors.textWhiteFixed
-                    }
-                }
-                Rectangle {
-                    id: face
-                    anchors.left: check.right
-                    anchors.leftMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 40
-                    height: 40
-                    radius: 20
-                    color: AppTheme.colors.bgCommonSecondary
-                    StyledText {
-                        anchors.centerIn: parent
-                        text: (friendRow.item.displayName || "?").substring(0, 1)
-                        pixelSize: ScreenUtil.sp(15)
-                        color: AppTheme.colors.textSecondary
-                    }
-                }
-                Column {
-                    anchors.left: face.right
-                    anchors.leftMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    StyledText {
-                        objectName: "friendName"
-                        text: friendRow.item.displayName
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(16)
-                        color: AppTheme.colors.textPrimary
-                    }
-                    StyledText {
-                        text: "UID: " + friendRow.item.userID
-                        pixelSize: ScreenUtil.sp(12)
-                        color: AppTheme.colors.textSecondary
-                    }
-                }
-            }
+            onToggled: groups.toggle(index)
         }
     }
 }

@@ -21,6 +21,35 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             toolbarHeight: 54
+            action: Component {
+                Row {
+                    visible: chat.showActions
+                    spacing: 12
+                    CustomInkWell {
+                        objectName: "chatShare"
+                        visible: chat.isGroup
+                        width: 20
+                        height: 20
+                        onTap: chat.generateInviteLink()
+                        ThemedImage {
+                            anchors.fill: parent
+                            source: "assets/image/svg/icon_nav_share.svg"
+                            tint: AppTheme.colors.textPrimary
+                        }
+                    }
+                    CustomInkWell {
+                        objectName: "chatSettings"
+                        width: 20
+                        height: 20
+                        onTap: chat.openProfile()
+                        ThemedImage {
+                            anchors.fill: parent
+                            source: "assets/ravu_images/message/settings.svg"
+                            tint: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
             titleWidget: Component {
                 Column {
                     spacing: 2
@@ -82,6 +111,10 @@ BasePage {
         width: parent.width
         height: visible ? 32 : 0
         color: AppTheme.colors.bgCommonSecondary
+        MouseArea {
+            anchors.fill: parent
+            onClicked: chat.showNotificationDialogBox()
+        }
         Row {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -275,8 +308,21 @@ BasePage {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+            CustomInkWell {
+                objectName: "chatAttach"
+                width: 30
+                height: 38
+                onTap: pickerLoader.active ? pickerLoader.item.open() : (pickerLoader.active = true)
+                StyledText {
+                    anchors.centerIn: parent
+                    text: "+"
+                    weight: "medium"
+                    pixelSize: ScreenUtil.sp(24)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
             Rectangle {
-                width: inputArea.width - 24 - 8 - send.width
+                width: inputArea.width - 24 - 16 - send.width - 30
                 height: 38
                 radius: 19
                 color: AppTheme.colors.bgCommonPrimary
@@ -332,60 +378,29 @@ BasePage {
         z: 5
         anchors.fill: parent
         color: AppTheme.colors.paletteBlackA40
-        MouseArea {
+        CustomMessageMenu {
             anchors.fill: parent
-            onClicked: messageMenu.visible = false
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: menuColumn.implicitHeight + 50
-            radius: 12
-            color: AppTheme.colors.bgPopup
-            MouseArea { anchors.fill: parent }
-            Rectangle {
-                x: (parent.width - 36) / 2
-                y: 10
-                width: 36
-                height: 4
-                radius: 2
-                color: AppTheme.colors.dividerPrimary
-            }
-            Column {
-                id: menuColumn
-                x: 16
-                y: 34
-                width: parent.width - 32
-                spacing: 16
-                Repeater {
-                    model: messageMenu.entries
-                    delegate: Rectangle {
-                        required property var modelData
-                        objectName: "menuEntry_" + modelData
-                        width: menuColumn.width
-                        height: 48
-                        radius: 24
-                        color: AppTheme.colors.bgCommonSecondary
-                        StyledText {
-                            anchors.centerIn: parent
-                            text: modelData === "copy" ? "Copy" : modelData === "translate" ? "Translate"
-                                  : modelData === "recall" ? "Recall" : Lt.text("delete")
-                            pixelSize: ScreenUtil.sp(14)
-                            color: AppTheme.colors.textPrimary
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                messageMenu.visible = false
-                                if (modelData === "copy") chat.copyText(page.menuRow)
-                                else if (modelData === "translate") chat.translate(page.menuRow)
-                                else if (modelData === "recall") chat.recall(page.menuRow)
-                                else chat.remove(page.menuRow)
-                            }
-                        }
-                    }
-                }
+            options: messageMenu.entries.map(e => ({ "id": e, "label": e === "copy" ? "Copy" : e === "translate" ? "Translate"
+                                                                       : e === "recall" ? "Recall" : Lt.text("delete") }))
+            onDismissed: messageMenu.visible = false
+            onPicked: id => {
+                if (id === "copy") chat.copyText(page.menuRow)
+                else if (id === "translate") chat.translate(page.menuRow)
+                else if (id === "recall") chat.recall(page.menuRow)
+                else chat.remove(page.menuRow)
             }
         }
+    }
+
+    // Pictures and videos from a file dialog, made only when asked for.
+    Loader {
+        id: pickerLoader
+        active: false
+        sourceComponent: Component {
+            MediaFileDialog {
+                onPicked: files => chat.sendFiles(files)
+            }
+        }
+        onLoaded: item.open()
     }
 }

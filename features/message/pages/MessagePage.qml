@@ -150,6 +150,134 @@ BasePage {
             }
         }
 
+        // Phone contacts: registered users to greet, the others to invite; "Add contact" until read.
+        footer: Column {
+            width: list.width
+            Column {
+                objectName: "contactsSection"
+                visible: centre.contactsLoaded && centre.contacts.length > 0
+                width: parent.width
+                StyledText {
+                    x: 16
+                    height: 40
+                    verticalAlignment: Text.AlignVCenter
+                    text: Lt.text("ai_text_recommend")
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(15)
+                    color: AppTheme.colors.textPrimary
+                }
+                Repeater {
+                    model: centre.contacts
+                    delegate: Item {
+                        id: contact
+                        required property var modelData
+                        required property int index
+                        objectName: "contactItem_" + index
+                        width: parent.width
+                        height: 60
+                        Rectangle {
+                            id: initialCircle
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 40
+                            height: 40
+                            radius: 20
+                            color: AppTheme.colors.bgCommonSecondary
+                            // The initial, also when the picture fails to load.
+                            StyledText {
+                                objectName: "contactInitial"
+                                visible: avatarImage.status !== Image.Ready
+                                anchors.centerIn: parent
+                                text: contact.modelData.initial
+                                pixelSize: ScreenUtil.sp(16)
+                                color: AppTheme.colors.textSecondary
+                            }
+                            RoundedImage {
+                                id: avatarImage
+                                visible: status === Image.Ready
+                                anchors.fill: parent
+                                source: WidgetUtils.isValidNetworkImageUrl(contact.modelData.headImg) ? contact.modelData.headImg : ""
+                                radius: 20
+                                fillMode: Image.PreserveAspectCrop
+                            }
+                        }
+                        Column {
+                            anchors.left: initialCircle.right
+                            anchors.leftMargin: 12
+                            anchors.right: contactButton.left
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            StyledText {
+                                objectName: "contactName"
+                                width: parent.width
+                                text: contact.modelData.nickName
+                                elide: Text.ElideRight
+                                weight: "medium"
+                                pixelSize: ScreenUtil.sp(14)
+                                color: AppTheme.colors.textPrimary
+                            }
+                            StyledText {
+                                visible: contact.modelData.mobile.length > 0
+                                text: contact.modelData.mobile
+                                pixelSize: ScreenUtil.sp(12)
+                                color: AppTheme.colors.textSecondary
+                            }
+                        }
+                        Rectangle {
+                            id: contactButton
+                            readonly property bool registered: contact.modelData.userId.length > 0
+                            objectName: registered ? "sayHello_" + contact.index : "invite_" + contact.index
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: buttonText.implicitWidth + 24
+                            height: 28
+                            radius: 14
+                            color: registered ? AppTheme.colors.btnPrimary : "transparent"
+                            border.color: registered ? "transparent" : AppTheme.colors.btnPrimary
+                            StyledText {
+                                id: buttonText
+                                anchors.centerIn: parent
+                                text: contactButton.registered ? Lt.text("say_hello") : Lt.text("im_invite")
+                                pixelSize: ScreenUtil.sp(12)
+                                color: contactButton.registered ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: contactButton.registered ? centre.sayHello(contact.modelData.userId)
+                                                                    : centre.invite(contact.modelData.mobile)
+                            }
+                        }
+                    }
+                }
+            }
+            Item {
+                visible: !centre.contactsLoaded
+                width: parent.width
+                height: visible ? 76 : 0
+                Rectangle {
+                    objectName: "addContactButton"
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 32
+                    height: 44
+                    radius: 22
+                    color: AppTheme.colors.bgCommonSecondary
+                    StyledText {
+                        anchors.centerIn: parent
+                        text: Lt.text("add_contact")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: centre.addContacts()
+                    }
+                }
+            }
+        }
+
         delegate: ConversationItem {
             required property var item
             required property int index
@@ -174,11 +302,20 @@ BasePage {
             anchors.fill: parent
             onClicked: menu.visible = false
         }
+        TrianglePainter {
+            objectName: "createMenuArrow"
+            anchors.bottom: card.top
+            anchors.right: card.right
+            anchors.rightMargin: 10
+            width: 12
+            height: 6
+            color: card.color
+        }
         Rectangle {
             id: card
             anchors.right: parent.right
             anchors.rightMargin: 12
-            y: 4
+            y: 10
             width: Math.min(200, Math.max(130, entries.implicitWidth + 32))
             height: entries.implicitHeight + 16
             radius: 8

@@ -50,14 +50,8 @@ BasePage {
         }
     }
 
-    PagingListWidget {
-        objectName: "messageListView"
+    MessageListView {
         anchors.fill: parent
         controller: listController
-        itemDelegate: Component {
-            MessageItemWidget {
-                onTapped: listController.toDetailAt(index)
-            }
-        }
     }
 }

@@ -369,6 +369,18 @@ QCoro::Task<ChatResult> RecordingChatSdk::quitGroup(QString groupID)
     co_return answer(QStringLiteral("quitGroup"));
 }
 
+QCoro::Task<ChatResult> RecordingChatSdk::joinGroup(QString groupID, QString message)
+{
+    record(QStringLiteral("joinGroup"), {{QStringLiteral("groupID"), groupID}, {QStringLiteral("message"), message}});
+    co_return answer(QStringLiteral("joinGroup"));
+}
+
+QCoro::Task<ChatValue<QString>> RecordingChatSdk::uploadMedia(QByteArray bytes, QString fileName)
+{
+    record(QStringLiteral("uploadMedia"), {{QStringLiteral("fileName"), fileName}, {QStringLiteral("size"), bytes.size()}});
+    co_return valued(QStringLiteral("uploadMedia"), QStringLiteral("https://media.test/") + fileName);
+}
+
 QCoro::Task<ChatResult> RecordingChatSdk::setGroupInfo(ChatGroupUpdate update)
 {
     QJsonObject args{{QStringLiteral("groupID"), update.groupID}, {QStringLiteral("groupType"), update.groupType}};

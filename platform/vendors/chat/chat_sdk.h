@@ -119,7 +119,11 @@ public:
                                                                               QString nextSeq = QStringLiteral("0")) = 0;
     virtual QCoro::Task<ChatResult> dismissGroup(QString groupID) = 0;
     virtual QCoro::Task<ChatResult> quitGroup(QString groupID) = 0;
+    /// Code 10013: already a member.
+    virtual QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) = 0;
     virtual QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) = 0;
+    /// Stores a picture or video for a message; the data is its address.
+    virtual QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) = 0;
 
     /// The chat UI kit's language ("en", "zh-Hans", ...).
     virtual void setUiLocale(const QString& locale) = 0;
@@ -214,7 +218,9 @@ public:
     QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
     QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
     QCoro::Task<ChatResult> quitGroup(QString groupID) override;
+    QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;
     QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
+    QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) override;
     void setUiLocale(const QString& locale) override;
     QCoro::Task<ChatResult> setSelfInfo(std::optional<QString> nickName, std::optional<QString> faceUrl) override;
 

@@ -103,6 +103,12 @@ struct ChatFriendCheck
     QString userID;
     int resultCode = 0;
     int resultType = 0; ///< 0 none, 1 in my list, 2 both ways, 3 in theirs
+
+    static ChatFriendCheck fromJson(const QJsonObject& o)
+    {
+        return ChatFriendCheck{o.value(QLatin1String("userID")).toString(), o.value(QLatin1String("resultCode")).toInt(),
+                               o.value(QLatin1String("resultType")).toInt()};
+    }
 };
 
 struct ChatGroupInfo

@@ -100,6 +100,16 @@ QCoro::Task<SocketChatSdk::Answer> SocketChatSdk::call(QString op, QJsonObject a
     co_return a;
 }
 
+template <class T>
+QCoro::Task<ChatValue<QList<T>>> SocketChatSdk::callForList(QString op, QJsonObject args)
+{
+    QCoro::Task<Answer> task = call(std::move(op), std::move(args));
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QList<T>>(a.code, a.desc);
+    co_return ChatValue<QList<T>>(listOf<T>(a.data));
+}
+
 void SocketChatSdk::onText(const QString& text)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -346,12 +356,9 @@ QCoro::Task<ChatValue<ChatMessage>> SocketChatSdk::sendMessage(ChatMessage draft
 QCoro::Task<ChatValue<QList<ChatMessage>>> SocketChatSdk::getHistoryMessageList(QString userID, QString groupID, int count,
                                                                                QString lastMsgID)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getHistoryMessageList"),
-                                   {{"userID", userID}, {"groupID", groupID}, {"count", count}, {"lastMsgID", lastMsgID}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatMessage>>(a.code, a.desc);
-    co_return ChatValue<QList<ChatMessage>>(listOf<ChatMessage>(a.data));
+    QCoro::Task<ChatValue<QList<ChatMessage>>> task =
+        callForList<ChatMessage>(QStringLiteral("getHistoryMessageList"), {{"userID", userID}, {"groupID", groupID}, {"count", count}, {"lastMsgID", lastMsgID}});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::revokeMessage(QString msgID)
@@ -370,26 +377,16 @@ QCoro::Task<ChatResult> SocketChatSdk::deleteMessages(QStringList msgIDs)
 
 QCoro::Task<ChatValue<QList<ChatFriend>>> SocketChatSdk::getFriendList()
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getFriendList"), {});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatFriend>>(a.code, a.desc);
-    co_return ChatValue<QList<ChatFriend>>(listOf<ChatFriend>(a.data));
+    QCoro::Task<ChatValue<QList<ChatFriend>>> task =
+        callForList<ChatFriend>(QStringLiteral("getFriendList"), {});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatValue<QList<ChatFriendCheck>>> SocketChatSdk::checkFriend(QStringList userIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("checkFriend"), {{"userIDList", texts(userIDs)}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatFriendCheck>>(a.code, a.desc);
-    QList<ChatFriendCheck> out;
-    for (const QJsonValue& v : a.data.toArray()) {
-        const QJsonObject o = v.toObject();
-        out.append(ChatFriendCheck{o.value(QLatin1String("userID")).toString(), o.value(QLatin1String("resultCode")).toInt(),
-                                   o.value(QLatin1String("resultType")).toInt()});
-    }
-    co_return ChatValue<QList<ChatFriendCheck>>(out);
+    QCoro::Task<ChatValue<QList<ChatFriendCheck>>> task =
+        callForList<ChatFriendCheck>(QStringLiteral("checkFriend"), {{"userIDList", texts(userIDs)}});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
@@ -403,38 +400,30 @@ QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
 
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getJoinedGroupList()
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getJoinedGroupList"), {});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatGroupInfo>>(a.code, a.desc);
-    co_return ChatValue<QList<ChatGroupInfo>>(listOf<ChatGroupInfo>(a.data));
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> task =
+        callForList<ChatGroupInfo>(QStringLiteral("getJoinedGroupList"), {});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getGroupsInfo(QStringList groupIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getGroupsInfo"), {{"groupIDList", texts(groupIDs)}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatGroupInfo>>(a.code, a.desc);
-    co_return ChatValue<QList<ChatGroupInfo>>(listOf<ChatGroupInfo>(a.data));
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> task =
+        callForList<ChatGroupInfo>(QStringLiteral("getGroupsInfo"), {{"groupIDList", texts(groupIDs)}});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMembersInfo(QString groupID, QStringList userIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatGroupMember>>(a.code, a.desc);
-    co_return ChatValue<QList<ChatGroupMember>>(listOf<ChatGroupMember>(a.data));
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> task =
+        callForList<ChatGroupMember>(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<QList<ChatGroupMember>>(a.code, a.desc);
-    co_return ChatValue<QList<ChatGroupMember>>(listOf<ChatGroupMember>(a.data));
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> task =
+        callForList<ChatGroupMember>(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
+    co_return co_await task;
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::dismissGroup(QString groupID)
@@ -449,6 +438,26 @@ QCoro::Task<ChatResult> SocketChatSdk::quitGroup(QString groupID)
     QCoro::Task<Answer> task = call(QStringLiteral("quitGroup"), {{"groupID", groupID}});
     const Answer a = co_await task;
     co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::joinGroup(QString groupID, QString message)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("joinGroup"), {{"groupID", groupID}, {"message", message}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatValue<QString>> SocketChatSdk::uploadMedia(QByteArray bytes, QString fileName)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("uploadMedia"),
+                                   {{"fileName", fileName}, {"data", QString::fromLatin1(bytes.toBase64())}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<QString>(a.code, a.desc);
+    const QString url = a.data.toObject().value(QLatin1String("url")).toString();
+    if (url.isEmpty())
+        co_return ChatValue<QString>(6017, QStringLiteral("no address for the upload"));
+    co_return ChatValue<QString>(url);
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::setGroupInfo(ChatGroupUpdate update)

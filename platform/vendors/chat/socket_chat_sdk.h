@@ -58,7 +58,9 @@ public:
     QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
     QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
     QCoro::Task<ChatResult> quitGroup(QString groupID) override;
+    QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;
     QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
+    QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) override;
     void setUiLocale(const QString& locale) override { _locale = locale; }
 
     // ChatPush
@@ -94,6 +96,9 @@ private:
     };
 
     QCoro::Task<Answer> call(QString op, QJsonObject args);
+    /// A call whose answer is a list of records (T::fromJson); entries that are not objects are skipped.
+    template <class T>
+    QCoro::Task<ChatValue<QList<T>>> callForList(QString op, QJsonObject args);
     void complete(const std::shared_ptr<Pending>& p, Answer answer);
     void failAll(int code, const QString& desc);
     void onText(const QString& text);

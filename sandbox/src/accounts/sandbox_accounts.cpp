@@ -141,7 +141,7 @@ struct State
     QHash<QString, int> resultBiz;      // faResultId -> the business of the check it proves
     QHash<QString, QString> sentCodes;  // "<channel>:<address>" -> last code sent
     QHash<QString, Session> sessions;   // access token
-    qint64 nextUserId = 10000001;
+    qint64 nextUserId = 10000000001; // 11 digits, as the app's UID rule wants
     std::function<bool(qint64, const QString&)> authenticatorCode; // real one-time codes, from the security routes
     int serial = 0;
 

@@ -341,6 +341,30 @@ QString SandboxChatService::createGroup(const QString& owner, const QStringList&
     return id;
 }
 
+QString SandboxChatService::inviteLink(const QString& groupID)
+{
+    for (auto it = _links.cbegin(); it != _links.cend(); ++it)
+        if (it.value() == groupID)
+            return it.key();
+    const QString code = QStringLiteral("g%1").arg(QString::number(qHash(groupID) % 1000000000u, 36));
+    _links.insert(code, groupID);
+    return code;
+}
+
+QJsonArray SandboxChatService::groupNotifications(const QString& groupID, int size) const
+{
+    QJsonArray out;
+    const auto it = _groups.find(groupID);
+    if (it == _groups.end())
+        return out;
+    for (const QJsonObject& n : it->second.notifications) {
+        if (size > 0 && out.size() >= size)
+            break;
+        out.append(n);
+    }
+    return out;
+}
+
 QJsonObject SandboxChatService::groupJson(const QString& groupID) const
 {
     const auto it = _groups.find(groupID);
@@ -380,7 +404,11 @@ void SandboxChatService::seed(const QString& user)
     for (const QString& f : {kAlice, kLei, kBob})
         _friendPairs.insert(user < f ? user + QLatin1Char('|') + f : f + QLatin1Char('|') + user);
     const QString group = createGroup(kAlice, {kBob, kLei, user}, QStringLiteral("Ravu Traders"));
-    _groups[group].notification = QStringLiteral("Welcome to Ravu Traders: be kind, no spam.");
+    _groups[group].notification = QStringLiteral("Welcome to Ravu Traders: be kind, no spam. Rules: www.example.com/rules, "
+                                                 "questions to support@example.com");
+    _groups[group].notifications.prepend(QJsonObject{{"changeHeadImg", face(kAlice)}, {"changeNickname", nick(kAlice)},
+                                                     {"createTime", qint64(1767225600000)}, {"groupId", group},
+                                                     {"notification", _groups[group].notification}});
     _groups[group].roles[kBob] = 300;
     postAs(kBob, QString(), group, QStringLiteral("Good morning everyone!"));
     postAs(kAlice, user, QString(), QStringLiteral("Hi! Did you see BTC today?"));
@@ -455,6 +483,29 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
         if (a.value(QLatin1String("faceUrl")).isString())
             p.second = a.value(QLatin1String("faceUrl")).toString();
         return value(QJsonValue());
+    }
+    if (op == QLatin1String("uploadMedia")) {
+        const QByteArray bytes = QByteArray::fromBase64(a.value(QLatin1String("data")).toString().toLatin1());
+        const QString name = a.value(QLatin1String("fileName")).toString().toLower();
+        if (bytes.isEmpty())
+            return fail(6017, QStringLiteral("nothing to upload"));
+        QByteArray type = "application/octet-stream";
+        if (name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".jpeg")))
+            type = "image/jpeg";
+        else if (name.endsWith(QLatin1String(".png")))
+            type = "image/png";
+        else if (name.endsWith(QLatin1String(".gif")))
+            type = "image/gif";
+        else if (name.endsWith(QLatin1String(".mp4")) || name.endsWith(QLatin1String(".m4v")))
+            type = "video/mp4";
+        else if (name.endsWith(QLatin1String(".mov")))
+            type = "video/quicktime";
+        const QString id = QString::number(_nextMedia++);
+        _media.insert(id, {bytes, type});
+        QUrl url = _mediaBase ? _mediaBase() : QUrl();
+        url.setPath(QStringLiteral("/sandbox/chat/media"));
+        url.setQuery(QStringLiteral("id=") + id);
+        return value(QJsonObject{{"url", url.toString()}});
     }
     if (op == QLatin1String("registerPush")) {
         _pushUsers.insert(me);
@@ -662,6 +713,18 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
         }
         return value(out);
     }
+    if (op == QLatin1String("joinGroup")) {
+        if (g == _groups.end())
+            return fail(10010, QStringLiteral("the group does not exist"));
+        Group& group = g->second;
+        if (group.roles.contains(me))
+            return fail(10013, QStringLiteral("already a member of the group"));
+        group.order.append(me);
+        group.roles.insert(me, 200);
+        deliver(me, QString(), groupID, QJsonObject{{"elemType", 11}, {"text", QStringLiteral("%1 joined the group").arg(nick(me))}},
+                false, nullptr);
+        return value(QJsonValue());
+    }
     if (op == QLatin1String("dismissGroup") || op == QLatin1String("quitGroup") || op == QLatin1String("setGroupInfo")) {
         if (g == _groups.end())
             return fail(10010, QStringLiteral("the group does not exist"));
@@ -695,6 +758,9 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
             if (role < 300)
                 return fail(10007, QStringLiteral("only administrators may change the announcement"));
             group.notification = a.value(QLatin1String("notification")).toString();
+            group.notifications.prepend(QJsonObject{{"changeHeadImg", face(me)}, {"changeNickname", nick(me)},
+                                                    {"createTime", QDateTime::currentMSecsSinceEpoch()}, {"groupId", groupID},
+                                                    {"notification", group.notification}});
             changes.append(QJsonObject{{"type", 3}, {"value", group.notification}});
         }
         if (a.value(QLatin1String("faceUrl")).isString()) {

@@ -36,9 +36,9 @@ public:
     static inline const QString kCustomerService = QStringLiteral("@customer_service_account");
     static inline const QString kVipCustomerService = QStringLiteral("@customer_service_account_vip");
     static inline const QString kBot = QStringLiteral("ravu_bot");
-    static inline const QString kAlice = QStringLiteral("10000901");
-    static inline const QString kLei = QStringLiteral("10000902");
-    static inline const QString kBob = QStringLiteral("10000903");
+    static inline const QString kAlice = QStringLiteral("10000000901");
+    static inline const QString kLei = QStringLiteral("10000000902");
+    static inline const QString kBob = QStringLiteral("10000000903");
     /// The test credentials the translation endpoint checks signatures with.
     static inline const QString kTranslateSecretId = QStringLiteral("AKIDsandbox00000000000000000000000000");
     static inline const QString kTranslateSecretKey = QStringLiteral("sandboxkey0000000000000000000000");
@@ -71,6 +71,19 @@ public:
     /// A session is told its signature expired.
     void expireSignature(const QString& userID);
 
+    /// Where uploaded pictures and videos are served ("<base>/sandbox/chat/media?id=N").
+    void setMediaBase(std::function<QUrl()> base) { _mediaBase = std::move(base); }
+    /// An upload's bytes and content type; empty when unknown.
+    QPair<QByteArray, QByteArray> media(const QString& id) const { return _media.value(id); }
+    /// A group's invitation short link (what the invite-link route hands out).
+    QString inviteLink(const QString& groupID);
+    /// The group of a short link; empty when unknown.
+    QString groupOfLink(const QString& code) const { return _links.value(code); }
+    /// Removes a group as its owner's dismissal does (tests of stale links).
+    void dropGroup(const QString& groupID) { _groups.erase(groupID); }
+    /// A group's announcements, newest first, as the notification route answers them.
+    QJsonArray groupNotifications(const QString& groupID, int size) const;
+
     struct Group
     {
         QString id;
@@ -81,6 +94,7 @@ public:
         QString owner;
         QStringList order; ///< members in joining order
         QHash<QString, int> roles;
+        QList<QJsonObject> notifications; ///< announcements, newest first
     };
     struct Conv
     {
@@ -132,6 +146,10 @@ private:
     QStringList _ops;
     int _nextMsg = 1;
     int _nextGroup = 1;
+    int _nextMedia = 1;
+    QHash<QString, QPair<QByteArray, QByteArray>> _media; ///< id → bytes, content type
+    std::function<QUrl()> _mediaBase;
+    QHash<QString, QString> _links; ///< short link → group id
     qint64 _clock = 0;
     bool _seedNewUsers = true;
 };

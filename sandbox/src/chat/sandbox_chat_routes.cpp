@@ -8,6 +8,7 @@
 #include <QMessageAuthenticationCode>
 #include <QJsonDocument>
 #include <QSet>
+#include <QUrlQuery>
 #include <memory>
 
 namespace {
@@ -183,6 +184,85 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
                 return SandboxReply::ok(QJsonObject{{"userId", QString::number(*found)}});
         }
         return SandboxReply::ok(QJsonObject{{"userId", QJsonValue()}});
+    });
+
+    // ---- group invitations, announcements, media, phone contacts ------------------------------------
+    chat->setMediaBase([srv = &server] { return srv->baseUrl(); });
+    server.addRoute("GET", QStringLiteral("/sandbox/chat/media"), [service](const SandboxRequest& r) {
+        const auto media = service ? service->media(r.query.queryItemValue(QStringLiteral("id"))) : QPair<QByteArray, QByteArray>();
+        if (media.first.isEmpty())
+            return SandboxReply::raw(404, "no such media");
+        return SandboxReply::raw(200, media.first, media.second);
+    });
+    // originUrl "?uid=..&groupId=..&timestamp=..": only a member of the group gets a link.
+    server.addRoute("GET", QStringLiteral("/v1/public/im/sl/generate"), [service, userOf](const SandboxRequest& r) {
+        const auto user = userOf ? userOf(r) : std::nullopt;
+        if (!user)
+            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+        const QUrlQuery origin(r.query.queryItemValue(QStringLiteral("originUrl"), QUrl::FullyDecoded).mid(1));
+        const QString groupID = origin.queryItemValue(QStringLiteral("groupId"), QUrl::FullyDecoded);
+        const QJsonObject group = service ? service->groupJson(groupID) : QJsonObject();
+        if (group.isEmpty())
+            return SandboxReply::fail(4001, QStringLiteral("GROUP_CODE_4001"));
+        return SandboxReply::ok(service->inviteLink(groupID));
+    });
+    server.addRoute("GET", QStringLiteral("/v1/public/im/sl/decode"), [service, userOf](const SandboxRequest& r) {
+        const auto user = userOf ? userOf(r) : std::nullopt;
+        if (!user)
+            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+        const QString code = r.query.queryItemValue(QStringLiteral("shortUrl"), QUrl::FullyDecoded);
+        if (code.isEmpty())
+            return SandboxReply::fail(4001, QStringLiteral("GROUP_CODE_4001"));
+        // "expired" stands for a link past its time.
+        if (code == QLatin1String("expired"))
+            return SandboxReply::fail(4002, QStringLiteral("GROUP_CODE_4002"));
+        const QString groupID = service ? service->groupOfLink(code) : QString();
+        if (groupID.isEmpty())
+            return SandboxReply::fail(4001, QStringLiteral("GROUP_CODE_4001"));
+        const QJsonObject group = service->groupJson(groupID);
+        if (group.isEmpty())
+            return SandboxReply::fail(1005, QStringLiteral("IM_1005"));
+        return SandboxReply::ok(QJsonObject{
+            {"shareGroupInfo", QJsonObject{{"groupId", groupID},
+                                           {"groupName", group.value(QLatin1String("groupName"))},
+                                           {"groupDesc", ""},
+                                           {"groupFaceUrl", group.value(QLatin1String("faceUrl"))},
+                                           {"groupMemberNum", group.value(QLatin1String("memberCount"))}}}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/public/im/message/group/notification"), [service](const SandboxRequest& r) {
+        const QString groupID = r.query.queryItemValue(QStringLiteral("groupId"), QUrl::FullyDecoded);
+        const int size = r.query.queryItemValue(QStringLiteral("size")).toInt();
+        return SandboxReply::ok(service ? service->groupNotifications(groupID, size) : QJsonArray());
+    });
+    // {"mobiles": Base64 of "n1,n2,..."}; data: Base64 of the JSON list of registered users.
+    server.addRoute("POST", QStringLiteral("/v1/user/check/register"), [accounts](const SandboxRequest& r) {
+        const QString phones = QString::fromUtf8(
+            QByteArray::fromBase64(r.json().toObject().value(QLatin1String("mobiles")).toString().toLatin1()));
+        static const QList<QPair<QString, QString>> directory = {
+            {QStringLiteral("13800138001"), SandboxChatService::kAlice},
+            {QStringLiteral("13800138002"), SandboxChatService::kLei},
+            {QStringLiteral("13800138003"), SandboxChatService::kBob}};
+        static const QHash<QString, QString> names = {{SandboxChatService::kAlice, QStringLiteral("Alice Tan")},
+                                                      {SandboxChatService::kLei, QStringLiteral("李雷")},
+                                                      {SandboxChatService::kBob, QStringLiteral("Bob")}};
+        QJsonArray out;
+        QSet<QString> seen;
+        for (const QString& phone : phones.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (seen.contains(phone))
+                continue;
+            QString user;
+            for (const auto& [number, id] : directory)
+                if (number == phone)
+                    user = id;
+            if (user.isEmpty() && accounts.findUser)
+                if (const auto found = accounts.findUser(phone))
+                    user = QString::number(*found);
+            if (user.isEmpty())
+                continue;
+            seen.insert(phone);
+            out.append(QJsonObject{{"headImg", ""}, {"mobile", phone}, {"nickName", names.value(user, phone)}, {"userId", user}});
+        }
+        return SandboxReply::ok(QString::fromLatin1(QJsonDocument(out).toJson(QJsonDocument::Compact).toBase64()));
     });
 
     // ---- notices ------------------------------------------------------------------------------------

@@ -1,0 +1,152 @@
+#include "features/message/controller/chat_profile_controller.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+
+void ChatProfileState::startUser(const QString& userID)
+{
+    _userID = userID;
+    _groupID.clear();
+    Q_EMIT changed();
+    AppErrorZone::run(loadUser());
+}
+
+void ChatProfileState::startGroup(const QString& groupID)
+{
+    _groupID = groupID;
+    _userID.clear();
+    Q_EMIT changed();
+    AppErrorZone::run(loadGroup());
+}
+
+QCoro::Task<> ChatProfileState::loadUser()
+{
+    QPointer<ChatProfileState> self(this);
+    QCoro::Task<ChatValue<QList<ChatFriend>>> reading = ChatSdk::instance().getFriendList();
+    const ChatValue<QList<ChatFriend>> friends = co_await reading;
+    if (!self || _closed)
+        co_return;
+    for (const ChatFriend& f : friends.data) {
+        if (f.userID != _userID)
+            continue;
+        _name = !f.remark.isEmpty() ? f.remark : f.nickName;
+        _faceUrl = f.faceUrl;
+    }
+    if (_name.isEmpty()) {
+        QCoro::Task<ChatValue<ChatConversationPage>> conversations = ChatSdk::instance().getConversationList(QStringLiteral("0"), 100);
+        const ChatValue<ChatConversationPage> page = co_await conversations;
+        if (!self || _closed)
+            co_return;
+        for (const ChatConversation& c : page.data.list)
+            if (c.userID == _userID) {
+                _name = c.showName;
+                _faceUrl = c.faceUrl;
+                _muted = c.recvOpt != ChatReceiveOpt::receive;
+            }
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ChatProfileState::loadGroup()
+{
+    QPointer<ChatProfileState> self(this);
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> reading = ChatSdk::instance().getGroupsInfo(QStringList{_groupID});
+    const ChatValue<QList<ChatGroupInfo>> info = co_await reading;
+    if (!self || _closed)
+        co_return;
+    if (info.ok() && !info.data.isEmpty()) {
+        _group = info.data.first();
+        _name = _group.groupName;
+        _faceUrl = _group.faceUrl;
+        _muted = _group.recvOpt != ChatReceiveOpt::receive;
+    }
+    UserService* user = Get::tryFind<UserService>();
+    const QString me = user ? QString::number(user->getUserId()) : QString();
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> mine = ChatSdk::instance().getGroupMembersInfo(_groupID, QStringList{me});
+    const ChatValue<QList<ChatGroupMember>> own = co_await mine;
+    if (!self || _closed)
+        co_return;
+    _role = own.ok() && !own.data.isEmpty() ? own.data.first().role : 0;
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> listing =
+        ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::all, QStringLiteral("0"));
+    const ChatValue<QList<ChatGroupMember>> members = co_await listing;
+    if (!self || _closed)
+        co_return;
+    _members.clear();
+    for (const ChatGroupMember& m : members.data)
+        _members.append(QVariantMap{{QStringLiteral("userID"), m.userID},
+                                    {QStringLiteral("name"), m.nickName.isEmpty() ? m.userID : m.nickName},
+                                    {QStringLiteral("faceUrl"), m.faceUrl},
+                                    {QStringLiteral("role"), m.role}});
+    Q_EMIT changed();
+}
+
+void ChatProfileState::copyId()
+{
+    Clipboard::instance().setText(idText());
+    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+}
+
+void ChatProfileState::sendMessage()
+{
+    if (_userID.isEmpty())
+        return;
+    // The chat this page came from, or a new one.
+    if (Router::instance().previousRoute() == QLatin1String("/home/message/messageChatPage"))
+        Router::instance().back();
+    else
+        Router::instance().push(QStringLiteral("/home/message/messageChatPage"), QVariant(),
+                                QVariantMap{{QStringLiteral("userID"), _userID}, {QStringLiteral("groupID"), QString()}});
+}
+
+void ChatProfileState::setMuted(bool muted)
+{
+    AppErrorZone::run([](QPointer<ChatProfileState> self, bool muted) -> QCoro::Task<> {
+        if (self)
+            co_await self->applyMuted(muted);
+    }(QPointer<ChatProfileState>(this), muted));
+}
+
+QCoro::Task<bool> ChatProfileState::applyMuted(bool muted)
+{
+    const int opt = muted ? ChatReceiveOpt::receiveNotNotify : ChatReceiveOpt::receive;
+    QPointer<ChatProfileState> self(this);
+    ChatResult r;
+    QString conversationID;
+    if (isGroup()) {
+        QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupReceiveMessageOpt(_groupID, opt);
+        r = co_await setting;
+        conversationID = QStringLiteral("group_") + _groupID;
+    } else {
+        QCoro::Task<ChatResult> setting = ChatSdk::instance().setC2CReceiveMessageOpt(QStringList{_userID}, opt);
+        r = co_await setting;
+        conversationID = QStringLiteral("c2c_") + _userID;
+    }
+    if (!self || _closed)
+        co_return false;
+    if (!r.ok()) {
+        CommonSnackBar::showError(r.desc);
+        Q_EMIT changed();
+        co_return false;
+    }
+    _muted = muted;
+    eventBus().fire(MessageEvent{223, QVariantMap{{QStringLiteral("conversationID"), conversationID}, {QStringLiteral("receiveOpt"), opt}}});
+    Q_EMIT changed();
+    co_return true;
+}
+
+void ChatProfileState::quitOrDismiss()
+{
+    if (!isGroup())
+        return;
+    eventBus().fire(MessageEvent{dismissMode() ? 204 : 205, _group.toJson().toVariantMap()});
+}

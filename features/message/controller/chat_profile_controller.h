@@ -1,0 +1,68 @@
+#pragma once
+// The chat kit's profile pages: a user's (avatar, name, UID, start a chat) and a group's (picture,
+// name, members, message notifications, quit or dismiss). The group page hands its actions to the
+// app's bus, where the navigation controller opens the confirmations.
+#include "common/base/base_controller.h"
+#include "platform/vendors/chat/chat_types.h"
+
+#include <QVariantList>
+
+class ChatProfileState : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString faceUrl READ faceUrl NOTIFY changed)
+    Q_PROPERTY(QString idText READ idText NOTIFY changed)
+    Q_PROPERTY(int memberCount READ memberCount NOTIFY changed)
+    Q_PROPERTY(QVariantList members READ members NOTIFY changed)
+    Q_PROPERTY(bool muted READ muted NOTIFY changed)
+    Q_PROPERTY(bool dismissMode READ dismissMode NOTIFY changed)
+
+public:
+    explicit ChatProfileState(QObject* parent = nullptr) : BaseController(parent) {}
+    ~ChatProfileState() override { _closed = true; }
+
+    bool isGroup() const { return !_groupID.isEmpty(); }
+    QString name() const { return _name.isEmpty() ? (isGroup() ? _groupID : _userID) : _name; }
+    QString faceUrl() const { return _faceUrl; }
+    QString idText() const { return isGroup() ? _groupID : _userID; }
+    int memberCount() const { return _group.memberCount; }
+    /// {"userID", "name", "faceUrl", "role"} of the first page of members.
+    QVariantList members() const { return _members; }
+    bool muted() const { return _muted; }
+    /// The owner of a group of any type but "Work" dismisses it; everybody else quits.
+    bool dismissMode() const { return isGroup() && _group.groupType != QLatin1String("Work") && _role == ChatGroupRole::owner; }
+
+    Q_INVOKABLE void startUser(const QString& userID);
+    Q_INVOKABLE void startGroup(const QString& groupID);
+    Q_INVOKABLE void copyId();
+    /// The user page's button: the chat with that user.
+    Q_INVOKABLE void sendMessage();
+    Q_INVOKABLE void setMuted(bool muted);
+    /// Quit (205) or dismiss (204) with the group record, for the navigation controller.
+    Q_INVOKABLE void quitOrDismiss();
+
+    QCoro::Task<> loadUser();
+    QCoro::Task<> loadGroup();
+    QCoro::Task<bool> applyMuted(bool muted);
+    void onClose() override
+    {
+        _closed = true;
+        BaseController::onClose();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _userID;
+    QString _groupID;
+    QString _name;
+    QString _faceUrl;
+    ChatGroupInfo _group;
+    int _role = 0;
+    bool _muted = false;
+    bool _closed = false;
+    QVariantList _members;
+};

@@ -1,0 +1,196 @@
+// The invitation, join, announcement and profile screens, the message menu and the centre's
+// contacts, in both themes against the sandbox.
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/message/controller/invite_group_dialog_controller.h"
+#include "features/message/message_test_support.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/permissions/device_permissions.h"
+#include "platform/vendors/permissions/phone_contacts.h"
+#include "platform/vendors/share/social_share.h"
+#include "tests/support/page_harness.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
+const QString kWidgets = QStringLiteral("qrc:/App/features/message/widgets/");
+
+class GroupInvitePagesTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        MessageSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        SnackBarState::instance().resetForTest();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        InviteGroupDialogState::setInviteUrlMakerForTest({});
+        locale.reset();
+        MessageSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    QString signInWithChat(bool seed)
+    {
+        chatService()->setSeedNewUsers(seed);
+        SocketChatSdk& chat = useSocketChat();
+        const QString me = QString::number(signInDemo());
+        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+        return me;
+    }
+    QString seededGroup()
+    {
+        QString group;
+        for (const auto& g : await(ChatSdk::instance().getJoinedGroupList()).data)
+            group = g.groupID;
+        return group;
+    }
+    QObject* load(const QString& url, const QVariantMap& props = {})
+    {
+        page = std::make_unique<PageHarness>();
+        return page->load(url, props);
+    }
+    static QStringList snackTexts()
+    {
+        QStringList out;
+        for (const SnackBarMessage& m : SnackBarState::instance().calls())
+            out << m.text;
+        return out;
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(GroupInvitePagesTest, TheJoinPageOfAGroupTheUserIsIn)
+{
+    signInWithChat(true);
+    const QString code = chatService()->inviteLink(seededGroup());
+    ASSERT_TRUE(load(kPages + "JoinGroupPage.qml", {{"routeArguments", QVariantMap{{"code", code}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("alreadyInGroup")->isVisible(); }, 8000));
+    EXPECT_EQ(page->text("joinGroupName"), QStringLiteral("Ravu Traders"));
+    EXPECT_EQ(page->text("joinGroupCount"), QStringLiteral("4 Members"));
+    EXPECT_EQ(page->text("joinGroupButtonLabel"), QStringLiteral("Enter group chat"));
+    EXPECT_TRUE(page->item("joinGroupIcon")->isVisible());
+    page->settle();
+    page->screenshot(shot("join_group"));
+}
+
+TEST_P(GroupInvitePagesTest, TheAnnouncementPageShowsItsAuthorAndLinks)
+{
+    signInWithChat(true);
+    ASSERT_TRUE(load(kPages + "GroupAnnouncementPage.qml", {{"groupID", seededGroup()}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("announcementRecord")->isVisible(); }, 8000));
+    EXPECT_EQ(page->text("announcementAuthor"), QStringLiteral("Alice Tan"));
+    EXPECT_EQ(page->text("announcementTime"), QStringLiteral("2026/01/01 00:00:00"));
+    page->settle();
+    page->screenshot(shot("group_announcement"));
+
+    ASSERT_TRUE(load(kPages + "GroupAnnouncementPage.qml", {{"groupID", "@TGS#none"}}));
+    page->waitFor([] { return false; }, 300);
+    EXPECT_TRUE(page->item("noAnnouncement")->isVisible());
+    page->screenshot(shot("group_announcement_empty"));
+}
+
+TEST_P(GroupInvitePagesTest, TheInviteDialogSharesOneAddress)
+{
+    InviteGroupDialogState::setInviteUrlMakerForTest([](const QString& link) { return "https://www.example.com/en/inviteGroup?code=" + link; });
+    RecordingClipboard clipboard;
+    ScopedVendor<Clipboard> clip(clipboard);
+    LocalGallerySaver gallery;
+    gallery.setAllowed(false);
+    ScopedVendor<GallerySaver> saver(gallery);
+    ASSERT_TRUE(load(kWidgets + "InviteGroupDialog.qml",
+                     {{"faceUrl", ""}, {"groupName", "Ravu Traders"}, {"shortLink", "g42"}, {"inviterName", "Demo Trader"}}));
+    EXPECT_EQ(page->item("inviteQr")->property("qrData").toString(), QStringLiteral("https://www.example.com/en/inviteGroup?code=g42"));
+    EXPECT_TRUE(page->item("inviteGroupIcon")->isVisible());
+    page->settle();
+    page->screenshot(shot("invite_group_dialog"));
+    page->tap("inviteItem_copy");
+    EXPECT_EQ(clipboard.text(), QStringLiteral("https://www.example.com/en/inviteGroup?code=g42"));
+    page->tap("inviteItem_save");
+    ASSERT_TRUE(page->waitFor([] { return snackTexts().contains("No permission to save albums"); }, 4000)) << snackTexts().join('|').toStdString();
+}
+
+TEST_P(GroupInvitePagesTest, TheMessageMenuClosesBeforeItsActionRuns)
+{
+    ASSERT_TRUE(load(kWidgets + "CustomMessageMenu.qml",
+                     {{"options", QVariantList{QVariantMap{{"id", "copy"}, {"label", "Copy"}}, QVariantMap{{"id", "delete"}, {"label", "Delete"}}}}}));
+    QObject* menu = page->root();
+    QSignalSpy dismissed(menu, SIGNAL(dismissed()));
+    QSignalSpy picked(menu, SIGNAL(picked(QString)));
+    page->settle();
+    page->screenshot(shot("message_menu"));
+    page->tap("menuEntry_delete");
+    ASSERT_EQ(dismissed.count(), 1);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.first().first().toString(), QStringLiteral("delete"));
+}
+
+TEST_P(GroupInvitePagesTest, ProfilePagesOfAUserAndAGroup)
+{
+    const QString me = signInWithChat(true);
+    ASSERT_TRUE(load(kPages + "ChatUserProfilePage.qml", {{"userID", SandboxChatService::kAlice}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("profileName") == "Alice Tan"; }, 8000));
+    page->settle();
+    page->screenshot(shot("chat_user_profile"));
+
+    QList<MessageEvent> events;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e; });
+    ASSERT_TRUE(load(kPages + "ChatGroupProfilePage.qml", {{"groupID", seededGroup()}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("groupMember_3"); }, 8000));
+    page->settle();
+    page->screenshot(shot("chat_group_profile"));
+    page->tap("groupMuteSwitch");
+    ASSERT_TRUE(page->waitFor([&] { return !events.isEmpty(); }, 4000));
+    EXPECT_EQ(events.first().code, 223);
+    EXPECT_EQ(events.first().data.toMap().value("conversationID").toString(), "group_" + seededGroup());
+    page->tap("groupQuitButton");
+    ASSERT_TRUE(page->waitFor([&] { return events.size() == 2; }, 4000));
+    EXPECT_EQ(events.last().code, 205); // a member quits; only the owner dismisses
+    Q_UNUSED(me);
+}
+
+TEST_P(GroupInvitePagesTest, TheCentreListsPhoneContacts)
+{
+    signInWithChat(false);
+    RecordingDevicePermissions permissions;
+    permissions.setStatus(Permission::contacts, PermissionStatus::granted);
+    ScopedVendor<DevicePermissions> perm(permissions);
+    RecordingPhoneContacts book;
+    book.contacts = {{QStringLiteral("Alice"), {{QStringLiteral("+86 138 0013 8001"), QStringLiteral("mobile")}}},
+                     {QStringLiteral(" zoe "), {{QStringLiteral("555-0101-22"), QString()}}}};
+    ScopedVendor<PhoneContacts> contacts(book);
+    ASSERT_TRUE(load(kPages + "MessagePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("contactItem_1"); }, 8000));
+    EXPECT_TRUE(page->exists("sayHello_0"));
+    EXPECT_TRUE(page->exists("invite_1"));
+    EXPECT_FALSE(page->item("addContactButton")->isVisible());
+    page->settle();
+    page->screenshot(shot("message_centre_contacts"));
+}
+
+TEST_P(GroupInvitePagesTest, TheMediaPickerLoads)
+{
+    ASSERT_TRUE(load(kWidgets + "MediaFileDialog.qml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GroupInvitePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,87 @@
+import QtQuick
+import App
+
+// One friend of the group-creation list: the letter header when the row starts a letter, the
+// check box, the avatar's initial, the name and the UID. A tap toggles the choice.
+Column {
+    id: root
+
+    property var friend: ({})
+    property int row: 0
+    signal toggled()
+
+    Rectangle {
+        visible: root.friend.showsLetterHeader === true
+        width: parent.width
+        height: visible ? 30 : 0
+        color: AppTheme.colors.bgCommonSecondary
+        StyledText {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.friend.tagLetter || ""
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textPrimary
+        }
+    }
+    Item {
+        objectName: "friendRow_" + root.row
+        width: parent.width
+        height: 64
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.toggled()
+        }
+        Rectangle {
+            id: check
+            objectName: "friendCheck"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 6
+            color: root.friend.selected ? AppTheme.colors.brand : "transparent"
+            border.color: root.friend.selected ? AppTheme.colors.brand : AppTheme.colors.textTertiary
+            StyledText {
+                anchors.centerIn: parent
+                visible: root.friend.selected === true
+                text: "✓"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textWhiteFixed
+            }
+        }
+        Rectangle {
+            id: face
+            anchors.left: check.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            radius: 20
+            color: AppTheme.colors.bgCommonSecondary
+            StyledText {
+                anchors.centerIn: parent
+                text: (root.friend.displayName || "?").substring(0, 1)
+                pixelSize: ScreenUtil.sp(15)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+        Column {
+            anchors.left: face.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            StyledText {
+                objectName: "friendName"
+                text: root.friend.displayName || ""
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                text: "UID: " + (root.friend.userID || "")
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+    }
+}
