@@ -149,6 +149,7 @@ void LifecycleWrapper::report(double fraction, bool foreground)
         else if (_state == State::created) {
             _state = State::visible;
             Q_EMIT stateChanged();
+            Q_EMIT becameVisible();
         }
     } else if (fraction <= 0 || !foreground) {
         if (_state != State::invisible)
@@ -160,6 +161,7 @@ void LifecycleWrapper::announceVisible()
 {
     _state = State::visible;
     Q_EMIT stateChanged();
+    Q_EMIT becameVisible();
     Q_EMIT createdOrVisible();
     if (_observer)
         QMetaObject::invokeMethod(_observer, "onCreatedOrVisible");

@@ -79,6 +79,8 @@ Q_SIGNALS:
     void observerChanged();
     void stateChanged();
     void createdOrVisible();
+    /// Entirely on screen with the app in front: the first time and after each return.
+    void becameVisible();
     void invisible();
 
 protected:

@@ -11,6 +11,9 @@
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/home/controller/home_controller.h"
+#include "features/user_guide/user_intro.h"
+#include "common/constant/router_name.h"
+#include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
 
 #include <QQuickItem>
@@ -35,6 +38,8 @@ protected:
     }
     void TearDown() override
     {
+        UserIntro::hideAll();
+        UserIntro::setUserInfoLoader({});
         page.reset();
         Router::instance().reset();
         Get::reset();
@@ -45,8 +50,11 @@ protected:
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
-    void startServices(bool demo)
+    void startServices(bool demo, bool tour = false)
     {
+        // The account tour would lay its layer over the page; only the tour test lets it show.
+        if (!tour)
+            UserIntro::saveStatus("account");
         if (demo)
             signInDemo();
         else
@@ -109,9 +117,99 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     QStringList events;
     for (const VendorCall& c : analytics.callsOf("logEvent"))
         events << c.args.value("name").toString();
-    EXPECT_GE(events.count("asset_overview_view"), 1) << events.join(',').toStdString();
+    EXPECT_EQ(events.count("asset_overview_view"), 1) << events.join(',').toStdString();
     EXPECT_EQ(events.count("asset_spot_view"), 1);
     EXPECT_EQ(events.count("asset_contract_view"), 1);
+}
+
+TEST_P(AssetPageTest, EachBuiltPageLogsItsFirstTabOnce)
+{
+    startServices(true);
+    asset->goToFutureAssetTab(); // before any page: the page opens there
+    const auto count = [&](const char* name) {
+        int n = 0;
+        for (const VendorCall& c : analytics.callsOf("logEvent"))
+            n += c.args.value("name").toString() == QLatin1String(name);
+        return n;
+    };
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return count("asset_contract_view") == 1; }));
+    settle();
+    EXPECT_EQ(count("asset_contract_view"), 1);
+    EXPECT_EQ(count("asset_overview_view"), 0);
+
+    // A new page (the shell rebuilt the tab) logs its first tab again, once.
+    ASSERT_TRUE(page->load(kAssetWidgets + "AssetEmptyState.qml"));
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return count("asset_contract_view") == 2; }));
+    settle();
+    EXPECT_EQ(count("asset_contract_view"), 2);
+}
+
+TEST_P(AssetPageTest, TheOverviewStartsTheAccountTourOnItsTargets)
+{
+    UserIntro::setUserInfoLoader([]() -> QCoro::Task<bool> { co_return true; });
+    startServices(true, true);
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    // The tour starts after a frame and waits for its targets on the app's (virtual) clock.
+    const auto advanceUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            clock().runFrame();
+            advance(50);
+            page->waitFor(done, 10);
+        }
+        return done();
+    };
+    ASSERT_TRUE(advanceUntil([] { return UserIntro::layer() != nullptr; }));
+    for (const char* step : {"assetsRateSwitch", "assetsRechargeBtn", "assetsWithdrawBtn", "assetsTransferBtn"})
+        EXPECT_NE(GlobalKeysManager::instance().introTarget(step), nullptr) << step;
+    EXPECT_TRUE(UserIntro::isContainStatus("account"));
+    ASSERT_TRUE(advanceUntil([] { return UserIntro::engine() && UserIntro::engine()->isOpen(); }));
+    settle();
+    page->screenshot(shot("asset_overview_tour"));
+}
+
+TEST_P(AssetPageTest, CardTabShowsTheCardAccountAndItsCards)
+{
+    startServices(true);
+    Router::instance().setRoutes(RouterName::routerNames());
+    asset->goToRavuCardAssetTab();
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") != "--"; }, 5000));
+    settle();
+    EXPECT_EQ(page->text("visaBalance"), "325.40");
+    EXPECT_TRUE(page->text("visaFiatLine").startsWith("≈"));
+    page->screenshot(shot("asset_card_tab"));
+
+    page->tap("visaEye");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaBalance") == "******"; }));
+    EXPECT_EQ(page->text("visaFiatLine"), "******");
+    page->tap("visaEye");
+
+    page->tap("visaAction_recharge");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/transfer"; }));
+    EXPECT_EQ(Router::instance().parameters().value("toAccount"), "VISA");
+    EXPECT_EQ(Router::instance().parameters().value("selectedCardId"), "VC-7001");
+}
+
+TEST_P(AssetPageTest, ACardTabWithoutACardWarnsOnRechargeAndToolbarPicture)
+{
+    startServices(false);
+    asset->goToRavuCardAssetTab();
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaBalance") == "0.00"; }, 5000));
+    settle();
+    EXPECT_FALSE(shows("visaCardSection")) << "a check that can open no card and holds none shows no cards";
+    SnackBarState::instance().resetForTest();
+    page->tap("visaAction_recharge");
+    ASSERT_FALSE(SnackBarState::instance().calls().isEmpty());
+    EXPECT_EQ(SnackBarState::instance().calls().last().text,
+              "You don't have an available card account yet, please go to open a card");
+    page->screenshot(shot("asset_card_tab_empty"));
+
+    ASSERT_TRUE(page->load(kAssetWidgets + "AssetToolbarImage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("assetToolbarImagePicture")->width() > 0; }));
+    page->screenshot(shot("asset_toolbar_image"));
 }
 
 TEST_P(AssetPageTest, AFreshAccountSeesTheDepositTaskCard)

@@ -1,8 +1,13 @@
 // The asset records as the endpoints send them, the bill texts, and the amount and share texts
 // of the asset screens (valuation currency, precision, mask, the ring's extremes).
+#include "common/extensions/date_time_ext.h"
 #include "common/service/currency_service.h"
+#include "features/asset/controller/visa_asset_tab_state.h"
+#include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
+#include "features/asset/models/fund_pie_data.h"
+#include "features/asset/models/market_indicator_models.h"
 #include "features/home/models/home_models.h"
 #include "features/asset/models/transition_currency_model.h"
 #include "features/asset/utils/asset_services.h"
@@ -103,7 +108,15 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
         {R"({"type":"TRANSFER_IN","from":"VISA","to":"nowhere"})", QString("Card Account > Spot"), SpotBillType::transfer},
         {R"({"type":"WITHDRAW","remark":"to my wallet"})", QString("to my wallet"), SpotBillType::withdraw},
         {R"({"type":"DEPOSIT","remark":""})", std::nullopt, SpotBillType::deposit},
-        {R"({"type":"FEE"})", QString("FEE"), SpotBillType::other},
+        // System, options and fee bills read as their kind's name, never as the raw code.
+        {R"({"type":"FEE","remark":"taker"})", QString("Fees"), SpotBillType::other},
+        {R"({"type":"SYSTEM_ADD"})", QString("System grant"), SpotBillType::other},
+        {R"({"type":"SYSTEM_ADD","remark":"RED_PACKET_TRANSFER_RECEIVE"})", QString("Claim Red Packet"), SpotBillType::other},
+        {R"({"type":"SYSTEM_SUB","remark":"RED_PACKET_TRANSFER_RECEIVE"})", QString("System deduct"), SpotBillType::other},
+        {R"({"type":"SYSTEM_SUB","remark":"RED_PACKET_TRANSFER_IN"})", QString("Create Red Packet"), SpotBillType::other},
+        {R"({"type":"SYSTEM_SUB","remark":"VISA_CARD_OPEN_FEE"})", QString("Card Activation Fee"), SpotBillType::other},
+        {R"({"type":"BINARY_OPTIONS_LOSE"})", QString("Options Trading"), SpotBillType::other},
+        {R"({"type":"COUPON_ADD","remark":"voucher"})", QString("voucher"), SpotBillType::other},
         {R"({"type":7})", std::nullopt, SpotBillType::other},
     };
     for (const Case& c : cases) {
@@ -116,6 +129,9 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"SUB","amount":"0.00012"})")).displayAmountPre(), "-0.00012");
 
     EXPECT_EQ(spot_bill_type::typeParam(SpotBillType::transfer), "TRANSFER_IN,TRANSFER_OUT");
+    EXPECT_EQ(spot_bill_type::typeParam(SpotBillType::all),
+              "DEPOSIT,WITHDRAW,TRANSFER_IN,TRANSFER_OUT,COUPON_ADD,COUPON_SUB,SYSTEM_ADD,SYSTEM_SUB,"
+              "BINARY_OPTIONS_WIN,BINARY_OPTIONS_LOSE,FEE");
     for (SpotBillType t : spot_bill_type::typeValues())
         for (const QString& code : spot_bill_type::codes(t))
             EXPECT_TRUE(spot_bill_type::codes(SpotBillType::all).contains(code)) << code.toStdString();
@@ -208,4 +224,137 @@ TEST(AssetTexts, PledgeCardNumbersAndWithdrawalSteps)
     for (int code : {3, 4, 5})
         EXPECT_EQ(withdrawSteps(withdrawStatusKey(code)).size(), 1) << code;
     EXPECT_TRUE(withdrawSteps(withdrawStatusKey(42)).isEmpty());
+}
+
+TEST(FundHistory, RecordsKeepOnlyFieldsOfTheirKindAndPagesCountOnlyIntegers)
+{
+    const DepositHistoryList deposits = DepositHistoryList::fromJson(obj(R"({"items":[
+        {"id":"7","type":0,"currency":"usdt","status":3,"amount":"12.5","createdTimes":1700000000000,"confirmations":"4"},
+        {"id":8,"status":1,"transferToAccount":"FUTURES_U"}, 5],"totalCount":2,"pageCount":1.5})"));
+    ASSERT_TRUE(deposits.items);
+    ASSERT_EQ(deposits.items->size(), 2) << "an element that is no object is dropped";
+    const DepositHistory& d = deposits.items->at(0);
+    EXPECT_EQ(d.id, "7");
+    EXPECT_EQ(d.status, 3);
+    EXPECT_FALSE(d.confirmations.has_value()) << "a text where a number belongs stays empty";
+    EXPECT_EQ(d.displayStatus(), "Done");
+    EXPECT_EQ(d.depositAccountKey(), "SPOT");
+    EXPECT_EQ(d.displayTime(), IntExtension::formatDate(1700000000000));
+    EXPECT_FALSE(deposits.items->at(1).id.has_value());
+    EXPECT_EQ(deposits.items->at(1).displayStatus(), "In Progress");
+    EXPECT_EQ(deposits.items->at(1).depositAccountKey(), "FUTURES_U");
+    EXPECT_EQ(deposits.totalCount, 2);
+    EXPECT_EQ(deposits.pageCount, 0) << "a count that is no integer is 0";
+    EXPECT_EQ(d.toJson().size(), 23);
+    EXPECT_TRUE(d.toJson().value("memo").isNull());
+    EXPECT_FALSE(DepositHistoryList::fromJson(obj(R"({"items":{}})")).items.has_value());
+
+    const TransferHistoryList transfers =
+        TransferHistoryList::fromJson(obj(R"({"hasNext":"yes","items":[{"id":"3","bizType":"SPOT","billType":2,"updatedTime":5}]})"));
+    EXPECT_FALSE(transfers.hasNext) << "only a boolean counts";
+    ASSERT_TRUE(transfers.items && transfers.items->size() == 1);
+    EXPECT_EQ(transfers.items->at(0).billType, 2);
+    EXPECT_EQ(transfers.items->at(0).toJson().size(), 17);
+    EXPECT_EQ(transfers.toJson().value("items").toArray().size(), 1);
+}
+
+TEST(FundHistory, WithdrawalStatusCodesAddressesAndTimes)
+{
+    const std::pair<std::optional<qint64>, WithdrawStatus> codes[] = {
+        {-1, WithdrawStatus::inReview}, {0, WithdrawStatus::inReview},   {6, WithdrawStatus::inReview},
+        {1, WithdrawStatus::inProgress}, {2, WithdrawStatus::inProgress}, {3, WithdrawStatus::success},
+        {4, WithdrawStatus::fail},       {5, WithdrawStatus::cancel},     {7, WithdrawStatus::all},
+        {std::nullopt, WithdrawStatus::all}};
+    for (const auto& [code, status] : codes) {
+        EXPECT_EQ(withdraw_status::fromCode(code), status) << code.value_or(99);
+        // A status's codes are exactly those that map to it.
+        if (code && status != WithdrawStatus::all)
+            EXPECT_TRUE(withdraw_status::codes(status)->split(',').contains(QString::number(*code)));
+    }
+    EXPECT_FALSE(withdraw_status::codes(WithdrawStatus::all).has_value());
+    EXPECT_EQ(withdraw_status::displayName(WithdrawStatus::inReview), "Under Review");
+    EXPECT_EQ(asset_texts::withdrawStatusKey(6), "inReview");
+
+    const WithdrawHistory phone = WithdrawHistory::fromJson(
+        obj(R"({"type":1,"accountType":2,"countryCode":"44","address":"7700900123","status":3,
+                "createdTimes":1700000000000,"auditTimes":1700000600000})"));
+    EXPECT_EQ(phone.displayAddress(), "+44 7700900123");
+    EXPECT_EQ(phone.displayTime(), IntExtension::formatDate(1700000600000)) << "a done withdrawal shows its review time";
+    const WithdrawHistory review = WithdrawHistory::fromJson(
+        obj(R"({"type":0,"accountType":2,"countryCode":"44","address":"T9x","status":0,
+                "createdTimes":1700000000000,"auditTimes":1700000600000})"));
+    EXPECT_EQ(review.displayAddress(), "T9x") << "only an internal transfer to a phone carries the code";
+    EXPECT_EQ(review.displayTime(), IntExtension::formatDate(1700000000000));
+    EXPECT_EQ(WithdrawHistory::fromJson(obj(R"({"status":"3"})")).statusEnum(), WithdrawStatus::all);
+    EXPECT_EQ(review.toJson().size(), 31);
+    const WithdrawHistoryList page = WithdrawHistoryList::fromJson(obj(R"({"items":[{}],"totalCount":1,"pageCount":1})"));
+    EXPECT_EQ(page.items->size(), 1);
+    EXPECT_EQ(page.pageCount, 1);
+}
+
+TEST(FundPie, SlicesLeaveOutTinyAndZeroItemsAndSharesReadAgainstTheTotal)
+{
+    const auto pie = [](const char* total, QStringList amounts) {
+        QVariantList items;
+        for (const QString& a : amounts)
+            items.append(QVariantMap{{"name", "x"}, {"amount", a}});
+        return FundPieData::fromVariant({{"currency", "USDT"}, {"totalAmount", total}, {"items", items}});
+    };
+    EXPECT_EQ(pie("100", {"60", "40", "0", "0"}).sliceValues(), (QVariantList{60.0, 40.0, 0.0, 0.0}));
+    EXPECT_EQ(pie("--", {"1", "2"}).sliceValues(), (QVariantList{0.0, 0.0})) << "no total: only the placeholder ring";
+    EXPECT_EQ(pie("1,000", {"1,000", "0.00001"}).sliceValues(), (QVariantList{1000.0, 0.0}))
+        << "a ten-millionth of the sum or less gets no slice";
+    const FundPieData three = pie("3", {"1", "1", "1"});
+    EXPECT_EQ(three.shareText(2), "33.33%");
+    EXPECT_EQ(three.shareText(3), "");
+    EXPECT_EQ(three.items.size(), 3);
+    EXPECT_EQ(three.itemList().first().value<FundPieItemData>().amount, "1");
+}
+
+TEST(MarketCapVolume, DetailHistoryBecomesSeriesAndEveryRecordWritesItsKeys)
+{
+    const MarketCapVolumeEntity e = MarketCapVolumeEntity::fromJson(obj(R"({
+        "marketCapDetails":[{"symbol":"ETH","marketCapDetailList":[{"timestamp":1700000000000,"marketCap":"42.5"},
+                                                                     {"marketCap":"1"},{"timestamp":5,"marketCap":"n/a"}]}],
+        "tradeVolume":{"tradeVolumeLatest":"9","periodTradeVolumeList":[{"timestamp":2,"tradeVolume":"3"}]}})"));
+    ASSERT_TRUE(e.marketCapDetails && e.marketCapDetails->size() == 1);
+    const QList<SeriesData> series = e.marketCapDetails->first().getFlSpotList();
+    ASSERT_EQ(series.size(), 1) << "an entry without a time or a numeric figure makes no point";
+    EXPECT_EQ(series.first(), SeriesData(QDateTime::fromMSecsSinceEpoch(1700000000000), 42.5, 1.23, 1.3, 1.3));
+    EXPECT_EQ(series.first().date.timeSpec(), Qt::LocalTime);
+
+    const QJsonObject written = e.toJson();
+    EXPECT_TRUE(written.value("totalMarketCap").isNull());
+    const QJsonObject volume = written.value("tradeVolume").toObject();
+    EXPECT_TRUE(volume.value("tradeVolumeRatio").isNull());
+    EXPECT_EQ(volume.value("periodTradeVolumeList").toArray().first().toObject(),
+              obj(R"({"timestamp":2,"tradeVolume":"3"})"));
+    const MarketCapVolumeEntity again = MarketCapVolumeEntity::fromJson(written);
+    EXPECT_EQ(again.marketCapDetails->first().marketCapDetailList->size(), 3);
+    EXPECT_EQ(again.tradeVolume->getFlSpotList(), e.tradeVolume->getFlSpotList());
+}
+
+TEST(VisaAssetCards, CancelledCardsDropAndKeysFallBackToTheId)
+{
+    const QJsonArray cards = QJsonDocument::fromJson(R"([
+        {"id":1,"cardId":"VC-1","cardType":"VIRTUAL","status":"ACTIVE","maskCardNumber":"5312 **** 0001"},
+        {"id":2,"cardType":"entity","status":"FROZEN"},
+        {"id":3,"cardId":"VC-3","cardType":"VIRTUAL","status":"CANCELLING"},
+        {"cardId":"","id":"4","cardType":"VIRTUAL","status":"CANCELLED"},
+        {"id":5,"cardId":"","cardType":"virtual","status":"ACTIVE"}, 7])").array();
+    const QList<visa_asset::Card> live = visa_asset::liveCards(cards);
+    ASSERT_EQ(live.size(), 3);
+    EXPECT_EQ(live.at(0).key, "VC-1");
+    EXPECT_EQ(live.at(1).key, "2") << "no card id: the record id";
+    EXPECT_TRUE(live.at(1).physical()) << "ENTITY in any case is a physical card";
+    EXPECT_FALSE(live.at(2).physical());
+
+    VisaAssetTabState tab;
+    tab.setCardCheck(QJsonObject{{"canOpen", false}, {"visaCards", cards}});
+    EXPECT_TRUE(tab.showCardSection());
+    EXPECT_EQ(tab.virtualCards().size(), 1) << "only exactly VIRTUAL counts as virtual";
+    EXPECT_EQ(tab.physicalCards().size(), 1);
+    tab.setCardCheck(QJsonObject{{"canOpen", false}});
+    EXPECT_FALSE(tab.showCardSection()) << "nothing to open and no card: no card section";
+    EXPECT_EQ(tab.balanceText(), "--") << "no balance held";
 }

@@ -2,6 +2,7 @@
 // the queries sent, the demo account's figures following a change after a pull to refresh, an
 // account switch that never shows the previous figures, the spot rows and the futures poll.
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/account/account_fixture_test.h"
 #include "common/extensions/number_format_extension.h"
@@ -11,6 +12,8 @@
 #include "features/asset/controller/spot_coin_asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "platform/core/app_lifecycle.h"
+
+#include <QSignalSpy>
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -222,4 +225,75 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
     const QVariantList rows = page.bills().toList();
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_NE(rows.first().toMap().value("info").toString(), "Spot > Spot");
+}
+
+TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)
+{
+    signInDemo();
+    CurrencyService* currency = Get::put(new CurrencyService(), {}, true);
+    currency->setConvertMap(ConvertMap());
+    SpotCoinAssetController page;
+    SpotAssetModel usdt;
+    usdt.token.currency = "USDT";
+    SpotAsset a;
+    a.totalAmount = "10000";
+    usdt.asset = a;
+    page.setInitCoinAsset(usdt);
+    EXPECT_EQ(page.coinTexts().value("fiat").toString(), "≈0.00 USD") << "no rate yet";
+    QSignalSpy changed(&page, &SpotCoinAssetController::coinChanged);
+    currency->setConvertMap(ConvertMap{{"usdt", {{"usd", Decimal::fromString("0.9995")}}}});
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(page.coinTexts().value("fiat").toString(), "≈9,995.00 USD");
+    // The page's pairs come from the market lists; let that load end before the sources go.
+    ASSERT_TRUE(waitFor([&] { return !SpotMarketDataSource::instance().isRefreshing() && !page.pairs().isEmpty(); }));
+}
+
+TEST_F(AssetSandboxTest, DepositWithdrawalAndTransferRecordsOfTheDemoAccount)
+{
+    EXPECT_FALSE(await(repo().getDepositHistoryList(1, 20, {})).has_value()) << "signed out: nothing";
+    EXPECT_EQ(requestsTo("/v1/spot/wallet/deposit/history"), 0);
+    signInDemo();
+
+    AssetRepository::DepositQuery dq;
+    dq.currency = "USDT";
+    const auto deposits = await(repo().getDepositHistoryList(1, 5, dq));
+    ASSERT_TRUE(deposits && deposits->items);
+    EXPECT_EQ(deposits->items->size(), 5);
+    EXPECT_EQ(deposits->totalCount, 12);
+    EXPECT_EQ(deposits->pageCount, 3);
+    for (const DepositHistory& d : *deposits->items)
+        EXPECT_EQ(d.currency, "USDT");
+    auto sent = sandbox().requests("/v1/spot/wallet/deposit/history").last().query;
+    EXPECT_FALSE(sent.hasQueryItem("status"));
+    EXPECT_FALSE(sent.hasQueryItem("startTime"));
+    EXPECT_EQ(sent.queryItemValue("size"), "5");
+
+    const qint64 now = sandbox().nowMs();
+    const auto withdrawals = await(repo().getWithdrawHistoryList(std::nullopt, withdraw_status::codes(WithdrawStatus::success),
+                                                                 std::nullopt, 0, now, 1, false));
+    ASSERT_TRUE(withdrawals && withdrawals->items && withdrawals->items->size() == 1);
+    EXPECT_EQ(withdrawals->items->first().statusEnum(), WithdrawStatus::success);
+    sent = sandbox().requests("/v1/spot/wallet/withdraw/history").last().query;
+    EXPECT_EQ(sent.queryItemValue("multiStatus"), "3");
+    EXPECT_EQ(sent.queryItemValue("size"), "20");
+    EXPECT_FALSE(sent.hasQueryItem("type"));
+    const auto inReview = await(repo().getWithdrawHistoryList(std::nullopt, withdraw_status::codes(WithdrawStatus::inReview),
+                                                              0, 0, now, 1, false));
+    ASSERT_TRUE(inReview && inReview->items);
+    EXPECT_TRUE(inReview->items->isEmpty());
+
+    const auto transfers = await(repo().getTransferHistoryList(std::nullopt, 0, now, std::nullopt, false));
+    ASSERT_TRUE(transfers && transfers->items && transfers->items->size() == 2);
+    EXPECT_EQ(transfers->items->first().bizType, "INVEST") << "newest first";
+    EXPECT_EQ(transfers->items->first().toBizType, "SPOT");
+    EXPECT_FALSE(transfers->hasNext);
+    const auto after = await(repo().getTransferHistoryList(QString("USDT"), 0, now, transfers->items->first().id, false));
+    ASSERT_TRUE(after && after->items && after->items->size() == 1);
+    sent = sandbox().requests("/v1/spot/balance/fund/transfer-record").last().query;
+    EXPECT_EQ(sent.queryItemValue("limit"), "20");
+    EXPECT_EQ(sent.queryItemValue("fromId"), *transfers->items->first().id);
+
+    sandbox().injectHttpFault("/v1/spot/wallet/withdraw/history", SandboxHttpFault::withStatus(500));
+    EXPECT_FALSE(await(repo().getWithdrawHistoryList(std::nullopt, std::nullopt, std::nullopt, 0, now, 1, false)).has_value());
+    sandbox().clearHttpFaults();
 }

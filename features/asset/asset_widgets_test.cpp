@@ -54,13 +54,16 @@ TEST(LifecycleWrapper, AnnouncesCreationReturnsAndEveryChangeToInvisible)
     LifecycleWrapper w;
     QSignalSpy visible(&w, &LifecycleWrapper::createdOrVisible);
     QSignalSpy invisible(&w, &LifecycleWrapper::invisible);
+    QSignalSpy fullyShown(&w, &LifecycleWrapper::becameVisible);
     QQmlParserStatus& status = w;
     status.classBegin();
     status.componentComplete();
     EXPECT_EQ(visible.count(), 1) << "created";
 
+    EXPECT_EQ(fullyShown.count(), 0) << "created is not yet seen";
     w.report(1, true);
     EXPECT_EQ(visible.count(), 1) << "the first visible after creation is not repeated";
+    EXPECT_EQ(fullyShown.count(), 1) << "but it is the first time fully on screen";
     w.report(0.5, true);
     EXPECT_EQ(invisible.count(), 0) << "half on screen changes nothing";
     w.report(0, true);
@@ -73,6 +76,7 @@ TEST(LifecycleWrapper, AnnouncesCreationReturnsAndEveryChangeToInvisible)
     EXPECT_EQ(invisible.count(), 2) << "the app left the front";
     w.report(1, true);
     EXPECT_EQ(visible.count(), 3);
+    EXPECT_EQ(fullyShown.count(), 3);
     EXPECT_EQ(w.state(), "visible");
 }
 

@@ -282,12 +282,15 @@ void AssetController::_switchTab(int index)
 void AssetController::attachPage()
 {
     ++_pageListeners;
-    _lastLoggedTab = -1;
 }
 
 void AssetController::detachPage()
 {
     _pageListeners = std::max(0, _pageListeners - 1);
+    // The next page logs its first tab again. Forgetting at attach instead sent that view twice:
+    // the page's list sets its index (and logs it) before the page itself completes.
+    if (_pageListeners == 0)
+        _lastLoggedTab = -1;
 }
 
 QStringList AssetController::tabLabels() const
@@ -332,6 +335,11 @@ QString AssetController::totalFiatLine(const QString& fiatText) const
 void AssetController::logTap(const QString& state, const QString& screen, const QString& label) const
 {
     MvtLog::logBusiness(state + QStringLiteral(" [") + screen + QStringLiteral("] onTap: name=") + label);
+}
+
+void AssetController::logView(const QString& state, const QString& screen, const QString& label) const
+{
+    MvtLog::logBusiness(state + QStringLiteral(" [") + screen + QStringLiteral("] onView: name=") + label);
 }
 
 void AssetController::logEvent(const QString& name) const

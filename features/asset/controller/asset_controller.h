@@ -121,6 +121,8 @@ public:
     Q_INVOKABLE QString totalFiatLine(const QString& fiatText) const;
     /// A business log line of the asset screens: "<state> [<screen>] onTap: name=<label>".
     Q_INVOKABLE void logTap(const QString& state, const QString& screen, const QString& label) const;
+    /// "<state> [<screen>] onView: name=<label>".
+    Q_INVOKABLE void logView(const QString& state, const QString& screen, const QString& label) const;
     Q_INVOKABLE void logEvent(const QString& name) const;
 
     /// The user whose figures are held (0: nobody).

@@ -42,6 +42,10 @@ SpotCoinAssetController::SpotCoinAssetController(QObject* parent) : QObject(pare
 {
     if (AssetController* a = AssetController::find())
         _hideAmount = connect(a, &AssetController::hideAssetAmountChanged, this, &SpotCoinAssetController::coinChanged);
+    if (CurrencyService* c = Get::tryFind<CurrencyService>()) {
+        _rates = connect(c, &CurrencyService::convertMapChanged, this, &SpotCoinAssetController::coinChanged);
+        _fiat = connect(c, &CurrencyService::currentFiatCurrencyChanged, this, &SpotCoinAssetController::coinChanged);
+    }
 }
 
 SpotCoinAssetController::~SpotCoinAssetController()
@@ -55,6 +59,8 @@ void SpotCoinAssetController::close()
     _marketData = Subscription();
     _unsubscribePairsTicker();
     disconnect(_hideAmount);
+    disconnect(_rates);
+    disconnect(_fiat);
 }
 
 void SpotCoinAssetController::setArguments(const QVariant& argument)

@@ -83,5 +83,7 @@ private:
     WsChannelSubscriptionPtr _ticker;
     Subscription _marketData;
     QMetaObject::Connection _hideAmount;
+    /// The fiat line follows the rates and the chosen fiat, which often arrive after the page opens.
+    QMetaObject::Connection _rates, _fiat;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

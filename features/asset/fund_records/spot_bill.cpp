@@ -51,16 +51,16 @@ QStringList codes(SpotBillType type)
     static const QStringList withdraw{QStringLiteral("WITHDRAW")};
     static const QStringList transfer{QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")};
     static const QStringList fee{QStringLiteral("FEE")};
-    static const QStringList coupon{QStringLiteral("COUPON")};
+    static const QStringList coupon{QStringLiteral("COUPON_ADD"), QStringLiteral("COUPON_SUB")};
     static const QStringList options{QStringLiteral("BINARY_OPTIONS_WIN"), QStringLiteral("BINARY_OPTIONS_LOSE")};
     static const QStringList systemAdd{QStringLiteral("SYSTEM_ADD")};
     static const QStringList systemSub{QStringLiteral("SYSTEM_SUB")};
     switch (type) {
-    case SpotBillType::all: return deposit + withdraw + transfer + fee + coupon + options + systemAdd + systemSub;
+    case SpotBillType::all: return deposit + withdraw + transfer + coupon + systemAdd + systemSub + options + fee;
     case SpotBillType::deposit: return deposit;
     case SpotBillType::withdraw: return withdraw;
     case SpotBillType::transfer: return transfer;
-    case SpotBillType::other: return fee + coupon + options + systemAdd + systemSub;
+    case SpotBillType::other: return coupon + systemAdd + systemSub + options + fee;
     case SpotBillType::fee: return fee;
     case SpotBillType::coupon: return coupon;
     case SpotBillType::optionsTrade: return options;
@@ -88,6 +88,47 @@ QString displayName(SpotBillType type)
     case SpotBillType::withdraw: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_withdraw"));
     case SpotBillType::transfer: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_transfer"));
     default: return LtRuntime::textByKey(QStringLiteral("asset_bill_type_other"));
+    }
+}
+
+SpotBillType fromOtherType(const std::optional<QString>& code)
+{
+    if (!code)
+        return SpotBillType::other;
+    for (SpotBillType t : {SpotBillType::coupon, SpotBillType::systemAdd, SpotBillType::systemSub,
+                           SpotBillType::optionsTrade, SpotBillType::fee})
+        if (codes(t).contains(*code))
+            return t;
+    return SpotBillType::other;
+}
+
+QString displayOtherName(SpotBillType type, const std::optional<QString>& remark)
+{
+    const QString r = remark.value_or(QString());
+    const auto text = [](const char* key) { return LtRuntime::textByKey(QString::fromLatin1(key)); };
+    switch (type) {
+    case SpotBillType::optionsTrade: return text("options_options_trading");
+    case SpotBillType::fee: return text("fee");
+    case SpotBillType::coupon: return text("spot_bill_type_coupon");
+    case SpotBillType::systemAdd:
+        if (r == QLatin1String("INVITE_FUTURE_REBATE"))
+            return text("new_invite_contract_rebate");
+        if (r == QLatin1String("RED_PACKET_TRANSFER_IN") || r == QLatin1String("RED_PACKET_TRANSFER_CREATE"))
+            return text("spot_bill_type_red_packet_create");
+        if (r == QLatin1String("RED_PACKET_TRANSFER_RECEIVE"))
+            return text("spot_bill_type_red_packet_receive");
+        if (r == QLatin1String("RED_PACKET_TRANSFER_REFUND") || r == QLatin1String("RED_PACKET_TRANSFER_OUT"))
+            return text("spot_bill_type_red_packet_refund");
+        return text("spot_bill_type_system_add");
+    case SpotBillType::systemSub:
+        if (r == QLatin1String("VISA_CARD_OPEN_FEE"))
+            return text("ravu_card_open_fee");
+        if (r == QLatin1String("RED_PACKET_TRANSFER_OUT") || r == QLatin1String("RED_PACKET_TRANSFER_REFUND"))
+            return text("spot_bill_type_red_packet_refund");
+        if (r == QLatin1String("RED_PACKET_TRANSFER_CREATE") || r == QLatin1String("RED_PACKET_TRANSFER_IN"))
+            return text("spot_bill_type_red_packet_create");
+        return text("spot_bill_type_system_sub");
+    default: return text("all");
     }
 }
 
@@ -160,11 +201,11 @@ std::optional<QString> SpotBill::displayInfo() const
     if (typeEnum() == SpotBillType::transfer)
         return getDisplayAccountName(bizTypeFromString(from)) + QStringLiteral(" > ")
                + getDisplayAccountName(bizTypeFromString(to));
-    const QString t = type.value_or(QString());
-    if (t == QLatin1String("SYSTEM_ADD") || t == QLatin1String("SYSTEM_SUB") || t == QLatin1String("FEE")
-        || t == QLatin1String("BINARY_OPTIONS_WIN") || t == QLatin1String("BINARY_OPTIONS_LOSE")) {
-        // The server's bill codes are catalogue keys; an unknown one reads as the code.
-        return LtRuntime::textByKey(t);
+    if (typeEnum() == SpotBillType::other) {
+        const SpotBillType kind = spot_bill_type::fromOtherType(type);
+        if (kind == SpotBillType::systemAdd || kind == SpotBillType::systemSub || kind == SpotBillType::optionsTrade
+            || kind == SpotBillType::fee)
+            return spot_bill_type::displayOtherName(kind, remark);
     }
     if (remark && !remark->isEmpty())
         return remark;

@@ -32,6 +32,11 @@ QString typeParam(SpotBillType type);
 /// The categories a user chooses from.
 QList<SpotBillType> typeValues();
 QString displayName(SpotBillType type);
+/// The kind inside "other" that a bill code belongs to (coupon, system credit or debit, options
+/// trade, fee), else other.
+SpotBillType fromOtherType(const std::optional<QString>& code);
+/// The name of a kind inside "other"; system credits and debits are named by the bill's remark.
+QString displayOtherName(SpotBillType type, const std::optional<QString>& remark);
 QString key(SpotBillType type);
 SpotBillType fromKey(const QString& key);
 } // namespace spot_bill_type

@@ -34,19 +34,43 @@ std::optional<QJsonArray> listOf(const QJsonObject& json, QLatin1String key)
     return std::nullopt;
 }
 
-std::optional<QList<MarketCapVolumePoint>> historyOf(const QJsonObject& json, QLatin1String key, QLatin1String valueKey)
+template<class Entry>
+std::optional<QList<Entry>> historyOf(const QJsonObject& json, QLatin1String key)
 {
     const QJsonValue v = json.value(key);
     if (!v.isArray())
         return std::nullopt;
-    QList<MarketCapVolumePoint> out;
-    for (const QJsonValue& e : v.toArray()) {
-        if (!e.isObject())
-            continue;
-        const QJsonObject o = e.toObject();
-        out.append({intOf(o, QLatin1String("timestamp")), textOf(o, valueKey)});
-    }
+    QList<Entry> out;
+    for (const QJsonValue& e : v.toArray())
+        if (e.isObject())
+            out.append(Entry::fromJson(e.toObject()));
     return out;
+}
+
+template<class Entry>
+QJsonValue historyJson(const std::optional<QList<Entry>>& list)
+{
+    if (!list)
+        return QJsonValue();
+    QJsonArray out;
+    for (const Entry& e : *list)
+        out.append(e.toJson());
+    return out;
+}
+
+QJsonValue orNull(const std::optional<QString>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QJsonValue orNull(const std::optional<qint64>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QJsonValue orNull(const std::optional<int>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
 }
 
 double doubleOrZero(const std::optional<QString>& text)
@@ -59,13 +83,14 @@ double doubleOrZero(const std::optional<QString>& text)
 }
 
 /// Histories whose time is in seconds.
-QList<MarketChartPoint> secondsPoints(const std::optional<QList<MarketCapVolumePoint>>& list)
+template<class Entry, class Figure>
+QList<MarketChartPoint> secondsPoints(const std::optional<QList<Entry>>& list, Figure figure)
 {
     QList<MarketChartPoint> out;
     if (!list)
         return out;
-    for (const auto& p : *list)
-        out.append(QPointF(double(p.timestamp.value_or(0)) * 1000.0, doubleOrZero(p.value)));
+    for (const Entry& p : *list)
+        out.append(QPointF(double(p.timestamp.value_or(0)) * 1000.0, doubleOrZero(figure(p))));
     return out;
 }
 
@@ -128,9 +153,31 @@ MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& j
     return r;
 }
 
+#define HISTORY_ENTRY(Type, figure)                                                                               \
+    Type Type::fromJson(const QJsonObject& json)                                                                  \
+    {                                                                                                              \
+        return {intOf(json, QLatin1String("timestamp")), textOf(json, QLatin1String(#figure))};                    \
+    }                                                                                                              \
+    QJsonObject Type::toJson() const                                                                               \
+    {                                                                                                              \
+        return {{QLatin1String("timestamp"), orNull(timestamp)}, {QLatin1String(#figure), orNull(figure)}};       \
+    }
+HISTORY_ENTRY(MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList, totalMarketCap)
+HISTORY_ENTRY(MarketCapVolumeTradeVolumePeriodTradeVolumeList, tradeVolume)
+HISTORY_ENTRY(MarketCapVolumeMarketCapDetailsMarketCapDetailList, marketCap)
+#undef HISTORY_ENTRY
+
 QList<MarketChartPoint> MarketCapVolumeTotalMarketCap::getFlSpotList() const
 {
-    return secondsPoints(periodTotalMarketCapList);
+    return secondsPoints(periodTotalMarketCapList, [](const auto& p) { return p.totalMarketCap; });
+}
+
+QJsonObject MarketCapVolumeTotalMarketCap::toJson() const
+{
+    return {{QLatin1String("totalMarketCapLatest"), orNull(totalMarketCapLatest)},
+            {QLatin1String("totalMarketCapRatio"), orNull(totalMarketCapRatio)},
+            {QLatin1String("waveDirection"), orNull(waveDirection)},
+            {QLatin1String("periodTotalMarketCapList"), historyJson(periodTotalMarketCapList)}};
 }
 
 MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJsonObject& json)
@@ -139,14 +186,22 @@ MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJso
     r.totalMarketCapLatest = textOf(json, QLatin1String("totalMarketCapLatest"));
     r.totalMarketCapRatio = textOf(json, QLatin1String("totalMarketCapRatio"));
     r.waveDirection = directionOf(json);
-    r.periodTotalMarketCapList =
-        historyOf(json, QLatin1String("periodTotalMarketCapList"), QLatin1String("totalMarketCap"));
+    r.periodTotalMarketCapList = historyOf<MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList>(
+        json, QLatin1String("periodTotalMarketCapList"));
     return r;
 }
 
 QList<MarketChartPoint> MarketCapVolumeTradeVolume::getFlSpotList() const
 {
-    return secondsPoints(periodTradeVolumeList);
+    return secondsPoints(periodTradeVolumeList, [](const auto& p) { return p.tradeVolume; });
+}
+
+QJsonObject MarketCapVolumeTradeVolume::toJson() const
+{
+    return {{QLatin1String("tradeVolumeLatest"), orNull(tradeVolumeLatest)},
+            {QLatin1String("tradeVolumeRatio"), orNull(tradeVolumeRatio)},
+            {QLatin1String("waveDirection"), orNull(waveDirection)},
+            {QLatin1String("periodTradeVolumeList"), historyJson(periodTradeVolumeList)}};
 }
 
 MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObject& json)
@@ -155,24 +210,42 @@ MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObjec
     r.tradeVolumeLatest = textOf(json, QLatin1String("tradeVolumeLatest"));
     r.tradeVolumeRatio = textOf(json, QLatin1String("tradeVolumeRatio"));
     r.waveDirection = directionOf(json);
-    r.periodTradeVolumeList = historyOf(json, QLatin1String("periodTradeVolumeList"), QLatin1String("tradeVolume"));
+    r.periodTradeVolumeList =
+        historyOf<MarketCapVolumeTradeVolumePeriodTradeVolumeList>(json, QLatin1String("periodTradeVolumeList"));
     return r;
 }
 
-QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getFlSpotList() const
+QList<SeriesData> MarketCapVolumeMarketCapDetails::getFlSpotList() const
+{
+    QList<SeriesData> out;
+    for (const QPointF& p : getChartPoints())
+        out.append(SeriesData(QDateTime::fromMSecsSinceEpoch(qint64(p.x())), p.y(), 1.23, 1.3, 1.3));
+    return out;
+}
+
+QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
 {
     QList<MarketChartPoint> out;
     if (!marketCapDetailList)
         return out;
     for (const auto& p : *marketCapDetailList) {
-        if (!p.timestamp || !p.value)
+        if (!p.timestamp || !p.marketCap)
             continue;
         bool ok = false;
-        const double y = p.value->trimmed().toDouble(&ok);
+        const double y = p.marketCap->trimmed().toDouble(&ok);
         if (ok && std::isfinite(y))
             out.append(QPointF(double(*p.timestamp), y));
     }
     return out;
+}
+
+QJsonObject MarketCapVolumeMarketCapDetails::toJson() const
+{
+    return {{QLatin1String("symbol"), orNull(symbol)},
+            {QLatin1String("marketCap"), orNull(marketCap)},
+            {QLatin1String("marketCapRatio"), orNull(marketCapRatio)},
+            {QLatin1String("waveDirection"), orNull(waveDirection)},
+            {QLatin1String("marketCapDetailList"), historyJson(marketCapDetailList)}};
 }
 
 QColor MarketCapVolumeMarketCapDetails::getColor() const
@@ -187,7 +260,8 @@ MarketCapVolumeMarketCapDetails MarketCapVolumeMarketCapDetails::fromJson(const 
     r.marketCap = textOf(json, QLatin1String("marketCap"));
     r.marketCapRatio = textOf(json, QLatin1String("marketCapRatio"));
     r.waveDirection = directionOf(json);
-    r.marketCapDetailList = historyOf(json, QLatin1String("marketCapDetailList"), QLatin1String("marketCap"));
+    r.marketCapDetailList =
+        historyOf<MarketCapVolumeMarketCapDetailsMarketCapDetailList>(json, QLatin1String("marketCapDetailList"));
     return r;
 }
 
@@ -206,6 +280,13 @@ MarketCapVolumeEntity MarketCapVolumeEntity::fromJson(const QJsonObject& json)
     if (const QJsonValue v = json.value(QLatin1String("totalMarketCap")); v.isObject())
         r.totalMarketCap = MarketCapVolumeTotalMarketCap::fromJson(v.toObject());
     return r;
+}
+
+QJsonObject MarketCapVolumeEntity::toJson() const
+{
+    return {{QLatin1String("marketCapDetails"), historyJson(marketCapDetails)},
+            {QLatin1String("tradeVolume"), tradeVolume ? QJsonValue(tradeVolume->toJson()) : QJsonValue()},
+            {QLatin1String("totalMarketCap"), totalMarketCap ? QJsonValue(totalMarketCap->toJson()) : QJsonValue()}};
 }
 
 MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)

@@ -40,15 +40,46 @@ struct MarketGainersLosersRange
     static MarketGainersLosersRange fromJson(const QJsonObject& json);
 };
 
-/// One history entry: a time and the figure at that time.
-struct MarketCapVolumePoint
+/// A chart point of the AI and market charts: a date and four amounts, built by position.
+struct SeriesData
 {
-    std::optional<qint64> timestamp;
-    std::optional<QString> value;
+    SeriesData() = default;
+    SeriesData(QDateTime date, double amount1, double amount2, double amount3, double amount4)
+        : date(std::move(date)), amount1(amount1), amount2(amount2), amount3(amount3), amount4(amount4)
+    {
+    }
+    QDateTime date;
+    double amount1 = 0, amount2 = 0, amount3 = 0, amount4 = 0;
+    bool operator==(const SeriesData&) const = default;
 };
 
 /// A chart point: x in milliseconds since the epoch, y the figure.
 using MarketChartPoint = QPointF;
+
+// One history entry of each market-cap series: a time and the figure at that time.
+struct MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList
+{
+    std::optional<qint64> timestamp;
+    std::optional<QString> totalMarketCap;
+    static MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct MarketCapVolumeTradeVolumePeriodTradeVolumeList
+{
+    std::optional<qint64> timestamp;
+    std::optional<QString> tradeVolume;
+    static MarketCapVolumeTradeVolumePeriodTradeVolumeList fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct MarketCapVolumeMarketCapDetailsMarketCapDetailList
+{
+    std::optional<qint64> timestamp;
+    std::optional<QString> marketCap;
+    static MarketCapVolumeMarketCapDetailsMarketCapDetailList fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
 
 struct MarketCapVolumeTotalMarketCap
 {
@@ -56,11 +87,12 @@ struct MarketCapVolumeTotalMarketCap
     std::optional<QString> totalMarketCapRatio;
     std::optional<int> waveDirection;
     /// timestamp in seconds since the epoch.
-    std::optional<QList<MarketCapVolumePoint>> periodTotalMarketCapList;
+    std::optional<QList<MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList>> periodTotalMarketCapList;
 
     /// One point per entry (x in milliseconds); an absent time or figure counts as 0.
     QList<MarketChartPoint> getFlSpotList() const;
     static MarketCapVolumeTotalMarketCap fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
 };
 
 struct MarketCapVolumeTradeVolume
@@ -69,10 +101,11 @@ struct MarketCapVolumeTradeVolume
     std::optional<QString> tradeVolumeRatio;
     std::optional<int> waveDirection;
     /// timestamp in seconds since the epoch.
-    std::optional<QList<MarketCapVolumePoint>> periodTradeVolumeList;
+    std::optional<QList<MarketCapVolumeTradeVolumePeriodTradeVolumeList>> periodTradeVolumeList;
 
     QList<MarketChartPoint> getFlSpotList() const;
     static MarketCapVolumeTradeVolume fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
 };
 
 struct MarketCapVolumeMarketCapDetails
@@ -82,13 +115,17 @@ struct MarketCapVolumeMarketCapDetails
     std::optional<QString> marketCapRatio;
     std::optional<int> waveDirection;
     /// timestamp in milliseconds since the epoch.
-    std::optional<QList<MarketCapVolumePoint>> marketCapDetailList;
+    std::optional<QList<MarketCapVolumeMarketCapDetailsMarketCapDetailList>> marketCapDetailList;
 
-    /// One point per entry with both a time and a numeric figure; others are left out.
-    QList<MarketChartPoint> getFlSpotList() const;
+    /// One point per entry with both a time and a numeric figure (others are left out): the
+    /// local date of the time, the figure and the chart's three fixed amounts.
+    QList<SeriesData> getFlSpotList() const;
+    /// The same entries as (milliseconds, figure) points.
+    QList<MarketChartPoint> getChartPoints() const;
     /// BTC #FECA39, ETH #1141FF, any other #A0A3A7.
     QColor getColor() const;
     static MarketCapVolumeMarketCapDetails fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
 };
 
 struct MarketCapVolumeEntity
@@ -98,6 +135,8 @@ struct MarketCapVolumeEntity
     std::optional<MarketCapVolumeTotalMarketCap> totalMarketCap;
 
     static MarketCapVolumeEntity fromJson(const QJsonObject& json);
+    /// Every key, absent values as null.
+    QJsonObject toJson() const;
 };
 
 struct MarketEthFlowDetailItem

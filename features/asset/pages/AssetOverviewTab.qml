@@ -9,6 +9,7 @@ VisibilityDetector {
     key: "asset_overview_tab"
     property real lastVisibleFraction: 0
     property bool showPieChart: false
+    property bool tourOffered: false
     readonly property QtObject asset: AssetServices.asset()
     readonly property QtObject home: AssetServices.home()
     readonly property bool hidden: root.asset ? root.asset.hideAssetAmount : false
@@ -19,7 +20,7 @@ VisibilityDetector {
 
     onVisibilityChanged: function(key, fraction) {
         if (fraction === 1 && root.lastVisibleFraction === 0 && root.asset) {
-            root.asset.logTap(root.stateName, root.screen, "")
+            root.asset.logView(root.stateName, root.screen, Lt.text("asset_tab_overview"))
             root.asset.reload()
         }
         if (fraction === 0 || fraction === 1)
@@ -65,7 +66,14 @@ VisibilityDetector {
                 AssetTotalBlock {
                     width: parent.width
                     namePrefix: "overview"
+                    introAnchors: true
                     asset: root.asset
+                    // The account tour, the first time the selector is fully on screen (the tour
+                    // itself shows once per user).
+                    onSelectorShown: if (!root.tourOffered) {
+                        root.tourOffered = true
+                        UserIntro.show("account", root)
+                    }
                     figure: root.asset ? root.asset.totalAssetAmount : "--"
                     fiatLine: root.asset ? root.asset.totalFiatLine(root.asset.totalAssetFiatCurrencyAmount) : ""
                     actions: [
@@ -187,7 +195,7 @@ VisibilityDetector {
                     visible: root.showPieChart
                     width: parent.width
                     height: implicitHeight
-                    pieData: ({
+                    pieData: AssetServices.fundPieData({
                         "currency": root.asset ? root.asset.cryptoCode : "",
                         "totalAmount": root.asset ? root.asset.totalAssetAmount : "0",
                         "hideAmount": root.hidden,

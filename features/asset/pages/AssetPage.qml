@@ -53,8 +53,8 @@ Rectangle {
             width: pages.width
             height: pages.height
             source: ["AssetOverviewTab.qml", "SpotAssetTab.qml", "FutureAssetTab.qml",
-                     "qrc:/App/app/router/ComingSoonPage.qml", "qrc:/App/app/router/ComingSoonPage.qml"][index]
-            onLoaded: if (index >= 3) {
+                     "qrc:/App/app/router/ComingSoonPage.qml", "VisaAssetTab.qml"][index]
+            onLoaded: if (index === 3) {
                           item.title = page.labels[index] || ""
                           item.showBack = false
                       }

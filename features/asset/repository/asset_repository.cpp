@@ -193,6 +193,69 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getEventContractBillLi
     co_return co_await getSpotBillList(std::move(q));
 }
 
+QCoro::Task<std::optional<DepositHistoryList>> AssetRepository::getDepositHistoryList(int page, int size,
+                                                                                     DepositQuery q)
+{
+    QVariantMap query;
+    if (q.currency)
+        query.insert(QStringLiteral("currency"), *q.currency);
+    if (q.status)
+        query.insert(QStringLiteral("status"), *q.status);
+    if (q.startTime)
+        query.insert(QStringLiteral("startTime"), *q.startTime);
+    if (q.endTime)
+        query.insert(QStringLiteral("endTime"), *q.endTime);
+    query.insert(QStringLiteral("page"), page);
+    query.insert(QStringLiteral("size"), size);
+    const auto data =
+        co_await privateGet(QStringLiteral("/v1/spot/wallet/deposit/history"), std::move(query), q.showloading);
+    if (!data)
+        co_return std::nullopt;
+    co_return DepositHistoryList::fromJson(*data);
+}
+
+QCoro::Task<std::optional<WithdrawHistoryList>> AssetRepository::getWithdrawHistoryList(
+    std::optional<QString> currency, std::optional<QString> multiStatus, std::optional<int> type, qint64 startTime,
+    qint64 endTime, int page, bool showLoading)
+{
+    QVariantMap query;
+    if (currency)
+        query.insert(QStringLiteral("currency"), *currency);
+    if (multiStatus)
+        query.insert(QStringLiteral("multiStatus"), *multiStatus);
+    if (type)
+        query.insert(QStringLiteral("type"), *type);
+    query.insert(QStringLiteral("startTime"), startTime);
+    query.insert(QStringLiteral("endTime"), endTime);
+    query.insert(QStringLiteral("page"), page);
+    query.insert(QStringLiteral("size"), 20);
+    const auto data =
+        co_await privateGet(QStringLiteral("/v1/spot/wallet/withdraw/history"), std::move(query), showLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return WithdrawHistoryList::fromJson(*data);
+}
+
+QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHistoryList(std::optional<QString> currency,
+                                                                                       qint64 startTime, qint64 endTime,
+                                                                                       std::optional<QString> fromId,
+                                                                                       bool showLoading)
+{
+    QVariantMap query;
+    if (currency)
+        query.insert(QStringLiteral("currency"), *currency);
+    query.insert(QStringLiteral("startTime"), startTime);
+    query.insert(QStringLiteral("endTime"), endTime);
+    if (fromId)
+        query.insert(QStringLiteral("fromId"), *fromId);
+    query.insert(QStringLiteral("limit"), 20);
+    const auto data =
+        co_await privateGet(QStringLiteral("/v1/spot/balance/fund/transfer-record"), std::move(query), showLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return TransferHistoryList::fromJson(*data);
+}
+
 QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryList(std::optional<QString> symbol,
                                                                                  std::optional<QString> orderSide,
                                                                                  qint64 startTime, qint64 endTime,

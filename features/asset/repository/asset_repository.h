@@ -6,6 +6,7 @@
 // the market data tab loads on its own and has nothing useful to tell the user.
 //
 // Virtual so a test can install a fake (setInstance); the app uses the one real instance.
+#include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/home/models/home_models.h"
@@ -63,6 +64,26 @@ public:
                                                                              qint64 startTime, qint64 endTime,
                                                                              std::optional<QString> fromId,
                                                                              bool showLoading);
+
+    struct DepositQuery
+    {
+        std::optional<QString> currency;
+        std::optional<int> status;
+        std::optional<qint64> startTime, endTime;
+        bool showloading = false;
+    };
+    virtual QCoro::Task<std::optional<DepositHistoryList>> getDepositHistoryList(int page, int size, DepositQuery query);
+    /// multiStatus: the codes of a WithdrawStatus (withdraw_status::codes); size 20.
+    virtual QCoro::Task<std::optional<WithdrawHistoryList>> getWithdrawHistoryList(std::optional<QString> currency,
+                                                                                   std::optional<QString> multiStatus,
+                                                                                   std::optional<int> type,
+                                                                                   qint64 startTime, qint64 endTime,
+                                                                                   int page, bool showLoading);
+    /// limit 20; fromId: the last record already shown.
+    virtual QCoro::Task<std::optional<TransferHistoryList>> getTransferHistoryList(std::optional<QString> currency,
+                                                                                   qint64 startTime, qint64 endTime,
+                                                                                   std::optional<QString> fromId,
+                                                                                   bool showLoading);
 
     // ---- public ------------------------------------------------------------------------------
     virtual QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);

@@ -17,6 +17,9 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include "features/asset/fund_records/fund_history_records.h"
+#include "features/asset/models/fund_pie_data.h"
+
 #include <QQmlEngine>
 
 namespace asset_texts {
@@ -46,14 +49,7 @@ QVariantList withdrawSteps(const QString& status)
 
 QString withdrawStatusKey(int code)
 {
-    switch (code) {
-    case 0: case 6: case -1: return QStringLiteral("inReview");
-    case 1: case 2: return QStringLiteral("inProgress");
-    case 3: return QStringLiteral("success");
-    case 4: return QStringLiteral("fail");
-    case 5: return QStringLiteral("cancel");
-    default: return QStringLiteral("all");
-    }
+    return withdraw_status::key(withdraw_status::fromCode(code));
 }
 
 } // namespace asset_texts
@@ -117,20 +113,16 @@ QString AssetServices::pieShareText(const QString& amount, const QString& total)
 
 QVariantList AssetServices::pieValues(const QStringList& amounts, const QString& total) const
 {
-    // Slices of the ring: items at or below a ten-millionth of the sum get none.
-    QVariantList out;
-    Decimal sum;
-    QList<Decimal> values;
-    for (const QString& a : amounts) {
-        const Decimal v = StringDecimalExtension::toDecimalOrZero(a);
-        values.append(v);
-        sum += v;
-    }
-    const Decimal threshold = sum * Decimal::fromString("0.0000001");
-    const bool none = StringDecimalExtension::toDecimalOrZero(total).isZero();
-    for (const Decimal& v : values)
-        out.append(!none && v > threshold ? v.toString().toDouble() : 0.0);
-    return out;
+    FundPieData d;
+    d.totalAmount = total;
+    for (const QString& a : amounts)
+        d.items.append({QString(), a});
+    return d.sliceValues();
+}
+
+QVariant AssetServices::fundPieData(const QVariantMap& map) const
+{
+    return QVariant::fromValue(FundPieData::fromVariant(map));
 }
 
 void AssetServices::openDeposit(const QString& event) const

@@ -3,7 +3,9 @@
 // service locator keeps the first instance of a type), the taps that leave the screens, and the
 // pure text functions.
 #include <QObject>
+#include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class AssetController;
@@ -36,6 +38,8 @@ public:
 
     Q_INVOKABLE QString pieShareText(const QString& amount, const QString& total) const;
     Q_INVOKABLE QVariantList pieValues(const QStringList& amounts, const QString& total) const;
+    /// A FundPieData from {currency, totalAmount, hideAmount, items: [{name, amount}]}.
+    Q_INVOKABLE QVariant fundPieData(const QVariantMap& map) const;
     Q_INVOKABLE QVariantList withdrawSteps(const QString& status) const { return asset_texts::withdrawSteps(status); }
 
     /// Deposit (with its analytics event), withdrawal, transfer ("SPOT" or "FUTURES").

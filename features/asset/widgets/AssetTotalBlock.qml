@@ -12,7 +12,13 @@ Column {
     /// [{icon, caption, primary, name}]
     property var actions: []
     property string namePrefix: "asset"
+    /// Marks the selector and the actions as the account tour's targets (the overview only).
+    property bool introAnchors: false
+    readonly property var introSteps: ({ "deposit": "assetsRechargeBtn", "withdraw": "assetsWithdrawBtn",
+                                         "transfer": "assetsTransferBtn" })
     signal titleTapped()
+    /// The selector became fully visible with the app in front (the first time, and after each return).
+    signal selectorShown()
     signal currencyTapped()
     signal recordsTapped()
     signal actionTapped(string name)
@@ -71,26 +77,34 @@ Column {
             font.pointSize: ScreenUtil.spFont(28)
             font.weight: Font.Bold
         }
-        Row {
+        LifecycleWrapper {
             id: selector
-            objectName: root.namePrefix + "CurrencySelector"
+            key: "asset_intro_account_key"
             x: Math.min(figure.contentWidth, figure.width) + 6
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4
-            spacing: 2
-            Text {
-                text: root.asset ? root.asset.cryptoCode : "USDT"
-                color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+            width: selectorRow.width
+            height: selectorRow.height
+            onBecameVisible: root.selectorShown()
+            Row {
+                id: selectorRow
+                objectName: root.namePrefix + "CurrencySelector"
+                IntroStepWidget.key: root.introAnchors ? "assetsRateSwitch" : ""
+                spacing: 2
+                Text {
+                    text: root.asset ? root.asset.cryptoCode : "USDT"
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                }
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    source: "assets/ravu_images/asset/caret_down.svg"
+                    tint: AppTheme.colors.textPrimary
+                }
+                TapHandler { onTapped: root.currencyTapped() }
             }
-            ThemedImage {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14
-                height: 14
-                source: "assets/ravu_images/asset/caret_down.svg"
-                tint: AppTheme.colors.textPrimary
-            }
-            TapHandler { onTapped: root.currencyTapped() }
         }
     }
     AutoSizeText {
@@ -114,6 +128,7 @@ Column {
                 AssetActionIconText {
                     id: action
                     objectName: root.namePrefix + "Action_" + modelData.name
+                    IntroStepWidget.key: root.introAnchors ? (root.introSteps[modelData.name] || "") : ""
                     anchors.horizontalCenter: parent.horizontalCenter
                     icon: modelData.icon
                     caption: modelData.caption

@@ -6,13 +6,12 @@ import App
 // and share in the ring's centre. Shares are masked while hideAmount is set.
 Item {
     id: root
-    /// {currency, totalAmount, hideAmount, items: [{name, amount}]}
-    property var pieData: ({ "currency": "", "totalAmount": "0", "hideAmount": false, "items": [] })
+    /// A FundPieData (AssetServices.fundPieData).
+    property var pieData: AssetServices.fundPieData({})
     property int selectedIndex: -1
     readonly property var palette: ["#00B7D4", "#FECA39", "#C6C7F8", "#FF6C6C", "#6AA4E6", "#95A4FC"]
     readonly property var items: root.pieData && root.pieData.items ? root.pieData.items : []
-    readonly property var amounts: root.items.map(i => i.amount)
-    readonly property var values: AssetServices.pieValues(root.amounts, root.pieData.totalAmount)
+    readonly property var values: root.pieData ? root.pieData.sliceValues() : []
     readonly property bool hasSlices: root.values.some(v => v > 0)
 
     objectName: "fundCommonPieChart"
@@ -20,7 +19,7 @@ Item {
     implicitHeight: Math.max(ring.height, legend.height) + 32
 
     function shareOf(index) {
-        return AssetServices.pieShareText(root.items[index].amount, root.pieData.totalAmount)
+        return root.pieData.shareText(index)
     }
 
     RingChart {

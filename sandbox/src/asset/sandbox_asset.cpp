@@ -334,6 +334,136 @@ void SandboxAsset::installRoutes()
         const bool hasNext = start + items.size() < matching.size();
         return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()}, {"hasNext", hasNext}, {"items", items}});
     });
+
+    installHistoryRoutes();
+
+    // The demo account holds one virtual card (its balance is the ledger's "VISA" account).
+    const SandboxHandler plainCheck = srv.route("GET", QStringLiteral("/v1/spot/account/visa/check"));
+    srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/check"), [this, user, plainCheck](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id || !sandboxIsDemoUser(_server, *id))
+            return plainCheck ? plainCheck(r) : SandboxReply::ok(QJsonObject());
+        return SandboxReply::ok(QJsonObject{
+            {"canOpen", true},
+            {"physicalApplyStatus", "UNALLOCATED"},
+            {"visaCards", QJsonArray{QJsonObject{{"id", 7001}, {"cardId", "VC-7001"}, {"maskCardNumber", "5312 **** **** 4821"},
+                                                 {"brandCode", "MASTERCARD"}, {"status", "ACTIVE"}, {"cardType", "VIRTUAL"},
+                                                 {"openSystem", "NEW"}}}}});
+    });
+}
+
+QList<SandboxAsset::Bill> SandboxAsset::billsOf(const SandboxRequest& r, qint64 userId, const QStringList& types)
+{
+    const QString currency = r.query.queryItemValue(QStringLiteral("currency")).toLower();
+    bool okStart = false, okEnd = false;
+    const qint64 startTime = r.query.queryItemValue(QStringLiteral("startTime")).toLongLong(&okStart);
+    const qint64 endTime = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&okEnd);
+    QList<Bill> out;
+    for (const Bill& b : book(userId).bills)
+        if (types.contains(b.type) && (currency.isEmpty() || b.currency == currency)
+            && (!okStart || b.timestamp >= startTime) && (!okEnd || b.timestamp <= endTime))
+            out.append(b);
+    return out;
+}
+
+void SandboxAsset::installHistoryRoutes()
+{
+    SandboxServer& srv = _server;
+    const auto user = [this](const SandboxRequest& r) { return sandboxSessionUserId(_server, r); };
+    // Numbered pages of the deposit and withdrawal records (page from 1).
+    const auto page = [](const SandboxRequest& r, const QList<QJsonObject>& all) {
+        const int size = std::clamp(r.query.queryItemValue(QStringLiteral("size")).toInt(), 1, 100);
+        const int number = std::max(1, r.query.queryItemValue(QStringLiteral("page")).toInt());
+        QJsonArray items;
+        for (int i = (number - 1) * size; i < all.size() && items.size() < size; ++i)
+            items.append(all.at(i));
+        const qint64 total = all.size();
+        return QJsonObject{{"items", items}, {"totalCount", total}, {"pageCount", (total + size - 1) / size}};
+    };
+    const auto txid = [](qint64 id) {
+        return QString::number(id, 16).repeated(6).left(64).rightJustified(64, QLatin1Char('a'));
+    };
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/history"), [this, user, page, txid](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        bool hasStatus = false;
+        const int status = r.query.queryItemValue(QStringLiteral("status")).toInt(&hasStatus);
+        QList<QJsonObject> all;
+        for (const Bill& b : billsOf(r, *id, {QStringLiteral("DEPOSIT")})) {
+            // The newest deposit is still confirming.
+            const int state = all.isEmpty() && b.timestamp > _server.nowMs() - 3 * 86'400'000LL ? 1 : 3;
+            if (hasStatus && state != status)
+                continue;
+            all.append(QJsonObject{{"id", QString::number(b.id)}, {"type", 0}, {"sourceType", 0},
+                                   {"currency", b.currency.toUpper()}, {"chain", b.currency == "btc" ? "BTC" : "TRC20"},
+                                   {"transferToAccount", "SPOT"}, {"address", "TQ7sandboxDepositAddress0000000001"},
+                                   {"transactionId", txid(b.id)},
+                                   {"completeTradeLink", "https://explorer.example-ravu.com/tx/" + txid(b.id)},
+                                   {"status", state}, {"amount", b.amount.toPlainString(true)},
+                                   {"confirmations", state == 3 ? 20 : 4}, {"maxConfirmations", 20},
+                                   {"createdTimes", b.timestamp}, {"confirmTimes", b.timestamp + 600'000},
+                                   {"updatedTimes", b.timestamp + 600'000}});
+        }
+        return SandboxReply::ok(page(r, all));
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/withdraw/history"), [this, user, page, txid](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QStringList wanted =
+            r.query.queryItemValue(QStringLiteral("multiStatus")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        bool hasType = false;
+        const int type = r.query.queryItemValue(QStringLiteral("type")).toInt(&hasType);
+        QList<QJsonObject> all;
+        for (const Bill& b : billsOf(r, *id, {QStringLiteral("WITHDRAW")})) {
+            const int state = 3;
+            if ((!wanted.isEmpty() && !wanted.contains(QString::number(state))) || (hasType && type != 0))
+                continue;
+            const Decimal fee = Decimal(1);
+            all.append(QJsonObject{{"id", QString::number(b.id)}, {"type", 0}, {"currency", b.currency.toUpper()},
+                                   {"chain", "TRC20"}, {"status", state}, {"amount", b.amount.toPlainString(true)},
+                                   {"realAmount", (b.amount - fee).toPlainString(true)}, {"fee", fee.toPlainString(true)},
+                                   {"address", "TXsandboxWithdrawAddress00000000002"}, {"transactionId", txid(b.id)},
+                                   {"completeTradeLink", "https://explorer.example-ravu.com/tx/" + txid(b.id)},
+                                   {"createdTimes", b.timestamp}, {"auditTimes", b.timestamp + 300'000},
+                                   {"updatedTimes", b.timestamp + 900'000}, {"isAllowUrge", 0}, {"isUrge", 0}});
+        }
+        return SandboxReply::ok(page(r, all));
+    });
+
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QList<Bill> all = billsOf(r, *id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
+        const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
+        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
+        int start = 0;
+        if (!fromId.isEmpty()) {
+            start = static_cast<int>(all.size());
+            for (int i = 0; i < all.size(); ++i)
+                if (QString::number(all.at(i).id) == fromId) {
+                    start = i + 1;
+                    break;
+                }
+        }
+        QJsonArray items;
+        for (int i = start; i < all.size() && items.size() < limit; ++i) {
+            const Bill& b = all.at(i);
+            items.append(QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
+                                     {"userId", QString::number(*id)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
+                                     {"bizType", b.from}, {"toBizType", b.to},
+                                     {"currencyId", coinIds().value(b.currency, 0)}, {"currency", b.currency.toUpper()},
+                                     {"amount", b.amount.toPlainString(true)}, {"state", 1},
+                                     {"updatedTime", b.timestamp}, {"createdTime", b.timestamp}});
+        }
+        return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()},
+                                            {"hasNext", start + items.size() < all.size()},
+                                            {"items", items}});
+    });
 }
 
 void registerSandboxAsset(SandboxServer& server)

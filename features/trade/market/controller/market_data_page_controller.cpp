@@ -335,11 +335,11 @@ QVariantMap MarketDataPageController::breakdownPanel() const
                                    {QStringLiteral("color"), d.getColor()}});
         series.append(QVariantMap{{QStringLiteral("name"), d.symbol.value_or(QString())},
                                   {QStringLiteral("color"), d.getColor()},
-                                  {QStringLiteral("points"), pointsVariant(d.getFlSpotList())}});
+                                  {QStringLiteral("points"), pointsVariant(d.getChartPoints())}});
     }
     const QStringList labels = _marketCapDetailItems.isEmpty()
                                    ? QStringList()
-                                   : market_data_format::timeLabels(_marketCapDetailItems.first().getFlSpotList());
+                                   : market_data_format::timeLabels(_marketCapDetailItems.first().getChartPoints());
     return {{QStringLiteral("entries"), entries},
             {QStringLiteral("series"), series},
             {QStringLiteral("timeLabels"), labels},
