@@ -102,19 +102,10 @@ BasePage {
             required property var item
             required property int index
             width: list.width
-            Rectangle {
+            SuspensionTag {
                 visible: friendRow.item.showsLetterHeader
                 width: parent.width
-                height: visible ? 30 : 0
-                color: AppTheme.colors.bgCommonSecondary
-                StyledText {
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: friendRow.item.tagLetter
-                    weight: "medium"
-                    pixelSize: ScreenUtil.sp(14)
-                    color: AppTheme.colors.textPrimary
-                }
+                tag: friendRow.item.tagLetter
             }
             Item {
                 objectName: "friendRow_" + friendRow.index
