@@ -294,7 +294,7 @@ TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
     Router::instance().toNamed("/register/form");
     ASSERT_TRUE(onRoute("/register/form"));
     page->typeText("registerAccountTextInput", email);
-    page->tap("registerAgree");
+    page->tap("registerTermsTick");
     page->tap("registerCreate");
     ASSERT_TRUE(onRoute("/register/verification"));
     page->tap("registerSentOk");

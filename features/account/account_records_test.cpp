@@ -4,6 +4,7 @@
 #include "features/account/controller/phone_merge_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/controller/reset_password_controller.h"
+#include "features/account/models/account_data.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/fa_models.h"
@@ -206,6 +207,25 @@ TEST(AccountLogs, SignInSecretsAreRedacted)
         R"(?emailCode=123456&puzzleValidateString=cert-1)");
     for (const char* secret : {"fa-result-9", "123456", "cert-1", "\"x\"", "\"a\""})
         EXPECT_FALSE(line.contains(QLatin1String(secret))) << secret << " in " << line.toStdString();
+}
+
+TEST(AccountDataRecord, ReadsLenientlyButRefusesMistypedFields)
+{
+    const QJsonObject token{{"accessToken", "a"}};
+    const auto full = AccountData::fromMap(
+        {{"userId", 42}, {"userName", "ann"}, {"avatar", "u"}, {"authToken", token}, {"lastLoginTime", 5}});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->userId, 42);
+    EXPECT_EQ(full->userName, "ann");
+    EXPECT_EQ(full->avatar, "u");
+    EXPECT_EQ(full->authToken, token);
+    const auto bare = AccountData::fromMap({});
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->userId, 0);
+    for (const char* key : {"userId", "lastLoginTime"})
+        EXPECT_FALSE(AccountData::fromMap({{key, "7"}})) << key;
+    for (const char* key : {"userName", "avatar"})
+        EXPECT_FALSE(AccountData::fromMap({{key, 7}})) << key;
 }
 
 } // namespace

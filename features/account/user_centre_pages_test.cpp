@@ -10,8 +10,10 @@
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/preference/preference_setting_controller.h"
 #include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
 
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,7 +77,15 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     ASSERT_TRUE(page->waitFor([&] { return countEntries(*page) == 12; }));
     EXPECT_TRUE(page->item("userHomeScan")->isVisible());
     EXPECT_EQ(page->text("userProfileName"), QStringLiteral("demo"));
+    // The chat bot offers the VIP entry to a signed-in user only.
+    ASSERT_TRUE(page->waitFor([&] { return page->item("vipCustomerServiceEntry")->isVisible(); }));
+    EXPECT_EQ(page->text("vipCustomerServiceName"), QStringLiteral("Morventa Lina"));
+    EXPECT_GT(page->item("vipCustomerServiceEntry")->height(), 0);
     page->screenshot(shot("user_home_signed_in"));
+    Router::instance().addRoute(GetPage(QStringLiteral("/home/message/messageChatPage"), QUrl()));
+    page->tap("vipCustomerServiceStartChat");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() == "/home/message/messageChatPage"; }));
+    EXPECT_EQ(Router::instance().parametersMap().value("userID").toString(), "@customer_service_account_vip");
 }
 
 TEST_P(GuestPagesTest, PreferenceHubForAGuest)
@@ -185,6 +195,32 @@ TEST_P(GuestPagesTest, SmallPieces)
     await(Get::find<PreferenceSettingController>()->changeKlineColorType(KlineColorType::greenUpRedDown));
 }
 
+TEST_P(GuestPagesTest, AgreementRowAndLetterHeader)
+{
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "UserArgument.qml"), {{"errorText", ""}}, {{375, 80}, true}));
+    QObject* row = page->root();
+    QSignalSpy changed(row, SIGNAL(changed(bool)));
+    const QString unticked = page->find<QObject>("userArgumentTick")->property("loadedPath").toString();
+    page->tap("userArgumentTick");
+    page->tap("userArgumentTick");
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_TRUE(changed.at(0).at(0).toBool()) << "the first tap reports true";
+    EXPECT_FALSE(changed.at(1).at(0).toBool());
+    EXPECT_EQ(page->find<QObject>("userArgumentTick")->property("loadedPath").toString(), unticked)
+        << "the picture follows only what the parent passes back";
+    row->setProperty("isChecked", true);
+    row->setProperty("errorText", LtRuntime::textByKey("ravu_tips_agree_terms_of_service"));
+    EXPECT_NE(page->find<QObject>("userArgumentTick")->property("loadedPath").toString(), unticked);
+    EXPECT_GT(page->item("userArgumentError")->height(), 0);
+    page->screenshot(shot("user_argument"));
+    page.reset();
+
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(QUrl(kWidgets + "SuspensionTag.qml"), {{"tag", "A"}}, {{375, 40}, true}));
+    EXPECT_EQ(page->text("suspensionTagText"), "A");
+    page->screenshot(shot("suspension_tag"));
+}
+
 TEST_P(SignedInPagesTest, NotificationPage)
 {
     ASSERT_TRUE(load("PreferenceNotificationPage.qml"));
@@ -216,7 +252,7 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     ASSERT_TRUE(page->load(QUrl(kWidgets + "SelectProfileView.qml"), {}, {{375, 450}, true}));
     page->tap("defaultAvatar1");
     EXPECT_TRUE(page->root()->property("selectedDefaultAvatar").toString().endsWith("/avatar/Avatar-2.png"));
-    EXPECT_TRUE(page->item("defaultAvatarCheck1")->isVisible());
+    EXPECT_TRUE(page->item("defaultAvatar1Check")->isVisible());
     page->screenshot(shot("select_profile_default"));
     page->tap("selectProfileTab1");
     EXPECT_FALSE(page->root()->property("canConfirm").toBool()) << "Upload has no picture yet";

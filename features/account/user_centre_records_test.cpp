@@ -6,6 +6,7 @@
 #include "features/account/models/user_info.h"
 #include "features/account/preference/network_status_controller.h"
 #include "features/account/preference/preference_language_controller.h"
+#include "features/account/widgets/upper_case_text_formatter.h"
 #include "common/network/network_fixture_test.h"
 #include "l10n/lt_runtime.h"
 
@@ -70,6 +71,26 @@ TEST(NicknameValidator, CountsUtf16UnitsAndTrimsNothing)
     };
     for (const Row& r : rows)
         EXPECT_EQ(EditNicknameController::validate(r.text), r.error) << r.text.toStdString();
+}
+
+TEST(UpperCaseTextFormatter, CapitalsKeepTheEditsSelection)
+{
+    const UpperCaseTextFormatter f;
+    struct Row
+    {
+        TextEditingValue in;
+        TextEditingValue out;
+    };
+    const Row rows[] = {
+        {{"ab1", 3, 3}, {"AB1", 3, 3}},          // typed: the cursor after the last character
+        {{"xYz9", 1, 3}, {"XYZ9", 1, 3}},        // pasted: the pasted selection stays
+        {{QStringLiteral("stra\u00dfe"), 6, 6}, {"STRASSE", 6, 6}}, // a letter that grows
+        {{QStringLiteral("stra\u00dfe"), 2, 9}, {"STRASSE", 2, 7}}, // a selection past the end is kept inside
+        {{"", -1, -1}, {"", -1, -1}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(f.formatEditUpdate({}, r.in), r.out) << r.in.text.toStdString();
+    EXPECT_EQ(f.formatText("A", "ab"), "AB");
 }
 
 TEST(LanguagePreference, BackendCodes)

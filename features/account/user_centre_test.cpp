@@ -18,10 +18,13 @@
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/preference/preference_notification_controller.h"
 #include "features/account/preference/preference_setting_controller.h"
+#include "features/account/widgets/avatar_cropper.h"
+#include "features/account/widgets/select_profile_view_state.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/core/app_paths.h"
 #include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 
 #include <QDir>
@@ -29,6 +32,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +218,78 @@ TEST_F(UserCentreTest, AnUploadedAvatarIsServedAndPatchesTheSavedAccounts)
     EXPECT_FALSE(await(controller.updateHeadImage(QString(), true)));
     EXPECT_FALSE(await(controller.updateHeadImage(QStringLiteral("not-an-address"), true)));
     EXPECT_EQ(user().userInfo().headImg(), url);
+}
+
+TEST_F(UserCentreTest, TheAvatarPickerConfirmsOnlyTheChoiceOfTheTabShown)
+{
+    signInDemo();
+    auto* profile = Get::put(new EditProfileController());
+    SelectProfileViewState state;
+    EXPECT_FALSE(state.canConfirm());
+    EXPECT_FALSE(state.confirm()) << "nothing chosen";
+
+    const QString url = EditProfileController::defaultAvatars().at(1);
+    state.setSelectedDefaultAvatar(url);
+    state.setTabIndex(1);
+    EXPECT_FALSE(state.canConfirm()) << "the upload tab has no picture yet";
+    EXPECT_FALSE(state.confirm());
+    EXPECT_TRUE(sandbox().requests("/v1/user/head-img").isEmpty());
+
+    state.setTabIndex(0);
+    ASSERT_TRUE(state.confirm());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sandbox().requests("/v1/user/head-img").isEmpty(); }, 5000));
+    EXPECT_EQ(QJsonDocument::fromJson(sandbox().requests("/v1/user/head-img").last().body).object().value("headImg").toString(), url);
+    (void)profile;
+}
+
+TEST_F(UserCentreTest, TheCameraWaitsForItsPermissionAndTheAlbumDoesNot)
+{
+    LocalImagePicker picker;
+    ScopedVendor<ImagePicker> usePicker{picker};
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(Qt::cyan);
+    QDir().mkpath(AppPaths::temp());
+    const QString file = QDir(AppPaths::temp()).filePath("avatar_source.png");
+    ASSERT_TRUE(picture.save(file));
+
+    struct Case
+    {
+        const char* name;
+        int source;
+        PermissionStatus status;
+        PermissionStatus answer;
+        int prompts;
+        bool picked;
+    };
+    const Case cases[] = {
+        {"camera refused", 0, PermissionStatus::denied, PermissionStatus::denied, 1, false},
+        {"camera granted when asked", 0, PermissionStatus::denied, PermissionStatus::granted, 1, true},
+        {"camera already limited", 0, PermissionStatus::limited, PermissionStatus::denied, 0, true},
+        {"album without asking", 1, PermissionStatus::denied, PermissionStatus::denied, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDevicePermissions permissions;
+        ScopedVendor<DevicePermissions> usePermissions{permissions};
+        permissions.setStatus(Permission::camera, c.status);
+        permissions.setAnswer(Permission::camera, c.answer);
+        picker.clearCalls();
+        picker.supply({file});
+        AvatarCropper cropper;
+        QSignalSpy done(&cropper, &AvatarCropper::sourceChanged);
+        cropper.pick(c.source);
+        if (c.picked) {
+            ASSERT_TRUE(!done.isEmpty() || done.wait(5000));
+            EXPECT_EQ(cropper.sourceSize(), QSize(64, 48));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return permissions.promptCount(Permission::camera) == c.prompts; }, 5000));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(picker.count("pickImage"), 0) << "no picture is taken without the permission";
+            (void)await(ImagePicker::instance().pickImage(ImageSource::gallery, {})); // uses up the supplied file
+            Router::instance().reset(); // the settings prompt
+        }
+        EXPECT_EQ(permissions.promptCount(Permission::camera), c.prompts);
+    }
 }
 
 TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)

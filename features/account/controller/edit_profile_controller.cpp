@@ -1,4 +1,5 @@
 #include "features/account/controller/edit_profile_controller.h"
+#include "features/account/models/user_item_models.h"
 
 #include "app/saved_accounts.h"
 #include "common/base/page_controller_binding.h"
@@ -136,18 +137,23 @@ QVariantList EditProfileController::personalRows() const
     if (uid.isEmpty())
         uid = info.userId() ? QString::number(*info.userId()) : QStringLiteral("-");
     auto row = [](const char* key, const QString& sub, const QString& icon, const char* style, int status = -1) {
-        return QVariantMap{{"titleKey", QLatin1String(key)}, {"subTitle", sub}, {"icon", icon},
-                           {"style", QLatin1String(style)}, {"kycStatus", status}};
+        InfoItemModel m;
+        m.title = QLatin1String(key);
+        m.subTitle = sub;
+        m.icon = icon;
+        m.kycStatus = status;
+        m.subTitleStyle = QLatin1String(style);
+        return QVariant::fromValue(m);
     };
     return {row("fee_level", info.userVipLevelName().value_or(QStringLiteral("VIP0")), kArrow, "vip"),
             row("identity_verification", QString(), kArrow, "kyc", kycStatus),
-            row("account_nickname", _displayedNickName, kArrow, "default"),
+            row("account_nickname", _displayedNickName, kArrow, ""),
             row("account", _displayedUserName,
                 _isUserNameHidden ? QStringLiteral("assets/image/svg/icon_eye_hide.svg")
                                   : QStringLiteral("assets/image/svg/icon_eye_show.svg"),
-                "default"),
-            row("uid", uid, QStringLiteral("assets/image/svg/ic_new_copy.svg"), "default"),
-            row("switch_account", QString(), kArrow, "default")};
+                ""),
+            row("uid", uid, QStringLiteral("assets/image/svg/ic_new_copy.svg"), ""),
+            row("switch_account", QString(), kArrow, "")};
 }
 
 void EditProfileController::itemAction(int index)
@@ -155,7 +161,7 @@ void EditProfileController::itemAction(int index)
     const QVariantList rows = personalRows();
     if (index < 0 || index >= rows.size())
         return;
-    const QVariantMap row = rows.at(index).toMap();
+    const InfoItemModel row = rows.at(index).value<InfoItemModel>();
     switch (index) {
     case 0:
         account_flow::go(QStringLiteral("/webView"), QVariantMap{{"url", H5Path::vipFeeUrl()}, {"title", lt("trade_vip_fee")}});
@@ -174,14 +180,14 @@ void EditProfileController::itemAction(int index)
         break;
     }
     case 2:
-        account_flow::start(_openNickname(row.value("subTitle").toString(),
+        account_flow::start(_openNickname(row.subTitle,
                                           int(loginUser().nickTimesRemaining().value_or(0))));
         break;
     case 3:
         toggleHideUserName();
         break;
     case 4:
-        CommonUtil::setClipboardData(row.value("subTitle").toString());
+        CommonUtil::setClipboardData(row.subTitle);
         CommonSnackBar::showSuccess(lt(QStringLiteral("tips_copied_successful")));
         break;
     case 5:

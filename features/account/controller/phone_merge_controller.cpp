@@ -1,4 +1,5 @@
 #include "features/account/controller/phone_merge_controller.h"
+#include "features/account/models/account_data.h"
 
 #include "common/utils/safe_convert.h"
 
@@ -263,10 +264,8 @@ void SwitchAccountController::_loadSavedAccounts()
     // The list carries tokens: only names, ids and avatars reach the page.
     const QJsonArray list = SavedAccounts::read();
     for (const QJsonValue& v : list) {
-        const QJsonObject o = v.toObject();
-        const QJsonValue idValue = o.value(QStringLiteral("userId"));
-        if ((!idValue.isUndefined() && !idValue.isNull() && !idValue.isDouble())
-            || (o.contains(QStringLiteral("userName")) && !o.value(QStringLiteral("userName")).isString())) {
+        const std::optional<AccountData> account = AccountData::fromMap(v.toObject());
+        if (!account) {
             // One unreadable record makes the list unreadable for the sheet.
             _current.clear();
             _others.clear();
@@ -274,16 +273,15 @@ void SwitchAccountController::_loadSavedAccounts()
             Q_EMIT changed();
             return;
         }
-        const qint64 id = truncatedInt64(idValue.toDouble()).value_or(0);
-        const QVariantMap row{{QStringLiteral("userId"), id},
-                              {QStringLiteral("userName"), o.value(QStringLiteral("userName")).toString()},
-                              {QStringLiteral("avatar"), o.value(QStringLiteral("avatar")).toString()}};
-        if (id == signedIn) {
+        const QVariantMap row{{QStringLiteral("userId"), account->userId},
+                              {QStringLiteral("userName"), account->userName},
+                              {QStringLiteral("avatar"), account->avatar}};
+        if (account->userId == signedIn) {
             if (_current.isEmpty())
                 _current = row;
         } else {
             _others.append(row);
-            _otherTokens.append(o.value(QStringLiteral("authToken")).toObject());
+            _otherTokens.append(account->authToken);
         }
     }
     Q_EMIT changed();

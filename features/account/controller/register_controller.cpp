@@ -3,6 +3,7 @@
 #include "app/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"
 #include "app/init_service.h"
@@ -223,6 +224,13 @@ void RegisterController::hideSuggestions()
 {
     _showSuggestions = false;
     Q_EMIT formChanged();
+}
+
+void RegisterController::openAgreement(const QString& title, const QString& path)
+{
+    account_flow::go(QStringLiteral("/webView"),
+                     QVariantMap{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(path)},
+                                 {QStringLiteral("title"), title}});
 }
 
 void RegisterController::setAgreed(bool agreed, const QString& account)

@@ -84,6 +84,8 @@ public:
     Q_INVOKABLE void clearAccountError();
     Q_INVOKABLE void hideSuggestions();
     Q_INVOKABLE void setAgreed(bool agreed, const QString& account);
+    /// A link of the agreement row: the web page of path on the current line, under title.
+    Q_INVOKABLE void openAgreement(const QString& title, const QString& path);
     /// "Create Account" (throttled by the page: one tap per 500 ms).
     Q_INVOKABLE void handleRegister(const QString& account, const QString& referral);
     Q_INVOKABLE void selectCountry();

@@ -1,4 +1,5 @@
 #include "features/account/controller/security_center_home_controller.h"
+#include "features/account/models/user_item_models.h"
 
 #include "common/base/page_controller_binding.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -338,8 +339,13 @@ QVariantList SecuritySettingController::dataSource() const
 {
     auto row = [](const QString& title, const QString& subTitle, bool showArrow, double bottom = 8,
                   const QString& describe = QString()) {
-        return QVariantMap{{"title", title}, {"subTitle", subTitle}, {"describe", describe}, {"showArrow", showArrow},
-                           {"bottom", bottom}};
+        SecurityItemModel m;
+        m.title = title;
+        m.subTitle = subTitle;
+        m.describe = describe;
+        m.showArrow = showArrow;
+        m.bottom = bottom;
+        return QVariant::fromValue(m);
     };
     return {row(levelStr(), QString(), false, 22, levelDesc()),
             row(lt(QStringLiteral("ravu_google_authenticator")), bindStatus(), true),

@@ -16,6 +16,7 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/kyc/kyc_status_service.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
 
 #include <QPointer>
 
@@ -79,6 +80,8 @@ UserHomeController::UserHomeController(QObject* parent) : BaseController(parent)
 {
     if (UserService* user = userService()) {
         connect(user, &UserService::isLoggedInChanged, this, &UserHomeController::userChanged);
+        connect(user, &UserService::isLoggedInChanged, this,
+                [] { account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo()); });
         connect(user, &UserService::userInfoChanged, this, &UserHomeController::userChanged);
     }
     if (auto* kyc = Get::tryFind<KycStatusService>())
@@ -96,6 +99,7 @@ QCoro::Task<> UserHomeController::_initData()
     QPointer<UserHomeController> self(this);
     if (auto* kyc = Get::tryFind<KycStatusService>())
         account_flow::start(kyc->refreshKycStatus());
+    account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo());
     const QString version = co_await CommonUtil::getAppVersionName();
     if (!self)
         co_return;
@@ -143,6 +147,11 @@ int UserHomeController::badgeStatusOf(int fullStatus)
         break;
     }
     return int(UserKycAuthStatus::unverified);
+}
+
+QObject* UserHomeController::vipEntry() const
+{
+    return VipCustomerServiceEntryController::find();
 }
 
 bool UserHomeController::isLogin() const

@@ -21,6 +21,8 @@ class UserHomeController : public BaseController
     Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
     Q_PROPERTY(bool isQaFlavor READ isQaFlavor CONSTANT)
     Q_PROPERTY(bool isSwitchingEnv READ isSwitchingEnv NOTIFY isSwitchingEnvChanged)
+    /// The VIP customer-service entry of the header (VipCustomerServiceEntryController).
+    Q_PROPERTY(QObject* vipEntry READ vipEntry CONSTANT)
 
 public:
     explicit UserHomeController(QObject* parent = nullptr);
@@ -46,6 +48,7 @@ public:
     QString cacheSize() const { return _cacheSize; }
     bool isQaFlavor() const;
     bool isSwitchingEnv() const { return _isSwitchingEnv; }
+    QObject* vipEntry() const;
 
     Q_INVOKABLE void userItemAction(const QString& type);
     Q_INVOKABLE void updateThemeX();

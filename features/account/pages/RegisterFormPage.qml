@@ -146,39 +146,16 @@ BasePage {
                 hintText: Lt.text("regist_invite_code_hint")
                 maxLength: 6
                 field.inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
-                onChanged: (text) => {
-                    const cleaned = text.replace(/[^a-zA-Z0-9]/g, "").toUpperCase()
-                    if (cleaned !== text)
-                        referral.text = cleaned
-                }
+                inputFormatters: [upperCase, { formatText: (old, t) => t.replace(/[^a-zA-Z0-9]/g, "") }]
+                UpperCaseTextFormatter { id: upperCase }
             }
-            Row {
+            UserArgument {
                 objectName: "registerTerms"
-                spacing: 6
-                Rectangle {
-                    objectName: "registerAgree"
-                    width: 18
-                    height: 18
-                    radius: 3
-                    color: page.ctl && page.ctl.agreed ? AppTheme.colors.textPrimary : "transparent"
-                    border.width: 1
-                    border.color: AppTheme.colors.textPrimary
-                    TickMark { anchors.centerIn: parent; visible: page.ctl && page.ctl.agreed; color: AppTheme.colors.textOnBtn; size: 12 }
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.ctl.setAgreed(!page.ctl.agreed, account.text) }
-                }
-                StyledText { text: Lt.text("i_agree") + " "; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
-                StyledText { text: Lt.text("service_contract"); color: AppTheme.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
-                StyledText { text: "&"; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
-                StyledText { text: Lt.text("privacy_policy"); color: AppTheme.colors.themeNormal; pixelSize: ScreenUtil.sp(12) }
-            }
-            StyledText {
-                objectName: "registerTermsError"
-                visible: text.length > 0
                 width: parent.width
-                wrapMode: Text.Wrap
-                text: page.ctl ? page.ctl.termsError : ""
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.red3
+                isChecked: page.ctl ? page.ctl.agreed : false
+                errorText: page.ctl ? page.ctl.termsError : ""
+                onChanged: (value) => page.ctl.setAgreed(value, account.text)
+                onTapLink: (title, path) => page.ctl.openAgreement(title, path)
             }
             Item { width: 1; height: 16 }
             AuthButton {

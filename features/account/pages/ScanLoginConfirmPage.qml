@@ -57,52 +57,11 @@ BasePage {
         Item { width: 1; height: 8 }
 
         // The location card.
-        Rectangle {
-            objectName: "scanLoginLocationCard"
+        ScanLoginLocationCard {
             width: parent.width
-            height: rows.implicitHeight + 32
-            radius: 12
-            color: AppTheme.colors.cardBg1
-            Column {
-                id: rows
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 14
-                Repeater {
-                    model: [
-                        { "name": "ipValue", "label": Lt.text("ip_address"), "value": page.ctl ? page.ctl.clientIp : "" },
-                        { "name": "locationValue", "label": Lt.text("location"),
-                          "value": page.ctl && page.ctl.clientIpAddr.length > 0 ? page.ctl.clientIpAddr : "-" },
-                        { "name": "deviceValue", "label": Lt.text("device"), "value": page.ctl ? page.ctl.clientDeviceName : "" }
-                    ]
-                    delegate: Item {
-                        required property var modelData
-                        width: rows.width
-                        height: 20
-                        StyledText {
-                            id: label
-                            anchors.left: parent.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width * 0.4
-                            elide: Text.ElideRight
-                            text: modelData.label
-                            color: AppTheme.colors.textSecondary
-                        }
-                        StyledText {
-                            objectName: modelData.name
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width * 0.58
-                            horizontalAlignment: Text.AlignRight
-                            elide: Text.ElideRight
-                            text: modelData.value
-                            weight: "medium"
-                            color: AppTheme.colors.textPrimary
-                        }
-                    }
-                }
-            }
+            ipAddress: page.ctl ? page.ctl.clientIp : ""
+            location: page.ctl ? page.ctl.clientIpAddr : ""
+            device: page.ctl ? page.ctl.clientDeviceName : ""
         }
     }
 

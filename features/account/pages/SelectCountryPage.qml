@@ -21,42 +21,6 @@ BasePage {
         onTriggered: page.ctl.doFilterCountry(search.pending)
     }
 
-    component CountryItem: Rectangle {
-        id: item
-        property var country: ({})
-        property bool isSelected: false
-        property bool showCode: false
-        signal tapped()
-        width: parent ? parent.width : 0
-        height: 48
-        radius: 12
-        color: item.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
-        Row {
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            CountryFlag { url: item.country.flag || ""; anchors.verticalCenter: parent.verticalCenter }
-            StyledText {
-                text: item.country.name || ""
-                pixelSize: ScreenUtil.sp(16)
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
-                color: AppTheme.colors.textPrimary
-            }
-            TickMark { visible: item.isSelected; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; size: 15 }
-        }
-        StyledText {
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            visible: item.showCode && (item.country.code || "").length > 0
-            text: "+" + (item.country.code || "")
-            pixelSize: ScreenUtil.sp(16)
-            color: AppTheme.colors.textSecondary
-        }
-        MouseArea { anchors.fill: parent; onClicked: item.tapped() }
-    }
-
     Column {
         id: header
         x: 16
@@ -72,7 +36,7 @@ BasePage {
             onCancel: page.ctl.cancel()
         }
         StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-        CountryItem {
+        CountryList.CountryItem {
             objectName: "countryLocation"
             country: page.ctl ? page.ctl.locationCountry : ({})
             showCode: page.ctl ? page.ctl.showCountryCode : false
@@ -112,36 +76,13 @@ BasePage {
         }
     }
 
-    ListView {
+    CountryList {
         id: list
-        objectName: "countryList"
         x: 16
         anchors.top: header.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         width: parent.width - 32 - (indexBar.visible ? 8 : 0)
-        clip: true
-        model: page.ctl ? page.ctl.filterCountryList : []
-        delegate: Column {
-            id: row
-            required property var modelData
-            required property int index
-            width: list.width
-            StyledText {
-                visible: row.modelData.isHead
-                text: row.modelData.tag
-                height: visible ? 28 : 0
-                verticalAlignment: Text.AlignVCenter
-                weight: "medium"
-                color: AppTheme.colors.textSecondary
-            }
-            CountryItem {
-                objectName: "countryRow"
-                country: row.modelData
-                showCode: page.ctl ? page.ctl.showCountryCode : false
-                isSelected: row.modelData.isSelected
-                onTapped: page.ctl.choose(row.index)
-            }
-        }
+        controller: page.ctl
     }
 }

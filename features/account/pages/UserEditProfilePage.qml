@@ -99,7 +99,7 @@ BasePage {
     }
 
     // The personal information list.
-    ListView {
+    PersonalInfo {
         id: personal
         objectName: "profileTabContent"
         visible: page.tabIndex === 0
@@ -108,56 +108,7 @@ BasePage {
         anchors.bottom: logoutRow.top
         x: 16
         width: parent.width - 32
-        clip: true
-        model: page.ctl ? page.ctl.personalRows : []
-        delegate: Item {
-            id: row
-            required property var modelData
-            required property int index
-            readonly property var kycColors: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault, AppTheme.colors.red3,
-                                              AppTheme.colors.cyan3, AppTheme.colors.warningDefault, AppTheme.colors.red3,
-                                              AppTheme.colors.cyan3]
-            readonly property var kycKeys: ["kyc_status_unverified", "kyc_primary_reviewing", "kyc_status_rejected",
-                                            "kyc_primary_passed", "kyc_advanced_reviewing", "kyc_status_rejected",
-                                            "kyc_advanced_passed"]
-            objectName: ["profileFeeLevel", "profileKyc", "profileNickRow", "profileAccount", "profileUidRow",
-                         "profileSwitchAccount"][index]
-            width: personal.width
-            height: 48
-            StyledText {
-                id: title
-                anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text(row.modelData.titleKey)
-                color: AppTheme.colors.textPrimary
-            }
-            StyledText {
-                objectName: ["profileFeeLevelValue", "profileKycValue", "profileNickValue", "profileUserName",
-                             "profileUid", "profileSwitchValue"][row.index]
-                anchors.left: title.right
-                anchors.leftMargin: 10
-                anchors.right: icon.left
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                text: row.modelData.style === "kyc" ? Lt.text(row.kycKeys[Math.max(0, row.modelData.kycStatus)]) : row.modelData.subTitle
-                weight: row.modelData.style === "vip" ? "semiBold" : "regular"
-                color: row.modelData.style === "vip" ? AppTheme.colors.cyan3
-                       : row.modelData.style === "kyc" ? row.kycColors[Math.max(0, row.modelData.kycStatus)]
-                       : AppTheme.colors.textTertiary
-            }
-            ThemedImage {
-                id: icon
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
-                source: row.modelData.icon
-                tint: AppTheme.colors.textPrimary
-            }
-            TapHandler { onTapped: page.ctl.itemAction(row.index) }
-        }
+        controller: page.ctl
     }
 
     // Built once the page's controller has put the tab's controller in place.

@@ -71,6 +71,7 @@ BasePage {
                 kycStatus: page.ctl ? page.ctl.kycBadge : 0
                 vipName: page.ctl ? page.ctl.vipName : "VIP0"
                 vipLevel: page.ctl ? page.ctl.vipLevel : 0
+                vipEntry: page.ctl ? page.ctl.vipEntry : null
                 onLogin: page.ctl.handleLogin()
                 onEditProfile: page.ctl.handleEditProfile()
                 onCopyUid: page.ctl.copyUid()

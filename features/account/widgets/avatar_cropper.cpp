@@ -1,8 +1,10 @@
 #include "features/account/widgets/avatar_cropper.h"
 
+#include "common/utils/app_permission.h"
 #include "common/utils/media_picker.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/core/app_paths.h"
+#include "platform/router/router.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +24,14 @@ void AvatarCropper::pick(int source)
 {
     account_flow::start([](QPointer<AvatarCropper> self, int src) -> QCoro::Task<> {
         std::optional<QString> path;
+        if (src == 0) {
+            // The camera waits for its permission; a refusal ends at the settings prompt.
+            bool granted = false;
+            const std::function<void()> onGranted = [&granted] { granted = true; };
+            co_await AppPermission::camera.check(self.data(), AppPermission::camera.permission(), onGranted);
+            if (!self || !granted)
+                co_return;
+        }
         try {
             path = co_await MediaPicker::pickImage(src == 0 ? ImageSource::camera : ImageSource::gallery);
         } catch (const std::exception& e) {
@@ -33,6 +43,22 @@ void AvatarCropper::pick(int source)
         if (self && path && !self->setSource(*path))
             Q_EMIT self->pickFailed();
     }(this, source));
+}
+
+void AvatarCropper::choose()
+{
+    account_flow::start([](QPointer<AvatarCropper> self) -> QCoro::Task<> {
+        RoutePage page;
+        page.component = QUrl(QStringLiteral("qrc:/App/features/account/widgets/user_center/SelectPickerMedia.qml"));
+        page.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("centred"), true}};
+        const QVariant chosen = co_await Router::instance().bottomSheet(page);
+        if (!self)
+            co_return;
+        if (chosen.toString() == QLatin1String("camera"))
+            self->pick(0);
+        else if (chosen.toString() == QLatin1String("album"))
+            self->pick(1);
+    }(this));
 }
 
 bool AvatarCropper::setSource(const QString& path)

@@ -22,8 +22,11 @@ public:
     QString sourcePath() const { return _sourcePath; }
     QSize sourceSize() const { return _sourceSize; }
 
-    /// Asks the platform picker (0 camera, 1 album); the picture to crop arrives through sourceChanged.
+    /// Asks the platform picker (0 camera, behind the camera permission; 1 album, without one); the
+    /// picture to crop arrives through sourceChanged.
     Q_INVOKABLE void pick(int source);
+    /// Offers camera or album in a sheet (with Cancel), then picks from the one chosen.
+    Q_INVOKABLE void choose();
     /// Takes a local picture to crop; false when it cannot be read.
     Q_INVOKABLE bool setSource(const QString& path);
     /// Cuts the square (in source pixels, clamped to the picture) and writes it; the file's path,

@@ -1,6 +1,9 @@
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 
+#include "common/service/user_service.h"
+#include "features/message/apis/im_repository.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
 
 VipCustomerServiceEntryController* VipCustomerServiceEntryController::find()
 {
@@ -50,4 +53,26 @@ void VipCustomerServiceEntryController::handleNewMessage(const ChatMessage& mess
         _unread = true;
         Q_EMIT changed();
     }
+}
+
+void VipCustomerServiceEntryController::startChat()
+{
+    clearUnread();
+    if (_agentUserId.isEmpty())
+        return;
+    Router::instance().toNamed(QStringLiteral("/home/message/messageChatPage"), QVariant(),
+                               RouteParameters{{QStringLiteral("userID"), _agentUserId}, {QStringLiteral("groupID"), QString()}});
+}
+
+QCoro::Task<> VipCustomerServiceEntryController::refreshChatBotInfo()
+{
+    const auto* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin()) {
+        if (auto* c = Get::tryFind<VipCustomerServiceEntryController>())
+            c->resetChatBotInfo();
+        co_return;
+    }
+    const std::optional<ImChatBotInfo> info = co_await IMRepository::getImChatBotInfo(false);
+    if (info)
+        find()->applyChatBotInfo(info->imAgentId, info->customerName, info->type == 1, info->suffix);
 }

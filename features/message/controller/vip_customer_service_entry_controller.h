@@ -3,6 +3,7 @@
 // card and whether the agent wrote since the user last opened the chat. One for the process.
 #include "platform/vendors/chat/chat_types.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,6 +28,11 @@ public:
     void resetChatBotInfo();
     Q_INVOKABLE void clearUnread();
     void handleNewMessage(const ChatMessage& message);
+    /// The card's button: the mark goes, then the agent's one-to-one chat opens.
+    Q_INVOKABLE void startChat();
+    /// Signed in: asks the back end for the chat bot and applies it (a failed call keeps what was
+    /// there). Signed out: resets a registered controller.
+    static QCoro::Task<> refreshChatBotInfo();
 
 Q_SIGNALS:
     void changed();

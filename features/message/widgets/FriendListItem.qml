@@ -10,19 +10,10 @@ Column {
     property int row: 0
     signal toggled()
 
-    Rectangle {
+    SuspensionTag {
         visible: root.friend.showsLetterHeader === true
         width: parent.width
-        height: visible ? 30 : 0
-        color: AppTheme.colors.bgCommonSecondary
-        StyledText {
-            x: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.friend.tagLetter || ""
-            weight: "medium"
-            pixelSize: ScreenUtil.sp(14)
-            color: AppTheme.colors.textPrimary
-        }
+        tag: root.friend.tagLetter || ""
     }
     Item {
         objectName: "friendRow_" + root.row

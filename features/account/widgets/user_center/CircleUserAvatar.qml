@@ -14,7 +14,9 @@ NetWorkImage {
     radius: width / 2
     placeholder: Component {
         ThemedImage {
+            // The head picture has no dark variant: the light one stands in for it.
             source: AppThemeData.asset("assets/image/light/icon_head.png")
+            fallbackSource: "assets/image/light/icon_head.png"
             fit: "cover"
         }
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import App
 
-// Camera or album, and an optional Cancel: closes the sheet, then calls back.
+// Camera or album, and an optional Cancel: closes the sheet (with "camera" or "album" as its
+// result), then calls back.
 Rectangle {
     id: root
 
@@ -53,13 +54,13 @@ Rectangle {
             objectName: "pickerCamera"
             icon: "assets/images/account/face_scan.svg"
             key: "upload_photograph"
-            onChosen: { Router.closeBottomSheet(); root.camera() }
+            onChosen: { Router.closeBottomSheet("camera"); root.camera() }
         }
         Option {
             objectName: "pickerAlbum"
             icon: "assets/image/svg/ic_preferences.svg"
             key: "upload_album"
-            onChosen: { Router.closeBottomSheet(); root.album() }
+            onChosen: { Router.closeBottomSheet("album"); root.album() }
         }
         Rectangle { visible: root.showCancel; width: parent.width; height: 8; color: AppTheme.colors.pagePrimary }
         Item {

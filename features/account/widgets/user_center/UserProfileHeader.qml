@@ -13,6 +13,8 @@ Item {
     property int kycStatus: 0
     property string vipName: "VIP0"
     property int vipLevel: 0
+    /// The VIP customer-service entry's controller; the entry stays hidden without it.
+    property QtObject vipEntry: null
 
     signal login()
     signal editProfile()
@@ -145,6 +147,9 @@ Item {
             }
         }
 
+        Column {
+            width: parent.width
+            spacing: 16
         Rectangle {
             objectName: "userProfileVipCard"
             width: parent.width
@@ -200,6 +205,12 @@ Item {
                 }
             }
             TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.openVipLevel() }
+        }
+        VipCustomerServiceEntry {
+            width: parent.width
+            entry: root.vipEntry
+            isLogin: root.isLogin
+        }
         }
     }
 }

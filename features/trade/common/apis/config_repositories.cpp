@@ -67,6 +67,30 @@ std::unique_ptr<T>& slot()
 
 } // namespace
 
+std::optional<SpotMarketConfigVersion> SpotMarketConfigVersion::fromPayload(const Request::Response& payload)
+{
+    const auto rec = versionRecord<SpotMarketConfig>(payload, "symbols", &SpotMarketConfig::fromJson);
+    if (!rec)
+        return std::nullopt;
+    return SpotMarketConfigVersion{rec->first, rec->second};
+}
+
+std::optional<FuturesMarketConfigVersion> FuturesMarketConfigVersion::fromPayload(const Request::Response& payload)
+{
+    const auto rec = versionRecord<FuturesSymbolModel>(payload, "symbols", &FuturesSymbolModel::fromMap);
+    if (!rec)
+        return std::nullopt;
+    return FuturesMarketConfigVersion{rec->first, rec->second};
+}
+
+std::optional<CurrencyConfigVersion> CurrencyConfigVersion::fromPayload(const Request::Response& payload)
+{
+    const auto rec = versionRecord<CurrencyConfig>(payload, "currencies", &CurrencyConfig::fromJson);
+    if (!rec)
+        return std::nullopt;
+    return CurrencyConfigVersion{rec->first, rec->second};
+}
+
 bool ConfigCacheClock::due(bool empty) const
 {
     if (inFlight)
@@ -132,8 +156,8 @@ std::optional<QList<CurrencyConfig>> ConfigPrefs::getCurrencyConfig()
     const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
     if (!doc.isObject())
         throw RecordParseError("stored currency configuration is not readable");
-    const auto rec = versionRecord<CurrencyConfig>(QJsonValue(doc.object()), "currencies", &CurrencyConfig::fromJson);
-    return rec && rec->second ? rec->second : QList<CurrencyConfig>();
+    const auto rec = CurrencyConfigVersion::fromPayload(QJsonValue(doc.object()));
+    return rec && rec->currencies ? rec->currencies : QList<CurrencyConfig>();
 }
 
 // ---- spot -------------------------------------------------------------------------------------
@@ -168,9 +192,9 @@ std::optional<QList<SpotMarketConfig>> SpotMarketConfigRepository::_handle(const
 {
     // Cleared before reading: a malformed answer throws, and a mark left set stops every later refresh.
     _clock.inFlight = false;
-    const auto rec = versionRecord<SpotMarketConfig>(payload, "symbols", &SpotMarketConfig::fromJson);
-    _clock.version = rec ? rec->first : std::nullopt;
-    std::optional<QList<SpotMarketConfig>> list = rec ? rec->second : std::nullopt;
+    const auto rec = SpotMarketConfigVersion::fromPayload(payload);
+    _clock.version = rec ? rec->version : std::nullopt;
+    std::optional<QList<SpotMarketConfig>> list = rec ? rec->symbols : std::nullopt;
     if (list) {
         ConfigPrefs::setMarketConfig(*payload);
         for (const SpotMarketConfig& c : *list) {
@@ -281,9 +305,9 @@ std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(
 {
     Side& side = _sides[coin];
     side.clock.inFlight = false;
-    const auto rec = versionRecord<FuturesSymbolModel>(payload, "symbols", &FuturesSymbolModel::fromMap);
-    side.clock.version = rec ? rec->first : std::nullopt;
-    std::optional<QList<FuturesSymbolModel>> list = rec ? rec->second : std::nullopt;
+    const auto rec = FuturesMarketConfigVersion::fromPayload(payload);
+    side.clock.version = rec ? rec->version : std::nullopt;
+    std::optional<QList<FuturesSymbolModel>> list = rec ? rec->symbols : std::nullopt;
     if (list) {
         ConfigPrefs::setFuturesMarketConfig(coin, *payload);
         if (!list->isEmpty())
@@ -384,9 +408,9 @@ void CurrencyConfigRepository::_merge(const QList<CurrencyConfig>& list)
 std::optional<QList<CurrencyConfig>> CurrencyConfigRepository::_handle(const Request::Response& payload)
 {
     _clock.inFlight = false;
-    const auto rec = versionRecord<CurrencyConfig>(payload, "currencies", &CurrencyConfig::fromJson);
-    _clock.version = rec ? rec->first : std::nullopt;
-    std::optional<QList<CurrencyConfig>> list = rec ? rec->second : std::nullopt;
+    const auto rec = CurrencyConfigVersion::fromPayload(payload);
+    _clock.version = rec ? rec->version : std::nullopt;
+    std::optional<QList<CurrencyConfig>> list = rec ? rec->currencies : std::nullopt;
     if (list) {
         ConfigPrefs::setCurrencyConfig(*payload);
         _merge(*list);

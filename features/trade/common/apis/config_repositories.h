@@ -27,6 +27,30 @@ public:
     QCoro::Task<Request::Response> etfList();
 };
 
+/// The payloads of a refresh: the version they carry and their list, which is there only when its
+/// key holds a list. Nothing is read from a payload that is not an object; an element that is not
+/// an object fails the whole payload (RecordParseError).
+struct SpotMarketConfigVersion
+{
+    std::optional<QString> version;
+    std::optional<QList<SpotMarketConfig>> symbols;
+    static std::optional<SpotMarketConfigVersion> fromPayload(const Request::Response& payload);
+};
+
+struct FuturesMarketConfigVersion
+{
+    std::optional<QString> version;
+    std::optional<QList<FuturesSymbolModel>> symbols;
+    static std::optional<FuturesMarketConfigVersion> fromPayload(const Request::Response& payload);
+};
+
+struct CurrencyConfigVersion
+{
+    std::optional<QString> version;
+    std::optional<QList<CurrencyConfig>> currencies;
+    static std::optional<CurrencyConfigVersion> fromPayload(const Request::Response& payload);
+};
+
 /// Copies of the raw payloads in the platform preferences.
 namespace ConfigPrefs {
 void setMarketConfig(const QJsonValue& payload);

@@ -16,10 +16,10 @@ public:
     virtual void loadKlineDatasFailure() {}
 };
 
-class TickerDelegate
+class TickerListener
 {
 public:
-    virtual ~TickerDelegate() = default;
+    virtual ~TickerListener() = default;
     virtual void didReceiveTickerData(const TickerModel& ticker) = 0;
     virtual void didReceiveMarkIndexPriceData(const FuturesMarkIndexPrice&) {}
 };

@@ -130,7 +130,7 @@ TEST_F(FollowTest, AFailedCandleSnapshotIsReportedAndNothingIsSubscribed)
     EXPECT_FALSE(repo.symbol().has_value());
 }
 
-struct Tickers : TickerDelegate
+struct Tickers : TickerListener
 {
     QList<TickerModel> seen;
     int marks = 0;

@@ -155,18 +155,24 @@ QCoro::Task<std::optional<QList<SpotSymbolStar>>> SpotRepository::getSymbolStar(
     co_return out;
 }
 
-QCoro::Task<std::optional<QJsonObject>> SpotRepository::getCurrencyInfo(QString currency)
+QCoro::Task<std::optional<CurrencyInfo>> SpotRepository::getCurrencyInfo(QString currency)
 {
-    co_return objectPayload(
+    const auto r = objectPayload(
         co_await Request::instance().get(balance + QStringLiteral("/public/currency-info/") + currency));
+    if (!r)
+        co_return std::nullopt;
+    co_return CurrencyInfo::fromJson(*r);
 }
 
-QCoro::Task<std::optional<QJsonObject>> SpotRepository::getCurrencyDetail(QString currency, QString vsCurrency)
+QCoro::Task<std::optional<CoinIntroductionModel>> SpotRepository::getCurrencyDetail(QString currency, QString vsCurrency)
 {
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("vsCurrency"), vsCurrency.toLower()}};
-    co_return objectPayload(
+    const auto r = objectPayload(
         co_await Request::instance().get(QStringLiteral("/v1/price/public/currency/price/") + currency, args));
+    if (!r)
+        co_return std::nullopt;
+    co_return CoinIntroductionModel::fromMap(*r);
 }
 
 QCoro::Task<std::optional<bool>> SpotRepository::currencySupported(QString currency)
@@ -179,8 +185,11 @@ QCoro::Task<std::optional<bool>> SpotRepository::currencySupported(QString curre
     co_return r->toBool();
 }
 
-QCoro::Task<std::optional<QJsonObject>> SpotRepository::currencyOverview(QString currency)
+QCoro::Task<std::optional<CurrencyOverview>> SpotRepository::currencyOverview(QString currency)
 {
-    co_return objectPayload(
+    const auto r = objectPayload(
         co_await Request::instance().get(QStringLiteral("/exapi/price/public/currency/price/") + currency));
+    if (!r)
+        co_return std::nullopt;
+    co_return CurrencyOverview::fromJson(*r);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // REST of spot market data and the few spot account reads the K-line and coin pages need.
 // Instances are throw-away; every call goes through Request.
+#include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/market/models/currency_info.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/common/request/http_request.h"
 
@@ -65,8 +67,10 @@ public:
                                                               qint64 endTime);
     QCoro::Task<std::optional<QList<QJsonObject>>> getOpenOrder(QString bizType, QString symbol);
     QCoro::Task<std::optional<QList<SpotSymbolStar>>> getSymbolStar();
-    QCoro::Task<std::optional<QJsonObject>> getCurrencyInfo(QString currency);
-    QCoro::Task<std::optional<QJsonObject>> getCurrencyDetail(QString currency, QString vsCurrency);
+    /// The records below are nothing when the answer is not an object; a mistyped field throws
+    /// RecordParseError.
+    QCoro::Task<std::optional<CurrencyInfo>> getCurrencyInfo(QString currency);
+    QCoro::Task<std::optional<CoinIntroductionModel>> getCurrencyDetail(QString currency, QString vsCurrency);
     QCoro::Task<std::optional<bool>> currencySupported(QString currency);
-    QCoro::Task<std::optional<QJsonObject>> currencyOverview(QString currency);
+    QCoro::Task<std::optional<CurrencyOverview>> currencyOverview(QString currency);
 };

@@ -32,11 +32,11 @@ std::optional<Decimal> stepDecimal(double step)
 }
 } // namespace
 
-SpotDeal SpotDeal::fromJson(const QJsonObject& j)
+SpotDealHistoryItemModel SpotDealHistoryItemModel::fromJson(const QJsonObject& j)
 {
     using record::integer;
     using record::text;
-    SpotDeal d;
+    SpotDealHistoryItemModel d;
     d.tradeId = text(j, "tradeId"), d.orderId = text(j, "orderId"), d.symbol = text(j, "symbol");
     d.orderSide = text(j, "orderSide"), d.price = text(j, "price"), d.quantity = text(j, "quantity");
     d.quoteQty = text(j, "quoteQty"), d.fee = text(j, "fee"), d.feeCurrency = text(j, "feeCurrency");
@@ -66,7 +66,7 @@ SpotHistoryPage<T> SpotHistoryPage<T>::fromJson(const QJsonObject& json)
     return page;
 }
 template struct SpotHistoryPage<SpotOrderInfo>;
-template struct SpotHistoryPage<SpotDeal>;
+template struct SpotHistoryPage<SpotDealHistoryItemModel>;
 
 CouponModel CouponModel::fromJson(const QJsonObject& j)
 {

@@ -25,13 +25,13 @@ struct SpotCoinAmountModel
 };
 
 /// One spot fill.
-struct SpotDeal
+struct SpotDealHistoryItemModel
 {
     std::optional<QString> tradeId, orderId, symbol, orderSide, price, quantity, quoteQty, fee, feeCurrency,
         takerMaker;
     std::optional<QString> orderType, baseCurrency, quoteCurrency, nftId, symbolType;
     std::optional<qint64> time;
-    static SpotDeal fromJson(const QJsonObject& json);
+    static SpotDealHistoryItemModel fromJson(const QJsonObject& json);
 };
 
 /// One page of a cursor-paged history; the next page starts after the last item's id.
@@ -44,7 +44,7 @@ struct SpotHistoryPage
     static SpotHistoryPage fromJson(const QJsonObject& json);
 };
 using SpotHistoryOrderModel = SpotHistoryPage<SpotOrderInfo>;
-using SpotDealHistoryModel = SpotHistoryPage<SpotDeal>;
+using SpotDealHistoryModel = SpotHistoryPage<SpotDealHistoryItemModel>;
 
 /// One spot fee voucher.
 struct CouponModel

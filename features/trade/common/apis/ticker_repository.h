@@ -14,7 +14,7 @@
 class TickerRepository
 {
 public:
-    explicit TickerRepository(TickerDelegate* delegate) : _delegate(delegate) {}
+    explicit TickerRepository(TickerListener* delegate) : _delegate(delegate) {}
     virtual ~TickerRepository();
 
     void startTickerFollow(const QString& symbol);
@@ -27,7 +27,7 @@ protected:
     virtual void _subscribe(const QString& symbol) = 0;
     virtual void _unsubscribe() = 0;
     bool _isFollowed(const QString& symbol) const { return _symbol && *_symbol == symbol; }
-    TickerDelegate* _delegate;
+    TickerListener* _delegate;
 
 private:
     QCoro::Task<> _start(quint64 generation, QString symbol);
@@ -56,7 +56,7 @@ private:
 class FuturesTickerRepository : public TickerRepository, public web_socket::FuturesListener
 {
 public:
-    FuturesTickerRepository(TickerDelegate* delegate, KlineMarketType marketType)
+    FuturesTickerRepository(TickerListener* delegate, KlineMarketType marketType)
         : TickerRepository(delegate), _marketType(marketType)
     {
     }

@@ -1,4 +1,6 @@
 #include "features/trade/common/models/record_readers.h"
+#include "features/trade/common/models/trade_side.h"
+#include "features/trade/common/models/coin_introduction_model.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,50 @@ TEST(RecordReaders, GuardedReadersLeaveOtherTypesAbsent)
     EXPECT_FALSE(record::textIf(with(1), "k").has_value());
     EXPECT_THROW(record::text(with(1), "k"), RecordParseError);
     EXPECT_FALSE(record::text(with(QJsonValue()), "k").has_value()) << "null counts as missing";
+}
+
+TEST(TradeSideAndRole, ServerTextsReadBackExactly)
+{
+    EXPECT_EQ(tradeSideFromKey("BUY"), TradeSide::buy);
+    EXPECT_EQ(tradeSideFromKey("SELL"), TradeSide::sell);
+    EXPECT_EQ(tradeRoleFromKey("MAKER"), TradeRole::maker);
+    EXPECT_EQ(tradeRoleFromKey("TAKER"), TradeRole::taker);
+    EXPECT_EQ(tradeRoleTitle(TradeRole::taker), "Taker");
+    for (const char* other : {"buy", "Sell", "", "MAKER "}) {
+        EXPECT_FALSE(tradeSideFromKey(other)) << other;
+        EXPECT_FALSE(tradeRoleFromKey(other)) << other;
+    }
+}
+
+TEST(CoinIntroduction, DetailRulesAndTheInformationFallback)
+{
+    const auto m = CoinIntroductionModel::fromMap(QJsonObject{{"image", "i.png"}, {"logo", "l.png"}, {"fullName", "Bit"},
+                                                              {"marketRank", 5}, {"marketCap", QJsonValue()},
+                                                              {"publishTime", "1230768000000"}, {"maxLeverage", "x"},
+                                                              {"circulatingSupply", "19.5"}, {"desc", QJsonValue()}});
+    EXPECT_EQ(m.logo, "i.png") << "the picture key wins over the logo";
+    EXPECT_EQ(m.fullName, "Bit");
+    EXPECT_EQ(m.marketRank, "5");
+    EXPECT_FALSE(m.marketCap) << "null stays absent";
+    EXPECT_EQ(m.totalSupply, "") << "a missing key reads empty";
+    EXPECT_EQ(m.publishTime, 1230768000000);
+    EXPECT_FALSE(m.maxLeverage) << "text that is not a number";
+    EXPECT_EQ(m.circulatingSupply, 19.5);
+    EXPECT_FALSE(m.desc);
+    EXPECT_EQ(m.websiteLink, "");
+    EXPECT_THROW(CoinIntroductionModel::fromMap(QJsonObject{{"desc", 3}}), RecordParseError);
+
+    const CurrencyInfo info = CurrencyInfo::fromJson(
+        QJsonObject{{"currency", "btc"}, {"fullName", "Bitcoin"}, {"logo", "x"}, {"totalSupply", 21000000},
+                    {"circulatingSupply", 19.5}, {"introduction", "<p>coin</p>"}, {"cmcCurrencyLink", "c"}});
+    const auto fallback = CoinIntroductionModel::fromInfo(info);
+    EXPECT_EQ(fallback.fullName, "Bitcoin");
+    EXPECT_EQ(fallback.totalSupply, "21000000");
+    EXPECT_EQ(fallback.desc, "<p>coin</p>");
+    EXPECT_FALSE(fallback.logo) << "the information's logo is not kept";
+    EXPECT_THROW(CurrencyInfo::fromJson(QJsonObject{{"totalSupply", "many"}}), RecordParseError);
+
+    EXPECT_EQ(CurrencyOverview::fromJson(QJsonObject{{"price", "64000.1"}, {"spotEnabled", true}, {"marketRank", 1}}).price,
+              "64000.1");
+    EXPECT_THROW(CurrencyOverview::fromJson(QJsonObject{{"spotEnabled", "yes"}}), RecordParseError);
 }

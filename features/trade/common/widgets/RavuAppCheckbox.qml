@@ -15,9 +15,15 @@ CustomInkWell {
     implicitHeight: root.size
     onTap: if (root.style === 1 || root.style === 2) root.toggled(!root.value)
 
-    ThemedImage {
+    // Style 2's box; style 1 draws the same picture.
+    component MultipleCheckboxView: ThemedImage {
+        property bool checked: false
+        source: checked ? "assets/ravu_images/icon-favorites-checked.svg" : "assets/ravu_images/icon-favorites-unchecked.svg"
+    }
+
+    MultipleCheckboxView {
         visible: root.style === 1 || root.style === 2
         anchors.fill: parent
-        source: root.value ? "assets/ravu_images/icon-favorites-checked.svg" : "assets/ravu_images/icon-favorites-unchecked.svg"
+        checked: root.value
     }
 }

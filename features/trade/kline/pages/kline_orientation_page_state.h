@@ -11,7 +11,7 @@
 
 class TickerRepository;
 
-class KlineOrientationPageState : public QObject, public TickerDelegate
+class KlineOrientationPageState : public QObject, public TickerListener
 {
     Q_OBJECT
     QML_ELEMENT

@@ -151,29 +151,16 @@ Item {
                     }
                 }
             }
-            Rectangle {
+            ViewMarketButton {
                 id: addButton
                 objectName: root.keyName + "AddFavorites"
                 x: ScreenUtil.w(16)
                 anchors.top: grid.bottom
                 anchors.topMargin: ScreenUtil.h(16)
                 width: root.width - ScreenUtil.w(32)
-                height: ScreenUtil.h(44)
-                radius: ScreenUtil.r(8)
-                color: AppTheme.colors.btnPrimary
-                Text {
-                    anchors.centerIn: parent
-                    text: Lt.text("market_add_custom_choose")
-                    color: AppTheme.colors.textOnBtn
-                    font.family: AppTheme.fontFamily
-                    font.weight: Font.Medium
-                    font.pointSize: ScreenUtil.spFont(14)
-                }
-                CustomInkWell {
-                    anchors.fill: parent
-                    onTap: root.controller.isFuture ? root.starController.saveStarRecommendFutureSymbolList()
-                                                    : root.starController.saveStarRecommendSpotSymbolList()
-                }
+                title: Lt.text("market_add_custom_choose")
+                onTap: root.controller.isFuture ? root.starController.saveStarRecommendFutureSymbolList()
+                                                : root.starController.saveStarRecommendSpotSymbolList()
             }
         }
     }

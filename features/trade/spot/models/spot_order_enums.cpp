@@ -23,3 +23,8 @@ std::optional<BizType> bizTypeFromString(const std::optional<QString>& text)
     }
     return std::nullopt;
 }
+
+QString key(OrderType type)
+{
+    return type == OrderType::limit ? QStringLiteral("LIMIT") : QStringLiteral("MARKET");
+}

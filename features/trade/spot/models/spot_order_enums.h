@@ -12,3 +12,9 @@ QString key(BizType type);
 /// The kind whose server key equals text exactly (spot, lever, futures compared in that order);
 /// nothing for any other or absent text.
 std::optional<BizType> bizTypeFromString(const std::optional<QString>& text);
+
+/// The order-type filter of the order history, with the order interface's server texts.
+enum class OrderType { limit, market };
+
+/// "LIMIT", "MARKET".
+QString key(OrderType type);

@@ -23,7 +23,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-class SpotTradePageState : public QObject, public TickerDelegate, public SpotUserDelegate, public DepthListener,
+class SpotTradePageState : public QObject, public TickerListener, public SpotUserDelegate, public DepthListener,
                            public CopyTradeCurrentOrderListener
 {
     Q_OBJECT

@@ -11,7 +11,8 @@
 namespace spot_calc {
 
 enum Side { buy = 0, sell = 1 };
-enum OrderType { limit = 0, market = 1 };
+/// The order types of the form's order-type sheet, valued as the form's order-type code.
+enum SpotDoOrderModel { limit = 0, market = 1 };
 enum UnitIndex { baseUnit = 0, quoteUnit = 1 };
 
 /// The symbol's precisions; each accessor gives the default the form uses when one is missing.

@@ -1,6 +1,7 @@
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 
 #include "features/trade/common/utils/dateformat.h"
+#include "features/trade/common/utils/futures_input_min_hint.h"
 #include "l10n/lt.h"
 #include "platform/decimal/decimal.h"
 
@@ -110,15 +111,15 @@ std::optional<QString> SpotInputMinHintWidget::formatNum() const
 
 QString SpotInputMinHintWidget::hintText() const
 {
-    const Lt& lt = Lt::of();
     const QString quote = _currentSymbolConfig ? _currentSymbolConfig->quoteCurrency.value_or(QString()).toUpper() : QString();
     const QString base = _currentSymbolConfig ? _currentSymbolConfig->baseCurrency.value_or(QString()).toUpper() : QString();
     const std::optional<QString> n = formatNum();
+    using Kind = FuturesInputMinHintEnum;
     if (_isBuy)
-        return _isAmount ? lt.futures_min_buy_amount_hint(n.value_or(QString()), quote)
-                         : lt.futures_min_buy_num_hint(n.value_or(QString()), base);
-    return _isAmount ? lt.futures_min_sell_amount_hint(n.value_or(QString()), quote)
-                     : lt.futures_min_sell_num_hint(n.value_or(QStringLiteral("0.00")), base);
+        return _isAmount ? hint(Kind::minBuyAmount, n.value_or(QString()), quote)
+                         : hint(Kind::minBuyNum, n.value_or(QString()), base);
+    return _isAmount ? hint(Kind::minSellAmount, n.value_or(QString()), quote)
+                     : hint(Kind::minSellNum, n.value_or(QStringLiteral("0.00")), base);
 }
 
 void SpotInputMinHintWidget::done()

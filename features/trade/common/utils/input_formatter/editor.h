@@ -21,25 +21,42 @@ struct MutableTextRange
 
 class LookupTextValueEditor;
 
-class DefaultTextValueEditor
+/// The editable text of one edit, as the number filter sees it.
+class TextValueEditor
+{
+public:
+    virtual ~TextValueEditor() = default;
+
+    virtual QString text() const = 0;
+    virtual QChar operator[](int i) const = 0;
+    virtual int length() const = 0;
+    bool isEmpty() const { return length() == 0; }
+    bool isNotEmpty() const { return length() != 0; }
+
+    virtual void prefix(const QString& text) = 0;
+    /// Removes [start, end).
+    virtual void remove(int start, int end) = 0;
+    /// Calls each with the character at a cursor that the callback may move, then complete with
+    /// the final length.
+    virtual void forEach(const std::function<void(QChar, int, LookupTextValueEditor&)>& each,
+                         const std::function<void(int, LookupTextValueEditor&)>& complete) = 0;
+    virtual TextEditingValue finalize() const = 0;
+};
+
+class DefaultTextValueEditor : public TextValueEditor
 {
 public:
     explicit DefaultTextValueEditor(const TextEditingValue& value);
 
-    QString text() const { return _text; }
-    QChar operator[](int i) const { return _text.at(i); }
-    int length() const { return int(_text.size()); }
-    bool isEmpty() const { return _text.isEmpty(); }
-    bool isNotEmpty() const { return !_text.isEmpty(); }
+    QString text() const override { return _text; }
+    QChar operator[](int i) const override { return _text.at(i); }
+    int length() const override { return int(_text.size()); }
 
-    void prefix(const QString& text);
-    /// Removes [start, end).
-    void remove(int start, int end);
-    /// Calls each with the character at a cursor that the callback may move, then complete with
-    /// the final length.
+    void prefix(const QString& text) override;
+    void remove(int start, int end) override;
     void forEach(const std::function<void(QChar, int, LookupTextValueEditor&)>& each,
-                 const std::function<void(int, LookupTextValueEditor&)>& complete);
-    TextEditingValue finalize() const;
+                 const std::function<void(int, LookupTextValueEditor&)>& complete) override;
+    TextEditingValue finalize() const override;
 
     /// Where offset d lands after [start, end) is replaced by `inserted` code units.
     static int adjustIndex(int d, int start, int end, int inserted);
@@ -54,7 +71,7 @@ private:
 class LookupTextValueEditor
 {
 public:
-    explicit LookupTextValueEditor(DefaultTextValueEditor& editor) : _editor(editor) {}
+    explicit LookupTextValueEditor(TextValueEditor& editor) : _editor(editor) {}
     int index = 0;
     QChar operator[](int i) const { return _editor[i]; }
     int length() const { return _editor.length(); }
@@ -66,5 +83,5 @@ public:
     void remove(int start, int end);
 
 private:
-    DefaultTextValueEditor& _editor;
+    TextValueEditor& _editor;
 };

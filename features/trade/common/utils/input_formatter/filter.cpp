@@ -9,7 +9,7 @@ bool isAsciiDigit(QChar c)
 }
 } // namespace
 
-TextNumberFilter::TextNumberFilter(const NumberTextInputFormatter& formatter, DefaultTextValueEditor& editor)
+TextNumberFilter::TextNumberFilter(const NumberTextInputFormatter& formatter, TextValueEditor& editor)
     : _formatter(formatter), _editor(editor)
 {
 }

@@ -11,7 +11,7 @@ class NumberTextInputFormatter;
 class TextNumberFilter
 {
 public:
-    TextNumberFilter(const NumberTextInputFormatter& formatter, DefaultTextValueEditor& editor);
+    TextNumberFilter(const NumberTextInputFormatter& formatter, TextValueEditor& editor);
     void prepare();
     void filter();
 
@@ -24,7 +24,7 @@ private:
     void filterComplete(int length, LookupTextValueEditor& cursor);
 
     const NumberTextInputFormatter& _formatter;
-    DefaultTextValueEditor& _editor;
+    TextValueEditor& _editor;
     bool _pointAllowed = true;
     std::optional<int> _integerLimit;
     std::optional<int> _decimalLimit;

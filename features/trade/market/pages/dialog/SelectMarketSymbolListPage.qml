@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         visible: root.controller && root.controller.model.count > 0
         Item { width: 1; height: root.gapAbove ? ScreenUtil.h(8) : 0 }
-        MarketSymbolSortHeaderWidget {
+        SelectMarketSymbolSortHeaderWidget {
             id: header
             width: root.width
             sortController: root.sheetState ? root.sheetState.sortController : null

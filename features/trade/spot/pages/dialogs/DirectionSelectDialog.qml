@@ -15,8 +15,7 @@ Item {
         x: 16; y: 24
         spacing: 12
         Repeater {
-            model: [{ side: -1, title: Lt.text("all") }, { side: 0, title: Lt.text("trade_side_buy") },
-                    { side: 1, title: Lt.text("trade_side_sell") }]
+            model: DirectionData.items()
             delegate: SelectableContainer {
                 required property var modelData
                 required property int index

@@ -183,7 +183,7 @@ void SpotSymbolSelectDialogState::rebuild()
 
 QVariantMap SpotScreenDialogState::values() const
 {
-    return {{QStringLiteral("screenType"), _type},     {QStringLiteral("symbol"), _symbol},
+    return {{QStringLiteral("screenType"), screenTypeKey(_type)},     {QStringLiteral("symbol"), _symbol},
             {QStringLiteral("side"), _side},           {QStringLiteral("orderType"), _orderType},
             {QStringLiteral("orderStatus"), _status},  {QStringLiteral("startTime"), _start},
             {QStringLiteral("endTime"), _end}};
@@ -191,7 +191,7 @@ QVariantMap SpotScreenDialogState::values() const
 
 void SpotScreenDialogState::setValues(const QVariantMap& v)
 {
-    _type = v.value(QStringLiteral("screenType"), QStringLiteral("all")).toString();
+    _type = screenTypeFromKey(v.value(QStringLiteral("screenType")).toString());
     _symbol = v.value(QStringLiteral("symbol")).toString();
     _side = v.value(QStringLiteral("side"), -1).toInt();
     _orderType = v.value(QStringLiteral("orderType"), -1).toInt();

@@ -11,9 +11,24 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+/// Which sections the filter sheet shows: everything for the order history, no order type and
+/// status for the deal history, the dates alone for "other".
+enum class ScreenType { all, deal, other };
+
+inline QString screenTypeKey(ScreenType t)
+{
+    return t == ScreenType::deal ? QStringLiteral("deal") : t == ScreenType::other ? QStringLiteral("other") : QStringLiteral("all");
+}
+
+/// Unknown keys read as all.
+inline ScreenType screenTypeFromKey(const QString& key)
+{
+    return key == QLatin1String("deal") ? ScreenType::deal : key == QLatin1String("other") ? ScreenType::other : ScreenType::all;
+}
+
 /// The modify sheet: initial texts at the symbol's precisions, the live latest price, and the
 /// three-entry confirmation map (sent as typed; the back end judges the values).
-class ModifyOrderDialogState : public QObject, public TickerDelegate
+class ModifyOrderDialogState : public QObject, public TickerListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -109,6 +124,8 @@ class SpotScreenDialogState : public QObject
     QML_ELEMENT
     Q_PROPERTY(QVariantMap values READ values WRITE setValues NOTIFY changed)
     Q_PROPERTY(QString screenType READ screenType NOTIFY changed)
+    Q_PROPERTY(bool showsDirection READ showsDirection NOTIFY changed)
+    Q_PROPERTY(bool showsOrderSections READ showsOrderSections NOTIFY changed)
     Q_PROPERTY(int side READ side WRITE setSide NOTIFY changed)
     Q_PROPERTY(int orderType READ orderType WRITE setOrderType NOTIFY changed)
     Q_PROPERTY(QString orderStatus READ orderStatus WRITE setOrderStatus NOTIFY changed)
@@ -124,7 +141,9 @@ public:
     QVariantMap values() const;
     /// screenType ("all", "deal", "other"), symbol, side, orderType, orderStatus, startTime, endTime.
     void setValues(const QVariantMap& values);
-    QString screenType() const { return _type; }
+    QString screenType() const { return screenTypeKey(_type); }
+    bool showsDirection() const { return _type != ScreenType::other; }
+    bool showsOrderSections() const { return _type == ScreenType::all; }
     int side() const { return _side; }
     void setSide(int side);
     int orderType() const { return _orderType; }
@@ -153,7 +172,8 @@ Q_SIGNALS:
 
 private:
     void setLastDayState();
-    QString _type = QStringLiteral("all"), _symbol, _status;
+    ScreenType _type = ScreenType::all;
+    QString _symbol, _status;
     int _side = -1, _orderType = -1;
     qint64 _start = 0, _end = 0;
     bool _last7 = false, _last30 = false, _last90 = false;

@@ -45,9 +45,9 @@ Column {
     readonly property real rowWidth: width - 32
     readonly property real third: (rowWidth - 24) / 3
 
-    Caption { visible: sheetState.screenType !== "other"; text: Lt.text("direction") }
+    Caption { visible: sheetState.showsDirection; text: Lt.text("direction") }
     Row {
-        visible: sheetState.screenType !== "other"
+        visible: sheetState.showsDirection
         spacing: 12
         Cell { objectName: "sideAll"; width: root.third; label: Lt.text("all"); selected: sheetState.side === -1; onTap: sheetState.side = -1 }
         Cell { objectName: "sideBuy"; width: root.third; label: Lt.text("trade_side_buy"); selected: sheetState.side === 0; onTap: sheetState.side = 0 }
@@ -75,24 +75,24 @@ Column {
         Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 2; color: AppTheme.colors.textSecondary }
         Cell { objectName: "endDate"; width: parent.w; label: sheetState.endText; onTap: sheetState.pickRange(false) }
     }
-    Caption { visible: sheetState.screenType === "all"; text: Lt.text("order_type") }
+    Caption { visible: sheetState.showsOrderSections; text: Lt.text("order_type") }
     Row {
-        visible: sheetState.screenType === "all"
+        visible: sheetState.showsOrderSections
         spacing: 12
         Cell { objectName: "typeAll"; width: root.third; label: Lt.text("all"); selected: sheetState.orderType === -1; onTap: sheetState.orderType = -1 }
         Cell { objectName: "typeMarket"; width: root.third; label: Lt.text("market_order"); selected: sheetState.orderType === 1; onTap: sheetState.orderType = 1 }
         Cell { objectName: "typeLimit"; width: root.third; label: Lt.text("limit_order"); selected: sheetState.orderType === 0; onTap: sheetState.orderType = 0 }
     }
-    Caption { visible: sheetState.screenType === "all"; text: Lt.text("status") }
+    Caption { visible: sheetState.showsOrderSections; text: Lt.text("status") }
     Row {
-        visible: sheetState.screenType === "all"
+        visible: sheetState.showsOrderSections
         spacing: 12
         Cell { objectName: "statusAll"; width: root.third; label: Lt.text("all"); selected: sheetState.orderStatus === ""; onTap: sheetState.orderStatus = "" }
         Cell { objectName: "statusFilled"; width: root.third; label: Lt.text("spot_full_trade"); selected: sheetState.orderStatus === "FILLED"; onTap: sheetState.orderStatus = "FILLED" }
         Cell { objectName: "statusCanceled"; width: root.third; label: Lt.text("revoked"); selected: sheetState.orderStatus === "CANCELED"; onTap: sheetState.orderStatus = "CANCELED" }
     }
     Row {
-        visible: sheetState.screenType === "all"
+        visible: sheetState.showsOrderSections
         spacing: 12
         Cell { objectName: "statusExpired"; width: root.third; label: Lt.text("cancelled"); selected: sheetState.orderStatus === "EXPIRED"; onTap: sheetState.orderStatus = "EXPIRED" }
     }

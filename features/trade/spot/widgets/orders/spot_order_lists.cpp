@@ -9,6 +9,7 @@
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
+#include "features/trade/spot/models/spot_order_enums.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "features/trade/spot/utils/spot_request_failure.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -618,10 +619,8 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderWidgetState::fetch(std::opti
     if (!_symbol.isEmpty())
         f.symbol = _symbol;
     f.side = sideKey(_side);
-    if (_type == 0)
-        f.type = QStringLiteral("LIMIT");
-    else if (_type == 1)
-        f.type = QStringLiteral("MARKET");
+    if (_type == 0 || _type == 1)
+        f.type = key(_type == 0 ? OrderType::limit : OrderType::market);
     if (!_status.isEmpty())
         f.state = _status;
     f.startTime = _start;
@@ -650,7 +649,7 @@ QCoro::Task<SpotHistoryListState::Page> HistoryDealWidgetState::fetch(std::optio
     SpotTradeRepository repo;
     const auto raw = co_await repo.getHistoryDealRaw(cursor, f, std::nullopt);
     const auto page = raw ? std::optional<SpotDealHistoryModel>(SpotDealHistoryModel::fromJson(*raw)) : std::nullopt;
-    co_return toPage<SpotDeal>(raw, page, [](const SpotDeal& d) {
+    co_return toPage<SpotDealHistoryItemModel>(raw, page, [](const SpotDealHistoryItemModel& d) {
         QVariantMap row = spot_orders::dealRow(d);
         row.insert(QStringLiteral("cursor"), d.tradeId.value_or(QString()));
         return row;
@@ -700,7 +699,7 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderDetailState::fetch(std::opti
     SpotTradeRepository repo;
     const auto raw = co_await repo.getHistoryDealRaw(cursor, f, _order.orderId);
     const auto page = raw ? std::optional<SpotDealHistoryModel>(SpotDealHistoryModel::fromJson(*raw)) : std::nullopt;
-    auto out = toPage<SpotDeal>(raw, page, [](const SpotDeal& d) {
+    auto out = toPage<SpotDealHistoryItemModel>(raw, page, [](const SpotDealHistoryItemModel& d) {
         QVariantMap row = spot_orders::detailDealRow(d);
         row.insert(QStringLiteral("cursor"), d.tradeId.value_or(QString()));
         return row;

@@ -132,7 +132,7 @@ QVariantMap historyOrderRow(const SpotOrderInfo& o)
             {QStringLiteral("priceValue"), orDash(o.avgPrice)}};
 }
 
-QVariantMap dealRow(const SpotDeal& x)
+QVariantMap dealRow(const SpotDealHistoryItemModel& x)
 {
     const auto config = configOf(x.symbol);
     const QString base = config ? config->baseCurrency.value_or(QString()) : QString();
@@ -181,7 +181,7 @@ QVariantMap detailHead(const SpotOrderInfo& o)
             {QStringLiteral("endTime"), o.updatedTime ? orderTime(o.updatedTime) : kDash}};
 }
 
-QVariantMap detailDealRow(const SpotDeal& x)
+QVariantMap detailDealRow(const SpotDealHistoryItemModel& x)
 {
     return {{QStringLiteral("tradeId"), x.tradeId.value_or(QString())},
             {QStringLiteral("time"), orderTime(x.time)},

@@ -20,8 +20,8 @@ QString currencyName(const std::optional<QString>& currency);
 
 QVariantMap currentOrderRow(const SpotOrderInfo& order);
 QVariantMap historyOrderRow(const SpotOrderInfo& order);
-QVariantMap dealRow(const SpotDeal& deal);
+QVariantMap dealRow(const SpotDealHistoryItemModel& deal);
 QVariantMap detailHead(const SpotOrderInfo& order);
-QVariantMap detailDealRow(const SpotDeal& deal);
+QVariantMap detailDealRow(const SpotDealHistoryItemModel& deal);
 
 } // namespace spot_orders

@@ -1,0 +1,18 @@
+#pragma once
+// One entry of the saved accounts ("saved_accounts") as the account switcher reads it.
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+struct AccountData
+{
+    qint64 userId = 0;
+    QString userName;
+    QString avatar;
+    /// The stored authorisation, made an AuthorizeToken when the switcher signs in with it.
+    QJsonObject authToken;
+
+    /// Nothing when the entry is unreadable: a "userId" or "lastLoginTime" that is not a number, or
+    /// a "userName" or "avatar" that is not a text. Missing fields read as 0 and empty texts.
+    static std::optional<AccountData> fromMap(const QJsonObject& json);
+};

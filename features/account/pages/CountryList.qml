@@ -1,0 +1,73 @@
+import QtQuick
+import App
+
+// The country list of the country picker: a letter header above the first country of each letter,
+// then one CountryItem per country; a tap chooses the row through the controller.
+ListView {
+    id: list
+
+    /// The SelectCountryController whose filtered list it shows.
+    property QtObject controller: null
+
+    objectName: "countryList"
+    clip: true
+    model: list.controller ? list.controller.filterCountryList : []
+
+    component CountryItem: Rectangle {
+        id: item
+        property var country: ({})
+        property bool isSelected: false
+        property bool showCode: false
+        signal tapped()
+        width: parent ? parent.width : 0
+        height: 48
+        radius: 12
+        color: item.isSelected ? (AppThemeData.isDarkMode ? "#0FFFFFFF" : "#0F000000") : "transparent"
+        Row {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            CountryFlag { url: item.country.flag || ""; anchors.verticalCenter: parent.verticalCenter }
+            StyledText {
+                text: item.country.name || ""
+                pixelSize: ScreenUtil.sp(16)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                color: AppTheme.colors.textPrimary
+            }
+            TickMark { visible: item.isSelected; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; size: 15 }
+        }
+        StyledText {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            visible: item.showCode && (item.country.code || "").length > 0
+            text: "+" + (item.country.code || "")
+            pixelSize: ScreenUtil.sp(16)
+            color: AppTheme.colors.textSecondary
+        }
+        MouseArea { anchors.fill: parent; onClicked: item.tapped() }
+    }
+
+    delegate: Column {
+        id: row
+        required property var modelData
+        required property int index
+        width: list.width
+        StyledText {
+            visible: row.modelData.isHead
+            text: row.modelData.tag
+            height: visible ? 28 : 0
+            verticalAlignment: Text.AlignVCenter
+            weight: "medium"
+            color: AppTheme.colors.textSecondary
+        }
+        CountryItem {
+            objectName: "countryRow"
+            country: row.modelData
+            showCode: list.controller ? list.controller.showCountryCode : false
+            isSelected: row.modelData.isSelected
+            onTapped: list.controller.choose(row.index)
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import App
+
+// One default picture of the avatar picker, with the check mark while it is the chosen one.
+Item {
+    id: root
+
+    property string imageUrl
+    property string selectedAvatar
+
+    signal tap(string imageUrl)
+
+    objectName: "avatarImageView"
+    width: 60
+    height: 60
+
+    CircleUserAvatar {
+        anchors.fill: parent
+        imageUrl: root.imageUrl
+    }
+    ThemedImage {
+        objectName: root.objectName + "Check"
+        visible: root.imageUrl.length > 0 && root.imageUrl === root.selectedAvatar
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 16
+        height: 16
+        source: AppThemeData.asset("assets/images/common/ic_radio_checked.svg")
+    }
+    TapHandler { onTapped: root.tap(root.imageUrl) }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import App
+
+// The personal information tab of the profile editor: fee level, verification, nickname, account
+// name (masked until tapped), UID and the account switch; each row runs its action on the controller.
+ListView {
+    id: personal
+
+    /// The EditProfileController whose rows it shows and whose row actions it runs.
+    property QtObject controller: null
+
+    objectName: "personalInfo"
+    clip: true
+    model: personal.controller ? personal.controller.personalRows : []
+    delegate: Item {
+        id: row
+        required property var modelData
+        required property int index
+        readonly property var kycColors: [AppTheme.colors.textTertiary, AppTheme.colors.warningDefault, AppTheme.colors.red3,
+                                          AppTheme.colors.cyan3, AppTheme.colors.warningDefault, AppTheme.colors.red3,
+                                          AppTheme.colors.cyan3]
+        readonly property var kycKeys: ["kyc_status_unverified", "kyc_primary_reviewing", "kyc_status_rejected",
+                                        "kyc_primary_passed", "kyc_advanced_reviewing", "kyc_status_rejected",
+                                        "kyc_advanced_passed"]
+        objectName: ["profileFeeLevel", "profileKyc", "profileNickRow", "profileAccount", "profileUidRow",
+                     "profileSwitchAccount"][index]
+        width: personal.width
+        height: 48
+        StyledText {
+            id: title
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text(row.modelData.title)
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            objectName: ["profileFeeLevelValue", "profileKycValue", "profileNickValue", "profileUserName",
+                         "profileUid", "profileSwitchValue"][row.index]
+            anchors.left: title.right
+            anchors.leftMargin: 10
+            anchors.right: icon.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: row.modelData.subTitleStyle === "kyc" ? Lt.text(row.kycKeys[Math.max(0, row.modelData.kycStatus)]) : row.modelData.subTitle
+            weight: row.modelData.subTitleStyle === "vip" ? "semiBold" : "regular"
+            color: row.modelData.subTitleStyle === "vip" ? AppTheme.colors.cyan3
+                   : row.modelData.subTitleStyle === "kyc" ? row.kycColors[Math.max(0, row.modelData.kycStatus)]
+                   : AppTheme.colors.textTertiary
+        }
+        ThemedImage {
+            id: icon
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: row.modelData.icon
+            tint: AppTheme.colors.textPrimary
+        }
+        TapHandler { onTapped: personal.controller.itemAction(row.index) }
+    }
+}

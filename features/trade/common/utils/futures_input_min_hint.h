@@ -1,0 +1,9 @@
+#pragma once
+// The minimum-input hints of the order forms: "at least this amount or quantity", with the figure
+// and the coin filled in.
+#include <QString>
+
+enum class FuturesInputMinHintEnum { minBuyAmount, minBuyNum, minSellAmount, minSellNum };
+
+/// The hint's message in the current language, filled with the amount and the coin code.
+QString hint(FuturesInputMinHintEnum kind, const QString& amount, const QString& code);
