@@ -6,7 +6,7 @@ import App
 // tap outside or by dragging it down.
 Item {
     id: sheet
-    objectName: "myBottomSheet"
+    objectName: "dynamicHeightBottomSheet"
 
     property url contentUrl
     property var contentProperties: ({})
@@ -18,7 +18,7 @@ Item {
     height: Math.min(loader.height + 32, maxHeight)
 
     Rectangle {
-        objectName: "myBottomSheetBackground"
+        objectName: "dynamicHeightBottomSheetBackground"
         anchors.fill: parent
         radius: 20
         color: AppTheme.colors.bgCommonPrimary
@@ -35,7 +35,7 @@ Item {
 
     Flickable {
         id: scroll
-        objectName: "myBottomSheetScroll"
+        objectName: "dynamicHeightBottomSheetScroll"
         anchors.fill: parent
         clip: true
         contentWidth: width
@@ -44,7 +44,7 @@ Item {
 
         Loader {
             id: loader
-            objectName: "myBottomSheetContent"
+            objectName: "dynamicHeightBottomSheetContent"
             x: 16
             y: 16
             width: scroll.width - 32

@@ -5,7 +5,7 @@
 
 QUrl MyDialogUtils::bottomSheetUrl()
 {
-    return QUrl(QStringLiteral("qrc:/App/common/utils/MyBottomSheet.qml"));
+    return QUrl(QStringLiteral("qrc:/App/common/utils/DynamicHeightBottomSheet.qml"));
 }
 
 QUrl MyDialogUtils::commonDialogUrl()

@@ -58,8 +58,8 @@ TEST_F(MyDialogUtilsTest, SheetScrollsInsideItsHeightAndItsTaskEndsWithTheRoute)
         PageHarness page;
         QObject* sheet = loadTop(page);
         ASSERT_TRUE(sheet);
-        EXPECT_EQ(page.item("myBottomSheet")->height(), 200) << "500 points of content in a 200-point sheet";
-        EXPECT_EQ(page.item("myBottomSheetScroll")->property("contentHeight").toDouble(), 532);
+        EXPECT_EQ(page.item("dynamicHeightBottomSheet")->height(), 200) << "500 points of content in a 200-point sheet";
+        EXPECT_EQ(page.item("dynamicHeightBottomSheetScroll")->property("contentHeight").toDouble(), 532);
         EXPECT_EQ(page.item("content")->width(), 375 - 32);
     }
     Router::instance().dismiss(Router::instance().top()->key); // a tap outside
@@ -68,7 +68,7 @@ TEST_F(MyDialogUtilsTest, SheetScrollsInsideItsHeightAndItsTaskEndsWithTheRoute)
     MyDialogUtils::showBottomSheet(content, {{"rows", 1}}, 300);
     PageHarness page;
     ASSERT_TRUE(loadTop(page));
-    EXPECT_EQ(page.item("myBottomSheet")->height(), 50 + 32) << "short content: the sheet fits it";
+    EXPECT_EQ(page.item("dynamicHeightBottomSheet")->height(), 50 + 32) << "short content: the sheet fits it";
 }
 
 TEST_F(MyDialogUtilsTest, CommonDialogAndDateFilterSheet)

@@ -5,8 +5,11 @@ import App
 Rectangle {
     id: root
 
+    /// Every use passes Warn; the level does not change the look.
+    enum RavuTipLevel { Warn }
+
     property string message
-    property string level: "warn"
+    property int level: RavuTipsMessage.Warn
 
     objectName: "ravuTipsMessage"
     implicitWidth: parent ? parent.width : ScreenUtil.screenWidth

@@ -45,7 +45,7 @@ BasePage {
                 objectName: "mobileLockNotice"
                 visible: page.ctl ? page.ctl.mobileLockEnabled : false
                 width: parent.width
-                level: "warn"
+                level: RavuTipsMessage.Warn
                 message: Lt.message("withdraw_security_lock_phone_changed", [page.ctl ? page.ctl.mobileLockHours : 24])
             }
             Item { width: 1; height: 8; visible: page.ctl ? page.ctl.mobileLockEnabled : false }
