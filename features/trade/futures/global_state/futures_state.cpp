@@ -4,6 +4,7 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 
+#include <algorithm>
 #include <memory>
 
 FuturesState FuturesState::init(KlineMarketType marketType)
@@ -374,6 +375,7 @@ void FuturesSateNotifier::updatePriceInputValue(const QString& text)
 
 void FuturesSateNotifier::updateSliderValue(int value)
 {
+    value = std::clamp(value, 0, 100);
     std::weak_ptr<int> alive = _alive;
     TagDebouncer::instance().debounce(kSliderDebounceTag, kSliderDebounceMs, [this, alive, value] {
         if (alive.expired())

@@ -25,21 +25,29 @@ FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Dec
     _par = DoubleDecimal::decimal(_symbol.contractSize);
 }
 
-Decimal FuturesLiquidatePriceMath::_inputZhang() const { return Decimal(FuturesSateNotifierEx::getZhang(state(), _side)); }
-
-Decimal FuturesLiquidatePriceMath::_inputPrice() const
+const FuturesLiquidatePriceMath::Inputs& FuturesLiquidatePriceMath::inputs() const
 {
-    return StringDecimal::decimal(state().orderType == FuturesOrderType::MARKET ? state().tickerM.c
-                                                                                : state().priceInputValue);
+    const quint64 revision = futuresStateProvider(_market).revision();
+    if (_inputs && _inputs->revision == revision)
+        return *_inputs;
+    Inputs in;
+    in.revision = revision;
+    in.zhang = Decimal(FuturesSateNotifierEx::getZhang(state(), _side));
+    in.price = StringDecimal::decimal(state().orderType == FuturesOrderType::MARKET ? state().tickerM.c
+                                                                                   : state().priceInputValue);
+    const Decimal& q = in.zhang;
+    const Decimal& p = in.price;
+    in.average = _usdt ? safeQuotient((_s0 * _e0 + q * p), (_s0 + q))
+                       : safeQuotient((_s0 + q), ((safeQuotient(_s0, _e0)) + (safeQuotient(q, p))));
+    _inputs = std::move(in);
+    return *_inputs;
 }
 
-Decimal FuturesLiquidatePriceMath::_openAvgPrice() const
-{
-    const Decimal q = _inputZhang(), p = _inputPrice();
-    if (_usdt)
-        return safeQuotient((_s0 * _e0 + q * p), (_s0 + q));
-    return safeQuotient((_s0 + q), ((safeQuotient(_s0, _e0)) + (safeQuotient(q, p))));
-}
+Decimal FuturesLiquidatePriceMath::_inputZhang() const { return inputs().zhang; }
+
+Decimal FuturesLiquidatePriceMath::_inputPrice() const { return inputs().price; }
+
+Decimal FuturesLiquidatePriceMath::_openAvgPrice() const { return inputs().average; }
 
 std::optional<Decimal> FuturesLiquidatePriceMath::_mathMaintainMarginsRate() const
 {

@@ -35,4 +35,12 @@ private:
     Decimal _orderMargin;
     bool _usdt = false;
     Decimal _s0, _e0, _m0, _par;
+    /// The order's contracts, price and resulting entry, read once per record of the state.
+    struct Inputs
+    {
+        quint64 revision = 0;
+        Decimal zhang, price, average;
+    };
+    const Inputs& inputs() const;
+    mutable std::optional<Inputs> _inputs;
 };
