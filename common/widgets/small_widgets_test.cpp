@@ -60,6 +60,28 @@ TEST_F(TagDebouncerTest, ANewerCallReplacesThePendingOneAndCancelDropsIt)
     EXPECT_EQ(fired, QStringList{"b"});
 }
 
+TEST_F(TagDebouncerTest, AThrottleRunsAtOnceAndIgnoresItsTagUntilTheWindowEnds)
+{
+    QStringList fired;
+    auto& d = TagDebouncer::instance();
+    EXPECT_TRUE(d.throttle("close", 500, [&] { fired << "a"; }));
+    EXPECT_FALSE(d.throttle("close", 500, [&] { fired << "b"; }));
+    EXPECT_TRUE(d.throttle("other", 500, [&] { fired << "c"; })) << "tags are apart";
+    advance(499);
+    EXPECT_FALSE(d.throttle("close", 500, [&] { fired << "d"; }));
+    advance(1);
+    EXPECT_TRUE(d.throttle("close", 500, [&] { fired << "e"; }));
+    EXPECT_EQ(fired, (QStringList{"a", "c", "e"})) << "no trailing call at a window's end";
+
+    d.debounce("slider", 300, [&] { fired << "f"; });
+    d.cancelAll();
+    EXPECT_FALSE(d.isThrottled("close"));
+    EXPECT_TRUE(d.throttle("close", 500, [&] { fired << "g"; }));
+    advance(1000);
+    EXPECT_EQ(fired.last(), "g") << "cancelAll drops pending calls and open windows";
+    d.cancelAll();
+}
+
 TEST(ExTextEditingControllerTest, CodeWrittenTextGoesThroughTheFormatters)
 {
     ExTextEditingController c;

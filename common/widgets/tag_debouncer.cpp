@@ -21,9 +21,37 @@ void TagDebouncer::debounce(const QString& tag, qint64 ms, std::function<void()>
     });
 }
 
+bool TagDebouncer::throttle(const QString& tag, qint64 ms, const std::function<void()>& fn)
+{
+    if (isThrottled(tag))
+        return false;
+    auto window = std::make_shared<Timer>();
+    _windows.insert(tag, window);
+    std::weak_ptr<Timer> weak = window;
+    *window = Timer::singleShot(ms, [this, tag, weak]() {
+        if (_windows.value(tag) == weak.lock())
+            _windows.remove(tag);
+    });
+    fn();
+    return true;
+}
+
 void TagDebouncer::cancel(const QString& tag)
 {
     _timers.remove(tag);
+    _windows.remove(tag);
+}
+
+void TagDebouncer::cancelAll()
+{
+    _timers.clear();
+    _windows.clear();
+}
+
+bool TagDebouncer::isThrottled(const QString& tag) const
+{
+    const auto t = _windows.value(tag);
+    return t && t->isActive();
 }
 
 bool TagDebouncer::isPending(const QString& tag) const
