@@ -212,6 +212,27 @@ TEST_P(AssetPageTest, ACardTabWithoutACardWarnsOnRechargeAndToolbarPicture)
     page->screenshot(shot("asset_toolbar_image"));
 }
 
+TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledge)
+{
+    startServices(true);
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page->load(kAssetPages + "VeVozProductAdvantagesPage.qml"));
+    settle();
+    EXPECT_TRUE(page->text("veVozTrustCount").startsWith("Trusted by ")) << page->text("veVozTrustCount").toStdString();
+    EXPECT_TRUE(page->text("veVozTrustCount").endsWith("+ users"));
+    page->screenshot(shot("asset_vevoz_advantages"));
+    EXPECT_FALSE(shows("veVozFaqAnswer0"));
+    page->item("veVozAdvantagesScroll")->setProperty("contentY", page->item("veVozFaq0")->mapToItem(
+        page->item("veVozAdvantagesScroll")->property("contentItem").value<QQuickItem*>(), QPointF()).y());
+    settle();
+    page->tap("veVozFaq0");
+    ASSERT_TRUE(page->waitFor([&] { return shows("veVozFaqAnswer0"); }));
+    EXPECT_FALSE(shows("veVozFaqAnswer1")) << "each answer opens on its own";
+    page->screenshot(shot("asset_vevoz_advantages_faq"));
+    page->tap("veVozPledgeNowBottom");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/asset/vevoz/pledge/detail"; }));
+}
+
 TEST_P(AssetPageTest, AFreshAccountSeesTheDepositTaskCard)
 {
     startServices(false);

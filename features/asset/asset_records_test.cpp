@@ -268,8 +268,9 @@ TEST(FundHistory, WithdrawalStatusCodesAddressesAndTimes)
     for (const auto& [code, status] : codes) {
         EXPECT_EQ(withdraw_status::fromCode(code), status) << code.value_or(99);
         // A status's codes are exactly those that map to it.
-        if (code && status != WithdrawStatus::all)
+        if (code && status != WithdrawStatus::all) {
             EXPECT_TRUE(withdraw_status::codes(status)->split(',').contains(QString::number(*code)));
+        }
     }
     EXPECT_FALSE(withdraw_status::codes(WithdrawStatus::all).has_value());
     EXPECT_EQ(withdraw_status::displayName(WithdrawStatus::inReview), "Under Review");
@@ -357,4 +358,15 @@ TEST(VisaAssetCards, CancelledCardsDropAndKeysFallBackToTheId)
     tab.setCardCheck(QJsonObject{{"canOpen", false}});
     EXPECT_FALSE(tab.showCardSection()) << "nothing to open and no card: no card section";
     EXPECT_EQ(tab.balanceText(), "--") << "no balance held";
+}
+
+TEST(AssetTexts, PledgeAdvantagesTrustCountAndDate)
+{
+    const QDateTime start(QDate(2026, 3, 20), QTime(0, 0), Qt::LocalTime);
+    EXPECT_EQ(asset_texts::vevozTrustCountText(start.addDays(-3)), "5,000+") << "before the start";
+    EXPECT_EQ(asset_texts::vevozTrustCountText(start.addSecs(59 * 60 + 59)), "5,001+") << "59 whole minutes: floor(1.18)";
+    EXPECT_EQ(asset_texts::vevozTrustCountText(start.addSecs(10 * 86400)), "5,288+") << "28.8 a day";
+    EXPECT_EQ(asset_texts::formatWithThousands(1234567), "1,234,567");
+    EXPECT_EQ(asset_texts::formatWithThousands(999), "999");
+    EXPECT_EQ(asset_texts::vevozTodayText(QDate(2026, 3, 5)), "2026.3.5");
 }

@@ -14,6 +14,7 @@
 #include "features/home/controller/home_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -118,6 +119,16 @@ QVariantList AssetServices::pieValues(const QStringList& amounts, const QString&
     for (const QString& a : amounts)
         d.items.append({QString(), a});
     return d.sliceValues();
+}
+
+QString AssetServices::vevozTrustCountText() const
+{
+    return asset_texts::vevozTrustCountText(QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMs()));
+}
+
+QString AssetServices::vevozTodayText() const
+{
+    return asset_texts::vevozTodayText(QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMs()).date());
 }
 
 QVariant AssetServices::fundPieData(const QVariantMap& map) const

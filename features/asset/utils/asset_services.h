@@ -41,6 +41,9 @@ public:
     /// A FundPieData from {currency, totalAmount, hideAmount, items: [{name, amount}]}.
     Q_INVOKABLE QVariant fundPieData(const QVariantMap& map) const;
     Q_INVOKABLE QVariantList withdrawSteps(const QString& status) const { return asset_texts::withdrawSteps(status); }
+    /// The pledge advantages page's trust count and today's date, as of now.
+    Q_INVOKABLE QString vevozTrustCountText() const;
+    Q_INVOKABLE QString vevozTodayText() const;
 
     /// Deposit (with its analytics event), withdrawal, transfer ("SPOT" or "FUTURES").
     Q_INVOKABLE void openDeposit(const QString& event) const;

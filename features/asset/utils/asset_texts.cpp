@@ -127,4 +127,30 @@ bool pledgeNegative(const QString& text)
     return toDouble(text) < 0;
 }
 
+QString formatWithThousands(qint64 n)
+{
+    const QString digits = QString::number(std::max<qint64>(0, n));
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        out.append(digits.at(i));
+        const qsizetype after = digits.size() - i - 1;
+        if (after > 0 && after % 3 == 0)
+            out.append(QLatin1Char(','));
+    }
+    return out;
+}
+
+QString vevozTrustCountText(const QDateTime& now)
+{
+    const QDateTime start(QDate(2026, 3, 20), QTime(0, 0), Qt::LocalTime);
+    const qint64 minutes = start.msecsTo(now) / 60000; // truncated toward zero
+    const qint64 count = static_cast<qint64>(std::floor(double(minutes) / 60.0 * 1.2)) + 5000;
+    return formatWithThousands(std::max<qint64>(count, 5000)) + QStringLiteral("+");
+}
+
+QString vevozTodayText(const QDate& date)
+{
+    return QStringLiteral("%1.%2.%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
 } // namespace asset_texts

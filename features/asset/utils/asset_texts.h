@@ -6,6 +6,8 @@
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -42,5 +44,13 @@ QString pledgeNum(const QString& text);
 QString pledgePercent(const QString& text);
 QString pledgeSignedNum(const QString& text);
 bool pledgeNegative(const QString& text);
+
+/// Digits grouped by "," in thousands (a non-negative integer).
+QString formatWithThousands(qint64 n);
+/// The pledge advantages page's trust count: 5,000 until 20 March 2026 (local), then 1.2 more per
+/// hour, grouped, followed by "+".
+QString vevozTrustCountText(const QDateTime& now);
+/// The local date as year.month.day without leading zeros ("2026.3.5").
+QString vevozTodayText(const QDate& date);
 
 } // namespace asset_texts

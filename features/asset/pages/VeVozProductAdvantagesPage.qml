@@ -1,0 +1,448 @@
+import QtQuick
+import App
+
+// "/asset/vevoz/product/advantages": why pledge custody principal as futures margin. Always drawn
+// in the light theme; both "Pledge Now" buttons open the pledge detail page.
+BasePage {
+    id: page
+    objectName: "veVozProductAdvantagesPage"
+    property string routeName
+    backgroundColor: "transparent"
+
+    // The bar is drawn in the light theme as well, over the page's own background.
+    appBar: Component {
+        AppThemeWidget {
+            dark: false
+            width: parent ? parent.width : 375
+            height: bar.height
+            Rectangle {
+                anchors.fill: parent
+                color: AppTheme.colors.pagePrimary
+            }
+            CommonAppBar {
+                id: bar
+                objectName: "veVozAdvantagesAppBar"
+                width: parent.width
+                title: Lt.text("ai_text_product_advantage")
+                backCallback: function() { Router.back() }
+            }
+        }
+    }
+
+    component Head: Column {
+        property string titleKey
+        property string subtitleKey
+        width: parent ? parent.width : 375
+        spacing: 6
+        topPadding: 28
+        bottomPadding: 12
+        Text {
+            width: parent.width - 32
+            x: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: Lt.text(parent.titleKey)
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(20)
+            font.weight: Font.DemiBold
+        }
+        Text {
+            width: parent.width - 32
+            x: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: Lt.text(parent.subtitleKey)
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+    }
+
+    component Card: Rectangle {
+        default property alias content: inner.data
+        x: 16
+        width: (parent ? parent.width : 375) - 32
+        height: inner.height + 32
+        radius: 12
+        color: AppTheme.colors.bgCommonPrimary
+        border.width: 0.5
+        border.color: AppTheme.colors.borderDefault
+        Column {
+            id: inner
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 6
+        }
+    }
+
+    component PledgeButton: XTextButton {
+        id: pledge
+        property color labelColor: AppTheme.colors.textOnBtn
+        x: 16
+        width: (parent ? parent.width : 375) - 32
+        height: 44
+        backgroundColor: AppTheme.colors.btnPrimary
+        onPressed: AssetServices.openRoute("/asset/vevoz/pledge/detail")
+        Text {
+            text: Lt.text("ai_stake_text_223")
+            color: pledge.labelColor
+            font.pointSize: ScreenUtil.spFont(15)
+            font.weight: Font.DemiBold
+        }
+    }
+
+    AppThemeWidget {
+        anchors.fill: parent
+        dark: false
+
+        Rectangle {
+            anchors.fill: parent
+            color: AppTheme.colors.pagePrimary
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "veVozAdvantagesScroll"
+            anchors.fill: parent
+            contentHeight: content.height
+            clip: true
+
+            Column {
+                id: content
+                width: scroller.width
+                spacing: 12
+                topPadding: 16
+                bottomPadding: 24
+
+                Rectangle {
+                    objectName: "veVozBadge"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: badge.implicitWidth + 24
+                    height: 26
+                    radius: 13
+                    color: "transparent"
+                    border.width: 1
+                    border.color: AppTheme.colors.themeNormal
+                    Text {
+                        id: badge
+                        anchors.centerIn: parent
+                        text: Lt.text("ai_stake_text_219")
+                        color: AppTheme.colors.themeNormal
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+                Text {
+                    x: 16
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("ai_stake_text_220")
+                    color: AppTheme.colors.themeNormal
+                    font.pointSize: ScreenUtil.spFont(22)
+                    font.weight: Font.Bold
+                }
+                Text {
+                    x: 16
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("ai_stake_text_221")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(18)
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    x: 16
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Lt.text("ai_stake_text_222")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                PledgeButton { objectName: "veVozPledgeNowTop" }
+                Text {
+                    objectName: "veVozTrustCount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Lt.message("ai_stake_text_240", [AssetServices.vevozTrustCountText()])
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+
+                Card {
+                    objectName: "veVozOverviewCard"
+                    Item {
+                        width: parent.width
+                        height: 22
+                        Text {
+                            text: Lt.text("ai_stake_text_241")
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(15)
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            objectName: "veVozToday"
+                            anchors.right: parent.right
+                            text: AssetServices.vevozTodayText()
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: [{ "key": "ai_stake_text_242", "value": "$ 100,000.00", "accent": false },
+                                    { "key": "ai_stake_text_243", "value": "$ 300.00", "accent": true }]
+                            Rectangle {
+                                required property var modelData
+                                width: (parent.width - 8) / 2
+                                height: 64
+                                radius: 8
+                                color: AppTheme.colors.cardBg1
+                                Column {
+                                    x: 10
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 20
+                                    spacing: 4
+                                    AutoSizeText {
+                                        width: parent.width
+                                        text: Lt.text(modelData.key)
+                                        color: AppTheme.colors.textSecondary
+                                        font.pointSize: ScreenUtil.spFont(12)
+                                    }
+                                    Text {
+                                        text: modelData.value
+                                        color: modelData.accent ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                                        font.pointSize: ScreenUtil.spFont(16)
+                                        font.weight: Font.Bold
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        topPadding: 6
+                        text: Lt.text("ai_stake_text_244")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Medium
+                    }
+                    Row {
+                        spacing: 16
+                        RingChart {
+                            width: 64
+                            height: 64
+                            values: [0.8, 0.2]
+                            colors: [AppTheme.colors.themeNormal, AppTheme.colors.cardBg1]
+                            holeRadius: 20
+                            thickness: 10
+                            gap: 0
+                            startAngle: -90
+                        }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                            Repeater {
+                                model: [{ "key": "ai_stake_text_245", "amount": "80,000", "pledged": true },
+                                        { "key": "ai_stake_text_246", "amount": "20,000", "pledged": false }]
+                                Row {
+                                    required property var modelData
+                                    spacing: 6
+                                    Rectangle {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 8
+                                        height: 8
+                                        radius: 4
+                                        color: modelData.pledged ? AppTheme.colors.themeNormal : AppTheme.colors.cardBg1
+                                    }
+                                    Text {
+                                        text: Lt.text(modelData.key) + "  " + modelData.amount
+                                        color: AppTheme.colors.textPrimary
+                                        font.pointSize: ScreenUtil.spFont(12)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Head { titleKey: "ai_stake_text_224"; subtitleKey: "ai_stake_text_225" }
+                Repeater {
+                    model: [["ai_stake_text_185", "ai_stake_text_186"], ["ai_stake_text_187", "ai_stake_text_188"],
+                            ["ai_stake_text_189", "ai_stake_text_190"], ["ai_stake_text_191", "ai_stake_text_192"],
+                            ["ai_stake_text_193", "ai_stake_text_194"], ["ai_stake_text_195", "ai_stake_text_196"]]
+                    Card {
+                        required property var modelData
+                        required property int index
+                        objectName: "veVozAdvantage" + index
+                        Row {
+                            spacing: 8
+                            ThemedImage {
+                                width: 18
+                                height: 18
+                                source: "assets/ravu_images/asset/check_on.svg"
+                                tint: AppTheme.colors.themeNormal
+                            }
+                            Text {
+                                text: Lt.text(modelData[0])
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(15)
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: Lt.text(modelData[1])
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(13)
+                        }
+                    }
+                }
+
+                Head { titleKey: "ai_stake_text_235"; subtitleKey: "ai_stake_text_236" }
+                Repeater {
+                    model: [["ai_stake_text_197", "ai_stake_text_198"], ["ai_stake_text_199", "ai_stake_text_200"],
+                            ["ai_stake_text_201", "ai_stake_text_202"], ["ai_stake_text_203", "ai_stake_text_204"]]
+                    Item {
+                        required property var modelData
+                        required property int index
+                        objectName: "veVozStep" + index
+                        width: content.width
+                        height: step.height + 12
+                        Rectangle {
+                            x: 16
+                            width: 24
+                            height: 24
+                            radius: 12
+                            color: AppTheme.colors.themeNormal
+                            Text {
+                                anchors.centerIn: parent
+                                text: index + 1
+                                color: AppTheme.colors.textOnBtn
+                                font.pointSize: ScreenUtil.spFont(12)
+                                font.weight: Font.Bold
+                            }
+                        }
+                        Rectangle {
+                            visible: index < 3
+                            x: 28
+                            y: 26
+                            width: 1
+                            height: parent.height - 26
+                            color: AppTheme.colors.borderDefault
+                        }
+                        Column {
+                            id: step
+                            x: 52
+                            width: parent.width - 68
+                            spacing: 4
+                            Text {
+                                text: Lt.text(modelData[0])
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(15)
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                text: Lt.text(modelData[1])
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(13)
+                            }
+                        }
+                    }
+                }
+
+                Head { titleKey: "ai_text_faq_title"; subtitleKey: "ai_stake_text_237" }
+                Repeater {
+                    model: [["ai_stake_text_205", "ai_stake_text_206"], ["ai_stake_text_207", "ai_stake_text_208"],
+                            ["ai_stake_text_209", "ai_stake_text_210"], ["ai_stake_text_211", "ai_stake_text_212"],
+                            ["ai_stake_text_213", "ai_stake_text_214"], ["ai_stake_text_215", "ai_stake_text_216"],
+                            ["ai_stake_text_217", "ai_stake_text_218"]]
+                    Card {
+                        id: faq
+                        required property var modelData
+                        required property int index
+                        property bool expanded: false
+                        objectName: "veVozFaq" + index
+                        Item {
+                            width: parent.width
+                            height: question.height
+                            Text {
+                                id: question
+                                width: parent.width - 24
+                                wrapMode: Text.WordWrap
+                                text: Lt.text(faq.modelData[0])
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(14)
+                                font.weight: Font.Medium
+                            }
+                            ThemedImage {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                rotation: faq.expanded ? 180 : 0
+                                source: "assets/ravu_images/asset/caret_down.svg"
+                                tint: AppTheme.colors.textSecondary
+                                Behavior on rotation { NumberAnimation { duration: 200 } }
+                            }
+                        }
+                        Text {
+                            objectName: "veVozFaqAnswer" + faq.index
+                            visible: faq.expanded
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: Lt.text(faq.modelData[1])
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(13)
+                        }
+                        TapHandler { onTapped: faq.expanded = !faq.expanded }
+                    }
+                }
+
+                Rectangle {
+                    objectName: "veVozClosingCard"
+                    x: 16
+                    width: parent.width - 32
+                    height: closing.height + 40
+                    radius: 16
+                    color: AppTheme.colors.textPrimary
+                    Column {
+                        id: closing
+                        y: 20
+                        width: parent.width
+                        spacing: 12
+                        Text {
+                            x: 16
+                            width: parent.width - 32
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: Lt.text("ai_stake_text_238")
+                            color: AppTheme.colors.bgCommonPrimary
+                            font.pointSize: ScreenUtil.spFont(18)
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            x: 16
+                            width: parent.width - 32
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: Lt.text("ai_stake_text_239")
+                            color: AppTheme.colors.bgCommonPrimary
+                            font.pointSize: ScreenUtil.spFont(13)
+                        }
+                        // On the dark card the button is the light one.
+                        PledgeButton {
+                            objectName: "veVozPledgeNowBottom"
+                            backgroundColor: AppTheme.colors.bgCommonPrimary
+                            labelColor: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
