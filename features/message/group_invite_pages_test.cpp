@@ -11,9 +11,13 @@
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/permissions/phone_contacts.h"
+#include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 #include "tests/support/page_harness.h"
 
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
 #include <QSignalSpy>
 
 namespace {
@@ -125,6 +129,23 @@ TEST_P(GroupInvitePagesTest, TheInviteDialogSharesOneAddress)
     EXPECT_EQ(clipboard.text(), QStringLiteral("https://www.example.com/en/inviteGroup?code=g42"));
     page->tap("inviteItem_save");
     ASSERT_TRUE(page->waitFor([] { return snackTexts().contains("No permission to save albums"); }, 4000)) << snackTexts().join('|').toStdString();
+    gallery.setAllowed(true);
+    page->tap("inviteItem_save");
+    ASSERT_TRUE(page->waitFor([] { return snackTexts().contains("Save Success"); }, 4000)) << snackTexts().join('|').toStdString();
+    EXPECT_EQ(gallery.count("saveImage"), 2);
+
+    // "More": the poster as a file for the system share sheet, named .jpg, still PNG inside.
+    RecordingShareSheet sheet;
+    ScopedVendor<ShareSheet> share(sheet);
+    page->tap("inviteItem_more");
+    ASSERT_TRUE(page->waitFor([&] { return sheet.count("shareFiles") == 1; }, 4000));
+    const QString path = sheet.lastCall("shareFiles").args.value("paths").toArray().first().toString();
+    EXPECT_TRUE(path.endsWith(".jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8).startsWith("\x89PNG"));
+    const QImage poster(path, "PNG");
+    EXPECT_NEAR(poster.width(), page->item("invitePoster")->width() * 3, 2);
 }
 
 TEST_P(GroupInvitePagesTest, TheMessageMenuClosesBeforeItsActionRuns)

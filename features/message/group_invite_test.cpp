@@ -6,6 +6,9 @@
 #include "features/message/controller/join_group_controller.h"
 #include "features/message/controller/message_chat_controller.h"
 #include "features/message/controller/message_contacts.h"
+#include "features/message/controller/message_page_controller.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "platform/vendors/permissions/device_permissions.h"
 #include "features/message/message_test_support.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/pages/create_conversation_dialog.h"
@@ -214,6 +217,55 @@ TEST_F(GroupInviteSandboxTest, PicturesReachThePeerThroughTheService)
     EXPECT_EQ(await(chat.sendPickedFiles(QStringList(7, dir.filePath("photo.jpg")))), 0);
     EXPECT_TRUE(snackTexts().contains("You can select up to 6 files at a time"));
     chat.onClose();
+}
+
+// Dialogs asked for, closed at once.
+struct ImmediateDialogs : OkDialogPresenter
+{
+    ImmediateDialogs() { setOkDialogPresenter(this); }
+    ~ImmediateDialogs() override { setOkDialogPresenter(nullptr); }
+    QCoro::Task<> present(const QObject*, OkDialogOptions options) override
+    {
+        shown.append(options.content);
+        co_return;
+    }
+    QStringList shown;
+};
+
+TEST_F(GroupInviteSandboxTest, ContactsAreReadOnlyWithThePermission)
+{
+    RecordingDevicePermissions permissions;
+    ScopedVendor<DevicePermissions> perm(permissions);
+    RecordingPhoneContacts book;
+    book.contacts = {{QStringLiteral("Bob"), {{QStringLiteral("13800138003"), QString()}}},
+                     {QStringLiteral("Ann"), {{QStringLiteral("+44 7700 900123"), QString()}}}};
+    ScopedVendor<PhoneContacts> contacts(book);
+    ImmediateDialogs dialogs;
+    MessagePageController centre;
+
+    permissions.setStatus(Permission::contacts, PermissionStatus::permanentlyDenied);
+    await(centre.loadContacts());
+    EXPECT_EQ(dialogs.shown, QStringList{"Contact permission required to get contacts"});
+    EXPECT_EQ(book.count("getContacts"), 0);
+    EXPECT_FALSE(centre.contactsLoaded());
+
+    permissions.setStatus(Permission::contacts, PermissionStatus::denied);
+    book.failNext(PlatformException(QStringLiteral("io"), QStringLiteral("address book locked")));
+    SnackBarState::instance().resetForTest();
+    await(centre.loadContacts());
+    EXPECT_EQ(snackTexts(), QStringList{"Failed to get contacts"});
+    EXPECT_FALSE(centre.contactsLoaded());
+
+    // Limited access reads what it may without asking again.
+    permissions.setStatus(Permission::contacts, PermissionStatus::limited);
+    const int prompts = permissions.promptCount(Permission::contacts);
+    await(centre.loadContacts());
+    EXPECT_EQ(permissions.promptCount(Permission::contacts), prompts);
+    ASSERT_TRUE(centre.contactsLoaded());
+    ASSERT_EQ(centre.contactList().size(), 2);
+    EXPECT_EQ(centre.contactList().at(0).value("userId").toString(), SandboxChatService::kBob);
+    EXPECT_EQ(centre.contactList().at(1).value("mobile").toString(), QStringLiteral("7700900123"));
+    EXPECT_TRUE(centre.contactList().at(1).value("userId").toString().isEmpty());
 }
 
 } // namespace

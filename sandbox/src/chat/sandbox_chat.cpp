@@ -346,7 +346,7 @@ QString SandboxChatService::inviteLink(const QString& groupID)
     for (auto it = _links.cbegin(); it != _links.cend(); ++it)
         if (it.value() == groupID)
             return it.key();
-    const QString code = QStringLiteral("g%1").arg(QString::number(qHash(groupID) % 1000000000u, 36));
+    const QString code = QStringLiteral("gi%1").arg(_links.size() + 1, 5, 10, QLatin1Char('0'));
     _links.insert(code, groupID);
     return code;
 }
