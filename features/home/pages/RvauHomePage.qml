@@ -56,6 +56,8 @@ BasePage {
         }
         const top = flashNews.y - list.contentY
         root.home.flashNewsHeaderPinned = top + flashNews.firstDayY <= 0
+        // The pinned header names the day being read.
+        root.home.currentFlashNewsDate = root.home.flashNewsHeaderPinned ? flashNews.dayAt(ScreenUtil.h(52) - top) : ""
         root.home.showFlashNewsBottomBar = top > list.height - ScreenUtil.h(16) - ScreenUtil.h(36)
         // The tab bar reads it: Home tapped again while the news are in view scrolls to the top.
         root.home.anchorBelowFold = root.home.showFlashNewsBottomBar

@@ -175,6 +175,20 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
 
     page().tap("assetTrendDays7");
     ASSERT_TRUE(page().waitFor([&] { return home()->balanceHistory().size() == 7; }, 5000));
+
+    // The card's AI-bot sub-tab: the user's orders (none yet), then the recommended products.
+    auto* market = Get::find<HomeMarketController>();
+    market->setMarketTabIndex(0);
+    market->setStarTabIndex(2);
+    ASSERT_TRUE(page().waitFor([&] { return market->aiProducts()->count() > 0; }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("marketCardAiRows")->isVisible());
+    EXPECT_TRUE(page().item("marketCardAiDivider")->isVisible()) << "fewer than four orders leave room for products";
+    QQuickItem* list = page().item("homeList");
+    list->setProperty("contentY", page().item("marketCard")->y());
+    page().settle();
+    ASSERT_TRUE(picturesLoaded());
+    page().screenshot(shotName("home_market_ai"));
 }
 
 TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
@@ -209,7 +223,8 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
     EXPECT_TRUE(home()->flashNewsHeaderPinned());
     EXPECT_TRUE(page().item("flashNewsHeaderBar")->isVisible());
     EXPECT_FALSE(page().item("flashNewsBottomBar")->isVisible());
-    EXPECT_FALSE(page().text("flashNewsHeaderDate").isEmpty() && !home()->currentFlashNewsDate().isEmpty());
+    EXPECT_FALSE(home()->currentFlashNewsDate().isEmpty()) << "the day being read";
+    EXPECT_EQ(page().text("flashNewsHeaderDate"), home()->currentFlashNewsDate());
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_flash_news"));
 

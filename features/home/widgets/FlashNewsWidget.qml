@@ -14,6 +14,12 @@ Item {
     /// The y of the first day header inside this widget (the page pins the header from there).
     readonly property real firstDayY: list.y + ScreenUtil.h(11)
 
+    /// The day of the item at y (in this widget's coordinates); "" above the first day.
+    function dayAt(y) {
+        const index = list.indexAt(10, y - list.y)
+        return index >= 0 && index < root.rows.length ? root.rows[index].dayText : ""
+    }
+
     objectName: "flashNewsWidget"
     visible: root.enabledByServer
     implicitHeight: visible ? content.implicitHeight : 0
