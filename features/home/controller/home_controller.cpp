@@ -113,6 +113,20 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
             _lastLogin = loggedIn;
             onLogin(loggedIn);
         });
+    // Already signed in: the asset pages read these before the home page's first frame.
+    if (_lastLogin) {
+        run(checkFirstDeposit());
+        run([](HomeController* self) -> QCoro::Task<> {
+            QPointer<HomeController> guard(self);
+            try {
+                co_await self->fetchAiPledgeHasBeenPledgedStatus();
+                if (guard)
+                    co_await self->fetchAiPledgeRegistrationStatus();
+            } catch (const std::exception& e) {
+                logFailure("reading the pledge statuses", e);
+            }
+        }(this));
+    }
 }
 
 HomeController::~HomeController()
@@ -409,20 +423,10 @@ void HomeController::onReady()
     run(refreshActiveH5Switch());
     run(_loadAiProductList());
     if (isLogin()) {
+        // The first deposit and the pledge statuses were asked at construction or by the sign-in.
         run(_checkAiAccountInfo());
-        run(_checkFirstDeposit());
         run(_loadUnread());
         run(_loadTotalBalance());
-        run([](HomeController* self) -> QCoro::Task<> {
-            QPointer<HomeController> guard(self);
-            try {
-                co_await self->fetchAiPledgeHasBeenPledgedStatus();
-                if (guard)
-                    co_await self->fetchAiPledgeRegistrationStatus();
-            } catch (const std::exception& e) {
-                logFailure("reading the pledge statuses", e);
-            }
-        }(this));
     } else {
         run(_loadHotCoinList());
     }
