@@ -21,6 +21,8 @@
 #include "features/home/utils/home_deep_links.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
 #include "platform/preferences/preferences.h"
+#include "features/common/widgets/promotion_dialog.h"
+#include "platform/router/router.h"
 #include "features/home/widgets/asset_trend_chart_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
@@ -913,4 +915,38 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
     EXPECT_EQ(FlashNewsModel::fromJson(m.toJson()), m) << "reads back what it wrote";
     EXPECT_THROW(FlashNewsListModel::fromJson(QJsonObject{{"list", QJsonArray{1}}}), std::exception);
     EXPECT_EQ(FlashNewsListModel::fromJson(QJsonObject{{"hasMore", "TRUE"}}).hasMore, true);
+}
+
+TEST_F(HomeSandboxTest, TheWithdrawalPopUpShowsEveryTimeWhileItsScreenIsThere)
+{
+    signIn();
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    PromotionDialog::resetForTest();
+    const auto openState = [] {
+        const auto top = Router::instance().top();
+        return top && top->kind == RouteKind::Dialog
+                   ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
+                   : nullptr;
+    };
+    QObject screen;
+    for (int round = 0; round < 2; ++round) {
+        auto shown = home_promotion::showHomeBannerTemplatePopup(&screen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000)) << "round " << round;
+        EXPECT_EQ(openState()->count(), 1);
+        openState()->shown();
+        openState()->tapClose();
+        await(std::move(shown));
+        EXPECT_FALSE(Router::instance().isDialogOpen());
+    }
+    EXPECT_FALSE(sandbox().requests("/v1/activity/act/info/check").isEmpty()) << "signed in: the activity window was asked";
+
+    // The screen gone before the answer: nothing is shown.
+    auto gone = std::make_unique<QObject>();
+    auto late = home_promotion::showHomeBannerTemplatePopup(gone.get());
+    gone.reset();
+    await(std::move(late));
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+    Router::instance().reset();
 }
