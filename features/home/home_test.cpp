@@ -11,6 +11,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
 #include "features/home/cache/home_cache.h"
+#include "features/home/models/flash_news_models.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/repository/function_repository.h"
@@ -20,16 +21,28 @@
 #include "features/home/utils/home_deep_links.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
 #include "platform/preferences/preferences.h"
+#include "features/common/widgets/promotion_dialog.h"
+#include "platform/router/router.h"
 #include "features/home/widgets/asset_trend_chart_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
+#include "common/service/locale_controller.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/service/message_unread_service.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/vendors/badge/app_badge.h"
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/connectivity/connectivity.h"
 #include "tests/support/await_task.h"
+#include "tests/support/virtual_time.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -574,4 +587,366 @@ TEST(HomeRules, OpenScreenEntriesFallBackToEnglish)
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards.first().url, "dark.png");
     EXPECT_EQ(cards.first().maxImpressions, 9999);
+}
+
+// ---- messages, sign-in steps, pledge statuses, the sign-up bonus ----------------------------
+
+namespace {
+
+ChatMessage chatMessage(const QString& sender, const QString& text, qint64 seconds, const QString& group = {},
+                        const QStringList& at = {})
+{
+    ChatMessage m;
+    m.msgID = sender + text;
+    m.sender = sender;
+    m.text = text;
+    m.timestamp = seconds;
+    m.groupID = group;
+    m.atUserList = at;
+    return m;
+}
+
+class HomeMessagesTest : public HomeSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeSandboxTest::SetUp();
+        ChatSdk::setInstance(&chat);
+        AppBadge::setInstance(&badge);
+        MessageUnreadService::instance()->resetForTest();
+        sandbox().addRoute("GET", "/v1/public/im/common/official_info", [](const SandboxRequest&) {
+            return SandboxReply::ok(QJsonObject{{"accountList", QJsonArray{"ravu_official"}},
+                                                {"groupIdList", QJsonArray{"ravu_announcements"}}});
+        });
+    }
+    void TearDown() override
+    {
+        HomeSandboxTest::TearDown();
+        MessageUnreadService::instance()->resetForTest();
+        ChatSdk::setInstance(nullptr);
+        AppBadge::setInstance(nullptr);
+    }
+    HomeController* startHome()
+    {
+        auto* home = Get::put(new HomeController());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("ravu_official"); }, 5000));
+        return home;
+    }
+    QString shownTitle(HomeController* home) const { return home->displayedLatestMessage().value("title").toString(); }
+    RecordingChatSdk chat;
+    RecordingAppBadge badge;
+};
+
+} // namespace
+
+TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
+{
+    signIn();
+    const QString me = QString::number(Get::find<UserService>()->getUserId());
+    ChatGroupInfo group;
+    group.groupID = "ravu_announcements";
+    group.groupName = "Ravu Announcements";
+    chat.groups = {group};
+    ScopedVirtualClock clock;
+    HomeController* home = startHome();
+    QStringList shown;
+    QObject::connect(home, &HomeController::latestMessageChanged, [&] {
+        if (home->displayedIsImMessage() && (shown.isEmpty() || shown.last() != shownTitle(home)))
+            shown << shownTitle(home);
+    });
+
+    home->onReceivevIMMessage(chatMessage("ravu_official", "one", 100));
+    EXPECT_EQ(shownTitle(home), "one") << "the first is shown at once";
+    clock.advance(1000);
+    home->onReceivevIMMessage(chatMessage("ravu_official", "two", 101));
+    clock.advance(1000);
+    home->onReceivevIMMessage(chatMessage("ravu_official", "three", 102));
+    EXPECT_EQ(shownTitle(home), "one") << "held while the display is locked";
+    clock.advance(8000);
+    EXPECT_EQ(shownTitle(home), "three") << "the last pending one when the 10 s pass";
+    EXPECT_EQ(shown, (QStringList{"one", "three"})) << "the second is never shown";
+
+    // Not official: a custom element, a sender that only contains an official marker, an unknown group.
+    clock.advance(10000);
+    ChatMessage custom = chatMessage("ravu_official", "custom", 200);
+    custom.elemType = ChatElemType::custom;
+    home->onReceivevIMMessage(custom);
+    home->onReceivevIMMessage(chatMessage("x@customer_service_account_vip", "spoof", 201));
+    home->onReceivevIMMessage(chatMessage("ravu_official_fake", "spoof", 202));
+    home->onReceivevIMMessage(chatMessage("ravu_official", "group", 203, "other_group", {me}));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(shownTitle(home), "three");
+
+    // An official group: only when it mentions the user, shown with the group's name.
+    home->onReceivevIMMessage(chatMessage("someone", "not for me", 204, "ravu_announcements", {"42"}));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(shownTitle(home), "three");
+    home->onReceivevIMMessage(chatMessage("someone", "for me", 205, "ravu_announcements", {me}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTitle(home) == "for me"; }, 2000));
+    EXPECT_EQ(home->displayedLatestMessage().value("from").toString(), "Ravu Announcements");
+
+    // Closing: 200 ms of closing, then hidden, and new messages keep it hidden.
+    home->closeLatestMessage();
+    EXPECT_TRUE(home->latestMessageClosing());
+    EXPECT_TRUE(home->showLatestMessage());
+    clock.advance(200);
+    EXPECT_FALSE(home->latestMessageClosing());
+    EXPECT_FALSE(home->showLatestMessage());
+    clock.advance(10000);
+    home->onReceivevIMMessage(chatMessage("ravu_official", "later", 300));
+    EXPECT_FALSE(home->showLatestMessage());
+    home->clearHomeLatestMessageOnLogout();
+    EXPECT_TRUE(home->showLatestMessage());
+    EXPECT_FALSE(home->displayedIsImMessage());
+}
+
+TEST_F(HomeMessagesTest, BadgeAddsTheChatTotalToTheNotices)
+{
+    signIn();
+    chat.totalUnread = 4;
+    HomeController* home = startHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->imUnreadCount() == 4 && home->systemUnreadCount() > 0; }, 5000))
+        << "the chat total rides with the notices' count";
+    EXPECT_EQ(home->totalUnreadCount(), home->systemUnreadCount() + 4);
+    EXPECT_EQ(badge.count(), home->totalUnreadCount());
+
+    home->updateSystemUnreadCount(3);
+    home->updateIMUnreadCount(2);
+    EXPECT_EQ(home->totalUnreadCount(), 5);
+    EXPECT_TRUE(home->hasUnread());
+    EXPECT_EQ(badge.count(), 5);
+    home->updateSystemUnreadCount(0);
+    home->updateIMUnreadCount(0);
+    EXPECT_FALSE(home->hasUnread());
+    EXPECT_EQ(badge.count(), 0);
+
+    // The message centre's service reports a new chat total: the home badge follows it.
+    chat.totalUnread = 7;
+    (void)await(MessageUnreadService::instance()->checkIMUnreadCount());
+    EXPECT_EQ(home->imUnreadCount(), 7);
+    EXPECT_EQ(badge.count(), 7);
+}
+
+TEST_F(HomeSandboxTest, ASignInAsksTheFirstDepositOnce)
+{
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton(); }, 5000));
+    const QString path = "/v1/spot/balance/fund/first/deposit/exist";
+    EXPECT_TRUE(sandbox().requests(path).isEmpty());
+    signIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
+    QTest::qWait(0);
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(path).size(), 1);
+}
+
+TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    // The start-up's own reads are in first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->aiPledgeRegistrationStatus().has_value(); }, 5000));
+    drainRequests();
+    const QString path = "/v1/invest-pledge/registration/status";
+    const qsizetype before = sandbox().requests(path).size();
+    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(150, 1));
+    auto first = home->fetchAiPledgeRegistrationStatus(true);
+    auto second = home->fetchAiPledgeRegistrationStatus();
+    const std::optional<bool> a = await(std::move(first));
+    const std::optional<bool> b = await(std::move(second));
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a.has_value());
+    EXPECT_EQ(sandbox().requests(path).size(), before + 1) << "the second caller waited for the first request";
+    EXPECT_EQ(await(home->fetchAiPledgeRegistrationStatus()), a) << "cached";
+
+    // Signed out while the answer is on its way: it is not kept.
+    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(150, 1));
+    auto late = home->fetchAiPledgeRegistrationStatus(true);
+    Get::find<UserService>()->setAuthToken(AuthorizeToken());
+    home->refreshHome();
+    EXPECT_FALSE(await(std::move(late)).has_value());
+    EXPECT_FALSE(home->aiPledgeRegistrationStatus().has_value());
+
+    // A failure reaches the caller, and the next call asks again.
+    signIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->aiPledgeRegistrationStatus().has_value(); }, 5000)) << "the sign-in's read";
+    drainRequests();
+    auto refusals = std::make_shared<int>(1);
+    sandbox().addRoute("GET", path, [refusals](const SandboxRequest&) {
+        if ((*refusals)-- > 0)
+            return SandboxReply::fail(500001, QStringLiteral("Service busy"));
+        return SandboxReply::ok(true);
+    });
+    bool raised = false;
+    try {
+        (void)await(home->fetchAiPledgeRegistrationStatus(true));
+    } catch (const std::exception&) {
+        raised = true;
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(await(home->fetchAiPledgeRegistrationStatus()).has_value());
+    home->markAiPledgeHasBeenPledged();
+    EXPECT_EQ(home->aiPledgeHasBeenPledged(), true);
+}
+
+TEST(HomeRules, InviteWindowIncludesBothEnds)
+{
+    ActivityInviteTimeData w;
+    w.startTime = 1000;
+    w.endTime = 2000;
+    EXPECT_FALSE(HomeController::inInviteWindow(w, 999));
+    EXPECT_TRUE(HomeController::inInviteWindow(w, 1000));
+    EXPECT_TRUE(HomeController::inInviteWindow(w, 2000));
+    EXPECT_FALSE(HomeController::inInviteWindow(w, 2001));
+    w.endTime.reset();
+    EXPECT_FALSE(HomeController::inInviteWindow(w, 1500)) << "no end: never open";
+    const ActivityTaskItem t = ActivityTaskItem::fromJson(QJsonObject{{"taskId", "x7"}, {"taskType", "1"}, {"value", true}});
+    EXPECT_FALSE(t.numericTaskId().has_value());
+    EXPECT_EQ(t.taskType, 1);
+    EXPECT_FALSE(t.value.has_value()) << "a mistyped field is absent";
+    EXPECT_FALSE(ActivityCheckData::fromJson(QJsonObject{{"isInAct", "true"}}).inActivity()) << "only the value true";
+}
+
+TEST_F(HomeSandboxTest, SignUpShowsOneBonusDialogPerCouponTask)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    QSignalSpy bonus(home, &HomeController::signupBonusShown);
+    eventBus().fire(MessageEvent{230, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bonus.size() == 1; }, 5000));
+    EXPECT_EQ(bonus.first().first().toString(), "50") << "only the task of type 1";
+    EXPECT_EQ(home->myActivityTasks().size(), 2);
+    EXPECT_TRUE(home->newUserInfo() && home->newUserInfo()->inActivity());
+
+    // Outside the window nothing is asked beyond the window itself.
+    sandbox().addRoute("GET", "/v1/activity/public/act/get/invite/time", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"startTime", 1000}, {"endTime", 2000}});
+    });
+    const qsizetype checks = sandbox().requests("/v1/activity/act/info/check").size();
+    eventBus().fire(MessageEvent{230, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->activityInviteTime() && home->activityInviteTime()->endTime == 2000; }, 5000));
+    drainRequests();
+    EXPECT_EQ(sandbox().requests("/v1/activity/act/info/check").size(), checks);
+}
+
+TEST_F(HomeSandboxTest, ConnectivityLineAndLanguageReloadTheHome)
+{
+    RecordingConnectivity connectivity;
+    Connectivity::setInstance(&connectivity);
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->netType() == "wifi" && !home->showSkeleton(); }, 5000));
+    drainRequests();
+    const QString shortcuts = "/v1/app/public/vajra-district/list";
+    const QString banners = "/v1/app/public/banner/listByApp";
+    qsizetype n = sandbox().requests(shortcuts).size();
+    connectivity.setKinds({ConnectivityKind::vpn, ConnectivityKind::wifi});
+    EXPECT_EQ(home->netType(), "vpn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(shortcuts).size() == n + 1; }, 5000)) << "a full reload";
+
+    qsizetype b = sandbox().requests(banners).size();
+    n = sandbox().requests(shortcuts).size();
+    LocaleController::updateAppLocale(AppLocale(QStringLiteral("ko"), QStringLiteral("KR")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(banners).size() == b + 1; }, 5000)) << "the lists again";
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(shortcuts).size(), n) << "but not the shortcuts";
+    Connectivity::setInstance(nullptr);
+
+    // Bus 233 and 234 scroll the page.
+    QSignalSpy toNews(home, &HomeController::scrollFlashNewsUnderAppBar);
+    QSignalSpy toTop(home, &HomeController::scrollToTop);
+    home->setFlashNewsEnabled(true);
+    home->refreshFlashNewsAndScrollToTop();
+    eventBus().fire(MessageEvent{234, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toNews.size() == 1 && toTop.size() == 1; }, 2000));
+}
+
+TEST_F(HomeSandboxTest, ChatBotFillsTheCustomerServiceEntry)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    auto* entry = VipCustomerServiceEntryController::find();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->visible() && !entry->agentUserId().isEmpty(); }, 5000));
+    Get::find<UserService>()->setAuthToken(AuthorizeToken());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entry->visible() && entry->agentUserId().isEmpty(); }, 5000));
+    (void)home;
+}
+
+TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
+{
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->flashNewsEnabled() && home->flashNewsItems().size() == 30; }, 5000));
+    EXPECT_TRUE(home->flashNewsHasMore());
+    EXPECT_EQ(HomeCache::getFlashNewsModel().size(), 30) << "stored";
+    home->loadMoreFlashNews();
+    home->loadMoreFlashNews(); // dropped: one load at a time
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == 60; }, 5000));
+    home->loadMoreFlashNews();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == 75; }, 5000));
+    EXPECT_FALSE(home->flashNewsHasMore());
+    home->loadMoreFlashNews();
+    EXPECT_FALSE(home->isLoadingFlashNews()) << "no more pages: nothing asked";
+
+    // Rows come grouped by day, each day's first row carrying the header.
+    const QVariantList rows = home->flashNewsRows();
+    ASSERT_EQ(rows.size(), 75);
+    EXPECT_TRUE(rows.first().toMap().value("dayHeader").toBool());
+    QStringList days;
+    for (const QVariant& r : rows)
+        if (r.toMap().value("dayHeader").toBool())
+            days << r.toMap().value("dayText").toString();
+    EXPECT_EQ(days.size(), QSet<QString>(days.begin(), days.end()).size()) << "one header per day";
+
+    // A failed refresh keeps the list; the switch turned off hides it all.
+    sandbox().injectHttpFault("/v1/news/api/insight/list", SandboxHttpFault::withStatus(500, 1));
+    home->refreshFlashNews();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews(); }, 5000));
+    EXPECT_EQ(home->flashNewsItems().size(), 75);
+    EXPECT_EQ(home->flashNewsPageIndex(), 1);
+    sandbox().addRoute("GET", "/v1/news/api/insight/biz/switch", [](const SandboxRequest&) { return SandboxReply::ok(false); });
+    home->refreshHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->flashNewsEnabled(); }, 5000));
+
+    FlashNewsModel m = FlashNewsModel::fromJson(QJsonObject{{"id", 12}, {"publishTime", 1.5e12}, {"currencies", "BTC"}, {"title", 3}});
+    EXPECT_EQ(m.id, "12");
+    EXPECT_EQ(m.timestamp, 1500000000000);
+    EXPECT_FALSE(m.currencies.has_value());
+    EXPECT_EQ(m.title, "3");
+    EXPECT_EQ(FlashNewsModel::fromJson(m.toJson()), m) << "reads back what it wrote";
+    EXPECT_THROW(FlashNewsListModel::fromJson(QJsonObject{{"list", QJsonArray{1}}}), std::exception);
+    EXPECT_EQ(FlashNewsListModel::fromJson(QJsonObject{{"hasMore", "TRUE"}}).hasMore, true);
+}
+
+TEST_F(HomeSandboxTest, TheWithdrawalPopUpShowsEveryTimeWhileItsScreenIsThere)
+{
+    signIn();
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    PromotionDialog::resetForTest();
+    const auto openState = [] {
+        const auto top = Router::instance().top();
+        return top && top->kind == RouteKind::Dialog
+                   ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
+                   : nullptr;
+    };
+    QObject screen;
+    for (int round = 0; round < 2; ++round) {
+        auto shown = home_promotion::showHomeBannerTemplatePopup(&screen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000)) << "round " << round;
+        EXPECT_EQ(openState()->count(), 1);
+        openState()->shown();
+        openState()->tapClose();
+        await(std::move(shown));
+        EXPECT_FALSE(Router::instance().isDialogOpen());
+    }
+    EXPECT_FALSE(sandbox().requests("/v1/activity/act/info/check").isEmpty()) << "signed in: the activity window was asked";
+
+    // The screen gone before the answer: nothing is shown.
+    auto gone = std::make_unique<QObject>();
+    auto late = home_promotion::showHomeBannerTemplatePopup(gone.get());
+    gone.reset();
+    await(std::move(late));
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+    Router::instance().reset();
 }

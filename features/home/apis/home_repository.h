@@ -2,6 +2,7 @@
 // The home page's requests. None shows the loading overlay or an error of its own: each gives
 // nothing when the request failed or the answer does not have the expected shape, and the home
 // controller keeps what it shows.
+#include "features/home/models/activity_models.h"
 #include "features/home/models/home_models.h"
 
 #include <QCoro/QCoroTask>
@@ -40,4 +41,19 @@ public:
     static QCoro::Task<std::optional<OfficialInfo>> getOfficialInfo();
     /// GET "/v1/message/public/letter-notice/group" (accountId when signed in).
     static QCoro::Task<std::optional<QList<HomeLetterCategory>>> getMessageCategories(qint64 accountId);
+
+    // The activity calls of the sign-up bonus chain and the pop-up gate.
+    /// GET "/v1/activity/public/act/get/invite/time".
+    static QCoro::Task<std::optional<ActivityInviteTimeData>> checkActivityTime();
+    /// GET "/v1/activity/act/info/check".
+    static QCoro::Task<std::optional<ActivityCheckData>> checkNewUserInfo();
+    /// GET "/v1/activity/act/info/task": the list of "data".
+    static QCoro::Task<std::optional<QList<ActivityTaskItem>>> getMyActivity();
+    /// GET "/v1/activity/act/info/coupon/info" with taskId.
+    static QCoro::Task<std::optional<ActivityAwaitCouponItem>> getCouponDetails(qint64 taskId);
+    /// GET "/v1/invest-pledge/order/hasBeenPledged" / "/v1/invest-pledge/registration/status": the
+    /// boolean "data", else nothing. A failed request raises.
+    static QCoro::Task<std::optional<bool>> getPledgeStatus(QString path);
+    /// GET "/v1/invite/profile/info": the user's invite code, else nothing.
+    static QCoro::Task<std::optional<QString>> getInviteCode();
 };

@@ -361,3 +361,28 @@ void HomeCache::saveTotalAssetBalance(qint64 userId, const TotalAssetsBalance& b
     KeyValueStorage::instance().putString(totalAssetBalanceKeyFor(userId),
                                           QString::fromUtf8(QJsonDocument(balance.toJson()).toJson(QJsonDocument::Compact)));
 }
+
+QList<FlashNewsModel> HomeCache::getFlashNewsModel()
+{
+    const QString text = stored(flashNewsKey);
+    const QJsonArray items = text.isEmpty()
+                                 ? packagedData(QStringLiteral("assets/json/news_insight_list_1205.json")).toObject().value(QLatin1String("items")).toArray()
+                                 : storedArray(text);
+    QList<FlashNewsModel> out;
+    for (const QJsonValue& v : items)
+        if (v.isObject())
+            out.append(FlashNewsModel::fromJson(v.toObject()));
+    return out;
+}
+
+void HomeCache::saveFlashNewsModel(const std::optional<QList<FlashNewsModel>>& items)
+{
+    if (!items) {
+        KeyValueStorage::instance().remove(flashNewsKey);
+        return;
+    }
+    QJsonArray array;
+    for (const FlashNewsModel& m : *items)
+        array.append(m.toJson());
+    storeJson(flashNewsKey, array);
+}

@@ -5,6 +5,7 @@
 #include "common/network/websocket/symbol_ticker.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/market_indicator_models.h"
+#include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
 #include "features/trade/market/models/market_rows.h"
 
@@ -43,6 +44,11 @@ public:
     static inline const QString marketBtcDominanceKey = QStringLiteral("MarketBtcDominance");
     static inline const QString marketFearGreedIndexKey = QStringLiteral("MarketFearGreedIndex");
     static inline const QString balanceHistoryKey = QStringLiteral("BalanceFundBalanceTotalHistory");
+    static inline const QString flashNewsKey = QStringLiteral("FlashNewsModel");
+    /// The last non-empty flash-news page, else the packaged items; an unreadable entry raises.
+    static QList<FlashNewsModel> getFlashNewsModel();
+    /// Nothing removes the entry.
+    static void saveFlashNewsModel(const std::optional<QList<FlashNewsModel>>& items);
 
     /// The stored shortcuts, else the packaged ones. A stored entry that does not decode throws.
     static QList<HomeFunctionItem> getFunctionList();

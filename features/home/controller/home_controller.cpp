@@ -19,10 +19,13 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/home/apis/flash_news_repository.h"
 #include "features/home/apis/home_repository.h"
 #include "features/home/cache/home_cache.h"
+#include "features/home/controller/share_invite_controller.h"
 #include "features/home/repository/function_repository.h"
 #include "features/home/utils/home_deep_links.h"
+#include "features/home/utils/home_marketing_link_navigation.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
 #include "features/common/widgets/promotion_dialog.h"
 #include "common/theme/app_theme_data.h"
@@ -36,7 +39,17 @@
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 #include "platform/core/clock.h"
+#include "platform/core/build_settings.h"
+#include "platform/vendors/badge/app_badge.h"
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "common/service/locale_controller.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/message/apis/im_repository.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/service/message_unread_service.h"
 
+#include <QCoro/QCoroSignal>
 #include <QJsonArray>
 #include <QPointer>
 #include <cmath>
@@ -48,6 +61,12 @@ namespace {
 
 // The app message of a sign-up that began on a shared page: {"isFromShare", "shareUrl"}.
 constexpr int kOpenSharePageMessage = 226;
+// A registration completed: the sign-up bonus chain.
+constexpr int kSignUpMessage = 230;
+// The flash-news refresh: its title goes under the app bar.
+constexpr int kScrollToFlashNewsMessage = 233;
+// Home tapped again while the flash news is in view: back to the top.
+constexpr int kScrollToTopMessage = 234;
 
 QString localText(const char* key)
 {
@@ -85,14 +104,30 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
     _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code, e.data); });
     // Lives as long as the app (a permanent service): it never stops listening.
     InjectionPoints::report(QStringLiteral("HomeController::onMessageEvent"), true);
-    _logins = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
-        onLoginChanged(e.loggedIn);
-        // A new user's verification badge: the status service dropped the previous user's record.
-        if (auto* kyc = Get::tryFind<KycStatusService>(); kyc && e.loggedIn)
-            run(kyc->refreshKycStatus());
-    });
-    if (UserService* user = Get::tryFind<UserService>(); user && user->isLogin())
-        onLoginChanged(true);
+    // One sign-in listener for the controller's whole life, so a sign-in runs each of its loads
+    // once (the asset pages read the first-deposit answer before the home page is ready).
+    _lastLogin = isLogin();
+    if (UserService* user = Get::tryFind<UserService>())
+        _loginSubscription = user->isLoginStream().distinct().listen([this](bool loggedIn) {
+            if (loggedIn == _lastLogin)
+                return;
+            _lastLogin = loggedIn;
+            onLogin(loggedIn);
+        });
+    // Already signed in: the asset pages read these before the home page's first frame.
+    if (_lastLogin) {
+        run(checkFirstDeposit());
+        run([](HomeController* self) -> QCoro::Task<> {
+            QPointer<HomeController> guard(self);
+            try {
+                co_await self->fetchAiPledgeHasBeenPledgedStatus();
+                if (guard)
+                    co_await self->fetchAiPledgeRegistrationStatus();
+            } catch (const std::exception& e) {
+                logFailure("reading the pledge statuses", e);
+            }
+        }(this));
+    }
 }
 
 HomeController::~HomeController()
@@ -110,24 +145,6 @@ QString HomeController::kycBadgeKey() const
 {
     const auto* kyc = Get::tryFind<KycStatusService>();
     return kyc ? kyc->badgeKey() : QStringLiteral("kyc_status_unverified");
-}
-
-void HomeController::onLoginChanged(bool signedIn)
-{
-    if (!signedIn) {
-        if (_firstDepositExists) {
-            _firstDepositExists.reset();
-            Q_EMIT firstDepositExistsChanged();
-            Q_EMIT hasFirstDepositChanged();
-        }
-        if (_aiPledgeRegistrationStatus) {
-            _aiPledgeRegistrationStatus.reset();
-            Q_EMIT aiPledgeRegistrationStatusChanged();
-        }
-        return;
-    }
-    AppErrorZone::run(checkFirstDeposit());
-    AppErrorZone::run(fetchAiPledgeRegistrationStatus());
 }
 
 void HomeController::refreshFirstDeposit()
@@ -163,29 +180,117 @@ QCoro::Task<> HomeController::checkFirstDeposit()
     }
 }
 
-QCoro::Task<> HomeController::fetchAiPledgeRegistrationStatus()
+// ---- AI pledge status cache ---------------------------------------------------------------------
+
+namespace {
+const QString kRegistrationStatusPath = QStringLiteral("/v1/invest-pledge/registration/status");
+const QString kHasBeenPledgedPath = QStringLiteral("/v1/invest-pledge/order/hasBeenPledged");
+
+qint64 currentAccountId()
 {
-    const std::shared_ptr<bool> alive = _alive;
     UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
-        co_return;
-    const qint64 asked = user->getUserId();
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.errorCallback = [](const ApiException&) { return true; };
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invest-pledge/registration/status"), options);
-    if (!*alive || !data)
-        co_return;
-    // An answer for an account that is gone since is not kept.
-    UserService* now = Get::tryFind<UserService>();
-    if (!now || !now->isLogin() || now->getUserId() != asked)
-        co_return;
-    const QJsonValue v = data->value(QLatin1String("data"));
-    const std::optional<bool> status = v.isBool() ? std::optional<bool>(v.toBool()) : std::optional<bool>(false);
-    if (status != _aiPledgeRegistrationStatus) {
-        _aiPledgeRegistrationStatus = status;
-        Q_EMIT aiPledgeRegistrationStatusChanged();
+    return user && user->isLogin() ? user->getUserId() : 0;
+}
+} // namespace
+
+QCoro::Task<std::optional<bool>> HomeController::fetchAiPledgeRegistrationStatus(bool forceRefresh)
+{
+    return fetchPledgeStatus(_registrationCache, kRegistrationStatusPath, forceRefresh,
+                             &HomeController::aiPledgeRegistrationStatusChanged);
+}
+
+QCoro::Task<std::optional<bool>> HomeController::fetchAiPledgeHasBeenPledgedStatus(bool forceRefresh)
+{
+    return fetchPledgeStatus(_pledgedCache, kHasBeenPledgedPath, forceRefresh, &HomeController::aiPledgeHasBeenPledgedChanged);
+}
+
+void HomeController::resetPledge(PledgeCache& cache, void (HomeController::*changed)())
+{
+    const bool had = cache.value->has_value();
+    cache.value->reset();
+    cache.request = nullptr;
+    cache.accountId = 0;
+    ++cache.generation;
+    if (had)
+        Q_EMIT(this->*changed)();
+}
+
+void HomeController::_resetAiPledgeState()
+{
+    resetPledge(_registrationCache, &HomeController::aiPledgeRegistrationStatusChanged);
+    resetPledge(_pledgedCache, &HomeController::aiPledgeHasBeenPledgedChanged);
+}
+
+void HomeController::markAiPledgeHasBeenPledged()
+{
+    const bool changed = _aiPledgeHasBeenPledged != true;
+    _aiPledgeHasBeenPledged = true;
+    _pledgedCache.accountId = currentAccountId();
+    if (changed)
+        Q_EMIT aiPledgeHasBeenPledgedChanged();
+}
+
+QCoro::Task<std::optional<bool>> HomeController::fetchPledgeStatus(PledgeCache& cache, QString path, bool forceRefresh,
+                                                                  void (HomeController::*changed)())
+{
+    QPointer<HomeController> self(this);
+    if (!isLogin()) {
+        resetPledge(cache, changed);
+        co_return std::nullopt;
     }
+    const qint64 account = currentAccountId();
+    if (account != cache.accountId) {
+        resetPledge(cache, changed);
+        cache.accountId = account;
+        forceRefresh = true;
+    }
+    if (!forceRefresh) {
+        if (cache.value->has_value())
+            co_return *cache.value;
+        if (std::shared_ptr<AiPledgeRequest> pending = cache.request) {
+            if (!pending->finished)
+                co_await qCoro(pending.get(), &AiPledgeRequest::done);
+            if (!self)
+                co_return std::nullopt;
+            if (pending->failed)
+                throw std::runtime_error(pending->error.toStdString());
+            co_return pending->result;
+        }
+    }
+    // Deleted on a later turn of the loop: a waiter may be resumed from its signal.
+    const std::shared_ptr<AiPledgeRequest> request(new AiPledgeRequest(), [](AiPledgeRequest* r) { r->deleteLater(); });
+    cache.request = request;
+    const int generation = ++cache.generation;
+    std::optional<bool> result;
+    try {
+        result = co_await HomeRepository::getPledgeStatus(path);
+    } catch (const std::exception& e) {
+        request->failed = true;
+        request->error = QString::fromUtf8(e.what());
+        if (self && cache.request == request)
+            cache.request = nullptr;
+        request->finish();
+        throw;
+    }
+    if (!self) {
+        request->finish();
+        co_return std::nullopt;
+    }
+    if (cache.request == request)
+        cache.request = nullptr;
+    if (generation != cache.generation) {
+        // Reset (sign-out, another account) while this was asked: the answer is not kept.
+        request->result = *cache.value;
+        request->finish();
+        co_return *cache.value;
+    }
+    if (isLogin() && currentAccountId() == cache.accountId && result && result != *cache.value) {
+        *cache.value = result;
+        Q_EMIT(this->*changed)();
+    }
+    request->result = *cache.value;
+    request->finish();
+    co_return *cache.value;
 }
 
 QVariantList HomeController::assetGuideBannerMaps() const
@@ -220,6 +325,7 @@ void HomeController::onInit()
 {
     BaseController::onInit();
     _showLatestMessage = true;
+    run(_checkFlashNewsEnabled());
     _hideAmount = KeyValueStorage::instance().getBool(hideAssetAmountKey);
     // Cached copies first, so the page has content before any answer.
     try {
@@ -250,6 +356,8 @@ void HomeController::onInit()
     }
     run(_loadOfficialInfo());
     initDeepLinks();
+    run(initNetWorkListen());
+    followUnreadService();
     if (CurrencyService* currency = Get::tryFind<CurrencyService>())
         connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &HomeController::fiatChanged);
     connect(this, &HomeController::totalBalanceChanged, this, &HomeController::fiatChanged);
@@ -296,8 +404,7 @@ QCoro::Task<> HomeController::handleDeepLink(QString path, QUrlQuery query)
         co_await Router::instance().offNamed(QStringLiteral("/login"));
         co_return;
     case Kind::inviteShare:
-        // The invite campaign's share dialog comes with the invite screens.
-        logger.i(QStringLiteral("home: invite share link ") + _inviteNewBaseLink);
+        co_await getInviteProfileInfo();
         co_return;
     case Kind::route: {
         if (!action.entrySource.isEmpty())
@@ -321,7 +428,6 @@ QCoro::Task<> HomeController::handleDeepLink(QString path, QUrlQuery query)
 void HomeController::onReady()
 {
     BaseController::onReady();
-    _lastLogin = isLogin();
     // The app bar's verification badge follows the status service, refreshed as the home page starts.
     if (auto* kyc = Get::tryFind<KycStatusService>()) {
         connect(kyc, &KycStatusService::changed, this, &HomeController::kycBadgeChanged, Qt::UniqueConnection);
@@ -336,13 +442,14 @@ void HomeController::onReady()
     run(refreshActiveH5Switch());
     run(_loadAiProductList());
     if (isLogin()) {
+        // The first deposit and the pledge statuses were asked at construction or by the sign-in.
         run(_checkAiAccountInfo());
-        run(_checkFirstDeposit());
         run(_loadUnread());
         run(_loadTotalBalance());
     } else {
         run(_loadHotCoinList());
     }
+    run(refreshImChatBotInfo());
     run(_loadHomeBannerList());
     run(_loadHomeBannerTopList());
     if (isLogin()) {
@@ -353,19 +460,68 @@ void HomeController::onReady()
     _marketSubscription = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>&) {
         rebuildHotCoins();
     });
-    if (UserService* user = Get::tryFind<UserService>())
-        _loginSubscription = user->isLoginStream().distinct().listen([this](bool loggedIn) {
-            if (loggedIn == _lastLogin)
-                return;
-            _lastLogin = loggedIn;
-            onLogin(loggedIn);
-        });
+    run(registerPush());
+    subscribeRefreshSources();
+    AppBadge::instance().setCount(0);
+}
+
+void HomeController::subscribeRefreshSources()
+{
+    // A new line serves other hosts: the lists, the share links and the push registration follow it.
+    _lineChangedSubscription = SpeedTestDomainManager::instance().lineChangedStream().listen([this](const NetworkLine&) {
+        refreshHome();
+        run(_getShareLinks());
+        run(registerPush());
+    });
+    _localeSubscription = LocaleController::localeStream().listen([this](const AppLocale&) { refreshHome(); });
+}
+
+QCoro::Task<> HomeController::registerPush()
+{
+    // The device's registration with the back end; the chat layer registers its own push at sign-in.
+    const bool registered = co_await PushRepository::registerPushToken();
+    if (!registered)
+        logger.d(QStringLiteral("home: push registration did not complete"));
+}
+
+QCoro::Task<> HomeController::initNetWorkListen()
+{
+    QPointer<HomeController> self(this);
+    const auto toNames = [](const ConnectivityKinds& kinds) {
+        QStringList names;
+        for (ConnectivityKind k : kinds)
+            names.append(connectivityKindName(k));
+        return names;
+    };
+    Connectivity& connectivity = Connectivity::instance();
+    auto last = std::make_shared<QStringList>();
+    connect(&connectivity, &Connectivity::connectivityChanged, this, [this, toNames, last](const ConnectivityKinds& kinds) {
+        const QStringList names = toNames(kinds);
+        if (names == *last)
+            return;
+        *last = names;
+        setNetType(names);
+        // Back online (or on another link): everything again. An empty report says nothing.
+        if (!kinds.isEmpty())
+            loadData();
+    });
+    const ConnectivityKinds now = co_await connectivity.checkConnectivity();
+    if (!self)
+        co_return;
+    if (last->isEmpty())
+        *last = toNames(now);
+    setNetType(toNames(now));
 }
 
 void HomeController::onClose()
 {
     _loginSubscription.cancel();
     _marketSubscription.cancel();
+    _lineChangedSubscription.cancel();
+    _localeSubscription.cancel();
+    _unreadSubscription.cancel();
+    _messageDisplayTimer.cancel();
+    _closeTimer.cancel();
     BaseController::onClose();
 }
 
@@ -373,7 +529,20 @@ void HomeController::onLogin(bool loggedIn)
 {
     Q_EMIT loginChanged();
     if (loggedIn) {
+        // A new user's verification badge: the status service dropped the previous user's record.
+        if (auto* kyc = Get::tryFind<KycStatusService>())
+            run(kyc->refreshKycStatus());
         run(_checkFirstDeposit());
+        run([](HomeController* self) -> QCoro::Task<> {
+            QPointer<HomeController> guard(self);
+            try {
+                co_await self->fetchAiPledgeHasBeenPledgedStatus(true);
+                if (guard)
+                    co_await self->fetchAiPledgeRegistrationStatus(true);
+            } catch (const std::exception& e) {
+                logFailure("reading the pledge statuses", e);
+            }
+        }(this));
         _hotCoinSymbols.clear();
         _hotCoinRows.clear();
         Q_EMIT hotCoinListChanged();
@@ -383,10 +552,12 @@ void HomeController::onLogin(bool loggedIn)
         run(_loadTotalBalance());
         run(_loadVipLevelNotice());
         run(_checkAiAccountInfo());
+        run(refreshImChatBotInfo());
     } else {
         _firstDepositExists.reset();
         Q_EMIT firstDepositExistsChanged();
         Q_EMIT hasFirstDepositChanged();
+        _resetAiPledgeState();
         _fearGreedIndex.reset();
         Q_EMIT fearGreedIndexChanged();
         _btcDominanceList.clear();
@@ -397,11 +568,25 @@ void HomeController::onLogin(bool loggedIn)
         Q_EMIT totalBalanceChanged();
         clearHomeLatestMessageOnLogout();
         run(_loadHotCoinList());
+        if (auto* entry = Get::tryFind<VipCustomerServiceEntryController>())
+            entry->resetChatBotInfo();
     }
 }
 
 void HomeController::onMessageEvent(int code, const QVariant& data)
 {
+    if (code == kSignUpMessage) {
+        run(_checkActivityTime());
+        return;
+    }
+    if (code == kScrollToFlashNewsMessage) {
+        Q_EMIT scrollFlashNewsUnderAppBar();
+        return;
+    }
+    if (code == kScrollToTopMessage) {
+        Q_EMIT scrollToTop();
+        return;
+    }
     if (code != kOpenSharePageMessage)
         return;
     const QVariantMap share = data.toMap();
@@ -432,7 +617,122 @@ void HomeController::refreshFlashNewsAndScrollToTop()
         return;
     ++_flashNewsRefreshCount;
     Q_EMIT flashNewsRefreshCountChanged();
-    // Reloading the list and scrolling the home page to the feed come with the feed itself.
+    refreshFlashNews();
+    eventBus().fire(MessageEvent{kScrollToFlashNewsMessage, QVariant()});
+}
+
+QCoro::Task<> HomeController::_checkFlashNewsEnabled()
+{
+    QPointer<HomeController> self(this);
+    const bool open = co_await FlashNewsRepository::checkNewOpen();
+    if (!self)
+        co_return;
+    setFlashNewsEnabled(open);
+    if (open)
+        run(loadFlashNewsList(true));
+}
+
+QCoro::Task<> HomeController::loadFlashNewsList(bool refresh)
+{
+    QPointer<HomeController> self(this);
+    if (!_flashNewsEnabled)
+        co_return;
+    if (_isLoadingFlashNews) {
+        logger.d(QStringLiteral("home: a flash-news load is running"));
+        co_return;
+    }
+    if (!refresh && !_flashNewsHasMore)
+        co_return;
+    _isLoadingFlashNews = true;
+    Q_EMIT flashNewsListChanged();
+    if (refresh) {
+        _flashNewsPageIndex = 1;
+        _flashNewsHasMore = true;
+        try {
+            const QList<FlashNewsModel> cached = HomeCache::getFlashNewsModel();
+            if (!cached.isEmpty() && _flashNewsList.isEmpty())
+                _flashNewsList = cached;
+        } catch (const std::exception& e) {
+            logFailure("reading the stored flash news", e);
+        }
+    }
+    const std::optional<FlashNewsListModel> page = co_await FlashNewsRepository::getFlashNewsList(_flashNewsPageIndex, refresh);
+    if (!self)
+        co_return;
+    if (page) {
+        if (refresh)
+            _flashNewsList.clear();
+        if (page->list && !page->list->isEmpty()) {
+            HomeCache::saveFlashNewsModel(*page->list);
+            _flashNewsList.append(*page->list);
+            ++_flashNewsPageIndex;
+            _flashNewsHasMore = page->hasMore.value_or(false);
+        } else {
+            _flashNewsHasMore = false;
+        }
+    } else {
+        logger.w(QStringLiteral("home: no flash-news page %1").arg(_flashNewsPageIndex));
+    }
+    _isLoadingFlashNews = false;
+    Q_EMIT flashNewsListChanged();
+}
+
+void HomeController::openFlashNews(const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    AppErrorZone::run([](QString id) -> QCoro::Task<> {
+        RouteParameters parameters;
+        parameters.insert(QStringLiteral("id"), id);
+        QVariantMap args;
+        args.insert(QStringLiteral("id"), id);
+        const QVariant arguments(args);
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/flashNewsDetail"), arguments, parameters);
+        } catch (const std::exception& e) {
+            logger.w(QStringLiteral("home: the flash news did not open: ") + QString::fromUtf8(e.what()));
+        }
+    }(id));
+}
+
+QVariantList HomeController::flashNewsRows() const
+{
+    // Day groups in the order their day first occurs; items keep list order inside a group.
+    QStringList days;
+    QHash<QString, QList<int>> members;
+    const auto dayOf = [](const FlashNewsModel& m) {
+        return m.timestamp ? QDateTime::fromMSecsSinceEpoch(*m.timestamp).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
+                           : m.date.value_or(QString());
+    };
+    for (int i = 0; i < _flashNewsList.size(); ++i) {
+        const QString day = dayOf(_flashNewsList.at(i));
+        if (!members.contains(day))
+            days.append(day);
+        members[day].append(i);
+    }
+    QVariantList out;
+    for (int g = 0; g < days.size(); ++g) {
+        const QList<int>& group = members.value(days.at(g));
+        for (int k = 0; k < group.size(); ++k) {
+            const FlashNewsModel& m = _flashNewsList.at(group.at(k));
+            const QString time = m.timestamp
+                                     ? QDateTime::fromMSecsSinceEpoch(*m.timestamp).toLocalTime().toString(QStringLiteral("HH:mm:ss"))
+                                     : m.time.value_or(QString());
+            const QString change = m.coinChangePercent.value_or(QString()).trimmed();
+            out.append(QVariantMap{{"id", m.id.value_or(QString())},
+                                   {"title", m.title.value_or(QString())},
+                                   {"dayText", days.at(g)},
+                                   {"dayHeader", k == 0},
+                                   {"firstGroup", g == 0},
+                                   {"lastOfDay", k == group.size() - 1},
+                                   {"timeText", time},
+                                   {"coinSymbol", m.coinSymbol.value_or(QString()).toUpper()},
+                                   {"changeText", change},
+                                   {"rising", change.startsWith(QLatin1Char('+'))},
+                                   {"placeholder", m.id.value_or(QString()) == QLatin1String("-1")}});
+        }
+    }
+    return out;
 }
 
 // ---- pure rules ------------------------------------------------------------------------------
@@ -577,6 +877,16 @@ void HomeController::refreshHome()
         run(_loadBalanceHistory(180));
         run(_loadMarketIndicators());
         run(_checkAiAccountInfo());
+        run([](HomeController* self) -> QCoro::Task<> {
+            QPointer<HomeController> guard(self);
+            try {
+                co_await self->fetchAiPledgeHasBeenPledgedStatus();
+                if (guard)
+                    co_await self->fetchAiPledgeRegistrationStatus();
+            } catch (const std::exception& e) {
+                logFailure("reading the pledge statuses", e);
+            }
+        }(this));
     } else {
         resetSignedOutState();
         run(_loadHotCoinList());
@@ -584,6 +894,7 @@ void HomeController::refreshHome()
     run(_loadAiProductList());
     run(_loadHomeBannerList());
     run(_loadHomeBannerTopList());
+    run(_checkFlashNewsEnabled());
 }
 
 void HomeController::resetSignedOutState()
@@ -600,6 +911,7 @@ void HomeController::resetSignedOutState()
     _aiProducts.clear();
     _aiProductRows.clear();
     Q_EMIT aiProductListChanged();
+    _resetAiPledgeState();
     _fearGreedIndex.reset();
     Q_EMIT fearGreedIndexChanged();
     _btcDominanceList.clear();
@@ -618,16 +930,277 @@ void HomeController::loadUnread()
 
 void HomeController::closeLatestMessage()
 {
-    if (!_showLatestMessage)
+    if (!_showLatestMessage || _latestMessageClosing)
         return;
-    _showLatestMessage = false;
+    _latestMessageClosing = true;
     Q_EMIT latestMessageChanged();
+    // The strip slides up and fades, then takes no space until the next start or sign-out.
+    _closeTimer = Timer::singleShot(latestMessageCloseMs, [this] {
+        _showLatestMessage = false;
+        _latestMessageClosing = false;
+        Q_EMIT latestMessageChanged();
+    }, this);
 }
 
 void HomeController::clearHomeLatestMessageOnLogout()
 {
+    _closeTimer.cancel();
+    _showLatestMessage = true;
+    _latestMessageClosing = false;
+    _latestImMessage.reset();
     _latestSystemMessage.reset();
+    _displayedImMessage.reset();
+    _displayedIsImMessage = false;
+    _pendingImMessage.reset();
+    _lastMessageDisplayTime.reset();
+    _messageDisplayTimer.cancel();
+    _messageDisplayLocked = false;
     Q_EMIT latestMessageChanged();
+}
+
+// ---- unread counts and the latest chat message ---------------------------------------------
+
+void HomeController::followUnreadService()
+{
+    // The chat total comes from the message centre's unread service; the badge shows the sum.
+    MessageUnreadService* service = MessageUnreadService::instance();
+    connect(service, &MessageUnreadService::countsChanged, this, [this, service] {
+        if (isLogin())
+            setUnread(_systemUnreadCount, service->imUnreadCount());
+    });
+    connect(service, &MessageUnreadService::imMessageReceived, this, [this](const QVariantMap& message) {
+        onReceivevIMMessage(ChatMessage::fromJson(QJsonObject::fromVariantMap(message)));
+    });
+}
+
+void HomeController::checkIMUnreadCount()
+{
+    QPointer<HomeController> self(this);
+    run([](QPointer<HomeController> self) -> QCoro::Task<> {
+        co_await MessageUnreadService::instance()->checkIMUnreadCount();
+        if (self)
+            self->updateIMUnreadCount(MessageUnreadService::instance()->imUnreadCount());
+    }(self));
+}
+
+void HomeController::updateIMUnreadCount(int count)
+{
+    setUnread(_systemUnreadCount, std::max(0, count));
+}
+
+void HomeController::updateSystemUnreadCount(int count)
+{
+    count = std::max(0, count);
+    MessageUnreadService::instance()->updateSystemUnreadCount(count);
+    setUnread(count, _imUnreadCount);
+}
+
+bool HomeController::_isOfficialMessage(const ChatMessage& message)
+{
+    if (message.elemType == ChatElemType::custom)
+        return false;
+    // Official only by exact membership in the server's lists: a sender id that merely contains
+    // the customer-service marker can be chosen by anyone.
+    run(_loadOfficialInfo());
+    if (!_officialInfoLoaded)
+        return false;
+    if (!message.groupID.isEmpty())
+        return _officialInfo.isOfficialGroup(message.groupID);
+    if (!message.sender.isEmpty())
+        return _officialInfo.isOfficialAccount(message.sender);
+    return false;
+}
+
+void HomeController::onReceivevIMMessage(const ChatMessage& message)
+{
+    if (!_isOfficialMessage(message))
+        return;
+    if (message.groupID.isEmpty()) {
+        _saveAndUpdateIMMessage(IMMessageWrapper{message, std::nullopt, std::nullopt});
+        return;
+    }
+    run(_receiveImMessage(message));
+}
+
+QCoro::Task<> HomeController::_receiveImMessage(ChatMessage message)
+{
+    QPointer<HomeController> self(this);
+    UserService* user = Get::tryFind<UserService>();
+    const QString me = user && user->isLogin() ? QString::number(user->getUserId()) : QString();
+    if (me.isEmpty() || !message.atUserList.contains(me))
+        co_return;
+    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> asking = ChatSdk::instance().getGroupsInfo(QStringList{message.groupID});
+    const ChatValue<QList<ChatGroupInfo>> info = co_await asking;
+    if (!self || !info.ok() || info.data.isEmpty())
+        co_return;
+    const ChatGroupInfo& group = info.data.first();
+    _saveAndUpdateIMMessage(IMMessageWrapper{message, group.groupName, group.faceUrl});
+}
+
+bool HomeController::_canUpdateMessage() const
+{
+    return !_lastMessageDisplayTime || Clock::instance().nowMs() - *_lastMessageDisplayTime >= messageDisplayIntervalMs;
+}
+
+void HomeController::_saveAndUpdateIMMessage(IMMessageWrapper wrapper)
+{
+    _latestImMessage = wrapper;
+    if (_canUpdateMessage() && !_messageDisplayLocked)
+        _updateMessageDisplay();
+    else
+        _pendingImMessage = std::move(wrapper);
+}
+
+void HomeController::_updateMessageDisplay()
+{
+    if (_messageDisplayLocked)
+        return;
+    _messageDisplayLocked = true;
+    _messageDisplayTimer.cancel();
+    _lastMessageDisplayTime = Clock::instance().nowMs();
+    std::optional<IMMessageWrapper> chat = _pendingImMessage ? _pendingImMessage : _latestImMessage;
+    _pendingImMessage.reset();
+    if (chat && _latestSystemMessage) {
+        const qint64 chatMs = chat->message.timestamp * 1000;
+        const qint64 letterMs = _latestSystemMessage->createTime.value_or(0);
+        _displayedIsImMessage = letterMs < chatMs;
+    } else if (chat) {
+        _displayedIsImMessage = true;
+    } else if (_latestSystemMessage) {
+        _displayedIsImMessage = false;
+    }
+    _displayedImMessage = chat;
+    Q_EMIT latestMessageChanged();
+    _messageDisplayTimer = Timer::singleShot(messageDisplayIntervalMs, [this] {
+        _messageDisplayLocked = false;
+        if (_pendingImMessage)
+            _updateMessageDisplay();
+    }, this);
+}
+
+// ---- the sign-up bonus chain ------------------------------------------------------------------
+
+bool HomeController::inInviteWindow(const ActivityInviteTimeData& window, qint64 nowMs)
+{
+    return nowMs >= window.startTime.value_or(0) && nowMs <= window.endTime.value_or(0);
+}
+
+QCoro::Task<> HomeController::_checkActivityTime()
+{
+    QPointer<HomeController> self(this);
+    const auto window = co_await HomeRepository::checkActivityTime();
+    if (!self || !window)
+        co_return;
+    _activityInviteTime = window;
+    if (inInviteWindow(*window, Clock::instance().nowMs()))
+        co_await _checkNewUserInfoRegister();
+}
+
+QCoro::Task<> HomeController::_checkNewUserInfoRegister()
+{
+    QPointer<HomeController> self(this);
+    const auto info = co_await HomeRepository::checkNewUserInfo();
+    if (!self || !info)
+        co_return;
+    _newUserInfo = info;
+    if (info->inActivity())
+        run(_getMyActivity());
+}
+
+QCoro::Task<> HomeController::_getMyActivity()
+{
+    QPointer<HomeController> self(this);
+    const auto tasks = co_await HomeRepository::getMyActivity();
+    if (!self || !tasks)
+        co_return;
+    _myActivityTasks = *tasks;
+    co_await _loadTaskCoupons(*tasks);
+}
+
+QCoro::Task<> HomeController::_loadTaskCoupons(QList<ActivityTaskItem> tasks)
+{
+    QPointer<HomeController> self(this);
+    for (const ActivityTaskItem& task : tasks) {
+        if (!task.taskId || task.taskType.value_or(-1) != 1)
+            continue;
+        const std::optional<qint64> id = task.numericTaskId();
+        if (!id) {
+            logger.w(QStringLiteral("home: a coupon task id that is not a number: ") + *task.taskId);
+            continue;
+        }
+        const auto coupon = co_await HomeRepository::getCouponDetails(*id);
+        if (!self)
+            co_return;
+        if (!coupon) {
+            logger.w(QStringLiteral("home: no coupon for task %1").arg(*id));
+            continue;
+        }
+        const QString value = QString::number(coupon->value.value_or(0));
+        auto* host = LocalizationHost::instance();
+        const QString message = host ? host->message(QStringLiteral("vevoz_signup_bonus_msg"), {value}) : value;
+        // Several qualifying tasks give several dialogs, one above the other.
+        showSuccessDialog(localText("signup_success_title"), message, localText("my_team_ai_trade_cta"), [] {
+            Router::instance().back();
+            const QVariantMap args{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/battle/newUser"))},
+                                   {QStringLiteral("title"), localText("activity_center_new_user_activity")}};
+            AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+                try {
+                    co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
+                } catch (const std::exception& e) {
+                    logger.w(QStringLiteral("home: the new-user page did not open: ") + QString::fromUtf8(e.what()));
+                }
+            }(args));
+        });
+        Q_EMIT signupBonusShown(value);
+    }
+}
+
+QCoro::Task<> HomeController::_checkNewUserInfo(QList<OpenScreenListItem> items)
+{
+    QPointer<HomeController> self(this);
+    const auto info = co_await HomeRepository::checkNewUserInfo();
+    if (!self || !info)
+        co_return;
+    _newUserInfo = info;
+    run(showHomePageDialogs(items));
+}
+
+// ---- chat bot, customer service and invites -------------------------------------------------
+
+QCoro::Task<> HomeController::refreshImChatBotInfo(bool isShowLoading)
+{
+    QPointer<HomeController> self(this);
+    if (!isLogin()) {
+        if (auto* entry = Get::tryFind<VipCustomerServiceEntryController>())
+            entry->resetChatBotInfo();
+        co_return;
+    }
+    std::optional<ImChatBotInfo> info;
+    try {
+        info = co_await IMRepository::getImChatBotInfo(isShowLoading);
+    } catch (const std::exception& e) {
+        logFailure("reading the chat bot", e);
+    }
+    if (!self || !info || !isLogin())
+        co_return;
+    VipCustomerServiceEntryController::find()->applyChatBotInfo(info->imAgentId, info->customerName, info->type == 1,
+                                                                info->suffix);
+}
+
+void HomeController::openCustomerService()
+{
+    // The URL router's customer-service path signs guests in first and loads the agent when unknown.
+    openLink(URLRouterService::customerServicePath);
+}
+
+QCoro::Task<> HomeController::getInviteProfileInfo()
+{
+    QPointer<HomeController> self(this);
+    const std::optional<QString> code = co_await HomeRepository::getInviteCode();
+    if (!self || !code)
+        co_return;
+    const QString link = _inviteNewBaseLink + QStringLiteral("?inviteCode=") + QString::fromUtf8(QUrl::toPercentEncoding(*code));
+    co_await ShareInviteController::shareLink(link);
 }
 
 // ---- loaders ----------------------------------------------------------------------------------
@@ -952,7 +1525,10 @@ QCoro::Task<> HomeController::_loadUnread()
     }
     _latestSystemMessage = latest;
     Q_EMIT latestMessageChanged();
-    setUnread(system, _imUnreadCount);
+    updateSystemUnreadCount(system);
+    co_await MessageUnreadService::instance()->checkIMUnreadCount();
+    if (self && isLogin())
+        updateIMUnreadCount(MessageUnreadService::instance()->imUnreadCount());
 }
 
 void HomeController::setUnread(int system, int im)
@@ -961,6 +1537,7 @@ void HomeController::setUnread(int system, int im)
     _imUnreadCount = im;
     _totalUnreadCount = system + im;
     _hasUnread = _totalUnreadCount > 0;
+    AppBadge::instance().setCount(_totalUnreadCount);
     Q_EMIT unreadChanged();
 }
 
@@ -1002,15 +1579,8 @@ QCoro::Task<> HomeController::refreshActiveH5Switch()
 
 void HomeController::openLink(const QString& link, const QString& title)
 {
-    const QString trimmed = link.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    // The equity-token link opens its web page rather than routing the app link.
-    const QString target = trimmed == QLatin1String("ravuex://app.com/token/mvq") ? H5Path::mvqEquityTokenUrl() : trimmed;
     const std::optional<QString> shownTitle = title.isEmpty() ? std::nullopt : std::optional<QString>(title);
-    AppErrorZone::run([](QString target, std::optional<QString> title) -> QCoro::Task<> {
-        co_await URLRouterService::find()->handle(target, title);
-    }(target, shownTitle));
+    AppErrorZone::run(HomeMarketingLinkNavigation::open(link, shownTitle));
 }
 
 void HomeController::openRoute(const QString& route)
@@ -1100,6 +1670,8 @@ void HomeController::openFunction(int index)
     }
     if (item.link == QLatin1String("/service.html"))
         openLink(H5Path::servicePath());
+    else if (!item.link.isEmpty() && item.link == BuildSettings::helpCenterProviderDomain())
+        openLink(H5Path::helpCenterPath());
 }
 
 // ---- values for QML -------------------------------------------------------------------------
@@ -1234,11 +1806,24 @@ QString HomeController::dominancePercentText(const QString& percent)
 
 QVariantMap HomeController::displayedLatestMessage() const
 {
+    if (_displayedIsImMessage && _displayedImMessage) {
+        const ChatMessage& m = _displayedImMessage->message;
+        QString title = m.text;
+        if (m.elemType == ChatElemType::image)
+            title = QLatin1Char('[') + localText("str_im_image") + QLatin1Char(']');
+        const QString from = _displayedImMessage->groupName.value_or(m.nickName.isEmpty() ? m.sender : m.nickName);
+        return {{"title", title},
+                {"time", m.timestamp * 1000},
+                {"isIm", true},
+                {"from", from},
+                {"faceUrl", _displayedImMessage->groupFaceUrl.value_or(m.faceUrl)}};
+    }
     if (!_latestSystemMessage)
         return {};
     return {{"title", _latestSystemMessage->title},
             {"time", _latestSystemMessage->createTime ? QVariant(*_latestSystemMessage->createTime) : QVariant()},
-            {"type", _latestSystemMessage->type ? QVariant(*_latestSystemMessage->type) : QVariant()}};
+            {"type", _latestSystemMessage->type ? QVariant(*_latestSystemMessage->type) : QVariant()},
+            {"isIm", false}};
 }
 
 QString HomeController::totalUsdtText() const
@@ -1289,7 +1874,10 @@ QCoro::Task<> HomeController::_getOpenScreen()
         if (answer && answer->data && !answer->data->isEmpty() && self) {
             const QList<OpenScreenListItem> items =
                 home_promotion::mapHomeBannerNewToOpenScreenItems(*answer->data, isDarkMode());
-            run(showHomePageDialogs(items));
+            if (isLogin())
+                run(_checkNewUserInfo(items));
+            else
+                run(showHomePageDialogs(items));
         }
     } catch (const std::exception& e) {
         logFailure("loading the home pop-ups", e);
@@ -1331,5 +1919,5 @@ QCoro::Task<> HomeController::showHomePageDialogs(QList<OpenScreenListItem> item
         co_return;
     }
     if (link && !link->trimmed().isEmpty())
-        openLink(*link);
+        co_await home_promotion::handleHomePromotionPopupLinkUrl(*link, self.data());
 }

@@ -12,15 +12,48 @@
 #include "features/home/models/open_screen_list_item.h"
 #include "features/trade/market/models/market_rows.h"
 #include "platform/get/subscription.h"
+#include "platform/core/clock.h"
+#include "platform/vendors/chat/chat_types.h"
+#include "features/home/models/activity_models.h"
+#include "features/home/models/flash_news_models.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 struct TokenModel;
+
+/// A chat message for the latest-message strip; the group's name and picture only for group
+/// messages that mention the user.
+struct IMMessageWrapper
+{
+    ChatMessage message;
+    std::optional<QString> groupName;
+    std::optional<QString> groupFaceUrl;
+};
+
+/// One pledge-status request that every caller asking meanwhile waits for.
+class AiPledgeRequest : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    std::optional<bool> result;
+    bool failed = false;
+    QString error;
+    bool finished = false;
+    void finish()
+    {
+        finished = true;
+        Q_EMIT done();
+    }
+Q_SIGNALS:
+    void done();
+};
 
 #include "features/ai/models/ai_product_models.h"
 
@@ -33,6 +66,14 @@ class HomeController : public BaseController
     Q_PROPERTY(bool flashNewsEnabled READ flashNewsEnabled WRITE setFlashNewsEnabled NOTIFY flashNewsEnabledChanged)
     /// Raised by one on every user refresh; the refresh buttons spin when it changes.
     Q_PROPERTY(int flashNewsRefreshCount READ flashNewsRefreshCount NOTIFY flashNewsRefreshCountChanged)
+    /// [{id, title, dayText, timeText, coinSymbol, changeText, rising, placeholder}], newest first.
+    Q_PROPERTY(QVariantList flashNewsList READ flashNewsRows NOTIFY flashNewsListChanged)
+    Q_PROPERTY(bool isLoadingFlashNews READ isLoadingFlashNews NOTIFY flashNewsListChanged)
+    Q_PROPERTY(bool flashNewsHasMore READ flashNewsHasMore NOTIFY flashNewsListChanged)
+    /// Written by the page's scroll handling: the pinned header and the jump-down bar.
+    Q_PROPERTY(bool flashNewsHeaderPinned READ flashNewsHeaderPinned WRITE setFlashNewsHeaderPinned NOTIFY flashNewsOverlaysChanged)
+    Q_PROPERTY(bool showFlashNewsBottomBar READ showFlashNewsBottomBar WRITE setShowFlashNewsBottomBar NOTIFY flashNewsOverlaysChanged)
+    Q_PROPERTY(QString currentFlashNewsDate READ currentFlashNewsDate WRITE setCurrentFlashNewsDate NOTIFY flashNewsOverlaysChanged)
     /// True while the page's marked section lies below the visible area above the bottom bar.
     Q_PROPERTY(bool anchorBelowFold READ anchorBelowFold WRITE setAnchorBelowFold NOTIFY anchorBelowFoldChanged)
     Q_PROPERTY(QVariant firstDepositExists READ firstDepositExistsValue NOTIFY firstDepositExistsChanged)
@@ -40,6 +81,11 @@ class HomeController : public BaseController
     Q_PROPERTY(QVariantList assetGuideBanners READ assetGuideBannerMaps NOTIFY assetGuideBannersChanged)
     /// Whether the user's AI-bot pledge risk notice is signed: undefined until known, and after sign-out.
     Q_PROPERTY(QVariant aiPledgeRegistrationStatus READ aiPledgeRegistrationStatusValue NOTIFY aiPledgeRegistrationStatusChanged)
+    /// Whether the user has pledged for an AI bot before: undefined until known, and after sign-out.
+    Q_PROPERTY(QVariant aiPledgeHasBeenPledged READ aiPledgeHasBeenPledgedValue NOTIFY aiPledgeHasBeenPledgedChanged)
+    /// True for the 200 ms the latest-message strip takes to slide away.
+    Q_PROPERTY(bool latestMessageClosing READ latestMessageClosing NOTIFY latestMessageChanged)
+    Q_PROPERTY(bool displayedIsImMessage READ displayedIsImMessage NOTIFY latestMessageChanged)
 
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
     /// The identity-verification badge of the app bar's user button: the status service's four
@@ -108,6 +154,17 @@ public:
     {
         return _aiPledgeRegistrationStatus ? QVariant(*_aiPledgeRegistrationStatus) : QVariant();
     }
+    const std::optional<bool>& aiPledgeHasBeenPledged() const { return _aiPledgeHasBeenPledged; }
+    QVariant aiPledgeHasBeenPledgedValue() const
+    {
+        return _aiPledgeHasBeenPledged ? QVariant(*_aiPledgeHasBeenPledged) : QVariant();
+    }
+    /// The pledge statuses, cached per account: concurrent callers share one request, an answer
+    /// that arrives after a sign-out or account switch is dropped. A failed request is raised.
+    QCoro::Task<std::optional<bool>> fetchAiPledgeRegistrationStatus(bool forceRefresh = false);
+    QCoro::Task<std::optional<bool>> fetchAiPledgeHasBeenPledgedStatus(bool forceRefresh = false);
+    /// The AI pledge submit: the current account has pledged.
+    Q_INVOKABLE void markAiPledgeHasBeenPledged();
     /// Asks whether a first deposit exists and, when not, loads the guide rows. Never fails.
     QCoro::Task<> checkFirstDeposit();
     Q_INVOKABLE void refreshFirstDeposit();
@@ -130,6 +187,48 @@ public:
         Q_EMIT anchorBelowFoldChanged();
     }
 
+    /// The switch, then (when on) the first page.
+    QCoro::Task<> _checkFlashNewsEnabled();
+    /// One page: a refresh starts again at page 1 (showing the stored items meanwhile), otherwise
+    /// the next page while there are more. A load while one runs is dropped.
+    QCoro::Task<> loadFlashNewsList(bool refresh);
+    Q_INVOKABLE void loadMoreFlashNews() { run(loadFlashNewsList(false)); }
+    /// A flash-news item's detail page.
+    Q_INVOKABLE void openFlashNews(const QString& id);
+    Q_INVOKABLE void refreshFlashNews()
+    {
+        if (_flashNewsEnabled)
+            run(loadFlashNewsList(true));
+    }
+    const QList<FlashNewsModel>& flashNewsItems() const { return _flashNewsList; }
+    QVariantList flashNewsRows() const;
+    bool isLoadingFlashNews() const { return _isLoadingFlashNews; }
+    bool flashNewsHasMore() const { return _flashNewsHasMore; }
+    int flashNewsPageIndex() const { return _flashNewsPageIndex; }
+    bool flashNewsHeaderPinned() const { return _flashNewsHeaderPinned; }
+    void setFlashNewsHeaderPinned(bool pinned)
+    {
+        if (pinned == _flashNewsHeaderPinned)
+            return;
+        _flashNewsHeaderPinned = pinned;
+        Q_EMIT flashNewsOverlaysChanged();
+    }
+    bool showFlashNewsBottomBar() const { return _showFlashNewsBottomBar; }
+    void setShowFlashNewsBottomBar(bool show)
+    {
+        if (show == _showFlashNewsBottomBar)
+            return;
+        _showFlashNewsBottomBar = show;
+        Q_EMIT flashNewsOverlaysChanged();
+    }
+    QString currentFlashNewsDate() const { return _currentFlashNewsDate; }
+    void setCurrentFlashNewsDate(const QString& day)
+    {
+        if (day == _currentFlashNewsDate)
+            return;
+        _currentFlashNewsDate = day;
+        Q_EMIT flashNewsOverlaysChanged();
+    }
     /// The action of both refresh buttons. Never fails towards its caller.
     Q_INVOKABLE void refreshFlashNewsAndScrollToTop();
     /// App messages: 226 {"isFromShare", "shareUrl"} opens the shared page in the web view.
@@ -167,8 +266,22 @@ public:
     Q_INVOKABLE void refreshHome();
     Q_INVOKABLE void loadBalanceHistory(int days);
     Q_INVOKABLE void loadUnread();
+    /// The chat total from the message centre's unread service.
+    Q_INVOKABLE void checkIMUnreadCount();
+    void updateIMUnreadCount(int count);
+    void updateSystemUnreadCount(int count);
+    /// A new chat message: official ones become the latest message, at most one display per 10 s.
+    void onReceivevIMMessage(const ChatMessage& message);
+    /// Official only by exact membership in the server's lists (reloads them when asked).
+    bool _isOfficialMessage(const ChatMessage& message);
+    static constexpr qint64 messageDisplayIntervalMs = 10000;
+    static constexpr qint64 latestMessageCloseMs = 200;
     Q_INVOKABLE void closeLatestMessage();
     void clearHomeLatestMessageOnLogout();
+    bool latestMessageClosing() const { return _latestMessageClosing; }
+    bool displayedIsImMessage() const { return _displayedIsImMessage; }
+    const std::optional<IMMessageWrapper>& latestImMessage() const { return _latestImMessage; }
+    const std::optional<IMMessageWrapper>& displayedImMessage() const { return _displayedImMessage; }
     Q_INVOKABLE void toggleHideAmount() { setHideAmount(!_hideAmount); }
     /// Opens a marketing or shortcut link through the URL router (nothing for a blank link).
     Q_INVOKABLE void openLink(const QString& link, const QString& title = QString());
@@ -187,6 +300,27 @@ public:
     /// A hot coin: its spot K-line page.
     Q_INVOKABLE void openHotCoin(const QString& symbol);
     void setNetType(const QStringList& kinds);
+    /// Follows the connectivity: the current kind at once, then a full reload on every change.
+    QCoro::Task<> initNetWorkListen();
+    /// Signed in: the chat bot's agent and name on the VIP customer-service entry; signed out: reset.
+    QCoro::Task<> refreshImChatBotInfo(bool isShowLoading = false);
+    /// The home's customer-service entry: the chat with the agent (sign-in first for guests).
+    Q_INVOKABLE void openCustomerService();
+    /// The newer invite campaign's share sheet with the user's invite link.
+    QCoro::Task<> getInviteProfileInfo();
+    /// The sign-up bonus chain (app message 230): inside the invite window, for a user in the
+    /// new-user activity, one success dialog per coupon task.
+    QCoro::Task<> _checkActivityTime();
+    QCoro::Task<> _checkNewUserInfoRegister();
+    QCoro::Task<> _getMyActivity();
+    QCoro::Task<> _loadTaskCoupons(QList<ActivityTaskItem> tasks);
+    /// Signed in: the home pop-ups only once the new-user information answers.
+    QCoro::Task<> _checkNewUserInfo(QList<OpenScreenListItem> items);
+    /// Whether now (ms) lies in the invite window, both ends included; a missing end is 0.
+    static bool inInviteWindow(const ActivityInviteTimeData& window, qint64 nowMs);
+    const std::optional<ActivityInviteTimeData>& activityInviteTime() const { return _activityInviteTime; }
+    const std::optional<ActivityCheckData>& newUserInfo() const { return _newUserInfo; }
+    const QList<ActivityTaskItem>& myActivityTasks() const { return _myActivityTasks; }
     /// Registers the home links ("/planet", "/otc", invites, ...) with the URL router.
     void initDeepLinks();
     /// One home link: its path and query (the delayed ones check the sign-in after their wait).
@@ -271,6 +405,15 @@ public:
     QCoro::Task<> showHomePageDialogs(QList<OpenScreenListItem> items);
 
 Q_SIGNALS:
+    /// App message 233: the page scrolls the flash-news title under the app bar.
+    void scrollFlashNewsUnderAppBar();
+    /// App message 234: the page scrolls to its top.
+    void scrollToTop();
+    /// A sign-up bonus dialog: its message and the coupon's value (tests and the dialog read it).
+    void signupBonusShown(const QString& value);
+    void aiPledgeHasBeenPledgedChanged();
+    void flashNewsListChanged();
+    void flashNewsOverlaysChanged();
     void firstDepositExistsChanged();
     void assetGuideBannersChanged();
     void aiPledgeRegistrationStatusChanged();
@@ -312,12 +455,52 @@ private:
     bool _flashNewsEnabled = false;
     int _flashNewsRefreshCount = 0;
     bool _anchorBelowFold = true;
-    void onLoginChanged(bool signedIn);
-    QCoro::Task<> fetchAiPledgeRegistrationStatus();
+    struct PledgeCache
+    {
+        std::optional<bool>* value;
+        std::shared_ptr<AiPledgeRequest> request; ///< waiters hold it too, so it outlives their resumption
+        qint64 accountId = 0;
+        int generation = 0;
+    };
+    QCoro::Task<std::optional<bool>> fetchPledgeStatus(PledgeCache& cache, QString path, bool forceRefresh,
+                                                      void (HomeController::*changed)());
+    void resetPledge(PledgeCache& cache, void (HomeController::*changed)());
+    void _resetAiPledgeState();
+    void _saveAndUpdateIMMessage(IMMessageWrapper wrapper);
+    bool _canUpdateMessage() const;
+    void _updateMessageDisplay();
+    QCoro::Task<> _receiveImMessage(ChatMessage message);
+    void followUnreadService();
+    void subscribeRefreshSources();
+    QCoro::Task<> registerPush();
+    std::optional<bool> _aiPledgeHasBeenPledged;
+    PledgeCache _registrationCache{&_aiPledgeRegistrationStatus, {}, 0, 0};
+    PledgeCache _pledgedCache{&_aiPledgeHasBeenPledged, {}, 0, 0};
+    QList<FlashNewsModel> _flashNewsList;
+    bool _isLoadingFlashNews = false;
+    bool _flashNewsHasMore = true;
+    int _flashNewsPageIndex = 1;
+    bool _flashNewsHeaderPinned = false;
+    bool _showFlashNewsBottomBar = true;
+    QString _currentFlashNewsDate;
+    std::optional<IMMessageWrapper> _latestImMessage;
+    std::optional<IMMessageWrapper> _pendingImMessage;
+    std::optional<IMMessageWrapper> _displayedImMessage;
+    bool _displayedIsImMessage = false;
+    bool _latestMessageClosing = false;
+    std::optional<qint64> _lastMessageDisplayTime;
+    Timer _messageDisplayTimer;
+    Timer _closeTimer;
+    bool _messageDisplayLocked = false;
+    Subscription _lineChangedSubscription;
+    Subscription _localeSubscription;
+    Subscription _unreadSubscription;
+    std::optional<ActivityInviteTimeData> _activityInviteTime;
+    std::optional<ActivityCheckData> _newUserInfo;
+    QList<ActivityTaskItem> _myActivityTasks;
     std::optional<bool> _firstDepositExists;
     QList<HomeBannerItem> _assetGuideBanners;
     std::optional<bool> _aiPledgeRegistrationStatus;
-    Subscription _logins;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Subscription _messages;
     Subscription _loginSubscription;

@@ -1,4 +1,6 @@
 #include "features/home/controller/home_function_controller.h"
+#include "features/home/utils/home_marketing_link_navigation.h"
+#include "platform/core/build_settings.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -77,10 +79,10 @@ void HomeFunctionController::openFunction(int index)
         return;
     }
     if (item.isDefaulted == 1)
-        target = item.linkUrl() == QLatin1String("ravuex://app.com/token/mvq") ? H5Path::mvqEquityTokenUrl() : item.linkUrl();
+        target = item.linkUrl();
     else if (item.link == QLatin1String("/service.html"))
         target = H5Path::servicePath();
-    if (target.trimmed().isEmpty())
-        return;
-    AppErrorZone::run([](QString target) -> QCoro::Task<> { co_await URLRouterService::find()->handle(target); }(target));
+    else if (!item.link.isEmpty() && item.link == BuildSettings::helpCenterProviderDomain())
+        target = H5Path::helpCenterPath();
+    AppErrorZone::run(HomeMarketingLinkNavigation::open(target));
 }

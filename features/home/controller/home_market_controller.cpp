@@ -10,6 +10,13 @@
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "common/service/analytics_service.h"
+#include "common/service/user_service.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/core/injection_points.h"
+#include "platform/router/router.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -50,6 +57,34 @@ QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarket
     return out;
 }
 
+// A list's order by the header's sort type; `none` keeps the given order. Missing figures count as 0.
+template <class Entry, class Change>
+void sortEntries(QList<Entry>& list, MarketSymbolSortType type, Change change)
+{
+    using T = MarketSymbolSortType;
+    if (type == T::none)
+        return;
+    const auto by = [&](auto key, bool ascending) {
+        std::stable_sort(list.begin(), list.end(), [&](const Entry& a, const Entry& b) {
+            return ascending ? key(a) < key(b) : key(b) < key(a);
+        });
+    };
+    switch (type) {
+    case T::nameAscending: by([](const Entry& e) { return e->name.toLower(); }, true); break;
+    case T::nameDescending: by([](const Entry& e) { return e->name.toLower(); }, false); break;
+    case T::volAscending: by([](const Entry& e) { return figure(e->ticker.v); }, true); break;
+    case T::volDescending: by([](const Entry& e) { return figure(e->ticker.v); }, false); break;
+    case T::priceAscending: by([](const Entry& e) { return figure(e->ticker.c); }, true); break;
+    case T::priceDescending: by([](const Entry& e) { return figure(e->ticker.c); }, false); break;
+    case T::chgAscending: by(change, true); break;
+    case T::chgDescending: by(change, false); break;
+    case T::none: break;
+    }
+}
+
+const auto spotChange = [](const SpotMarketEntryPtr& e) { return figure(e->ticker.cr); };
+const auto futureChange = [](const FutureMarketEntryPtr& e) { return figure(e->ticker.r); };
+
 } // namespace
 
 HomeMarketController::HomeMarketController(QObject* parent)
@@ -82,10 +117,145 @@ void HomeMarketController::onInit()
     }
     AppErrorZone::run(_loadHotSymbolList());
     AppErrorZone::run(_loadNewestSymbolList());
+    // The seven list headers find their sort controllers by tag; each order re-runs its list.
+    for (const QString& tag : {spotStarSortTag, futureStarSortTag, hotSortTag, upSortTag, downSortTag, newestSortTag, volumeSortTag})
+        if (MarketSymbolHeaderSortController* sort = MarketSymbolHeaderSortController::findOrPut(tag))
+            connect(sort, &MarketSymbolHeaderSortController::sortTypeChanged, this, &HomeMarketController::schedule);
+    _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code); });
+    InjectionPoints::report(QStringLiteral("HomeMarketController::onMessageEvent"), true);
+    if (UserService* user = Get::tryFind<UserService>())
+        _logins = user->isLoginStream().distinct().listen([this](bool signedIn) {
+            if (!signedIn)
+                _aiOrders.setItems({});
+            else
+                AppErrorZone::run(getOrderSummary());
+        });
+    AppErrorZone::run(getAiProductListNew());
+    AppErrorZone::run(getOrderSummary());
+}
+
+void HomeMarketController::onMessageEvent(int code)
+{
+    if (code == 227 || code == 229)
+        AppErrorZone::run(getOrderSummary());
+    else if (code == 228)
+        AppErrorZone::run(getAiProductListNew());
+}
+
+QCoro::Task<> HomeMarketController::getOrderSummary()
+{
+    QPointer<HomeMarketController> self(this);
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin()) {
+        _aiOrders.setItems({});
+        co_return;
+    }
+    std::optional<AiAccountInfo> account;
+    try {
+        account = co_await AiRepository::getAiAccountInfo();
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("home market: the AI account failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    if (!account || !account->accountId || account->accountId->isEmpty()) {
+        _aiOrders.setItems({});
+        co_return;
+    }
+    const auto orders = co_await AiRepository::getOrderSummary();
+    if (!self || !orders)
+        co_return;
+    _aiOrders.setItems(*orders);
+}
+
+QCoro::Task<> HomeMarketController::getAiProductListNew()
+{
+    QPointer<HomeMarketController> self(this);
+    const auto products = co_await AiRepository::getAiProductList(false);
+    if (!self || !products)
+        co_return;
+    _aiProducts.setItems(*products);
+}
+
+void HomeMarketController::setKlineList(QList<MarketKlineModel> list)
+{
+    if (list == _klineList)
+        return;
+    _klineList = std::move(list);
+    Q_EMIT klineListChanged();
+}
+
+void HomeMarketController::openAiOrder(int row)
+{
+    if (row < 0 || row >= _aiOrders.items().size())
+        return;
+    const AIOrderSummaryModel* order = &_aiOrders.items().at(row);
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("market_vevoz_star_card"),
+                                                          QStringLiteral("vevoz_order_detail_view"));
+    const QVariantMap args{{QStringLiteral("orderId"), order->orderId ? QVariant(*order->orderId) : QVariant()},
+                           {QStringLiteral("productId"), order->productId ? QString::number(*order->productId) : QString()}};
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
+        } catch (const std::exception& e) {
+            logger.w(QStringLiteral("home market: the order did not open: ") + QString::fromUtf8(e.what()));
+        }
+    }(args));
+}
+
+void HomeMarketController::pushVevozCreateOrder(int row)
+{
+    if (row >= 0 && row < _aiProducts.items().size())
+        AppErrorZone::run(HomeMarketControllerKLine::pushVevozCreateOrder(_aiProducts.items().at(row)));
+}
+
+QString HomeMarketController::sortTagFor(int marketTab, int starTab)
+{
+    switch (marketTab) {
+    case 1: return hotSortTag;
+    case 2: return upSortTag;
+    case 3: return downSortTag;
+    case 4: return newestSortTag;
+    case 5: return volumeSortTag;
+    default: return starTab == 1 ? futureStarSortTag : spotStarSortTag;
+    }
+}
+
+MarketSymbolHeaderSortController* HomeMarketController::sortController(const QString& tag) const
+{
+    return Get::tryFind<MarketSymbolHeaderSortController>(tag);
+}
+
+void HomeMarketControllerKLine::refreshLineData(HomeMarketController& controller, const QList<MarketListRow>& rows)
+{
+    QList<MarketKlineModel> list = controller.klineList();
+    for (const MarketListRow& row : rows) {
+        const QString close = row.closePrice();
+        auto it = std::find_if(list.begin(), list.end(), [&](const MarketKlineModel& m) {
+            return m.symbol == row.symbol && m.id == row.symbol;
+        });
+        if (it == list.end())
+            list.append(MarketKlineModel{close, row.symbol, row.symbol, {}});
+        else
+            it->closePrice = close;
+    }
+    controller.setKlineList(std::move(list));
+}
+
+QCoro::Task<> HomeMarketControllerKLine::pushVevozCreateOrder(ProductListItems product)
+{
+    co_await vevoz::pushVevozCreateOrder(std::move(product), QStringLiteral("home_market_ai_entry"));
+}
+
+QCoro::Task<> HomeMarketControllerKLine::openAiAccount()
+{
+    co_await vevoz::openAiAccount();
 }
 
 void HomeMarketController::onClose()
 {
+    _messages.cancel();
+    _logins.cancel();
     _tickers.close();
     _spotData.cancel();
     _futureData.cancel();
@@ -111,6 +281,9 @@ void HomeMarketController::setStarTabIndex(int index)
         return;
     _starTabIndex = index;
     Q_EMIT starTabIndexChanged();
+    // The AI-bot sub-tab tells everyone the orders may have changed.
+    if (index == 2)
+        eventBus().fire(MessageEvent{229, QVariant()});
     schedule();
 }
 
@@ -157,12 +330,21 @@ void HomeMarketController::schedule()
 QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, const SpotMarketData& spot,
                                                    const FutureMarketData& future, const QStringList& spotStars,
                                                    const QStringList& futureStars, const QList<TopSymbolModel>& hot,
-                                                   const QList<TopSymbolModel>& newest)
+                                                   const QList<TopSymbolModel>& newest, MarketSymbolSortType sort)
 {
     QList<MarketListRow> out;
     switch (marketTab) {
-    case 1:
-        return topRows(hot, spot, spotStars);
+    case 1: {
+        // The hot list follows only a change order; one row per base either way.
+        QList<MarketListRow> rows = topRows(hot, spot, spotStars);
+        if (sort == MarketSymbolSortType::chgAscending || sort == MarketSymbolSortType::chgDescending) {
+            const bool ascending = sort == MarketSymbolSortType::chgAscending;
+            std::stable_sort(rows.begin(), rows.end(), [ascending](const MarketListRow& a, const MarketListRow& b) {
+                return ascending ? figure(a.changeRate) < figure(b.changeRate) : figure(b.changeRate) < figure(a.changeRate);
+            });
+        }
+        return rows;
+    }
     case 4:
         return topRows(newest, spot, spotStars);
     case 2:
@@ -188,22 +370,30 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
         break;
     }
     if (starTab == 1) {
+        QList<FutureMarketEntryPtr> entries;
         for (const QString& name : futureStars)
-            if (FutureMarketEntryPtr e = findFutureSymbol(future.displaySymbols, name)) {
-                MarketListRow row = MarketListRow::fromFuture(*e);
-                row.isStar = true;
-                out.append(row);
-            }
-        return out;
-    }
-    if (starTab == 2)
-        return out; // the AI-bot sub-tab shows products, not market rows
-    for (const QString& name : spotStars)
-        if (SpotMarketEntryPtr e = spot.displaySymbols.find(name)) {
-            MarketListRow row = MarketListRow::fromSpot(*e);
+            if (FutureMarketEntryPtr e = findFutureSymbol(future.displaySymbols, name))
+                entries.append(e);
+        sortEntries(entries, sort, futureChange);
+        for (const FutureMarketEntryPtr& e : entries) {
+            MarketListRow row = MarketListRow::fromFuture(*e);
             row.isStar = true;
             out.append(row);
         }
+        return out;
+    }
+    if (starTab == 2)
+        return out; // the AI-bot sub-tab shows orders and products, not market rows
+    QList<SpotMarketEntryPtr> entries;
+    for (const QString& name : spotStars)
+        if (SpotMarketEntryPtr e = spot.displaySymbols.find(name))
+            entries.append(e);
+    sortEntries(entries, sort, spotChange);
+    for (const SpotMarketEntryPtr& e : entries) {
+        MarketListRow row = MarketListRow::fromSpot(*e);
+        row.isStar = true;
+        out.append(row);
+    }
     return out;
 }
 
@@ -220,9 +410,12 @@ void HomeMarketController::recompute()
         spotStars = star->spotStars();
         futureStars = star->futureStars();
     }
-    _lastChangedRows = _model.setRows(rowsFor(_marketTabIndex, _starTabIndex, spot ? *spot : SpotMarketData(),
-                                              future ? *future : FutureMarketData(), spotStars, futureStars,
-                                              _hotTopSymbols, _newestTopSymbols));
+    const MarketSymbolHeaderSortController* sort = sortController(sortTagFor(_marketTabIndex, _starTabIndex));
+    const QList<MarketListRow> rows = rowsFor(_marketTabIndex, _starTabIndex, spot ? *spot : SpotMarketData(),
+                                              future ? *future : FutureMarketData(), spotStars, futureStars, _hotTopSymbols,
+                                              _newestTopSymbols, sort ? sort->sortType() : MarketSymbolSortType::none);
+    _lastChangedRows = _model.setRows(rows);
+    HomeMarketControllerKLine::refreshLineData(*this, rows);
 }
 
 QCoro::Task<> HomeMarketController::_loadHotSymbolList()

@@ -5,6 +5,8 @@
 // in front; a hidden card neither follows the channels nor recomputes its rows.
 #include "common/base/base_controller.h"
 #include "features/trade/market/controller/all_market_tickers.h"
+#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
+#include "features/trade/market/controller/vevoz_controllers.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/models/market_rows.h"
 #include "features/trade/market/models/market_symbol_list_model.h"
@@ -12,7 +14,18 @@
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointF>
 #include <QtQml/qqmlregistration.h>
+
+/// One entry of the close-price index that list rows elsewhere read.
+struct MarketKlineModel
+{
+    QString closePrice;
+    QString symbol;
+    QString id;
+    QList<QPointF> points; ///< made empty; nothing adds points
+    bool operator==(const MarketKlineModel&) const = default;
+};
 
 class HomeMarketController : public BaseController
 {
@@ -26,9 +39,21 @@ class HomeMarketController : public BaseController
     Q_PROPERTY(MarketSymbolListModel* model READ model CONSTANT)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(bool following READ following NOTIFY followingChanged)
+    /// The AI-bot sub-tab: the user's orders, then (under four orders) the products.
+    Q_PROPERTY(AiOrderListModel* aiOrders READ aiOrders CONSTANT)
+    Q_PROPERTY(AiProductListModel* aiProducts READ aiProducts CONSTANT)
 
 public:
     static constexpr int kRankRows = 6;
+    static constexpr int kOrdersBeforeProducts = 4;
+    // The sort tags of the card's lists (each order is stored under its tag).
+    static inline const QString spotStarSortTag = QStringLiteral("HomeSpotStarTag");
+    static inline const QString futureStarSortTag = QStringLiteral("HomeFutureStarTag");
+    static inline const QString hotSortTag = QStringLiteral("HomeHotSortTag");
+    static inline const QString upSortTag = QStringLiteral("HomeUpSortTag");
+    static inline const QString downSortTag = QStringLiteral("HomeDownSortTag");
+    static inline const QString newestSortTag = QStringLiteral("HomeNewestSortTag");
+    static inline const QString volumeSortTag = QStringLiteral("HomeVolumeSortTag");
 
     explicit HomeMarketController(QObject* parent = nullptr);
     ~HomeMarketController() override;
@@ -51,7 +76,25 @@ public:
     /// The rows of a tab from the current inputs.
     static QList<MarketListRow> rowsFor(int marketTab, int starTab, const SpotMarketData& spot, const FutureMarketData& future,
                                         const QStringList& spotStars, const QStringList& futureStars,
-                                        const QList<TopSymbolModel>& hot, const QList<TopSymbolModel>& newest);
+                                        const QList<TopSymbolModel>& hot, const QList<TopSymbolModel>& newest,
+                                        MarketSymbolSortType sort = MarketSymbolSortType::none);
+    /// The sort tag of a tab (the favourites by their sub-tab).
+    static QString sortTagFor(int marketTab, int starTab);
+    MarketSymbolHeaderSortController* sortController(const QString& tag) const;
+
+    AiOrderListModel* aiOrders() { return &_aiOrders; }
+    AiProductListModel* aiProducts() { return &_aiProducts; }
+    /// The user's AI-bot orders, group by group, each carrying its group's product type.
+    QCoro::Task<> getOrderSummary();
+    QCoro::Task<> getAiProductListNew();
+    /// App messages: 227 and 229 reload the orders, 228 the products.
+    void onMessageEvent(int code);
+    /// The close-price index; entries are only added or updated.
+    const QList<MarketKlineModel>& klineList() const { return _klineList; }
+    void setKlineList(QList<MarketKlineModel> list);
+    Q_INVOKABLE void openAiOrder(int row);
+    Q_INVOKABLE void pushVevozCreateOrder(int row);
+    Q_INVOKABLE void showInfo(const QString& title, const QString& text) { vevoz::showInfo(title, text); }
     /// Computes the rows now (the frame timer calls it).
     void recompute();
     /// Rows redrawn by the last update.
@@ -67,6 +110,7 @@ public:
 
 Q_SIGNALS:
     void marketTabIndexChanged();
+    void klineListChanged();
     void starTabIndexChanged();
     void visibleChanged();
     void followingChanged();
@@ -88,4 +132,21 @@ private:
     Timer _frameTimer;
     bool _dirty = true;
     int _lastChangedRows = 0;
+    AiOrderListModel _aiOrders;
+    AiProductListModel _aiProducts;
+    QList<MarketKlineModel> _klineList;
+    Subscription _messages;
+    Subscription _logins;
+};
+
+/// The close-price index and the AI-account gate of the home market controller.
+class HomeMarketControllerKLine
+{
+public:
+    HomeMarketControllerKLine() = delete;
+    /// Each row's close price under its symbol and id: new ones appended, known ones updated.
+    static void refreshLineData(HomeMarketController& controller, const QList<MarketListRow>& rows);
+    /// The order page for an AI account, else the reminder that offers to open one.
+    static QCoro::Task<> pushVevozCreateOrder(ProductListItems product);
+    static QCoro::Task<> openAiAccount();
 };

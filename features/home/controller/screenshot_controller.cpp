@@ -1,4 +1,5 @@
 #include "features/home/controller/screenshot_controller.h"
+#include "features/home/controller/share_invite_controller.h"
 
 #include "app/error_zone.h"
 #include "common/log/logger.h"
@@ -107,17 +108,9 @@ void ScreenshotShareHandler::onScreenshot()
         return;
     }
     file.close();
-    ScreenshotController::isShareSheetOpen = true;
     ++_offers;
     _lastFile = path;
     Q_EMIT offersChanged();
-    AppErrorZone::run([](QString path) -> QCoro::Task<> {
-        const QStringList files{path};
-        try {
-            co_await ShareSheet::instance().shareFiles(files, QString(), QString(), QRectF());
-        } catch (const std::exception& e) {
-            logger.w(QStringLiteral("screenshot: share failed: ") + QString::fromUtf8(e.what()));
-        }
-        ScreenshotController::isShareSheetOpen = false;
-    }(path));
+    // The sheet's controller holds the open flag until the sheet closes.
+    AppErrorZone::run(ShareInviteController::shareImage(path));
 }

@@ -45,6 +45,40 @@ BasePage {
         color: AppTheme.colors.pagePrimary
     }
 
+    // The flash news' place in the list decides the pinned header, the jump-down bar and paging.
+    function handleScroll() {
+        if (!root.home || !root.home.flashNewsEnabled || flashNews.height <= 0) {
+            if (root.home) {
+                root.home.showFlashNewsBottomBar = true
+                root.home.anchorBelowFold = true
+            }
+            return
+        }
+        const top = flashNews.y - list.contentY
+        root.home.flashNewsHeaderPinned = top + flashNews.firstDayY <= 0
+        // The pinned header names the day being read.
+        root.home.currentFlashNewsDate = root.home.flashNewsHeaderPinned ? flashNews.dayAt(ScreenUtil.h(52) - top) : ""
+        root.home.showFlashNewsBottomBar = top > list.height - ScreenUtil.h(16) - ScreenUtil.h(36)
+        // The tab bar reads it: Home tapped again while the news are in view scrolls to the top.
+        root.home.anchorBelowFold = root.home.showFlashNewsBottomBar
+        if (list.contentY >= list.contentHeight - list.height - 200 && root.home.flashNewsHasMore
+                && !root.home.isLoadingFlashNews)
+            root.home.loadMoreFlashNews()
+    }
+    function scrollTo(target) {
+        scroller.stop()
+        scroller.to = Math.max(0, Math.min(target, list.contentHeight - list.height))
+        scroller.start()
+    }
+
+    Connections {
+        target: root.home
+        // App message 233: the flash-news title goes under the app bar, where the header takes over.
+        function onScrollFlashNewsUnderAppBar() { if (flashNews.height > 0) root.scrollTo(flashNews.y + flashNews.firstDayY) }
+        // App message 234: back to the top.
+        function onScrollToTop() { root.scrollTo(0) }
+    }
+
     RavuHomeAppBar {
         id: appBar
         anchors.top: parent.top
@@ -81,6 +115,17 @@ BasePage {
             contentWidth: width
             contentHeight: sections.implicitHeight
             boundsBehavior: Flickable.DragOverBounds
+            onContentYChanged: root.handleScroll()
+            onHeightChanged: root.handleScroll()
+            onContentHeightChanged: root.handleScroll()
+
+            NumberAnimation {
+                id: scroller
+                target: list
+                property: "contentY"
+                duration: 300
+                easing.type: Easing.InOutQuad
+            }
 
             readonly property bool cardVisible: marketCard.height > 0
                                                 && marketCard.y + marketCard.height > list.contentY
@@ -117,8 +162,25 @@ BasePage {
                 HotCoinRecommendation { width: parent.width; home: root.home }
                 MarketCard { id: marketCard; width: parent.width; market: root.market; home: root.home }
                 HomeHelpBanner { width: parent.width; home: root.home }
+                FlashNewsWidget { id: flashNews; width: parent.width; home: root.home }
                 Item { width: parent.width; height: ScreenUtil.h(43) + ScreenUtil.h(64) }
             }
         }
+    }
+
+    FlashNewsHeaderBar {
+        anchors.top: appBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        home: root.home
+    }
+
+    FlashNewsBottomBar {
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        home: root.home
+        // The news' top lands a third of the way down the screen.
+        onTapped: root.scrollTo(flashNews.y - list.height / 3)
     }
 }

@@ -12,6 +12,8 @@
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "features/kyc/kyc_status_service.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 #include "platform/core/app_paths.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
@@ -179,6 +181,20 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
 
     page().tap("assetTrendDays7");
     ASSERT_TRUE(page().waitFor([&] { return home()->balanceHistory().size() == 7; }, 5000));
+
+    // The card's AI-bot sub-tab: the user's orders (none yet), then the recommended products.
+    auto* market = Get::find<HomeMarketController>();
+    market->setMarketTabIndex(0);
+    market->setStarTabIndex(2);
+    ASSERT_TRUE(page().waitFor([&] { return market->aiProducts()->count() > 0; }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("marketCardAiRows")->isVisible());
+    EXPECT_TRUE(page().item("marketCardAiDivider")->isVisible()) << "fewer than four orders leave room for products";
+    QQuickItem* list = page().item("homeList");
+    list->setProperty("contentY", page().item("marketCard")->y());
+    page().settle();
+    ASSERT_TRUE(picturesLoaded());
+    page().screenshot(shotName("home_market_ai"));
 }
 
 TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
@@ -194,6 +210,36 @@ TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
     EXPECT_FALSE(page().item("ravuCarousel")->isVisible());
     EXPECT_TRUE(page().item("functionView")->isVisible()) << "the packaged shortcuts stay";
     page().screenshot(shotName("home_failed"));
+}
+
+TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
+{
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton() && home()->flashNewsItems().size() == 30; }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("flashNewsWidget")->isVisible());
+    EXPECT_TRUE(page().exists("flashNewsItem0"));
+    EXPECT_FALSE(page().item("flashNewsHeaderBar")->isVisible()) << "not pinned at the top";
+
+    // Scrolled to the news: the header pins, the jump-down bar goes.
+    QQuickItem* list = page().item("homeList");
+    QQuickItem* news = page().item("flashNewsWidget");
+    list->setProperty("contentY", news->y() + 200);
+    page().settle();
+    EXPECT_TRUE(home()->flashNewsHeaderPinned());
+    EXPECT_TRUE(page().item("flashNewsHeaderBar")->isVisible());
+    EXPECT_FALSE(page().item("flashNewsBottomBar")->isVisible());
+    EXPECT_FALSE(home()->currentFlashNewsDate().isEmpty()) << "the day being read";
+    EXPECT_EQ(page().text("flashNewsHeaderDate"), home()->currentFlashNewsDate());
+    ASSERT_TRUE(picturesLoaded());
+    page().screenshot(shotName("home_flash_news"));
+
+    // Home tapped again while the news are in view: back to the top.
+    eventBus().fire(MessageEvent{234, QVariant()});
+    ASSERT_TRUE(page().waitFor([&] { return list->property("contentY").toDouble() == 0; }, 3000));
+    page().settle();
+    EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
+    EXPECT_FALSE(home()->flashNewsHeaderPinned());
 }
 
 INSTANTIATE_PAGE_THEMES(HomePageTest);

@@ -2,6 +2,16 @@
 
 #include "common/log/logger.h"
 #include "common/utils/splash_image_cache.h"
+#include "common/constant/login_jump_page.h"
+#include "common/service/url_router_service.h"
+#include "common/service/user_service.h"
+#include "common/theme/app_theme_data.h"
+#include "common/utils/daily_gold_navigation_util.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/common/widgets/promotion_dialog.h"
+#include "features/home/apis/home_repository.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
 
 namespace home_promotion {
 
@@ -136,6 +146,56 @@ QCoro::Task<> storeOpenScreen(OpenScreenValues v)
     } catch (const std::exception& e) {
         logStep("texts", e);
     }
+}
+
+QCoro::Task<> handleHomePromotionPopupLinkUrl(QString url, QPointer<QObject> context)
+{
+    Q_UNUSED(context);
+    const QString link = url.trimmed();
+    if (link.isEmpty())
+        co_return;
+    UserService* user = Get::tryFind<UserService>();
+    const bool signedIn = user && user->isLogin();
+    if (link.contains(URLRouterService::activityCenterPath)) {
+        if (signedIn) {
+            co_await URLRouterService::find()->handle(link);
+            co_return;
+        }
+        AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{URLRouterService::activityCenterPath, std::nullopt, QStringLiteral("/")});
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/login"));
+        } catch (const std::exception& e) {
+            logger.w(QStringLiteral("home: the sign-in page did not open: ") + QString::fromUtf8(e.what()));
+        }
+        co_return;
+    }
+    if (link.contains(QLatin1String("/battle/seckill"))) {
+        co_await DailyGoldNavigationUtil::navigateToSeckillWithUrl(link);
+        co_return;
+    }
+    co_await URLRouterService::find()->handle(link);
+}
+
+QCoro::Task<> showHomeBannerTemplatePopup(QPointer<QObject> context)
+{
+    const auto answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("withdraw_success"));
+    if (!context)
+        co_return;
+    if (!answer || !answer->data)
+        co_return;
+    const QList<OpenScreenListItem> cards = mapHomeBannerNewToOpenScreenItems(*answer->data, isDarkMode());
+    if (cards.isEmpty())
+        co_return;
+    if (UserService* user = Get::tryFind<UserService>(); user && user->isLogin()) {
+        // Asked for its side effects on the server; the answer changes nothing here.
+        (void)co_await HomeRepository::checkNewUserInfo();
+        if (!context)
+            co_return;
+    }
+    const std::optional<QString> link = co_await PromotionDialog::show(cards, QStringLiteral("withdraw_success"), false);
+    if (!context || !link)
+        co_return;
+    co_await handleHomePromotionPopupLinkUrl(*link, context);
 }
 
 } // namespace home_promotion

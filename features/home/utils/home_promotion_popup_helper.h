@@ -6,6 +6,7 @@
 #include "features/home/models/open_screen_list_item.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QStringList>
 
 namespace home_promotion {
@@ -26,5 +27,12 @@ OpenScreenValues openScreenValues(const VisaSplashAdData& record, const QString&
 /// Stores the open-screen files and texts the splash page reads at the next start. Each step
 /// catches its own failure (logged) and the next one runs.
 QCoro::Task<> storeOpenScreen(OpenScreenValues values);
+
+/// Follows a pop-up's link: the activity centre needs a signed-in user (guests sign in first and
+/// land there), flash-sale links open the flash-sale page, every other link goes to the URL router.
+QCoro::Task<> handleHomePromotionPopupLinkUrl(QString url, QPointer<QObject> context = {});
+/// The pop-up after a successful on-chain withdrawal ("withdraw_success"): every card, whatever its
+/// counters say, while the screen of `context` is still there. A failed request is raised.
+QCoro::Task<> showHomeBannerTemplatePopup(QPointer<QObject> context);
 
 } // namespace home_promotion

@@ -1,8 +1,8 @@
 import QtQuick
 import App
 
-// The newest letter for signed-in users: its title on one line, tap to open the message centre,
-// the cross hides the strip until the next start.
+// The newest official message for signed-in users (a chat message or a letter): its text on one
+// line, tap to open the message centre; the cross slides it away until the next start or sign-out.
 Item {
     id: root
 
@@ -10,12 +10,16 @@ Item {
     readonly property var message: root.home ? root.home.displayedLatestMessage : ({})
 
     objectName: "homeLatestMessage"
+    clip: true
     visible: !!root.home && root.home.isLogin && root.home.showLatestMessage && !!root.message.title
     implicitHeight: visible ? 36 + ScreenUtil.h(8) : 0
 
     Rectangle {
         x: 16
-        y: ScreenUtil.h(4)
+        y: root.home && root.home.latestMessageClosing ? -height : ScreenUtil.h(4)
+        opacity: root.home && root.home.latestMessageClosing ? 0 : 1
+        Behavior on y { NumberAnimation { duration: 200 } }
+        Behavior on opacity { NumberAnimation { duration: 200 } }
         width: parent.width - 32
         height: 36
         radius: 8
@@ -36,7 +40,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24
                 elide: Text.ElideRight
-                text: root.message.title || ""
+                text: root.message.isIm && root.message.from ? root.message.from + ": " + (root.message.title || "")
+                                                             : (root.message.title || "")
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textPrimary
             }

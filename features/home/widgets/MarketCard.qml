@@ -133,34 +133,82 @@ Column {
         }
     }
 
+    // The AI-bot sub-tab: the user's orders, then (under four orders) the recommended products.
     Column {
+        id: aiRows
         objectName: "marketCardAiRows"
+        readonly property int orderCount: root.market ? root.market.aiOrders.count : 0
+        readonly property bool showProducts: aiRows.orderCount < 4
         visible: root.aiTab
         x: 16
         width: root.width - 32
-        spacing: 8
+        spacing: ScreenUtil.h(12)
         Repeater {
-            model: root.aiTab && root.home ? root.home.aiProductList : []
-            Item {
-                required property var modelData
-                width: parent.width
-                height: 44
-                StyledText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.name
-                    weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(14)
-                    color: AppTheme.colors.textPrimary
+            model: root.aiTab && root.market ? root.market.aiOrders : null
+            delegate: VevozOrderCard {
+                required property int index
+                required orderId
+                required productName
+                required icon
+                required isUsdq
+                required overPeriod
+                required hostingPeriod
+                required amountText
+                required yearRateText
+                required paidProfitText
+                required earningsUnit
+                width: aiRows.width
+                onTapped: root.market.openAiOrder(index)
+            }
+        }
+        Row {
+            objectName: "marketCardAiDivider"
+            visible: aiRows.showProducts
+            width: aiRows.width
+            spacing: ScreenUtil.w(8)
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: (aiRows.width - heading.width) / 2 - ScreenUtil.w(8); height: ScreenUtil.h(0.5)
+                color: AppTheme.colors.dividerColor
+            }
+            StyledText {
+                id: heading
+                width: Math.min(implicitWidth, aiRows.width * 0.6)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: Lt.text("team_v1_text32")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: (aiRows.width - heading.width) / 2 - ScreenUtil.w(8); height: ScreenUtil.h(0.5)
+                color: AppTheme.colors.dividerColor
+            }
+        }
+        Repeater {
+            model: root.aiTab && aiRows.showProducts && root.market ? root.market.aiProducts : null
+            delegate: VevozProductCard {
+                required property int index
+                required productId
+                required productName
+                required descriptionText
+                required isRecommended
+                required isFlexible
+                required yieldText
+                required chartPoints
+                required historicalProfitText
+                required ordersCountText
+                required hostedNumberText
+                required volatilityText
+                width: aiRows.width
+                onTapped: root.market.pushVevozCreateOrder(index)
+                onDepositTapped: {
+                    root.home.logEvent("home_vevoz_module_start_click")
+                    root.market.pushVevozCreateOrder(index)
                 }
-                StyledText {
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.yieldText + "%"
-                    weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(14)
-                    color: AppTheme.colors.positive
-                }
-                MouseArea { anchors.fill: parent; onClicked: root.home.openAiProduct(parent.modelData.id) }
+                onInfoRequested: (title, text) => root.market.showInfo(title, text)
             }
         }
     }

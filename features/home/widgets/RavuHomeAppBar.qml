@@ -103,7 +103,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.home.openRoute(root.signedIn ? "/home/customerService/chat" : "/login")
+                onClicked: root.home.openCustomerService()
             }
         }
 

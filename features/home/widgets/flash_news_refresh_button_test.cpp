@@ -6,6 +6,9 @@
 #include "features/home/widgets/refresh_button_state.h"
 #include "platform/get/get.h"
 #include "tests/support/virtual_time.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "tests/support/sandbox_fixture.h"
 
 #include <QQuickItem>
 
@@ -20,13 +23,28 @@ protected:
     void SetUp() override
     {
         WidgetPageTest::SetUp();
+        // The back end's switch answers "off" (an unanswered check would leave it on), and that
+        // answer is in before a test sets the switch itself.
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        sandbox.server().addRoute("GET", "/v1/news/api/insight/biz/switch", [](const SandboxRequest&) { return SandboxReply::ok(false); });
         home = Get::put(new HomeController);
+        Requests::drainRequests();
     }
     void TearDown() override
     {
         WidgetPageTest::TearDown();
+        Requests::drainRequests();
         Get::remove<HomeController>({}, true);
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
     }
+    struct Requests : SandboxTest
+    {
+        using SandboxTest::drainRequests;
+    };
+    ScopedSandbox sandbox;
 
     void loadBoth()
     {

@@ -1,4 +1,6 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/log_service.h"
@@ -141,6 +143,8 @@ void RavuBottomNavBarController::onItemTap(int position)
         HomeController* home = Get::tryFind<HomeController>();
         if (home && _currentIndex == position && !home->anchorBelowFold()) {
             Q_EMIT scrollHomeToThird();
+            // The home page hears it on the app bus and scrolls to its top.
+            eventBus().fire(MessageEvent{234, QVariant()});
             return;
         }
         switchTabWithId(id);

@@ -3,7 +3,9 @@
 #include "app/error_zone.h"
 #include "common/service/url_router_service.h"
 #include "features/asset/controller/asset_controller.h"
+#include "features/home/controller/home_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 
 #include <QPointer>
@@ -49,6 +51,11 @@ void ShellNavigation::install(QObject* owner)
     nav.goSpotTradePage = [](const QString& symbol) { goSpotTradePage(symbol); };
     nav.goFutureUTradePage = [](const QString& symbol) { goFutureUTradePage(symbol); };
     nav.goEventContractEmbeddedInContractTab = []() { AppErrorZone::run(goEventContractEmbeddedInContractTab()); };
+    nav.customerServiceAgentId = []() { return VipCustomerServiceEntryController::find()->agentUserId(); };
+    nav.refreshImChatBotInfo = []() -> QCoro::Task<> {
+        if (HomeController* home = HomeController::find())
+            co_await home->refreshImChatBotInfo(true);
+    };
     URLRouterService::setNavigation(std::move(nav));
     setTradeTabSwitcher(switchTradeTab);
     ownerSlot() = owner;

@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDateTime>
+#include <algorithm>
 #include <QFile>
 #include <QJsonDocument>
 #include <QImage>
@@ -111,6 +113,8 @@ QJsonArray templates(const SandboxServer& server, const QString& code)
         out.append(ad);
     } else if (code == QLatin1String("ASSET_OVERVIEW_GUIDE")) {
         out.append(templateItem(server, 601, code, "Make your first deposit", "", "ravuex://app.com/asset/recharge"));
+    } else if (code == QLatin1String("withdraw_success")) {
+        out.append(templateItem(server, 901, code, "Withdrawal sent", "Put your next deposit to work with VeVoz AI", "ravuex://app.com/ravu/ai/home"));
     } else if (code == QLatin1String("app_aibotlist_banner")) {
         out.append(templateItem(server, 701, code, "VeVoz Flex", "", "ravuex://app.com/ravu/ai/home"));
     }
@@ -300,5 +304,79 @@ void registerSandboxHome(SandboxServer& server)
         return SandboxReply::raw(200,
                                  png(picture(square ? 80 : 686, square ? 80 : 220, colours[id % 4], r.query.hasQueryItem("night"), "mark")),
                                  "image/png");
+    });
+
+    // The invite window and the new-user activity of the sign-up bonus: a window around now, the
+    // demo user in the activity with one coupon task (and one of another kind).
+    server.addRoute("GET", QStringLiteral("/v1/activity/public/act/get/invite/time"), [](const SandboxRequest&) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        return SandboxReply::ok(QJsonObject{{"startTime", now - 7 * 86400000LL}, {"endTime", now + 30 * 86400000LL},
+                                            {"newUserTaskAmount", 100}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/activity/act/info/check"), [unauthorised](const SandboxRequest& r) {
+        if (SandboxSpotTrading::userOf(r).isEmpty())
+            return unauthorised();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        return SandboxReply::ok(QJsonObject{{"isInAct", true}, {"endTime", now + 7 * 86400000LL}, {"nowTime", now}, {"userId", 1}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/activity/act/info/task"), [unauthorised](const SandboxRequest& r) {
+        if (SandboxSpotTrading::userOf(r).isEmpty())
+            return unauthorised();
+        return SandboxReply::ok(QJsonArray{
+            QJsonObject{{"taskId", "7001"}, {"taskType", 1}, {"taskStatus", 1}, {"value", 50}, {"couponStatus", 0}, {"userId", 1}},
+            QJsonObject{{"taskId", "7002"}, {"taskType", 3}, {"taskStatus", 0}, {"value", 20}, {"couponStatus", 0}, {"userId", 1},
+                        {"inviteNum", 1}, {"limitInviteNum", 3}}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/activity/act/info/coupon/info"), [unauthorised](const SandboxRequest& r) {
+        if (SandboxSpotTrading::userOf(r).isEmpty())
+            return unauthorised();
+        const qint64 task = r.query.queryItemValue(QStringLiteral("taskId")).toLongLong();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        return SandboxReply::ok(QJsonObject{{"taskId", task}, {"couponId", 88000 + task % 1000}, {"couponStatus", 0},
+                                            {"couponNameCode", "vevoz_trial"}, {"value", task == 7001 ? 50 : 20},
+                                            {"expireTime", now + 14 * 86400000LL}, {"demoDay", 7},
+                                            {"applicableProducts", "1"}, {"userId", 1}});
+    });
+    // Whether the user ever pledged for an AI bot (the registration status is the asset area's).
+    server.addRoute("GET", QStringLiteral("/v1/invest-pledge/order/hasBeenPledged"), [unauthorised](const SandboxRequest& r) {
+        if (SandboxSpotTrading::userOf(r).isEmpty())
+            return unauthorised();
+        return SandboxReply::ok(false);
+    });
+
+    // Flash news: the switch is on; 75 items, newest first, one every 40 minutes back from the
+    // start of the current hour, in pages of the size asked (at most 50).
+    server.addRoute("GET", QStringLiteral("/v1/news/api/insight/biz/switch"), [](const SandboxRequest&) {
+        return SandboxReply::ok(true);
+    });
+    server.addRoute("POST", QStringLiteral("/v1/news/api/insight/list"), [](const SandboxRequest& r) {
+        static const char* const coins[] = {"BTC", "ETH", "SOL", "XRP", "DOGE"};
+        static const char* const headlines[] = {
+            "%1 spot volume rises as buyers return after the weekend",
+            "Large %1 transfer to an exchange wallet spotted on chain",
+            "%1 funding rates turn positive across major venues",
+            "Developers publish the next %1 network upgrade timetable",
+            "Analysts see %1 range trading ahead of the rate decision",
+        };
+        constexpr int total = 75;
+        const QJsonObject body = r.json().toObject();
+        const int page = std::max(1, body.value("pageIndex").toInt(1));
+        const int size = std::clamp(body.value("pageSize").toInt(30), 1, 50);
+        const qint64 hour = QDateTime::currentMSecsSinceEpoch() / 3600000 * 3600000;
+        QJsonArray items;
+        for (int i = (page - 1) * size; i < std::min(total, page * size); ++i) {
+            const QString coin = QString::fromLatin1(coins[i % 5]);
+            const int move = (i * 37) % 500 - 200;
+            const QString change = (move >= 0 ? QStringLiteral("+") : QString()) + QString::number(move / 100.0, 'f', 2) + QLatin1Char('%');
+            items.append(QJsonObject{{"id", QString::number(50000 + i)},
+                                     {"title", QString::fromLatin1(headlines[(i / 5) % 5]).arg(coin)},
+                                     {"content", QStringLiteral("Sandbox flash news item %1.").arg(i + 1)},
+                                     {"timestamp", hour - qint64(i) * 40 * 60000},
+                                     {"coinSymbol", coin},
+                                     {"coinChangePercent", change},
+                                     {"coinChangeValue", QString::number(move)},
+                                     {"currencies", QJsonArray{coin}}});
+        }
+        return SandboxReply::ok(QJsonObject{{"list", items}, {"total", total}, {"hasMore", page * size < total}});
     });
 }

@@ -1,0 +1,96 @@
+#include "features/home/models/flash_news_models.h"
+
+#include "common/utils/safe_convert.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Any non-null value in its text form (numbers as their digits).
+std::optional<QString> textOf(const QJsonValue& v)
+{
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble()) {
+        if (auto n = exactInt64(v.toDouble()))
+            return QString::number(*n);
+        return QString::number(v.toDouble());
+    }
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return std::nullopt;
+}
+
+std::optional<qint64> integerOf(const QJsonValue& v)
+{
+    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
+}
+
+template <typename T> QJsonValue valueOf(const std::optional<T>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+} // namespace
+
+FlashNewsModel FlashNewsModel::fromJson(const QJsonObject& json)
+{
+    FlashNewsModel m;
+    m.id = textOf(json.value(QLatin1String("id")));
+    m.title = textOf(json.value(QLatin1String("title")));
+    m.content = textOf(json.value(QLatin1String("content")));
+    const QJsonValue ts = json.value(QLatin1String("timestamp"));
+    m.timestamp = integerOf(ts.isUndefined() || ts.isNull() ? json.value(QLatin1String("publishTime")) : ts);
+    m.date = textOf(json.value(QLatin1String("date")));
+    m.time = textOf(json.value(QLatin1String("time")));
+    m.coinSymbol = textOf(json.value(QLatin1String("coinSymbol")));
+    m.coinChangePercent = textOf(json.value(QLatin1String("coinChangePercent")));
+    m.coinChangeValue = textOf(json.value(QLatin1String("coinChangeValue")));
+    if (const QJsonValue c = json.value(QLatin1String("currencies")); c.isArray()) {
+        QStringList list;
+        for (const QJsonValue& v : c.toArray())
+            list.append(textOf(v).value_or(QString()));
+        m.currencies = list;
+    }
+    return m;
+}
+
+QJsonObject FlashNewsModel::toJson() const
+{
+    return {{"id", valueOf(id)},
+            {"title", valueOf(title)},
+            {"content", valueOf(content)},
+            {"timestamp", timestamp ? QJsonValue(*timestamp) : QJsonValue()},
+            {"date", valueOf(date)},
+            {"time", valueOf(time)},
+            {"coinSymbol", valueOf(coinSymbol)},
+            {"coinChangePercent", valueOf(coinChangePercent)},
+            {"coinChangeValue", valueOf(coinChangeValue)},
+            {"currencies", currencies ? QJsonValue(QJsonArray::fromStringList(*currencies)) : QJsonValue()}};
+}
+
+FlashNewsListModel FlashNewsListModel::fromJson(const QJsonObject& json)
+{
+    FlashNewsListModel page;
+    QJsonValue list = json.value(QLatin1String("list"));
+    if (!list.isArray())
+        list = json.value(QLatin1String("items"));
+    if (list.isArray()) {
+        QList<FlashNewsModel> items;
+        for (const QJsonValue& v : list.toArray()) {
+            if (!v.isObject())
+                throw std::runtime_error("a flash-news item that is not an object");
+            items.append(FlashNewsModel::fromJson(v.toObject()));
+        }
+        page.list = items;
+    }
+    const QJsonValue total = json.value(QLatin1String("total"));
+    page.total = integerOf(total.isUndefined() || total.isNull() ? json.value(QLatin1String("totalCount")) : total);
+    if (const QJsonValue more = json.value(QLatin1String("hasMore")); more.isBool())
+        page.hasMore = more.toBool();
+    else if (!more.isUndefined() && !more.isNull())
+        page.hasMore = textOf(more).value_or(QString()).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return page;
+}

@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The flash-news timeline at the end of the home list: a title with its refresh button, the items
+// grouped by day on a dotted time line, a loading row while the next page comes and an end marker.
+// A tap on an item opens its detail page. Takes no space while the back end's switch is off.
+Item {
+    id: root
+
+    property HomeController home: null
+    readonly property bool enabledByServer: !!root.home && root.home.flashNewsEnabled
+    readonly property var rows: root.home ? root.home.flashNewsList : []
+    /// The y of the first day header inside this widget (the page pins the header from there).
+    readonly property real firstDayY: list.y + ScreenUtil.h(11)
+
+    /// The day of the item at y (in this widget's coordinates); "" above the first day.
+    function dayAt(y) {
+        const index = list.indexAt(10, y - list.y)
+        return index >= 0 && index < root.rows.length ? root.rows[index].dayText : ""
+    }
+
+    objectName: "flashNewsWidget"
+    visible: root.enabledByServer
+    implicitHeight: visible ? content.implicitHeight : 0
+
+    Column {
+        id: content
+        width: parent.width
+
+        Item {
+            objectName: "flashNewsTitleRow"
+            width: parent.width
+            height: ScreenUtil.h(44)
+            StyledText {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("flash_news_title")
+                weight: "semiBold"
+                pixelSize: ScreenUtil.sp(18)
+                color: AppTheme.colors.textPrimary
+            }
+            FlashNewsWidgetRefreshButton {
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                controller: root.home
+                onTap: root.home.refreshFlashNewsAndScrollToTop()
+            }
+        }
+
+        // First load with nothing stored: skeleton rows.
+        Column {
+            objectName: "flashNewsSkeleton"
+            visible: !!root.home && root.home.isLoadingFlashNews && root.rows.length === 0
+            x: 16
+            width: parent.width - 32
+            spacing: ScreenUtil.h(16)
+            Repeater {
+                model: parent.visible ? 5 : 0
+                Row {
+                    spacing: 12
+                    Rectangle { width: 40; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                    Column {
+                        spacing: 6
+                        Rectangle { width: content.width - 100; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                        Rectangle { width: (content.width - 100) * 0.6; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                    }
+                }
+            }
+        }
+
+        EmptyDataWidget {
+            objectName: "flashNewsEmpty"
+            visible: !!root.home && !root.home.isLoadingFlashNews && root.rows.length === 0
+            width: parent.width
+            topSpace: ScreenUtil.h(40)
+            bottomSpace: ScreenUtil.h(40)
+            message: Lt.text("no_data")
+        }
+
+        ListView {
+            id: list
+            objectName: "flashNewsList"
+            width: parent.width
+            height: contentHeight
+            interactive: false
+            model: root.rows
+            delegate: Item {
+                id: item
+                required property var modelData
+                required property int index
+                objectName: "flashNewsItem" + index
+                width: list.width
+                height: body.y + body.height + (item.modelData.lastOfDay ? 0 : ScreenUtil.h(16))
+
+                // The day header above the first item of each day.
+                Item {
+                    id: dayHeader
+                    width: parent.width
+                    height: item.modelData.dayHeader
+                            ? (item.modelData.firstGroup ? ScreenUtil.h(11) : ScreenUtil.h(24)) + dayText.height + ScreenUtil.h(16)
+                            : 0
+                    visible: item.modelData.dayHeader
+                    StyledText {
+                        id: dayText
+                        x: 16
+                        y: item.modelData.firstGroup ? ScreenUtil.h(11) : ScreenUtil.h(24)
+                        text: item.modelData.dayText
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+
+                // The time line: a dot and a dashed line down to the next item of the day.
+                Canvas {
+                    id: line
+                    x: 16
+                    y: dayHeader.height
+                    width: 6
+                    height: item.height - dayHeader.height
+                    readonly property color dotColor: AppTheme.colors.brand
+                    readonly property color lineColor: AppTheme.colors.bg3
+                    readonly property bool showLine: !item.modelData.lastOfDay
+                    onDotColorChanged: requestPaint()
+                    onHeightChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        const dotArea = ScreenUtil.h(18)
+                        ctx.fillStyle = line.dotColor
+                        ctx.beginPath()
+                        ctx.arc(2.5, dotArea / 2, 2.5, 0, 2 * Math.PI)
+                        ctx.fill()
+                        if (!line.showLine || height <= dotArea)
+                            return
+                        ctx.strokeStyle = line.lineColor
+                        ctx.lineWidth = 1
+                        for (let y = dotArea; y < height; y += 8) {
+                            ctx.beginPath()
+                            ctx.moveTo(2.5, y)
+                            ctx.lineTo(2.5, Math.min(y + 4, height))
+                            ctx.stroke()
+                        }
+                    }
+                }
+
+                Column {
+                    id: body
+                    x: 16 + ScreenUtil.w(20)
+                    y: dayHeader.height
+                    width: parent.width - x - 16
+                    spacing: ScreenUtil.h(6)
+                    StyledText {
+                        visible: !item.modelData.placeholder
+                        text: item.modelData.timeText
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    StyledText {
+                        objectName: "flashNewsItemTitle"
+                        visible: !item.modelData.placeholder
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: item.modelData.title
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    Rectangle {
+                        objectName: "flashNewsCoinChip"
+                        visible: !item.modelData.placeholder && item.modelData.coinSymbol !== ""
+                        width: chip.implicitWidth + 12
+                        height: chip.implicitHeight + 6
+                        radius: 4
+                        color: item.modelData.rising ? AppTheme.colors.positiveA10 : AppTheme.colors.negativeA10
+                        StyledText {
+                            id: chip
+                            anchors.centerIn: parent
+                            text: item.modelData.coinSymbol + " " + item.modelData.changeText
+                            pixelSize: ScreenUtil.sp(12)
+                            color: item.modelData.rising ? AppTheme.colors.positive : AppTheme.colors.negative
+                        }
+                    }
+                    // A placeholder item: grey bars.
+                    Column {
+                        visible: item.modelData.placeholder
+                        spacing: 6
+                        Rectangle { width: body.width * 0.3; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                        Rectangle { width: body.width; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                        Rectangle { width: body.width * 0.6; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: body
+                    enabled: !item.modelData.placeholder && item.modelData.id !== ""
+                    onClicked: root.home.openFlashNews(item.modelData.id)
+                }
+            }
+        }
+
+        Item {
+            objectName: "flashNewsLoadingMore"
+            width: parent.width
+            height: visible ? ScreenUtil.h(40) : 0
+            visible: !!root.home && root.home.isLoadingFlashNews && root.home.flashNewsHasMore && root.rows.length > 0
+            BusyIndicator { anchors.centerIn: parent; width: 20; height: 20; running: parent.visible }
+        }
+
+        Item {
+            objectName: "flashNewsEnd"
+            width: parent.width
+            height: visible ? ScreenUtil.h(40) : 0
+            visible: !!root.home && !root.home.flashNewsHasMore && root.rows.length > 0
+            StyledText {
+                anchors.centerIn: parent
+                text: Lt.text("my_team_text_28")
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textTertiary
+            }
+        }
+    }
+}
