@@ -26,7 +26,7 @@ Rectangle {
         { "title": Lt.text("tab_home"), "url": "qrc:/App/features/home/pages/RvauHomePage.qml" },
         { "title": Lt.text("tab_market"), "url": "qrc:/App/features/trade/market/pages/MarketPage.qml" },
         { "title": Lt.text("tab_contract") },
-        { "title": Lt.text("asset_spot_account"), "url": "qrc:/App/features/trade/spot/pages/SpotTradePage.qml" },
+        { "title": Lt.text("asset_spot_account"), "url": "qrc:/App/features/trade/spot/pages/TradePage.qml" },
         { "title": Lt.text("tab_asset"), "url": "qrc:/App/features/asset/pages/AssetPage.qml" }
     ]
 
@@ -52,10 +52,14 @@ Rectangle {
                 readonly property string url: page.tabPages[tab.index].url || ""
                 // Built tabs load their page; the others show the shared placeholder with the tab's title.
                 source: url.length > 0 ? url : "qrc:/App/app/router/ComingSoonPage.qml"
-                onLoaded: if (url.length === 0) {
-                              item.title = Qt.binding(() => page && page.tabPages ? page.tabPages[tab.index].title : "")
-                              item.showBack = false
-                          }
+                onLoaded: {
+                    if (url.length === 0) {
+                        item.title = Qt.binding(() => page && page.tabPages ? page.tabPages[tab.index].title : "")
+                        item.showBack = false
+                    } else if (item.objectName === "tradePage") {
+                        item.controller = Qt.binding(() => pageState.trade)
+                    }
+                }
             }
         }
     }

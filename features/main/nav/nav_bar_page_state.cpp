@@ -11,8 +11,10 @@
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/main/nav/shell_navigation.h"
+#include "features/trade/futures/controller/contract_controller.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
+#include "features/trade/spot/controller/trade_controller.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 
@@ -43,6 +45,11 @@ QObject* NavBarPageState::home() const
     return Get::tryFind<HomeController>();
 }
 
+QObject* NavBarPageState::trade() const
+{
+    return TradeController::find();
+}
+
 void NavBarPageState::initState()
 {
     Get::putIfAbsent(new CheckUpdateController());
@@ -53,6 +60,9 @@ void NavBarPageState::initState()
     Get::putIfAbsent(new HomeFunctionController());
     Get::putIfAbsent(new RavuBottomNavBarController());
     Get::putIfAbsent(new RavuBottomTradeItemsController());
+    // The two trade tabs' controllers, each with its own cancel token.
+    Get::putIfAbsent(new TradeController());
+    Get::putIfAbsent(new ContractController());
     // Before the assets page exists: links and other tabs switch its tab through it.
     Get::putIfAbsent(new AssetController());
     ShellNavigation::install(this);

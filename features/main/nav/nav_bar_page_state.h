@@ -14,6 +14,7 @@ class NavBarPageState : public QObject
     QML_ELEMENT
     Q_PROPERTY(QObject* bottomNav READ bottomNav NOTIFY registeredChanged)
     Q_PROPERTY(QObject* home READ home NOTIFY registeredChanged)
+    Q_PROPERTY(QObject* trade READ trade NOTIFY registeredChanged)
 
 public:
     explicit NavBarPageState(QObject* parent = nullptr);
@@ -21,6 +22,7 @@ public:
 
     QObject* bottomNav() const;
     QObject* home() const;
+    QObject* trade() const;
 
     /// Registers the shared controllers (a type already registered keeps its instance) and installs
     /// the shell's navigation for links and trade routes until the shell goes.

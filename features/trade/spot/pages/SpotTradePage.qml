@@ -13,6 +13,8 @@ Rectangle {
     /// Start the follows when shown (a test may start the state itself).
     property bool autoStart: true
     property bool _started: false
+    /// The trade tab opens the picker itself; standing alone, the page does.
+    property var symbolTapHandler: null
     Component.onCompleted: if (autoStart && pageState) { pageState.start(""); _started = true }
     // A hidden tab stops every follow; shown again, they restart.
     onVisibleChanged: if (_started && pageState) visible ? pageState.onVisible() : pageState.onInvisible()
@@ -31,7 +33,7 @@ Rectangle {
             id: header
             Layout.fillWidth: true
             pageState: root.pageState
-            onSymbolTap: root.pageState.openSymbolPicker()
+            onSymbolTap: root.symbolTapHandler ? root.symbolTapHandler() : root.pageState.openSymbolPicker()
             onMore: root.pageState.openMore()
             onChartToggle: (on) => root.pageState.chartSwitchOn = on
         }
