@@ -179,6 +179,10 @@ SideResult walkSide(It begin, It end, bool asks, int levels, const std::optional
     for (double p : orderPrices)
         mine.append(depthBucketPrice(asks, step, Decimal::fromDouble(p, 18)));
     SideResult out;
+    const auto expected = size_t(std::clamp(levels, 0, 200));
+    out.items.reserve(qsizetype(expected));
+    out.prices.reserve(expected);
+    out.amounts.reserve(expected);
     std::optional<Decimal> bucket;
     Decimal amount;
     bool stopped = false;

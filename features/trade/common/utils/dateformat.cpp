@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -37,8 +38,14 @@ WideUnsigned roundedMagnitude(WideUnsigned u, bool negative, int n, RoundingMode
     if (n == 0)
         return u;
     const WideUnsigned p = pow10Wide(n);
-    WideUnsigned q = u / p;
-    const WideUnsigned r = u % p;
+    WideUnsigned q, r;
+    if (u <= ~std::uint64_t(0) && n <= 19) {
+        q = std::uint64_t(u) / std::uint64_t(p);
+        r = std::uint64_t(u) % std::uint64_t(p);
+    } else {
+        q = u / p;
+        r = u % p;
+    }
     if (r == 0)
         return q;
     switch (mode) {
@@ -47,6 +54,13 @@ WideUnsigned roundedMagnitude(WideUnsigned u, bool negative, int n, RoundingMode
     case RoundingMode::round: return r >= p - r ? q + 1 : q;
     }
     return q;
+}
+
+// constData(), not utf16(): that one copies a literal's text to end it with a zero.
+char16_t* copyText(const QString& text, char16_t* to)
+{
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    return std::copy(from, from + text.size(), to);
 }
 
 // The common case without any Decimal arithmetic or QString concatenation: the value's digits as
@@ -64,23 +78,38 @@ std::optional<QString> fastDecimalString(const Decimal& value, const DecimalForm
     const bool negative = *scaled < 0;
     WideUnsigned u = negative ? WideUnsigned(0) - WideUnsigned(*scaled) : WideUnsigned(*scaled);
     // Trailing zeros do not count as decimals (1.50 at scale 4 shows "1.5" before minDigits).
+    // Everyday figures fit 64 bits, where dividing is a multiplication, not a library call.
     int stripped = scale;
-    while (stripped > 0 && u % 10 == 0 && u != 0) {
-        u /= 10;
-        --stripped;
-    }
-    if (u == 0)
+    if (u == 0) {
         stripped = 0;
+    } else if (u <= ~std::uint64_t(0)) {
+        std::uint64_t small = std::uint64_t(u);
+        while (stripped > 0 && small % 10 == 0) {
+            small /= 10;
+            --stripped;
+        }
+        u = small;
+    } else {
+        while (stripped > 0 && u % 10 == 0) {
+            u /= 10;
+            --stripped;
+        }
+    }
     const int k = std::min(std::max(0, f.scale), stripped);
     u = roundedMagnitude(u, negative, stripped - k, f.mode);
 
     const bool minus = negative && u != 0; // what rounds to zero shows no sign
     char digits[40];
     int n = 0;
-    do {
+    while (u > ~std::uint64_t(0)) {
         digits[n++] = char('0' + int(u % 10));
         u /= 10;
-    } while (u != 0);
+    }
+    std::uint64_t small = std::uint64_t(u);
+    do {
+        digits[n++] = char('0' + int(small % 10));
+        small /= 10;
+    } while (small != 0);
     // Digits come out lowest first; at least one integer digit.
     while (n < k + 1)
         digits[n++] = '0';
@@ -100,10 +129,10 @@ std::optional<QString> fastDecimalString(const Decimal& value, const DecimalForm
         *w++ = char16_t(digits[i]);
         const int left = i - k;
         if (grouping && left > 0 && left % 3 == 0)
-            w = std::copy(group.utf16(), group.utf16() + group.size(), w);
+            w = copyText(group, w);
     }
     if (fraction > 0) {
-        w = std::copy(point.utf16(), point.utf16() + point.size(), w);
+        w = copyText(point, w);
         for (int i = k - 1; i >= 0; --i)
             *w++ = char16_t(digits[i]);
         for (int i = k; i < fraction; ++i)
