@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -52,6 +53,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 std::vector<std::string> environment(const std::vector<std::string>& extra)
 {
     std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software", "RAVU_NO_VIDEO=1"};
+    if (const char* trace = std::getenv("RAVU_IDLE_TRACE"))
+        env.push_back(std::string("RAVU_IDLE_TRACE=") + trace);
     env.insert(env.end(), extra.begin(), extra.end());
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
@@ -67,7 +70,9 @@ pid_t spawn(const char* program, std::vector<std::string> args, std::vector<std:
     posix_spawn_file_actions_init(&actions);
     const int devnull = ::open("/dev/null", O_WRONLY);
     posix_spawn_file_actions_adddup2(&actions, outFd >= 0 ? outFd : devnull, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, devnull, STDERR_FILENO);
+    // RAVU_IDLE_TRACE=1 lets the Runner's list of what changed before each frame through.
+    if (!std::getenv("RAVU_IDLE_TRACE"))
+        posix_spawn_file_actions_adddup2(&actions, devnull, STDERR_FILENO);
     args.insert(args.begin(), program);
     auto argv = pointers(args);
     auto envp = pointers(env);

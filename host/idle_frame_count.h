@@ -3,14 +3,19 @@
 // wall-clock time and the CPU time the process spends meanwhile, printed as one line
 //   idle-frames frames=<n> seconds=<s> cpu_ms=<ms>
 // A screen that changes nothing should draw no frame at all. Used by the idle bench.
+// With RAVU_IDLE_TRACE=1 it also prints, for each frame counted, the item properties that changed
+// since the previous one (to stderr): what made the frame.
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QQuickWindow>
 #include <QTimer>
 #include <functional>
 
 class IdleFrameCount : public QObject
 {
+    Q_OBJECT
+
 public:
     /// finish gets 0 once the line is printed.
     IdleFrameCount(QQuickWindow* window, int seconds, std::function<void(int)> finish, int settleMs = 5000);
@@ -20,6 +25,11 @@ public:
 
 private:
     void start();
+    void watchItems();
+private Q_SLOTS:
+    void changed();
+
+private:
     void stop();
 
     QPointer<QQuickWindow> _window;
@@ -29,4 +39,6 @@ private:
     int _frames = 0;
     double _cpuAtStart = 0;
     QMetaObject::Connection _frameConnection;
+    bool _trace = false;
+    QStringList _changes;
 };

@@ -505,9 +505,47 @@ struct Parsed
     int scale = 0;
 };
 
+// The everyday number of a socket frame ("65000.25", "-0.0121"): a sign, at most 19 digits with
+// one point and nothing else, read in one pass into one limb. Anything else: false.
+template <typename Ch>
+bool parseShort(const Ch* p, const Ch* end, Parsed& out)
+{
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t value = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; -1 before one
+    for (; p < end; ++p) {
+        const Ch c = *p;
+        if (c >= '0' && c <= '9') {
+            if (++digits > static_cast<int>(kLimbDigits))
+                return false;
+            value = value * 10 + static_cast<unsigned>(c - '0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (value != 0)
+        out.limbs.push_back(value);
+    out.negative = negative && value != 0;
+    out.scale = fraction < 0 ? 0 : fraction;
+    return true;
+}
+
 template <typename Ch>
 std::optional<Parsed> parseChars(const Ch* p, const Ch* end)
 {
+    if (Parsed quick; parseShort(p, end, quick))
+        return quick;
     while (p < end && isSpace(*p))
         ++p;
     while (end > p && isSpace(end[-1]))
@@ -1174,7 +1212,8 @@ std::optional<Decimal::WideInt> Decimal::scaledFloor(int scale, bool* exact) con
         // The usual key: a price of a few digits scaled up by one word.
         m = toWide(_limbs);
         const std::uint64_t p = kPow10u64[static_cast<std::size_t>(shift)];
-        if (m > kMax / p)
+        // Under 2^63 the product stays under 2^127: no 128-bit division to check it.
+        if ((m >> 63) != 0 && m > kMax / p)
             return std::nullopt;
         m *= p;
     } else {

@@ -6,7 +6,14 @@ Column {
     id: root
 
     property HomeController home: null
-    readonly property var coins: root.home ? root.home.hotCoinList : []
+    // While the page is hidden the cards keep what they show: a hidden card that changes still
+    // draws a frame.
+    property var coins: []
+    Binding on coins {
+        when: !root.parent || root.parent.visible
+        value: root.home ? root.home.hotCoinList : []
+        restoreMode: Binding.RestoreNone
+    }
 
     objectName: "hotCoinRecommendation"
     visible: !!root.home && !root.home.isLogin && root.coins.length > 0
@@ -31,11 +38,12 @@ Column {
         rightMargin: 16
         spacing: ScreenUtil.w(12)
         clip: true
-        model: root.coins
+        // By count: a new price changes the cards' texts in place instead of making new cards.
+        model: root.coins.length
         delegate: Rectangle {
             id: card
-            required property var modelData
             required property int index
+            readonly property var modelData: root.coins[index] || ({})
             objectName: "hotCoin_" + modelData.symbol
             width: ScreenUtil.w(120)
             height: ScreenUtil.h(105)
@@ -57,7 +65,7 @@ Column {
                                 color: AppTheme.colors.bg3
                                 StyledText {
                                     anchors.centerIn: parent
-                                    text: card.modelData.base.substring(0, 1)
+                                    text: (card.modelData.base || "").substring(0, 1)
                                     weight: "bold"
                                     pixelSize: ScreenUtil.sp(11)
                                     color: AppTheme.colors.textSecondary

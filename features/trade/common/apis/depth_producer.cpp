@@ -179,6 +179,10 @@ SideResult walkSide(It begin, It end, bool asks, int levels, const std::optional
     for (double p : orderPrices)
         mine.append(depthBucketPrice(asks, step, Decimal::fromDouble(p, 18)));
     SideResult out;
+    const auto expected = size_t(std::clamp(levels, 0, 200));
+    out.items.reserve(qsizetype(expected));
+    out.prices.reserve(expected);
+    out.amounts.reserve(expected);
     std::optional<Decimal> bucket;
     Decimal amount;
     bool stopped = false;
@@ -263,22 +267,19 @@ std::optional<DepthComputeResp> computeDepth(const DepthBook& book, const DepthC
                 price.minDigits = priceDigits;
                 price.mDecimalSeparator = m.decimalSeparator;
                 price.mGroupingSeparator = m.groupingSeparator;
-                out.price = StringExt::toDecimalString(exactPrice.setScale(priceDigits, Decimal::Rounding::HalfUp), price)
-                                .value_or(QString());
+                out.price = StringExt::toDecimalString(exactPrice, price).value_or(QString());
                 DecimalFormat amount;
                 amount.scale = m.amountPrecision;
                 amount.minDigits = m.amountPrecision;
                 amount.isNeedGroupSeparator = false;
                 amount.mDecimalSeparator = m.decimalSeparator;
-                out.amount = StringExt::toDecimalString(
-                                 exactAmount.setScale(m.amountPrecision, Decimal::Rounding::HalfUp), amount)
-                                 .value_or(QString());
+                out.amount = StringExt::toDecimalString(exactAmount, amount).value_or(QString());
                 NumExt::AbbreviationOptions abbr;
                 abbr.isChineseLanguage = m.isChinese;
                 abbr.minDigits = m.amountPrecision;
                 abbr.mDecimalSeparator = m.decimalSeparator;
                 abbr.mGroupingSeparator = m.groupingSeparator;
-                out.amountAbbr = NumExt::toAbbreviationString(item.amount, m.amountPrecision, abbr);
+                out.amountAbbr = NumExt::toAbbreviationString(exactAmount, m.amountPrecision, abbr);
                 out.ratio = maxTotal > 0 ? item.total / maxTotal : 0;
                 out.isMine = item.isMine;
                 return out;

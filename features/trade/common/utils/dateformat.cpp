@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -16,6 +17,126 @@ QString grouped(const QString& digits, const QString& sep)
         if (i > 0 && (n - i) % 3 == 0)
             out += sep;
         out += digits.at(i);
+    }
+    return out;
+}
+
+using WideInt = Decimal::WideInt;
+using WideUnsigned = unsigned __int128;
+
+constexpr WideUnsigned pow10Wide(int n)
+{
+    WideUnsigned p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// u / 10^n rounded as mode asks (on the signed value); n <= 38.
+WideUnsigned roundedMagnitude(WideUnsigned u, bool negative, int n, RoundingMode mode)
+{
+    if (n == 0)
+        return u;
+    const WideUnsigned p = pow10Wide(n);
+    WideUnsigned q, r;
+    if (u <= ~std::uint64_t(0) && n <= 19) {
+        q = std::uint64_t(u) / std::uint64_t(p);
+        r = std::uint64_t(u) % std::uint64_t(p);
+    } else {
+        q = u / p;
+        r = u % p;
+    }
+    if (r == 0)
+        return q;
+    switch (mode) {
+    case RoundingMode::floor: return negative ? q + 1 : q;
+    case RoundingMode::ceil: return negative ? q : q + 1;
+    case RoundingMode::round: return r >= p - r ? q + 1 : q;
+    }
+    return q;
+}
+
+// constData(), not utf16(): that one copies a literal's text to end it with a zero.
+char16_t* copyText(const QString& text, char16_t* to)
+{
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    return std::copy(from, from + text.size(), to);
+}
+
+// The common case without any Decimal arithmetic or QString concatenation: the value's digits as
+// one 128-bit integer, rounded there and written straight into a buffer. Nothing when the value
+// does not fit (the general path handles it).
+std::optional<QString> fastDecimalString(const Decimal& value, const DecimalFormat& f)
+{
+    const int scale = value.scale();
+    if (scale > 38)
+        return std::nullopt;
+    bool exact = false;
+    const std::optional<WideInt> scaled = value.scaledFloor(scale, &exact);
+    if (!scaled || !exact)
+        return std::nullopt;
+    const bool negative = *scaled < 0;
+    WideUnsigned u = negative ? WideUnsigned(0) - WideUnsigned(*scaled) : WideUnsigned(*scaled);
+    // Trailing zeros do not count as decimals (1.50 at scale 4 shows "1.5" before minDigits).
+    // Everyday figures fit 64 bits, where dividing is a multiplication, not a library call.
+    int stripped = scale;
+    if (u == 0) {
+        stripped = 0;
+    } else if (u <= ~std::uint64_t(0)) {
+        std::uint64_t small = std::uint64_t(u);
+        while (stripped > 0 && small % 10 == 0) {
+            small /= 10;
+            --stripped;
+        }
+        u = small;
+    } else {
+        while (stripped > 0 && u % 10 == 0) {
+            u /= 10;
+            --stripped;
+        }
+    }
+    const int k = std::min(std::max(0, f.scale), stripped);
+    u = roundedMagnitude(u, negative, stripped - k, f.mode);
+
+    const bool minus = negative && u != 0; // what rounds to zero shows no sign
+    char digits[40];
+    int n = 0;
+    while (u > ~std::uint64_t(0)) {
+        digits[n++] = char('0' + int(u % 10));
+        u /= 10;
+    }
+    std::uint64_t small = std::uint64_t(u);
+    do {
+        digits[n++] = char('0' + int(small % 10));
+        small /= 10;
+    } while (small != 0);
+    // Digits come out lowest first; at least one integer digit.
+    while (n < k + 1)
+        digits[n++] = '0';
+    const int intDigits = n - k;
+    const QString& group = f.mGroupingSeparator;
+    const QString& point = f.mDecimalSeparator;
+    const bool grouping = f.isNeedGroupSeparator && !group.isEmpty();
+    const int groups = grouping ? (intDigits - 1) / 3 : 0;
+    const int fraction = std::max(k, f.minDigits);
+    const qsizetype length = (minus ? 1 : 0) + intDigits + groups * group.size()
+        + (fraction > 0 ? point.size() + fraction : 0);
+    QString out(length, Qt::Uninitialized);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data());
+    if (minus)
+        *w++ = u'-';
+    for (int i = n - 1; i >= k; --i) {
+        *w++ = char16_t(digits[i]);
+        const int left = i - k;
+        if (grouping && left > 0 && left % 3 == 0)
+            w = copyText(group, w);
+    }
+    if (fraction > 0) {
+        w = copyText(point, w);
+        for (int i = k - 1; i >= 0; --i)
+            *w++ = char16_t(digits[i]);
+        for (int i = k; i < fraction; ++i)
+            *w++ = u'0';
     }
     return out;
 }
@@ -72,6 +193,8 @@ bool isNumber(const QString& text)
 
 std::optional<QString> toDecimalString(const Decimal& value, const DecimalFormat& f)
 {
+    if (auto fast = fastDecimalString(value, f))
+        return fast;
     const int scale = std::max(0, f.scale);
     const int k = std::min(scale, value.strippedScale());
     const Decimal rounded = value.setScale(k, toDecimalRounding(f.mode));
@@ -185,6 +308,42 @@ QString toAbbreviationString(double x, int scale, const AbbreviationOptions& o)
     f.mDecimalSeparator = o.mDecimalSeparator;
     f.mGroupingSeparator = o.mGroupingSeparator;
     return toDecimalString(x, f).value_or(QString());
+}
+
+QString toAbbreviationString(const Decimal& x, int scale, const AbbreviationOptions& o)
+{
+    static const Decimal hundredMillion(100000000), tenThousand(10000), billion(1000000000), million(1000000),
+        thousand(1000);
+    const Decimal a = x.abs();
+    const bool chinese = o.isChineseLanguage.has_value() ? *o.isChineseLanguage
+                                                         : AppInfoManager::instance().languageIsChinese();
+    auto abbreviated = [&](int zeros, const QString& suffix) {
+        DecimalFormat f;
+        f.scale = 1;
+        f.mDecimalSeparator = o.mDecimalSeparator;
+        f.mGroupingSeparator = o.mGroupingSeparator;
+        return StringExt::toDecimalString(x.movePointLeft(zeros), f).value_or(QString()) + suffix;
+    };
+    if (chinese) {
+        if (a >= hundredMillion)
+            return abbreviated(8, QStringLiteral("亿"));
+        if (a >= tenThousand)
+            return abbreviated(4, QStringLiteral("万"));
+    } else {
+        if (a >= billion)
+            return abbreviated(9, QStringLiteral("B"));
+        if (a >= million)
+            return abbreviated(6, QStringLiteral("M"));
+        if (a >= thousand)
+            return abbreviated(3, QStringLiteral("K"));
+    }
+    DecimalFormat f;
+    f.scale = scale;
+    f.minDigits = o.minDigits;
+    f.mode = o.mode;
+    f.mDecimalSeparator = o.mDecimalSeparator;
+    f.mGroupingSeparator = o.mGroupingSeparator;
+    return StringExt::toDecimalString(x, f).value_or(QString());
 }
 
 } // namespace NumExt

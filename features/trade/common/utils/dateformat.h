@@ -50,6 +50,8 @@ struct AbbreviationOptions
     QString mGroupingSeparator = kGroupingSeparator;
 };
 QString toAbbreviationString(double value, int scale, const AbbreviationOptions& options = {});
+/// The same from the exact value (no trip through a double).
+QString toAbbreviationString(const Decimal& value, int scale, const AbbreviationOptions& options = {});
 } // namespace NumExt
 
 /// "10.00%" for 0.1; a missing or non-finite value shows "0.00%".

@@ -50,6 +50,40 @@ TEST(DecimalStringFormat, FormatsLikeTheScreensShowIt)
     }
 }
 
+// Values of up to 38 digits take the integer path, longer ones the general one: both read alike,
+// with any separators.
+TEST(DecimalStringFormat, LongValuesAndOtherSeparators)
+{
+    struct Long
+    {
+        const char* text;
+        int scale;
+        int minDigits;
+        const char* expected;
+    };
+    const Long cases[] = {
+        {"99999999999999999999999999999999999999", 0, 2, "99.999.999.999.999.999.999.999.999.999.999.999.999,00"},
+        {"999999999999999999999999999999999999999.5", 0, 0, "1.000.000.000.000.000.000.000.000.000.000.000.000.000"},
+        {"-1234.00000000000000000000000000000000000000005", 3, 3, "-1.234,000"},
+        {"0.00000000000000000000000000000000000001", 38, 0, "0,00000000000000000000000000000000000001"},
+        {"12345.6789", 2, 4, "12.345,6800"},
+        {"-999.995", 2, 0, "-1.000,00"},
+    };
+    for (const auto& c : cases) {
+        DecimalFormat f;
+        f.scale = c.scale;
+        f.minDigits = c.minDigits;
+        f.mDecimalSeparator = QStringLiteral(",");
+        f.mGroupingSeparator = QStringLiteral(".");
+        EXPECT_EQ(StringExt::toDecimalString(QString::fromUtf8(c.text), f).value_or(QString()), QString::fromUtf8(c.expected))
+            << c.text;
+    }
+    DecimalFormat wide;
+    wide.mGroupingSeparator = QStringLiteral("\u2009\u2009");
+    EXPECT_EQ(StringExt::toDecimalString(*Decimal::parse("1234567"), wide).value(),
+              QStringLiteral("1\u2009\u2009234\u2009\u2009567"));
+}
+
 TEST(DecimalStringFormat, DoublesGoThroughTheirShortestText)
 {
     EXPECT_EQ(NumExt::shortestText(1.1 * 1.1).value(), QStringLiteral("1.2100000000000002"));
@@ -76,6 +110,14 @@ TEST(DecimalStringFormat, Abbreviates)
     };
     for (const auto& [v, want] : chinese)
         EXPECT_EQ(NumExt::toAbbreviationString(v, 2, zh), QString::fromUtf8(want)) << v;
+
+    // The exact form reads the same, and where a double would round up to a threshold it does not.
+    for (const auto& [v, want] : english)
+        EXPECT_EQ(NumExt::toAbbreviationString(Decimal::fromDouble(v, 2), 2, en), QString::fromUtf8(want)) << v;
+    for (const auto& [v, want] : chinese)
+        EXPECT_EQ(NumExt::toAbbreviationString(Decimal::fromDouble(v, 2), 2, zh), QString::fromUtf8(want)) << v;
+    EXPECT_EQ(NumExt::toAbbreviationString(*Decimal::parse("999.99999999999999999"), 2, en), QStringLiteral("1,000.00"));
+    EXPECT_EQ(NumExt::toAbbreviationString(*Decimal::parse("1234.5678"), 4, en), QStringLiteral("1.2K"));
 
     // Without a given language the app's decides.
     AppInfoManager::setLocaleForTest(AppLocale(QStringLiteral("zh"), QStringLiteral("CN")));

@@ -186,9 +186,13 @@ bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const Q
 {
     MarketListRow& r = kept.row;
     bool changed = kept.fresh;
-    if (kept.fresh || r.changeRate != rateOf(t) || r.close != t.c || r.volume != t.v) {
+    const bool rate = kept.fresh || r.changeRate != rateOf(t);
+    const bool price = kept.fresh || r.close != t.c;
+    const bool volume = kept.fresh || r.volume != t.v;
+    if (rate || price || volume) {
         applyTicker(r, t);
-        r.computeTexts();
+        // Only what changed is formatted again: most frames move the price alone.
+        r.computeTexts(price, volume, rate);
         changed = true;
     }
     kept.fresh = false;

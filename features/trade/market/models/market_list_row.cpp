@@ -86,18 +86,39 @@ void MarketListRow::applyFutureTicker(const FutureSymbolTicker& t)
     volume = t.v;
 }
 
+namespace {
+
+// The close cut toward zero to scale, as shown.
+QString cutPriceText(const Decimal& cut, int scale)
+{
+    DecimalFormat f;
+    f.scale = scale;
+    f.minDigits = scale;
+    f.mode = RoundingMode::floor;
+    return StringExt::toDecimalString(cut, f).value_or(QStringLiteral("-"));
+}
+
+// The change rate as a percentage with two decimals.
+Decimal shownPercent(const std::optional<Decimal>& rate)
+{
+    return rate.value_or(Decimal()).movePointRight(2).setScale(2, Decimal::Rounding::HalfUp);
+}
+
+QString percentText(const Decimal& pct)
+{
+    const QString text = pct.toString() + u'%';
+    return pct.sign() > 0 ? u'+' + text : text;
+}
+
+} // namespace
+
 QString MarketListRow::closePrice() const
 {
     if (!close)
         return QStringLiteral("-");
     const int scale = pricePrecision.value_or(8);
-    DecimalFormat f;
-    f.scale = scale;
-    f.minDigits = scale;
-    f.mode = RoundingMode::floor;
     // floor of the magnitude: cut toward zero
-    const Decimal cut = close->truncate(scale);
-    return StringExt::toDecimalString(cut, f).value_or(QStringLiteral("-"));
+    return cutPriceText(close->truncate(scale), scale);
 }
 
 QString MarketListRow::displayVolume() const
@@ -107,28 +128,25 @@ QString MarketListRow::displayVolume() const
     static const Decimal billion = Decimal::fromString("1000000000");
     static const Decimal million = Decimal::fromString("1000000");
     static const Decimal thousand = Decimal::fromString("1000");
+    // Dividing by a power of ten is moving the point: exact, then rounded once.
+    int zeros = 0;
     QString suffix;
-    Decimal shown = v;
     if (a.compare(billion) >= 0) {
-        shown = v.divide(billion, 2, Decimal::Rounding::HalfUp);
+        zeros = 9;
         suffix = QStringLiteral("B");
     } else if (a.compare(million) >= 0) {
-        shown = v.divide(million, 2, Decimal::Rounding::HalfUp);
+        zeros = 6;
         suffix = QStringLiteral("M");
     } else if (a.compare(thousand) >= 0) {
-        shown = v.divide(thousand, 2, Decimal::Rounding::HalfUp);
+        zeros = 3;
         suffix = QStringLiteral("K");
-    } else {
-        shown = v.round(2);
     }
-    return shown.setScale(2, Decimal::Rounding::HalfUp).toString() + suffix;
+    return v.movePointLeft(zeros).setScale(2, Decimal::Rounding::HalfUp).toString() + suffix;
 }
 
 QString MarketListRow::displayChangePercent() const
 {
-    const Decimal pct = changeRate.value_or(Decimal()).movePointRight(2).setScale(2, Decimal::Rounding::HalfUp);
-    const QString text = pct.toString() + u'%';
-    return pct.compare(zero()) > 0 ? u'+' + text : text;
+    return percentText(shownPercent(changeRate));
 }
 
 int MarketListRow::changeSign() const
@@ -136,17 +154,23 @@ int MarketListRow::changeSign() const
     if (!changeRate)
         return 0;
     // the sign of the shown figure, so "0.00%" is never coloured
-    const Decimal pct = changeRate->movePointRight(2).setScale(2, Decimal::Rounding::HalfUp);
-    return pct.compare(zero());
+    return shownPercent(changeRate).sign();
 }
 
-void MarketListRow::computeTexts()
+void MarketListRow::computeTexts(bool price, bool volumeChanged, bool rate)
 {
-    priceKey = close ? close->truncate(pricePrecision.value_or(8)) : Decimal();
-    priceText = closePrice();
-    volumeText = displayVolume();
-    changeText = displayChangePercent();
-    sign = changeSign();
+    if (price) {
+        const int scale = pricePrecision.value_or(8);
+        priceKey = close ? close->truncate(scale) : Decimal();
+        priceText = close ? cutPriceText(priceKey, scale) : QStringLiteral("-");
+    }
+    if (volumeChanged)
+        volumeText = displayVolume();
+    if (rate) {
+        const Decimal pct = shownPercent(changeRate);
+        changeText = percentText(pct);
+        sign = changeRate ? pct.sign() : 0;
+    }
 }
 
 bool MarketListRow::sameDisplay(const MarketListRow& o) const

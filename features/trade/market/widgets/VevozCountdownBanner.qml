@@ -104,10 +104,19 @@ CustomInkWell {
                     y: ScreenUtil.h(4)
                     spacing: ScreenUtil.w(4)
                     Repeater {
-                        model: [state.hoursText, state.minutesText, state.secondsText]
+                        // Three boxes kept for good, their texts changed in place; while the card
+                        // is hidden they keep their last texts, so a hidden countdown draws nothing.
+                        id: timeBoxes
+                        property var times: []
+                        Binding on times {
+                            when: root.visible
+                            value: [state.hoursText, state.minutesText, state.secondsText]
+                            restoreMode: Binding.RestoreNone
+                        }
+                        model: 3
                         delegate: Row {
-                            required property string modelData
                             required property int index
+                            readonly property string modelData: timeBoxes.times[index] || ""
                             spacing: ScreenUtil.w(4)
                             Rectangle {
                                 objectName: "vevozTimeBox" + index

@@ -72,7 +72,10 @@ void ArcProgressBar::startAnimation(double from, double to)
 
 void ArcProgressBar::step()
 {
-    const double t = std::clamp(double(Clock::instance().elapsedMs() - _startedMs) / double(durationMs), 0.0, 1.0);
+    // Hidden (another tab, a page behind): straight to the value; an animation nobody sees would
+    // still draw the window's frames.
+    const double t = !isVisible() ? 1.0
+                                  : std::clamp(double(Clock::instance().elapsedMs() - _startedMs) / double(durationMs), 0.0, 1.0);
     static const QEasingCurve curve(QEasingCurve::InOutCubic);
     const double shown = _from + (_to - _from) * curve.valueForProgress(t);
     if (t >= 1.0)
