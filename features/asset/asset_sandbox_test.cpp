@@ -170,11 +170,12 @@ TEST_F(AssetSandboxTest, FuturesPollRunsOnlyWhileVisibleAndStopsAtSignOut)
     EXPECT_TRUE(tab->polling());
     const int before = requestsTo("/v1/future-u/user/compat/balance/list");
     QSignalSpy applied(tab, &FutureAssetTabController::cardsChanged);
+    QSignalSpy pledge(tab, &FutureAssetTabController::aiPledgeOverviewChanged);
     advance(FutureAssetTabController::refreshMs);
     ASSERT_TRUE(waitFor([&] { return requestsTo("/v1/future-u/user/compat/balance/list") > before; }));
-    // The poll's answer is in before the clock moves on: moving it over a request still on its way
-    // would time that request out and send it again.
-    ASSERT_TRUE(waitFor([&] { return applied.count() > 0; }));
+    // All three of the poll's answers (assets, gift grant, pledge overview) are in before the clock
+    // moves on: moving it over a request still on its way would time that request out and send it again.
+    ASSERT_TRUE(waitFor([&] { return applied.count() >= 2 && pledge.count() >= 1; }));
     EXPECT_EQ(tab->cards().size(), 1);
     EXPECT_EQ(tab->cards().first().toMap().value("notProfit").toString(), "-12.34560000");
 
