@@ -8,6 +8,7 @@
 #include "features/home/controller/home_market_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "bench/bench_support.h"
+#include "bench/market_bench_support.h"
 
 #include <QJsonArray>
 
@@ -15,10 +16,9 @@
 
 namespace {
 
-QString name(int i)
-{
-    return QStringLiteral("coin%1_usdt").arg(i);
-}
+using market_bench::decode;
+using market_bench::loadMarket;
+using market_bench::name;
 
 QByteArray frame(int symbols, int step)
 {
@@ -31,26 +31,6 @@ QByteArray frame(int symbols, int step)
         ++i;
     }
     return QByteArray::fromStdString(dumpCompactString(json).toStdString());
-}
-
-void loadMarket(int count)
-{
-    SpotMarketDataSource::resetForTest();
-    QList<QJsonObject> symbols;
-    QList<SpotSymbolTicker> tickers;
-    for (int i = 0; i < count; ++i) {
-        symbols << QJsonObject{{"symbol", name(i)}, {"state", "ONLINE"}, {"displayWeight", count - i},
-                               {"baseCurrency", QStringLiteral("coin%1").arg(i)}, {"quoteCurrency", "usdt"},
-                               {"pricePrecision", 2}, {"displayLevel", "FULL"}, {"plates", QJsonArray{1 + i % 8}}};
-        tickers << SpotSymbolTicker::fromJson({{"s", name(i)}, {"c", "1000"}});
-    }
-    SpotMarketDataSource::instance().nextData(symbols, tickers);
-}
-
-QList<SpotSymbolTicker> decode(const QByteArray& bytes)
-{
-    const auto read = json_frame::Frame::read(bytes);
-    return read ? tickers_reader::readSpotTickers(*read) : QList<SpotSymbolTicker>();
 }
 
 void cardFrames(benchmark::State& state, int marketTab, MarketSymbolSortType sort)

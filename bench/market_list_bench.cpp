@@ -16,20 +16,20 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include "bench/bench_support.h"
+#include "bench/market_bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using market_bench::decode;
+using market_bench::loadMarket;
+using market_bench::name;
+
 
 void environment()
 {
     benchEnvironment("market_list_bench");
-}
-
-QString name(int i)
-{
-    return QStringLiteral("coin%1_usdt").arg(i);
 }
 
 // Every other symbol moves by `step` cents, so half the rows change per frame.
@@ -55,26 +55,6 @@ QByteArray tickersFrame(int step, int symbols)
     frame["event"] = "tickers";
     frame["data"] = std::move(data);
     return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
-}
-
-void loadMarket(int count)
-{
-    SpotMarketDataSource::resetForTest();
-    QList<QJsonObject> symbols;
-    QList<SpotSymbolTicker> tickers;
-    for (int i = 0; i < count; ++i) {
-        symbols << QJsonObject{{"symbol", name(i)}, {"state", "ONLINE"}, {"displayWeight", count - i},
-                               {"baseCurrency", QStringLiteral("coin%1").arg(i)}, {"quoteCurrency", "usdt"},
-                               {"pricePrecision", 2}, {"displayLevel", "FULL"}, {"plates", QJsonArray{1 + i % 8}}};
-        tickers << SpotSymbolTicker::fromJson({{"s", name(i)}, {"c", "1000"}});
-    }
-    SpotMarketDataSource::instance().nextData(symbols, tickers);
-}
-
-QList<SpotSymbolTicker> decode(const QByteArray& frame)
-{
-    const auto read = json_frame::Frame::read(frame);
-    return read ? tickers_reader::readSpotTickers(*read) : QList<SpotSymbolTicker>();
 }
 
 // The spot list of the tab with a sort and a search text of its own.

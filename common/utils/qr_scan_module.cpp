@@ -1,58 +1,24 @@
 #include "common/utils/qr_scan_module.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QMutex>
+#include "common/utils/lazy_module.h"
 
 namespace {
 
-using EngineEntry = const QrScanEngine* (*)();
-
-struct Module
+LazyModule<QrScanEngine>& module()
 {
-    QMutex lock;
-    QString path = QString::fromLatin1(QrScanModule::kDefaultPath);
-    bool tried = false;
-    const QrScanEngine* engine = nullptr;
-};
-
-Module& module()
-{
-    static Module m;
+    static LazyModule<QrScanEngine> m(QrScanModule::kDefaultPath, QrScanModule::kEngineSymbol,
+                                      "QR scanning (no code can be read)");
     return m;
-}
-
-QString resolvedPath(const QString& path)
-{
-    if (QDir::isAbsolutePath(path) || !QCoreApplication::instance())
-        return path;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(path);
 }
 
 } // namespace
 
 void QrScanModule::install(const QString& path)
 {
-    Module& m = module();
-    QMutexLocker locker(&m.lock);
-    if (!m.tried)
-        m.path = path;
+    module().install(path);
 }
 
 const QrScanEngine* QrScanModule::engine()
 {
-    Module& m = module();
-    QMutexLocker locker(&m.lock);
-    if (!m.tried) {
-        m.tried = true;
-        QLibrary library(resolvedPath(m.path));
-        // Qt Multimedia keeps threads and registrations of its own: never unloaded.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (auto entry = reinterpret_cast<EngineEntry>(library.resolve(kEngineSymbol)))
-            m.engine = entry();
-        if (!m.engine)
-            qWarning("QR scanning: module not loaded (%s); no code can be read", qPrintable(library.errorString()));
-    }
-    return m.engine;
+    return module().engine();
 }

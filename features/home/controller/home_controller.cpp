@@ -117,16 +117,7 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
     // Already signed in: the asset pages read these before the home page's first frame.
     if (_lastLogin) {
         run(checkFirstDeposit());
-        run([](HomeController* self) -> QCoro::Task<> {
-            QPointer<HomeController> guard(self);
-            try {
-                co_await self->fetchAiPledgeHasBeenPledgedStatus();
-                if (guard)
-                    co_await self->fetchAiPledgeRegistrationStatus();
-            } catch (const std::exception& e) {
-                logFailure("reading the pledge statuses", e);
-            }
-        }(this));
+        run(_loadAiPledgeStatuses());
     }
 }
 
@@ -213,6 +204,18 @@ void HomeController::resetPledge(PledgeCache& cache, void (HomeController::*chan
     ++cache.generation;
     if (had)
         Q_EMIT(this->*changed)();
+}
+
+QCoro::Task<> HomeController::_loadAiPledgeStatuses(bool forceRefresh)
+{
+    QPointer<HomeController> guard(this);
+    try {
+        co_await fetchAiPledgeHasBeenPledgedStatus(forceRefresh);
+        if (guard)
+            co_await fetchAiPledgeRegistrationStatus(forceRefresh);
+    } catch (const std::exception& e) {
+        logFailure("reading the pledge statuses", e);
+    }
 }
 
 void HomeController::_resetAiPledgeState()
@@ -533,16 +536,7 @@ void HomeController::onLogin(bool loggedIn)
         if (auto* kyc = Get::tryFind<KycStatusService>())
             run(kyc->refreshKycStatus());
         run(_checkFirstDeposit());
-        run([](HomeController* self) -> QCoro::Task<> {
-            QPointer<HomeController> guard(self);
-            try {
-                co_await self->fetchAiPledgeHasBeenPledgedStatus(true);
-                if (guard)
-                    co_await self->fetchAiPledgeRegistrationStatus(true);
-            } catch (const std::exception& e) {
-                logFailure("reading the pledge statuses", e);
-            }
-        }(this));
+        run(_loadAiPledgeStatuses(true));
         _hotCoinSymbols.clear();
         _hotCoinRows.clear();
         Q_EMIT hotCoinListChanged();
@@ -877,16 +871,7 @@ void HomeController::refreshHome()
         run(_loadBalanceHistory(180));
         run(_loadMarketIndicators());
         run(_checkAiAccountInfo());
-        run([](HomeController* self) -> QCoro::Task<> {
-            QPointer<HomeController> guard(self);
-            try {
-                co_await self->fetchAiPledgeHasBeenPledgedStatus();
-                if (guard)
-                    co_await self->fetchAiPledgeRegistrationStatus();
-            } catch (const std::exception& e) {
-                logFailure("reading the pledge statuses", e);
-            }
-        }(this));
+        run(_loadAiPledgeStatuses());
     } else {
         resetSignedOutState();
         run(_loadHotCoinList());

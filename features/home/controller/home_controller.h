@@ -465,6 +465,8 @@ private:
     QCoro::Task<std::optional<bool>> fetchPledgeStatus(PledgeCache& cache, QString path, bool forceRefresh,
                                                       void (HomeController::*changed)());
     void resetPledge(PledgeCache& cache, void (HomeController::*changed)());
+    /// Both pledge statuses, the second once the first has answered.
+    QCoro::Task<> _loadAiPledgeStatuses(bool forceRefresh = false);
     void _resetAiPledgeState();
     void _saveAndUpdateIMMessage(IMMessageWrapper wrapper);
     bool _canUpdateMessage() const;
