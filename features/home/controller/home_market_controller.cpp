@@ -420,27 +420,27 @@ void HomeMarketController::recompute()
 
 QCoro::Task<> HomeMarketController::_loadHotSymbolList()
 {
-    QPointer<HomeMarketController> self(this);
-    const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(MarketTopType::HOT);
-    if (!self)
-        co_return;
-    if (!answer)
-        co_return;
-    HomeCache::saveHotMarketTopSymbols(*answer);
-    _hotTopSymbols = *answer;
-    schedule();
+    return _loadTopSymbols(MarketTopType::HOT);
 }
 
 QCoro::Task<> HomeMarketController::_loadNewestSymbolList()
 {
+    return _loadTopSymbols(MarketTopType::NEWEST);
+}
+
+QCoro::Task<> HomeMarketController::_loadTopSymbols(MarketTopType type)
+{
     QPointer<HomeMarketController> self(this);
-    const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(MarketTopType::NEWEST);
-    if (!self)
+    const auto answer = co_await SpotMarketRepository::getMarketTopSymbols(type);
+    if (!self || !answer)
         co_return;
-    if (!answer)
-        co_return;
-    HomeCache::saveNewMarketTopSymbols(*answer);
-    _newestTopSymbols = *answer;
+    if (type == MarketTopType::HOT) {
+        HomeCache::saveHotMarketTopSymbols(*answer);
+        _hotTopSymbols = *answer;
+    } else {
+        HomeCache::saveNewMarketTopSymbols(*answer);
+        _newestTopSymbols = *answer;
+    }
     schedule();
 }
 

@@ -4,6 +4,7 @@
 // figures come through the shared all-tickers follow, only while the card is visible with the app
 // in front; a hidden card neither follows the channels nor recomputes its rows.
 #include "common/base/base_controller.h"
+#include "common/service/market_data/market_repositories.h"
 #include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/vevoz_controllers.h"
@@ -103,6 +104,8 @@ public:
 
     QCoro::Task<> _loadHotSymbolList();
     QCoro::Task<> _loadNewestSymbolList();
+    /// One top list (hot or newest) from the server into the cache and the card.
+    QCoro::Task<> _loadTopSymbols(MarketTopType type);
 
     /// Opens the market tab (the card's "more" link) or a row's trade page.
     Q_INVOKABLE void openMarket();
