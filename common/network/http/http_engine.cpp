@@ -157,10 +157,19 @@ void HttpEngine::abortAll()
     ++_aborts; // requests still waiting to start end as well
     if (!_nam)
         return;
-    const auto replies = _nam->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-    for (const QPointer<QNetworkReply> reply : replies) {
-        if (reply && reply->isRunning())
-            reply->abort();
+    // An aborted request's awaiter may send another one at once (a failed check that falls back to
+    // loading): those end too, or they would outlive the engine with their awaiters never resumed.
+    for (int round = 0; round < 16; ++round) {
+        bool aborted = false;
+        const auto replies = _nam->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        for (const QPointer<QNetworkReply> reply : replies) {
+            if (reply && reply->isRunning()) {
+                reply->abort();
+                aborted = true;
+            }
+        }
+        if (!aborted)
+            break;
     }
 }
 
