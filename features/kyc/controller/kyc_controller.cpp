@@ -505,35 +505,50 @@ QCoro::Task<std::optional<QJsonObject>> KycController::basicVerify()
     co_return std::optional<QJsonObject>(_basicResult);
 }
 
+KycController::AdvancedContext KycController::advancedContext() const
+{
+    const KycStatusService* status = Get::tryFind<KycStatusService>();
+    const std::optional<KycAuthInfoResp> record = status ? status->kycAuthInfo() : std::nullopt;
+    const auto vo = record ? record->userAuthInfoVo : std::nullopt;
+    const std::optional<CountryInfo> rc = record ? record->country : std::nullopt;
+    AdvancedContext c;
+    c.basicDone = vo && vo->status == 2;
+    c.frontImgUrl = vo ? vo->frontImgUrl : std::nullopt;
+    c.countryId = rc && rc->countryId ? QString::number(*rc->countryId) : countryIdText(_countryInfo);
+    c.countryCode = rc && rc->code ? *rc->code : _countryInfo.code.value_or(QString());
+    c.countryName = rc && rc->shortName ? *rc->shortName : _countryInfo.shortName.value_or(QString());
+    return c;
+}
+
+KycAdvanceAuthRequestModel KycController::advanceAuthModel(const AdvancedContext& c) const
+{
+    KycAdvanceAuthRequestModel m;
+    m.country = c.countryName;
+    m.countryId = c.countryId;
+    m.countryCode = c.countryCode;
+    m.addressFields = addressFields();
+    return m;
+}
+
 QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerify()
 {
     if (_advancedInFlight)
         co_return std::nullopt;
     _advancedInFlight = true;
     QPointer<KycController> self(this);
-    const KycStatusService* status = Get::tryFind<KycStatusService>();
-    const std::optional<KycAuthInfoResp> record = status ? status->kycAuthInfo() : std::nullopt;
-    const bool basicDone = record && record->userAuthInfoVo && record->userAuthInfoVo->status == 2;
-    const std::optional<CountryInfo> rc = record ? record->country : std::nullopt;
-    const QString countryId = rc && rc->countryId ? QString::number(*rc->countryId) : countryIdText(_countryInfo);
-    const QString countryCode = rc && rc->code ? *rc->code : _countryInfo.code.value_or(QString());
-    const QString countryName = rc && rc->shortName ? *rc->shortName : _countryInfo.shortName.value_or(QString());
+    const AdvancedContext c = advancedContext();
     std::optional<QJsonObject> result;
     try {
-        if (basicDone) {
-            KycAdvanceAuthRequestModel m;
+        if (c.basicDone) {
+            KycAdvanceAuthRequestModel m = advanceAuthModel(c);
             m.videoUrl = _addrIdPic; // the address proof travels in this key
             if (!_livenessId.isEmpty())
                 m.livenessId = _livenessId;
             if (!_hand.url.isEmpty())
                 m.idImageUrl = _hand.url;
-            m.country = countryName;
-            m.countryId = countryId;
-            m.countryCode = countryCode;
-            m.addressFields = addressFields();
             result = co_await KycRepository::advanceAuth(m);
         } else {
-            KycAdvanceRealAuthRequestModel m = realAuthModel(countryId, countryCode, countryName);
+            KycAdvanceRealAuthRequestModel m = realAuthModel(c.countryId, c.countryCode, c.countryName);
             m.videoUrl = _addrIdPic;
             if (!_livenessId.isEmpty())
                 m.livenessId = _livenessId;
@@ -555,30 +570,19 @@ QCoro::Task<std::optional<QJsonObject>> KycController::advancedVerifyAfterLivene
         co_return std::nullopt;
     _afterLivenessInFlight = true;
     QPointer<KycController> self(this);
-    const KycStatusService* status = Get::tryFind<KycStatusService>();
-    const std::optional<KycAuthInfoResp> record = status ? status->kycAuthInfo() : std::nullopt;
-    const auto vo = record ? record->userAuthInfoVo : std::nullopt;
-    const bool basicDone = vo && vo->status == 2;
-    const std::optional<CountryInfo> rc = record ? record->country : std::nullopt;
-    const QString countryId = rc && rc->countryId ? QString::number(*rc->countryId) : countryIdText(_countryInfo);
-    const QString countryCode = rc && rc->code ? *rc->code : _countryInfo.code.value_or(QString());
-    const QString countryName = rc && rc->shortName ? *rc->shortName : _countryInfo.shortName.value_or(QString());
+    const AdvancedContext c = advancedContext();
     const QString video = videoUrl.value_or(kPlaceholderVideoUrl);
     std::optional<QJsonObject> result;
     try {
-        if (basicDone) {
-            KycAdvanceAuthRequestModel m;
+        if (c.basicDone) {
+            KycAdvanceAuthRequestModel m = advanceAuthModel(c);
             m.videoUrl = video;
             m.livenessId = livenessId;
-            if (vo->frontImgUrl)
-                m.idImageUrl = *vo->frontImgUrl;
-            m.country = countryName;
-            m.countryId = countryId;
-            m.countryCode = countryCode;
-            m.addressFields = addressFields();
+            if (c.frontImgUrl)
+                m.idImageUrl = *c.frontImgUrl;
             result = co_await KycRepository::advanceAuth(m);
         } else {
-            KycAdvanceRealAuthRequestModel m = realAuthModel(countryId, countryCode, countryName);
+            KycAdvanceRealAuthRequestModel m = realAuthModel(c.countryId, c.countryCode, c.countryName);
             m.videoUrl = video;
             m.livenessId = livenessId;
             result = co_await KycRepository::advanceRealAuth(m);

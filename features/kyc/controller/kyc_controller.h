@@ -192,6 +192,17 @@ private:
     QCoro::Task<> startLivenessDetectionForAdvanced();
     std::optional<QString> frontBase64() const;
     KycAddressFields addressFields() const;
+    /// What an advanced submission reads of the user's record: whether the basic road is done, its ID
+    /// picture, and the record's country (the picked one where the record has none).
+    struct AdvancedContext
+    {
+        bool basicDone = false;
+        std::optional<QString> frontImgUrl;
+        QString countryId, countryCode, countryName;
+    };
+    AdvancedContext advancedContext() const;
+    /// The body for a user whose basic verification is done: country and address.
+    KycAdvanceAuthRequestModel advanceAuthModel(const AdvancedContext& c) const;
     /// The advanced body for a user without basic verification: identity, photos and address.
     KycAdvanceRealAuthRequestModel realAuthModel(const QString& countryId, const QString& countryCode,
                                                  const QString& countryName) const;
