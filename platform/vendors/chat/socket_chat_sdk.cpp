@@ -356,9 +356,7 @@ QCoro::Task<ChatValue<ChatMessage>> SocketChatSdk::sendMessage(ChatMessage draft
 QCoro::Task<ChatValue<QList<ChatMessage>>> SocketChatSdk::getHistoryMessageList(QString userID, QString groupID, int count,
                                                                                QString lastMsgID)
 {
-    QCoro::Task<ChatValue<QList<ChatMessage>>> task =
-        callForList<ChatMessage>(QStringLiteral("getHistoryMessageList"), {{"userID", userID}, {"groupID", groupID}, {"count", count}, {"lastMsgID", lastMsgID}});
-    co_return co_await task;
+    return callForList<ChatMessage>(QStringLiteral("getHistoryMessageList"), {{"userID", userID}, {"groupID", groupID}, {"count", count}, {"lastMsgID", lastMsgID}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::revokeMessage(QString msgID)
@@ -377,16 +375,12 @@ QCoro::Task<ChatResult> SocketChatSdk::deleteMessages(QStringList msgIDs)
 
 QCoro::Task<ChatValue<QList<ChatFriend>>> SocketChatSdk::getFriendList()
 {
-    QCoro::Task<ChatValue<QList<ChatFriend>>> task =
-        callForList<ChatFriend>(QStringLiteral("getFriendList"), {});
-    co_return co_await task;
+    return callForList<ChatFriend>(QStringLiteral("getFriendList"), {});
 }
 
 QCoro::Task<ChatValue<QList<ChatFriendCheck>>> SocketChatSdk::checkFriend(QStringList userIDs)
 {
-    QCoro::Task<ChatValue<QList<ChatFriendCheck>>> task =
-        callForList<ChatFriendCheck>(QStringLiteral("checkFriend"), {{"userIDList", texts(userIDs)}});
-    co_return co_await task;
+    return callForList<ChatFriendCheck>(QStringLiteral("checkFriend"), {{"userIDList", texts(userIDs)}});
 }
 
 QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
@@ -400,30 +394,22 @@ QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
 
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getJoinedGroupList()
 {
-    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> task =
-        callForList<ChatGroupInfo>(QStringLiteral("getJoinedGroupList"), {});
-    co_return co_await task;
+    return callForList<ChatGroupInfo>(QStringLiteral("getJoinedGroupList"), {});
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getGroupsInfo(QStringList groupIDs)
 {
-    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> task =
-        callForList<ChatGroupInfo>(QStringLiteral("getGroupsInfo"), {{"groupIDList", texts(groupIDs)}});
-    co_return co_await task;
+    return callForList<ChatGroupInfo>(QStringLiteral("getGroupsInfo"), {{"groupIDList", texts(groupIDs)}});
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMembersInfo(QString groupID, QStringList userIDs)
 {
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> task =
-        callForList<ChatGroupMember>(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
-    co_return co_await task;
+    return callForList<ChatGroupMember>(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
 {
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> task =
-        callForList<ChatGroupMember>(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
-    co_return co_await task;
+    return callForList<ChatGroupMember>(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::dismissGroup(QString groupID)
