@@ -48,16 +48,8 @@ TEST_P(WidgetGalleryTest, RoundedPicturesAnimationsAndTheToastShadow)
                               .keyToValue("Ready");
         EXPECT_TRUE(page().waitFor([&] { return animation->property("status").toInt() == ready; })) << name;
     }
-    page().waitFor([] { return false; }, 300); // a few frames of the animations
-
-    const QImage shot = page().grab();
     const QColor background = page().root()->property("color").value<QColor>();
-    auto pixel = [&](QQuickItem* item, QPointF p) { return shot.pixelColor(item->mapToScene(p).toPoint()); };
-
-    QQuickItem* rounded = page().item(QStringLiteral("galleryRoundedNetWorkImage"));
-    EXPECT_EQ(pixel(rounded, {1, 1}), background) << "the picture's corner is cut off";
-    EXPECT_NE(pixel(rounded, {rounded->width() / 2, rounded->height() / 2}), background);
-
+    QImage shot;
     auto drawnIn = [&](QQuickItem* item) {
         const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         int drawn = 0;
@@ -66,6 +58,18 @@ TEST_P(WidgetGalleryTest, RoundedPicturesAnimationsAndTheToastShadow)
                 drawn += shot.pixelColor(x, y) != background ? 1 : 0;
         return drawn;
     };
+    // The animations' first frames: on a busy machine they can take a while to be drawn.
+    page().waitFor([&] {
+        shot = page().grab();
+        return drawnIn(page().item(QStringLiteral("galleryLoadingIndicator"))) > 50 &&
+               drawnIn(page().item(QStringLiteral("refreshHeadAnimation"))) > 20;
+    }, 5000);
+    auto pixel = [&](QQuickItem* item, QPointF p) { return shot.pixelColor(item->mapToScene(p).toPoint()); };
+
+    QQuickItem* rounded = page().item(QStringLiteral("galleryRoundedNetWorkImage"));
+    EXPECT_EQ(pixel(rounded, {1, 1}), background) << "the picture's corner is cut off";
+    EXPECT_NE(pixel(rounded, {rounded->width() / 2, rounded->height() / 2}), background);
+
     EXPECT_GT(drawnIn(page().item(QStringLiteral("galleryLoadingIndicator"))), 50) << "the loading animation shows";
     EXPECT_GT(drawnIn(page().item(QStringLiteral("refreshHeadAnimation"))), 20) << "the refresh animation shows";
 
