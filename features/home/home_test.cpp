@@ -4,7 +4,9 @@
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
+#include "features/trade/market/controller/star_symbol_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -41,6 +43,7 @@
 #include "tests/support/sandbox_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -138,6 +141,94 @@ TEST(HomeRules, HotCoinsKeepOneUsdtPairPerBase)
     for (const auto& e : picked)
         names << e->name;
     EXPECT_EQ(names, (QStringList{"btc_usdt", "sol_usdt"})) << "eth has no USDT pair; unknown symbols are dropped";
+}
+
+TEST(HomeRules, HotAndNewCardsSortTheWholeListThenShowSixWithLogosAndDates)
+{
+    auto* currency = Get::put(new CurrencyService(), {}, true);
+    TokenModel btc;
+    btc.currency = "btc";
+    btc.logo = "https://img.example/btc.png";
+    currency->setTokenList({btc});
+    SpotMarketData market;
+    QList<SpotMarketEntryPtr> entries;
+    QList<TopSymbolModel> tops;
+    // Eight hot coins in server order; the two with the largest rises come last.
+    const QStringList bases{"btc", "eth", "sol", "xrp", "ada", "dot", "ltc", "trx"};
+    const QStringList rates{"0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.50", "0.40"};
+    for (int i = 0; i < bases.size(); ++i) {
+        SpotMarketEntryPtr e = spotEntry(bases[i] + "_usdt", bases[i], "usdt");
+        e->applyTicker(SpotSymbolTicker::fromJson({{"s", bases[i] + "_usdt"}, {"c", "1"}, {"cr", rates[i]}, {"t", 1}}));
+        entries << e;
+        TopSymbolModel t = top(bases[i] + "_usdt");
+        t.startTime = i == 0 ? std::optional<qint64>(1700000000000) : std::nullopt;
+        tops << t;
+    }
+    market.displaySymbols = SpotMarketEntryList(entries);
+    const auto names = [](const QList<MarketListRow>& rows) {
+        QStringList out;
+        for (const MarketListRow& r : rows)
+            out << r.symbol;
+        return out;
+    };
+
+    const auto hot = HomeMarketController::rowsFor(1, 0, market, {}, {}, {}, tops, {}, MarketSymbolSortType::chgDescending);
+    EXPECT_EQ(names(hot), (QStringList{"ltc_usdt", "trx_usdt", "dot_usdt", "ada_usdt", "xrp_usdt", "sol_usdt"}))
+        << "the largest rises of the whole list, not of its first six";
+    const auto plain = HomeMarketController::rowsFor(1, 0, market, {}, {}, {}, tops, {}, MarketSymbolSortType::none);
+    ASSERT_EQ(plain.size(), 6);
+    EXPECT_EQ(plain.first().symbol, "btc_usdt");
+    EXPECT_EQ(plain.first().iconUrl, "https://img.example/btc.png") << "the logo of the token of the base currency";
+    EXPECT_TRUE(plain[1].iconUrl.isEmpty());
+    EXPECT_FALSE(plain.first().listingTime) << "only the new list carries listing times";
+
+    const auto fresh = HomeMarketController::rowsFor(4, 0, market, {}, {}, {}, {}, tops, MarketSymbolSortType::none);
+    ASSERT_EQ(fresh.size(), 6);
+    EXPECT_EQ(fresh.first().listingDate(),
+              QDateTime::fromMSecsSinceEpoch(1700000000000).toLocalTime().toString("yyyy/MM/dd"));
+    EXPECT_EQ(fresh[1].listingDate(), "--");
+    Get::reset();
+}
+
+TEST(HomeRules, HomeFavouriteProposalsCountOnlyTheSixShown)
+{
+    TempStorage storage;
+    storage.open();
+    auto* star = Get::put(new StarSymbolController(), {}, true);
+    HomeMarketController market;
+    QList<StarSymbolController::RecommendItem> items;
+    for (int i = 0; i < 8; ++i)
+        items.append({QString("c%1_usdt").arg(i), QString("C%1/USDT").arg(i), i >= 6});
+    star->setRecommendSpot(items);
+    EXPECT_EQ(market.spotRecommendList().size(), 6);
+    EXPECT_FALSE(market.addRecommendedStars(false)) << "only marks beyond the sixth: nothing to add";
+    EXPECT_TRUE(star->spotStars().isEmpty());
+
+    market.toggleRecommend(false, "c2_usdt");
+    EXPECT_TRUE(market.spotRecommendList()[2].toMap()["checked"].toBool());
+    EXPECT_TRUE(market.addRecommendedStars(false));
+    EXPECT_EQ(star->spotStars(), QStringList{"c2_usdt"}) << "the marks beyond the sixth are not stored";
+    Get::reset();
+}
+
+TEST(HomeRules, TheAiBotSubTabAnnouncesEveryTap)
+{
+    HomeMarketController market;
+    int announced = 0;
+    bool sentinel = false;
+    Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) {
+        announced += e.code == 229;
+        sentinel = sentinel || e.code == -1;
+    });
+    market.selectStarTab(2);
+    market.selectStarTab(2);
+    EXPECT_EQ(market.starTabIndex(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced == 2; }, 2000)) << "a tap on the selected AI-bot tab still reloads the orders";
+    market.selectStarTab(1);
+    eventBus().fire(MessageEvent{-1, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentinel; }, 2000));
+    EXPECT_EQ(announced, 2) << "the other sub-tabs announce nothing";
+    sub.cancel();
 }
 
 TEST(HomeRules, OfficialOnlyByExactMembership)

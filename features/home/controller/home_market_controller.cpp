@@ -7,6 +7,8 @@
 #include "features/home/cache/home_cache.h"
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "common/service/currency_service.h"
+#include "features/trade/market/controller/market_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -18,6 +20,7 @@
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 
+#include <QJSEngine>
 #include <QPointer>
 #include <algorithm>
 
@@ -33,11 +36,15 @@ Decimal figure(const std::optional<Decimal>& d)
     return d.value_or(Decimal());
 }
 
-// Top symbols as rows: the displayable symbol of each name, one per base, USDT-quoted only.
-QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarketData& spot, const QStringList& stars)
+// Top symbols as rows: the displayable symbol of each name, one per base, USDT-quoted only, each
+// with its coin's logo (and, for the new list, its listing time). No length limit: the card sorts
+// the whole list and shows the first rows.
+QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarketData& spot, const QStringList& stars,
+                             bool withListingTime)
 {
     QList<MarketListRow> out;
     QStringList bases;
+    const CurrencyService* currency = Get::tryFind<CurrencyService>();
     for (const TopSymbolModel& t : tops) {
         if (!t.symbol)
             continue;
@@ -50,9 +57,15 @@ QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarket
         bases.append(base);
         MarketListRow row = MarketListRow::fromSpot(*e);
         row.isStar = stars.contains(e->name);
+        if (currency)
+            for (const TokenModel& token : currency->tokenList())
+                if (token.currency && token.currency->compare(base, Qt::CaseInsensitive) == 0) {
+                    row.iconUrl = token.logo.value_or(QString());
+                    break;
+                }
+        if (withListingTime)
+            row.listingTime = t.startTime;
         out.append(row);
-        if (out.size() == HomeMarketController::kRankRows)
-            break;
     }
     return out;
 }
@@ -121,6 +134,10 @@ void HomeMarketController::onInit()
     for (const QString& tag : {spotStarSortTag, futureStarSortTag, hotSortTag, upSortTag, downSortTag, newestSortTag, volumeSortTag})
         if (MarketSymbolHeaderSortController* sort = MarketSymbolHeaderSortController::findOrPut(tag))
             connect(sort, &MarketSymbolHeaderSortController::sortTypeChanged, this, &HomeMarketController::schedule);
+    if (auto* star = Get::tryFind<StarSymbolController>()) {
+        connect(star, &StarSymbolController::recommendSpotListChanged, this, &HomeMarketController::recommendListChanged);
+        connect(star, &StarSymbolController::recommendFutureListChanged, this, &HomeMarketController::recommendListChanged);
+    }
     _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code); });
     InjectionPoints::report(QStringLiteral("HomeMarketController::onMessageEvent"), true);
     if (UserService* user = Get::tryFind<UserService>())
@@ -281,10 +298,19 @@ void HomeMarketController::setStarTabIndex(int index)
         return;
     _starTabIndex = index;
     Q_EMIT starTabIndexChanged();
-    // The AI-bot sub-tab tells everyone the orders may have changed.
+    schedule();
+}
+
+void HomeMarketController::selectStarTab(int index)
+{
+    if (index < 0 || index > 2)
+        return;
     if (index == 2)
         eventBus().fire(MessageEvent{229, QVariant()});
-    schedule();
+    if (index == _starTabIndex)
+        return;
+    setStarTabIndex(index);
+    AppErrorZone::run(getOrderSummary());
 }
 
 void HomeMarketController::setVisible(bool visible)
@@ -334,19 +360,21 @@ QList<MarketListRow> HomeMarketController::rowsFor(int marketTab, int starTab, c
 {
     QList<MarketListRow> out;
     switch (marketTab) {
-    case 1: {
+    case 1:
         // The hot list follows only a change order; one row per base either way.
-        QList<MarketListRow> rows = topRows(hot, spot, spotStars);
+    case 4: {
+        // The hot and new lists follow only a change order, over the whole list before the first rows.
+        QList<MarketListRow> rows = topRows(marketTab == 1 ? hot : newest, spot, spotStars, marketTab == 4);
         if (sort == MarketSymbolSortType::chgAscending || sort == MarketSymbolSortType::chgDescending) {
             const bool ascending = sort == MarketSymbolSortType::chgAscending;
             std::stable_sort(rows.begin(), rows.end(), [ascending](const MarketListRow& a, const MarketListRow& b) {
                 return ascending ? figure(a.changeRate) < figure(b.changeRate) : figure(b.changeRate) < figure(a.changeRate);
             });
         }
+        if (rows.size() > kRankRows)
+            rows.resize(kRankRows);
         return rows;
     }
-    case 4:
-        return topRows(newest, spot, spotStars);
     case 2:
     case 3:
     case 5: {
@@ -444,19 +472,75 @@ QCoro::Task<> HomeMarketController::_loadTopSymbols(MarketTopType type)
     schedule();
 }
 
+MarketSymbolHeaderSortController* HomeMarketController::sortControllerFor(const QString& tag) const
+{
+    MarketSymbolHeaderSortController* sort = sortController(tag);
+    if (sort)
+        QJSEngine::setObjectOwnership(sort, QJSEngine::CppOwnership);
+    return sort;
+}
+
+QVariantList HomeMarketController::recommendList(bool future) const
+{
+    QVariantList out;
+    const auto* star = Get::tryFind<StarSymbolController>();
+    if (!star)
+        return out;
+    const auto& items = future ? star->recommendFutureList() : star->recommendSpotList();
+    for (qsizetype i = 0; i < items.size() && i < kRankRows; ++i)
+        out.append(QVariantMap{{QStringLiteral("symbol"), items[i].symbol},
+                               {QStringLiteral("pairText"), items[i].pairText},
+                               {QStringLiteral("checked"), items[i].checked}});
+    return out;
+}
+
+void HomeMarketController::toggleRecommend(bool future, const QString& symbol)
+{
+    if (auto* star = Get::tryFind<StarSymbolController>())
+        future ? star->toggleCheckFutureRecommendItem(symbol) : star->toggleCheckSpotRecommendItem(symbol);
+}
+
+bool HomeMarketController::addRecommendedStars(bool future)
+{
+    auto* star = Get::tryFind<StarSymbolController>();
+    if (!star)
+        return false;
+    // Only the proposals the card shows count; a mark beyond the sixth is not the user's choice here.
+    QStringList names;
+    const auto& items = future ? star->recommendFutureList() : star->recommendSpotList();
+    for (qsizetype i = 0; i < items.size() && i < kRankRows; ++i)
+        if (items[i].checked)
+            names.append(items[i].symbol);
+    if (names.isEmpty())
+        return false;
+    return future ? star->updateFutureStarSymbolList(names) : star->updateSpotStarSymbolList(names);
+}
+
+void HomeMarketController::vevozModuleShown()
+{
+    static bool logged = false;
+    if (logged)
+        return;
+    logged = true;
+    AnalyticsService::instance().logEvent(QStringLiteral("home_vevoz_module_view"));
+}
+
 void HomeMarketController::openMarket()
 {
+    // The favourites pages land on the market's favourites (requests 0 and 1), the others on its spot list.
+    const int request = _marketTabIndex == 0 ? (_starTabIndex == 1 ? 1 : 0) : 2;
     if (auto* nav = RavuBottomNavBarController::find())
         nav->switchTabWithId(BottomTabId::market);
+    if (auto* market = Get::tryFind<MarketController>())
+        market->jumpTabToIndex(request);
 }
 
 void HomeMarketController::openSymbol(int row)
 {
-    const QString symbol = _model.symbolAt(row);
+    // A row opens its market's chart; a row without a symbol opens the default pair's.
+    QString symbol = _model.symbolAt(row);
     if (symbol.isEmpty())
-        return;
-    if (_marketTabIndex == 0 && _starTabIndex == 1)
-        goFutureUTradePage(symbol);
-    else
-        goSpotTradePage(symbol);
+        symbol = QStringLiteral("btc_usdt");
+    const bool future = _marketTabIndex == 0 && _starTabIndex == 1;
+    goKlinePage(future ? KlineMarketType::uType : KlineMarketType::spot, symbol);
 }

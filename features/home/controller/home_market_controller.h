@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointF>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /// One entry of the close-price index that list rows elsewhere read.
@@ -43,6 +44,9 @@ class HomeMarketController : public BaseController
     /// The AI-bot sub-tab: the user's orders, then (under four orders) the products.
     Q_PROPERTY(AiOrderListModel* aiOrders READ aiOrders CONSTANT)
     Q_PROPERTY(AiProductListModel* aiProducts READ aiProducts CONSTANT)
+    /// The first six proposals of each market for an empty favourites page: [{symbol, pairText, checked}].
+    Q_PROPERTY(QVariantList spotRecommendList READ spotRecommendList NOTIFY recommendListChanged)
+    Q_PROPERTY(QVariantList futureRecommendList READ futureRecommendList NOTIFY recommendListChanged)
 
 public:
     static constexpr int kRankRows = 6;
@@ -68,6 +72,9 @@ public:
     void setMarketTabIndex(int index);
     int starTabIndex() const { return _starTabIndex; }
     void setStarTabIndex(int index);
+    /// A tap on a favourites sub-tab: the AI-bot one tells everyone the orders may have changed
+    /// (even when already selected), and a new sub-tab reloads the AI-bot orders.
+    Q_INVOKABLE void selectStarTab(int index);
     MarketSymbolListModel* model() { return &_model; }
     bool visible() const { return _visible; }
     /// The card is on screen: follow the tickers (while the app is in front) and keep the rows current.
@@ -82,6 +89,18 @@ public:
     /// The sort tag of a tab (the favourites by their sub-tab).
     static QString sortTagFor(int marketTab, int starTab);
     MarketSymbolHeaderSortController* sortController(const QString& tag) const;
+    /// The same for a card header (owned by the service locator, never by QML).
+    Q_INVOKABLE MarketSymbolHeaderSortController* sortControllerFor(const QString& tag) const;
+
+    QVariantList spotRecommendList() const { return recommendList(false); }
+    QVariantList futureRecommendList() const { return recommendList(true); }
+    /// Flips a proposal's mark in the favourites store.
+    Q_INVOKABLE void toggleRecommend(bool future, const QString& symbol);
+    /// Stores the marked proposals among the six shown as the market's favourites; false (and
+    /// nothing stored) while none of them is marked.
+    Q_INVOKABLE bool addRecommendedStars(bool future);
+    /// The AI-bot page came on screen: its view event is logged once per process.
+    Q_INVOKABLE void vevozModuleShown();
 
     AiOrderListModel* aiOrders() { return &_aiOrders; }
     AiProductListModel* aiProducts() { return &_aiProducts; }
@@ -117,8 +136,10 @@ Q_SIGNALS:
     void starTabIndexChanged();
     void visibleChanged();
     void followingChanged();
+    void recommendListChanged();
 
 private:
+    QVariantList recommendList(bool future) const;
     void schedule();
     void connectInputs();
 

@@ -197,6 +197,51 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     page().screenshot(shotName("home_market_ai"));
 }
 
+TEST_P(HomePageTest, MarketCardPagesForEachTab)
+{
+    signIn();
+    loadPage();
+    auto* market = Get::find<HomeMarketController>();
+    ASSERT_TRUE(page().waitFor([&] { return market->following(); }, 5000));
+    const auto show = [&](const char* name) {
+        page().settle();
+        QQuickItem* list = page().item("homeList");
+        list->setProperty("contentY", page().item("marketCard")->y());
+        page().settle();
+        ASSERT_TRUE(picturesLoaded());
+        page().screenshot(shotName(name));
+    };
+
+    page().tap("marketCardTab1");
+    ASSERT_TRUE(page().waitFor([&] { return market->model()->count() > 0; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("marketHotCoinItem_" + market->model()->symbolAt(0)); }, 5000));
+    EXPECT_TRUE(page().item("marketHotCoinWidget")->isVisible());
+    show("home_market_hot");
+
+    page().tap("marketCardTab4");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("marketNewestCoinItem_" + market->model()->symbolAt(0)); }, 5000));
+    EXPECT_TRUE(page().item("marketNewestCoinWidget")->isVisible());
+    show("home_market_new");
+
+    page().tap("marketCardTab2");
+    ASSERT_TRUE(page().waitFor([&] { return page().item("marketRankingSymbolWidget")->isVisible(); }, 5000));
+    show("home_market_gainers");
+
+    // Favourites: proposals while there are none, the list once they are added.
+    page().tap("marketCardTab0");
+    page().tap("marketCardStarTab1");
+    ASSERT_TRUE(page().waitFor([&] { return market->starTabIndex() == 1; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return !market->futureRecommendList().isEmpty(); }, 5000));
+    if (market->model()->count() == 0) {
+        EXPECT_TRUE(page().item("marketFutureRecommend")->isVisible());
+        show("home_market_future_proposals");
+        page().tap("marketFutureRecommendAdd");
+    }
+    ASSERT_TRUE(page().waitFor([&] { return market->model()->count() > 0; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("futureMarketSymbolItem_" + market->model()->symbolAt(0)); }, 5000));
+    show("home_market_future_stars");
+}
+
 TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
 {
     for (const char* path : {"/v1/app/public/vajra-district/list", "/v1/app/public/banner/listNew", "/v1/app/public/banner/listByApp",

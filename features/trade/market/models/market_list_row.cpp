@@ -4,6 +4,7 @@
 
 #include "features/trade/common/utils/dateformat.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <algorithm>
 
@@ -173,10 +174,17 @@ void MarketListRow::computeTexts(bool price, bool volumeChanged, bool rate)
     }
 }
 
+QString MarketListRow::listingDate() const
+{
+    if (!listingTime)
+        return QStringLiteral("--");
+    return QDateTime::fromMSecsSinceEpoch(*listingTime).toLocalTime().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
 bool MarketListRow::sameDisplay(const MarketListRow& o) const
 {
     return symbol == o.symbol && isStar == o.isStar && checked == o.checked && priceText == o.priceText && changeText == o.changeText
-        && volumeText == o.volumeText && sign == o.sign
+        && volumeText == o.volumeText && sign == o.sign && iconUrl == o.iconUrl && listingTime == o.listingTime
         && hasSpans == o.hasSpans && baseSpans == o.baseSpans && quoteSpans == o.quoteSpans && pairSpans == o.pairSpans;
 }
 

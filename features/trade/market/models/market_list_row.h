@@ -28,6 +28,10 @@ struct MarketListRow
     QString contractType; ///< futures: "PERPETUAL" or another type
     std::optional<Decimal> changeRate, close, volume;
 
+    /// The coin's logo (hot and new lists; empty elsewhere) and, in the new list, its listing time in ms.
+    QString iconUrl;
+    std::optional<qint64> listingTime;
+
     bool isStar = false;
     /// The symbol picker shades the opener's current symbol.
     bool checked = false;
@@ -53,6 +57,8 @@ struct MarketListRow
     /// 1 above zero, -1 below, 0 at zero or without a change rate.
     int changeSign() const;
     bool isPerpetual() const { return contractType == QLatin1String("PERPETUAL"); }
+    /// The listing time as a local "yyyy/MM/dd"; "--" without one.
+    QString listingDate() const;
 
     /// The three figures as shown, kept by computeTexts() so the model formats each row once.
     QString priceText, volumeText, changeText;

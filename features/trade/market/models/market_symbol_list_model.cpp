@@ -55,6 +55,8 @@ QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
     case IsPerpetualRole: return r.isPerpetual();
     case CheckedRole: return r.checked;
     case FiatTextRole: return fiatText(r);
+    case IconUrlRole: return r.iconUrl;
+    case ListingDateRole: return r.listingDate();
     default: return {};
     }
 }
@@ -66,7 +68,7 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
             {QuoteRichRole, "quoteRich"},   {PairRichRole, "pairRich"},     {VolumeTextRole, "volumeText"},
             {PriceTextRole, "priceText"},   {ChangeTextRole, "changeText"}, {ChangeSignRole, "changeSign"},
             {IsStarRole, "isStar"},         {IsPerpetualRole, "isPerpetual"}, {CheckedRole, "checked"},
-            {FiatTextRole, "fiatText"}};
+            {FiatTextRole, "fiatText"},     {IconUrlRole, "iconUrl"},       {ListingDateRole, "listingDate"}};
 }
 
 int MarketSymbolListModel::setRows(QList<MarketListRow> rows)

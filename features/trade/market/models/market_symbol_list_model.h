@@ -36,6 +36,8 @@ public:
         IsPerpetualRole,
         CheckedRole,
         FiatTextRole,
+        IconUrlRole,
+        ListingDateRole,
     };
     Q_ENUM(Role)
 

@@ -8,6 +8,9 @@ Rectangle {
     property string text
     property int sign: 0
     property color neutralColor: AppTheme.colors.textTertiary
+    property color textColor: "white"
+    property int textWeight: Font.Medium
+    property real textSize: 12
 
     width: ScreenUtil.w(74)
     height: ScreenUtil.w(32)
@@ -20,10 +23,10 @@ Rectangle {
         width: parent.width - ScreenUtil.w(6)
         horizontalAlignment: Text.AlignHCenter
         text: root.text
-        color: "white"
+        color: root.textColor
         font.family: AppTheme.fontFamily
-        font.weight: Font.Medium
-        font.pointSize: ScreenUtil.spFont(12)
+        font.weight: root.textWeight
+        font.pointSize: ScreenUtil.spFont(root.textSize)
         fontSizeMode: Text.HorizontalFit
         minimumPointSize: ScreenUtil.spFont(9)
         elide: Text.ElideNone

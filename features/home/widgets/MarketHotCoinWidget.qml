@@ -1,0 +1,44 @@
+import QtQuick
+import App
+
+// The hot-coin card: the change-sortable header, the first six hot coins and "View More".
+Column {
+    id: root
+
+    property HomeMarketController market: null
+    property var model: root.market ? root.market.model : null
+
+    signal more()
+
+    objectName: "marketHotCoinWidget"
+
+    MarketPairInfoHeaderWidget {
+        width: root.width
+        nameTitle: Lt.text("name")
+        sortController: root.market ? root.market.sortControllerFor("HomeHotSortTag") : null
+    }
+    Repeater {
+        model: root.model
+        delegate: MarketHotCoinItemWidget {
+            required property int index
+            required symbol
+            required baseText
+            required iconUrl
+            required priceText
+            required fiatText
+            required changeText
+            required changeSign
+            visible: index < 6
+            width: root.width
+            onTapped: root.market.openSymbol(index)
+        }
+    }
+    Item { width: 1; height: ScreenUtil.h(24) }
+    ViewMarketButton {
+        objectName: "marketCardMore"
+        width: root.width
+        margin: ScreenUtil.w(16)
+        title: Lt.text("finance_display_more")
+        onTap: root.more()
+    }
+}
