@@ -779,6 +779,48 @@ TEST(SecurityMobileHome, TheSmsRowAndTheRiskDialogFollowTheItems)
     }
 }
 
+TEST_F(SecurityCentreTest, AuthenticatorHomeRowsOpenTheFormOfTheirState)
+{
+    struct Probe : SecurityGAHomeController
+    {
+        void set(const QList<UserFaModel>& items) { security_items::apply(_state, items, false); }
+    };
+    struct Case
+    {
+        QList<UserFaModel> items;
+        bool change; ///< the "Change" row instead of the switch
+        QString route; ///< "" when the risk dialog shows instead
+        QString mode;
+    };
+    const QList<Case> cases = {
+        {{}, false, "/security/gaSecretKey", "BIND"},
+        {{fa("GA", 1, 0)}, false, "/security/gaForm", "ENABLE"},
+        {{fa("GA", 1, 1), fa("MOBILE", 1, 1), fa("EMAIL", 1, 1)}, false, "/security/gaForm", "DISABLE"},
+        {{fa("GA", 1, 1), fa("MOBILE", 1, 1)}, false, "", ""},
+        {{fa("GA", 1, 1), fa("MOBILE", 1, 0)}, true, "/security/gaForm", "UNBIND"},
+        {{fa("GA", 1, 1)}, true, "", ""},
+    };
+    for (const Case& k : cases) {
+        Router::instance().reset();
+        for (const char* name : {"/security/gaHome", "/security/gaSecretKey", "/security/gaForm"})
+            Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
+        Router::instance().push("/security/gaHome");
+        Probe home;
+        home.set(k.items);
+        SecurityGAHomeState state;
+        state.setController(&home);
+        k.change ? state.handleChangeGA() : state.handleVerify();
+        if (k.route.isEmpty()) {
+            QTest::qWait(1);
+            EXPECT_EQ(Router::instance().currentRoute(), "/security/gaHome") << "the risk dialog, no form";
+        } else {
+            ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == k.route; }, 1000)) << k.route;
+            EXPECT_EQ(Router::instance().arguments().toMap().value("gaFaBizType").toString(), k.mode);
+        }
+        Get::remove<SecurityGASecretKeyController>({}, true);
+    }
+}
+
 TEST_F(SecurityCentreTest, SwitchingSmsVerificationOffOpensTheResultPage)
 {
     signInDemo();

@@ -14,6 +14,8 @@
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
+#include <QTimer>
+
 using account_flow::lt;
 
 namespace {
@@ -123,17 +125,37 @@ QString SecurityGAHomeController::marker() const
     return currentMarker();
 }
 
-void SecurityGAHomeController::handleVerify()
+void SecurityGAHomeState::setController(SecurityGAHomeController* controller)
 {
+    if (_controller == controller)
+        return;
+    _controller = controller;
+    Q_EMIT controllerChanged();
+}
+
+void SecurityGAHomeState::initState()
+{
+    // The page asks once more after its first turn, beside the controller's own start.
+    QTimer::singleShot(0, this, [self = QPointer<SecurityGAHomeState>(this)] {
+        if (self && self->_controller)
+            account_flow::start(self->_controller->refreshData());
+    });
+}
+
+void SecurityGAHomeState::handleVerify()
+{
+    if (!_controller)
+        return;
+    const auto& _state = _controller->_state;
     const bool bound = security_items::isBound(_state.ga);
     const bool enabled = _state.ga && _state.ga->enable.value_or(0) == 1;
     if (!bound && !enabled) {
         Get::put(new SecurityGASecretKeyController());
         account_flow::go(QStringLiteral("/security/gaSecretKey"),
-                         QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("BIND")}, {QStringLiteral("fromVisa"), marker()}});
+                         QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("BIND")}, {QStringLiteral("fromVisa"), _controller->marker()}});
     } else if (bound && !enabled) {
         account_flow::go(QStringLiteral("/security/gaForm"),
-                         QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}, {QStringLiteral("fromVisa"), marker()}});
+                         QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}, {QStringLiteral("fromVisa"), _controller->marker()}});
     } else if (bound && enabled) {
         if (_state.enabledCount > 2)
             account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("DISABLE")}});
@@ -142,8 +164,11 @@ void SecurityGAHomeController::handleVerify()
     }
 }
 
-void SecurityGAHomeController::handleChangeGA()
+void SecurityGAHomeState::handleChangeGA()
 {
+    if (!_controller)
+        return;
+    const auto& _state = _controller->_state;
     if (!security_items::isBound(_state.ga))
         return;
     if (_state.boundCount >= 2)
@@ -163,10 +188,13 @@ QString SecurityGAHomeController::riskContentKey() const
     return {};
 }
 
-void SecurityGAHomeController::handleEnableOther()
+void SecurityGAHomeState::handleEnableOther()
 {
-    const QString key = riskContentKey();
-    account_flow::showRiskWarning(this, key, QStringLiteral("sure"), [key] {
+    if (!_controller)
+        return;
+    const auto& _state = _controller->_state;
+    const QString key = _controller->riskContentKey();
+    account_flow::showRiskWarning(_controller, key, QStringLiteral("sure"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
             if (!Get::isRegistered<CaptchaController>())
                 Get::put(new CaptchaController());

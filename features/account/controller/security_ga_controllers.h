@@ -7,7 +7,9 @@
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_verification_controller.h"
 
+#include <QPointer>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace security_ga {
 /// "fromVisa" of route arguments as a text: a text as is, true as "1", else empty.
@@ -28,14 +30,38 @@ public:
     explicit SecurityGAHomeController(QObject* parent = nullptr);
     bool gaBound() const { return security_items::isBound(_state.ga); }
     QCoro::Task<> refreshData();
-    Q_INVOKABLE void handleVerify();
-    Q_INVOKABLE void handleChangeGA();
     /// The risk dialog's content key for the current state, empty when none applies.
     QString riskContentKey() const;
 
 private:
-    void handleEnableOther();
+    friend class SecurityGAHomeState;
     QString marker() const;
+};
+
+/// The authenticator home page's own part: its start and what its two rows do.
+class SecurityGAHomeState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SecurityGAHomeController* controller READ controller WRITE setController NOTIFY controllerChanged)
+
+public:
+    explicit SecurityGAHomeState(QObject* parent = nullptr) : QObject(parent) {}
+    SecurityGAHomeController* controller() const { return _controller; }
+    void setController(SecurityGAHomeController* controller);
+    /// Refreshes the home once more after the page's first turn.
+    Q_INVOKABLE void initState();
+    /// The switch row: bind, enable or disable, or the risk dialog when too few items would stay on.
+    Q_INVOKABLE void handleVerify();
+    /// "Change": unbind when another item is bound, else the risk dialog.
+    Q_INVOKABLE void handleChangeGA();
+
+Q_SIGNALS:
+    void controllerChanged();
+
+private:
+    void handleEnableOther();
+    QPointer<SecurityGAHomeController> _controller;
 };
 
 class SecurityGASecretKeyController : public SecurityVerificationController

@@ -11,6 +11,8 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include <QTimer>
+
 using account_flow::lt;
 
 namespace {
@@ -51,9 +53,29 @@ QPair<QString, QVariantMap> SecurityMobileHomeController::verifyTarget() const
     return {QStringLiteral("risk"), {}};
 }
 
-void SecurityMobileHomeController::handleVerify()
+void SecurityMobileHomeState::setController(SecurityMobileHomeController* controller)
 {
-    const auto [route, args] = verifyTarget();
+    if (_controller == controller)
+        return;
+    _controller = controller;
+    Q_EMIT controllerChanged();
+}
+
+void SecurityMobileHomeState::initState()
+{
+    // The page asks once more after its first turn, beside the controller's own start.
+    QTimer::singleShot(0, this, [self = QPointer<SecurityMobileHomeState>(this)] {
+        if (self && self->_controller)
+            account_flow::start(self->_controller->refreshData());
+    });
+}
+
+void SecurityMobileHomeState::handleVerify()
+{
+    if (!_controller)
+        return;
+    const auto& _state = _controller->_state;
+    const auto [route, args] = _controller->verifyTarget();
     if (route == QLatin1String("risk"))
         handleEnableOther();
     else if (route == QLatin1String("/security/mobileBind"))
@@ -62,8 +84,11 @@ void SecurityMobileHomeController::handleVerify()
         account_flow::go(route, args);
 }
 
-void SecurityMobileHomeController::handleChangeMobile()
+void SecurityMobileHomeState::handleChangeMobile()
 {
+    if (!_controller)
+        return;
+    const auto& _state = _controller->_state;
     if (security_items::isBound(_state.mobile) && _state.boundCount >= 2)
         openMobileBind("UPDATE_BIND");
     else
@@ -81,10 +106,13 @@ QString SecurityMobileHomeController::riskContentKey() const
     return {};
 }
 
-void SecurityMobileHomeController::handleEnableOther()
+void SecurityMobileHomeState::handleEnableOther()
 {
-    const QString key = riskContentKey();
-    account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] {
+    if (!_controller)
+        return;
+    const auto& _state = _controller->_state;
+    const QString key = _controller->riskContentKey();
+    account_flow::showRiskWarning(_controller, key, QStringLiteral("go_to_open"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))
             account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
         else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first"))

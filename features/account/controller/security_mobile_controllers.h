@@ -5,6 +5,9 @@
 #include "features/account/controller/security_verification_controller.h"
 #include "features/account/models/security_models.h"
 
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
 class SecurityMobileHomeController : public SecurityItemHomeController
 {
     Q_OBJECT
@@ -19,14 +22,38 @@ public:
     bool showChange() const { return mobileBound() && _state.boundCount > 1; }
     QString levelMobile() const { return _securityLevel ? _securityLevel->mobile.value_or(QString()) : QString(); }
 
-    Q_INVOKABLE void handleVerify();
-    Q_INVOKABLE void handleChangeMobile();
     /// The route and arguments the SMS row opens, or "" for the risk dialog / nothing.
     QPair<QString, QVariantMap> verifyTarget() const;
     QString riskContentKey() const;
 
 private:
+    friend class SecurityMobileHomeState;
+};
+
+/// The mobile home page's own part: its start and what its two rows do.
+class SecurityMobileHomeState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SecurityMobileHomeController* controller READ controller WRITE setController NOTIFY controllerChanged)
+
+public:
+    explicit SecurityMobileHomeState(QObject* parent = nullptr) : QObject(parent) {}
+    SecurityMobileHomeController* controller() const { return _controller; }
+    void setController(SecurityMobileHomeController* controller);
+    /// Refreshes the home once more after the page's first turn.
+    Q_INVOKABLE void initState();
+    /// The SMS row: bind, enable or disable, or the risk dialog when too few items would stay on.
+    Q_INVOKABLE void handleVerify();
+    /// "Modify": a new number when another item is bound, else the risk dialog.
+    Q_INVOKABLE void handleChangeMobile();
+
+Q_SIGNALS:
+    void controllerChanged();
+
+private:
     void handleEnableOther();
+    QPointer<SecurityMobileHomeController> _controller;
 };
 
 class SecurityMobileEnableController : public SecurityVerificationController

@@ -12,6 +12,9 @@ BasePage {
     objectName: "securityGAHomePage"
     controllerType: "SecurityGAHomeController"
 
+    SecurityGAHomeState { id: homeState; controller: page.ctl }
+    Component.onCompleted: homeState.initState()
+
     appBar: Component {
         CommonAppBar {
             title: Lt.text("ravu_google_authenticator")
@@ -60,7 +63,7 @@ BasePage {
             showOneTimeTip: true
             showSwitch: true
             switchValue: page.ctl ? page.ctl.gaOn : false
-            onTapped: page.ctl.handleVerify()
+            onTapped: homeState.handleVerify()
         }
         BindItemView {
             objectName: "gaChangeRow"
@@ -68,7 +71,7 @@ BasePage {
             visible: page.ctl ? page.ctl.gaBound : false
             title: Lt.text("ravu_change_google_authenticator")
             showArrow: true
-            onTapped: page.ctl.handleChangeGA()
+            onTapped: homeState.handleChangeGA()
         }
     }
 }

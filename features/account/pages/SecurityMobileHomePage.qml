@@ -19,7 +19,8 @@ BasePage {
         }
     }
 
-    Component.onCompleted: if (page.ctl) page.ctl.startRefresh()
+    SecurityMobileHomeState { id: homeState; controller: page.ctl }
+    Component.onCompleted: homeState.initState()
 
     Column {
         x: 16
@@ -68,7 +69,7 @@ BasePage {
             showSwitch: true
             showOneTimeTip: true
             switchValue: page.ctl ? page.ctl.mobileOn : false
-            onTapped: page.ctl.handleVerify()
+            onTapped: homeState.handleVerify()
         }
         BindItemView {
             objectName: "mobileChangeRow"
@@ -76,7 +77,7 @@ BasePage {
             visible: page.ctl ? page.ctl.showChange : false
             title: Lt.text("ravu_change_mobile_number")
             showArrow: true
-            onTapped: page.ctl.handleChangeMobile()
+            onTapped: homeState.handleChangeMobile()
         }
     }
 }
