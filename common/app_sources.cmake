@@ -2,4 +2,5 @@
 include(${PROJECT_SOURCE_DIR}/common/theme/theme_resources.cmake)
 include(${PROJECT_SOURCE_DIR}/common/constant/route_table.cmake)
 include(${PROJECT_SOURCE_DIR}/common/utils/qr_scan.cmake)
+include(${PROJECT_SOURCE_DIR}/common/utils/phone_number.cmake)
 include(${PROJECT_SOURCE_DIR}/platform/camera_engine/liveness_camera.cmake)

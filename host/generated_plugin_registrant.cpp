@@ -7,6 +7,7 @@
 #include "platform/vendors/connectivity/connectivity.h"
 #include "platform/vendors/device_info/device_info.h"
 #include "platform/vendors/package_info/package_info.h"
+#include "platform/vendors/permissions/vcard_phone_contacts.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 
 // The passkey plug-in's library is linked weakly: when it is not there, this symbol is null.
@@ -51,6 +52,16 @@ void urlLauncher(PluginRegistrar&)
     UrlLauncher::setInstance(&impl);
 }
 
+// The desktop's address book: a vCard file named by RAVU_CONTACTS_VCARD, else none (an empty book).
+void contacts(PluginRegistrar&)
+{
+    const QString path = qEnvironmentVariable("RAVU_CONTACTS_VCARD");
+    if (path.isEmpty())
+        return;
+    static VCardPhoneContacts impl(path);
+    PhoneContacts::setInstance(&impl);
+}
+
 void passkeysThroughWeakSymbol(PluginRegistrar& registrar)
 {
     ravu_passkeys_plugin_register(&registrar);
@@ -89,7 +100,7 @@ const std::vector<GeneratedPluginRegistrant::Row>& GeneratedPluginRegistrant::ro
         {"DeviceInfoPlugin", &bound<&deviceInfo>},
         {"EkycPlugin", &bound<&EkycPlugin::registerWithRegistrar>},
         {"FacebookAppEventsPlugin", none},
-        {"ContactsPlugin", none},
+        {"ContactsPlugin", &bound<&contacts>},
         {"RsaSignPlugin", none},
         {"VideoThumbnailPlugin", none},
         {"FilePickerPlugin", none},

@@ -75,6 +75,7 @@ const QSet<QString>& secretNames()
         QStringLiteral("cardid"),
         QStringLiteral("idnum"),
         QStringLiteral("ocridnum"),
+        QStringLiteral("mobiles"),
     };
     return names;
 }

@@ -1,5 +1,8 @@
 // Group invitations, the join page, the announcement page, phone contacts and picked media: the
 // rules without a window, and each against the sandbox where a peer would notice.
+#include "common/log/console_capture_test.h"
+#include "common/log/redact.h"
+#include "common/utils/phone_number_module.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/controller/chat_media.h"
 #include "features/message/controller/group_announcement_controller.h"
@@ -14,6 +17,7 @@
 #include "features/message/pages/create_conversation_dialog.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,9 +25,14 @@
 
 namespace {
 
+const bool g_phoneModuleInstalled = (PhoneNumberModule::install(QStringLiteral(RAVU_PHONE_MODULE)), true);
+
 TEST(MessageContacts, NumbersAreNormalisedToTheirNationalDigits)
 {
+    ASSERT_NE(PhoneNumberModule::engine(), nullptr) << "numbers are split by the parsing module";
     const struct { const char* in; const char* out; } cases[] = {
+        {"+36 06 1 234 5678", "12345678"},      // a trunk prefix that is not a lone zero
+        {"+44 7911 123456", "7911123456"},
         {"+86 138-0013-8001", "13800138001"},
         {"+44 (0)20 7946 0958", "2079460958"},
         {"(020) 7946-0958", "02079460958"},   // national form keeps its leading zero
@@ -256,10 +265,20 @@ TEST_F(GroupInviteSandboxTest, ContactsAreReadOnlyWithThePermission)
     EXPECT_EQ(snackTexts(), QStringList{"Failed to get contacts"});
     EXPECT_FALSE(centre.contactsLoaded());
 
-    // Limited access reads what it may without asking again.
+    // Limited access reads what it may without asking again. Neither the numbers nor the request
+    // and answer bodies that carry them reach the console.
     permissions.setStatus(Permission::contacts, PermissionStatus::limited);
     const int prompts = permissions.promptCount(Permission::contacts);
+    QLoggingCategory::setFilterRules(QStringLiteral("ravu.*=true"));
+    ConsoleCapture console;
     await(centre.loadContacts());
+    QLoggingCategory::setFilterRules(QString());
+    const QString printed = console.all();
+    for (const char* number : {"13800138003", "7700900123", "MTM4MDAxMzgwMDMs"})
+        EXPECT_FALSE(printed.contains(QLatin1String(number))) << number;
+    EXPECT_EQ(sandbox().requests("/v1/user/check/register").size(), 1);
+    const QString body = QString::fromUtf8(sandbox().requests("/v1/user/check/register").last().body);
+    EXPECT_FALSE(redactSecrets(body).contains(QLatin1String("MTM4MDAxMzgwMDMs"))) << "the one redaction list names the field";
     EXPECT_EQ(permissions.promptCount(Permission::contacts), prompts);
     ASSERT_TRUE(centre.contactsLoaded());
     ASSERT_EQ(centre.contactList().size(), 2);

@@ -80,7 +80,8 @@ QCoro::Task<QString> IMRepository::inviteGroupJoin(QString shortUrl, ApiErrorCal
 QCoro::Task<std::optional<QJsonArray>> IMRepository::checkPhonesRegister(QString phones)
 {
     const QString encoded = QString::fromLatin1(phones.toUtf8().toBase64());
-    logger.d(QStringLiteral("检查注册请求: ") + encoded);
+    // The address book's numbers stay out of the log, encoded or not.
+    logger.d(QStringLiteral("检查注册请求: %1 numbers").arg(phones.isEmpty() ? 0 : phones.count(QLatin1Char(',')) + 1));
     ApiClient::PostOptions o;
     o.isShowLoading = false;
     o.data = QJsonValue(QJsonObject{{QStringLiteral("mobiles"), encoded}});

@@ -1,5 +1,7 @@
 #include "features/message/controller/message_contacts.h"
 
+#include "common/utils/phone_number_module.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -69,6 +71,9 @@ QString stripCountryCode(const QString& number)
     const QString digits = cleaned.mid(1);
     if (digits.contains(QLatin1Char('+')))
         return cleaned;
+    if (const PhoneNumberEngine* engine = PhoneNumberModule::engine())
+        return engine->nationalNumber(cleaned).value_or(cleaned);
+    // Without the parsing module: the calling code by the table, the rest as written.
     return nationalNumber(digits).value_or(cleaned);
 }
 
