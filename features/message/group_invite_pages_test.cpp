@@ -211,6 +211,67 @@ TEST_P(GroupInvitePagesTest, TheMediaPickerLoads)
     ASSERT_TRUE(load(kWidgets + "MediaFileDialog.qml"));
 }
 
+TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
+{
+    const QString me = signInWithChat(true);
+    const QString group = seededGroup();
+    const auto members = await(ChatSdk::instance().readAllGroupMembers(group, ChatMemberFilter::all));
+    ASSERT_TRUE(members.ok());
+    QString owner, plain;
+    for (const ChatGroupMember& m : members.data) {
+        if (m.role == ChatGroupRole::owner)
+            owner = m.userID;
+        else if (m.userID != me && plain.isEmpty())
+            plain = m.userID;
+    }
+    ASSERT_FALSE(owner.isEmpty());
+    ASSERT_FALSE(plain.isEmpty());
+    auto ownerChat = owner == me ? nullptr : otherUser(owner);
+    ChatSdk& manager = ownerChat ? static_cast<ChatSdk&>(*ownerChat) : ChatSdk::instance();
+    ASSERT_TRUE(await(manager.muteGroupMember(group, plain, 2 * 3600 + 30)).ok());
+
+    // An ordinary member's view: masked UIDs, no sheet for others' rows.
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/ai/pages/ImMembersListPage.qml"),
+                     {{"routeArguments", QVariantMap{{"groupInfo", QVariantMap{{"groupID", group}, {"role", 200}}}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("memberRow_" + plain); }, 8000));
+    const QString masked = plain.left(3) + "****" + plain.right(3);
+    EXPECT_TRUE(page->waitFor([&] {
+        for (QObject* o : page->findAll("memberUid"))
+            if (o->property("text").toString() == "UID:" + masked)
+                return true;
+        return false;
+    }, 3000));
+    page->settle();
+    page->screenshot(shot("im_members_as_member"));
+
+    // The owner's view: full UIDs and the management sheet with both buttons.
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/ai/pages/ImMembersListPage.qml"),
+                     {{"routeArguments", QVariantMap{{"groupInfo", QVariantMap{{"groupID", group}, {"role", 400}}}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("memberRow_" + plain); }, 8000));
+    auto* ctl = qvariant_cast<QObject*>(page->root()->property("ctl"));
+    ASSERT_TRUE(ctl);
+    int row = -1;
+    const QVariantList shown = ctl->property("shown").toList();
+    for (int i = 0; i < shown.size(); ++i)
+        if (shown[i].toMap().value("userID").toString() == plain)
+            row = i;
+    ASSERT_GE(row, 0);
+    QMetaObject::invokeMethod(ctl, "tapRow", Q_ARG(int, row), Q_ARG(bool, false));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("groupMembersMangerSheet")->isVisible(); }, 3000));
+    EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
+    EXPECT_TRUE(page->item("memberRemoveButton")->isVisible());
+    page->settle();
+    page->screenshot(shot("im_members_owner_sheet"));
+
+    // The mute list: the muted member with the time left.
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/ai/pages/ImMutedMembersListPage.qml"),
+                     {{"routeArguments", QVariantMap{{"groupInfo", QVariantMap{{"groupID", group}, {"role", 400}}}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("mutedRow_" + plain); }, 8000));
+    EXPECT_EQ(page->text("mutedLeft"), QString::fromUtf8("2 小时"));
+    page->settle();
+    page->screenshot(shot("im_muted_members"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, GroupInvitePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 

@@ -76,13 +76,17 @@ QCoro::Task<> ChatProfileState::loadGroup()
     if (!self || _closed)
         co_return;
     _role = own.ok() && !own.data.isEmpty() ? own.data.first().role : 0;
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> listing =
+    // The profile shows the first page; the members page reads them all.
+    QCoro::Task<ChatValue<ChatGroupMemberPage>> listing =
         ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::all, QStringLiteral("0"));
-    const ChatValue<QList<ChatGroupMember>> members = co_await listing;
+    const ChatValue<ChatGroupMemberPage> members = co_await listing;
     if (!self || _closed)
         co_return;
     _members.clear();
-    for (const ChatGroupMember& m : members.data)
+    _memberRecords.clear();
+    for (const ChatGroupMember& m : members.data.memberInfoList)
+        _memberRecords.append(m.toJson().toVariantMap());
+    for (const ChatGroupMember& m : members.data.memberInfoList)
         _members.append(QVariantMap{{QStringLiteral("userID"), m.userID},
                                     {QStringLiteral("name"), m.nickName.isEmpty() ? m.userID : m.nickName},
                                     {QStringLiteral("faceUrl"), m.faceUrl},
@@ -142,6 +146,26 @@ QCoro::Task<bool> ChatProfileState::applyMuted(bool muted)
     eventBus().fire(MessageEvent{223, QVariantMap{{QStringLiteral("conversationID"), conversationID}, {QStringLiteral("receiveOpt"), opt}}});
     Q_EMIT changed();
     co_return true;
+}
+
+void ChatProfileState::openMembers()
+{
+    if (!isGroup())
+        return;
+    QJsonObject group = _group.toJson();
+    group.insert(QStringLiteral("role"), _role);
+    eventBus().fire(MessageEvent{206, QVariantMap{{QStringLiteral("groupInfo"), group.toVariantMap()},
+                                                  {QStringLiteral("memberInfoList"), _memberRecords}}});
+}
+
+void ChatProfileState::openMutedMembers()
+{
+    if (!isGroup() || !canManage())
+        return;
+    QJsonObject group = _group.toJson();
+    group.insert(QStringLiteral("role"), _role);
+    eventBus().fire(MessageEvent{210, QVariantMap{{QStringLiteral("groupInfo"), group.toVariantMap()},
+                                                  {QStringLiteral("memberInfoList"), _memberRecords}}});
 }
 
 void ChatProfileState::quitOrDismiss()

@@ -18,6 +18,7 @@ class ChatProfileState : public BaseController
     Q_PROPERTY(QVariantList members READ members NOTIFY changed)
     Q_PROPERTY(bool muted READ muted NOTIFY changed)
     Q_PROPERTY(bool dismissMode READ dismissMode NOTIFY changed)
+    Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
 
 public:
     explicit ChatProfileState(QObject* parent = nullptr) : BaseController(parent) {}
@@ -42,6 +43,11 @@ public:
     Q_INVOKABLE void setMuted(bool muted);
     /// Quit (205) or dismiss (204) with the group record, for the navigation controller.
     Q_INVOKABLE void quitOrDismiss();
+    /// The owner and administrators manage members and mutes.
+    bool canManage() const { return isGroup() && _role >= ChatGroupRole::admin; }
+    /// The members page (206) and the muted members page (210), with the group record and the members read here.
+    Q_INVOKABLE void openMembers();
+    Q_INVOKABLE void openMutedMembers();
 
     QCoro::Task<> loadUser();
     QCoro::Task<> loadGroup();
@@ -65,4 +71,5 @@ private:
     bool _muted = false;
     bool _closed = false;
     QVariantList _members;
+    QVariantList _memberRecords;
 };

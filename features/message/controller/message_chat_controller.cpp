@@ -754,11 +754,11 @@ QCoro::Task<> MessageChatController::getGroupInfoAndMemberCount()
 QCoro::Task<> MessageChatController::getGroupMemberList()
 {
     QPointer<MessageChatController> self(this);
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> admins = ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::admin, QStringLiteral("0"));
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> admins = ChatSdk::instance().readAllGroupMembers(_groupID, ChatMemberFilter::admin);
     const ChatValue<QList<ChatGroupMember>> a = co_await admins;
     if (!self || _closed)
         co_return;
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> owner = ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::owner, QStringLiteral("0"));
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> owner = ChatSdk::instance().readAllGroupMembers(_groupID, ChatMemberFilter::owner);
     const ChatValue<QList<ChatGroupMember>> o = co_await owner;
     if (!self || _closed)
         co_return;

@@ -111,6 +111,33 @@ BasePage {
                     }
                 }
             }
+            Item {
+                objectName: "groupMembersRow"
+                width: parent.width
+                height: 44
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("im_text_8")
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                ExImage { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "arrow_right_small" }
+                CustomInkWell { anchors.fill: parent; onTap: profile.openMembers() }
+            }
+            Item {
+                objectName: "groupMutedRow"
+                visible: profile.canManage
+                width: parent.width
+                height: visible ? 44 : 0
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("im_text_5")
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                ExImage { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "arrow_right_small" }
+                CustomInkWell { anchors.fill: parent; onTap: profile.openMutedMembers() }
+            }
             Rectangle {
                 width: parent.width
                 height: 1

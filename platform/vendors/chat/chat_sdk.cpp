@@ -345,16 +345,61 @@ QCoro::Task<ChatValue<QList<ChatGroupMember>>> RecordingChatSdk::getGroupMembers
     co_return valued(QStringLiteral("getGroupMembersInfo"), found);
 }
 
-QCoro::Task<ChatValue<QList<ChatGroupMember>>> RecordingChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
+QCoro::Task<ChatValue<ChatGroupMemberPage>> RecordingChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
 {
     record(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
     QList<ChatGroupMember> found;
     for (const ChatGroupMember& m : members.value(groupID)) {
         if (filter == ChatMemberFilter::all || (filter == ChatMemberFilter::owner && m.role == ChatGroupRole::owner)
-            || (filter == ChatMemberFilter::admin && m.role == ChatGroupRole::admin))
+            || (filter == ChatMemberFilter::admin && m.role == ChatGroupRole::admin)
+            || (filter == ChatMemberFilter::muted && m.muteUntil > 0))
             found.append(m);
     }
-    co_return valued(QStringLiteral("getGroupMemberList"), found);
+    // Pages of memberPageSize from the position nextSeq names.
+    const int start = std::max(0, nextSeq.toInt());
+    ChatGroupMemberPage page;
+    page.memberInfoList = found.mid(start, memberPageSize);
+    const int next = start + int(page.memberInfoList.size());
+    page.isFinished = next >= found.size();
+    page.nextSeq = page.isFinished ? QStringLiteral("0") : QString::number(next);
+    co_return valued(QStringLiteral("getGroupMemberList"), page);
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::setGroupMemberRole(QString groupID, QString userID, int role)
+{
+    record(QStringLiteral("setGroupMemberRole"), {{"groupID", groupID}, {"userID", userID}, {"role", role}});
+    co_return answer(QStringLiteral("setGroupMemberRole"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::kickGroupMember(QString groupID, QStringList userIDs)
+{
+    record(QStringLiteral("kickGroupMember"), {{"groupID", groupID}, {"memberList", QJsonArray::fromStringList(userIDs)}});
+    co_return answer(QStringLiteral("kickGroupMember"));
+}
+
+QCoro::Task<ChatResult> RecordingChatSdk::muteGroupMember(QString groupID, QString userID, qint64 seconds)
+{
+    record(QStringLiteral("muteGroupMember"), {{"groupID", groupID}, {"userID", userID}, {"seconds", seconds}});
+    co_return answer(QStringLiteral("muteGroupMember"));
+}
+
+QCoro::Task<ChatValue<QList<ChatGroupMember>>> ChatSdk::readAllGroupMembers(QString groupID, int filter)
+{
+    QList<ChatGroupMember> all;
+    QString next = QStringLiteral("0");
+    // A page count well past any group's size stops a service that never says it is finished.
+    for (int pages = 0; pages < 1000; ++pages) {
+        QCoro::Task<ChatValue<ChatGroupMemberPage>> reading = getGroupMemberList(groupID, filter, next);
+        const ChatValue<ChatGroupMemberPage> page = co_await reading;
+        if (!page.ok())
+            co_return ChatValue<QList<ChatGroupMember>>(page.code, page.desc);
+        all.append(page.data.memberInfoList);
+        if (page.data.isFinished || page.data.nextSeq.isEmpty() || page.data.nextSeq == next
+            || page.data.memberInfoList.isEmpty())
+            break;
+        next = page.data.nextSeq;
+    }
+    co_return ChatValue<QList<ChatGroupMember>>(all);
 }
 
 QCoro::Task<ChatResult> RecordingChatSdk::dismissGroup(QString groupID)

@@ -114,9 +114,16 @@ public:
     virtual QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() = 0;
     virtual QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) = 0;
     virtual QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) = 0;
-    /// First page of a filter (ChatMemberFilter).
-    virtual QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMemberList(QString groupID, int filter,
-                                                                              QString nextSeq = QStringLiteral("0")) = 0;
+    /// One page of a filter (ChatMemberFilter), from nextSeq "0"; readAllGroupMembers() reads them all.
+    virtual QCoro::Task<ChatValue<ChatGroupMemberPage>> getGroupMemberList(QString groupID, int filter,
+                                                                           QString nextSeq = QStringLiteral("0")) = 0;
+    /// Every member of a filter, page after page; the first failure is the answer.
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> readAllGroupMembers(QString groupID, int filter);
+    /// ChatGroupRole::member or ::admin; the owner only.
+    virtual QCoro::Task<ChatResult> setGroupMemberRole(QString groupID, QString userID, int role) = 0;
+    virtual QCoro::Task<ChatResult> kickGroupMember(QString groupID, QStringList userIDs) = 0;
+    /// Mutes for seconds (0 lifts it).
+    virtual QCoro::Task<ChatResult> muteGroupMember(QString groupID, QString userID, qint64 seconds) = 0;
     virtual QCoro::Task<ChatResult> dismissGroup(QString groupID) = 0;
     virtual QCoro::Task<ChatResult> quitGroup(QString groupID) = 0;
     /// Code 10013: already a member.
@@ -215,7 +222,10 @@ public:
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() override;
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) override;
     QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) override;
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
+    QCoro::Task<ChatValue<ChatGroupMemberPage>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
+    QCoro::Task<ChatResult> setGroupMemberRole(QString groupID, QString userID, int role) override;
+    QCoro::Task<ChatResult> kickGroupMember(QString groupID, QStringList userIDs) override;
+    QCoro::Task<ChatResult> muteGroupMember(QString groupID, QString userID, qint64 seconds) override;
     QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
     QCoro::Task<ChatResult> quitGroup(QString groupID) override;
     QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;
@@ -239,6 +249,8 @@ public:
     QList<int> addFriendResults; ///< per-request codes of successive adds (0 when used up)
     QList<ChatGroupInfo> groups;
     QHash<QString, QList<ChatGroupMember>> members;
+    /// Members per page of getGroupMemberList.
+    int memberPageSize = 100;
 
 private:
     ChatResult answer(const QString& method) const;

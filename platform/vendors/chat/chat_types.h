@@ -164,4 +164,13 @@ namespace ChatMemberFilter {
 constexpr int all = 0;
 constexpr int owner = 1;
 constexpr int admin = 2;
+constexpr int muted = 8;
 } // namespace ChatMemberFilter
+
+/// One page of a group's members; nextSeq names the next page until isFinished.
+struct ChatGroupMemberPage
+{
+    QList<ChatGroupMember> memberInfoList;
+    QString nextSeq;
+    bool isFinished = true;
+};

@@ -407,9 +407,39 @@ QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMembersInf
     return callForList<ChatGroupMember>(QStringLiteral("getGroupMembersInfo"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
 }
 
-QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
+QCoro::Task<ChatValue<ChatGroupMemberPage>> SocketChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
 {
-    return callForList<ChatGroupMember>(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
+    QCoro::Task<Answer> task = call(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<ChatGroupMemberPage>(a.code, a.desc);
+    const QJsonObject d = a.data.toObject();
+    ChatGroupMemberPage page;
+    page.memberInfoList = listOf<ChatGroupMember>(d.value(QLatin1String("memberInfoList")));
+    page.nextSeq = d.value(QLatin1String("nextSeq")).toString();
+    page.isFinished = d.value(QLatin1String("isFinished")).toBool(true);
+    co_return ChatValue<ChatGroupMemberPage>(page);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::setGroupMemberRole(QString groupID, QString userID, int role)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("setGroupMemberRole"), {{"groupID", groupID}, {"userID", userID}, {"role", role}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::kickGroupMember(QString groupID, QStringList userIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("kickGroupMember"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
+QCoro::Task<ChatResult> SocketChatSdk::muteGroupMember(QString groupID, QString userID, qint64 seconds)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("muteGroupMember"), {{"groupID", groupID}, {"userID", userID}, {"seconds", seconds}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::dismissGroup(QString groupID)

@@ -55,7 +55,10 @@ public:
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() override;
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) override;
     QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) override;
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
+    QCoro::Task<ChatValue<ChatGroupMemberPage>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
+    QCoro::Task<ChatResult> setGroupMemberRole(QString groupID, QString userID, int role) override;
+    QCoro::Task<ChatResult> kickGroupMember(QString groupID, QStringList userIDs) override;
+    QCoro::Task<ChatResult> muteGroupMember(QString groupID, QString userID, qint64 seconds) override;
     QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
     QCoro::Task<ChatResult> quitGroup(QString groupID) override;
     QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;

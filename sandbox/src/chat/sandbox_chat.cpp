@@ -383,7 +383,9 @@ QJsonObject SandboxChatService::groupInfoFor(const Group& g, const QString& view
 
 QJsonObject SandboxChatService::memberJson(const Group& g, const QString& user) const
 {
-    return {{"userID", user}, {"nickName", nick(user)}, {"faceUrl", face(user)}, {"role", g.roles.value(user, 200)}, {"muteUntil", 0}};
+    const qint64 until = g.muteUntil.value(user, 0);
+    return {{"userID", user}, {"nickName", nick(user)}, {"faceUrl", face(user)}, {"role", g.roles.value(user, 200)},
+            {"muteUntil", until > QDateTime::currentSecsSinceEpoch() ? until : 0}};
 }
 
 void SandboxChatService::groupEvent(const Group& g, const QString& event, const QJsonObject& data, const QStringList& extra)
@@ -592,6 +594,8 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
                 return fail(10010, QStringLiteral("the group does not exist"));
             if (!g->second.roles.contains(me))
                 return fail(10007, QStringLiteral("you are not a member of this group"));
+            if (g->second.muteUntil.value(me, 0) > QDateTime::currentSecsSinceEpoch())
+                return fail(10017, QStringLiteral("you are muted in this group"));
         } else if (receiver.isEmpty()) {
             return fail(6017, QStringLiteral("no receiver"));
         } else {
@@ -703,15 +707,70 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
             for (const QString& u : textsOf(a.value(QLatin1String("memberList"))))
                 if (g->second.roles.contains(u))
                     out.append(memberJson(g->second, u));
-        } else {
-            const int filter = a.value(QLatin1String("filter")).toInt();
-            for (const QString& u : g->second.order) {
-                const int role = g->second.roles.value(u);
-                if (filter == 0 || (filter == 1 && role == 400) || (filter == 2 && role == 300))
-                    out.append(memberJson(g->second, u));
-            }
+            return value(out);
         }
-        return value(out);
+        // Pages of 100 members, as the real service gives them: nextSeq is where the next page starts.
+        constexpr int kMemberPage = 100;
+        const int filter = a.value(QLatin1String("filter")).toInt();
+        QStringList matching;
+        for (const QString& u : g->second.order) {
+            const int role = g->second.roles.value(u);
+            const bool muted = g->second.muteUntil.value(u, 0) > QDateTime::currentSecsSinceEpoch();
+            if (filter == 0 || (filter == 1 && role == 400) || (filter == 2 && role == 300) || (filter == 8 && muted))
+                matching.append(u);
+        }
+        const int start = std::max(0, a.value(QLatin1String("nextSeq")).toString().toInt());
+        for (int i = start; i < matching.size() && i < start + kMemberPage; ++i)
+            out.append(memberJson(g->second, matching.at(i)));
+        const int next = start + int(out.size());
+        const bool finished = next >= matching.size();
+        return value(QJsonObject{{"memberInfoList", out}, {"nextSeq", finished ? QStringLiteral("0") : QString::number(next)},
+                                 {"isFinished", finished}});
+    }
+    if (op == QLatin1String("setGroupMemberRole") || op == QLatin1String("kickGroupMember")
+        || op == QLatin1String("muteGroupMember")) {
+        if (g == _groups.end())
+            return fail(10010, QStringLiteral("the group does not exist"));
+        Group& group = g->second;
+        const int myRole = group.roles.value(me, 0);
+        const QStringList targets = op == QLatin1String("kickGroupMember") ? textsOf(a.value(QLatin1String("memberList")))
+                                                                           : QStringList{a.value(QLatin1String("userID")).toString()};
+        if (targets.isEmpty())
+            return fail(6017, QStringLiteral("no member given"));
+        for (const QString& t : targets) {
+            const int theirRole = group.roles.value(t, 0);
+            if (theirRole == 0)
+                return fail(10007, QStringLiteral("%1 is not a member of this group").arg(t));
+            // The owner manages everyone else; an administrator only ordinary members.
+            const bool allowed = t != me
+                && (myRole == 400 || (myRole == 300 && theirRole == 200 && op != QLatin1String("setGroupMemberRole")));
+            if (!allowed)
+                return fail(10007, QStringLiteral("you have no right to do this to %1").arg(t));
+        }
+        if (op == QLatin1String("setGroupMemberRole")) {
+            const int role = a.value(QLatin1String("role")).toInt();
+            if (role != 200 && role != 300)
+                return fail(6017, QStringLiteral("the role must be a member or an administrator"));
+            group.roles.insert(targets.first(), role);
+            groupEvent(group, QStringLiteral("memberInfoChanged"),
+                       QJsonObject{{"groupID", groupID}, {"userID", targets.first()}, {"role", role}});
+        } else if (op == QLatin1String("kickGroupMember")) {
+            for (const QString& t : targets) {
+                groupEvent(group, QStringLiteral("memberKicked"), QJsonObject{{"groupID", groupID}, {"userID", t}, {"opUser", me}});
+                group.roles.remove(t);
+                group.order.removeAll(t);
+                group.muteUntil.remove(t);
+            }
+        } else {
+            const qint64 seconds = a.value(QLatin1String("seconds")).toInteger();
+            if (seconds <= 0)
+                group.muteUntil.remove(targets.first());
+            else
+                group.muteUntil.insert(targets.first(), QDateTime::currentSecsSinceEpoch() + seconds);
+            groupEvent(group, QStringLiteral("memberMuted"),
+                       QJsonObject{{"groupID", groupID}, {"userID", targets.first()}, {"seconds", std::max<qint64>(seconds, 0)}});
+        }
+        return value(QJsonValue());
     }
     if (op == QLatin1String("joinGroup")) {
         if (g == _groups.end())

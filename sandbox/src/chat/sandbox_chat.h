@@ -94,6 +94,7 @@ public:
         QString owner;
         QStringList order; ///< members in joining order
         QHash<QString, int> roles;
+        QHash<QString, qint64> muteUntil; ///< seconds since the epoch
         QList<QJsonObject> notifications; ///< announcements, newest first
     };
     struct Conv

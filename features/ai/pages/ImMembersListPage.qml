@@ -1,0 +1,79 @@
+import QtQuick
+import App
+
+// "/ravu/im/imMembersListPage" ({"groupInfo", "memberInfoList"}): the group's members, owner first,
+// searchable; the owner and administrators manage members from a sheet.
+BasePage {
+    id: page
+
+    property var routeArguments: ({})
+    readonly property alias ctl: members
+
+    objectName: "imMembersListPage"
+
+    ImMembersListController {
+        id: members
+        onSheetRequested: (member) => { sheetCtl.setup(member, members.groupInfoMap()); sheet.open() }
+    }
+    GroupMembersMangerSheetController {
+        id: sheetCtl
+        onCloseRequested: sheet.close()
+    }
+
+    Component.onCompleted: members.start(page.routeArguments)
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("im_text_8")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    SearchBox {
+        id: search
+        objectName: "membersSearch"
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(8)
+        width: parent.width - ScreenUtil.w(32)
+        boxHeight: ScreenUtil.h(32)
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onChanged: (text) => members.filterUsers(text)
+        onCleared: members.filterUsers("")
+    }
+
+    ListView {
+        id: list
+        objectName: "membersList"
+        anchors.top: search.bottom
+        anchors.topMargin: ScreenUtil.h(8)
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: members.shown
+        delegate: ImMemberRow {
+            required property var modelData
+            required property int index
+            objectName: "memberRow_" + modelData.userID
+            width: list.width
+            member: modelData
+            uidText: modelData.uidText
+            trailing: Component {
+                ExImage { width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "arrow_right_small" }
+            }
+            onAvatarTapped: members.tapRow(index, true)
+            onTapped: members.tapRow(index, false)
+        }
+    }
+    EmptyDataWidget {
+        objectName: "membersEmpty"
+        anchors.top: search.bottom
+        anchors.topMargin: ScreenUtil.h(80)
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: list.count === 0
+    }
+
+    GroupMembersMangerSheet {
+        id: sheet
+        controller: sheetCtl
+    }
+}

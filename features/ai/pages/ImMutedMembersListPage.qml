@@ -1,0 +1,95 @@
+import QtQuick
+import App
+
+// "/ravu/im/imMutedMembersListPage" ({"groupInfo", "memberInfoList"}): the members muted when the
+// list was read, with the time left; a row opens the sheet that lifts the mute.
+BasePage {
+    id: page
+
+    property var routeArguments: ({})
+    readonly property alias ctl: muted
+
+    objectName: "imMutedMembersListPage"
+
+    ImMutedMembersListController { id: muted }
+    MetedMembersMangerSheetController {
+        id: sheetCtl
+        onCloseRequested: sheet.close()
+    }
+
+    Component.onCompleted: muted.start(page.routeArguments)
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("im_text_5")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    SearchBox {
+        id: search
+        objectName: "mutedSearch"
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(8)
+        width: parent.width - ScreenUtil.w(32)
+        boxHeight: ScreenUtil.h(32)
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onChanged: (text) => muted.filterUsers(text)
+        onCleared: muted.filterUsers("")
+    }
+
+    ListView {
+        id: list
+        objectName: "mutedList"
+        anchors.top: search.bottom
+        anchors.topMargin: ScreenUtil.h(8)
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: muted.shown
+        delegate: ImMemberRow {
+            id: row
+            required property var modelData
+            objectName: "mutedRow_" + modelData.userID
+            width: list.width
+            member: modelData
+            uidText: modelData.userID
+            trailing: Component {
+                Row {
+                    spacing: ScreenUtil.w(6)
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        StyledText {
+                            objectName: "mutedLeft"
+                            anchors.right: parent.right
+                            text: row.modelData.leftText
+                            pixelSize: ScreenUtil.sp(13)
+                            color: "#FECA39"
+                        }
+                        StyledText {
+                            anchors.right: parent.right
+                            text: Lt.text("im_text_1")
+                            pixelSize: ScreenUtil.sp(11)
+                            color: AppTheme.colors.textTertiary
+                        }
+                    }
+                    ExImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "arrow_right_small" }
+                }
+            }
+            onAvatarTapped: tapped()
+            onTapped: { sheetCtl.setup(modelData, muted); sheet.open() }
+        }
+    }
+    EmptyDataWidget {
+        objectName: "mutedEmpty"
+        anchors.top: search.bottom
+        anchors.topMargin: ScreenUtil.h(80)
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: list.count === 0
+    }
+
+    MetedMembersMangerSheet {
+        id: sheet
+        controller: sheetCtl
+    }
+}
