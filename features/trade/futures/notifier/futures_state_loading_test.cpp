@@ -1,5 +1,6 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_copy_trade_providers.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -134,6 +135,23 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
     }));
     EXPECT_EQ(n.state().markPriceM.s, QStringLiteral("sim_btc_usdt"));
     EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
+}
+
+TEST_F(FuturesDemoLoadingTest, CopyTradingListsAskOnlyForASignedInUser)
+{
+    EXPECT_TRUE(await(leaderListProvider(1)).isEmpty());
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/trade/copy-trade/leader-order-list")).isEmpty());
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/trade/copy-trade/leader-order-list"), [](const SandboxRequest&) {
+        return SandboxReply::okJson(nlohmann::ordered_json::array({{{"symbolName", "btc_usdt"}, {"trackNo", "12"}}}));
+    });
+    const auto list = await(leaderListProvider(2));
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.first().trackNo, 12);
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/trade/copy-trade/leader-order-list")).first().query.queryItemValue(
+                  QStringLiteral("type")),
+              QStringLiteral("2"));
+    EXPECT_TRUE(await(followerListProvider(2)).isEmpty());
 }
 
 } // namespace

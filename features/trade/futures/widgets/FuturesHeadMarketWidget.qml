@@ -49,6 +49,7 @@ Item {
             spacing: 4
             Text {
                 objectName: "futuresHeadName"
+                IntroStepWidget.key: "futureCoinMap"
                 text: head.contractName
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold
@@ -113,6 +114,7 @@ Item {
         }
         HeadIcon {
             objectName: "futuresHeadMore"
+            IntroStepWidget.key: "futureMoreBtn"
             glyph: "⋯"
             onTapped: head.openMenu()
         }

@@ -17,7 +17,9 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 20
         spacing: 16
         Text {
@@ -39,7 +41,7 @@ Rectangle {
                     objectName: "futuresMore_" + modelData.type
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: 64
+                    implicitHeight: 76
                     Rectangle {
                         id: icon
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -59,7 +61,8 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: entry.modelData.title
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         font.pointSize: ScreenUtil.spFont(11)
                         color: AppTheme.colors.textPrimary
                     }

@@ -8,12 +8,13 @@ Item {
     objectName: "futuresTabBar"
     property var titles: []
     property int currentIndex: 0
-    property real labelPadding: 16
+    property real labelPadding: 12
     property bool showDivider: true
     signal tapped(int index)
     implicitHeight: 44
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentWidth: row.width
         flickableDirection: Flickable.HorizontalFlick
@@ -24,6 +25,7 @@ Item {
             height: parent.height
             leftPadding: root.labelPadding / 2
             Repeater {
+                id: tabs
                 model: root.titles
                 delegate: Item {
                     id: tab
@@ -37,7 +39,7 @@ Item {
                         id: label
                         anchors.centerIn: parent
                         text: tab.modelData
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.spFont(13)
                         font.weight: tab.selected ? Font.DemiBold : Font.Normal
                         color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     }

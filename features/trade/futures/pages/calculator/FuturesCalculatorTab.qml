@@ -40,6 +40,7 @@ Flickable {
             objectName: "calculatorHeaderSymbol"
             spacing: 0
             Text {
+                id: contractNameText
                 objectName: "calculatorContractName"
                 text: calc.contractName
                 font.pointSize: ScreenUtil.spFont(18)
@@ -48,6 +49,9 @@ Flickable {
             }
             Text {
                 objectName: "calculatorContractKind"
+                height: contractNameText.height
+                verticalAlignment: Text.AlignBottom
+                bottomPadding: 3
                 text: calc.contractKind
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary

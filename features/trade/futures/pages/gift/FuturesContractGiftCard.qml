@@ -67,7 +67,8 @@ Rectangle {
                     Text {
                         width: parent.width
                         text: modelData.caption
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         font.pointSize: ScreenUtil.spFont(11)
                         color: AppTheme.colors.textSecondary
                     }

@@ -14,7 +14,9 @@ Rectangle {
     radius: 12
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 20
         spacing: 0
         Text {
