@@ -239,6 +239,16 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
     EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
 }
 
+TEST_F(FuturesRepositoryTest, AnUnauthorisedAnswerSignsOutEvenWhereFailuresAreQuiet)
+{
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/balance/detail"), [](const SandboxRequest&) {
+        return SandboxReply::fail(401, QStringLiteral("session expired"), QJsonValue(QJsonValue::Undefined), 401);
+    });
+    EXPECT_FALSE(await(FuturesRepository().coinBanlance(QStringLiteral("usdt"))).has_value());
+    EXPECT_TRUE(waitFor([&] { return signOuts == 1; }));
+}
+
 TEST_F(FuturesRepositoryTest, ReadersTakeWhatTheirRowSays)
 {
     signIn();
