@@ -33,4 +33,5 @@ void registerSandboxFutures(SandboxServer& server)
             return SandboxReply::okJson(e.bracketsJson(*c));
         });
     }
+    registerSandboxFuturesRest(server);
 }

@@ -7,3 +7,7 @@ class SandboxServer;
 /// The engine of the process's sandbox (one per process, reset with the server).
 SandboxFuturesEngine& sandboxFuturesEngine();
 void registerSandboxFutures(SandboxServer& server);
+/// The REST families of every market kind and the pushed price topics (called by the above).
+void registerSandboxFuturesRest(SandboxServer& server);
+/// How often funding is collected (8 hours unless a test or a run asks for less).
+void setSandboxFundingPeriodMs(qint64 ms);

@@ -456,7 +456,8 @@ void SandboxMarket::installRoutes()
                  versioned(QStringLiteral("spot_currencies.json"), "currencies", false));
 
     // Futures market data, USDT- and coin-margined alike.
-    for (const QString& api : {QStringLiteral("/v1/future-u"), QStringLiteral("/v1/future-c")}) {
+    for (const QString& api : {QStringLiteral("/v1/future-u"), QStringLiteral("/v1/future-c"), QStringLiteral("/dapi"),
+                               QStringLiteral("/fapp-mock/fapi"), QStringLiteral("/fapp-mock/dapi")}) {
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/depth"), [this](const SandboxRequest& r) {
             const json d = futuresDepth(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "level", 100));
             return d.is_null() ? SandboxReply::fail(3001, QStringLiteral("symbol not found")) : SandboxReply::okJson(d);
@@ -470,7 +471,7 @@ void SandboxMarket::installRoutes()
         });
         // The latest trades in the futures socket's shape: amount "a" and maker side "m".
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/deal"), [this](const SandboxRequest& r) {
-            json out = recentTrades(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "limit", 30));
+            json out = recentTrades(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "num", queryInt(r, "limit", 30)));
             for (json& t : out) {
                 t["a"] = t["q"];
                 t.erase("q");

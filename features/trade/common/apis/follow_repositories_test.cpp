@@ -174,7 +174,7 @@ TEST_F(FollowTest, FuturesTradeFollowStartsFromThirtyRestTradesThenTheChannel)
     const auto asked = sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/deal"));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().query.queryItemValue(QStringLiteral("symbol")), QStringLiteral("btc_usdt"));
-    EXPECT_EQ(asked.first().query.queryItemValue(QStringLiteral("limit")), QStringLiteral("30"));
+    EXPECT_EQ(asked.first().query.queryItemValue(QStringLiteral("num")), QStringLiteral("30"));
     ASSERT_EQ(rec.batches.size(), 1);
     EXPECT_TRUE(rec.batches.first().second);
     const QList<TradeModel>& first = rec.batches.first().first;

@@ -120,6 +120,23 @@ ChannelHandle WebSocketManager::addChannelParam(const QJsonObject& frame, const 
     return handle;
 }
 
+void WebSocketManager::removeChannelParam(ChannelHandle& handle, const QJsonObject& unsubscribeFrame)
+{
+    Entry* entry = handle.isValid() ? _entry(handle._key) : nullptr;
+    if (entry) {
+        for (auto& h : entry->holders) {
+            if (h.first == handle._id)
+                h.second = encode(unsubscribeFrame);
+        }
+    }
+    removeChannelParam(handle);
+}
+
+void WebSocketManager::sendFrame(const QJsonObject& frame)
+{
+    _ws->request(encode(frame));
+}
+
 void WebSocketManager::removeChannelParam(ChannelHandle& handle)
 {
     const quint64 id = std::exchange(handle._id, 0);

@@ -69,6 +69,11 @@ public:
     ChannelHandle addChannelParam(const QJsonObject& frame, const QJsonObject& unsubscribeFrame, const QString& key,
                                   bool carriesSecret = false);
     void removeChannelParam(ChannelHandle& handle);
+    /// The same, but the last holder leaves with unsubscribeFrame (for followers whose frame
+    /// depends on what else they hold at the time).
+    void removeChannelParam(ChannelHandle& handle, const QJsonObject& unsubscribeFrame);
+    /// Sends a frame outside the counting (ordered as the subscription frames are).
+    void sendFrame(const QJsonObject& frame);
 
     void networkDidChanged(AppWebSocket* socket) override;
     bool distributePacket(const QJsonObject& frame) override;

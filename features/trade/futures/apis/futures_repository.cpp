@@ -1,29 +1,194 @@
 #include "features/trade/futures/apis/futures_repository.h"
 
 #include "features/trade/common/apis/spot_repository.h"
+#include "platform/core/clock.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+
+#include <QLoggingCategory>
+#include <QUrlQuery>
+#include <nlohmann/json.hpp>
+
+Q_LOGGING_CATEGORY(lcFuturesRepo, "ravu.futures.repository")
 
 namespace {
+using Pairs = QList<std::pair<QString, QJsonValue>>;
+
 bool swallow(const ApiException&)
 {
     return true;
 }
+
+QCoro::Task<Request::Response> getAt(QString path, QVariantMap query, bool quiet = false)
+{
+    Request::GetArgs args;
+    args.queryParameters = std::move(query);
+    if (quiet)
+        args.apiErrorHandler = swallow;
+    co_return co_await Request::instance().get(std::move(path), std::move(args));
+}
+
+nlohmann::ordered_json toOrdered(const QJsonValue& v)
+{
+    if (v.isBool())
+        return v.toBool();
+    if (v.isDouble())
+        return v.toInteger();
+    if (v.isString())
+        return v.toString().toStdString();
+    return nullptr;
+}
+
+// A JSON body keeps its keys in the order they were added (QJsonObject would sort them).
+RequestBody jsonBody(const Pairs& pairs)
+{
+    nlohmann::ordered_json o = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : pairs)
+        o[k.toStdString()] = toOrdered(v);
+    return QByteArray::fromStdString(o.dump());
+}
+
+RequestBody formBody(const Pairs& pairs)
+{
+    QUrlQuery q;
+    for (const auto& [k, v] : pairs)
+        q.addQueryItem(k, v.isBool() ? (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                                     : v.toVariant().toString());
+    return q.toString(QUrl::FullyEncoded).toUtf8();
+}
+
+struct PostOpts
+{
+    bool form = false;
+    bool quiet = false;
+    bool loading = false;
+    QVariantMap query = {};
+};
+
+QCoro::Task<Request::Response> postAt(QString path, Pairs body, PostOpts o = {})
+{
+    Request::PostArgs args;
+    if (o.form) {
+        args.headers.set("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
+        args.data = formBody(body);
+    } else if (!body.isEmpty()) {
+        args.data = jsonBody(body);
+    }
+    args.queryParameters = std::move(o.query);
+    if (o.quiet)
+        args.apiErrorHandler = swallow;
+    args.isShowLoading = o.loading;
+    co_return co_await Request::instance().post(std::move(path), std::move(args));
+}
+
+std::optional<bool> flagOf(const Request::Response& r)
+{
+    return r && r->isBool() ? std::optional<bool>(r->toBool()) : std::nullopt;
+}
+
+QJsonObject requireObject(const Request::Response& r)
+{
+    if (!r || !r->isObject())
+        throw RecordParseError("the answer is not an object");
+    return r->toObject();
+}
+
+template<class T, class Reader>
+QList<T> requireList(const Request::Response& r, Reader reader)
+{
+    if (!r || !r->isArray())
+        throw RecordParseError("the answer is not a list");
+    return *listPayload<T>(r, reader);
+}
+
+template<class T, class Reader>
+QList<T> pagedItems(const Request::Response& r, Reader reader)
+{
+    QList<T> out;
+    for (const QJsonValue& v : FuturesRepository::_readPagedItems(r)) {
+        if (!v.isObject())
+            throw RecordParseError("a paged element is not an object");
+        out.append(reader(v.toObject()));
+    }
+    return out;
+}
+
+QStringList textList(const Request::Response& r)
+{
+    QStringList out;
+    if (r && r->isArray()) {
+        for (const QJsonValue& v : r->toArray())
+            out << (v.isString() ? v.toString() : v.toVariant().toString());
+    }
+    return out;
+}
+
+const QString kBtc = QStringLiteral("btc_usdt");
+QString orBtc(const QString& s)
+{
+    return s.isEmpty() ? kBtc : s;
+}
+
+void putIf(QVariantMap& m, const char* key, const std::optional<QString>& v)
+{
+    if (v)
+        m.insert(QLatin1String(key), *v);
+}
+
+// The usual "these lists and every kind" flags, as texts (form bodies) or booleans (queries).
+Pairs predictDeliveryTexts(const std::optional<QString>& symbol)
+{
+    Pairs p{{QStringLiteral("isPredict"), QStringLiteral("true")}, {QStringLiteral("isDelivery"), QStringLiteral("true")}};
+    if (symbol)
+        p.append({QStringLiteral("symbol"), *symbol});
+    return p;
+}
+
 } // namespace
 
-QString FuturesRepository::api() const
+QString FuturesRepository::apiOf(KlineMarketType kind)
 {
-    const bool coin = _kind == KlineMarketType::cType || _kind == KlineMarketType::deCType ||
-                      _kind == KlineMarketType::simCType;
-    return coin ? QStringLiteral("v1/future-c") : QStringLiteral("v1/future-u");
+    switch (kind) {
+    case KlineMarketType::spot:
+    case KlineMarketType::margin:
+        return QStringLiteral("fapi");
+    case KlineMarketType::uType:
+    case KlineMarketType::deUType:
+    case KlineMarketType::forceType:
+        return QStringLiteral("v1/future-u");
+    case KlineMarketType::cType:
+    case KlineMarketType::deCType:
+        return QStringLiteral("dapi");
+    case KlineMarketType::simUType:
+        return QStringLiteral("fapp-mock/fapi");
+    case KlineMarketType::simCType:
+        return QStringLiteral("fapp-mock/dapi");
+    }
+    return QStringLiteral("v1/future-u");
 }
+
+QJsonArray FuturesRepository::_readPagedItems(const Request::Response& value)
+{
+    static const QJsonArray kEmpty;
+    if (!value)
+        return kEmpty;
+    if (value->isArray())
+        return value->toArray();
+    if (value->isObject()) {
+        const QJsonValue items = value->toObject().value(QStringLiteral("items"));
+        if (items.isArray())
+            return items.toArray();
+    }
+    return kEmpty;
+}
+
+// --- The market data layer's reads.
 
 QCoro::Task<std::optional<FuturesDepth>> FuturesRepository::depth(int limit, QString symbol)
 {
     if (symbol.isEmpty())
         co_return std::nullopt;
-    Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol}, {QStringLiteral("level"), limit}};
-    args.apiErrorHandler = swallow;
-    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/depth"), args);
+    QVariantMap a1{{QStringLiteral("symbol"), symbol}, {QStringLiteral("level"), limit}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/depth"), a1, true);
     if (!r || !r->isObject())
         co_return std::nullopt;
     FuturesDepth d = FuturesDepth::fromJson(r->toObject());
@@ -35,49 +200,44 @@ QCoro::Task<std::optional<FuturesDepth>> FuturesRepository::depth(int limit, QSt
 QCoro::Task<std::optional<QList<FuturesKline>>> FuturesRepository::kline(QString interval, QString symbol,
                                                                          std::optional<qint64> endTime, int limit)
 {
-    Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol},
-                            {QStringLiteral("interval"), interval},
-                            {QStringLiteral("startTime"), QVariant()},
-                            {QStringLiteral("endTime"), endTime ? QVariant(*endTime) : QVariant()},
-                            {QStringLiteral("limit"), limit}};
-    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/kline"), args);
+    QVariantMap a2{{QStringLiteral("symbol"), symbol},
+                                   {QStringLiteral("interval"), interval},
+                                   {QStringLiteral("startTime"), QVariant()},
+                                   {QStringLiteral("endTime"), endTime ? QVariant(*endTime) : QVariant()},
+                                   {QStringLiteral("limit"), limit}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/kline"), a2);
     co_return listPayload<FuturesKline>(r, [](const QJsonObject& o) { return FuturesKline::parse(o); });
 }
 
 QCoro::Task<std::optional<FuturesTicker>> FuturesRepository::ticker(QString symbol)
 {
-    Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol}};
-    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/ticker"), args);
+    QVariantMap a3{{QStringLiteral("symbol"), orBtc(symbol)}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/ticker"), a3);
     if (!r || !r->isObject())
         co_return std::nullopt;
     co_return FuturesTicker::fromJson(r->toObject());
 }
 
-QCoro::Task<std::optional<QList<FuturesTrade>>> FuturesRepository::deal(QString symbol, int limit)
+QCoro::Task<std::optional<QList<FuturesTrade>>> FuturesRepository::deal(QString symbol)
 {
-    Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol}, {QStringLiteral("limit"), limit}};
-    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/deal"), args);
+    QVariantMap a4{{QStringLiteral("symbol"), symbol}, {QStringLiteral("num"), 30}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/deal"), a4);
     co_return listPayload<FuturesTrade>(r, [](const QJsonObject& o) { return FuturesTrade::fromJson(o); });
 }
 
 QCoro::Task<std::optional<QList<FuturesMarkIndexPrice>>> FuturesRepository::markPrice(std::optional<QString> symbol)
 {
-    Request::GetArgs args;
-    if (symbol)
-        args.queryParameters = {{QStringLiteral("symbol"), *symbol}};
-    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/mark-price"), args);
+    QVariantMap q;
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/mark-price"), q);
     co_return listPayload<FuturesMarkIndexPrice>(
         r, [](const QJsonObject& o) { return FuturesMarkIndexPrice::fromJson(o, MarkIndexKind::markPrice); });
 }
 
 QCoro::Task<std::optional<FuturesMarkIndexPrice>> FuturesRepository::symbolIndexPrice(QString symbol)
 {
-    Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol}};
-    const auto r = co_await Request::instance().get(marketBase() + QStringLiteral("/q/symbol-index-price"), args);
+    QVariantMap a5{{QStringLiteral("symbol"), orBtc(symbol)}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/symbol-index-price"), a5);
     if (!r || !r->isObject())
         co_return std::nullopt;
     co_return FuturesMarkIndexPrice::fromJson(r->toObject(), MarkIndexKind::indexPrice);
@@ -85,50 +245,726 @@ QCoro::Task<std::optional<FuturesMarkIndexPrice>> FuturesRepository::symbolIndex
 
 QCoro::Task<std::optional<QString>> FuturesRepository::listenKey()
 {
-    Request::GetArgs args;
-    args.apiErrorHandler = swallow;
-    const auto r = co_await Request::instance().get(userBase() + QStringLiteral("/user/listen-key"), args);
-    if (!r || !r->isString() || r->toString().isEmpty())
+    QVariantMap a6{};
+    const auto r = co_await getAt(userBase() + QStringLiteral("/user/listen-key"), a6, true);
+    if (!r)
+        co_return std::nullopt;
+    if (!r->isString())
+        throw RecordParseError("the listen key is not a text");
+    if (r->toString().isEmpty())
         co_return std::nullopt;
     co_return r->toString();
 }
 
 QCoro::Task<std::optional<QList<QJsonObject>>> FuturesRepository::plateList()
 {
-    const auto r = co_await Request::instance().get(QStringLiteral("/v1/future-u/market/public/plate/list"));
+    QVariantMap a7{};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/plate/list"), a7);
     co_return listPayload<QJsonObject>(r, [](const QJsonObject& o) { return o; });
 }
 
 QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
 {
-    Request::GetArgs args;
-    args.apiErrorHandler = swallow;
-    const auto r = co_await Request::instance().get(QStringLiteral("/v1/future-u/user/user/collection/list"), args);
+    QVariantMap a8{};
+    const auto r = co_await getAt(userBase() + QStringLiteral("/user/collection/list"), a8, true);
     if (!r || !r->isArray())
         co_return std::nullopt;
-    QStringList out;
-    for (const QJsonValue& v : r->toArray())
-        out << v.toString();
-    co_return out;
+    co_return textList(r);
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::collectionAdd(QString symbol)
 {
-    Request::PostArgs args;
-    args.data = QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}});
-    const auto r = co_await Request::instance().post(QStringLiteral("/v1/future-u/user/user/collection/add"), args);
-    co_return r && r->isBool() ? std::optional<bool>(r->toBool()) : std::nullopt;
+    Pairs a9{{QStringLiteral("symbol"), symbol}};
+    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/user/collection/add"), a9));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::collectionCancel(QString symbol)
 {
     Request::PostArgs args;
-    args.data = QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}});
-    Request::Response r;
+    args.data = jsonBody({{QStringLiteral("symbol"), symbol}});
+    args.isReThrowError = false; // the message is shown; the caller only sees no answer
+    co_return flagOf(co_await Request::instance().post(userBase() + QStringLiteral("/user/collection/cancel"), args));
+}
+
+QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustList(
+    std::optional<qint64> endTime, std::optional<int> page, std::optional<int> size, std::optional<qint64> startTime,
+    QString state, std::optional<QString> symbol, QString type)
+{
+    QVariantMap q{{QStringLiteral("type"), type}, {QStringLiteral("state"), state}};
+    putIf(q, "symbol", symbol);
+    if (page)
+        q.insert(QStringLiteral("page"), *page);
+    if (size)
+        q.insert(QStringLiteral("size"), *size);
+    if (startTime)
+        q.insert(QStringLiteral("startTime"), *startTime);
+    if (endTime)
+        q.insert(QStringLiteral("endTime"), *endTime);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order-entrust/list"), q, true);
+    if (!r)
+        co_return std::nullopt;
+    co_return FuturesOrderPaging::fromJson(requireObject(r));
+}
+
+QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionList(QString symbol)
+{
+    QVariantMap a10{{QStringLiteral("symbol"), symbol},
+                                   {QStringLiteral("welfareAccountVersion"), false},
+                                   {QStringLiteral("isDelivery"), true},
+                                   {QStringLiteral("isPredict"), true}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/list"), a10,
+                                  true);
     try {
-        r = co_await Request::instance().post(QStringLiteral("/v1/future-u/user/user/collection/cancel"), args);
-    } catch (const std::exception&) {
-        co_return std::nullopt; // a cancel raises no failure
+        co_return listPayload<FuturesPosition>(r, &FuturesPosition::fromJson);
+    } catch (const std::exception& e) {
+        qCCritical(lcFuturesRepo) << "position list unreadable:" << e.what();
+        co_return std::nullopt;
     }
-    co_return r && r->isBool() ? std::optional<bool>(r->toBool()) : std::nullopt;
+}
+
+// --- FuturesRepositoryMarket
+
+QCoro::Task<FuturesTickertModel> FuturesRepository::symbolTicker(QString symbol)
+{
+    QVariantMap a11{{QStringLiteral("symbol"), orBtc(symbol)}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/ticker"), a11);
+    co_return FuturesTickertModel::fromMap(requireObject(r));
+}
+
+QCoro::Task<FuturesPriceModel> FuturesRepository::oneMarkPrice(QString symbol)
+{
+    QVariantMap a12{{QStringLiteral("symbol"), symbol}};
+    const auto r =
+        co_await getAt(marketBase() + QStringLiteral("/q/symbol-mark-price"), a12);
+    co_return FuturesPriceModel::fromMap(requireObject(r)).copyWith(CoinSelectedPrice::MARK);
+}
+
+QCoro::Task<FuturesPriceModel> FuturesRepository::oneIndexPrice(QString symbol)
+{
+    QVariantMap a13{{QStringLiteral("symbol"), symbol}};
+    const auto r =
+        co_await getAt(marketBase() + QStringLiteral("/q/symbol-index-price"), a13);
+    co_return FuturesPriceModel::fromMap(requireObject(r)).copyWith(CoinSelectedPrice::INDEX);
+}
+
+QCoro::Task<FuturesFundRateModel> FuturesRepository::symbolFundRate(QString symbol)
+{
+    QVariantMap a14{{QStringLiteral("symbol"), symbol}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/funding-rate"), a14);
+    co_return FuturesFundRateModel::fromMap(requireObject(r));
+}
+
+QCoro::Task<FuturesSymbolModel> FuturesRepository::symbolDetail(QString symbol)
+{
+    QVariantMap a15{{QStringLiteral("symbol"), symbol}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/symbol/detail"), a15);
+    co_return FuturesSymbolModel::fromMap(requireObject(r));
+}
+
+QCoro::Task<QStringList> FuturesRepository::allSymbols()
+{
+    QVariantMap a16{};
+    co_return textList(co_await getAt(marketBase() + QStringLiteral("/symbol/all"), a16));
+}
+
+QCoro::Task<QList<FuturesSymbolModel>> FuturesRepository::allSymbolList()
+{
+    QVariantMap a17{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/symbol/list"), a17);
+    co_return requireList<FuturesSymbolModel>(r, &FuturesSymbolModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesTickertModel>> FuturesRepository::allCoinTicker()
+{
+    QVariantMap a18{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/tickers"), a18);
+    co_return requireList<FuturesTickertModel>(r, &FuturesTickertModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allMarkPrice()
+{
+    QVariantMap a19{};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/mark-price"), a19);
+    co_return requireList<FuturesPriceModel>(
+        r, [](const QJsonObject& o) { return FuturesPriceModel::fromMap(o).copyWith(CoinSelectedPrice::MARK); });
+}
+
+QCoro::Task<QList<FuturesPriceModel>> FuturesRepository::allIndexPrice()
+{
+    QVariantMap a20{{QStringLiteral("symbol"), QString()}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/index-price"), a20);
+    co_return requireList<FuturesPriceModel>(r, &FuturesPriceModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesLeaderOrderModel>> FuturesRepository::currentLeaderList(int type)
+{
+    QVariantMap a21{{QStringLiteral("type"), QString::number(type)}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/copy-trade/leader-order-list"), a21, true);
+    co_return requireList<FuturesLeaderOrderModel>(r, &FuturesLeaderOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesPositionBillModel>> FuturesRepository::copyTradeBillList(QString positionSide, QString symbol)
+{
+    QVariantMap a22{{QStringLiteral("symbol"), symbol}, {QStringLiteral("positionSide"), positionSide}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/position-bill-list"), a22);
+    co_return pagedItems<FuturesPositionBillModel>(r, &FuturesPositionBillModel::fromMap);
+}
+
+// --- FuturesRepositoryUser
+
+QCoro::Task<std::optional<bool>> FuturesRepository::openFutures()
+{
+    Pairs a23{};
+    PostOpts a24{.quiet = true, .loading = true};
+    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/account/open"), a23, a24));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::isOpenFutures()
+{
+    QVariantMap a25{};
+    const auto r = co_await getAt(userBase() + QStringLiteral("/account/info"), a25);
+    if (!r || !r->isObject())
+        co_return std::nullopt;
+    const QJsonValue allow = r->toObject().value(QStringLiteral("allowTrade"));
+    co_return allow.isBool() && allow.toBool();
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::balanceMockReceive(QString coin)
+{
+    Pairs a26{{QStringLiteral("coin"), coin}};
+    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/balance-mock/receive"), a26));
+}
+
+QCoro::Task<std::optional<FuturesBalanceModel>> FuturesRepository::coinBanlance(QString coin)
+{
+    QVariantMap a27{{QStringLiteral("coin"), coin}};
+    const auto r = co_await getAt(userBase() + QStringLiteral("/balance/detail"), a27, true);
+    if (!r || !r->isObject())
+        co_return std::nullopt;
+    co_return FuturesBalanceModel::fromMap(r->toObject());
+}
+
+QCoro::Task<QList<FuturesBalanceModel>> FuturesRepository::allBanlanceList()
+{
+    QVariantMap a28{{QStringLiteral("isPredict"), true}, {QStringLiteral("isDelivery"), true}};
+    const auto r = co_await getAt(userBase() + QStringLiteral("/balance/list"), a28, true);
+    if (!r)
+        co_return {};
+    co_return requireList<FuturesBalanceModel>(r, &FuturesBalanceModel::fromMap);
+}
+
+QCoro::Task<FuturesUserStepRateModel> FuturesRepository::userStepRate()
+{
+    QVariantMap a29{};
+    const auto r = co_await getAt(userBase() + QStringLiteral("/user/step-rate/getUserStepRate"), a29, true);
+    if (r && r->isObject()) {
+        try {
+            co_return FuturesUserStepRateModel::fromMap(r->toObject());
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesRepo) << "fee tier unreadable:" << e.what();
+        }
+    }
+    co_return FuturesUserStepRateModel::fromMap({});
+}
+
+QCoro::Task<FuturesLeverageResult> FuturesRepository::symbolLeverBracket(QString symbol)
+{
+    QVariantMap a30{{QStringLiteral("symbol"), symbol}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/detail"), a30, true);
+    co_return FuturesLeverageResult::fromMap(requireObject(r));
+}
+
+QCoro::Task<QList<FuturesLeverageResult>> FuturesRepository::allSymbolLeverList()
+{
+    QVariantMap a31{};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/list"), a31, true);
+    if (!r)
+        co_return {};
+    co_return requireList<FuturesLeverageResult>(r, &FuturesLeverageResult::fromMap);
+}
+
+QCoro::Task<Request::Response> FuturesRepository::updatePositionLever(QString leverage, QString positionSide,
+                                                                      QString symbol)
+{
+    Pairs a32{{QStringLiteral("symbol"), symbol},
+                               {QStringLiteral("positionSide"), positionSide},
+                               {QStringLiteral("leverage"), leverage}};
+    co_return co_await postAt(tradeBase() + QStringLiteral("/position/adjust-leverage"), a32);
+}
+
+QCoro::Task<Request::Response> FuturesRepository::updatePositionType(QString positionSide, QString positionType,
+                                                                     QString symbol)
+{
+    Pairs a33{{QStringLiteral("symbol"), symbol},
+                               {QStringLiteral("positionSide"), positionSide},
+                               {QStringLiteral("positionType"), positionType}};
+    co_return co_await postAt(tradeBase() + QStringLiteral("/position/change-type"), a33);
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::modifyMargin(QString margin, QString positionSide, QString symbol,
+                                                                QString type)
+{
+    Pairs a34{{QStringLiteral("symbol"), symbol},
+                                      {QStringLiteral("margin"), margin},
+                                      {QStringLiteral("positionSide"), positionSide},
+                                      {QStringLiteral("type"), type}};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/position/margin"), a34));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::closeAllPositions(std::optional<QString> symbol)
+{
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/position/close-all"), predictDeliveryTexts(symbol)));
+}
+
+QCoro::Task<QList<FuturesPositionModel>> FuturesRepository::allPositionList()
+{
+    QVariantMap a35{{QStringLiteral("isPredict"), QStringLiteral("true")},
+                                   {QStringLiteral("isDelivery"), QStringLiteral("true")},
+                                   {QStringLiteral("welfareAccountVersion"), QStringLiteral("true")}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/list"), a35,
+                                  true);
+    try {
+        co_return listPayload<FuturesPositionModel>(r, &FuturesPositionModel::fromMap).value_or(QList<FuturesPositionModel>());
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesRepo) << "position list unreadable:" << e.what();
+        co_return {};
+    }
+}
+
+QCoro::Task<QList<FuturesCoinAdlModel>> FuturesRepository::getPositionAdl()
+{
+    QVariantMap a36{{QStringLiteral("welfareAccountVersion"), true}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/position/adl"), a36, true);
+    QList<FuturesCoinAdlModel> out;
+    for (const QJsonValue& v : _readPagedItems(r)) {
+        if (v.isObject()) // elements that are not objects are dropped
+            out.append(FuturesCoinAdlModel::fromMap(v.toObject()));
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<FuturesCouponModel>> FuturesRepository::validCoupons(QString symbol)
+{
+    QVariantMap a37{{QStringLiteral("symbol"), symbol}};
+    const auto r =
+        co_await getAt(userBase() + QStringLiteral("/welfare/future-coupon"), a37, true);
+    co_return pagedItems<FuturesCouponModel>(r, &FuturesCouponModel::fromMap);
+}
+
+// --- FuturesRepositoryTrade
+
+QList<std::pair<QString, QString>> FuturesRepository::createOrderBody(const QString& orderSide, const QString& orderType,
+                                                                     const QString& quantity,
+                                                                     const QString& positionSide, const QString& symbol,
+                                                                     const QString& timeInForce,
+                                                                     const CreateOrderOptions& o)
+{
+    QList<std::pair<QString, QString>> body{{QStringLiteral("symbol"), symbol},
+                                            {QStringLiteral("orderSide"), orderSide},
+                                            {QStringLiteral("orderType"), orderType},
+                                            {QStringLiteral("origQty"), quantity},
+                                            {QStringLiteral("positionSide"), positionSide},
+                                            {QStringLiteral("timeInForce"), timeInForce}};
+    auto set = [&body](const QString& key, const QString& value) {
+        for (auto& p : body) {
+            if (p.first == key) {
+                p.second = value;
+                return;
+            }
+        }
+        body.append({key, value});
+    };
+    if (o.welfareClose)
+        set(QStringLiteral("welfareClose"), *o.welfareClose);
+    if (o.price)
+        set(QStringLiteral("price"), *o.price);
+    if (o.isFastClose)
+        set(QStringLiteral("sourceType"), QStringLiteral("1001"));
+    const bool closes = (orderSide == QLatin1String("SELL") && positionSide == QLatin1String("LONG")) ||
+                        (orderSide == QLatin1String("BUY") && positionSide == QLatin1String("SHORT"));
+    if (orderType == QLatin1String("MARKET") && closes)
+        set(QStringLiteral("sourceType"), QStringLiteral("1001"));
+    if (o.stopPLParams) {
+        for (const auto& [k, v] : *o.stopPLParams)
+            set(k, v);
+    }
+    return body;
+}
+
+namespace {
+Pairs asPairs(const QList<std::pair<QString, QString>>& texts)
+{
+    Pairs p;
+    for (const auto& [k, v] : texts)
+        p.append({k, v});
+    return p;
+}
+} // namespace
+
+QCoro::Task<bool> FuturesRepository::createOrder(QString orderSide, QString orderType, QString quantity,
+                                                 QString positionSide, QString symbol, QString timeInForce,
+                                                 CreateOrderOptions options)
+{
+    const auto body = createOrderBody(orderSide, orderType, quantity, positionSide, symbol, timeInForce, options);
+    PostOpts a38{.loading = true};
+    const auto r = co_await postAt(tradeBase() + QStringLiteral("/order/create"), asPairs(body), a38);
+    co_return r.has_value();
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::createPlanOrder(QString entrustType, QString orderSide,
+                                                                   QString quantity, QString positionSide,
+                                                                   std::optional<QString> price, QString stopPrice,
+                                                                   QString symbol, QString timeInForce,
+                                                                   QString triggerPriceType)
+{
+    Pairs body{{QStringLiteral("symbol"), symbol},           {QStringLiteral("orderSide"), orderSide},
+               {QStringLiteral("entrustType"), entrustType}, {QStringLiteral("origQty"), quantity},
+               {QStringLiteral("positionSide"), positionSide}, {QStringLiteral("timeInForce"), timeInForce},
+               {QStringLiteral("stopPrice"), stopPrice},     {QStringLiteral("triggerPriceType"), triggerPriceType}};
+    if (price)
+        body.append({QStringLiteral("price"), *price});
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-plan"), body));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::optional<QString> activationPrice,
+                                                                    QString callback, QString callbackVal,
+                                                                    QString orderSide, QString quantity,
+                                                                    QString positionSide, QString positionType,
+                                                                    QString symbol, QString triggerPriceType)
+{
+    Pairs body{{QStringLiteral("symbol"), symbol},           {QStringLiteral("callback"), callback},
+               {QStringLiteral("orderSide"), orderSide},     {QStringLiteral("origQty"), quantity},
+               {QStringLiteral("positionSide"), positionSide}, {QStringLiteral("positionType"), positionType},
+               {QStringLiteral("triggerPriceType"), triggerPriceType}, {QStringLiteral("callbackVal"), callbackVal}};
+    if (activationPrice && !activationPrice->isEmpty())
+        body.append({QStringLiteral("activationPrice"), *activationPrice});
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-track"), body));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::createStopProfitLoss(QString closeType, QString quantity,
+                                                                        QString positionSide,
+                                                                        QList<std::pair<QString, QString>> params,
+                                                                        QString symbol, QString triggerPriceType)
+{
+    QList<std::pair<QString, QString>> body{{QStringLiteral("symbol"), symbol},
+                                            {QStringLiteral("origQty"), quantity},
+                                            {QStringLiteral("positionSide"), positionSide},
+                                            {QStringLiteral("triggerPriceType"), triggerPriceType},
+                                            {QStringLiteral("closeType"), closeType}};
+    for (const auto& [k, v] : params) {
+        auto it = std::find_if(body.begin(), body.end(), [&](const auto& p) { return p.first == k; });
+        if (it != body.end())
+            it->second = v;
+        else
+            body.append({k, v});
+    }
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-profit"), asPairs(body)));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelEntrust(QString id, QString type)
+{
+    Pairs a39{};
+    PostOpts a40{.query = {{QStringLiteral("id"), id}, {QStringLiteral("type"), type}}};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/order-entrust/cancel"), a39, a40));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelStopPL(QString profitId, bool isShowLoading)
+{
+    Pairs a41{{QStringLiteral("profitId"), profitId}};
+    PostOpts a42{.loading = isShowLoading};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-profit-stop"), a41, a42));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelTrack(QString trackId)
+{
+    Pairs a43{{QStringLiteral("trackId"), trackId}};
+    co_return flagOf(
+        co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-track"), a43));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllEntrust(std::optional<QString> symbol)
+{
+    PostOpts a44{.form = true};
+    co_return flagOf(
+        co_await postAt(tradeBase() + QStringLiteral("/order/cancel-all"), predictDeliveryTexts(symbol), a44));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllStopPL(std::optional<QString> symbol)
+{
+    PostOpts a45{.form = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-profit-stop"),
+                                     predictDeliveryTexts(symbol), a45));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllTrack(std::optional<QString> symbol)
+{
+    PostOpts a46{.form = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-track"),
+                                     predictDeliveryTexts(symbol), a46));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllPlanEntrust(std::optional<QString> symbol)
+{
+    PostOpts a47{.form = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-plan"),
+                                     predictDeliveryTexts(symbol), a47));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::closeCopyTrade(bool leaderOrder, QString trackNo)
+{
+    Pairs a48{{QStringLiteral("leaderOrder"), leaderOrder}, {QStringLiteral("trackNo"), trackNo}};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/copy-trade/close"), a48));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::closeAllCopyTrade(QString closeSide, QString symbol)
+{
+    Pairs a49{{QStringLiteral("closeLongShortType"), closeSide}, {QStringLiteral("symbol"), symbol}};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/copy-trade/close-all"), a49));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::updateCopyTradeStopPL(bool leaderOrder, QString trackNo,
+                                                                         QString triggerPriceType,
+                                                                         QString takeProfitPrice, QString stopLossPrice)
+{
+    bool ok = false;
+    const qint64 track = trackNo.trimmed().toLongLong(&ok);
+    if (!ok) {
+        // Sending 0 would aim the change at another order.
+        qCWarning(lcFuturesRepo) << "copy-trade change refused: the track number is not a whole number";
+        co_return std::nullopt;
+    }
+    Pairs body{{QStringLiteral("leaderOrder"), leaderOrder},
+               {QStringLiteral("trackNo"), QJsonValue(track)},
+               {QStringLiteral("triggerPriceType"), triggerPriceType}};
+    const Decimal zero;
+    if (StringDecimal::decimal(takeProfitPrice) > zero)
+        body.append({QStringLiteral("triggerProfitPrice"), takeProfitPrice});
+    if (StringDecimal::decimal(stopLossPrice) > zero)
+        body.append({QStringLiteral("triggerStopPrice"), stopLossPrice});
+    PostOpts a50{.form = true};
+    co_return flagOf(
+        co_await postAt(tradeBase() + QStringLiteral("/copy-trade/update-profit-stop"), body, a50));
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::entrustList()
+{
+    QVariantMap a51{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
+                                   {QStringLiteral("type"), QStringLiteral("ORDER")}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/list"), a51,
+                                  true);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossList()
+{
+    QVariantMap a52{{QStringLiteral("state"), QStringLiteral("UNFINISHED")},
+                                   {QStringLiteral("isPredict"), QStringLiteral("true")},
+                                   {QStringLiteral("isDelivery"), QStringLiteral("true")}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/profit-list"), a52,
+                                  true);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+// --- History and contract-information lists.
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::entrustListHistory(qint64 endTime,
+                                                                          std::optional<bool> forceClose, int page,
+                                                                          qint64 startTime, QString state,
+                                                                          std::optional<QString> symbol,
+                                                                          std::optional<QString> type,
+                                                                          bool welfareAccount)
+{
+    QVariantMap q{{QStringLiteral("state"), state},
+                  {QStringLiteral("type"), type ? QVariant(*type) : QVariant()},
+                  {QStringLiteral("startTime"), startTime},
+                  {QStringLiteral("endTime"), endTime},
+                  {QStringLiteral("welfareAccount"), welfareAccount},
+                  {QStringLiteral("page"), page},
+                  {QStringLiteral("size"), 20}};
+    putIf(q, "symbol", symbol);
+    if (forceClose)
+        q.insert(QStringLiteral("forceClose"), *forceClose);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/list"), q, true);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossListHistory(qint64 endTime, int page,
+                                                                                 qint64 startTime, QString state,
+                                                                                 std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("state"), state},         {QStringLiteral("isPredict"), true},
+                  {QStringLiteral("isDelivery"), true},     {QStringLiteral("startTime"), startTime},
+                  {QStringLiteral("endTime"), endTime},     {QStringLiteral("page"), page},
+                  {QStringLiteral("size"), 20}};
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/profit-list"), q, true);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::planListHistory(std::optional<QString> id,
+                                                                       std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
+    putIf(q, "id", id);
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/plan-list"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::trackListHistory(std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/track-list-history"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::currentTrackListHistory(int page, QString state,
+                                                                               std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("state"), state}, {QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/track-list"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 orderId, int page, bool welfareAccount)
+{
+    QVariantMap a53{{QStringLiteral("orderId"), orderId},
+                                   {QStringLiteral("page"), page},
+                                   {QStringLiteral("size"), 20},
+                                   {QStringLiteral("welfareAccount"), welfareAccount}};
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/trade-list"), a53);
+    co_return pagedItems<FuturesTradeInfo>(r, &FuturesTradeInfo::fromJson);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::autoDeleverageHistory(qint64 endTime, int page,
+                                                                             qint64 startTime,
+                                                                             std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("startTime"), QString::number(startTime)},
+                  {QStringLiteral("endTime"), QString::number(endTime)},
+                  {QStringLiteral("page"), page},
+                  {QStringLiteral("size"), 20}};
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(userBase() + QStringLiteral("/auto-deleverage/history"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::takerOverListHistory(std::optional<QString> id,
+                                                                            std::optional<QString> symbol,
+                                                                            bool welfareAccount)
+{
+    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")},
+                  {QStringLiteral("limit"), 20},
+                  {QStringLiteral("welfareAccount"), welfareAccount}};
+    putIf(q, "symbol", symbol);
+    putIf(q, "id", id);
+    const auto r = co_await getAt(userBase() + QStringLiteral("/taker-over/list"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<BalanceBillsModel>> FuturesRepository::balanceBillsHistory(qint64 endTime, std::optional<QString> id,
+                                                                           qint64 startTime,
+                                                                           std::optional<QString> symbol,
+                                                                           std::optional<QString> type)
+{
+    QVariantMap q{{QStringLiteral("startTime"), startTime},
+                  {QStringLiteral("endTime"), endTime},
+                  {QStringLiteral("limit"), 20},
+                  {QStringLiteral("type"), type ? QVariant(*type) : QVariant()}};
+    putIf(q, "symbol", symbol);
+    putIf(q, "id", id);
+    const auto r = co_await getAt(userBase() + QStringLiteral("/balance/bills"), q);
+    co_return pagedItems<BalanceBillsModel>(r, &BalanceBillsModel::fromJson);
+}
+
+QCoro::Task<QStringList> FuturesRepository::allCoinSymbolCoins()
+{
+    QVariantMap a54{};
+    co_return textList(co_await getAt(marketBase() + QStringLiteral("/symbol/coins"), a54));
+}
+
+QCoro::Task<std::optional<QList<IndexRoot>>> FuturesRepository::getQKlineList(QString symbol)
+{
+    QVariantMap a55{{QStringLiteral("endTime"), Clock::instance().nowMs()},
+                                   {QStringLiteral("limit"), 1000},
+                                   {QStringLiteral("interval"), QStringLiteral("1m")},
+                                   {QStringLiteral("symbol"), symbol}};
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/kline"), a55);
+    co_return listPayload<IndexRoot>(r, &IndexRoot::fromJson);
+}
+
+QCoro::Task<std::optional<FundingRatesPaging>> FuturesRepository::getFundingRateRecordList(std::optional<QString> id,
+                                                                                         QString symbol)
+{
+    QVariantMap q{{QStringLiteral("endTime"), 0},
+                  {QStringLiteral("limit"), 20},
+                  {QStringLiteral("interval"), QStringLiteral("1m")},
+                  {QStringLiteral("symbol"), symbol},
+                  {QStringLiteral("direction"), QStringLiteral("NEXT")}};
+    putIf(q, "id", id);
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/funding-rate-record"), q);
+    if (!r)
+        co_return std::nullopt;
+    co_return FundingRatesPaging::fromJson(requireObject(r));
+}
+
+QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBalanceList(QString symbol,
+                                                                                       std::optional<QString> pageId)
+{
+    QVariantMap q{{QStringLiteral("endTime"), 0},
+                  {QStringLiteral("symbol"), symbol},
+                  {QStringLiteral("limit"), 20},
+                  {QStringLiteral("interval"), QStringLiteral("1m")},
+                  {QStringLiteral("direction"), QStringLiteral("NEXT")}};
+    putIf(q, "id", pageId);
+    const auto r = co_await getAt(marketBase() + QStringLiteral("/contract/risk-balance"), q);
+    if (!r)
+        co_return std::nullopt;
+    co_return RiskFundPaging::fromJson(requireObject(r));
+}
+
+QCoro::Task<std::optional<LeverageBracketResult>> FuturesRepository::getSymbolRiskLimitsList(QString symbol)
+{
+    QVariantMap a56{{QStringLiteral("symbol"), symbol}};
+    const auto r =
+        co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/detail"), a56);
+    if (!r)
+        co_return std::nullopt;
+    co_return LeverageBracketResult::fromJson(requireObject(r));
+}
+
+// --- FuturesInformationRepository
+
+QCoro::Task<std::optional<LeverageBracketResult>> FuturesInformationRepository::getRiskLimitsList(QString base,
+                                                                                                QString symbol)
+{
+    QVariantMap a57{{QStringLiteral("symbol"), symbol}};
+    const auto r = co_await getAt(u'/' + base + QStringLiteral("/market/public/leverage/bracket/detail"), a57);
+    if (!r)
+        co_return std::nullopt;
+    co_return LeverageBracketResult::fromJson(requireObject(r));
+}
+
+QCoro::Task<std::optional<RiskFundPaging>> FuturesInformationRepository::getRiskFundList(QString base, QString symbol)
+{
+    QVariantMap a58{{QStringLiteral("symbol"), symbol},
+                                   {QStringLiteral("direction"), QStringLiteral("NEXT")},
+                                   {QStringLiteral("limit"), QStringLiteral("20")},
+                                   {QStringLiteral("id"), QVariant()}};
+    const auto r = co_await getAt(u'/' + base + QStringLiteral("/market/public/contract/risk-balance"), a58);
+    if (!r)
+        co_return std::nullopt;
+    co_return RiskFundPaging::fromJson(requireObject(r));
+}
+
+QCoro::Task<std::optional<FundingSingleRatesModel>> FuturesInformationRepository::getFundRate(QString base,
+                                                                                            QString symbol)
+{
+    QVariantMap a59{{QStringLiteral("symbol"), symbol}};
+    const auto r = co_await getAt(u'/' + base + QStringLiteral("/market/public/q/funding-rate"), a59);
+    if (!r)
+        co_return std::nullopt;
+    co_return FundingSingleRatesModel::fromJson(requireObject(r));
 }

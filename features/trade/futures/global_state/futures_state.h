@@ -228,6 +228,14 @@ public:
     /// value passes through "" first so the same price filled twice is heard twice.
     void updatePriceInputFillValue(const QString& price, bool isUserClick);
 
+    // Loading (futures_state_loading.cpp).
+    /// Empties what belongs to the old contract before a new one is selected; nothing happens when
+    /// the contract stays the same.
+    void clearLastSymbolData(const FuturesSymbolModel& next);
+    /// Asks for the balance of the selected contract's margin coin; returns at once.
+    void fetchCoinBalance();
+    void fetchAllPositionList();
+
     static constexpr qint64 kSliderDebounceMs = 300;
     static inline const QString kSliderDebounceTag = QStringLiteral("refreshData_buysell");
 

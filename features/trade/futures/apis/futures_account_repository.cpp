@@ -1,0 +1,70 @@
+#include "features/trade/futures/apis/futures_account_repository.h"
+
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+namespace {
+bool signedIn()
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+ApiClient::GetOptions quietGet(bool showLoading)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = showLoading;
+    o.errorCallback = [](const ApiException&) { return true; };
+    return o;
+}
+} // namespace
+
+QCoro::Task<std::optional<FuturesContractGiftInfo>> FuturesAccountRepository::getFutureGiftInfo(bool showLoading)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    const auto options = quietGet(showLoading);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/display"), options);
+    if (!data)
+        co_return std::nullopt;
+    co_return FuturesContractGiftInfo::fromJson(*data);
+}
+
+QCoro::Task<std::optional<FuturesContractGiftBillPage>> FuturesAccountRepository::getFutureGiftBills(
+    FuturesContractGiftBillsQuery query, bool showLoading)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    auto options = quietGet(showLoading);
+    options.queryParameters = query.toJson();
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/bills"), options);
+    if (!data)
+        co_return std::nullopt;
+    co_return FuturesContractGiftBillPage::fromJson(*data);
+}
+
+QCoro::Task<std::optional<bool>> FuturesAccountRepository::isOpenFutureAccount()
+{
+    if (!signedIn())
+        co_return false;
+    const auto options = quietGet(false);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/compat/account/open"), options);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QStringLiteral("data"));
+    co_return v.isBool() && v.toBool();
+}
+
+QCoro::Task<bool> FuturesAccountRepository::openFutureAccount()
+{
+    if (!signedIn())
+        co_return false;
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"), o);
+    if (!data)
+        co_return false;
+    const QJsonValue v = data->value(QStringLiteral("data"));
+    co_return v.isBool() && v.toBool();
+}

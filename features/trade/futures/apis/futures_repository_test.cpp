@@ -1,0 +1,308 @@
+#include "common/network/network_fixture_test.h"
+#include "features/trade/futures/apis/futures_repository.h"
+
+#include <QJsonDocument>
+#include <QUrlQuery>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+using json = nlohmann::ordered_json;
+
+class FuturesRepositoryTest : public NetworkTest
+{
+protected:
+    // Every path answers success with no data unless a test routes it.
+    void answerEverything()
+    {
+        for (const char* m : {"GET", "POST"})
+            sandbox().addRoute(m, QStringLiteral("/**"), [](const SandboxRequest&) { return SandboxReply::okJson(nullptr); });
+    }
+    // The query as sorted "k=v" pairs joined by "&".
+    static QString queryText(const QUrlQuery& q)
+    {
+        QStringList items;
+        for (const auto& [k, v] : q.queryItems(QUrl::FullyDecoded))
+            items << k + u'=' + v;
+        items.sort();
+        return items.join(u'&');
+    }
+    template<class T>
+    void swallow(QCoro::Task<T>&& task)
+    {
+        try {
+            await(std::move(task));
+        } catch (const std::exception&) {
+        }
+    }
+    int httpCount()
+    {
+        int n = 0;
+        for (const auto& r : sandbox().requests())
+            n += r.type == SandboxRecord::Type::Http && r.path.contains(QLatin1String("/market/")) == false &&
+                 (r.path.contains(QLatin1String("/user/")) || r.path.contains(QLatin1String("/trade/")));
+        return n;
+    }
+};
+
+struct RequestCase
+{
+    const char* name;
+    std::function<QCoro::Task<void>()> call;
+    const char* method;
+    const char* path;
+    const char* query; ///< sorted k=v pairs
+    const char* body;  ///< exact body bytes, or nullptr for "not checked"
+};
+
+template<class T>
+std::function<QCoro::Task<void>()> run(std::function<QCoro::Task<T>()> f)
+{
+    return [f]() -> QCoro::Task<void> { co_await f(); };
+}
+
+TEST_F(FuturesRepositoryTest, EachOperationSendsItsPathKeysAndBodyForItsMarketKind)
+{
+    signIn();
+    answerEverything();
+    using K = KlineMarketType;
+    auto repo = [](K k) { return FuturesRepository(k); };
+    const std::vector<RequestCase> cases{
+        {"ticker defaults to btc", run<FuturesTickertModel>([=] { return repo(K::uType).symbolTicker(QString()); }), "GET",
+         "/v1/future-u/market/public/q/ticker", "symbol=btc_usdt", nullptr},
+        {"kline keys without values", run<std::optional<QList<FuturesKline>>>([=] { return repo(K::simCType).kline(QStringLiteral("1m"), QStringLiteral("x")); }),
+         "GET", "/fapp-mock/dapi/market/public/q/kline", "endTime=&interval=1m&limit=500&startTime=&symbol=x", nullptr},
+        {"mark price without symbol", run<std::optional<QList<FuturesMarkIndexPrice>>>([=] { return repo(K::spot).markPrice(); }),
+         "GET", "/fapi/market/public/q/mark-price", "", nullptr},
+        {"index prices with an empty symbol", run<QList<FuturesPriceModel>>([=] { return repo(K::cType).allIndexPrice(); }),
+         "GET", "/dapi/market/public/q/index-price", "symbol=", nullptr},
+        {"deal asks for 30", run<std::optional<QList<FuturesTrade>>>([=] { return repo(K::simUType).deal(QStringLiteral("sim_btc_usdt")); }),
+         "GET", "/fapp-mock/fapi/market/public/q/deal", "num=30&symbol=sim_btc_usdt", nullptr},
+        {"favourites of coin-margined", run<std::optional<QStringList>>([=] { return repo(K::deCType).collectionList(); }),
+         "GET", "/dapi/user/user/collection/list", "", nullptr},
+        {"all positions as texts", run<QList<FuturesPositionModel>>([=] { return repo(K::uType).allPositionList(); }),
+         "GET", "/v1/future-u/trade/position/list", "isDelivery=true&isPredict=true&welfareAccountVersion=true", nullptr},
+        {"open orders only when given", run<std::optional<FuturesOrderPaging>>([=] {
+             return repo(K::uType).orderEntrustList(std::nullopt, 2, std::nullopt, std::nullopt, QStringLiteral("UNFINISHED"),
+                                                    std::nullopt, QStringLiteral("ORDER"));
+         }),
+         "GET", "/v1/future-u/trade/order-entrust/list", "page=2&state=UNFINISHED&type=ORDER", nullptr},
+        {"close all without symbol", run<std::optional<bool>>([=] { return repo(K::uType).closeAllPositions(); }), "POST",
+         "/v1/future-u/trade/position/close-all", "", R"({"isPredict":"true","isDelivery":"true"})"},
+        {"cancel in the query", run<std::optional<bool>>([=] { return repo(K::uType).cancelEntrust(QStringLiteral("9"), QStringLiteral("ORDER")); }),
+         "POST", "/v1/future-u/trade/order-entrust/cancel", "id=9&type=ORDER", ""},
+        {"cancel all form-encoded", run<std::optional<bool>>([=] { return repo(K::cType).cancelAllEntrust(); }), "POST",
+         "/dapi/trade/order/cancel-all", "", "isPredict=true&isDelivery=true"},
+        {"copy-trade change skips a zero price", run<std::optional<bool>>([=] {
+             return repo(K::uType).updateCopyTradeStopPL(false, QStringLiteral("12"), QStringLiteral("MARK_PRICE"),
+                                                         QStringLiteral("0"), QStringLiteral("65000"));
+         }),
+         "POST", "/v1/future-u/trade/copy-trade/update-profit-stop", "",
+         "leaderOrder=false&trackNo=12&triggerPriceType=MARK_PRICE&triggerStopPrice=65000"},
+        {"track order without activation", run<std::optional<bool>>([=] {
+             return repo(K::uType).createTrackOrder(QString(), QStringLiteral("FIXED"), QStringLiteral("5"), QStringLiteral("BUY"),
+                                                    QStringLiteral("3"), QStringLiteral("LONG"), QStringLiteral("CROSSED"),
+                                                    QStringLiteral("btc_usdt"), QStringLiteral("MARK_PRICE"));
+         }),
+         "POST", "/v1/future-u/trade/entrust/create-track", "",
+         R"({"symbol":"btc_usdt","callback":"FIXED","orderSide":"BUY","origQty":"3","positionSide":"LONG","positionType":"CROSSED","triggerPriceType":"MARK_PRICE","callbackVal":"5"})"},
+        {"demo funds", run<std::optional<bool>>([=] { return repo(K::simCType).balanceMockReceive(QStringLiteral("btc")); }),
+         "POST", "/fapp-mock/dapi/user/balance-mock/receive", "", R"({"coin":"btc"})"},
+        {"order history keeps an empty type", run<QList<FuturesOrderModel>>([=] {
+             return repo(K::uType).entrustListHistory(2000, std::nullopt, 1, 1000, QStringLiteral("HISTORY"), std::nullopt,
+                                                      std::nullopt, false);
+         }),
+         "GET", "/v1/future-u/trade/order/list", "endTime=2000&page=1&size=20&startTime=1000&state=HISTORY&type=&welfareAccount=false", nullptr},
+        {"deleverage times as texts", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).autoDeleverageHistory(2000, 1, 1000, QStringLiteral("eth_usdt")); }),
+         "GET", "/v1/future-u/user/auto-deleverage/history", "endTime=2000&page=1&size=20&startTime=1000&symbol=eth_usdt", nullptr},
+        {"risk balance first page", run<std::optional<RiskFundPaging>>([=] { return repo(K::uType).getContractRiskBalanceList(QStringLiteral("btc_usdt")); }),
+         "GET", "/v1/future-u/market/public/contract/risk-balance", "direction=NEXT&endTime=0&interval=1m&limit=20&symbol=btc_usdt", nullptr},
+        {"risk fund of the information tab", run<std::optional<RiskFundPaging>>([] {
+             return FuturesInformationRepository().getRiskFundList(QStringLiteral("dapi"), QStringLiteral("btc_usd"));
+         }),
+         "GET", "/dapi/market/public/contract/risk-balance", "direction=NEXT&id=&limit=20&symbol=btc_usd", nullptr},
+    };
+    for (const RequestCase& c : cases) {
+        const int before = sandbox().requests().size();
+        swallow(c.call());
+        const auto all = sandbox().requests();
+        ASSERT_GT(all.size(), before) << c.name;
+        const SandboxRecord& r = all.last();
+        EXPECT_EQ(r.method, QByteArray(c.method)) << c.name;
+        EXPECT_EQ(r.path, QString::fromLatin1(c.path)) << c.name;
+        EXPECT_EQ(queryText(r.query), QString::fromLatin1(c.query)) << c.name;
+        if (c.body) {
+            EXPECT_EQ(r.body, QByteArray(c.body)) << c.name;
+        }
+    }
+    const auto forms = sandbox().requests(QStringLiteral("/dapi/trade/order/cancel-all"));
+    ASSERT_EQ(forms.size(), 1);
+    EXPECT_TRUE(sandboxHeader(forms.first().headers, "content-type").startsWith("application/x-www-form-urlencoded"));
+}
+
+TEST_F(FuturesRepositoryTest, APlainOrderBodyCarriesSourceTypeOnlyForMarketCloses)
+{
+    using O = FuturesRepository::CreateOrderOptions;
+    struct Case
+    {
+        const char* side;
+        const char* type;
+        const char* position;
+        O options;
+        QString expected; ///< keys=values joined by "&", in order
+    };
+    O price9;
+    price9.price = QStringLiteral("9");
+    O fastClose;
+    fastClose.isFastClose = QStringLiteral("false");
+    O withStopPL = price9;
+    withStopPL.stopPLParams = QList<std::pair<QString, QString>>{{QStringLiteral("price"), QStringLiteral("8")},
+                                                                 {QStringLiteral("triggerProfitPrice"), QStringLiteral("10")}};
+    const std::vector<Case> cases{
+        {"SELL", "MARKET", "LONG", O(), "symbol=s&orderSide=SELL&orderType=MARKET&origQty=1&positionSide=LONG&timeInForce=IOC&sourceType=1001"},
+        {"BUY", "MARKET", "LONG", O(), "symbol=s&orderSide=BUY&orderType=MARKET&origQty=1&positionSide=LONG&timeInForce=IOC"},
+        {"BUY", "LIMIT", "SHORT", price9, "symbol=s&orderSide=BUY&orderType=LIMIT&origQty=1&positionSide=SHORT&timeInForce=IOC&price=9"},
+        {"BUY", "LIMIT", "LONG", fastClose,
+         "symbol=s&orderSide=BUY&orderType=LIMIT&origQty=1&positionSide=LONG&timeInForce=IOC&sourceType=1001"},
+        {"BUY", "LIMIT", "LONG", withStopPL,
+         "symbol=s&orderSide=BUY&orderType=LIMIT&origQty=1&positionSide=LONG&timeInForce=IOC&price=8&triggerProfitPrice=10"},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const auto& [k, v] : FuturesRepository::createOrderBody(QString::fromLatin1(c.side), QString::fromLatin1(c.type),
+                                                                    QStringLiteral("1"), QString::fromLatin1(c.position),
+                                                                    QStringLiteral("s"), QStringLiteral("IOC"), c.options))
+            got << k + u'=' + v;
+        EXPECT_EQ(got.join(u'&'), c.expected);
+    }
+}
+
+TEST_F(FuturesRepositoryTest, ACopyTradeChangeWithoutAWholeTrackNumberSendsNothing)
+{
+    signIn();
+    answerEverything();
+    for (const char* track : {"abc", "", "1.5"}) {
+        const auto r = await(FuturesRepository().updateCopyTradeStopPL(true, QString::fromLatin1(track),
+                                                                       QStringLiteral("MARK_PRICE"), QStringLiteral("1"),
+                                                                       QStringLiteral("2")));
+        EXPECT_FALSE(r.has_value()) << track;
+    }
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/trade/copy-trade/update-profit-stop")).isEmpty());
+}
+
+TEST_F(FuturesRepositoryTest, SignedOutUserAndTradeReadsSendNothingButPostsGoOut)
+{
+    answerEverything();
+    FuturesRepository repo(KlineMarketType::cType);
+    EXPECT_FALSE(await(repo.listenKey()).has_value());
+    EXPECT_FALSE(await(repo.collectionList()).has_value());
+    EXPECT_FALSE(await(repo.positionList(QStringLiteral("btc_usd"))).has_value());
+    EXPECT_FALSE(await(repo.coinBanlance(QStringLiteral("btc"))).has_value());
+    EXPECT_FALSE(await(repo.isOpenFutures()).has_value());
+    EXPECT_TRUE(await(repo.allPositionList()).isEmpty());
+    EXPECT_TRUE(await(repo.copyTradeBillList(QStringLiteral("LONG"), QStringLiteral("btc_usd"))).isEmpty());
+    EXPECT_EQ(await(repo.userStepRate()), FuturesUserStepRateModel::fromMap({}));
+    EXPECT_THROW(await(repo.currentLeaderList(1)), RecordParseError);
+    EXPECT_EQ(httpCount(), 0);
+    swallow(repo.collectionAdd(QStringLiteral("btc_usd")));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/dapi/user/user/collection/add")).size(), 1);
+}
+
+TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmptyReading)
+{
+    signIn();
+    const std::pair<const char*, const char*> routes[] = {
+        {"GET", "/v1/future-u/market/public/symbol/detail"}, {"GET", "/v1/future-u/user/balance/detail"},
+        {"GET", "/v1/future-u/user/balance/list"},           {"GET", "/v1/future-u/trade/order/list"},
+        {"GET", "/v1/future-u/user/user/step-rate/getUserStepRate"},
+        {"GET", "/v1/future-u/market/public/leverage/bracket/detail"},
+        {"POST", "/v1/future-u/user/account/open"},          {"POST", "/v1/future-u/user/user/collection/cancel"}};
+    for (const auto& [m, path] : routes)
+        sandbox().addRoute(m, QString::fromLatin1(path),
+                           [](const SandboxRequest&) { return SandboxReply::fail(3001, QStringLiteral("contract closed")); });
+    FuturesRepository repo;
+    EXPECT_THROW(await(repo.symbolDetail(QStringLiteral("btc_usdt"))), ApiException);
+    EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
+
+    SnackBarState::instance().resetForTest();
+    EXPECT_FALSE(await(repo.coinBanlance(QStringLiteral("usdt"))).has_value());
+    EXPECT_TRUE(await(repo.allBanlanceList()).isEmpty());
+    EXPECT_TRUE(await(repo.entrustList()).isEmpty());
+    EXPECT_EQ(await(repo.userStepRate()), FuturesUserStepRateModel::fromMap({}));
+    EXPECT_THROW(await(repo.symbolLeverBracket(QStringLiteral("btc_usdt"))), RecordParseError);
+    EXPECT_FALSE(await(repo.openFutures()).has_value());
+    EXPECT_TRUE(shownErrors().isEmpty());
+
+    // A cancel shows the message but answers nothing.
+    EXPECT_FALSE(await(repo.collectionCancel(QStringLiteral("btc_usdt"))).has_value());
+    EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
+}
+
+TEST_F(FuturesRepositoryTest, AnUnauthorisedAnswerSignsOutEvenWhereFailuresAreQuiet)
+{
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/balance/detail"), [](const SandboxRequest&) {
+        return SandboxReply::fail(401, QStringLiteral("session expired"), QJsonValue(QJsonValue::Undefined), 401);
+    });
+    EXPECT_FALSE(await(FuturesRepository().coinBanlance(QStringLiteral("usdt"))).has_value());
+    EXPECT_TRUE(waitFor([&] { return signOuts == 1; }));
+}
+
+TEST_F(FuturesRepositoryTest, ReadersTakeWhatTheirRowSays)
+{
+    signIn();
+    auto answer = [this](const char* path, json data) {
+        sandbox().addRoute("GET", QString::fromLatin1(path), [data](const SandboxRequest&) { return SandboxReply::okJson(data); });
+    };
+    json positions = json::array({json{{"symbol", "a_usdt"}}, json{{"symbol", "b_usdt"}}, 3});
+    answer("/v1/future-u/trade/position/list", positions);
+    FuturesRepository repo;
+    EXPECT_FALSE(await(repo.positionList(QStringLiteral("a_usdt"))).has_value()) << "never a partial list";
+    EXPECT_TRUE(await(repo.allPositionList()).isEmpty());
+
+    answer("/v1/future-u/trade/position/adl", json{{"items", json::array({json{{"symbol", "btc_usdt"}}, 3, nullptr})}});
+    const auto adl = await(repo.getPositionAdl());
+    ASSERT_EQ(adl.size(), 1);
+    EXPECT_EQ(adl.first().symbol, QStringLiteral("btc_usdt"));
+
+    for (const auto& [data, expected] : std::vector<std::pair<json, std::optional<bool>>>{
+             {json{{"allowTrade", true}}, true}, {json{{"allowTrade", "true"}}, false}, {json::object(), false}, {json::array(), std::nullopt}}) {
+        answer("/v1/future-u/user/account/info", data);
+        EXPECT_EQ(await(repo.isOpenFutures()), expected) << data.dump();
+    }
+
+    answer("/v1/future-u/market/public/symbol/all", json{{"not", "a list"}});
+    EXPECT_TRUE(await(repo.allSymbols()).isEmpty());
+    answer("/v1/future-u/market/public/q/symbol-mark-price", json{{"s", "btc_usdt"}, {"p", "1"}, {"type", "INDEX"}});
+    EXPECT_EQ(await(repo.oneMarkPrice(QStringLiteral("btc_usdt"))).priceType, CoinSelectedPrice::MARK);
+}
+
+TEST(FuturesRepositoryReading, PagedItemsAreTheListOrTheItemsOfAnObject)
+{
+    auto r = [](const char* text) { return Request::Response(QJsonDocument::fromJson(QByteArray("[") + text + "]").array().first()); };
+    EXPECT_TRUE(FuturesRepository::_readPagedItems(r(R"({"items": 5})")).isEmpty());
+    EXPECT_TRUE(FuturesRepository::_readPagedItems(r(R"("text")")).isEmpty());
+    EXPECT_TRUE(FuturesRepository::_readPagedItems(std::nullopt).isEmpty());
+    EXPECT_EQ(FuturesRepository::_readPagedItems(r("[1, 2]")).size(), 2);
+    EXPECT_EQ(FuturesRepository::_readPagedItems(r(R"({"items": [{}]})")).size(), 1);
+}
+
+TEST(FuturesHistoryRecords, FundingAndBillReadersKeepTheirTypes)
+{
+    auto obj = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
+    const auto single = FundingSingleRatesModel::fromJson(obj(R"({"fundingRate": 0.0001, "nextCollectionTime": 1700000000000})"));
+    EXPECT_DOUBLE_EQ(single.fundingRate.value_or(0), 0.0001);
+    EXPECT_EQ(single.nextCollectionTime, 1700000000000);
+    EXPECT_FALSE(single.symbol.has_value());
+    EXPECT_THROW(FundingSingleRatesModel::fromJson(obj(R"({"fundingRate": 0})")), RecordParseError);
+    EXPECT_THROW(FundingRatesPaging::fromJson(obj(R"({"hasNext": "true"})")), RecordParseError);
+
+    const auto detail = FutureBillAmountDetail::fromJson(obj(R"({"amount": 12.5, "bonusAmount": null})"));
+    EXPECT_EQ(detail.amount, QStringLiteral("12.5"));
+    EXPECT_TRUE(detail.bonusAmount.isEmpty() && detail.couponAmount.isEmpty() && detail.realAmount.isEmpty());
+    EXPECT_THROW(FuturesOrderPaging::fromJson(obj(R"({"page": 1.5})")), RecordParseError);
+    EXPECT_FALSE(FuturesOrderPaging::fromJson(obj(R"({"page": 1})")).items.has_value());
+}
+
+} // namespace

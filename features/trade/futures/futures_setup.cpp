@@ -1,0 +1,30 @@
+// The futures screens' C++ types for QML, registered by hand so that their folders stay off the
+// module's include path.
+#include "features/trade/futures/pages/calculator/futures_calculator_state.h"
+#include "features/trade/futures/pages/futures_contract_tab_state.h"
+#include "features/trade/futures/widgets/futures_head_market_widget_state.h"
+#include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
+#include "features/trade/futures/pages/settings/futures_settings_page_state.h"
+#include "features/trade/futures/widgets/futures_order_type_explain.h"
+
+#include <QCoreApplication>
+#include <QtQml/qqml.h>
+
+namespace {
+void registerFuturesQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterType<FuturesCalculatorState>("App", 1, 0, "FuturesCalculatorState");
+    qmlRegisterType<FuturesContractGiftDetailPageState>("App", 1, 0, "FuturesContractGiftDetailPageState");
+    qmlRegisterType<FuturesContractGiftBillsPageState>("App", 1, 0, "FuturesContractGiftBillsPageState");
+    qmlRegisterType<FuturesSettingsPageState>("App", 1, 0, "FuturesSettingsPageState");
+    qmlRegisterType<FuturesHeadMarketWidgetState>("App", 1, 0, "FuturesHeadMarketWidgetState");
+    qmlRegisterType<FuturesContractTabState>("App", 1, 0, "FuturesContractTabState");
+    qmlRegisterType<FuturesOrderTypeExplainState>("App", 1, 0, "FuturesOrderTypeExplainState");
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerFuturesQmlTypes)

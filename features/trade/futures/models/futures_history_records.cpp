@@ -1,0 +1,191 @@
+#include "features/trade/futures/models/futures_history_records.h"
+
+#include "common/utils/safe_convert.h"
+#include "features/trade/common/models/record_readers.h"
+
+#include <QVariant>
+
+namespace {
+using record::integer;
+using record::text;
+
+std::optional<bool> flag(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isBool())
+        throw RecordParseError(std::string("not a flag: ") + key);
+    return v.toBool();
+}
+
+// Present and not null: every element must be an object.
+template<class T, class Reader>
+std::optional<QList<T>> readItems(const QJsonObject& json, Reader reader)
+{
+    const QJsonValue v = json.value(QStringLiteral("items"));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isArray())
+        throw RecordParseError("items is not a list");
+    QList<T> out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isObject())
+            throw RecordParseError("an item is not an object");
+        out.append(reader(e.toObject()));
+    }
+    return out;
+}
+
+// Amounts and ids arrive as texts or as numbers; either reads as text.
+std::optional<QString> futures_text(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isString() && !v.isDouble())
+        throw RecordParseError(std::string("not a text: ") + key);
+    return ::toString(v);
+}
+
+QJsonValue orNull(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue orNull(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue orNull(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+} // namespace
+
+FuturesOrderPaging FuturesOrderPaging::fromJson(const QJsonObject& json)
+{
+    integer(json, "page");
+    integer(json, "ps");
+    integer(json, "total");
+    return {readItems<FuturesOrder>(json, &FuturesOrder::fromJson)};
+}
+
+RiskFundRecord RiskFundRecord::fromJson(const QJsonObject& json)
+{
+    RiskFundRecord r;
+    r.symbol = text(json, "symbol");
+    r.amount = futures_text(json, "amount");
+    r.coin = text(json, "coin");
+    r.createdTime = integer(json, "createdTime");
+    return r;
+}
+
+RiskFundPaging RiskFundPaging::fromJson(const QJsonObject& json)
+{
+    return {flag(json, "hasNext"), flag(json, "hasPrev"), readItems<RiskFundRecord>(json, &RiskFundRecord::fromJson)};
+}
+
+FundingRatesModel FundingRatesModel::fromJson(const QJsonObject& json)
+{
+    FundingRatesModel m;
+    m.symbol = text(json, "symbol");
+    m.id = text(json, "id");
+    m.fundingRate = text(json, "fundingRate");
+    m.createdTime = integer(json, "createdTime");
+    m.collectionInternal = integer(json, "collectionInternal");
+    return m;
+}
+
+QJsonObject FundingRatesModel::toJson() const
+{
+    return {{QStringLiteral("symbol"), orNull(symbol)},           {QStringLiteral("id"), orNull(id)},
+            {QStringLiteral("fundingRate"), orNull(fundingRate)}, {QStringLiteral("createdTime"), orNull(createdTime)},
+            {QStringLiteral("collectionInternal"), orNull(collectionInternal)}};
+}
+
+FundingRatesPaging FundingRatesPaging::fromJson(const QJsonObject& json)
+{
+    return {flag(json, "hasNext"), flag(json, "hasPrev"), readItems<FundingRatesModel>(json, &FundingRatesModel::fromJson)};
+}
+
+QJsonObject FundingRatesPaging::toJson() const
+{
+    QJsonValue list;
+    if (items) {
+        QJsonArray a;
+        for (const auto& m : *items)
+            a.append(m.toJson());
+        list = a;
+    }
+    return {{QStringLiteral("hasNext"), orNull(hasNext)}, {QStringLiteral("hasPrev"), orNull(hasPrev)},
+            {QStringLiteral("items"), list}};
+}
+
+FundingSingleRatesModel FundingSingleRatesModel::fromJson(const QJsonObject& json)
+{
+    FundingSingleRatesModel m;
+    m.symbol = text(json, "symbol");
+    const QJsonValue rate = json.value(QStringLiteral("fundingRate"));
+    if (!rate.isUndefined() && !rate.isNull()) {
+        // 0 and 0.0 arrive alike as doubles; the variant keeps whether the text had a fraction.
+        if (!rate.isDouble() || rate.toVariant().typeId() != QMetaType::Double)
+            throw RecordParseError("fundingRate is not a fraction");
+        m.fundingRate = rate.toDouble();
+    }
+    m.nextCollectionTime = integer(json, "nextCollectionTime");
+    return m;
+}
+
+QJsonObject FundingSingleRatesModel::toJson() const
+{
+    return {{QStringLiteral("symbol"), orNull(symbol)},
+            {QStringLiteral("fundingRate"), fundingRate ? QJsonValue(*fundingRate) : QJsonValue()},
+            {QStringLiteral("nextCollectionTime"), orNull(nextCollectionTime)}};
+}
+
+FuturesTradeInfo FuturesTradeInfo::fromJson(const QJsonObject& json)
+{
+    FuturesTradeInfo t;
+    t.fee = futures_text(json, "fee");
+    t.feeCoin = text(json, "feeCoin");
+    t.orderId = futures_text(json, "orderId");
+    t.price = futures_text(json, "price");
+    t.quantity = futures_text(json, "quantity");
+    t.symbol = text(json, "symbol");
+    t.timestamp = integer(json, "timestamp");
+    t.takerMaker = text(json, "takerMaker");
+    t.tradeFeeDetailVO = json.value(QStringLiteral("tradeFeeDetailVO")).toObject();
+    return t;
+}
+
+FutureBillAmountDetail FutureBillAmountDetail::fromJson(const QJsonObject& json)
+{
+    auto safe = [&](const char* key) {
+        const QJsonValue v = json.value(QLatin1String(key));
+        return v.isString() || v.isDouble() || v.isBool() ? ::toString(v) : QString();
+    };
+    return {safe("amount"), safe("bonusAmount"), safe("couponAmount"), safe("realAmount")};
+}
+
+BalanceBillsModel BalanceBillsModel::fromJson(const QJsonObject& json)
+{
+    BalanceBillsModel b;
+    b.afterAmount = futures_text(json, "afterAmount");
+    b.amount = futures_text(json, "amount");
+    b.coin = text(json, "coin");
+    b.createdTime = integer(json, "createdTime");
+    b.id = futures_text(json, "id");
+    text(json, "side");
+    b.symbol = text(json, "symbol");
+    b.type = text(json, "type");
+    const QJsonValue detail = json.value(QStringLiteral("balanceBonusDetailVO"));
+    if (detail.isObject())
+        b.balanceBonusDetailVO = FutureBillAmountDetail::fromJson(detail.toObject());
+    return b;
+}
+
+IndexRoot IndexRoot::fromJson(const QJsonObject& json)
+{
+    IndexRoot r;
+    r.s = text(json, "s");
+    r.p = futures_text(json, "p");
+    r.t = integer(json, "t");
+    r.o = futures_text(json, "o");
+    r.c = futures_text(json, "c");
+    r.h = futures_text(json, "h");
+    r.l = futures_text(json, "l");
+    r.a = futures_text(json, "a");
+    r.v = futures_text(json, "v");
+    return r;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The records of the history and contract-information lists: pages of orders, fills, bills, past
+// funding rates, risk-fund records and index candles. Values of the wrong JSON type throw
+// RecordParseError, which fails the request that carried them.
+#include "features/trade/common/models/market_records.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct FuturesOrderPaging
+{
+    /// Unset when the page has no "items".
+    std::optional<QList<FuturesOrder>> items;
+    /// "page", "ps" and "total" must be integers when present; they are not kept.
+    static FuturesOrderPaging fromJson(const QJsonObject& json);
+};
+
+struct RiskFundRecord
+{
+    std::optional<QString> symbol, amount, coin;
+    std::optional<qint64> createdTime;
+    static RiskFundRecord fromJson(const QJsonObject& json);
+};
+
+struct RiskFundPaging
+{
+    std::optional<bool> hasNext, hasPrev;
+    std::optional<QList<RiskFundRecord>> items;
+    static RiskFundPaging fromJson(const QJsonObject& json);
+};
+
+struct FundingRatesModel
+{
+    std::optional<QString> symbol, id, fundingRate;
+    std::optional<qint64> createdTime, collectionInternal;
+    static FundingRatesModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct FundingRatesPaging
+{
+    std::optional<bool> hasNext, hasPrev;
+    std::optional<QList<FundingRatesModel>> items;
+    static FundingRatesPaging fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct FundingSingleRatesModel
+{
+    std::optional<QString> symbol;
+    /// Must be a number with a fraction: a whole number fails the read.
+    std::optional<double> fundingRate;
+    std::optional<qint64> nextCollectionTime;
+    static FundingSingleRatesModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct FuturesTradeInfo
+{
+    std::optional<QString> fee, feeCoin, orderId, price, quantity, symbol, takerMaker;
+    std::optional<qint64> timestamp;
+    QJsonObject tradeFeeDetailVO;
+    static FuturesTradeInfo fromJson(const QJsonObject& json);
+};
+
+/// The split of a bill's amount; every field is the value's text form, "" when absent.
+struct FutureBillAmountDetail
+{
+    QString amount, bonusAmount, couponAmount, realAmount;
+    static FutureBillAmountDetail fromJson(const QJsonObject& json);
+};
+
+struct BalanceBillsModel
+{
+    std::optional<QString> afterAmount, amount, coin, id, symbol, type;
+    std::optional<qint64> createdTime;
+    std::optional<FutureBillAmountDetail> balanceBonusDetailVO;
+    static BalanceBillsModel fromJson(const QJsonObject& json);
+};
+
+/// One index-price candle.
+struct IndexRoot
+{
+    std::optional<QString> s, p, o, c, h, l, a, v;
+    std::optional<qint64> t;
+    static IndexRoot fromJson(const QJsonObject& json);
+};

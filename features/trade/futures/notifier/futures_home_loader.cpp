@@ -1,0 +1,257 @@
+#include "features/trade/futures/notifier/futures_home_loader.h"
+
+#include "common/service/user_service.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "platform/get/get.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesHome, "ravu.futures.home")
+
+namespace {
+// Runs one load; its failure is logged and leaves the state as it was.
+template<class Fn>
+QCoro::Task<> guardedLoad(const char* what, Fn fn)
+{
+    try {
+        co_await fn();
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHome) << what << "not loaded:" << e.what();
+    }
+}
+} // namespace
+
+FuturesHomeLoader::FuturesHomeLoader(KlineMarketType marketType) : _marketType(marketType), _ws(marketType, this)
+{
+    _positions = notifier().select(FuturesStateField::allPositionList, [this](const FuturesState&) {
+        if (_visible)
+            followPositions();
+    });
+}
+
+FuturesHomeLoader::~FuturesHomeLoader() = default;
+
+QStringList FuturesHomeLoader::positionSymbols() const
+{
+    QStringList out;
+    for (const FuturesPositionModel& p : notifier().state().allPositionList)
+        out << p.symbol;
+    return out;
+}
+
+void FuturesHomeLoader::followPositions()
+{
+    _ws.startAllPositionFollow(selected(), positionSymbols());
+}
+
+void FuturesHomeLoader::setVisible(bool visible)
+{
+    if (_visible == visible)
+        return;
+    _visible = visible;
+    if (selected().isEmpty())
+        return;
+    if (visible) {
+        followPositions();
+        _ws.startSymbolFollow(selected());
+    } else {
+        _ws.stopAllPositionFollow(positionSymbols());
+        _ws.stopSymbolFollow(selected());
+    }
+}
+
+QCoro::Task<bool> FuturesHomeLoader::changeSymbol(QString symbol)
+{
+    std::weak_ptr<int> alive = _alive;
+    try {
+        FuturesSymbolModel model = co_await FuturesRepository(_marketType).symbolDetail(symbol);
+        if (alive.expired())
+            co_return false;
+        co_await changeContract(std::move(model));
+        co_return true;
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHome) << "contract detail not loaded:" << e.what();
+        co_return false;
+    }
+}
+
+QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model)
+{
+    auto& n = notifier();
+    n.clearLastSymbolData(model);
+    n.updateSymbol(model);
+    n.updateOrderSide(n.state().orderSide);
+    _ws.startSymbolFollow(model.symbol);
+
+    const KlineMarketType kind = _marketType;
+    const QString symbol = model.symbol;
+    std::weak_ptr<int> alive = _alive;
+    auto current = [alive, &n, symbol] { return !alive.expired() && n.state().symbolM.symbol == symbol; };
+
+    std::vector<QCoro::Task<>> loads;
+    loads.push_back(guardedLoad("stored settings", [this]() -> QCoro::Task<> { co_await loadStoredPreferences(); }));
+    loads.push_back(guardedLoad("opening time", [&n, current, model]() -> QCoro::Task<> {
+        const qint64 now = co_await SpotRepository().time();
+        if (current())
+            n.updateIsCanPlaceOrder(model.onboardDate <= 0 || now >= model.onboardDate);
+    }));
+    loads.push_back(guardedLoad("fee tier", [&n, kind, alive]() -> QCoro::Task<> {
+        const auto rate = co_await FuturesRepository(kind).userStepRate();
+        if (!alive.expired())
+            n.updateStepRateM(rate);
+    }));
+    loads.push_back(guardedLoad("funding rate", [&n, kind, symbol, current]() -> QCoro::Task<> {
+        const auto rate = co_await FuturesRepository(kind).symbolFundRate(symbol);
+        if (current())
+            n.updateFundRateM(rate);
+    }));
+    loads.push_back(guardedLoad("index price", [&n, kind, symbol, current]() -> QCoro::Task<> {
+        const auto price = co_await FuturesRepository(kind).oneIndexPrice(symbol);
+        if (current())
+            n.updateIndexPrice(price);
+    }));
+    loads.push_back(guardedLoad("mark price", [&n, kind, symbol, current]() -> QCoro::Task<> {
+        const auto price = co_await FuturesRepository(kind).oneMarkPrice(symbol);
+        if (current())
+            n.updateMarkPrice(price);
+    }));
+    loads.push_back(guardedLoad("ticker", [&n, kind, symbol, current, model]() -> QCoro::Task<> {
+        const auto ticker = co_await FuturesRepository(kind).symbolTicker(symbol);
+        if (!current())
+            co_return;
+        n.updateTicker(ticker);
+        if (n.state().priceInputFillValue.isEmpty() && !ticker.c.isEmpty()) {
+            const int places = model.pricePrecision > 0 ? int(model.pricePrecision) : 1;
+            n.updatePriceInputFillValue(DecimalEx::scaleString(StringDecimal::decimal(ticker.c), places), false);
+        }
+    }));
+    loads.push_back(guardedLoad("brackets", [&n, kind, symbol, current]() -> QCoro::Task<> {
+        const auto result = co_await FuturesRepository(kind).symbolLeverBracket(symbol);
+        if (current())
+            n.updateSymbolLeverList(result.leverageBrackets);
+    }));
+    loads.push_back(guardedLoad("favourites", [&n, kind, alive]() -> QCoro::Task<> {
+        const KlineMarketType listKind = isSimulated(kind) ? kind : KlineMarketType::uType;
+        const auto list = co_await FuturesRepository(listKind).collectionList();
+        if (list && !alive.expired())
+            n.updateOptionalList(*list);
+    }));
+    n.fetchCoinBalance();
+    for (auto& t : loads)
+        co_await t;
+}
+
+QCoro::Task<> FuturesHomeLoader::loadStoredPreferences()
+{
+    std::weak_ptr<int> alive = _alive;
+    auto* user = Get::tryFind<UserService>();
+    const qint64 uid = user ? user->getUserId() : 0;
+    const auto unit = co_await LocalDataStore::getInt(appLocalKey(_marketType, uid));
+    if (alive.expired())
+        co_return;
+    notifier().updateUnitType(UnitTypeEx::fromInt(unit));
+    const auto price = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
+    if (alive.expired())
+        co_return;
+    priceTypeProvider().set(CoinSelectedPriceEx::fromInt(price).value_or(CoinSelectedPrice::MARK));
+}
+
+QCoro::Task<> FuturesHomeLoader::loadAccountData()
+{
+    auto& n = notifier();
+    const KlineMarketType kind = _marketType;
+    std::weak_ptr<int> alive = _alive;
+    std::vector<QCoro::Task<>> loads;
+    loads.push_back(guardedLoad("positions", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allPositionList();
+        if (!alive.expired())
+            n.updateAllPositionList(std::move(list));
+    }));
+    loads.push_back(guardedLoad("ranks", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).getPositionAdl();
+        if (!alive.expired())
+            n.updatePositionAdlList(std::move(list));
+    }));
+    loads.push_back(guardedLoad("open orders", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).entrustList();
+        if (!alive.expired())
+            n.updateAllLimitMarketEntrustList(std::move(list));
+    }));
+    loads.push_back(guardedLoad("tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).stopProfitLossList();
+        if (!alive.expired())
+            n.updateAllStopPLEntrustList(std::move(list));
+    }));
+    loads.push_back(guardedLoad("tickers", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allCoinTicker();
+        if (!alive.expired())
+            n.updateAllCoinTickerList(std::move(list));
+    }));
+    loads.push_back(guardedLoad("mark prices", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allMarkPrice();
+        if (!alive.expired())
+            n.updateAllMarkPriceList(list);
+    }));
+    loads.push_back(guardedLoad("index prices", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allIndexPrice();
+        if (!alive.expired())
+            n.updateAllIndexPriceList(list);
+    }));
+    loads.push_back(guardedLoad("all brackets", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allSymbolLeverList();
+        if (!alive.expired())
+            n.updateAllLeverList(std::move(list));
+    }));
+    for (auto& t : loads)
+        co_await t;
+}
+
+void FuturesHomeLoader::didReceiveFuturesTickerData(const FuturesTickertModel& model, const QString& symbol)
+{
+    if (symbol == selected())
+        notifier().updateTicker(model);
+}
+
+void FuturesHomeLoader::didReceiveFuturesTickersData(const QList<FuturesTickertModel>& list)
+{
+    notifier().updateAllCoinTickerList(list);
+}
+
+void FuturesHomeLoader::didReceiveFuturesMarkPriceData(const FuturesPriceModel& model, const QString& symbol)
+{
+    if (symbol == selected())
+        notifier().updateMarkPrice(model);
+    notifier().updateAllMarkPriceList({model});
+}
+
+void FuturesHomeLoader::didReceiveFuturesIndexPriceData(const FuturesPriceModel& model, const QString& symbol)
+{
+    if (symbol == selected())
+        notifier().updateIndexPrice(model);
+}
+
+void FuturesHomeLoader::didReceiveFuturesFundRateData(const FuturesFundRate& rate, const QString& symbol)
+{
+    if (symbol != selected())
+        return;
+    FuturesFundRateModel m = notifier().state().fundRateM;
+    m.symbol = rate.s.value_or(QString());
+    m.fundingRate = rate.r ? rate.r->toDouble() : 0;
+    notifier().updateFundRateM(m);
+}
+
+void FuturesHomeLoader::didReceiveFuturesTradeData(const FuturesTrade& trade)
+{
+    if (!trade.s || !trade.p || *trade.s != selected())
+        return;
+    FuturesTickertModel t = notifier().state().tickerM;
+    t.s = *trade.s;
+    t.c = *trade.p;
+    t.json.insert(QStringLiteral("s"), *trade.s);
+    t.json.insert(QStringLiteral("c"), *trade.p);
+    notifier().updateTicker(t);
+}

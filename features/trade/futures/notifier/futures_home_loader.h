@@ -1,0 +1,51 @@
+#pragma once
+// What the futures screen does with the state of its market kind: changing contracts in order,
+// filling every field from the back end, and applying the socket events it follows. It stands in
+// for the trade screen's own list state until that lands, and is what the contract tab holds.
+#include "features/trade/futures/apis/futures_home_ws_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <memory>
+
+class FuturesHomeLoader : public FuturesHomeWSPage
+{
+public:
+    explicit FuturesHomeLoader(KlineMarketType marketType);
+    ~FuturesHomeLoader() override;
+
+    KlineMarketType marketType() const { return _marketType; }
+    FuturesSateNotifier& notifier() const { return futuresStateProvider(_marketType); }
+    FuturesHomeWSRepository& subscriptions() { return _ws; }
+
+    /// Reads the contract's detail and changes to it; a failed read keeps the current contract.
+    QCoro::Task<bool> changeSymbol(QString symbol);
+    /// The contract change: clear, select, keep the form's side, follow, then load the rest.
+    QCoro::Task<> changeContract(FuturesSymbolModel model);
+    /// The account-wide lists and maps (positions, ranks, open orders, tickers, prices, brackets).
+    QCoro::Task<> loadAccountData();
+    /// The stored quantity unit of the signed-in user and the stored price kind.
+    QCoro::Task<> loadStoredPreferences();
+    /// Follows positions while shown; unfollows everything when hidden.
+    void setVisible(bool visible);
+
+    // FuturesHomeWSPage
+    void didReceiveFuturesTickerData(const FuturesTickertModel& model, const QString& symbol) override;
+    void didReceiveFuturesTickersData(const QList<FuturesTickertModel>& list) override;
+    void didReceiveFuturesMarkPriceData(const FuturesPriceModel& model, const QString& symbol) override;
+    void didReceiveFuturesIndexPriceData(const FuturesPriceModel& model, const QString& symbol) override;
+    void didReceiveFuturesFundRateData(const FuturesFundRate& rate, const QString& symbol) override;
+    void didReceiveFuturesTradeData(const FuturesTrade& trade) override;
+
+private:
+    QString selected() const { return notifier().state().symbolM.symbol; }
+    QStringList positionSymbols() const;
+    void followPositions();
+
+    KlineMarketType _marketType;
+    FuturesHomeWSRepository _ws;
+    Subscription _positions;
+    bool _visible = true;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,157 @@
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_copy_trade_providers.h"
+#include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FuturesSymbolModel contract(const char* symbol, const char* base = "btc", const char* quote = "usdt")
+{
+    FuturesSymbolModel m;
+    m.symbol = QString::fromLatin1(symbol);
+    m.baseCoin = QString::fromLatin1(base);
+    m.quoteCoin = QString::fromLatin1(quote);
+    return m;
+}
+
+class FuturesStateLoadingTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+    // A notifier with a contract selected and everything the change clears filled in.
+    static FuturesSateNotifier& filled(KlineMarketType kind)
+    {
+        auto& n = futuresStateProvider(kind);
+        n.updateSymbol(contract("a_usdt"));
+        n.apply({.triggerPriceInputValue = QStringLiteral("9"), .priceInputFillValue = QStringLiteral("10"),
+                 .priceInputValue = QStringLiteral("11"), .countInputValue = QStringLiteral("3"), .isUserClick = true,
+                 .sliderValue = 40, .isCanPlaceOrder = false,
+                 .balanceM = FuturesBalanceModel{QStringLiteral("5"), QStringLiteral("usdt"), {}, {}, {}, QStringLiteral("5")},
+                 .fundRateM = FuturesFundRateModel{QStringLiteral("a_usdt"), 0.01, 5},
+                 .symbolLeverList = QList<FuturesLeverageModel>{{QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0.01")}},
+                 .validCouponList = QList<FuturesCouponModel>{{QStringLiteral("usdt"), QStringLiteral("x"), QStringLiteral("1")}}});
+        n.updateMarkPrice(FuturesPriceModel{QStringLiteral("a_usdt"), QStringLiteral("7"), 1, CoinSelectedPrice::MARK});
+        return n;
+    }
+};
+
+TEST_F(FuturesStateLoadingTest, AContractChangeClearsTheOldContractsValuesButKeepsTheForm)
+{
+    for (const auto& [kind, keepsBalance] : {std::pair{KlineMarketType::uType, true}, std::pair{KlineMarketType::simUType, true},
+                                             std::pair{KlineMarketType::cType, false}, std::pair{KlineMarketType::simCType, false}}) {
+        auto& n = filled(kind);
+        int writes = 0;
+        Subscription s = n.rx().listen([&](const FuturesState&) { ++writes; });
+        n.clearLastSymbolData(contract("b_usdt"));
+        EXPECT_EQ(writes, 1) << "one assignment";
+        const FuturesState& st = n.state();
+        EXPECT_TRUE(st.priceInputValue.isEmpty() && st.priceInputFillValue.isEmpty() && st.triggerPriceInputValue.isEmpty());
+        EXPECT_FALSE(st.isUserClick);
+        EXPECT_TRUE(st.isCanPlaceOrder);
+        EXPECT_TRUE(st.markPriceM.p.isEmpty());
+        EXPECT_EQ(st.markPriceM.priceType, CoinSelectedPrice::MARK);
+        EXPECT_EQ(st.indexPriceM.priceType, CoinSelectedPrice::INDEX);
+        EXPECT_TRUE(st.fundRateM.symbol.isEmpty());
+        EXPECT_TRUE(st.symbolLeverList.isEmpty() && st.validCouponList.isEmpty());
+        EXPECT_EQ(st.balanceM.walletBalance.isEmpty(), !keepsBalance) << int(kind);
+        EXPECT_EQ(st.countInputValue, QStringLiteral("3"));
+        EXPECT_EQ(st.sliderValue, 40);
+        EXPECT_EQ(st.symbolM.symbol, QStringLiteral("a_usdt")) << "selecting is updateSymbol's job";
+        EXPECT_FALSE(st.allMarkPriceMap.isEmpty()) << "account-wide maps stay";
+    }
+}
+
+TEST_F(FuturesStateLoadingTest, TheSameContractChangesNothing)
+{
+    auto& n = filled(KlineMarketType::uType);
+    int writes = 0;
+    Subscription s = n.rx().listen([&](const FuturesState&) { ++writes; });
+    n.clearLastSymbolData(contract("a_usdt"));
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(n.state().priceInputValue, QStringLiteral("11"));
+}
+
+class FuturesDemoLoadingTest : public TradeSocketTest
+{
+protected:
+    void TearDown() override
+    {
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        TradeSocketTest::TearDown();
+    }
+};
+
+TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPrice)
+{
+    signIn();
+    auto& engine = sandboxFuturesEngine();
+    engine.setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(5000));
+    sandbox().tick();
+    engine.syncFromSimulator(sandbox().simulator());
+    ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("sim_btc_usdt"), SandboxFuturesEngine::Side::Long,
+                            Decimal(3), engine.markPrice(QStringLiteral("sim_btc_usdt")), false));
+
+    FuturesHomeLoader loader(KlineMarketType::simUType);
+    ASSERT_TRUE(await(loader.changeSymbol(QStringLiteral("sim_btc_usdt"))));
+    await(loader.loadAccountData());
+    auto& n = loader.notifier();
+    ASSERT_TRUE(waitFor([&] { return !n.state().balanceM.coin.isEmpty(); })) << "the balance lands on its own";
+
+    const FuturesState& s = n.state();
+    EXPECT_EQ(s.symbolM.symbol, QStringLiteral("sim_btc_usdt"));
+    EXPECT_EQ(s.tickerM.s, QStringLiteral("sim_btc_usdt"));
+    EXPECT_FALSE(s.tickerM.c.isEmpty());
+    EXPECT_EQ(s.markPriceM.s, QStringLiteral("sim_btc_usdt"));
+    EXPECT_EQ(s.markPriceM.priceType, CoinSelectedPrice::MARK);
+    EXPECT_FALSE(s.indexPriceM.p.isEmpty());
+    EXPECT_GT(s.fundRateM.fundingRate, 0);
+    EXPECT_GT(s.fundRateM.nextCollectionTime, 0);
+    EXPECT_FALSE(s.symbolLeverList.isEmpty());
+    EXPECT_EQ(s.balanceM.coin, QStringLiteral("usdt"));
+    EXPECT_EQ(s.balanceM.walletBalance, QStringLiteral("5000"));
+    ASSERT_EQ(s.allPositionList.size(), 1);
+    EXPECT_EQ(s.allPositionList.first().symbol, QStringLiteral("sim_btc_usdt"));
+    EXPECT_FALSE(s.priceInputFillValue.isEmpty()) << "the ticker fills the price input";
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/fapp-mock/fapi/market/public/symbol/detail")).size(), 1);
+
+    // The live mark price arrives over the demo socket.
+    auto& m = web_socket::wsManager(KlineMarketType::simUType);
+    ASSERT_TRUE(waitFor([&] { return connected(m); }));
+    ASSERT_TRUE(waitFor([&] { return m.count(QStringLiteral("sim_btc_usdt")) == 1; }));
+    int marks = 0;
+    Subscription watch = n.select(FuturesStateField::markPriceM, [&](const FuturesState&) { ++marks; });
+    ASSERT_TRUE(waitFor([&] {
+        sandbox().tick();
+        return marks > 0;
+    }));
+    EXPECT_EQ(n.state().markPriceM.s, QStringLiteral("sim_btc_usdt"));
+    EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
+}
+
+TEST_F(FuturesDemoLoadingTest, CopyTradingListsAskOnlyForASignedInUser)
+{
+    EXPECT_TRUE(await(leaderListProvider(1)).isEmpty());
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/trade/copy-trade/leader-order-list")).isEmpty());
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/trade/copy-trade/leader-order-list"), [](const SandboxRequest&) {
+        return SandboxReply::okJson(nlohmann::ordered_json::array({{{"symbolName", "btc_usdt"}, {"trackNo", "12"}}}));
+    });
+    const auto list = await(leaderListProvider(2));
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.first().trackNo, 12);
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/trade/copy-trade/leader-order-list")).first().query.queryItemValue(
+                  QStringLiteral("type")),
+              QStringLiteral("2"));
+    EXPECT_TRUE(await(followerListProvider(2)).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// What every calculator tab shows: the contract, the long/short switch, the leverage field and
+// slider, the tab's rows and its results. Figures come from FuturesCalculatorState.
+Flickable {
+    id: root
+    property int coinType: 2
+    property alias calculator: calc.calculator
+    readonly property FuturesCalculatorState calcState: calc
+    contentHeight: column.implicitHeight + 32
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    FuturesCalculatorState {
+        id: calc
+        marketType: root.coinType
+    }
+
+    readonly property var rowSpecs: calc.calculator === 0
+        ? [{"hint": Lt.text("count"), "unit": calc.quantityUnit, "arrow": true},
+           {"hint": Lt.text("openPrice"), "unit": calc.priceUnit, "arrow": false},
+           {"hint": Lt.text("closing_price"), "unit": calc.priceUnit, "arrow": false}]
+        : calc.calculator === 1
+        ? [{"hint": Lt.text("count"), "unit": calc.quantityUnit, "arrow": true},
+           {"hint": Lt.text("openPrice"), "unit": calc.priceUnit, "arrow": false},
+           {"hint": Lt.text("futures_roi"), "unit": "%", "arrow": false}]
+        : [{"hint": Lt.text("count"), "unit": calc.quantityUnit, "arrow": true},
+           {"hint": Lt.text("openPrice"), "unit": calc.priceUnit, "arrow": false}]
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 16
+        width: root.width - 32
+        spacing: 16
+
+        Row {
+            objectName: "calculatorHeaderSymbol"
+            spacing: 0
+            Text {
+                id: contractNameText
+                objectName: "calculatorContractName"
+                text: calc.contractName
+                font.pointSize: ScreenUtil.spFont(18)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                objectName: "calculatorContractKind"
+                height: contractNameText.height
+                verticalAlignment: Text.AlignBottom
+                bottomPadding: 3
+                text: calc.contractKind
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+
+        // Long/short switch over the side all three tabs share.
+        Rectangle {
+            id: track
+            objectName: "calculatorLongShort"
+            Layout.fillWidth: true
+            height: 36
+            radius: height / 2
+            color: AppTheme.colors.cardBg1
+            Rectangle {
+                objectName: "calculatorSideIndicator"
+                width: parent.width / 2 - 4
+                height: parent.height - 4
+                y: 2
+                x: calc.isShort ? parent.width / 2 + 2 : 2
+                radius: height / 2
+                color: calc.isShort ? AppTheme.colors.negative : AppTheme.colors.positive
+            }
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: [Lt.text("make_long"), Lt.text("make_short")]
+                    delegate: Item {
+                        id: sideTab
+                        required property int index
+                        required property string modelData
+                        readonly property bool selected: (index === 1) === calc.isShort
+                        objectName: index === 0 ? "calculatorLong" : "calculatorShort"
+                        width: track.width / 2
+                        height: track.height
+                        Text {
+                            anchors.centerIn: parent
+                            text: sideTab.modelData
+                            font.pointSize: ScreenUtil.spFont(14)
+                            font.weight: Font.Medium
+                            color: sideTab.selected ? AppTheme.colors.white : AppTheme.colors.textSecondary
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: calc.isShort = sideTab.index === 1 }
+                    }
+                }
+            }
+        }
+
+        // Leverage field: minus, the value with "X", plus.
+        Rectangle {
+            objectName: "calculatorLeverage"
+            Layout.fillWidth: true
+            height: 40
+            radius: 8
+            color: AppTheme.colors.cardBg1
+            Text {
+                objectName: "calculatorLeverageMinus"
+                width: 48; height: parent.height
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                text: "−"
+                font.pointSize: ScreenUtil.spFont(18)
+                color: AppTheme.colors.textPrimary
+                MouseArea { anchors.fill: parent; onClicked: calc.setLeverage(calc.leverage - 1) }
+            }
+            AppTextField {
+                id: leverField
+                objectName: "calculatorLeverageText"
+                anchors.fill: parent
+                anchors.leftMargin: 48
+                anchors.rightMargin: 48
+                horizontalAlignment: TextInput.AlignHCenter
+                inputMethodHints: Qt.ImhDigitsOnly
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                text: hasFocus ? String(calc.leverage) : calc.leverage + "X"
+                onEditingComplete: {
+                    const v = parseInt(leverField.text)
+                    calc.setLeverage(isNaN(v) ? 1 : v)
+                    leverField.text = Qt.binding(() => leverField.hasFocus ? String(calc.leverage) : calc.leverage + "X")
+                }
+            }
+            Text {
+                objectName: "calculatorLeveragePlus"
+                anchors.right: parent.right
+                width: 48; height: parent.height
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                text: "+"
+                font.pointSize: ScreenUtil.spFont(18)
+                color: AppTheme.colors.textPrimary
+                MouseArea { anchors.fill: parent; onClicked: calc.setLeverage(calc.leverage + 1) }
+            }
+        }
+        AppSliderBar {
+            objectName: "calculatorLeverageSlider"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 28
+            maxValue: calc.maxLeverage
+            initialValue: calc.leverage / Math.max(1, calc.maxLeverage)
+            unit: "X"
+            onChanged: (amount) => calc.setLeverage(Math.max(1, amount))
+        }
+
+        Repeater {
+            model: root.rowSpecs
+            delegate: Rectangle {
+                id: row
+                required property int index
+                required property var modelData
+                objectName: "calculatorRow_" + index
+                Layout.fillWidth: true
+                height: 44
+                radius: 8
+                color: AppTheme.colors.cardBg1
+                AppTextField {
+                    objectName: "calculatorRowText_" + row.index
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.right: unitArea.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    hintText: row.modelData.hint
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    font.pointSize: ScreenUtil.spFont(14)
+                    text: calc.rows[row.index]
+                    onChanged: (typed) => calc.setRow(row.index, typed)
+                }
+                Row {
+                    id: unitArea
+                    objectName: "calculatorRowUnit_" + row.index
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 20
+                    spacing: 6
+                    Rectangle { visible: row.modelData.arrow; width: 1; height: 12; color: AppTheme.colors.dividerColor; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        text: row.modelData.unit
+                        font.pointSize: ScreenUtil.spFont(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    SafeSvgAsset {
+                        visible: row.modelData.arrow
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10; height: 10
+                        path: "assets/images/common/ic_arrow_down_single.svg"
+                        colorFilter: AppTheme.colors.textPrimary
+                    }
+                }
+                MouseArea {
+                    anchors.fill: unitArea
+                    onClicked: { root.forceActiveFocus(); if (row.modelData.arrow) calc.chooseUnit() }
+                }
+            }
+        }
+
+        Text {
+            Layout.topMargin: 8
+            text: Lt.text("calculator_result")
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.textPrimary
+        }
+        Repeater {
+            model: calc.resultLabels
+            delegate: RowLayout {
+                id: result
+                required property int index
+                required property string modelData
+                objectName: "calculatorResult_" + index
+                Layout.fillWidth: true
+                Text {
+                    text: result.modelData
+                    font.pointSize: ScreenUtil.spFont(14)
+                    color: AppTheme.colors.textSecondary
+                }
+                Item { Layout.fillWidth: true }
+                Text {
+                    objectName: "calculatorResultText_" + result.index
+                    text: calc.results[result.index] || ""
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: Lt.text("calculator_result_info")
+            wrapMode: Text.Wrap
+            font.pointSize: ScreenUtil.spFont(12)
+            color: AppTheme.colors.textTertiary
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The three calculators' figures, from typed texts and the selected contract. Each answers nothing
+// when a typed value is negative, so the screen keeps what it showed.
+#include "features/trade/futures/constant/futures_enums.h"
+#include "features/trade/futures/models/futures_leverage.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
+#include "features/trade/market/models/spot_market_config.h"
+
+#include <QString>
+#include <optional>
+
+namespace FuturesCalculatorMath {
+
+struct ProfitResult
+{
+    QString margin, profit, yield;
+};
+struct TargetResult
+{
+    QString targetPrice, margin, profit;
+};
+
+/// The highest leverage the contract's brackets allow (100 when none are loaded), within 1..100.
+int maxLeverage(const QList<FuturesLeverageModel>& brackets);
+/// The rate of the bracket with the lowest maximum leverage that still allows leverage; above
+/// every bracket, the top one's. Nothing without brackets.
+std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& leverage);
+
+/// "95.50 USDT"; "--" when the brackets are not loaded or a coin-margined divisor is 0 or less.
+std::optional<QString> liquidationPrice(const FuturesSymbolModel& symbol, const QList<FuturesLeverageModel>& brackets,
+                                        LongShortDirection side, const QString& entryPrice, const Decimal& leverage);
+std::optional<ProfitResult> profit(const FuturesSymbolModel& symbol, UnitType unit, LongShortDirection side,
+                                   const QString& quantity, const QString& entryPrice, const QString& closePrice,
+                                   const Decimal& leverage);
+std::optional<TargetResult> target(const FuturesSymbolModel& symbol, UnitType unit, LongShortDirection side,
+                                   const QString& quantity, const QString& entryPrice, const QString& yield,
+                                   const Decimal& leverage);
+} // namespace FuturesCalculatorMath

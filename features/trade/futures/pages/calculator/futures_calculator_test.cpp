@@ -1,0 +1,196 @@
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/calculator/futures_calculator_math.h"
+#include "features/trade/futures/pages/calculator/futures_calculator_state.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace FuturesCalculatorMath;
+using L = LongShortDirection;
+
+FuturesSymbolModel usdtContract(qint64 pricePrecision = 2)
+{
+    FuturesSymbolModel m;
+    m.symbol = QStringLiteral("btc_usdt");
+    m.baseCoin = QStringLiteral("btc");
+    m.quoteCoin = QStringLiteral("usdt");
+    m.underlyingType = QStringLiteral("U_BASED");
+    m.contractType = QStringLiteral("PERPETUAL");
+    m.contractSizeString = QStringLiteral("0.01");
+    m.contractSize = 0.01;
+    m.pricePrecision = pricePrecision;
+    m.quoteCoinDisplayPrecision = 2;
+    return m;
+}
+
+FuturesSymbolModel coinContract(qint64 pricePrecision = 1)
+{
+    FuturesSymbolModel m = usdtContract(pricePrecision);
+    m.symbol = QStringLiteral("btc_usd");
+    m.quoteCoin = QStringLiteral("usd");
+    m.underlyingType = QStringLiteral("COIN_BASED");
+    m.contractSizeString = QStringLiteral("100");
+    m.contractSize = 100;
+    m.baseCoinDisplayPrecision = 8;
+    return m;
+}
+
+QList<FuturesLeverageModel> brackets(std::initializer_list<std::pair<const char*, const char*>> maxAndRate)
+{
+    QList<FuturesLeverageModel> out;
+    for (const auto& [max, rate] : maxAndRate)
+        out.append({QString::fromLatin1(max), QStringLiteral("1000000"), QString::fromLatin1(rate)});
+    return out;
+}
+
+TEST(FuturesCalculatorMathTest, LiquidationPricesOfBothMarginKinds)
+{
+    const auto one = brackets({{"20", "0.005"}});
+    const auto three = brackets({{"20", "0.004"}, {"50", "0.01"}, {"100", "0.02"}});
+    struct Case
+    {
+        const char* name;
+        FuturesSymbolModel symbol;
+        QList<FuturesLeverageModel> brackets;
+        L side;
+        const char* entry;
+        int leverage;
+        std::optional<QString> expected;
+    };
+    const std::vector<Case> cases{
+        {"usdt long", usdtContract(), one, L::LONG, "100", 20, QStringLiteral("95.50 USDT")},
+        {"usdt short", usdtContract(), one, L::SHORT, "100", 20, QStringLiteral("104.50 USDT")},
+        {"usdt rounds down", usdtContract(), one, L::LONG, "100.0628", 20, QStringLiteral("95.55 USDT")},
+        {"coin long rounds to nearest", coinContract(), one, L::LONG, "100", 20, QStringLiteral("95.7 USD")},
+        {"lowest bracket that allows 20", usdtContract(), three, L::LONG, "100", 20, QStringLiteral("95.40 USDT")},
+        {"21 takes the next bracket", usdtContract(), three, L::LONG, "100", 21, QStringLiteral("96.23 USDT")},
+        {"above every bracket takes the top rate", usdtContract(), brackets({{"20", "0.005"}, {"50", "0.01"}}), L::LONG,
+         "100", 75, QStringLiteral("99.66 USDT")},
+        {"no brackets", usdtContract(), {}, L::LONG, "100", 20, QStringLiteral("--")},
+        {"coin divisor of zero", coinContract(), brackets({{"125", "0"}}), L::SHORT, "100", 1, QStringLiteral("--")},
+        {"empty entry", usdtContract(), one, L::LONG, "", 20, QStringLiteral("0.00 USDT")},
+        {"negative entry keeps the result", usdtContract(), one, L::LONG, "-5", 20, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(liquidationPrice(c.symbol, c.brackets, c.side, QString::fromLatin1(c.entry), Decimal(c.leverage)), c.expected)
+            << c.name;
+}
+
+TEST(FuturesCalculatorMathTest, ProfitAndTargetWorkedExamples)
+{
+    auto p = profit(usdtContract(), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("30000"),
+                    QStringLiteral("31000"), Decimal(20));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->margin, QStringLiteral("15.00 USDT"));
+    EXPECT_EQ(p->profit, QStringLiteral("10.00 USDT"));
+    EXPECT_EQ(p->yield, QStringLiteral("66.67%"));
+    p = profit(usdtContract(), UnitType::cont, L::SHORT, QStringLiteral("1"), QStringLiteral("30000"),
+               QStringLiteral("31000"), Decimal(20));
+    EXPECT_EQ(p->profit, QStringLiteral("-10.00 USDT"));
+    EXPECT_EQ(p->yield, QStringLiteral("-66.67%"));
+    p = profit(coinContract(), UnitType::cont, L::LONG, QStringLiteral("10"), QStringLiteral("50000"),
+               QStringLiteral("55000"), Decimal(10));
+    EXPECT_EQ(p->margin, QStringLiteral("0.00200000 BTC"));
+    EXPECT_EQ(p->profit, QStringLiteral("0.00181818 BTC"));
+    EXPECT_EQ(p->yield, QStringLiteral("90.91%"));
+    p = profit(usdtContract(), UnitType::cont, L::LONG, QStringLiteral("0.5"), QStringLiteral("30000"),
+               QStringLiteral("31000"), Decimal(20));
+    EXPECT_EQ(p->margin, QStringLiteral("0.00 USDT")) << "half a contract is none";
+    EXPECT_EQ(p->yield, QStringLiteral("0.00%"));
+    EXPECT_FALSE(profit(usdtContract(), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("1"),
+                        QStringLiteral("-1"), Decimal(20)));
+
+    auto t = target(usdtContract(1), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("30000"),
+                    QStringLiteral("50"), Decimal(20));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->targetPrice, QStringLiteral("30,750.0 USDT"));
+    EXPECT_EQ(t->margin, QStringLiteral("15.00 USDT"));
+    EXPECT_EQ(t->profit, QStringLiteral("7.50 USDT"));
+    t = target(usdtContract(1), UnitType::cont, L::SHORT, QStringLiteral("1"), QStringLiteral("30000"), QStringLiteral("50"),
+               Decimal(20));
+    EXPECT_EQ(t->targetPrice, QStringLiteral("29,250.0 USDT"));
+    t = target(coinContract(2), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("50000"), QStringLiteral("100"),
+               Decimal(10));
+    EXPECT_EQ(t->targetPrice, QStringLiteral("55,555.56 USD"));
+    t = target(coinContract(2), UnitType::cont, L::SHORT, QStringLiteral("1"), QStringLiteral("50000"), QStringLiteral("100"),
+               Decimal(10));
+    EXPECT_EQ(t->targetPrice, QStringLiteral("45,454.55 USD"));
+    t = target(usdtContract(1), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("30000"), QString(), Decimal(20));
+    EXPECT_EQ(t->targetPrice, QStringLiteral("30,000.0 USDT")) << "a yield of 0 is the entry";
+    EXPECT_FALSE(target(usdtContract(), UnitType::cont, L::LONG, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-1"),
+                        Decimal(20)));
+}
+
+class FuturesCalculatorScreen : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+    }
+    void TearDown() override
+    {
+        TradeScreensTest::TearDown();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+};
+
+TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
+{
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    n.updateSymbol(usdtContract());
+    n.updateUnitType(UnitType::cont);
+    n.updateSymbolLeverList(brackets({{"20", "0.005"}, {"50", "0.01"}}));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/calculator/FuturesCalculatorPage.qml"),
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}}));
+    EXPECT_EQ(page().text("calculatorContractName"), QStringLiteral("BTCUSDT"));
+    EXPECT_EQ(page().text("calculatorLeverageText"), QStringLiteral("20X"));
+    EXPECT_EQ(page().text("calculatorResultText_0"), QStringLiteral("0.00 USDT")) << "zeros from the start";
+    page().typeText("calculatorRowText_0Input", QStringLiteral("1"));
+    page().typeText("calculatorRowText_1Input", QStringLiteral("30000"));
+    page().typeText("calculatorRowText_2Input", QStringLiteral("31000"));
+    EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("10.00 USDT"));
+    page().screenshot(shot("futures_calculator_profit"));
+
+    page().tap("calculatorShort");
+    EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("-10.00 USDT"));
+    page().tap("futuresTab_2");
+    page().settle();
+    EXPECT_TRUE(page().find<QObject>("futuresCalculatorForcePricePage")->property("calcState").value<QObject*>()->property("isShort").toBool())
+        << "the side is shared";
+    page().typeText("calculatorRowText_1Input", QStringLiteral("100"));
+    EXPECT_EQ(page().text("calculatorResultText_0"), QStringLiteral("104.50 USDT"));
+    page().screenshot(shot("futures_calculator_liq"));
+    page().tap("futuresTab_1");
+    page().settle();
+    EXPECT_TRUE(page().text("calculatorRowText_1").isEmpty()) << "a tab starts afresh";
+    page().screenshot(shot("futures_calculator_target"));
+    calcSideProvider().set(LongShortDirection::LONG);
+}
+
+TEST_P(FuturesCalculatorScreen, LeverageStaysWithinTheContractsMaximum)
+{
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    n.updateSymbol(usdtContract());
+    n.updateSymbolLeverList(brackets({{"20", "0.005"}, {"50", "0.01"}}));
+    FuturesCalculatorState s;
+    s.setMarketType(int(KlineMarketType::uType));
+    s.setLeverage(150);
+    EXPECT_EQ(s.leverage(), 50);
+    s.setLeverage(0);
+    EXPECT_EQ(s.leverage(), 1);
+    n.updateSymbolLeverList({});
+    s.setLeverage(150);
+    EXPECT_EQ(s.leverage(), 100) << "without brackets the field's own limit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesCalculatorScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The trial bonus card of the futures trade screen; the header opens the detail page.
+Rectangle {
+    id: root
+    objectName: "futuresContractGiftCard"
+    /// The card texts of contract_gift_view::card: title, available, historical, used, showValidity, validity.
+    property var info: ({})
+    implicitHeight: column.implicitHeight + 24
+    radius: 8
+    color: AppTheme.colors.cardBg1
+
+    ColumnLayout {
+        id: column
+        x: 12; y: 12
+        width: parent.width - 24
+        spacing: 8
+        RowLayout {
+            objectName: "giftCardHeader"
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: root.info.title || ""
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                text: Lt.text("futures_details") + " ›"
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textSecondary
+            }
+            TapHandler { onTapped: Router.push("/trade/futures/contract-gift/detail") }
+        }
+        Text {
+            text: Lt.text("futures_bonus_text_6")
+            font.pointSize: ScreenUtil.spFont(12)
+            color: AppTheme.colors.textSecondary
+        }
+        Text {
+            objectName: "giftCardAvailable"
+            text: root.info.available || "0.00"
+            font.pointSize: ScreenUtil.spFont(20)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.themeNormal
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Repeater {
+                model: {
+                    const cols = [{"caption": Lt.text("futures_bonus_text_31"), "value": root.info.historical || "0.00"},
+                                  {"caption": Lt.text("futures_bonus_text_32"), "value": root.info.used || "0.00"},
+                                  {"caption": Lt.text("futures_bonus_text_33"), "value": "100%"}]
+                    if (root.info.showValidity)
+                        cols.push({"caption": Lt.text("ravu_card_expiry_date"), "value": root.info.validity})
+                    return cols
+                }
+                delegate: Column {
+                    required property int index
+                    required property var modelData
+                    objectName: "giftCardColumn_" + index
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    spacing: 4
+                    Text {
+                        width: parent.width
+                        text: modelData.caption
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    Text {
+                        width: parent.width
+                        text: modelData.value
+                        font.pointSize: ScreenUtil.spFont(13)
+                        font.weight: Font.Medium
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: Lt.text("futures_bonus_text_35")
+            wrapMode: Text.Wrap
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textTertiary
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The trial bonus detail page and bills page: what they show, their loading and paging. A
+// response that arrives after the page went is dropped; failures show nothing and empty the view.
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/trade/futures/models/futures_contract_gift.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+
+namespace contract_gift_view {
+/// The card's texts: amounts with 2 decimals, the validity column when bonus is available.
+QVariantMap card(const FuturesContractGiftInfo& info);
+/// One bill as the bill card shows it.
+QVariantMap bill(const FuturesContractGiftBillItem& item);
+} // namespace contract_gift_view
+
+class FuturesContractGiftDetailPageState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap info READ info NOTIFY changed)
+    Q_PROPERTY(QVariantList bills READ bills NOTIFY changed)
+    Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
+
+public:
+    explicit FuturesContractGiftDetailPageState(QObject* parent = nullptr);
+    ~FuturesContractGiftDetailPageState() override;
+
+    /// Amounts in their shortest form ("12.345", "0.0"), the status text and the currency.
+    QVariantMap info() const;
+    QVariantList bills() const;
+    RefreshController* refresher() { return &_refresher; }
+    const std::optional<FuturesContractGiftInfo>& summary() const { return _info; }
+
+    Q_INVOKABLE void load(bool showLoading);
+    Q_INVOKABLE void openBills();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::optional<FuturesContractGiftInfo> _info;
+    QList<FuturesContractGiftBillItem> _bills;
+    RefreshController _refresher;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+class FuturesContractGiftBillsPageState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
+    Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY changed)
+    Q_PROPERTY(bool filterIsAll READ filterIsAll NOTIFY changed)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
+    Q_PROPERTY(bool dateSet READ dateSet NOTIFY changed)
+    Q_PROPERTY(QStringList filterLabels READ filterLabels CONSTANT)
+    Q_PROPERTY(int filterIndex READ filterIndex NOTIFY changed)
+    Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
+
+public:
+    explicit FuturesContractGiftBillsPageState(QObject* parent = nullptr);
+    ~FuturesContractGiftBillsPageState() override;
+
+    QVariantList items() const;
+    int count() const { return int(_items.size()); }
+    bool hasNext() const { return _hasNext; }
+    QString filterLabel() const;
+    bool filterIsAll() const { return _filter == FuturesContractGiftBillFilterType::all; }
+    QString dateText() const;
+    bool dateSet() const { return _start > 0 && _end > 0; }
+    QStringList filterLabels() const;
+    int filterIndex() const { return int(_filter); }
+    RefreshController* refresher() { return &_refresher; }
+
+    /// From the first page; with the loading overlay unless the user pulled down.
+    Q_INVOKABLE void refresh(bool isRefresh = false);
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void chooseFilter(int index);
+    /// Epoch milliseconds; 0 to 0 clears the range.
+    Q_INVOKABLE void setDateRange(qint64 start, qint64 end);
+    Q_INVOKABLE void openFilterSheet();
+    Q_INVOKABLE void openDateSheet();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FuturesContractGiftBillsQuery query() const;
+
+    QList<FuturesContractGiftBillItem> _items;
+    bool _hasNext = false;
+    qint64 _start = 0, _end = 0;
+    FuturesContractGiftBillFilterType _filter = FuturesContractGiftBillFilterType::all;
+    RefreshController _refresher;
+    quint64 _generation = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

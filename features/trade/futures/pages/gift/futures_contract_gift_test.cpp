@@ -1,0 +1,168 @@
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/apis/futures_account_repository.h"
+#include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject obj(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+TEST(FuturesContractGiftRecords, TheSummaryReadsEveryFieldTolerantly)
+{
+    auto i = FuturesContractGiftInfo::fromJson(obj(R"({"remainingDays": null, "expireDays": "7", "currentAvailableGrant": "12.5",
+                                                      "checkPassed": "TRUE ", "status": "available", "usedAmount": true})"));
+    EXPECT_EQ(i.remainingDays, 7);
+    EXPECT_DOUBLE_EQ(i.currentAvailableGrant, 12.5);
+    EXPECT_DOUBLE_EQ(i.usedAmount, 0);
+    EXPECT_TRUE(i.checkPassed);
+    EXPECT_EQ(i.statusText(), QStringLiteral("Available"));
+    EXPECT_EQ(i.currency, QStringLiteral("USDT"));
+
+    const struct { const char* json; bool checkPassed; } flags[] = {
+        {R"({"checkPassed": 1})", true}, {R"({"checkPassed": 0})", false}, {R"({"checkPassed": "yes"})", false}, {"{}", false}};
+    for (const auto& f : flags)
+        EXPECT_EQ(FuturesContractGiftInfo::fromJson(obj(f.json)).checkPassed, f.checkPassed) << f.json;
+    i = FuturesContractGiftInfo::fromJson(obj(R"({"currentAvailableGrant": "abc", "currency": null, "status": "USED_UP"})"));
+    EXPECT_DOUBLE_EQ(i.currentAvailableGrant, 0);
+    EXPECT_EQ(i.currency, QStringLiteral("USDT"));
+    EXPECT_EQ(i.statusText(), QStringLiteral("Used Up"));
+    EXPECT_FALSE(i.remainingDays.has_value());
+    EXPECT_EQ(FuturesContractGiftInfo::fromJson(obj(R"({"status": "FROZEN"})")).statusText(), QStringLiteral("--"));
+}
+
+TEST(FuturesContractGiftRecords, BillsPagesAndAmounts)
+{
+    const auto page = FuturesContractGiftBillPage::fromJson(
+        obj(R"({"hasNext": "true", "items": [{"id": "9", "billType": "3", "changeAmount": -5}, {"billType": 9}, 4, null]})"));
+    EXPECT_FALSE(page.hasNext) << "only the boolean true";
+    ASSERT_EQ(page.items.size(), 2);
+    EXPECT_EQ(page.items[0].id, 9);
+    EXPECT_EQ(page.items[0].title(), QStringLiteral("Loss Offset"));
+    EXPECT_EQ(page.items[1].title(), QStringLiteral("--"));
+    EXPECT_TRUE(page.items[0].isNegative());
+
+    const struct { const char* in; const char* out; } amounts[] = {
+        {"", "0"}, {"-", "-"}, {"abc", "abc"}, {"  +0.10 ", "+0.1"}, {"12.50", "+12.5"}, {"-3", "-3.0"}, {"+7", "+7.0"}, {"5", "+5.0"}};
+    for (const auto& a : amounts) {
+        FuturesContractGiftBillItem b;
+        b.changeAmount = QString::fromLatin1(a.in);
+        EXPECT_EQ(b.amountText(), QString::fromLatin1(a.out)) << a.in;
+    }
+    FuturesContractGiftBillItem seconds, millis, text, none;
+    seconds.createdAt = QStringLiteral("1741338300");
+    millis.createdAt = QStringLiteral("1741338300000");
+    text.createdAt = QStringLiteral("2025-03-07");
+    EXPECT_EQ(seconds.createdAtText(), millis.createdAtText());
+    EXPECT_EQ(seconds.createdAtText().size(), 19);
+    EXPECT_EQ(text.createdAtText(), QStringLiteral("2025-03-07"));
+    EXPECT_EQ(none.createdAtText(), QStringLiteral("--"));
+}
+
+TEST(FuturesContractGiftRecords, TheBillsQuerySendsOnlyWhatIsSet)
+{
+    FuturesContractGiftBillsQuery q;
+    EXPECT_EQ(q.toJson().keys(), (QStringList{"direction", "limit"}));
+    q.type = FuturesContractGiftBillFilterType::clear;
+    q.startTime = 0;
+    q.endTime = 0;
+    EXPECT_EQ(q.toJson().value("type").toInt(), 4);
+    EXPECT_FALSE(q.toJson().contains("startTime"));
+    EXPECT_FALSE(q.toJson().contains("endTime"));
+    EXPECT_EQ(FuturesContractGiftBillsQuery::detailPage().toJson().value("limit").toInt(), 3);
+}
+
+class FuturesContractGiftScreens : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+    }
+    QList<SandboxRecord> bills() { return sandbox().requests(QStringLiteral("/v1/future-u/user/grant/bills")); }
+};
+
+TEST_P(FuturesContractGiftScreens, SignedOutNothingIsAskedAndTheDetailShowsTheEmptySummary)
+{
+    EXPECT_FALSE(await(FuturesAccountRepository().getFutureGiftInfo()).has_value());
+    EXPECT_FALSE(await(FuturesAccountRepository().openFutureAccount()));
+    EXPECT_EQ(await(FuturesAccountRepository().isOpenFutureAccount()), false);
+    EXPECT_TRUE(bills().isEmpty());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftDetailPage.qml")));
+    page().settle();
+    EXPECT_EQ(page().text("giftDetailAvailable"), QStringLiteral("0.0"));
+    EXPECT_EQ(page().text("giftDetailStatValue_3"), QStringLiteral("--"));
+    EXPECT_FALSE(page().item("giftDetailViewMore")->isVisible());
+    page().screenshot(shot("futures_gift_detail_empty"));
+}
+
+TEST_P(FuturesContractGiftScreens, TheDetailShowsTheSummaryAndTheLatestBills)
+{
+    signIn();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), [](const SandboxRequest&) {
+        return SandboxReply::okJson({{"currentAvailableGrant", 12.345}, {"usedAmount", 3}, {"coverableLoss", "8"},
+                                     {"ownFundAmount", 100}, {"status", "AVAILABLE"}, {"historicalTotalGrant", 20}});
+    });
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftDetailPage.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().text("giftDetailAvailable") == QStringLiteral("12.345"); }));
+    EXPECT_EQ(page().text("giftDetailStatValue_2"), QStringLiteral("100.0"));
+    EXPECT_EQ(page().text("giftDetailStatValue_3"), QStringLiteral("Available"));
+    ASSERT_EQ(bills().size(), 1);
+    EXPECT_EQ(bills().first().query.queryItemValue(QStringLiteral("limit")), QStringLiteral("3"));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("giftDetailViewMore")->isVisible(); }));
+    page().screenshot(shot("futures_gift_detail"));
+
+    const auto card = contract_gift_view::card(FuturesContractGiftInfo::fromJson(obj(R"({"currentAvailableGrant": 12.345})")));
+    EXPECT_EQ(card.value("available").toString(), QStringLiteral("12.35"));
+    EXPECT_EQ(card.value("validity").toString(), QStringLiteral("--"));
+    EXPECT_TRUE(card.value("showValidity").toBool());
+    page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftCard.qml"),
+                {{QStringLiteral("info"), card}, {QStringLiteral("width"), 343}});
+    EXPECT_EQ(page().text("giftCardAvailable"), QStringLiteral("12.35"));
+    EXPECT_TRUE(page().exists("giftCardColumn_3"));
+    page().screenshot(shot("futures_gift_card"));
+}
+
+TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOver)
+{
+    signIn();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftBillsPage.qml")));
+    auto* state = page().root()->property("pageState").value<FuturesContractGiftBillsPageState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(page().waitFor([&] { return state->count() == 20; }));
+    EXPECT_EQ(QUrlQuery(bills().first().query).queryItems().size(), 2) << "direction and limit only";
+    EXPECT_TRUE(state->hasNext());
+    page().screenshot(shot("futures_gift_bills"));
+
+    state->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return state->count() == 40; }));
+    EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("id")), QStringLiteral("26"));
+
+    state->chooseFilter(int(FuturesContractGiftBillFilterType::lossDeduction));
+    ASSERT_TRUE(page().waitFor([&] { return bills().size() == 3 && state->count() == 11; }));
+    EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("type")), QStringLiteral("3"));
+    EXPECT_FALSE(bills().last().query.hasQueryItem(QStringLiteral("id")));
+    EXPECT_FALSE(state->hasNext());
+
+    // A next page that fails keeps what is shown and stops offering more.
+    state->chooseFilter(0);
+    ASSERT_TRUE(page().waitFor([&] { return state->count() == 20; }));
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/grant/bills"),
+                       [](const SandboxRequest&) { return SandboxReply::fail(500, QStringLiteral("down")); });
+    state->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return !state->hasNext(); }));
+    EXPECT_EQ(state->count(), 20);
+    EXPECT_TRUE(shownErrors().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesContractGiftScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

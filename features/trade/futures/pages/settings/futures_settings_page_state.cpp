@@ -1,0 +1,172 @@
+#include "features/trade/futures/pages/settings/futures_settings_page_state.h"
+
+#include "app/init_service.h"
+#include "common/utils/preference_util.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QCoro::Task<> readFlag(std::weak_ptr<int> alive, QString key, std::function<void(std::optional<bool>)> done)
+{
+    const auto v = co_await LocalDataStore::getBool(key);
+    if (!alive.expired())
+        done(v);
+}
+} // namespace
+
+FuturesSettingsPageState::FuturesSettingsPageState(QObject* parent) : QObject(parent)
+{
+    _kline = PreferenceUtil::getClickInputPrice();
+    _showKChart = PreferenceUtil::getShowKChartOnTradePage();
+    _left = InitService::instance().futureOrderLayoutType().value_or(OrderLayoutType::right) == OrderLayoutType::left;
+    setMarketType(int(KlineMarketType::uType));
+}
+
+void FuturesSettingsPageState::setMarketType(int kind)
+{
+    if (kind < 0 || kind > int(KlineMarketType::simCType))
+        return;
+    _kind = KlineMarketType(kind);
+    _unit = futuresStateProvider(_kind).select(FuturesStateField::unitType, [this](const FuturesState&) { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+QString FuturesSettingsPageState::unitLabel() const
+{
+    const FuturesState& s = futuresStateProvider(_kind).state();
+    return FuturesTypeEx::amountsUnit(_kind, s.symbolM, s.unitType);
+}
+
+void FuturesSettingsPageState::set(bool& field, bool v)
+{
+    if (field == v)
+        return;
+    field = v;
+    Q_EMIT changed();
+}
+
+void FuturesSettingsPageState::store(const char* key, bool v)
+{
+    // Not awaited: a write still running when the page closes completes on its own.
+    [](QString key, bool v) -> QCoro::Task<> { co_await LocalDataStore::setBool(key, v); }(QString::fromLatin1(key), v);
+}
+
+void FuturesSettingsPageState::setLimitOrderIsOn(bool v)
+{
+    set(_limit, v);
+    store(kLimitOrder, v);
+}
+
+void FuturesSettingsPageState::setMarketOrderIsOn(bool v)
+{
+    set(_market, v);
+    store(kMarketOrder, v);
+}
+
+void FuturesSettingsPageState::setStopPLIsOn(bool v)
+{
+    set(_stopPL, v);
+    store(kStopPL, v);
+}
+
+void FuturesSettingsPageState::setKlineIsOn(bool v)
+{
+    set(_kline, v);
+    PreferenceUtil::setClickInputPrice(v);
+}
+
+void FuturesSettingsPageState::setClickDepthBringNumberIsOn(bool v)
+{
+    set(_depth, v);
+    store(kClickDepth, v);
+}
+
+void FuturesSettingsPageState::setContinuouslyPlacingOrdersIsOn(bool v)
+{
+    set(_continuous, v);
+    store(kContinuous, v);
+}
+
+void FuturesSettingsPageState::setTradePageShowKchartIsOn(bool v)
+{
+    set(_showKChart, v);
+    TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(v);
+}
+
+void FuturesSettingsPageState::setLayoutLeft(bool left)
+{
+    _left = !left; // the same tile repeats the steps, so always tell
+    set(_left, left);
+    InitService::instance().setFutureOrderLayoutType(left ? OrderLayoutType::left : OrderLayoutType::right);
+}
+
+void FuturesSettingsPageState::load()
+{
+    const struct
+    {
+        const char* key;
+        bool FuturesSettingsPageState::*field;
+        bool fallback;
+    } flags[] = {{kLimitOrder, &FuturesSettingsPageState::_limit, true},
+                 {kMarketOrder, &FuturesSettingsPageState::_market, true},
+                 {kStopPL, &FuturesSettingsPageState::_stopPL, true},
+                 {kClickDepth, &FuturesSettingsPageState::_depth, true},
+                 {kContinuous, &FuturesSettingsPageState::_continuous, false}};
+    for (const auto& f : flags) {
+        auto field = f.field;
+        const bool fallback = f.fallback;
+        readFlag(_alive, QString::fromLatin1(f.key), [this, field, fallback](std::optional<bool> v) {
+            set(this->*field, v.value_or(fallback));
+        });
+    }
+    set(_kline, PreferenceUtil::getClickInputPrice());
+    set(_showKChart, PreferenceUtil::getShowKChartOnTradePage());
+}
+
+void FuturesSettingsPageState::chooseUnit()
+{
+    showUnitSettingDialog(_kind);
+}
+
+void FuturesSettingsPageState::showInfo(const QString& row)
+{
+    struct Info
+    {
+        const char* row;
+        const char* title;
+        const char* text;
+    };
+    static const Info infos[] = {
+        {"stopPL", "profit_stop_loss_notification_trigger", "futures_profit_stop_loss_notification_content2"},
+        {"kline", "click_k_input_price", "click_k_input_price_tips"},
+        {"continuous", "continuously_placing_orders", "continuously_placing_orders_tips"},
+        {"showChart", "trade_page_show_kchart", "trade_page_show_kchart_tips"},
+    };
+    for (const Info& i : infos) {
+        if (row == QLatin1String(i.row))
+            KlineSettingsActions::showKlineTipDialog(lt(i.text), lt(i.title));
+    }
+}
+
+void FuturesSettingsPageState::open(KlineMarketType kind)
+{
+    RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/settings/FuturesSettingsPage.qml")),
+                   {{QStringLiteral("marketType"), int(kind)}}};
+    [](RoutePage p) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().to(p, QStringLiteral("FuturesSettingsPage"));
+        } catch (const std::exception&) {
+        }
+    }(page);
+}

@@ -1,0 +1,94 @@
+#include "app/init_service.h"
+#include "common/utils/preference_util.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/settings/futures_settings_page_state.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FuturesSettings : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        InitService::resetForTest();
+        PreferenceUtil::setShowKChartOnTradePage(true);
+        PreferenceUtil::setClickInputPrice(true);
+        openHarness();
+    }
+    void TearDown() override
+    {
+        TradeScreensTest::TearDown();
+        InitService::resetForTest();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+    std::optional<bool> stored(const char* key) { return await(LocalDataStore::getBool(QString::fromLatin1(key))); }
+};
+
+TEST_P(FuturesSettings, FirstStartShowsTheDefaultsAndWrongTypesReadAsMissing)
+{
+    Preferences::instance()->setString(QString::fromLatin1(FuturesSettingsPageState::kLimitOrder), QStringLiteral("off"));
+    Preferences::instance()->setInt(QString::fromLatin1(FuturesSettingsPageState::kContinuous), 1);
+    KeyValueStorage::instance().putString(QString::fromLatin1(PreferenceUtil::kClickInputPrice), QStringLiteral("no"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/settings/FuturesSettingsPage.qml")));
+    auto* s = page().root()->property("pageState").value<FuturesSettingsPageState*>();
+    ASSERT_TRUE(s);
+    page().settle();
+    EXPECT_TRUE(s->limitOrderIsOn());
+    EXPECT_TRUE(s->marketOrderIsOn());
+    EXPECT_TRUE(s->stopPLIsOn());
+    EXPECT_TRUE(s->klineIsOn());
+    EXPECT_TRUE(s->clickDepthBringNumberIsOn());
+    EXPECT_FALSE(s->continuouslyPlacingOrdersIsOn());
+    EXPECT_TRUE(s->tradePageShowKchartIsOn());
+    EXPECT_FALSE(s->layoutLeft()) << "Order on Right";
+    EXPECT_EQ(page().text("futuresSettingsUnitLabel"), QStringLiteral("USDT")) << "the USDT-margined market's unit";
+    page().screenshot(shot("futures_settings"));
+}
+
+TEST_P(FuturesSettings, EveryChoiceIsWrittenThrough)
+{
+    FuturesSettingsPageState s;
+    s.setLimitOrderIsOn(false);
+    s.setContinuouslyPlacingOrdersIsOn(true);
+    s.setStopPLIsOn(false);
+    ASSERT_TRUE(waitFor([&] { return stored(FuturesSettingsPageState::kLimitOrder) == false; }));
+    EXPECT_EQ(stored(FuturesSettingsPageState::kContinuous), true);
+    EXPECT_EQ(stored(FuturesSettingsPageState::kStopPL), false);
+    s.setLimitOrderIsOn(true);
+    ASSERT_TRUE(waitFor([&] { return stored(FuturesSettingsPageState::kLimitOrder) == true; }));
+
+    s.setKlineIsOn(false);
+    EXPECT_FALSE(PreferenceUtil::getClickInputPrice());
+    s.setTradePageShowKchartIsOn(false);
+    EXPECT_FALSE(PreferenceUtil::getShowKChartOnTradePage());
+    EXPECT_FALSE(TradeMiniKlineController::find()->showKChart());
+
+    s.setLayoutLeft(true);
+    EXPECT_EQ(InitService::instance().futureOrderLayoutType(), OrderLayoutType::left);
+    FuturesSettingsPageState again;
+    EXPECT_TRUE(again.layoutLeft()) << "reopening shows Order on Left";
+
+    // The unit row follows the state's unit at once.
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    FuturesSymbolModel m;
+    m.baseCoin = QStringLiteral("btc");
+    m.quoteCoin = QStringLiteral("usdt");
+    n.updateSymbol(m);
+    n.updateUnitType(UnitType::amount);
+    EXPECT_EQ(again.unitLabel(), QStringLiteral("BTC"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesSettings, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

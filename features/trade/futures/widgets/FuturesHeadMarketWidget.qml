@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The futures trade screen's header: the contract (taps open the contract list), its kind and
+// 24-hour change, then demo funds (simulated markets), the chart switch, the K-line and the menu.
+Item {
+    id: root
+    objectName: "futuresHeadMarketWidget"
+    property int marketType: 2
+    property int unclaimedCouponCount: 0
+    readonly property FuturesHeadMarketWidgetState headState: head
+    signal changeSymbol(int marketType)
+    signal showKlineChanged(bool show)
+    implicitHeight: ScreenUtil.h(55)
+
+    component HeadIcon: Rectangle {
+        property string glyph
+        property color tint: AppTheme.colors.textPrimary
+        signal tapped()
+        width: 24; height: 24; radius: 6
+        color: "transparent"
+        border.width: 1.2
+        border.color: tint
+        Text {
+            anchors.centerIn: parent
+            text: parent.glyph
+            font.pointSize: ScreenUtil.spFont(10)
+            font.weight: Font.DemiBold
+            color: parent.tint
+        }
+        TapHandler { onTapped: parent.tapped() }
+    }
+
+    FuturesHeadMarketWidgetState {
+        id: head
+        marketType: root.marketType
+        unclaimedCouponCount: root.unclaimedCouponCount
+        onChangeSymbol: (kind) => root.changeSymbol(kind)
+        onShowKlineChanged: (show) => root.showKlineChanged(show)
+    }
+
+    Column {
+        objectName: "futuresHeadSymbol"
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Row {
+            spacing: 4
+            Text {
+                objectName: "futuresHeadName"
+                IntroStepWidget.key: "futureCoinMap"
+                text: head.contractName
+                font.pointSize: ScreenUtil.spFont(16)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            SafeSvgAsset {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10; height: 10
+                path: "assets/images/common/ic_arrow_down_single.svg"
+                colorFilter: AppTheme.colors.textPrimary
+            }
+        }
+        Row {
+            spacing: 6
+            Text {
+                objectName: "futuresHeadKind"
+                text: head.kindLabel
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textSecondary
+            }
+            Rectangle {
+                objectName: "futuresHeadBadge"
+                width: badge.implicitWidth + 8
+                height: badge.implicitHeight + 2
+                radius: 2
+                color: AppTheme.colors.pagePrimary
+                Text {
+                    id: badge
+                    objectName: "futuresHeadChange"
+                    anchors.centerIn: parent
+                    text: head.changeText
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: head.changeFalls ? AppTheme.colors.negative : AppTheme.colors.positive
+                }
+            }
+        }
+        TapHandler { onTapped: head.tapSymbol() }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 14
+        HeadIcon {
+            objectName: "futuresHeadDemoFunds"
+            visible: head.showDemoFunds
+            glyph: "+"
+            onTapped: head.claimDemoFunds()
+        }
+        HeadIcon {
+            objectName: "futuresHeadChart"
+            visible: head.showChartIcon
+            glyph: "~"
+            tint: head.isShowKline ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+            onTapped: head.toggleKline()
+        }
+        HeadIcon {
+            objectName: "futuresHeadKline"
+            glyph: "K"
+            onTapped: head.openKline()
+        }
+        HeadIcon {
+            objectName: "futuresHeadMore"
+            IntroStepWidget.key: "futureMoreBtn"
+            glyph: "⋯"
+            onTapped: head.openMenu()
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// "General settings" of the futures screen: its entries four to a row, closed with the chosen
+// entry's kind.
+Rectangle {
+    id: root
+    objectName: "futuresMoreSheet"
+    /// [{type, title}]
+    property var entries: []
+    property int couponCount: 0
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 40
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 20
+        spacing: 16
+        Text {
+            text: Lt.text("trade_general")
+            font.pointSize: ScreenUtil.spFont(18)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.textPrimary
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 4
+            rowSpacing: 16
+            columnSpacing: 8
+            Repeater {
+                model: root.entries
+                delegate: Item {
+                    id: entry
+                    required property var modelData
+                    objectName: "futuresMore_" + modelData.type
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 76
+                    Rectangle {
+                        id: icon
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 36; height: 36; radius: 10
+                        color: AppTheme.colors.cardBg1
+                        Text {
+                            anchors.centerIn: parent
+                            text: entry.modelData.title.length > 0 ? entry.modelData.title.charAt(0) : ""
+                            font.pointSize: ScreenUtil.spFont(14)
+                            font.weight: Font.DemiBold
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                    Text {
+                        anchors.top: icon.bottom
+                        anchors.topMargin: 6
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: entry.modelData.title
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: Router.back(entry.modelData.type) }
+                }
+            }
+        }
+    }
+}

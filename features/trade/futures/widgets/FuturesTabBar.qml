@@ -1,0 +1,68 @@
+import QtQuick
+import App
+
+// The futures screens' tab bar: scrollable, aligned at the start, a short bar under the selected
+// tab and an optional thin line under all of them.
+Item {
+    id: root
+    objectName: "futuresTabBar"
+    property var titles: []
+    property int currentIndex: 0
+    property real labelPadding: 12
+    property bool showDivider: true
+    signal tapped(int index)
+    implicitHeight: 44
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: row.width
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Row {
+            id: row
+            height: parent.height
+            leftPadding: root.labelPadding / 2
+            Repeater {
+                id: tabs
+                model: root.titles
+                delegate: Item {
+                    id: tab
+                    required property int index
+                    required property string modelData
+                    readonly property bool selected: root.currentIndex === index
+                    objectName: "futuresTab_" + index
+                    width: label.implicitWidth + root.labelPadding
+                    height: row.height
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        text: tab.modelData
+                        font.pointSize: ScreenUtil.spFont(13)
+                        font.weight: tab.selected ? Font.DemiBold : Font.Normal
+                        color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    }
+                    Rectangle {
+                        visible: tab.selected
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 16; height: 3; radius: 1.5
+                        color: AppTheme.colors.textPrimary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: { root.currentIndex = tab.index; root.tapped(tab.index) }
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        visible: root.showDivider
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 0.5
+        color: AppTheme.colors.dividerColor
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// "Unit Settings" of a futures market: four units, closed with the chosen unit's code.
+Rectangle {
+    id: root
+    objectName: "futuresUnitSettingsSheet"
+    property var rows: []
+    property int current: -1
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 40
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        spacing: 12
+        Text {
+            text: Lt.text("futures_unit_setting")
+            font.pointSize: ScreenUtil.spFont(18)
+            font.weight: Font.DemiBold
+            color: AppTheme.colors.textPrimary
+        }
+        Repeater {
+            model: root.rows
+            delegate: SelectableContainer {
+                id: option
+                required property var modelData
+                required property int index
+                objectName: "futuresUnit_" + modelData.code
+                Layout.fillWidth: true
+                Layout.preferredHeight: texts.implicitHeight + 24
+                selected: modelData.code === root.current
+                unselectedColor: AppTheme.colors.pageTertiary
+                onTap: Router.back({"code": modelData.code})
+                Column {
+                    id: texts
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 4
+                    Text {
+                        width: parent.width
+                        text: option.modelData.title
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Medium
+                        color: AppTheme.colors.textPrimary
+                    }
+                    Text {
+                        width: parent.width
+                        text: option.modelData.desc
+                        maximumLineCount: 3
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: option.selected ? AppTheme.colors.textSecondary : AppTheme.colors.textTertiary
+                    }
+                }
+            }
+        }
+    }
+}

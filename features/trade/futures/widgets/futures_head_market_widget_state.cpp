@@ -1,0 +1,275 @@
+#include "features/trade/futures/widgets/futures_head_market_widget_state.h"
+
+#include "common/constant/router_name.h"
+#include "common/service/user_service.h"
+#include "common/utils/preference_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/pages/calculator/futures_calculator_state.h"
+#include "features/trade/futures/pages/settings/futures_settings_page_state.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesHead, "ravu.futures.header")
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+bool signedIn()
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+} // namespace
+
+QList<FuturesMoreType> FuturesMoreTypeEx::entries(bool fullSet, bool isFavorite)
+{
+    using M = FuturesMoreType;
+    const M fav = isFavorite ? M::cancelFavorites : M::favorites;
+    if (fullSet)
+        return {M::transfer, M::settings, M::calculator, M::futuresInfo, M::futuresFee, fav, M::contractRebate,
+                M::vevozStake, M::contractGift};
+    return {M::recharge, M::transfer, M::settings, M::tradeFee, fav};
+}
+
+QString FuturesMoreTypeEx::title(FuturesMoreType t)
+{
+    switch (t) {
+    case FuturesMoreType::transfer: return lt("transfer");
+    case FuturesMoreType::settings: return lt("futures_preferences");
+    case FuturesMoreType::calculator: return lt("futures_calculator");
+    case FuturesMoreType::futuresInfo: return lt("futures_contract_info");
+    case FuturesMoreType::futuresFee: return lt("futures_contract_fee");
+    case FuturesMoreType::favorites: return lt("futures_favorites");
+    case FuturesMoreType::cancelFavorites: return lt("cancel_favorites");
+    case FuturesMoreType::contractRebate: return lt("new_invite_contract_rebate");
+    case FuturesMoreType::vevozStake: return QStringLiteral("Vevoz");
+    case FuturesMoreType::contractGift: return lt("futures_bonus_text_4");
+    case FuturesMoreType::recharge: return lt("wallet_recharge");
+    case FuturesMoreType::tradeFee: return lt("trade_fee");
+    case FuturesMoreType::coupon: return lt("futures_coupon");
+    }
+    return {};
+}
+
+FuturesHeadMarketWidgetState::FuturesHeadMarketWidgetState(QObject* parent) : QObject(parent)
+{
+    setMarketType(int(KlineMarketType::uType));
+}
+
+FuturesHeadMarketWidgetState::~FuturesHeadMarketWidgetState() = default;
+
+void FuturesHeadMarketWidgetState::setMarketType(int kind)
+{
+    if (kind < 0 || kind > int(KlineMarketType::simCType))
+        return;
+    _kind = KlineMarketType(kind);
+    auto& n = futuresStateProvider(_kind);
+    _ticker = n.select(FuturesStateField::tickerM, [this](const FuturesState&) { readTicker(); });
+    _symbol = n.select(FuturesStateField::symbolM, [this](const FuturesState&) { Q_EMIT changed(); });
+    readTicker();
+}
+
+QString FuturesHeadMarketWidgetState::contractName() const
+{
+    const FuturesSymbolModel& m = futuresStateProvider(_kind).state().symbolM;
+    return QString(m.pair.isEmpty() ? m.symbol : m.pair).toUpper().remove(u'_');
+}
+
+QString FuturesHeadMarketWidgetState::kindLabel() const
+{
+    return FuturesSymbolModelEx::showType(futuresStateProvider(_kind).state().symbolM, false);
+}
+
+bool FuturesHeadMarketWidgetState::showChartIcon() const
+{
+    return PreferenceUtil::getShowKChartOnTradePage();
+}
+
+void FuturesHeadMarketWidgetState::setUnclaimedCouponCount(int n)
+{
+    if (n == _coupons)
+        return;
+    _coupons = n;
+    Q_EMIT changed();
+}
+
+QString FuturesHeadMarketWidgetState::changeTextOf(const QString& rate, bool* falls)
+{
+    const Decimal v = StringDecimal::decimal(rate) * Decimal(100);
+    const QString text = DecimalEx::formatString(v, 2);
+    const bool down = v < Decimal();
+    if (falls)
+        *falls = down;
+    return down ? text + u'%' : u'+' + text + u'%';
+}
+
+void FuturesHeadMarketWidgetState::readTicker()
+{
+    const FuturesTickertModel& t = futuresStateProvider(_kind).state().tickerM;
+    bool falls = false;
+    const QString text = changeTextOf(t.json.value(QStringLiteral("r")).toVariant().toString(), &falls);
+    if (!t.s.isEmpty()) {
+        _lastBadge = std::pair{text, falls};
+        _changeText = text;
+        _changeFalls = falls;
+    } else if (_lastBadge && !_lastBadge->first.isEmpty()) {
+        // Right after a switch the ticker names no symbol yet: keep the last badge.
+        _changeText = _lastBadge->first;
+        _changeFalls = _lastBadge->second;
+    } else {
+        _changeText = text;
+        _changeFalls = falls;
+    }
+    Q_EMIT changed();
+}
+
+void FuturesHeadMarketWidgetState::tapSymbol()
+{
+    Q_EMIT changeSymbol(int(_kind));
+}
+
+void FuturesHeadMarketWidgetState::toggleKline()
+{
+    _isShowKline = !_isShowKline;
+    Q_EMIT changed();
+    Q_EMIT showKlineChanged(_isShowKline);
+}
+
+void FuturesHeadMarketWidgetState::openKline()
+{
+    goKlinePage(_kind, futuresStateProvider(_kind).state().symbolM.symbol);
+}
+
+void FuturesHeadMarketWidgetState::openMenu()
+{
+    const FuturesState& s = futuresStateProvider(_kind).state();
+    QVariantList entries;
+    for (FuturesMoreType t : FuturesMoreTypeEx::entries(true, s.isOptional()))
+        entries.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), FuturesMoreTypeEx::title(t)}});
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
+    page.properties.insert(QStringLiteral("entries"), entries);
+    page.properties.insert(QStringLiteral("couponCount"), _coupons);
+    [](std::weak_ptr<int> alive, FuturesHeadMarketWidgetState* self, RoutePage page) -> QCoro::Task<> {
+        QVariant v;
+        try {
+            v = co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (!alive.expired() && v.isValid() && v.canConvert<int>())
+            self->onMoreEntry(v.toInt());
+    }(_alive, this, page);
+}
+
+void FuturesHeadMarketWidgetState::onMoreEntry(int type)
+{
+    const FuturesSymbolModel symbol = futuresStateProvider(_kind).state().symbolM;
+    auto& router = Router::instance();
+    auto needsSignIn = [&router] {
+        if (signedIn())
+            return false;
+        router.push(QStringLiteral("/login"));
+        return true;
+    };
+    switch (FuturesMoreType(type)) {
+    case FuturesMoreType::transfer:
+        goTransferPage(symbol.quoteCoin, true);
+        break;
+    case FuturesMoreType::settings:
+        if (!needsSignIn())
+            FuturesSettingsPageState::open(_kind);
+        break;
+    case FuturesMoreType::calculator:
+        FuturesCalculatorState::open(_kind);
+        break;
+    case FuturesMoreType::futuresInfo:
+        router.to(RoutePage{QUrl(RouterName::comingSoonPage), {{QStringLiteral("title"), lt("futures_contract_info")}}},
+                  QStringLiteral("FuturesInforsPage"));
+        break;
+    case FuturesMoreType::futuresFee:
+        goUFutresFeesPage(lt("trade_vip_fee"));
+        break;
+    case FuturesMoreType::favorites:
+    case FuturesMoreType::cancelFavorites: {
+        if (needsSignIn())
+            break;
+        const bool add = FuturesMoreType(type) == FuturesMoreType::favorites;
+        [](bool add, QString symbol) -> QCoro::Task<> {
+            try {
+                auto& market = MarketNotifier::instance();
+                const auto r = add ? co_await market.addUStar(symbol) : co_await market.cancelUStar(symbol);
+                if (r.value_or(false))
+                    CommonSnackBar::showSuccess(lt(add ? "collect_success" : "cancel_collect_success"));
+            } catch (const std::exception& e) {
+                qCWarning(lcFuturesHead) << "favourite not changed:" << e.what();
+            }
+        }(add, symbol.symbol);
+        break;
+    }
+    case FuturesMoreType::contractRebate:
+        router.push(QStringLiteral("/home/inviteRebateDetailPage"));
+        break;
+    case FuturesMoreType::vevozStake:
+        router.push(QStringLiteral("/asset/vevoz/pledge/detail"));
+        break;
+    case FuturesMoreType::contractGift:
+        router.push(QStringLiteral("/trade/futures/contract-gift/detail"));
+        break;
+    default:
+        break;
+    }
+}
+
+void FuturesHeadMarketWidgetState::claimDemoFunds()
+{
+    if (KlineMarketTypeOpenFuture::isOpenFuture(_kind) == false) {
+        // The opening flow belongs to the order form; until it lands the account is opened here.
+        [](KlineMarketType kind) -> QCoro::Task<> {
+            try {
+                if (co_await FuturesRepository(kind).openFutures() == true)
+                    KlineMarketTypeOpenFuture::setIsOpenFuture(kind, true);
+            } catch (const std::exception&) {
+            }
+        }(_kind);
+        return;
+    }
+    const KlineMarketType kind = _kind;
+    const QString coin = kind == KlineMarketType::simUType
+                             ? QStringLiteral("USDT")
+                             : FuturesSymbolModelEx::buySymble(futuresStateProvider(kind).state().symbolM);
+    [](KlineMarketType kind, QString coin) -> QCoro::Task<> {
+        AlertOptions o;
+        o.title = lt("reminder");
+        o.content = lt("futures_contract_receive_bonus");
+        o.negativeText = lt("cancel");
+        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+        std::optional<QString> r;
+        try {
+            r = co_await showBasicDialog(lt("sure"), o);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (!r || *r != QLatin1String("confirm"))
+            co_return;
+        try {
+            if (co_await FuturesRepository(kind).balanceMockReceive(coin) == true)
+                CommonSnackBar::showSuccess(lt("claim_successfully"));
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesHead) << "demo funds not claimed:" << e.what();
+        }
+    }(kind, coin);
+}

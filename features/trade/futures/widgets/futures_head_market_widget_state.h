@@ -1,0 +1,91 @@
+#pragma once
+// The header of the futures trade screen: the contract's name, kind and 24-hour change, and its
+// actions (contract list, chart switch, K-line, the "General settings" menu, demo funds).
+#include "features/trade/common/constant/kline_market_type.h"
+#include "platform/get/subscription.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <memory>
+
+/// The entries of the futures "more" menu.
+enum class FuturesMoreType {
+    transfer,
+    settings,
+    calculator,
+    futuresInfo,
+    futuresFee,
+    favorites,
+    cancelFavorites,
+    contractRebate,
+    vevozStake,
+    contractGift,
+    recharge,
+    tradeFee,
+    coupon,
+};
+
+namespace FuturesMoreTypeEx {
+/// The full set, favourites or not, in menu order; the short set of other trade screens.
+QList<FuturesMoreType> entries(bool fullSet, bool isFavorite);
+QString title(FuturesMoreType t);
+} // namespace FuturesMoreTypeEx
+
+class FuturesHeadMarketWidgetState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
+    Q_PROPERTY(QString contractName READ contractName NOTIFY changed)
+    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY changed)
+    Q_PROPERTY(QString changeText READ changeText NOTIFY changed)
+    Q_PROPERTY(bool changeFalls READ changeFalls NOTIFY changed)
+    Q_PROPERTY(bool showDemoFunds READ showDemoFunds NOTIFY changed)
+    Q_PROPERTY(bool showChartIcon READ showChartIcon NOTIFY changed)
+    Q_PROPERTY(bool isShowKline READ isShowKline NOTIFY changed)
+    Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount WRITE setUnclaimedCouponCount NOTIFY changed)
+
+public:
+    explicit FuturesHeadMarketWidgetState(QObject* parent = nullptr);
+    ~FuturesHeadMarketWidgetState() override;
+
+    int marketType() const { return int(_kind); }
+    void setMarketType(int kind);
+    QString contractName() const;
+    QString kindLabel() const;
+    QString changeText() const { return _changeText; }
+    bool changeFalls() const { return _changeFalls; }
+    bool showDemoFunds() const { return isSimulated(_kind); }
+    /// Read at each build, as the setting may change elsewhere.
+    bool showChartIcon() const;
+    bool isShowKline() const { return _isShowKline; }
+    int unclaimedCouponCount() const { return _coupons; }
+    void setUnclaimedCouponCount(int n);
+
+    /// "+1.23%" / "-0.50%" for a rate text; an empty or unparsable rate counts as 0.
+    static QString changeTextOf(const QString& rate, bool* falls = nullptr);
+
+    Q_INVOKABLE void tapSymbol();
+    Q_INVOKABLE void toggleKline();
+    Q_INVOKABLE void openKline();
+    Q_INVOKABLE void openMenu();
+    /// What a menu entry does (the sheet's result).
+    Q_INVOKABLE void onMoreEntry(int type);
+    Q_INVOKABLE void claimDemoFunds();
+
+Q_SIGNALS:
+    void changed();
+    void changeSymbol(int marketType);
+    void showKlineChanged(bool show);
+
+private:
+    void readTicker();
+
+    KlineMarketType _kind = KlineMarketType::uType;
+    QString _changeText = QStringLiteral("+0.00%");
+    bool _changeFalls = false;
+    bool _isShowKline = false;
+    int _coupons = 0;
+    std::optional<std::pair<QString, bool>> _lastBadge;
+    Subscription _ticker, _symbol;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,144 @@
+#include "common/utils/preference_util.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/widgets/futures_head_market_widget_state.h"
+#include "features/trade/futures/widgets/futures_unit_sheet.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FuturesHeadBadge, TheChangeRateShowsSignedWithTwoDecimals)
+{
+    const struct { const char* rate; const char* text; bool falls; } cases[] = {
+        {"0.01234", "+1.23%", false}, {"-0.005", "-0.50%", true}, {"0", "+0.00%", false}, {"", "+0.00%", false}, {"abc", "+0.00%", false}};
+    for (const auto& c : cases) {
+        bool falls = !c.falls;
+        EXPECT_EQ(FuturesHeadMarketWidgetState::changeTextOf(QString::fromLatin1(c.rate), &falls), QString::fromLatin1(c.text)) << c.rate;
+        EXPECT_EQ(falls, c.falls) << c.rate;
+    }
+}
+
+TEST(FuturesHeadMenu, TheFullSetOffersFavouritesByTheList)
+{
+    using M = FuturesMoreType;
+    EXPECT_EQ(FuturesMoreTypeEx::entries(true, false),
+              (QList<M>{M::transfer, M::settings, M::calculator, M::futuresInfo, M::futuresFee, M::favorites, M::contractRebate,
+                        M::vevozStake, M::contractGift}));
+    EXPECT_EQ(FuturesMoreTypeEx::entries(true, true).at(5), M::cancelFavorites);
+    EXPECT_EQ(FuturesMoreTypeEx::entries(false, false).first(), M::recharge);
+}
+
+class FuturesHeadScreen : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        PreferenceUtil::setShowKChartOnTradePage(true);
+        Router::instance().setRoutes({GetPage("/", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None),
+                                      GetPage("/login", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None)});
+        Router::instance().toNamed(QStringLiteral("/"));
+        openHarness();
+    }
+    void TearDown() override
+    {
+        TradeScreensTest::TearDown();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+    static FuturesSymbolModel contract(const char* symbol)
+    {
+        FuturesSymbolModel m;
+        m.symbol = QString::fromLatin1(symbol);
+        m.pair = m.symbol;
+        m.baseCoin = QStringLiteral("btc");
+        m.quoteCoin = QStringLiteral("usdt");
+        m.contractType = QStringLiteral("PERPETUAL");
+        return m;
+    }
+    static FuturesTickertModel ticker(const char* s, const char* r)
+    {
+        FuturesTickertModel t;
+        t.s = QString::fromLatin1(s);
+        t.json = QJsonObject{{QStringLiteral("s"), t.s}, {QStringLiteral("r"), QString::fromLatin1(r)}};
+        return t;
+    }
+};
+
+TEST_P(FuturesHeadScreen, ShowsTheContractAndKeepsTheLastBadgeOverATickerWithoutSymbol)
+{
+    auto& n = futuresStateProvider(KlineMarketType::simUType);
+    n.updateSymbol(contract("sim_btc_usdt"));
+    n.updateTicker(ticker("sim_btc_usdt", "-0.005"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesHeadMarketWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::simUType)}, {QStringLiteral("width"), 375}}));
+    EXPECT_EQ(page().text("futuresHeadName"), QStringLiteral("SIMBTCUSDT"));
+    EXPECT_EQ(page().text("futuresHeadChange"), QStringLiteral("-0.50%"));
+    EXPECT_TRUE(page().item("futuresHeadDemoFunds")->isVisible()) << "demo funds on the simulated market";
+    page().screenshot(shot("futures_head_sim"));
+
+    n.updateTicker(FuturesTickertModel{});
+    EXPECT_EQ(page().text("futuresHeadChange"), QStringLiteral("-0.50%"));
+
+    auto* head = page().root()->property("headState").value<FuturesHeadMarketWidgetState*>();
+    ASSERT_TRUE(head);
+    head->toggleKline();
+    EXPECT_TRUE(head->isShowKline());
+}
+
+TEST_P(FuturesHeadScreen, RealMarketsHaveNoDemoFundsAndSignedOutEntriesGoToSignIn)
+{
+    PreferenceUtil::setShowKChartOnTradePage(false);
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    n.updateSymbol(contract("btc_usdt"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesHeadMarketWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 375}}));
+    EXPECT_FALSE(page().item("futuresHeadDemoFunds")->isVisible());
+    EXPECT_FALSE(page().item("futuresHeadChart")->isVisible()) << "no chart switch with the chart setting off";
+    EXPECT_EQ(page().text("futuresHeadChange"), QStringLiteral("+0.00%"));
+    page().screenshot(shot("futures_head"));
+
+    auto* head = page().root()->property("headState").value<FuturesHeadMarketWidgetState*>();
+    for (FuturesMoreType t : {FuturesMoreType::settings, FuturesMoreType::favorites, FuturesMoreType::cancelFavorites}) {
+        head->onMoreEntry(int(t));
+        ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/login"); }));
+        Router::instance().back();
+        ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/"); }));
+    }
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/user/user/collection/add")).isEmpty());
+}
+
+TEST_P(FuturesHeadScreen, TheMenuSheetListsItsEntries)
+{
+    QVariantList entries;
+    for (FuturesMoreType t : FuturesMoreTypeEx::entries(true, false))
+        entries.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), FuturesMoreTypeEx::title(t)}});
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"),
+                            {{QStringLiteral("entries"), entries}, {QStringLiteral("width"), 375}}));
+    EXPECT_TRUE(page().exists("futuresMore_" + QString::number(int(FuturesMoreType::calculator))));
+    page().screenshot(shot("futures_more_sheet"));
+}
+
+TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)
+{
+    futuresStateProvider(KlineMarketType::uType).updateSymbol(contract("btc_usdt"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesUnitSettingsSheet.qml"),
+                            {{QStringLiteral("rows"), futuresUnitRows(KlineMarketType::uType)},
+                             {QStringLiteral("current"), int(UnitType::usdtValue)},
+                             {QStringLiteral("width"), 375}}));
+    EXPECT_TRUE(page().exists("futuresUnit_" + QString::number(int(UnitType::cont))));
+    page().screenshot(shot("futures_unit_sheet"));
+
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return !futuresStateProvider(KlineMarketType::uType).state().tickerM.s.isEmpty(); }));
+    EXPECT_EQ(page().text("futuresHeadName"), QStringLiteral("BTCUSDT"));
+    page().screenshot(shot("futures_contract_tab"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesHeadScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

@@ -1,0 +1,55 @@
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/widgets/futures_order_type_explain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using order_type_explain::_buildTextSpansWithBold;
+using order_type_explain::Span;
+
+TEST(OrderTypeExplain, EachPhraseIsBoldOnceWhereALongerOneLeftItFree)
+{
+    using L = QList<Span>;
+    EXPECT_EQ(_buildTextSpansWithBold(QStringLiteral("plain"), {}), (L{{QStringLiteral("plain"), false}}));
+    EXPECT_EQ(_buildTextSpansWithBold(QStringLiteral("at 3,000(B) until 3,000(B) or above"), {QStringLiteral("3,000(B)")}),
+              (L{{QStringLiteral("at "), false}, {QStringLiteral("3,000(B)"), true},
+                 {QStringLiteral(" until 3,000(B) or above"), false}}));
+    // Overlapping phrases: the longer wins; the shorter only where it stands apart.
+    EXPECT_EQ(_buildTextSpansWithBold(QStringLiteral("1,500(C)or below, 1,500(C)"),
+                                      {QStringLiteral("1,500(C)"), QStringLiteral("1,500(C)or below")}),
+              (L{{QStringLiteral("1,500(C)or below"), true}, {QStringLiteral(", "), false}, {QStringLiteral("1,500(C)"), true}}));
+    EXPECT_EQ(_buildTextSpansWithBold(QStringLiteral("ab"), {QStringLiteral("zz")}), (L{{QStringLiteral("ab"), false}}));
+}
+
+class OrderTypeExplainScreen : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+    }
+};
+
+TEST_P(OrderTypeExplainScreen, OpensOnLimitBuyAndKeepsTheSideAcrossTabs)
+{
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesOrderTypeExplainDialog.qml"),
+                            {{QStringLiteral("width"), 375}}));
+    auto* s = page().root()->property("explain").value<FuturesOrderTypeExplainState*>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->image(), QStringLiteral("icon_contract_new_shi_buy"));
+    EXPECT_TRUE(page().exists("explainBuy"));
+    page().screenshot(shot("futures_order_type_limit"));
+    page().tap("explainSell");
+    page().tap("explainTab_1");
+    EXPECT_FALSE(page().exists("explainBuy")) << "no side on the market tab";
+    EXPECT_EQ(s->image(), QStringLiteral("icon_contract_new_xian"));
+    page().screenshot(shot("futures_order_type_market"));
+    page().tap("explainTab_0");
+    EXPECT_EQ(s->image(), QStringLiteral("icon_contract_new_shi_sell"));
+    EXPECT_EQ(s->paragraphs().at(2).count(QStringLiteral("<b>")), 1) << "only the first 3,000(B) is bold";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, OrderTypeExplainScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

@@ -1,0 +1,359 @@
+// The futures REST families of every market kind over the sandbox's futures engine, and the
+// public price topics (mark, index, funding) pushed on each simulator step.
+#include "sandbox/src/futures/sandbox_futures.h"
+
+#include "sandbox/src/sandbox_server.h"
+
+#include <QUrlQuery>
+
+namespace {
+using json = nlohmann::ordered_json;
+
+struct Base
+{
+    QString api;
+    bool usdt;
+    bool sim;
+    /// v1/future-u keeps the market lists and tickers the market pages' own routes answer.
+    bool ownsLists;
+};
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+bool ofBase(const SandboxFuturesEngine::Contract& c, const Base& b)
+{
+    return c.usdtMargined == b.usdt && c.symbol.startsWith(QLatin1String("sim_")) == b.sim;
+}
+
+QString param(const SandboxRequest& r, const char* key)
+{
+    const QString q = r.query.queryItemValue(QLatin1String(key));
+    if (!q.isEmpty())
+        return q;
+    const QJsonValue body = r.json();
+    if (body.isObject())
+        return body.toObject().value(QLatin1String(key)).toVariant().toString();
+    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
+}
+
+qint64& fundingPeriod()
+{
+    static qint64 ms = 8 * 3600 * 1000;
+    return ms;
+}
+
+struct FuturesBook
+{
+    QStringList favourites;
+    bool opened = true;
+};
+
+FuturesBook& book(const QString& api)
+{
+    static std::map<QString, FuturesBook> books;
+    return books[api];
+}
+
+json ticker(SandboxServer& srv, const SandboxFuturesEngine::Contract& c)
+{
+    const auto* inst = srv.simulator().find(c.base + QStringLiteral("_usdt"));
+    if (!inst)
+        return json::object();
+    json t = srv.simulator().futuresTicker(*inst, srv.nowMs());
+    t["s"] = str(c.symbol);
+    return t;
+}
+
+json price(SandboxServer& srv, const SandboxFuturesEngine::Contract& c, bool mark)
+{
+    SandboxFuturesEngine& e = sandboxFuturesEngine();
+    e.syncFromSimulator(srv.simulator());
+    const Decimal p = mark ? e.markPrice(c.symbol) : e.indexPrice(c.symbol);
+    return json{{"s", str(c.symbol)}, {"p", str(p.toString())}, {"t", srv.nowMs()}};
+}
+
+json fundRate(SandboxServer& srv, const SandboxFuturesEngine::Contract& c)
+{
+    const qint64 period = std::max<qint64>(1000, fundingPeriod());
+    const qint64 next = (srv.nowMs() / period + 1) * period;
+    // A small rate that depends on the contract only, so tests can rely on it.
+    const double rate = 0.0001 * double(1 + (qHash(c.symbol) % 3));
+    return json{{"symbol", str(c.symbol)}, {"fundingRate", rate}, {"nextCollectionTime", next}};
+}
+
+json paged(json items)
+{
+    return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", std::move(items)}};
+}
+
+void installBase(SandboxServer& srv, const Base& b)
+{
+    const QString market = u'/' + b.api + QStringLiteral("/market/public");
+    const QString user = u'/' + b.api + QStringLiteral("/user");
+    const QString trade = u'/' + b.api + QStringLiteral("/trade");
+    auto contracts = [b] {
+        std::vector<SandboxFuturesEngine::Contract> out;
+        for (const auto& c : sandboxFuturesEngine().contracts()) {
+            if (ofBase(c, b))
+                out.push_back(c);
+        }
+        return out;
+    };
+    auto one = [b](const SandboxRequest& r) -> const SandboxFuturesEngine::Contract* {
+        const auto* c = sandboxFuturesEngine().contract(param(r, "symbol"));
+        return c && ofBase(*c, b) ? c : nullptr;
+    };
+    auto notFound = [] { return SandboxReply::fail(3001, QStringLiteral("symbol not found")); };
+
+    srv.addRoute("GET", market + QStringLiteral("/symbol/detail"), [one, notFound](const SandboxRequest& r) {
+        const auto* c = one(r);
+        return c ? SandboxReply::okJson(sandboxFuturesEngine().contractJson(*c)) : notFound();
+    });
+    srv.addRoute("GET", market + QStringLiteral("/q/symbol-mark-price"), [&srv, one, notFound](const SandboxRequest& r) {
+        const auto* c = one(r);
+        return c ? SandboxReply::okJson(price(srv, *c, true)) : notFound();
+    });
+    srv.addRoute("GET", market + QStringLiteral("/q/index-price"), [&srv, contracts](const SandboxRequest&) {
+        json out = json::array();
+        for (const auto& c : contracts())
+            out.push_back(price(srv, c, false));
+        return SandboxReply::okJson(out);
+    });
+    srv.addRoute("GET", market + QStringLiteral("/q/funding-rate"), [&srv, one, notFound](const SandboxRequest& r) {
+        const auto* c = one(r);
+        return c ? SandboxReply::okJson(fundRate(srv, *c)) : notFound();
+    });
+    srv.addRoute("GET", market + QStringLiteral("/symbol/all"), [contracts](const SandboxRequest&) {
+        json out = json::array();
+        for (const auto& c : contracts())
+            out.push_back(str(c.symbol));
+        return SandboxReply::okJson(out);
+    });
+    if (!b.ownsLists) {
+        srv.addRoute("GET", market + QStringLiteral("/symbol/list"), [contracts](const SandboxRequest&) {
+            json out = json::array();
+            for (const auto& c : contracts())
+                out.push_back(sandboxFuturesEngine().contractJson(c));
+            return SandboxReply::okJson(out);
+        });
+        srv.addRoute("GET", market + QStringLiteral("/q/ticker"), [&srv, one, notFound](const SandboxRequest& r) {
+            const auto* c = one(r);
+            return c ? SandboxReply::okJson(ticker(srv, *c)) : notFound();
+        });
+        srv.addRoute("GET", market + QStringLiteral("/q/tickers"), [&srv, contracts](const SandboxRequest&) {
+            json out = json::array();
+            for (const auto& c : contracts())
+                out.push_back(ticker(srv, c));
+            return SandboxReply::okJson(out);
+        });
+        srv.addRoute("GET", market + QStringLiteral("/q/symbol-index-price"), [&srv, one, notFound](const SandboxRequest& r) {
+            const auto* c = one(r);
+            return c ? SandboxReply::okJson(price(srv, *c, false)) : notFound();
+        });
+        srv.addRoute("GET", market + QStringLiteral("/q/mark-price"), [&srv, contracts](const SandboxRequest& r) {
+            const QString symbol = param(r, "symbol");
+            json out = json::array();
+            for (const auto& c : contracts()) {
+                if (symbol.isEmpty() || c.symbol == symbol)
+                    out.push_back(price(srv, c, true));
+            }
+            return SandboxReply::okJson(out);
+        });
+        const QString api = b.api;
+        srv.addRoute("GET", user + QStringLiteral("/user/collection/list"), [api](const SandboxRequest&) {
+            json out = json::array();
+            for (const QString& s : std::as_const(book(api).favourites))
+                out.push_back(str(s));
+            return SandboxReply::okJson(out);
+        });
+        for (const bool add : {true, false}) {
+            srv.addRoute("POST", user + (add ? QStringLiteral("/user/collection/add") : QStringLiteral("/user/collection/cancel")),
+                         [api, add](const SandboxRequest& r) {
+                             const QString s = param(r, "symbol");
+                             if (s.isEmpty())
+                                 return SandboxReply::fail(400, QStringLiteral("symbol missing"));
+                             book(api).favourites.removeAll(s);
+                             if (add)
+                                 book(api).favourites << s;
+                             return SandboxReply::okJson(true);
+                         });
+        }
+        srv.addRoute("GET", user + QStringLiteral("/user/listen-key"), [](const SandboxRequest& r) {
+            const QByteArray auth = r.header("authorization");
+            if (auth.isEmpty())
+                return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::okJson(json("lk-" + std::to_string(qHash(auth))));
+        });
+    }
+
+    // The account: one wallet per margin coin, shared by every signed-in user of the run.
+    auto marginCoins = [contracts] {
+        QStringList coins;
+        for (const auto& c : contracts()) {
+            if (!coins.contains(c.marginCoin()))
+                coins << c.marginCoin();
+        }
+        return coins;
+    };
+    srv.addRoute("GET", user + QStringLiteral("/balance/detail"), [](const SandboxRequest& r) {
+        return SandboxReply::okJson(
+            sandboxFuturesEngine().balanceJson(SandboxFuturesEngine::Account::Ordinary, param(r, "coin")));
+    });
+    srv.addRoute("GET", user + QStringLiteral("/balance/list"), [marginCoins](const SandboxRequest&) {
+        json out = json::array();
+        for (const QString& coin : marginCoins())
+            out.push_back(sandboxFuturesEngine().balanceJson(SandboxFuturesEngine::Account::Ordinary, coin));
+        return SandboxReply::okJson(out);
+    });
+    srv.addRoute("GET", user + QStringLiteral("/user/step-rate/getUserStepRate"), [](const SandboxRequest&) {
+        return SandboxReply::okJson(json{{"level", 0}, {"takerFee", "0.0005"}, {"makerFee", "0.0002"}});
+    });
+    const QString api = b.api;
+    srv.addRoute("GET", user + QStringLiteral("/account/info"), [api](const SandboxRequest&) {
+        return SandboxReply::okJson(json{{"accountId", 1001}, {"allowTrade", book(api).opened}});
+    });
+    srv.addRoute("POST", user + QStringLiteral("/account/open"), [api](const SandboxRequest&) {
+        book(api).opened = true;
+        return SandboxReply::okJson(true);
+    });
+    if (b.sim) {
+        srv.addRoute("POST", user + QStringLiteral("/balance-mock/receive"), [](const SandboxRequest& r) {
+            const QString coin = param(r, "coin");
+            if (coin.isEmpty())
+                return SandboxReply::fail(400, QStringLiteral("coin missing"));
+            auto& e = sandboxFuturesEngine();
+            const auto a = SandboxFuturesEngine::Account::Ordinary;
+            e.setWallet(a, coin, e.wallet(a, coin) + Decimal(coin.compare(QLatin1String("usdt"), Qt::CaseInsensitive) == 0 ? 10000 : 1));
+            return SandboxReply::okJson(true);
+        });
+    }
+    srv.addRoute("GET", user + QStringLiteral("/welfare/future-coupon"), [](const SandboxRequest& r) {
+        json items = json::array();
+        items.push_back({{"coin", "usdt"}, {"type", "DEDUCTION"}, {"amount", "5"}, {"symbol", str(param(r, "symbol"))}});
+        return SandboxReply::okJson(paged(items));
+    });
+    srv.addRoute("GET", trade + QStringLiteral("/position/list"), [b](const SandboxRequest&) {
+        json out = json::array();
+        const auto& e = sandboxFuturesEngine();
+        for (const auto& p : e.positions()) {
+            const auto* c = e.contract(p.symbol);
+            if (c && ofBase(*c, b))
+                out.push_back(e.positionJson(p));
+        }
+        return SandboxReply::okJson(out);
+    });
+    srv.addRoute("GET", trade + QStringLiteral("/position/adl"), [b](const SandboxRequest&) {
+        json items = json::array();
+        const auto& e = sandboxFuturesEngine();
+        for (const auto& p : e.positions()) {
+            const auto* c = e.contract(p.symbol);
+            if (c && ofBase(*c, b))
+                items.push_back({{"symbol", str(p.symbol)}, {"longQuantile", 2}, {"shortQuantile", 1}});
+        }
+        return SandboxReply::okJson(paged(items));
+    });
+    for (const char* path : {"/order/list", "/entrust/profit-list"}) {
+        srv.addRoute("GET", trade + QLatin1String(path), [](const SandboxRequest&) { return SandboxReply::okJson(paged(json::array())); });
+    }
+}
+
+// The trial bonus bills: 45 changes, newest first, paged by the last id held.
+void installGiftBills(SandboxServer& srv)
+{
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/bills"), [&srv](const SandboxRequest& r) {
+        if (r.header("authorization").isEmpty())
+            return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+        bool ok = false;
+        const qint64 cursor = r.query.queryItemValue(QStringLiteral("id")).toLongLong(&ok);
+        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
+        const int type = r.query.queryItemValue(QStringLiteral("type")).toInt();
+        const qint64 start = r.query.queryItemValue(QStringLiteral("startTime")).toLongLong();
+        const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong();
+        const qint64 now = srv.nowMs();
+        json items = json::array();
+        bool more = false;
+        for (qint64 id = 45; id >= 1; --id) {
+            if (ok && id >= cursor)
+                continue;
+            const int kind = int((id - 1) % 4) + 1;
+            const qint64 at = now - (46 - id) * 3600 * 1000;
+            if ((type && kind != type) || (start > 0 && at < start) || (end > 0 && at > end))
+                continue;
+            if (int(items.size()) == limit) {
+                more = true;
+                break;
+            }
+            const char* amounts[] = {"+50", "-12.5", "-3.25", "-20"};
+            items.push_back({{"id", id}, {"billType", kind}, {"changeAmount", amounts[kind - 1]},
+                             {"remainAmountAfter", "14.25"}, {"createdAt", std::to_string(at / 1000)}, {"remark", ""}});
+        }
+        return SandboxReply::okJson(json{{"hasNext", more}, {"hasPrev", ok}, {"items", items}});
+    });
+}
+
+// At each funding time every position pays (long) or receives (short) its notional at the mark
+// price times the rate, in its margin coin.
+void settleFunding(SandboxServer& srv)
+{
+    static qint64 lastPeriod = -1;
+    const qint64 period = std::max<qint64>(1000, fundingPeriod());
+    const qint64 now = srv.nowMs() / period;
+    if (lastPeriod < 0 || now < lastPeriod) {
+        lastPeriod = now;
+        return;
+    }
+    if (now == lastPeriod)
+        return;
+    lastPeriod = now;
+    auto& e = sandboxFuturesEngine();
+    for (const auto& p : e.positions()) {
+        const auto* c = e.contract(p.symbol);
+        if (!c)
+            continue;
+        const Decimal rate = Decimal::fromString(QString::number(fundRate(srv, *c)["fundingRate"].get<double>(), 'f', 8));
+        const Decimal mark = e.markPrice(p.symbol);
+        if (mark.isZero())
+            continue;
+        const Decimal qty = p.size * c->contractSize;
+        const Decimal notional = c->usdtMargined ? qty * mark : qty.divide(mark, 12, Decimal::Rounding::HalfUp);
+        const Decimal fee = (notional * rate).setScale(8, Decimal::Rounding::HalfUp);
+        const Decimal wallet = e.wallet(p.account, c->marginCoin());
+        e.setWallet(p.account, c->marginCoin(), p.side == SandboxFuturesEngine::Side::Long ? wallet - fee : wallet + fee);
+    }
+}
+
+void pushPrices(SandboxServer& srv)
+{
+    settleFunding(srv);
+    for (const auto& c : sandboxFuturesEngine().contracts()) {
+        const QString s = c.symbol;
+        srv.push(SandboxSocketKind::FuturesPublic, QStringLiteral("mark_price@") + s, price(srv, c, true));
+        srv.push(SandboxSocketKind::FuturesPublic, QStringLiteral("index_price@") + s, price(srv, c, false));
+        const json f = fundRate(srv, c);
+        srv.push(SandboxSocketKind::FuturesPublic, QStringLiteral("fund_rate@") + s,
+                 json{{"s", f["symbol"]}, {"r", std::to_string(f["fundingRate"].get<double>())}, {"t", srv.nowMs()}});
+    }
+}
+} // namespace
+
+void setSandboxFundingPeriodMs(qint64 ms)
+{
+    fundingPeriod() = ms;
+}
+
+void registerSandboxFuturesRest(SandboxServer& server)
+{
+    for (const Base& b : {Base{QStringLiteral("v1/future-u"), true, false, true}, Base{QStringLiteral("dapi"), false, false, false},
+                          Base{QStringLiteral("fapp-mock/fapi"), true, true, false},
+                          Base{QStringLiteral("fapp-mock/dapi"), false, true, false}}) {
+        book(b.api) = FuturesBook{};
+        installBase(server, b);
+    }
+    installGiftBills(server);
+    static QMetaObject::Connection ticks;
+    QObject::disconnect(ticks);
+    ticks = QObject::connect(&server, &SandboxServer::ticked, &server, [&server] { pushPrices(server); });
+}
