@@ -9,7 +9,7 @@ set_target_properties(qr_scan_engine PROPERTIES OUTPUT_NAME ravu_qrscan
 target_link_libraries(qr_scan_engine PRIVATE App Qt6::Multimedia PkgConfig::ZBAR)
 # Tests that read codes load the module from the build tree.
 function(ravu_qr_scan_tests)
-  foreach(t features_common_tests)
+  foreach(t features_common_tests features_asset_tests)
     if(TARGET ${t})
       add_dependencies(${t} qr_scan_engine)
       target_compile_definitions(${t} PRIVATE RAVU_QRSCAN_MODULE="$<TARGET_FILE:qr_scan_engine>")

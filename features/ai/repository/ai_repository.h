@@ -10,9 +10,15 @@
 #include <QString>
 #include <optional>
 
+struct AiBalancesEntity;
+
 class AiRepository
 {
 public:
+    static inline const QString balancesPath = QStringLiteral("/v1/invest/balance/balances");
+    /// The AI account's balances (no overlay); nothing after a failure or without data.
+    static QCoro::Task<std::optional<AiBalancesEntity>> getAiBalances();
+
     static inline const QString inviteFatherPath = QStringLiteral("/v1/invite/public/invite/direct/father_v2");
 
     /// The inviter's code of the signed-in user ("" when none); nothing when the request failed.

@@ -7,6 +7,11 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "common/service/user_service.h"
+#include "platform/core/injection_points.h"
+#include "platform/get/subscription.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -35,6 +40,14 @@ OtcPaymentMethodController& OtcPaymentMethodController::ensure()
     auto* made = Get::put(new OtcPaymentMethodController());
     made->getSupportCoin();
     return *made;
+}
+
+void OtcPaymentMethodController::onPurchaseReturn()
+{
+    if (sheetKey) {
+        Router::instance().removeRouteByKey(sheetKey);
+        sheetKey = 0;
+    }
 }
 
 void OtcPaymentMethodController::setTokenId(qint64 id)
@@ -124,14 +137,51 @@ QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId, QString displayNam
     settings.backgroundColor = Qt::transparent;
     settings.barrierColor = isDarkMode() ? QColor(0x33, 0x33, 0x33, 0x99) : QColor(0, 0, 0, 0x73);
     settings.isScrollControlled = true;
+    QPointer<OtcPaymentMethodController> self(&controller);
     try {
-        co_await showAppBottomSheet(page, settings);
+        QCoro::Task<QVariant> shown = showAppBottomSheet(page, settings);
+        if (const auto top = Router::instance().top(); top && top->kind != RouteKind::Page)
+            controller.sheetKey = top->key;
+        const quint64 key = controller.sheetKey;
+        co_await shown;
+        if (self && self->sheetKey == key)
+            self->sheetKey = 0;
     } catch (const std::exception&) {
     }
 }
 
+namespace {
+/// Lives as long as the app's services: the purchase return and the sign-in refresh.
+class DepositFeatureListeners : public QObject
+{
+public:
+    Subscription purchaseReturn, signIn;
+};
+} // namespace
+
 void installDepositFeature()
 {
+    auto* listeners = Get::tryFind<DepositFeatureListeners>();
+    if (!listeners)
+        listeners = Get::put(new DepositFeatureListeners(), {}, true);
+    listeners->purchaseReturn = EventBus::eventBus().on<MessageEvent>([](const MessageEvent& e) {
+        if (e.code != 224)
+            return;
+        if (auto* c = Get::tryFind<OtcPaymentMethodController>())
+            c->onPurchaseReturn();
+        for (const QString& own : {OtcPaymentMethodController::pageRoute, QStringLiteral("/ravu/otc/select/crypto/page")})
+            for (const RouteInfo& r : Router::instance().stack())
+                if (r.name == own) {
+                    Router::instance().removeRoute(own);
+                    break;
+                }
+    });
+    InjectionPoints::report(QStringLiteral("installDepositFeature.purchaseReturn"), true);
+    if (UserService* user = Get::tryFind<UserService>())
+        listeners->signIn = user->isLoginStream().distinct().listen([](bool loggedIn) {
+            if (loggedIn)
+                OtcPaymentMethodController::ensure().getSupportCoin();
+        });
     setDepositSheetOpener([](qint64 tokenId, const QString& displayName) {
         showOtcPaymentMethodBottomSheet(tokenId, displayName);
     });

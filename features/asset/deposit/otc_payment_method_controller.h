@@ -46,6 +46,12 @@ public:
     /// Purchase: the provider's coin page for the preset's name.
     Q_INVOKABLE void onSelectThirdParty();
 
+    /// The purchase return (event 224): closes this choice's own sheet when it is open.
+    void onPurchaseReturn();
+    /// The open sheet's route (0 when none).
+    quint64 sheetKey = 0;
+    static inline const QString pageRoute = QStringLiteral("/ravu/otc/payment/method/page");
+
 Q_SIGNALS:
     void presetChanged();
     void availabilityChanged();
@@ -61,5 +67,7 @@ private:
 /// when it closes.
 QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId = 0, QString displayName = {});
 
-/// Makes the sheet the app's deposit entry for the trade screens.
+/// Makes the sheet the app's deposit entry for the trade screens, refreshes the purchase switch at
+/// every sign-in, and closes the purchase screens that are open when the provider hands the user
+/// back (event 224), each only its own.
 void installDepositFeature();

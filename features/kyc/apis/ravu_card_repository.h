@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+struct VisaAccountBalanceData;
+
 /// The virtual-card opening request.
 struct OpenVcardReq
 {
@@ -36,4 +38,8 @@ public:
     static QCoro::Task<std::optional<QJsonObject>> getBusinessTypeList();
     /// True when the opening was accepted; with the loading overlay.
     static QCoro::Task<bool> openVirtualCard(OpenVcardReq request);
+
+    static inline const QString virtualBalancesPath = QStringLiteral("/v1/spot/account/visa/virtual/balances");
+    /// The virtual cards' balances of the signed-in user (no overlay); nothing signed out or on failure.
+    static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
 };

@@ -57,6 +57,8 @@ public:
     static std::map<QString, Holding> defaultFunds();
     /// The book of a user (created with the default funds).
     Account& account(const QString& user);
+    /// The sessions (bearer tokens) that hold a book.
+    QStringList knownUsers() const { return _accounts.keys(); }
     void setBalance(const QString& user, const QString& coin, const Decimal& total);
     void reset();
     /// Fills the resting orders the current prices cross.

@@ -1,0 +1,39 @@
+#include "features/asset/apis/deposit_repository.h"
+
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+namespace {
+bool signedIn()
+{
+    UserService* u = Get::tryFind<UserService>();
+    return u && u->isLogin();
+}
+} // namespace
+
+QCoro::Task<std::optional<DepositAddress>> DepositRepository::getDepositAddress(qint64 id, bool showLoading)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = showLoading;
+    options.queryParameters = {{QStringLiteral("id"), id}};
+    options.errorCallback = [](const ApiException&) { return true; };
+    const auto data = co_await ApiClient::instance().get(addressPath, std::move(options));
+    if (!data)
+        co_return std::nullopt;
+    co_return DepositAddress::fromJson(*data);
+}
+
+QCoro::Task<std::optional<DepositConfig>> DepositRepository::getDepositConfig()
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(configPath, std::move(options));
+    if (!data)
+        co_return std::nullopt;
+    co_return DepositConfig::fromJson(*data);
+}

@@ -1,0 +1,12 @@
+#include "features/asset/apis/transfer_repository.h"
+
+#include "common/network/api_client.h"
+
+QCoro::Task<bool> TransferRepository::transfer(TransferRequest request)
+{
+    ApiClient::PostOptions options;
+    options.isShowLoading = false;
+    options.data = request.toJsonBytes();
+    const auto data = co_await ApiClient::instance().post(transferPath, std::move(options));
+    co_return data.has_value();
+}

@@ -1,0 +1,501 @@
+#include "features/asset/controller/deposit_controller.h"
+
+#include "app/error_zone.h"
+#include "common/constant/h5_path.h"
+#include "common/log/logger.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/asset/apis/deposit_repository.h"
+#include "features/asset/controller/select_deposit_currency_controller.h"
+#include "features/asset/controller/transfer_controller.h"
+#include "features/home/controller/screenshot_controller.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/permissions/device_permissions.h"
+#include "platform/vendors/share/social_share.h"
+
+#include <QCoro/QCoroSignal>
+#include <QBuffer>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+
+namespace {
+
+const QUrl kSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/SelectDepositNetworkBottomDialog.qml"));
+const QUrl kContractUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/DepositContractSheet.qml"));
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+void open(const QString& route, const QVariant& arguments = {}, const RouteParameters& parameters = {})
+{
+    AppErrorZone::run([](QString r, QVariant a, RouteParameters p) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(r, a, p);
+        } catch (const std::exception&) {
+        }
+    }(route, arguments, parameters));
+}
+
+QString blockConfirm(const QString& count)
+{
+    return LtRuntime::messageByKey(QString::fromUtf8("block_confirm"), {count});
+}
+
+} // namespace
+
+DepositController::DepositController(QObject* parent) : QObject(parent) {}
+
+DepositController::~DepositController()
+{
+    *_alive = false;
+}
+
+DepositController& DepositController::ensure()
+{
+    if (auto* found = Get::tryFind<DepositController>())
+        return *found;
+    auto* made = Get::put(new DepositController());
+    made->onInit();
+    return *made;
+}
+
+void DepositController::onInit()
+{
+    AppErrorZone::run(_initToAccount());
+}
+
+QCoro::Task<> DepositController::_initToAccount()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<DepositConfig> config = co_await DepositRepository::getDepositConfig();
+    if (!*alive || !config)
+        co_return;
+    const AccountType to = account_type::fromString(config->transferToAccount.value_or(QString::fromUtf8("FINANCE")));
+    if (to != _toAccount) {
+        _toAccount = to;
+        Q_EMIT toAccountChanged();
+    }
+}
+
+QCoro::Task<> DepositController::setCurrencyId(qint64 id)
+{
+    if (_token && _token->id == id)
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    const QList<TokenModel> tokens = co_await waitForTokenList();
+    if (!*alive)
+        co_return;
+    for (const TokenModel& t : tokens)
+        if (t.id == id) {
+            setSelectedToken(t);
+            break;
+        }
+}
+
+void DepositController::selectCurrencyId(qint64 id)
+{
+    AppErrorZone::run(setCurrencyId(id));
+}
+
+void DepositController::setSelectedToken(const std::optional<TokenModel>& token)
+{
+    if (token == _token)
+        return;
+    _token = token;
+    Q_EMIT selectedTokenChanged();
+    setSelectedNetwork(std::nullopt);
+    setNetworkList(std::nullopt);
+    if (_token && _token->id)
+        AppErrorZone::run(_getNetworkList(*_token->id));
+}
+
+void DepositController::setSelectedNetwork(const std::optional<DepositNetwork>& network)
+{
+    const bool same = network.has_value() == _selected.has_value()
+                      && (!network || (token_network::same(network->network, _selected->network)
+                                       && network->address == _selected->address && network->memo == _selected->memo));
+    if (same)
+        return;
+    _selected = network;
+    Q_EMIT selectedNetworkChanged();
+    Q_EMIT networkRowsChanged();
+}
+
+void DepositController::setNetworkList(const std::optional<QList<DepositNetwork>>& list)
+{
+    _networks = list;
+    Q_EMIT networkListChanged();
+    Q_EMIT networkRowsChanged();
+    maybeOpenSheet();
+}
+
+void DepositController::refreshNetworkList()
+{
+    if (_token && _token->id)
+        AppErrorZone::run(_getNetworkList(*_token->id));
+}
+
+bool DepositController::addressUsable(const std::optional<DepositAddress>& address, const TokenRelationNetwork& network)
+{
+    if (!address || address->address.value_or(QString()).isEmpty())
+        return false;
+    // A memo network shown without its memo would have the user send funds that cannot be credited.
+    return network.isNeedMemo != 1 || !address->memo.value_or(QString()).isEmpty();
+}
+
+QCoro::Task<> DepositController::_getNetworkList(qint64 id)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show();
+    const QList<TokenRelationNetwork> fetched = co_await TokenRepository::getTokenRelationNetworkList(id);
+    if (!*alive) {
+        Loading::dismiss();
+        co_return;
+    }
+    QList<DepositNetwork> ordered, closed;
+    for (const TokenRelationNetwork& n : fetched)
+        (token_network::isDepositUsable(n) ? ordered : closed).append(DepositNetwork{n, {}, {}});
+    const int usable = int(ordered.size());
+    ordered += closed;
+    if (!_token || _token->id != id)
+        co_return; // the load of the newer currency dismisses the overlay
+    std::optional<DepositNetwork> chosen;
+    if (usable == 1 && ordered[0].network.id) {
+        const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*ordered[0].network.id, false);
+        if (!*alive) {
+            Loading::dismiss();
+            co_return;
+        }
+        if (!_token || _token->id != id)
+            co_return;
+        if (addressUsable(address, ordered[0].network)) {
+            ordered[0].address = address->address;
+            ordered[0].memo = address->memo;
+            chosen = ordered[0];
+        }
+    }
+    Loading::dismiss();
+    if (chosen)
+        setSelectedNetwork(chosen);
+    setNetworkList(ordered);
+}
+
+void DepositController::pageStarted(const QVariant& arguments)
+{
+    _pageOpen = true;
+    if (const auto id = DepositPageParams::currencyIdOf(arguments))
+        AppErrorZone::run(setCurrencyId(*id));
+}
+
+void DepositController::pageClosed()
+{
+    _pageOpen = false;
+}
+
+void DepositController::maybeOpenSheet()
+{
+    if (_pageOpen && _networks && !_selected && _token && _token->depositStatus == 1) {
+        RavuSelectDepositNetParams p;
+        p.currencyId = _token->id;
+        AppErrorZone::run(showSelectDepositNetworkBottomDialog(p));
+    }
+}
+
+void DepositController::switchNetwork()
+{
+    if (!_networks) {
+        refreshNetworkList();
+        return;
+    }
+    if (!_token || !_token->id)
+        return;
+    RavuSelectDepositNetParams p;
+    p.currencyId = _token->id;
+    AppErrorZone::run(showSelectDepositNetworkBottomDialog(p));
+}
+
+void DepositController::chooseNetwork(int index, bool fromSheet, const QVariantMap& params)
+{
+    AppErrorZone::run([](DepositController* self, std::shared_ptr<bool> alive, int index, bool fromSheet,
+                         RavuSelectDepositNetParams p) -> QCoro::Task<> {
+        (void)alive;
+        co_await self->tryGetNetworkAddress(index, fromSheet, p);
+    }(this, _alive, index, fromSheet, RavuSelectDepositNetParams::fromVariant(params)));
+}
+
+QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSheet, RavuSelectDepositNetParams params)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (!_networks || index < 0 || index >= _networks->size())
+        co_return false;
+    DepositNetwork network = _networks->at(index);
+    if (!network.network.id || !token_network::isDepositUsable(network.network))
+        co_return false;
+    const std::optional<qint64> tokenId = _token ? _token->id : std::nullopt;
+    bool ok = false;
+    if (!fromSheet && !network.address.value_or(QString()).isEmpty()) {
+        ok = true; // fetched earlier; the page reuses it
+    } else {
+        const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*network.network.id, true);
+        if (!*alive)
+            co_return false;
+        ok = addressUsable(address, network.network);
+        if (ok) {
+            network.address = address->address;
+            network.memo = address->memo;
+        }
+    }
+    // The list may have been loaded anew meanwhile (another currency): then nothing is chosen.
+    if (!_networks || (_token ? _token->id : std::nullopt) != tokenId || index >= _networks->size()
+        || !token_network::same((*_networks)[index].network, network.network))
+        co_return false;
+    if (!ok) {
+        OkDialogOptions o;
+        o.title = lt("deposit_not_available_title");
+        o.content = LtRuntime::messageByKey(QString::fromUtf8("deposit_not_available_content"), {token_network::networkName(network.network)});
+        o.contentTextAlign = Qt::AlignHCenter;
+        o.twoButtons = false;
+        o.okText = lt("confirm");
+        o.hasTipImg = !fromSheet;
+        co_await showOkDialog(nullptr, std::move(o));
+        co_return false;
+    }
+    (*_networks)[index] = network;
+    setSelectedNetwork(network);
+    if (params.type == RavuSelectDepositNetParamsType::back) {
+        if (fromSheet)
+            Router::instance().closeBottomSheet();
+        else
+            Router::instance().back();
+        co_return true;
+    }
+    if (fromSheet) {
+        if (auto* list = Get::tryFind<SelectDepositCurrencyController>())
+            list->resetSearchText2Clear();
+        Router::instance().closeBottomSheet();
+        open(QString::fromUtf8("/deposit"), DepositPageParams{params.currencyId}.toVariant());
+    } else {
+        AppErrorZone::run([](QVariant a) -> QCoro::Task<> {
+            try {
+                co_await Router::instance().offNamed(QString::fromUtf8("/deposit"), a);
+            } catch (const std::exception&) {
+            }
+        }(DepositPageParams{params.currencyId}.toVariant()));
+    }
+    co_return true;
+}
+
+void DepositController::copyText(const QString& text) const
+{
+    Clipboard::instance().setText(text);
+    CommonSnackBar::showSuccess(lt("copied_to_clipboard"));
+}
+
+void DepositController::openCurrencyList()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](DepositController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        QVariant picked;
+        RouteParameters parameters;
+        parameters.insert(QString::fromLatin1("fromDepositPage"), QString::fromLatin1("true"));
+        const QString route = QString::fromLatin1("/deposit/selectCurrency");
+        try {
+            picked = co_await Router::instance().toNamed(route, QVariant(), parameters);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (*alive && (picked.typeId() == QMetaType::LongLong || picked.typeId() == QMetaType::Int))
+            co_await self->setCurrencyId(picked.toLongLong());
+    }(this, alive));
+}
+
+void DepositController::openHelp(bool addressHelp) const
+{
+    AppErrorZone::run([](bool address) -> QCoro::Task<> {
+        QString url;
+        if (address)
+            url = co_await H5Path::depositWithdrawAddressHelpUrl();
+        else
+            url = co_await H5Path::depositWithdrawHelpUrl();
+        QVariantMap args;
+        args.insert(QString::fromLatin1("title"), LtRuntime::textByKey(QString::fromLatin1("help_center")));
+        args.insert(QString::fromLatin1("url"), url);
+        const QString route = QString::fromLatin1("/webView");
+        try {
+            co_await Router::instance().toNamed(route, args);
+        } catch (const std::exception&) {
+        }
+    }(addressHelp));
+}
+
+void DepositController::openRecords() const
+{
+    open(QString::fromUtf8("/asset/fundRecord"));
+}
+
+void DepositController::showMinAmountTip() const
+{
+    OkDialogOptions o;
+    o.title = lt("min_recharge_amount_title");
+    o.content = lt("deposit_min_amount_des");
+    o.twoButtons = false;
+    o.okText = lt("ok");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}
+
+void DepositController::showContractSheet() const
+{
+    RoutePage page;
+    page.component = kContractUrl;
+    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(const_cast<DepositController*>(this)));
+    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
+        BottomDialogOptions o;
+        o.isScrollControlled = true;
+        co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("deposit_info")), o);
+    }(page));
+}
+
+void DepositController::saveImage(QQuickItem* poster)
+{
+    AppErrorZone::run([](DepositController* self, std::shared_ptr<bool> alive, QPointer<QQuickItem> poster) -> QCoro::Task<> {
+        const bool ok = co_await self->saveImageTask(poster);
+        if (!*alive)
+            co_return;
+        logger.d(QString::fromUtf8("deposit poster saved: ") + (ok ? QString::fromUtf8("true") : QString::fromUtf8("false")));
+        if (ok)
+            CommonSnackBar::showSuccess(lt("save_picture_success"));
+        else
+            CommonSnackBar::showError(lt("save_picture_failed"));
+        Q_EMIT self->imageSaved(ok);
+    }(this, _alive, QPointer<QQuickItem>(poster)));
+}
+
+QCoro::Task<bool> DepositController::saveImageTask(QPointer<QQuickItem> poster)
+{
+    // The screenshot reaction of the home page would otherwise take the save for a screenshot.
+    ScreenshotController::screenshotIgnoreUntil = Clock::instance().now().addMSecs(3000);
+    const PermissionStatus status = co_await DevicePermissions::instance().status(Permission::photos);
+    if (status != PermissionStatus::granted && status != PermissionStatus::limited)
+        (void)co_await DevicePermissions::instance().request(Permission::photos);
+    Loading::show(LoadingMaskType::clear);
+    bool ok = false;
+    try {
+        QImage image;
+        if (poster && poster->window() && poster->width() > 0 && poster->height() > 0) {
+            QSharedPointer<QQuickItemGrabResult> grab = poster->grabToImage();
+            if (grab) {
+                co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
+                image = grab->image();
+            }
+        }
+        if (!image.isNull()) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            const QVariantMap reply = co_await GallerySaver::instance().saveImage(
+                bytes, QString::fromUtf8("deposit_%1.png").arg(Clock::instance().nowMs()));
+            ok = reply.value(QString::fromUtf8("isSuccess")).toBool();
+        }
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    Loading::dismiss();
+    co_return ok;
+}
+
+QString DepositController::contractTail(const QString& contract)
+{
+    return QString::fromUtf8("*****") + (contract.size() <= 5 ? contract : contract.right(5));
+}
+
+QVariantMap DepositController::tokenMap() const
+{
+    if (!_token)
+        return {};
+    return QVariantMap{{QString::fromUtf8("id"), QVariant::fromValue(_token->id.value_or(0))},
+                       {QString::fromUtf8("displayName"), _token->displayName.value_or(QString()).toUpper()},
+                       {QString::fromUtf8("logo"), _token->logo.value_or(QString())},
+                       {QString::fromUtf8("depositStatus"), QVariant::fromValue(_token->depositStatus.value_or(0))}};
+}
+
+QVariantList DepositController::networkRows() const
+{
+    QVariantList rows;
+    if (!_networks)
+        return rows;
+    bool dividerPlaced = false;
+    for (int i = 0; i < _networks->size(); ++i) {
+        const TokenRelationNetwork& n = _networks->at(i).network;
+        const bool usable = token_network::isDepositUsable(n);
+        const bool divider = !usable && !dividerPlaced && i > 0;
+        if (!usable)
+            dividerPlaced = true;
+        const QString min = n.depositMinAmount.value_or(QString());
+        const QString code = n.currency.value_or(QString());
+        rows.append(QVariantMap{
+            {QString::fromUtf8("index"), i},
+            {QString::fromUtf8("name"), token_network::networkName(n)},
+            {QString::fromUtf8("usable"), usable},
+            {QString::fromUtf8("selected"), _selected && token_network::same(_selected->network, n)},
+            {QString::fromUtf8("confirmText"), blockConfirm(QString::number(n.confirmations.value_or(0)))},
+            {QString::fromUtf8("minText"), LtRuntime::messageByKey(QString::fromUtf8("min_recharge_amount"), {min, code})},
+            {QString::fromUtf8("pageMinText"), lt("minimum_deposit_amount") + QString::fromUtf8(": ") + min + code},
+            {QString::fromUtf8("dividerBefore"), divider}});
+    }
+    return rows;
+}
+
+QVariantMap DepositController::networkMap() const
+{
+    const QString coin = _token ? _token->displayName.value_or(QString()).toUpper() : QString();
+    const QString title = lt("action_let") + coin + lt("deposit_to") + QString::fromUtf8("Morventa");
+    if (!_selected)
+        return QVariantMap{{QString::fromUtf8("name"), lt("deposit_please_select_network_name")},
+                           {QString::fromUtf8("posterTitle"), title}};
+    const TokenRelationNetwork& n = _selected->network;
+    const QString memo = _selected->memo.value_or(QString());
+    const QString contract = n.contract.value_or(QString());
+    QString warning = lt("recharge_network_error_message");
+    warning.replace(QString::fromUtf8("%1$s"), coin).replace(QString::fromUtf8("%2$s"), token_network::networkName(n)).replace(QString::fromUtf8("%3$s"), coin);
+    return QVariantMap{
+        {QString::fromUtf8("name"), token_network::networkName(n)},
+        {QString::fromUtf8("address"), _selected->address.value_or(QString())},
+        {QString::fromUtf8("memo"), memo},
+        {QString::fromUtf8("showMemo"), n.isNeedMemo == 1 && !memo.isEmpty()},
+        {QString::fromUtf8("posterMemo"), !memo.isEmpty()},
+        {QString::fromUtf8("contract"), contract},
+        {QString::fromUtf8("contractTail"), contract.isEmpty() ? QString() : contractTail(contract)},
+        {QString::fromUtf8("minText"), n.depositMinAmount.value_or(QString()) + QString::fromUtf8(" ") + coin},
+        {QString::fromUtf8("confirmText"), blockConfirm(n.confirmations ? QString::number(*n.confirmations) : QString::fromUtf8("1"))},
+        {QString::fromUtf8("warning"), warning},
+        {QString::fromUtf8("posterTitle"), title}};
+}
+
+QCoro::Task<> showSelectDepositNetworkBottomDialog(RavuSelectDepositNetParams params)
+{
+    DepositController& controller = DepositController::ensure();
+    if (params.currencyId)
+        AppErrorZone::run(controller.setCurrencyId(*params.currencyId));
+    RoutePage page;
+    page.component = kSheetUrl;
+    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(&controller));
+    page.properties.insert(QString::fromUtf8("params"), params.toVariant());
+    AppBottomSheetSettings settings;
+    settings.backgroundColor = Qt::transparent;
+    settings.barrierColor = isDarkMode() ? QColor(0x33, 0x33, 0x33, 0xEE) : QColor(0, 0, 0, 0x99);
+    settings.isScrollControlled = true;
+    try {
+        co_await showAppBottomSheet(page, settings);
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,269 @@
+#include "features/asset/controller/select_transfer_currency_controller.h"
+
+#include "app/error_zone.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/log/logger.h"
+#include "common/service/currency_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/asset/apis/transfer_data_source.h"
+#include "features/asset/controller/transfer_controller.h"
+#include "features/asset/utils/asset_texts.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <algorithm>
+
+namespace {
+QString lower(const std::optional<QString>& s)
+{
+    return s.value_or(QString()).toLower();
+}
+Decimal dec(const QString& s)
+{
+    return StringDecimalExtension::toDecimalOrZero(s);
+}
+} // namespace
+
+SelectTransferCurrencyController::SelectTransferCurrencyController(QObject* parent) : QObject(parent)
+{
+    static int counter = 0;
+    _debounceTag = QString::fromUtf8("transfer_currency_search_%1").arg(++counter);
+}
+
+SelectTransferCurrencyController::~SelectTransferCurrencyController()
+{
+    *_alive = false;
+    TagDebouncer::instance().cancel(_debounceTag);
+}
+
+void SelectTransferCurrencyController::attach(const QVariant& arguments)
+{
+    const QVariantList pair = arguments.toList();
+    const auto at = [&](int i, AccountType fallback) {
+        bool ok = false;
+        const int v = pair.value(i).toInt(&ok);
+        return ok ? account_type::values().value(v, fallback) : fallback;
+    };
+    start(at(0, AccountType::spot), at(1, AccountType::future));
+}
+
+void SelectTransferCurrencyController::start(AccountType from, AccountType to)
+{
+    _from = from;
+    _to = to;
+    AppErrorZone::run(_initAssetList());
+}
+
+QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const QList<TokenModel> tokens = co_await waitForTokenList();
+    if (!*alive)
+        co_return;
+    TransferDataSource& src = TransferDataSource::instance();
+    QList<TransferCurrency> out;
+    const bool card = _from == AccountType::visa || _to == AccountType::visa;
+    if (card) {
+        std::optional<TokenModel> usdt;
+        for (const TokenModel& t : tokens)
+            if (lower(t.currency) == QLatin1String("usdt")) {
+                usdt = t;
+                break;
+            }
+        if (!usdt) {
+            logger.w(QString::fromUtf8("USDT token not found in token list"));
+            setList({});
+            co_return;
+        }
+        Decimal balance;
+        if (_from == AccountType::visa) {
+            TransferController* transfer = Get::tryFind<TransferController>();
+            const std::optional<VisaAccountCardData> selected = transfer ? transfer->selectedCard() : std::nullopt;
+            std::optional<VisaAccountBalanceData> reply;
+            if (selected && selected->isPhysical())
+                reply = co_await src.getPhysicalCardBalances();
+            else
+                reply = co_await src.getVirtualCardBalances();
+            balance = TransferController::_usdtAvailableDecimalForVisaCard(reply, selected);
+        } else if (_from == AccountType::spot) {
+            const auto assets = co_await src.getSpotAssets(true);
+            if (assets && assets->assets)
+                for (const SpotAsset& a : *assets->assets)
+                    if (a.currencyId == usdt->id)
+                        balance = dec(a.availableAmount.value_or(QString()));
+        } else if (_from == AccountType::future) {
+            const auto list = co_await src.getFutureAssets(true);
+            if (list)
+                for (const FutureAsset& f : *list)
+                    if (f.coin.value_or(QString()) == QLatin1String("USDT"))
+                        balance = dec(f.amount.value_or(QString()));
+        } else if (_from == AccountType::ai) {
+            const auto e = co_await src.getAiBalances();
+            if (e)
+                for (const AiBalancesAssets& a : e->assets)
+                    if (a.currency.value_or(QString()).toUpper() == QLatin1String("USDT"))
+                        balance = dec(a.availableAmount.value_or(QString()));
+        } else {
+            const auto list = co_await src.getFinanceBalances();
+            if (list)
+                for (const FinanceTransBalanceModel& m : *list)
+                    if (m.coin.value_or(QString()).toUpper() == QLatin1String("USDT"))
+                        balance = dec(m.amount.value_or(QString()));
+        }
+        if (!*alive)
+            co_return;
+        logger.d(QString::fromUtf8("Visa currency list initialized - from: %1, to: %2, USDT balance: %3")
+                     .arg(account_type::toString(_from), account_type::toString(_to), balance.toPlainString(true)));
+        setList({TransferCurrency{*usdt, balance.toPlainString(true)}});
+        co_return;
+    }
+    switch (_from) {
+    case AccountType::spot: {
+        const auto assets = co_await src.getSpotAssets(true);
+        const bool earn = _to == AccountType::finance;
+        for (const TokenModel& t : tokens) {
+            if (earn && lower(t.currency) == QLatin1String("dudi"))
+                continue;
+            QString balance;
+            if (assets && assets->assets)
+                for (const SpotAsset& a : *assets->assets)
+                    if (a.currencyId && a.currencyId == t.id)
+                        balance = a.availableAmount.value_or(QString());
+            out.append({t, balance});
+        }
+        break;
+    }
+    case AccountType::future: {
+        const auto list = co_await src.getFutureAssets(true);
+        for (const TokenModel& t : tokens) {
+            if (lower(t.currency) != QLatin1String("usdt"))
+                continue;
+            QString balance;
+            if (list)
+                for (const FutureAsset& f : *list)
+                    if (lower(f.coin) == lower(t.currency))
+                        balance = f.amount.value_or(QString());
+            out.append({t, balance});
+        }
+        break;
+    }
+    case AccountType::ai: {
+        const auto e = co_await src.getAiBalances();
+        for (const TokenModel& t : tokens) {
+            if (lower(t.currency) == QLatin1String("dudi"))
+                continue;
+            QString balance;
+            if (e)
+                for (const AiBalancesAssets& a : e->assets)
+                    if (lower(a.currency) == lower(t.currency))
+                        balance = a.availableAmount.value_or(QString());
+            out.append({t, balance});
+        }
+        break;
+    }
+    case AccountType::finance: {
+        const auto list = co_await src.getFinanceBalances();
+        for (const TokenModel& t : tokens) {
+            if (lower(t.currency) == QLatin1String("dudi"))
+                continue;
+            QString balance;
+            if (list)
+                for (const FinanceTransBalanceModel& m : *list)
+                    if (lower(m.coin) == lower(t.currency))
+                        balance = m.amount.value_or(QString());
+            out.append({t, balance});
+        }
+        break;
+    }
+    case AccountType::visa: break;
+    }
+    if (*alive)
+        setList(out);
+}
+
+void SelectTransferCurrencyController::setList(QList<TransferCurrency> list)
+{
+    _list = std::move(list);
+    Q_EMIT rowsChanged();
+}
+
+QList<TransferCurrency> SelectTransferCurrencyController::shown() const
+{
+    QList<TransferCurrency> out;
+    if (!_list)
+        return out;
+    if (_search.trimmed().isEmpty()) {
+        for (const TransferCurrency& c : *_list)
+            if (dec(c.balance) > Decimal())
+                out.append(c);
+        return out;
+    }
+    const QString q = _search.toUpper();
+    for (const TransferCurrency& c : *_list)
+        if (c.token.displayName && c.token.displayName->toUpper().contains(q))
+            out.append(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TransferCurrency& a, const TransferCurrency& b) { return dec(b.balance) < dec(a.balance); });
+    return out;
+}
+
+QVariantList SelectTransferCurrencyController::rows() const
+{
+    QVariantList rows;
+    CurrencyService* currency = Get::tryFind<CurrencyService>();
+    for (const TransferCurrency& c : shown()) {
+        const int p = c.token.maxPrecision ? int(*c.token.maxPrecision) : 8;
+        const QString code = lower(c.token.currency);
+        QString fiat;
+        if (currency)
+            fiat = QString::fromUtf8("≈")
+                   + CurrencyService::getFiatAmount(c.balance.isEmpty() ? QString::fromUtf8("0") : c.balance, code,
+                                                    currency->currentFiatCurrency(), currency->convertMap(), true);
+        rows.append(QVariantMap{{QString::fromUtf8("id"), QVariant::fromValue(c.token.id.value_or(0))},
+                                {QString::fromUtf8("name"), c.token.displayName.value_or(QString())},
+                                {QString::fromUtf8("fullName"), c.token.fullName.value_or(QString())},
+                                {QString::fromUtf8("logo"), c.token.logo.value_or(QString())},
+                                {QString::fromUtf8("suspended"), c.token.transferEnabled.value_or(0) != 1},
+                                {QString::fromUtf8("balance"), StringDecimalExtension::formatDownOrZeroStr(c.balance, p)},
+                                {QString::fromUtf8("fiat"), fiat},
+                                {QString::fromUtf8("usdt"), code == QLatin1String("usdt")}});
+    }
+    return rows;
+}
+
+void SelectTransferCurrencyController::setInputText(const QString& text)
+{
+    if (text == _input)
+        return;
+    _input = text;
+    Q_EMIT inputTextChanged();
+    const std::shared_ptr<bool> alive = _alive;
+    TagDebouncer::instance().debounce(_debounceTag, searchDebounceMs, [this, alive, text] {
+        if (*alive)
+            setSearchText(text);
+    });
+}
+
+void SelectTransferCurrencyController::setSearchText(const QString& text)
+{
+    _search = text;
+    Q_EMIT rowsChanged();
+}
+
+void SelectTransferCurrencyController::pick(qint64 id)
+{
+    if (!_list)
+        return;
+    for (const TransferCurrency& c : *_list) {
+        if (c.token.id != id)
+            continue;
+        if (_to == AccountType::future && lower(c.token.currency) != QLatin1String("usdt")) {
+            CommonSnackBar::showWarn(LtRuntime::textByKey(QString::fromUtf8("transfer_future_account_only_support_usdt_tip")));
+            return;
+        }
+        Router::instance().back(c.token.toJson().toVariantMap());
+        return;
+    }
+}

@@ -1,0 +1,892 @@
+#include "features/asset/controller/transfer_controller.h"
+
+#include "app/error_zone.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/log/logger.h"
+#include "common/service/currency_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+
+namespace {
+
+const QUrl kAccountSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/transfer/TransferAccountSheet.qml"));
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString upper(const std::optional<QString>& s)
+{
+    return s.value_or(QString()).toUpper();
+}
+
+bool isUsdt(const std::optional<TokenModel>& t)
+{
+    return t && upper(t->displayName) == QLatin1String("USDT");
+}
+
+Decimal decOrZero(const std::optional<QString>& text)
+{
+    return StringDecimalExtension::toDecimalOrZero(text.value_or(QString()));
+}
+
+QString lastFour(const std::optional<QString>& mask)
+{
+    const QString m = mask.value_or(QString());
+    return m.size() < 4 ? m : m.right(4);
+}
+
+QCoro::Task<bool> defaultConfirmClearBonus()
+{
+    auto confirmed = std::make_shared<bool>(false);
+    OkDialogOptions o;
+    o.title = lt("futures_bonus_text_20");
+    o.content = lt("futures_bonus_text_21");
+    o.okText = lt("futures_bonus_text_22");
+    o.cancelText = lt("cancel");
+    o.onTapOk = [confirmed] { *confirmed = true; };
+    co_await showOkDialog(nullptr, std::move(o));
+    co_return *confirmed;
+}
+
+} // namespace
+
+QCoro::Task<QList<TokenModel>> waitForTokenList()
+{
+    QPointer<CurrencyService> c = Get::tryFind<CurrencyService>();
+    if (!c)
+        co_return {};
+    if (c->tokenList().isEmpty())
+        c->refreshTokenList();
+    while (c && c->tokenList().isEmpty())
+        co_await qCoro(c.data(), &CurrencyService::tokenListChanged);
+    co_return c ? c->tokenList() : QList<TokenModel>();
+}
+
+TransferController::TransferController(QObject* parent) : QObject(parent), confirmClearBonus(defaultConfirmClearBonus)
+{
+}
+
+TransferController::~TransferController()
+{
+    *_alive = false;
+    if (_registered && Get::tryFind<TransferController>() == this)
+        Get::remove<TransferController>({}, true);
+}
+
+void TransferController::attach(const QVariantMap& parameters, const QVariant& arguments)
+{
+    if (!Get::isRegistered<TransferController>()) {
+        Get::put(this, {}, false, Get::Ownership::Borrowed);
+        _registered = true;
+    }
+    onInit(arguments);
+    const auto param = [&](const char* key) -> std::optional<QString> {
+        const QVariant v = parameters.value(QString::fromLatin1(key));
+        return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
+    };
+    AppErrorZone::run(initToAccountAndCoin(param("fromAccount"), param("toAccount"), param("coin"),
+                                           param("selectedCardId")));
+}
+
+void TransferController::close()
+{
+    *_alive = false;
+    if (_registered && Get::tryFind<TransferController>() == this)
+        Get::remove<TransferController>({}, true);
+    _registered = false;
+    if (_fromVisa) {
+        _fromVisa = false;
+        EventBus::eventBus().fire(MessageEvent{220, {}});
+    }
+}
+
+void TransferController::onInit(const QVariant& arguments)
+{
+    if (CurrencyService* c = Get::tryFind<CurrencyService>())
+        c->refreshTokenList();
+    if (arguments.typeId() == QMetaType::QVariantMap)
+        _fromVisa = arguments.toMap().value(QString::fromUtf8("fromVisa")).toBool();
+    AppErrorZone::run(_checkFutureOpenStatus());
+    AppErrorZone::run(getCardsData());
+    AppErrorZone::run(getKYCCheck());
+    AppErrorZone::run(visaGetOpenParams());
+}
+
+QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fromParam, std::optional<QString> toParam,
+                                                       std::optional<QString> coinParam,
+                                                       std::optional<QString> selectedCardId)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const AccountType target = account_type::fromString(toParam);
+    AccountType source = AccountType::spot;
+    if (target != AccountType::visa) {
+        for (AccountType a : {AccountType::spot, AccountType::future, AccountType::ai, AccountType::visa})
+            if (a != target) {
+                source = a;
+                break;
+            }
+    }
+    if (fromParam)
+        source = account_type::fromString(fromParam);
+    QString coin;
+    if (source == AccountType::future || source == AccountType::visa || target == AccountType::visa)
+        coin = QString::fromUtf8("USDT");
+    else
+        coin = coinParam && !coinParam->isEmpty() ? *coinParam : QString::fromUtf8("USDT");
+    logger.d(QString::fromUtf8("Transfer initialization - from: %1, to: %2, currency: %3")
+                 .arg(account_type::toString(source), account_type::toString(target), coin));
+    setToAccount(target);
+    _from = source;
+    Q_EMIT accountsChanged();
+    onFromAccountChanged();
+    runAvailableWorker();
+    runGiftLossTip();
+
+    if (target == AccountType::visa) {
+        co_await getKYCCheck();
+        if (!*alive)
+            co_return;
+        if (!_cards.isEmpty()) {
+            if (selectedCardId && !selectedCardId->isEmpty()) {
+                for (const VisaAccountCardData& c : std::as_const(_cards))
+                    if (c.cardId == *selectedCardId) {
+                        logger.d(QString::fromUtf8("Selected card from parameter: ") + *selectedCardId);
+                        setSelectedCard(c);
+                        break;
+                    }
+            }
+        } else {
+            for (AccountType a : {AccountType::spot, AccountType::future, AccountType::ai, AccountType::visa})
+                if (a != _from) {
+                    logger.d(QString::fromUtf8("No valid visa cards found, changing to account to ") + account_type::toString(a));
+                    setToAccount(a);
+                    break;
+                }
+        }
+    }
+    const QList<TokenModel> tokens = co_await waitForTokenList();
+    if (!*alive)
+        co_return;
+    for (const TokenModel& t : tokens)
+        if (upper(t.displayName) == coin.toUpper()) {
+            setCurrency(t);
+            break;
+        }
+}
+
+void TransferController::swapFromToAccount()
+{
+    const AccountType oldFrom = _from;
+    _from = _to;
+    _to = oldFrom;
+    Q_EMIT accountsChanged();
+    onFromAccountChanged();
+    runAvailableWorker();
+    runGiftLossTip();
+    runSubmitEnable();
+    runFee();
+}
+
+void TransferController::setFromAccount(AccountType account)
+{
+    if (account == _from)
+        return;
+    _from = account;
+    Q_EMIT accountsChanged();
+    onFromAccountChanged();
+    runAvailableWorker();
+    runGiftLossTip();
+}
+
+void TransferController::setToAccount(AccountType account)
+{
+    if (account == _to)
+        return;
+    _to = account;
+    Q_EMIT accountsChanged();
+    Q_EMIT futureOpenChanged();
+    runGiftLossTip();
+    runSubmitEnable();
+    runFee();
+}
+
+void TransferController::setCurrency(const std::optional<TokenModel>& token)
+{
+    if (token == _currency)
+        return;
+    _currency = token;
+    Q_EMIT currencyChanged();
+    const int p = token && token->maxPrecision ? int(*token->maxPrecision) : 8;
+    if (p != _precision) {
+        _precision = p;
+        Q_EMIT precisionChanged();
+    }
+    runAvailableWorker();
+    runSubmitEnable();
+}
+
+void TransferController::setAmount(const QString& text)
+{
+    if (text == _amount)
+        return;
+    _amount = text;
+    Q_EMIT amountChanged();
+    runAmountOver();
+    runSubmitEnable();
+    runFee();
+}
+
+void TransferController::setSelectedCard(const std::optional<VisaAccountCardData>& card)
+{
+    if (card == _selectedCard)
+        return;
+    _selectedCard = card;
+    Q_EMIT cardsChanged();
+    Q_EMIT accountsChanged();
+    runAvailableWorker();
+    runFee();
+}
+
+void TransferController::setAvailable(const Decimal& value)
+{
+    const int p = _currency && _currency->maxPrecision ? int(*_currency->maxPrecision) : 8;
+    const QString text = DecimalNumberFormatExtension::formatDownOrZeroStr(value, p);
+    const bool changed = !(value == _available) || text != _availableText;
+    _available = value;
+    _availableText = text;
+    if (changed)
+        Q_EMIT availableAmountChanged();
+    runAmountOver();
+}
+
+void TransferController::runAvailableWorker()
+{
+    setAvailable(Decimal());
+    _giftInfo.reset();
+    const bool bonus = _showBonusInvalidTip || _disabledByBonus;
+    _showBonusInvalidTip = false;
+    _disabledByBonus = false;
+    if (bonus)
+        Q_EMIT bonusChanged();
+    runGiftLossTip();
+    runSubmitEnable();
+    if (_currency)
+        AppErrorZone::run(_getCurrencyAvailableAmount(_from, *_currency, true));
+}
+
+void TransferController::runAmountOver()
+{
+    const bool over = StringDecimalExtension::toDecimalOrZero(_amount) > _available;
+    if (over != _isAmountOver) {
+        _isAmountOver = over;
+        Q_EMIT isAmountOverChanged();
+    }
+    runSubmitEnable();
+}
+
+void TransferController::runSubmitEnable()
+{
+    const bool futureOk = _to != AccountType::future || _isFutureOpen != std::optional<bool>(false);
+    const bool coinOk = _currency && _currency->transferEnabled.value_or(0) == 1;
+    const bool sameAccount = _from == _to; // never a transfer onto the account it leaves
+    const bool ok = futureOk && coinOk && !_isAmountOver && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal()
+                    && !_disabledByBonus && !sameAccount;
+    if (ok != _canSubmit) {
+        _canSubmit = ok;
+        Q_EMIT canSubmitChanged();
+    }
+}
+
+void TransferController::runGiftLossTip()
+{
+    const double grant = _giftInfo ? _giftInfo->currentAvailableGrant : 0;
+    const bool show = _from == AccountType::future && _to != AccountType::future && grant > 0;
+    if (show != _showGiftLossTip) {
+        _showGiftLossTip = show;
+        Q_EMIT bonusChanged();
+    }
+}
+
+void TransferController::runFee()
+{
+    Decimal fee, estimated;
+    if (_to == AccountType::visa && _selectedCard && _selectedCard->isPhysical() && _visaConfig
+        && _visaConfig->transferInFeeRate) {
+        const Decimal a = StringDecimalExtension::toDecimalOrZero(_amount);
+        fee = a * *_visaConfig->transferInFeeRate;
+        estimated = a - fee;
+    }
+    if (!(fee == _fee) || !(estimated == _estimated)) {
+        _fee = fee;
+        _estimated = estimated;
+        Q_EMIT feeChanged();
+    }
+}
+
+void TransferController::onFromAccountChanged()
+{
+    if ((_from == AccountType::future || _from == AccountType::visa) && !isUsdt(_currency))
+        AppErrorZone::run(_setCurrencyToUSDT());
+}
+
+QCoro::Task<> TransferController::_setCurrencyToUSDT()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const QList<TokenModel> tokens = co_await waitForTokenList();
+    if (!*alive)
+        co_return;
+    for (const TokenModel& t : tokens)
+        if (upper(t.displayName) == QLatin1String("USDT")) {
+            setCurrency(t);
+            break;
+        }
+}
+
+QCoro::Task<> TransferController::_checkFutureOpenStatus()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<bool> open = co_await TransferDataSource::instance().isOpenFutureAccount();
+    if (!*alive)
+        co_return;
+    if (open != _isFutureOpen) {
+        _isFutureOpen = open;
+        Q_EMIT futureOpenChanged();
+        runSubmitEnable();
+    }
+}
+
+void TransferController::applyCards(const QList<VisaAccountCardData>& list)
+{
+    QList<VisaAccountCardData> usable;
+    for (const VisaAccountCardData& c : list)
+        if (c.isUsable())
+            usable.append(c);
+    _cards = usable;
+    Q_EMIT cardsChanged();
+    if (usable.isEmpty())
+        return;
+    bool kept = false;
+    if (_selectedCard)
+        for (const VisaAccountCardData& c : std::as_const(usable))
+            kept = kept || (c.cardId && c.cardId == _selectedCard->cardId);
+    if (!kept)
+        setSelectedCard(usable.first());
+}
+
+QCoro::Task<> TransferController::getCardsData()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto cards = co_await TransferDataSource::instance().getCards();
+    if (*alive && cards && !cards->isEmpty())
+        applyCards(*cards);
+}
+
+QCoro::Task<> TransferController::getKYCCheck()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto check = co_await TransferDataSource::instance().getKYCCheck();
+    if (*alive && check) {
+        _kycCheck = check;
+        applyCards(check->visaCards);
+    }
+}
+
+QCoro::Task<> TransferController::visaGetOpenParams()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto config = co_await TransferDataSource::instance().visaGetOpenParams(QString::fromUtf8("PHYSICAL"));
+    if (*alive && config) {
+        _visaConfig = config;
+        runFee();
+    }
+}
+
+Decimal TransferController::_usdtAvailableDecimalForVisaCard(const std::optional<VisaAccountBalanceData>& balances,
+                                                             const std::optional<VisaAccountCardData>& card)
+{
+    if (!balances || !balances->accountBalances || balances->accountBalances->isEmpty())
+        return Decimal();
+    QList<VisaAccountBalanceAccountBalance> usdt;
+    for (const auto& b : *balances->accountBalances)
+        if (upper(b.currency) == QLatin1String("USDT"))
+            usdt.append(b);
+    if (usdt.isEmpty())
+        return Decimal();
+    const VisaAccountBalanceAccountBalance* chosen = &usdt.first();
+    const QString id = card ? card->cardId.value_or(QString()) : QString();
+    if (!id.isEmpty())
+        for (const auto& b : std::as_const(usdt))
+            if (b.cardId.value_or(QString()) == id) {
+                chosen = &b;
+                break;
+            }
+    return chosen->amount.value_or(Decimal()) - chosen->frozen.value_or(Decimal());
+}
+
+QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType account, TokenModel token, bool showLoading)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    TransferDataSource& src = TransferDataSource::instance();
+    const QString code = token.currency.value_or(QString());
+    const auto same = [&](const std::optional<QString>& c) { return c.value_or(QString()).toLower() == code.toLower(); };
+    Decimal value;
+    std::optional<FuturesContractGiftInfo> gift;
+    bool bonusInvalid = false, byBonus = false;
+    switch (account) {
+    case AccountType::spot: {
+        const auto a = co_await src.getSpotAsset(code, showLoading);
+        value = a ? decOrZero(a->availableAmount) : Decimal();
+        break;
+    }
+    case AccountType::future: {
+        const auto list = co_await src.getFutureAssets(showLoading);
+        if (!*alive)
+            co_return;
+        gift = co_await src.getFutureGiftInfo();
+        if (list)
+            for (const FutureAsset& f : *list)
+                if (same(f.coin)) {
+                    value = decOrZero(f.amount);
+                    bonusInvalid = f.needShowBonusInvalidTip();
+                    byBonus = f.disabledByBonus();
+                    break;
+                }
+        break;
+    }
+    case AccountType::ai: {
+        const auto e = co_await src.getAiBalances();
+        if (e)
+            for (const AiBalancesAssets& a : e->assets)
+                if (same(a.currency)) {
+                    value = decOrZero(a.availableAmount);
+                    break;
+                }
+        break;
+    }
+    case AccountType::finance: {
+        const auto list = co_await src.getFinanceBalances();
+        if (list)
+            for (const FinanceTransBalanceModel& m : *list)
+                if (same(m.coin)) {
+                    value = decOrZero(m.amount);
+                    break;
+                }
+        break;
+    }
+    case AccountType::visa: {
+        const std::optional<VisaAccountCardData> card = _selectedCard;
+        if (!card) {
+            logger.w(QString::fromUtf8("No card selected for visa account"));
+            break;
+        }
+        std::optional<VisaAccountBalanceData> balances;
+        if (card->isPhysical())
+            balances = co_await src.getPhysicalCardBalances();
+        else
+            balances = co_await src.getVirtualCardBalances();
+        if (!balances || !balances->accountBalances || balances->accountBalances->isEmpty())
+            logger.w(card->isPhysical() ? QString::fromUtf8("No balances found in physical card response")
+                                        : QString::fromUtf8("No balances found in virtual card response"));
+        else
+            value = _usdtAvailableDecimalForVisaCard(balances, card);
+        break;
+    }
+    }
+    if (!*alive)
+        co_return;
+    // A late reply for an account or coin no longer shown must not overwrite the current one.
+    if (account != _from || !_currency || _currency->id != token.id)
+        co_return;
+    setAvailable(value);
+    if (account == AccountType::future) {
+        _giftInfo = gift;
+        _showBonusInvalidTip = bonusInvalid;
+        _disabledByBonus = byBonus;
+        Q_EMIT bonusChanged();
+        runGiftLossTip();
+        runSubmitEnable();
+    }
+}
+
+QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountType account, TokenModel token)
+{
+    TransferDataSource& src = TransferDataSource::instance();
+    const QString code = token.currency.value_or(QString());
+    const auto same = [&](const std::optional<QString>& c) { return c.value_or(QString()).toLower() == code.toLower(); };
+    switch (account) {
+    case AccountType::spot: {
+        const auto a = co_await src.getSpotAsset(code, false);
+        co_return a ? decOrZero(a->availableAmount) : Decimal();
+    }
+    case AccountType::future: {
+        const auto list = co_await src.getFutureAssets(false);
+        if (list)
+            for (const FutureAsset& f : *list)
+                if (same(f.coin))
+                    co_return decOrZero(f.amount);
+        co_return Decimal();
+    }
+    case AccountType::ai: {
+        const auto e = co_await src.getAiBalances();
+        if (e)
+            for (const AiBalancesAssets& a : e->assets)
+                if (same(a.currency))
+                    co_return decOrZero(a.availableAmount);
+        co_return Decimal();
+    }
+    case AccountType::finance: {
+        const auto list = co_await src.getFinanceBalances();
+        if (list)
+            for (const FinanceTransBalanceModel& m : *list)
+                if (same(m.coin))
+                    co_return decOrZero(m.amount);
+        co_return Decimal();
+    }
+    case AccountType::visa: co_return Decimal();
+    }
+    co_return Decimal();
+}
+
+QString TransferController::_sheetAmountKey(AccountType account, const QString& currencyCode,
+                                            const std::optional<VisaAccountCardData>& card)
+{
+    const QString cardId = card ? card->cardId.value_or(QString()) : QString();
+    return account_type::cacheName(account) + QLatin1Char('|') + cardId + QLatin1Char('|') + currencyCode.toUpper();
+}
+
+void TransferController::preloadSheetAvailableAmounts(const QList<AccountType>& accounts, const TokenModel& token,
+                                                      const QList<VisaAccountCardData>& cards)
+{
+    const QString code = upper(token.currency);
+    if (code.isEmpty())
+        return;
+    _sheet.clear();
+    ++_sheetRevision;
+    Q_EMIT sheetAmountsChanged();
+    const std::shared_ptr<bool> alive = _alive;
+    QPointer<TransferController> self(this);
+    const auto store = [self, alive](QString key, Decimal value) {
+        if (!*alive || !self)
+            return;
+        self->_sheet[key] = value;
+        ++self->_sheetRevision;
+        Q_EMIT self->sheetAmountsChanged();
+    };
+    for (AccountType account : accounts) {
+        if (account != AccountType::visa) {
+            AppErrorZone::run([](TransferController* c, AccountType a, TokenModel t, QString code,
+                                 decltype(store) put) -> QCoro::Task<> {
+                const Decimal v = co_await c->_fetchAccountAvailableAmount(a, t);
+                put(_sheetAmountKey(a, code), v);
+            }(this, account, token, code, store));
+            continue;
+        }
+        QList<VisaAccountCardData> virtualCards, physicalCards;
+        for (const VisaAccountCardData& c : cards)
+            (c.isPhysical() ? physicalCards : virtualCards).append(c);
+        const auto group = [](QList<VisaAccountCardData> group, bool physical, QString code,
+                              decltype(store) put) -> QCoro::Task<> {
+            std::optional<VisaAccountBalanceData> reply;
+            if (physical)
+                reply = co_await TransferDataSource::instance().getPhysicalCardBalances();
+            else
+                reply = co_await TransferDataSource::instance().getVirtualCardBalances();
+            for (const VisaAccountCardData& c : group)
+                put(_sheetAmountKey(AccountType::visa, code, c), _usdtAvailableDecimalForVisaCard(reply, c));
+        };
+        if (!virtualCards.isEmpty())
+            AppErrorZone::run(group(virtualCards, false, code, store));
+        if (!physicalCards.isEmpty())
+            AppErrorZone::run(group(physicalCards, true, code, store));
+    }
+}
+
+std::optional<Decimal> TransferController::getSheetAvailableAmount(AccountType account, const QString& currencyCode,
+                                                                    const std::optional<VisaAccountCardData>& card) const
+{
+    const auto it = _sheet.find(_sheetAmountKey(account, currencyCode, card));
+    if (it == _sheet.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void TransferController::setSubmitting(bool on)
+{
+    if (on == _submitting)
+        return;
+    _submitting = on;
+    Q_EMIT submittingChanged();
+    Q_EMIT canSubmitChanged();
+}
+
+QCoro::Task<bool> TransferController::transfer()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    QString amountText = _amount;
+    if (amountText.endsWith(QLatin1Char('.')))
+        amountText.chop(1);
+    const QString code = _currency ? _currency->currency.value_or(QString()) : QString();
+    if (code.isEmpty() || amountText.isEmpty())
+        co_return false;
+    const bool cardSide = _from == AccountType::visa || _to == AccountType::visa;
+    if (cardSide && code.toLower() != QLatin1String("usdt")) {
+        CommonSnackBar::showWarn(QString::fromUtf8("Visa card only supports USDT transfers"));
+        co_return false;
+    }
+    TransferRequest request;
+    request.bizId = QString::number(Clock::instance().nowMs());
+    request.from = account_type::bizKey(_from);
+    request.to = account_type::bizKey(_to);
+    request.currency = code;
+    request.amount = amountText;
+    if (cardSide && _selectedCard && _selectedCard->cardId)
+        request.ext = _selectedCard->cardId;
+    const Decimal typed = StringDecimalExtension::toDecimalOrZero(_amount);
+    const AccountType from = _from;
+    const TokenModel token = *_currency;
+
+    Loading::show(LoadingMaskType::clear);
+    bool ok = false;
+    try {
+        co_await _getCurrencyAvailableAmount(from, token, false);
+        if (*alive && !(typed > _available)) {
+            ok = co_await TransferDataSource::instance().transfer(request);
+            if (ok && *alive) {
+                co_await Clock::instance().delay(refreshDelayMs);
+                if (*alive)
+                    co_await _getCurrencyAvailableAmount(from, token, false);
+            }
+        }
+    } catch (const ClockGone&) {
+    }
+    Loading::dismiss();
+    co_return ok;
+}
+
+QCoro::Task<> TransferController::onConfirm()
+{
+    if (!canSubmit())
+        co_return;
+    const std::shared_ptr<bool> alive = _alive;
+    setSubmitting(true);
+    const bool futureSide = _from == AccountType::future || _to == AccountType::future;
+    const QString code = _currency ? _currency->currency.value_or(QString()).toLower() : QString();
+    bool go = true;
+    if (futureSide && code != QLatin1String("usdt")) {
+        CommonSnackBar::showWarn(lt("transfer_future_account_only_support_usdt_tip"));
+        go = false;
+    }
+    if (go && _showGiftLossTip) {
+        const auto ask = confirmClearBonus;
+        go = co_await ask();
+        if (!*alive)
+            co_return;
+    }
+    bool ok = false;
+    if (go) {
+        ok = co_await transfer();
+        if (!*alive)
+            co_return;
+    }
+    setSubmitting(false);
+    if (ok) {
+        setAmount(QString());
+        CommonSnackBar::showSuccess(lt("transfer_success"));
+        Q_EMIT transferSucceeded();
+    }
+}
+
+void TransferController::confirm()
+{
+    AppErrorZone::run(onConfirm());
+}
+
+QString TransferController::accountName(AccountType account) const
+{
+    QString name = account_type::getDisplayAccountName(account);
+    if (account == AccountType::visa && _selectedCard)
+        name += QString::fromUtf8("(") + lastFour(_selectedCard->maskCardNumber) + QString::fromUtf8(")");
+    return name;
+}
+
+QVariantMap TransferController::currencyMap() const
+{
+    if (!_currency)
+        return {};
+    return QVariantMap{{QString::fromUtf8("id"), QVariant::fromValue(_currency->id.value_or(0))},
+                       {QString::fromUtf8("currency"), _currency->currency.value_or(QString())},
+                       {QString::fromUtf8("displayName"), _currency->displayName.value_or(QString())},
+                       {QString::fromUtf8("logo"), _currency->logo.value_or(QString())},
+                       {QString::fromUtf8("transferEnabled"), QVariant::fromValue(_currency->transferEnabled.value_or(0))}};
+}
+
+bool TransferController::showFutureNotOpenTip() const
+{
+    return (_from == AccountType::future || _to == AccountType::future) && _isFutureOpen == std::optional<bool>(false);
+}
+
+QString TransferController::giftGrantText() const
+{
+    const double g = _giftInfo ? _giftInfo->currentAvailableGrant : 0;
+    QString s = QString::number(g, 'g', QLocale::FloatingPointShortest);
+    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e')))
+        s += QString::fromUtf8(".0");
+    return s;
+}
+
+bool TransferController::showPhysicalFee() const
+{
+    return _to == AccountType::visa && _selectedCard && _selectedCard->isPhysical();
+}
+
+QString TransferController::feeText() const
+{
+    return DecimalNumberFormatExtension::formatDownOrZeroStr(_fee, 2);
+}
+
+QString TransferController::estimatedAmountText() const
+{
+    return DecimalNumberFormatExtension::formatDownOrZeroStr(_estimated, 2);
+}
+
+QVariantList TransferController::accountChoices(bool isFrom) const
+{
+    const AccountType edited = isFrom ? _from : _to;
+    const AccountType opposite = isFrom ? _to : _from;
+    const QString code = _currency ? upper(_currency->currency) : QString::fromUtf8("USDT");
+    const auto availableText = [&](const std::optional<Decimal>& v) {
+        return lt("available") + QString::fromUtf8(": ")
+               + (v ? DecimalNumberFormatExtension::formatDownOrZeroStr(*v, 2) : QString::fromUtf8("--"))
+               + QString::fromUtf8(" ") + code;
+    };
+    QVariantList rows;
+    for (AccountType a : account_type::values()) {
+        if (a == AccountType::finance || a == opposite)
+            continue;
+        if (a != AccountType::visa) {
+            rows.append(QVariantMap{{QString::fromUtf8("account"), int(a)},
+                                    {QString::fromUtf8("cardId"), QString()},
+                                    {QString::fromUtf8("name"), account_type::getDisplayAccountName(a)},
+                                    {QString::fromUtf8("available"), availableText(getSheetAvailableAmount(a, code))},
+                                    {QString::fromUtf8("selected"), a == edited}});
+            continue;
+        }
+        for (const VisaAccountCardData& c : _cards) {
+            const bool selected = edited == AccountType::visa && _selectedCard && _selectedCard->cardId == c.cardId;
+            rows.append(QVariantMap{{QString::fromUtf8("account"), int(a)},
+                                    {QString::fromUtf8("cardId"), c.cardId.value_or(QString())},
+                                    {QString::fromUtf8("name"), account_type::getDisplayAccountName(a) + QString::fromUtf8(" ")
+                                                                 + lastFour(c.maskCardNumber)},
+                                    {QString::fromUtf8("available"), availableText(getSheetAvailableAmount(a, code, c))},
+                                    {QString::fromUtf8("selected"), selected}});
+        }
+    }
+    return rows;
+}
+
+void TransferController::chooseAccount(bool isFrom, int account, const QString& cardId)
+{
+    const AccountType a = account_type::values().value(account, AccountType::spot);
+    if (a == AccountType::visa)
+        for (const VisaAccountCardData& c : std::as_const(_cards))
+            if (c.cardId.value_or(QString()) == cardId) {
+                setSelectedCard(c);
+                break;
+            }
+    if (isFrom)
+        setFromAccount(a);
+    else
+        setToAccount(a);
+}
+
+void TransferController::openAccountSheet(bool isFrom)
+{
+    if (_currency) {
+        QList<AccountType> accounts;
+        const AccountType opposite = isFrom ? _to : _from;
+        for (AccountType a : account_type::values())
+            if (a != AccountType::finance && a != opposite)
+                accounts.append(a);
+        preloadSheetAvailableAmounts(accounts, *_currency, _cards);
+    }
+    RoutePage page;
+    page.component = kAccountSheetUrl;
+    page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(this)));
+    page.properties.insert(QString::fromUtf8("isFrom"), isFrom);
+    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
+        co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("transfer_select_account")));
+    }(page));
+}
+
+void TransferController::openCurrencyPicker()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    QPointer<TransferController> self(this);
+    const QVariantList pair{int(_from), int(_to)};
+    AppErrorZone::run([](QPointer<TransferController> self, std::shared_ptr<bool> alive, QVariantList pair) -> QCoro::Task<> {
+        QVariant picked;
+        try {
+            picked = co_await Router::instance().toNamed(QString::fromUtf8("/transfer/selectCurrency"), pair);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (*alive && self)
+            self->applyPickedCurrency(picked);
+    }(self, alive, pair));
+}
+
+void TransferController::applyPickedCurrency(const QVariant& picked)
+{
+    if (picked.typeId() != QMetaType::QVariantMap)
+        return;
+    TokenModel token;
+    try {
+        token = TokenModel::fromJson(QJsonObject::fromVariantMap(picked.toMap()));
+    } catch (const std::exception&) {
+        return;
+    }
+    if (_currency && _currency->currency == token.currency)
+        return;
+    setAmount(QString());
+    setCurrency(token);
+}
+
+QString TransferController::allAmountText() const
+{
+    const Decimal v = StringDecimalExtension::toDecimalOrZero(_availableText);
+    return DecimalNumberFormatExtension::format(v, 18, 0, false);
+}
+
+bool TransferController::shouldShowStartTip(const QString& coinParameter) const
+{
+    return !coinParameter.isEmpty() && coinParameter != QLatin1String("USDT") && _from == AccountType::future;
+}
+
+void TransferController::showStartTip(const QString& coinParameter) const
+{
+    if (shouldShowStartTip(coinParameter))
+        CommonSnackBar::showWarn(lt("transfer_dialog_tips"));
+}
+
+QString TransferController::giftTipText() const
+{
+    return LtRuntime::messageByKey(QString::fromUtf8("futures_bonus_text_19"), {giftGrantText()});
+}
+
+void TransferController::openHistory() const
+{
+    Router::instance().push(QString::fromUtf8("/asset/fundRecord"), {}, QVariantMap{{QString::fromUtf8("tab"), QString::fromUtf8("transfer")}});
+}

@@ -1,0 +1,76 @@
+#include "features/asset/models/deposit/deposit_models.h"
+
+namespace {
+std::optional<QString> textOf(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+QJsonValue out(const std::optional<QString>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+} // namespace
+
+DepositAddress DepositAddress::fromJson(const QJsonObject& json)
+{
+    return DepositAddress{textOf(json, "address"), textOf(json, "memo")};
+}
+
+QJsonObject DepositAddress::toJson() const
+{
+    return QJsonObject{{"address", out(address)}, {"memo", out(memo)}};
+}
+
+DepositConfig DepositConfig::fromJson(const QJsonObject& json)
+{
+    return DepositConfig{textOf(json, "transferToAccount")};
+}
+
+QJsonObject DepositConfig::toJson() const
+{
+    return QJsonObject{{"transferToAccount", out(transferToAccount)}};
+}
+
+QVariant DepositPageParams::toVariant() const
+{
+    return QVariantMap{{QStringLiteral("currencyId"), currencyId ? QVariant::fromValue(*currencyId) : QVariant()}};
+}
+
+std::optional<qint64> DepositPageParams::currencyIdOf(const QVariant& argument)
+{
+    const auto integer = [](const QVariant& v) -> std::optional<qint64> {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return v.toLongLong();
+        case QMetaType::Double: {
+            const double d = v.toDouble();
+            return d == double(qint64(d)) ? std::optional<qint64>(qint64(d)) : std::nullopt;
+        }
+        default: return std::nullopt;
+        }
+    };
+    if (argument.typeId() == QMetaType::QVariantMap)
+        return integer(argument.toMap().value(QStringLiteral("currencyId")));
+    return integer(argument);
+}
+
+QVariantMap RavuSelectDepositNetParams::toVariant() const
+{
+    return QVariantMap{{QStringLiteral("currencyId"), currencyId ? QVariant::fromValue(*currencyId) : QVariant()},
+                       {QStringLiteral("type"), type == RavuSelectDepositNetParamsType::back ? QStringLiteral("back")
+                                                                                            : QStringLiteral("offAndToNamed")}};
+}
+
+RavuSelectDepositNetParams RavuSelectDepositNetParams::fromVariant(const QVariant& v)
+{
+    RavuSelectDepositNetParams p;
+    const QVariantMap m = v.toMap();
+    p.currencyId = DepositPageParams::currencyIdOf(QVariantMap{{QStringLiteral("currencyId"), m.value(QStringLiteral("currencyId"))}});
+    p.type = m.value(QStringLiteral("type")).toString() == QLatin1String("offAndToNamed")
+                 ? RavuSelectDepositNetParamsType::offAndToNamed
+                 : RavuSelectDepositNetParamsType::back;
+    return p;
+}

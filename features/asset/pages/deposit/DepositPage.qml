@@ -1,0 +1,416 @@
+import QtQuick
+import App
+
+// "/deposit": the address of the chosen network with its QR code, memo, warnings and details,
+// and a poster of it that can be saved to the gallery.
+BasePage {
+    id: page
+    objectName: "depositPage"
+    property string routeName
+    property var routeArguments
+    readonly property QtObject ctl: DepositServices.deposit()
+    readonly property var token: ctl ? ctl.token : ({})
+    readonly property var net: ctl ? ctl.network : ({})
+
+    Component.onCompleted: ctl.pageStarted(page.routeArguments === undefined ? null : page.routeArguments)
+    Component.onDestruction: if (ctl) ctl.pageClosed()
+
+    appBar: Component {
+        CommonAppBar {
+            objectName: "depositAppBar"
+            width: parent ? parent.width : 375
+            backCallback: function() { Router.back() }
+            titleWidget: Component {
+                Row {
+                    objectName: "depositTitle"
+                    spacing: 4
+                    NetWorkImage {
+                        width: 24
+                        height: 24
+                        radius: 12
+                        url: page.token.logo || ""
+                    }
+                    Text {
+                        objectName: "depositTitleName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.token.displayName || ""
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(16)
+                        font.weight: Font.Medium
+                    }
+                    ThemedImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                        tint: AppTheme.colors.textPrimary
+                    }
+                    TapHandler { onTapped: page.ctl.openCurrencyList() }
+                }
+            }
+            action: Component {
+                Row {
+                    spacing: 8
+                    ThemedImage {
+                        objectName: "depositHelp"
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/asset/info.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.openHelp(true) }
+                    }
+                    ThemedImage {
+                        objectName: "depositRecords"
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/asset/record.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.openRecords() }
+                    }
+                }
+            }
+        }
+    }
+
+    component Row2: Item {
+        property string label
+        property string value
+        property bool dotted: false
+        signal labelTapped()
+        width: parent ? parent.width : 0
+        height: Math.max(labelText.implicitHeight, valueText.implicitHeight) + 8
+        Text {
+            id: labelText
+            text: parent.label
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(13)
+            font.underline: parent.dotted
+            TapHandler { onTapped: labelText.parent.labelTapped() }
+        }
+        Text {
+            id: valueText
+            anchors.right: parent.right
+            width: parent.width * 0.55
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WrapAnywhere
+            text: parent.value
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+    }
+
+    // The poster sits under the page's own content: drawn, never seen, captured when saved.
+    Rectangle {
+        id: poster
+        objectName: "depositPoster"
+        width: parent.width
+        height: posterColumn.implicitHeight + 72
+        color: AppTheme.colors.dialogBackground
+        Column {
+            id: posterColumn
+            x: 16
+            y: 36
+            width: parent.width - 32
+            spacing: 12
+            AutoSizeText {
+                objectName: "posterTitle"
+                width: parent.width
+                text: page.net.posterTitle || ""
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(18)
+                font.weight: Font.Bold
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                height: 200
+                radius: 12
+                color: "white"
+                QrCodeItem {
+                    objectName: "posterQr"
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: page.net.address || ""
+                }
+            }
+            Row2 { label: Lt.text("deposit_network"); value: page.net.name || "" }
+            Row2 {
+                objectName: "posterAddress"
+                visible: (page.net.address || "") !== ""
+                label: Lt.text("address")
+                value: page.net.address || ""
+            }
+            Row2 {
+                objectName: "posterMemo"
+                visible: page.net.posterMemo === true
+                label: "MEMO"
+                value: page.net.memo || ""
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Lt.text("ravu_do_not_deposit_nft")
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            Row {
+                spacing: 8
+                ExImage { width: 24; height: 24; name: "logo" }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Morventa"
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: page.backgroundColor
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.bottomMargin: saveBar.visible ? saveBar.height : 0
+        contentHeight: content.height + 24
+        clip: true
+
+        Column {
+            id: content
+            x: 16
+            y: 12
+            width: scroller.width - 32
+            spacing: 14
+
+            Rectangle {
+                objectName: "depositSelectNetworkCard"
+                visible: !page.ctl.hasNetwork
+                width: parent.width
+                height: 72
+                radius: 12
+                color: AppTheme.colors.bgCommonSecondary
+                Column {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Text { text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text {
+                        text: Lt.text("deposit_please_select_network_name")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(15)
+                        font.weight: Font.Medium
+                    }
+                }
+                ThemedImage {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    source: "assets/ravu_images/asset/transfer.svg"
+                    tint: AppTheme.colors.textPrimary
+                }
+                TapHandler { onTapped: page.ctl.switchNetwork() }
+            }
+
+            Column {
+                objectName: "depositAddressBlock"
+                visible: page.ctl.hasNetwork
+                width: parent.width
+                spacing: 14
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 164
+                    height: 164
+                    radius: 12
+                    color: "white"
+                    QrCodeItem {
+                        objectName: "depositQr"
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        text: page.net.address || ""
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: netColumn.implicitHeight
+                    Column {
+                        id: netColumn
+                        width: parent.width - 40
+                        spacing: 4
+                        Text { text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text {
+                            objectName: "depositNetworkName"
+                            text: page.net.name || ""
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(15)
+                            font.weight: Font.Medium
+                        }
+                        Text {
+                            objectName: "depositContract"
+                            visible: (page.net.contract || "") !== ""
+                            text: Lt.text("contract_address") + ": " + (page.net.contractTail || "")
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.underline: true
+                            TapHandler { onTapped: page.ctl.showContractSheet() }
+                        }
+                    }
+                    ThemedImage {
+                        objectName: "depositSwitchNetwork"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/asset/transfer.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.switchNetwork() }
+                    }
+                }
+                Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerPrimary }
+                Item {
+                    width: parent.width
+                    height: addrColumn.implicitHeight
+                    Column {
+                        id: addrColumn
+                        width: parent.width - 40
+                        spacing: 4
+                        Text { text: Lt.text("address"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text {
+                            objectName: "depositAddress"
+                            width: parent.width
+                            wrapMode: Text.WrapAnywhere
+                            text: page.net.address || ""
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(16)
+                            font.weight: Font.Medium
+                        }
+                    }
+                    ThemedImage {
+                        objectName: "depositCopyAddress"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        source: "assets/image/svg/ic_new_copy.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.copyText(page.net.address || "") }
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: warnText.implicitHeight + 20
+                    radius: 8
+                    color: AppTheme.colors.warningBg
+                    ExImage {
+                        id: warnIcon
+                        x: 10
+                        y: 10
+                        width: 16
+                        height: 16
+                        name: "recharge_warning_icon"
+                    }
+                    Text {
+                        id: warnText
+                        objectName: "depositWarning"
+                        anchors.left: warnIcon.right
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        y: 10
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 100
+                        text: page.net.warning || ""
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+                Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerPrimary }
+                Item {
+                    objectName: "depositMemoBlock"
+                    visible: page.net.showMemo === true
+                    width: parent.width
+                    height: visible ? memoColumn.implicitHeight : 0
+                    Column {
+                        id: memoColumn
+                        width: parent.width - 40
+                        spacing: 4
+                        Text { text: "MEMO"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text {
+                            objectName: "depositMemo"
+                            text: page.net.memo || ""
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(16)
+                            font.weight: Font.Medium
+                        }
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            text: "* " + Lt.text("deposit_memo_hint2")
+                            color: AppTheme.colors.errorColor
+                            font.pointSize: ScreenUtil.spFont(11)
+                        }
+                    }
+                    ThemedImage {
+                        objectName: "depositCopyMemo"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.topMargin: 16
+                        width: 20
+                        height: 20
+                        source: "assets/image/svg/ic_new_copy.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.copyText(page.net.memo || "") }
+                    }
+                }
+                Row2 {
+                    objectName: "depositMinRow"
+                    label: Lt.text("min_recharge_amount_title")
+                    value: page.net.minText || ""
+                    dotted: true
+                    onLabelTapped: page.ctl.showMinAmountTip()
+                }
+                Row2 {
+                    objectName: "depositAccountRow"
+                    label: Lt.text("deposit_account")
+                    value: page.ctl.toAccountName
+                }
+                Row2 {
+                    objectName: "depositConfirmRow"
+                    label: Lt.text("recharge_time")
+                    value: page.net.confirmText || ""
+                }
+            }
+        }
+    }
+
+    Item {
+        id: saveBar
+        visible: page.ctl.hasNetwork
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 64
+        XTextButton {
+            objectName: "depositSave"
+            x: 16
+            y: 12
+            width: parent.width - 32
+            height: 40
+            radius: 20
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: page.ctl.saveImage(poster)
+            Text {
+                text: Lt.text("deposit_save_picture")
+                color: AppTheme.colors.textOnButton
+                font.pointSize: ScreenUtil.spFont(15)
+                font.weight: Font.Medium
+            }
+        }
+    }
+}

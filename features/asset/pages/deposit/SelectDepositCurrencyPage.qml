@@ -1,0 +1,308 @@
+import QtQuick
+import App
+
+// "/deposit/selectCurrency": recent picks, hot coins and every coin under its letter, searchable.
+BasePage {
+    id: page
+    objectName: "selectDepositCurrencyPage"
+    property string routeName
+    property var routeArguments
+    property var routeParameters: ({})
+    readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
+                                    "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
+
+    SelectDepositCurrencyController { id: ctl }
+    Component.onCompleted: ctl.attach(page.routeParameters || {}, page.routeArguments === undefined ? null : page.routeArguments)
+    Component.onDestruction: ctl.close()
+
+    appBar: Component {
+        CommonAppBar {
+            width: parent ? parent.width : 375
+            title: Lt.text("asset_select_currency")
+            backCallback: function() { Router.back() }
+            action: Component {
+                Row {
+                    spacing: 8
+                    ThemedImage {
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/asset/info.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: DepositServices.deposit().openHelp(false) }
+                    }
+                    ThemedImage {
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/asset/record.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: DepositServices.deposit().openRecords() }
+                    }
+                }
+            }
+        }
+    }
+
+    component CoinRow: Item {
+        id: coinRow
+        property string name
+        property string fullName
+        property string logo
+        property bool suspended
+        property var coinId
+        width: parent ? parent.width : 0
+        height: 56
+        Row {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+            NetWorkImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                radius: 14
+                url: coinRow.logo
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: coinRow.name
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(15)
+                    font.weight: Font.Medium
+                }
+                AutoSizeText {
+                    visible: coinRow.fullName !== ""
+                    width: Math.min(implicitWidth, 220)
+                    text: coinRow.fullName
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+        }
+        Text {
+            visible: coinRow.suspended
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("status_pause")
+            color: AppTheme.colors.textTertiary
+            font.pointSize: ScreenUtil.spFont(12)
+        }
+        TapHandler { onTapped: ctl.pick(coinRow.coinId) }
+    }
+
+    Rectangle {
+        id: searchBox
+        x: 16
+        y: 8
+        width: parent.width - 32
+        height: 40
+        radius: 20
+        color: AppTheme.colors.inputBgColor
+        TextInput {
+            id: search
+            objectName: "depositCurrencySearch"
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 48
+            maximumLength: 20
+            clip: true
+            validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
+            inputMethodHints: Qt.ImhNoPredictiveText
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(14)
+            text: ctl.inputText
+            onTextEdited: ctl.inputText = text
+            Text {
+                visible: !search.text
+                text: Lt.text("search")
+                color: AppTheme.colors.textTertiary
+                font: search.font
+            }
+        }
+        Text {
+            objectName: "depositCurrencySearchClear"
+            visible: search.text !== ""
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            text: "×"
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(16)
+            TapHandler { onTapped: ctl.inputText = "" }
+        }
+    }
+
+    EmptyDataWidget {
+        objectName: "depositCurrencyNotFound"
+        visible: ctl.showNotFound
+        anchors.top: searchBox.bottom
+        anchors.topMargin: 40
+        width: parent.width
+        message: Lt.text("not_found_currency")
+    }
+
+    ListView {
+        id: list
+        objectName: "depositCurrencyList"
+        visible: !ctl.showNotFound
+        anchors.top: searchBox.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        anchors.bottom: parent.bottom
+        clip: true
+        model: ctl.model
+        delegate: Column {
+            id: item
+            required property string kind
+            required property string tag
+            required property bool header
+            required property string name
+            required property string fullName
+            required property string logo
+            required property bool suspended
+            required property var coinId
+            required property var coins
+            required property int index
+            objectName: "depositCurrencyItem" + index
+            width: list.width
+            Rectangle {
+                visible: item.header
+                width: parent.width
+                height: visible ? 28 : 0
+                color: AppTheme.colors.bgCommonSecondary
+                Text {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: item.tag
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            CoinRow {
+                visible: item.kind === "currency"
+                height: visible ? 56 : 0
+                name: item.name
+                fullName: item.fullName
+                logo: item.logo
+                suspended: item.suspended
+                coinId: item.coinId
+            }
+            Column {
+                objectName: "depositRecentSection"
+                visible: item.kind === "history"
+                width: parent.width
+                Item {
+                    width: parent.width
+                    height: 36
+                    Text {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("recent_search")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Medium
+                    }
+                    Text {
+                        objectName: "depositRecentClear"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "🗑"
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(13)
+                        TapHandler { onTapped: ctl.clearHistory() }
+                    }
+                }
+                Flow {
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 8
+                    bottomPadding: 8
+                    Repeater {
+                        model: item.kind === "history" ? item.coins : []
+                        Rectangle {
+                            required property var modelData
+                            objectName: "depositRecentChip_" + modelData.name
+                            width: chip.implicitWidth + 20
+                            height: 28
+                            radius: 14
+                            color: AppTheme.colors.bgCommonSecondary
+                            Text {
+                                id: chip
+                                anchors.centerIn: parent
+                                text: modelData.name
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                            TapHandler { onTapped: ctl.pick(modelData.id) }
+                        }
+                    }
+                }
+            }
+            Column {
+                objectName: "depositHotSection"
+                visible: item.kind === "hot"
+                width: parent.width
+                Text {
+                    x: 16
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: Lt.text("search_hot")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+                Repeater {
+                    model: item.kind === "hot" ? item.coins : []
+                    CoinRow {
+                        required property var modelData
+                        width: item.width
+                        name: modelData.name
+                        fullName: modelData.fullName
+                        logo: modelData.logo
+                        suspended: modelData.suspended
+                        coinId: modelData.id
+                    }
+                }
+                Text {
+                    x: 16
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: Lt.text("all_coin")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "depositLetterBar"
+        visible: !ctl.isSearchList
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: list.verticalCenter
+        Repeater {
+            model: page.letters
+            Text {
+                required property string modelData
+                width: 16
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(10)
+                TapHandler {
+                    onTapped: {
+                        const row = ctl.model.indexOfTag(modelData)
+                        if (row >= 0)
+                            list.positionViewAtIndex(row, ListView.Beginning)
+                    }
+                }
+            }
+        }
+    }
+}

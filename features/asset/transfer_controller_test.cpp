@@ -1,0 +1,332 @@
+// Transfers between the user's own accounts: the account keys and the request body, the defaults
+// each caller's parameters give, late balance replies, the submit rules, the card's exact USDT
+// and fee, and one transfer per confirmed tap however often Confirm is tapped.
+#include "common/network/network_fixture_test.h"
+#include "common/service/currency_service.h"
+#include "features/asset/apis/transfer_data_source.h"
+#include "features/asset/controller/transfer_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+namespace {
+
+VisaAccountCardData card(const char* id, const char* type, const char* status = "ACTIVE")
+{
+    VisaAccountCardData c;
+    c.cardId = QString::fromLatin1(id);
+    c.cardType = QString::fromLatin1(type);
+    c.status = QString::fromLatin1(status);
+    c.maskCardNumber = QStringLiteral("5312 **** **** 48") + QString::fromLatin1(id).right(2);
+    return c;
+}
+
+VisaAccountBalanceData balances(const char* json)
+{
+    return VisaAccountBalanceData::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+/// Answers from fields the test sets; spot replies can be held back per coin (virtual time).
+class FakeSource : public TransferDataSource
+{
+public:
+    QCoro::Task<std::optional<SpotAsset>> getSpotAsset(QString currency, bool) override
+    {
+        ++spotCalls;
+        const qint64 hold = holdSpotMs.value(currency.toUpper(), 0);
+        const QString value = spot.value(currency.toUpper());
+        if (hold)
+            co_await Clock::instance().delay(hold);
+        SpotAsset a;
+        a.currency = currency;
+        a.availableAmount = value;
+        co_return a;
+    }
+    QCoro::Task<std::optional<QList<FutureAsset>>> getFutureAssets(bool) override { co_return std::as_const(futures); }
+    QCoro::Task<std::optional<FuturesContractGiftInfo>> getFutureGiftInfo() override { co_return std::as_const(gift); }
+    QCoro::Task<std::optional<bool>> isOpenFutureAccount() override { co_return std::as_const(futureOpen); }
+    QCoro::Task<std::optional<AiBalancesEntity>> getAiBalances() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>> getFinanceBalances() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QList<VisaAccountCardData>>> getCards() override { co_return std::as_const(cards); }
+    QCoro::Task<std::optional<VisaKycCheckEntity>> getKYCCheck() override { co_return std::as_const(check); }
+    QCoro::Task<std::optional<VisaAccountConfigData>> visaGetOpenParams(QString) override { co_return std::as_const(config); }
+    QCoro::Task<std::optional<VisaAccountBalanceData>> getVirtualCardBalances() override { co_return std::as_const(virtualBalances); }
+    QCoro::Task<std::optional<VisaAccountBalanceData>> getPhysicalCardBalances() override { co_return std::as_const(physicalBalances); }
+    QCoro::Task<bool> transfer(TransferRequest request) override
+    {
+        sent.append(request);
+        if (accept) {
+            // The server moves the money; the refresh after the wait reads the new balance.
+            const QString code = request.currency.toUpper();
+            spot[code] = (Decimal::fromString(spot.value(code)) - Decimal::fromString(request.amount)).toPlainString(true);
+        }
+        co_return accept;
+    }
+
+    QHash<QString, QString> spot{{"USDT", "100"}, {"BTC", "0.5"}};
+    QHash<QString, qint64> holdSpotMs;
+    std::optional<QList<FutureAsset>> futures;
+    std::optional<FuturesContractGiftInfo> gift;
+    std::optional<bool> futureOpen = true;
+    std::optional<QList<VisaAccountCardData>> cards;
+    std::optional<VisaKycCheckEntity> check;
+    std::optional<VisaAccountConfigData> config;
+    std::optional<VisaAccountBalanceData> virtualBalances, physicalBalances;
+    QList<TransferRequest> sent;
+    bool accept = true;
+    int spotCalls = 0;
+};
+
+class TransferControllerTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        TransferDataSource::setInstance(&source);
+        currency = Get::put(new CurrencyService(), {}, true);
+        currency->refreshTokenList();
+        ASSERT_TRUE(waitFor([&] { return !currency->tokenList().isEmpty(); }));
+    }
+    void TearDown() override
+    {
+        delete controller;
+        Get::reset();
+        TransferDataSource::setInstance(nullptr);
+        NetworkTest::TearDown();
+    }
+    TransferController* open(const QVariantMap& parameters, const QVariant& arguments = {})
+    {
+        controller = new TransferController();
+        controller->confirmClearBonus = [this]() -> QCoro::Task<bool> {
+            ++bonusQuestions;
+            co_return answerBonus;
+        };
+        controller->attach(parameters, arguments);
+        EXPECT_TRUE(waitFor([&] { return controller->currency().has_value(); }));
+        return controller;
+    }
+    std::optional<TokenModel> token(const QString& name) const
+    {
+        for (const TokenModel& t : currency->tokenList())
+            if (t.displayName == name)
+                return t;
+        return std::nullopt;
+    }
+
+    FakeSource source;
+    CurrencyService* currency = nullptr;
+    TransferController* controller = nullptr;
+    int bonusQuestions = 0;
+    bool answerBonus = true;
+};
+
+} // namespace
+
+TEST(AccountType, KeysNamesAndTheTransferBody)
+{
+    const std::vector<std::pair<std::optional<QString>, AccountType>> keys{
+        {QStringLiteral("SPOT"), AccountType::spot},       {QStringLiteral("FUTURES"), AccountType::future},
+        {QStringLiteral("INVEST"), AccountType::ai},       {QStringLiteral("FINANCE"), AccountType::finance},
+        {QStringLiteral("VISA"), AccountType::visa},       {QStringLiteral("FUTURES_U"), AccountType::spot},
+        {QStringLiteral("futures"), AccountType::spot},    {QString(), AccountType::spot},
+        {std::nullopt, AccountType::spot}};
+    for (const auto& [key, want] : keys)
+        EXPECT_EQ(account_type::fromString(key), want) << key.value_or("<none>").toStdString();
+    EXPECT_EQ(account_type::bizKey(AccountType::future), "FUTURES_U");
+    EXPECT_EQ(account_type::key(AccountType::future), "FUTURES");
+    EXPECT_EQ(account_type::toString(AccountType::ai), "AccountType.ai");
+
+    TransferRequest r{"1700000000000", "SPOT", "VISA", "USDT", "10", QStringLiteral("VC-1")};
+    EXPECT_EQ(r.toJsonBytes(), R"({"bizId":"1700000000000","from":"SPOT","to":"VISA","currency":"USDT","amount":"10","ext":"VC-1"})");
+    r.ext.reset();
+    EXPECT_FALSE(r.toJsonBytes().contains("ext"));
+}
+
+TEST_F(TransferControllerTest, DefaultsFollowTheCallersParameters)
+{
+    source.check = VisaKycCheckEntity{};
+    struct Case
+    {
+        QVariantMap parameters;
+        AccountType from, to;
+        const char* coin;
+    };
+    const std::vector<Case> cases{
+        {{}, AccountType::future, AccountType::spot, "USDT"},
+        {{{"toAccount", "FUTURES"}, {"coin", "USDT"}}, AccountType::spot, AccountType::future, "USDT"},
+        {{{"toAccount", "FUTURES"}, {"coin", "BTC"}}, AccountType::spot, AccountType::future, "BTC"},
+        {{{"toAccount", "SPOT"}, {"coin", "BTC"}}, AccountType::future, AccountType::spot, "USDT"},
+        {{{"fromAccount", ""}, {"toAccount", "INVEST"}, {"coin", "eth"}}, AccountType::spot, AccountType::ai, "ETH"},
+        // No usable card: the target falls back to the first other account.
+        {{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}}, AccountType::spot, AccountType::future, "USDT"},
+    };
+    for (const Case& c : cases) {
+        open(c.parameters);
+        EXPECT_EQ(controller->fromAccount(), c.from) << QJsonDocument(QJsonObject::fromVariantMap(c.parameters)).toJson().toStdString();
+        EXPECT_EQ(controller->toAccount(), c.to);
+        EXPECT_EQ(controller->currency()->displayName, QString::fromLatin1(c.coin));
+        delete controller;
+        controller = nullptr;
+    }
+    // Route parameters naming one account twice must not be submittable.
+    open({{"fromAccount", "SPOT"}, {"toAccount", "SPOT"}});
+    controller->setAmount("1");
+    EXPECT_FALSE(controller->canSubmit());
+}
+
+TEST_F(TransferControllerTest, ALateBalanceForAnEarlierCoinIsDropped)
+{
+    source.spot["ETH"] = "3";
+    open({{"fromAccount", "SPOT"}, {"toAccount", "INVEST"}, {"coin", "ETH"}});
+    EXPECT_EQ(controller->availableAmountText(), "3.00000000");
+    source.holdSpotMs = {{"BTC", 2000}, {"ETH", 100}};
+    controller->setCurrency(token("BTC"));
+    controller->setCurrency(token("ETH"));
+    advance(200);
+    EXPECT_EQ(controller->availableAmountText(), "3.00000000");
+    advance(2000); // the BTC reply lands now, for a coin no longer shown
+    EXPECT_EQ(controller->availableAmountText(), "3.00000000");
+}
+
+TEST_F(TransferControllerTest, SubmitRules)
+{
+    open({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    struct Case
+    {
+        const char* amount;
+        bool can, over;
+    };
+    for (const Case& c : std::vector<Case>{{"", false, false}, {".", false, false}, {"0", false, false},
+                                           {"12.", true, false}, {"100", true, false}, {"100.01", false, true}}) {
+        controller->setAmount(QString::fromLatin1(c.amount));
+        EXPECT_EQ(controller->canSubmit(), c.can) << c.amount;
+        EXPECT_EQ(controller->isAmountOver(), c.over) << c.amount;
+    }
+    controller->setAmount("10");
+    TokenModel suspended = *controller->currency();
+    suspended.transferEnabled = 0;
+    controller->setCurrency(suspended);
+    EXPECT_FALSE(controller->canSubmit());
+    EXPECT_TRUE(controller->currencySuspended());
+}
+
+TEST_F(TransferControllerTest, FuturesClosedBlocksOnlyAFuturesTargetAndBonusFlagsFollowTheSource)
+{
+    source.futureOpen = false;
+    FutureAsset f = FutureAsset::fromJson(QJsonObject{{"coin", "USDT"}, {"amount", "50"}, {"bonus", "5"},
+                                                      {"isolatedMargin", "1"}, {"crossedMargin", "0"},
+                                                      {"openOrderMarginFrozen", "0"}});
+    source.futures = QList<FutureAsset>{f};
+    source.gift = FuturesContractGiftInfo{3};
+    open({{"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    controller->setAmount("1");
+    EXPECT_FALSE(controller->canSubmit());
+    EXPECT_TRUE(controller->showFutureNotOpenTip());
+
+    controller->swapFromToAccount(); // futures to spot
+    EXPECT_TRUE(controller->showGiftLossTip());
+    EXPECT_EQ(controller->giftGrantText(), "3.0");
+    EXPECT_TRUE(controller->disabledByBonus());
+    EXPECT_FALSE(controller->canSubmit());
+}
+
+TEST_F(TransferControllerTest, CardUsdtIsAmountLessFrozenExactlyAndThePhysicalCardPaysAFee)
+{
+    // 325.4 - 0.1 in binary floating point is 325.29999999999995.
+    const auto reply = balances(R"({"accountBalances":[{"currency":"BTC","cardId":"c2","amount":9,"frozen":0},
+        {"currency":"USDT","cardId":"c1","amount":10,"frozen":1},{"currency":"usdt","cardId":"c2","amount":325.4,"frozen":0.1}]})");
+    EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(reply, card("c2", "VIRTUAL")).toPlainString(true), "325.3");
+    EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(reply, VisaAccountCardData{}).toPlainString(true), "9");
+    EXPECT_TRUE(TransferController::_usdtAvailableDecimalForVisaCard(std::nullopt, std::nullopt).isZero());
+
+    source.check = VisaKycCheckEntity{{card("c1", "VIRTUAL"), card("c2", "PHYSICAL"), card("c3", "VIRTUAL", "CLOSED")}};
+    source.physicalBalances = reply;
+    VisaAccountConfigData config;
+    config.transferInFeeRate = Decimal::fromString("0.01");
+    source.config = config;
+    open({{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", "c2"}});
+    EXPECT_EQ(controller->cards().size(), 2);
+    EXPECT_EQ(controller->selectedCard()->cardId, "c2");
+    controller->setAmount("100");
+    EXPECT_EQ(controller->fee().toPlainString(true), "1");
+    EXPECT_EQ(controller->estimatedAmount().toPlainString(true), "99");
+    EXPECT_EQ(controller->feeText(), "1.00");
+
+    controller->swapFromToAccount(); // the card is now the source
+    EXPECT_TRUE(waitFor([&] { return controller->availableAmountText() == "325.300000"; }));
+    EXPECT_TRUE(controller->fee().isZero());
+    controller->setAmount("5");
+    QSignalSpy done(controller, &TransferController::transferSucceeded);
+    controller->confirm();
+    advance(TransferController::refreshDelayMs);
+    ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
+    ASSERT_EQ(source.sent.size(), 1);
+    EXPECT_EQ(source.sent[0].from, "VISA");
+    EXPECT_EQ(source.sent[0].ext, "c2");
+}
+
+TEST_F(TransferControllerTest, TwoTapsOnConfirmSendOneTransfer)
+{
+    open({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    controller->setAmount("12.");
+    ASSERT_TRUE(controller->canSubmit());
+    QSignalSpy done(controller, &TransferController::transferSucceeded);
+    controller->confirm();
+    EXPECT_FALSE(controller->canSubmit()); // held from the tap
+    controller->confirm();
+    advance(TransferController::refreshDelayMs - 1);
+    EXPECT_TRUE(controller->submitting());
+    advance(1);
+    EXPECT_TRUE(waitFor([&] { return done.count() == 1; }));
+    ASSERT_EQ(source.sent.size(), 1);
+    EXPECT_EQ(source.sent[0].amount, "12");
+    EXPECT_EQ(source.sent[0].to, "FUTURES_U");
+    EXPECT_EQ(source.sent[0].bizId, QString::number(clock().nowMs() - TransferController::refreshDelayMs));
+    EXPECT_EQ(controller->availableAmountText(), "88.000000");
+    EXPECT_EQ(controller->amount(), "");
+    EXPECT_FALSE(controller->submitting());
+}
+
+TEST_F(TransferControllerTest, RefusalsSendNothing)
+{
+    // A coin other than USDT with futures on one side.
+    open({{"toAccount", "FUTURES"}, {"coin", "BTC"}});
+    controller->setAmount("0.1");
+    ASSERT_TRUE(controller->canSubmit());
+    await(controller->onConfirm());
+    EXPECT_TRUE(source.sent.isEmpty());
+    EXPECT_FALSE(controller->submitting());
+    delete controller;
+    controller = nullptr;
+
+    // A bonus the user would lose, declined.
+    source.futures = QList<FutureAsset>{FutureAsset::fromJson(QJsonObject{{"coin", "USDT"}, {"amount", "50"}})};
+    source.gift = FuturesContractGiftInfo{5};
+    answerBonus = false;
+    open({{"fromAccount", "FUTURES"}, {"toAccount", "SPOT"}});
+    controller->setAmount("1");
+    await(controller->onConfirm());
+    EXPECT_EQ(bonusQuestions, 1);
+    EXPECT_TRUE(source.sent.isEmpty());
+
+    // More than the refreshed balance.
+    answerBonus = true;
+    source.futures = QList<FutureAsset>{FutureAsset::fromJson(QJsonObject{{"coin", "USDT"}, {"amount", "0.5"}})};
+    await(controller->onConfirm());
+    EXPECT_TRUE(source.sent.isEmpty());
+    EXPECT_TRUE(controller->isAmountOver());
+}
+
+TEST_F(TransferControllerTest, ClosingAPageOpenedFromTheCardFlowPostsTheCardEvent)
+{
+    QList<int> codes;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
+    open({}, QVariantMap{{"fromVisa", true}});
+    EXPECT_EQ(Get::tryFind<TransferController>(), controller);
+    controller->close();
+    EXPECT_EQ(Get::tryFind<TransferController>(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return codes == QList<int>{220}; }));
+}

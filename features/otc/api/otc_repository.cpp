@@ -1,0 +1,61 @@
+#include "features/otc/api/otc_repository.h"
+
+#include "common/network/api_client.h"
+
+#include <QJsonArray>
+
+QCoro::Task<std::optional<OtcSupportCoinData>> OtcRepository::getSupportCoin()
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(supportCoinPath, std::move(options));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return OtcSupportCoinData::fromJson(*data);
+}
+
+QCoro::Task<std::optional<OtcThirdDepositAddressData>> OtcRepository::getThirdDepositAddress(QString cryptoCoin,
+                                                                                             QString fiatCoin)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = true;
+    options.queryParameters = {{QStringLiteral("faitCoin"), fiatCoin}, {QStringLiteral("cryptoCoin"), cryptoCoin}};
+    const auto data = co_await ApiClient::instance().get(addressPath, std::move(options));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return OtcThirdDepositAddressData::fromJson(*data);
+}
+
+QList<QPair<QString, QString>> OtcRepository::historyQuery(const std::optional<QString>& currency, const QString& status,
+                                                           const QString& startTime, const QString& endTime, int pageNum)
+{
+    QList<QPair<QString, QString>> q{{QStringLiteral("pageNum"), QString::number(pageNum)},
+                                     {QStringLiteral("pageSize"), QString::number(pageSize)}};
+    if (currency && !currency->isEmpty())
+        q.append({QStringLiteral("currency"), *currency});
+    if (!status.isEmpty())
+        q.append({QStringLiteral("status"), status});
+    if (!startTime.isEmpty())
+        q.append({QStringLiteral("startTime"), startTime});
+    if (!endTime.isEmpty())
+        q.append({QStringLiteral("endTime"), endTime});
+    return q;
+}
+
+QCoro::Task<std::optional<QList<OtcBuyCoinHistoryItem>>> OtcRepository::getBuyCoinHistory(std::optional<QString> currency,
+                                                                                           QString status, QString startTime,
+                                                                                           QString endTime, int pageNum)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    for (const auto& [key, value] : historyQuery(currency, status, startTime, endTime, pageNum))
+        options.queryParameters.insert(key, value);
+    const auto data = co_await ApiClient::instance().get(historyPath, std::move(options));
+    if (!data || !data->value(QLatin1String("items")).isArray())
+        co_return std::nullopt;
+    QList<OtcBuyCoinHistoryItem> out;
+    for (const QJsonValue& v : data->value(QLatin1String("items")).toArray())
+        if (v.isObject())
+            out.append(OtcBuyCoinHistoryItem::fromJson(v.toObject()));
+    co_return out;
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The purchase page and its two pickers, the purchase order list and the payment result. They are
+// made for their pages through DepositServices and live as children of the page.
+#include "features/otc/models/otc_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+/// Closes routeName when it is on the stack (event 224 closes only the listener's own screen).
+void removeOwnRoute(const QString& routeName);
+
+class OtcSelectCryptoController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int kycStatus READ kycStatus NOTIFY choicesChanged)
+    Q_PROPERTY(int buyStatus READ buyStatus NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantMap selectedCrypto READ selectedCryptoMap NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantMap selectedFiat READ selectedFiatMap NOTIFY choicesChanged)
+    Q_PROPERTY(QString buyLabel READ buyLabel NOTIFY choicesChanged)
+    Q_PROPERTY(bool buying READ buying NOTIFY buyingChanged)
+    /// The crypto picker's list, loaded once on first opening.
+    Q_PROPERTY(QVariantList cryptoList READ cryptoList NOTIFY pickerListsChanged)
+    /// The fiat picker's list for its search text (section heads marked).
+    Q_PROPERTY(QVariantList fiatList READ fiatList NOTIFY pickerListsChanged)
+
+public:
+    static inline const QString routeName = QStringLiteral("/ravu/otc/select/crypto/page");
+    explicit OtcSelectCryptoController(QObject* parent = nullptr);
+    ~OtcSelectCryptoController() override;
+
+    /// Reads the route argument ({displayName}), loads the choices and listens for event 224.
+    Q_INVOKABLE void onInit(const QVariant& arguments);
+    QCoro::Task<> getSupportCoin();
+    void applySupportCoin(const OtcSupportCoinData& data);
+    /// The buy tap; opens the provider once per tap, never while a previous tap is under way.
+    QCoro::Task<> otcTrade();
+    Q_INVOKABLE void buy();
+
+    Q_INVOKABLE void openCryptoPicker();
+    Q_INVOKABLE void openFiatPicker();
+    Q_INVOKABLE void chooseCrypto(int index);
+    Q_INVOKABLE void chooseFiat(int index);
+    /// The fiat picker's search.
+    Q_INVOKABLE void onSearchChanged(const QString& text);
+    static QList<OtcSupportCoinCurrencyUI> _handleList(QList<OtcSupportCoinCurrencyUI> list);
+
+    int kycStatus() const { return _kycStatus; }
+    int buyStatus() const { return _buyStatus; }
+    const OtcSupportCoinCurrencyUI& selectedCrypto() const { return _crypto; }
+    const OtcSupportCoinCurrencyUI& selectedFiat() const { return _fiat; }
+    QVariantMap selectedCryptoMap() const { return _crypto.toVariant(); }
+    QVariantMap selectedFiatMap() const { return _fiat.toVariant(); }
+    QString buyLabel() const;
+    bool buying() const { return _buying; }
+    QVariantList cryptoList() const;
+    QVariantList fiatList() const;
+    QString displayName() const { return _displayName; }
+    const QList<OtcSupportCoinCurrencyUI>& fiatShown() const { return _fiatShown; }
+
+    /// Opens an address outside the app; the default hands it to the URL launcher.
+    std::function<void(const QUrl&)> openExternal;
+
+Q_SIGNALS:
+    void choicesChanged();
+    void buyingChanged();
+    void pickerListsChanged();
+
+private:
+    QCoro::Task<> loadPickers();
+
+    int _kycStatus = 0;
+    int _buyStatus = 1;
+    OtcSupportCoinCurrencyUI _crypto, _fiat;
+    QString _displayName;
+    bool _buying = false;
+    QList<OtcSupportCoinCurrencyUI> _cryptoAll, _fiatAll, _fiatShown;
+    bool _cryptoLoaded = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class OtcOrderListController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY ordersChanged)
+    Q_PROPERTY(QString filterStatus READ filterStatus NOTIFY filtersChanged)
+
+public:
+    explicit OtcOrderListController(QObject* parent = nullptr);
+    ~OtcOrderListController() override;
+
+    Q_INVOKABLE void onInit();
+    QCoro::Task<> getCardsData(bool isRefresh = false);
+    QCoro::Task<> loadMore();
+    Q_INVOKABLE void refreshList();
+    Q_INVOKABLE void loadNextPage();
+    void changeFilterTime(qint64 start, qint64 end);
+    Q_INVOKABLE void changeFilterCurrency(const QString& currency);
+    Q_INVOKABLE void changeFilterStatus(const QString& code);
+    Q_INVOKABLE void showSelectStatusDialog();
+    Q_INVOKABLE void openDetail(int index) const;
+    /// Rows of the status sheet: {code, text, selected}.
+    Q_INVOKABLE QVariantList statusChoices() const;
+
+    const QList<OtcBuyCoinHistoryItem>& orderList() const { return _orders; }
+    QVariantList orders() const;
+    bool hasMore() const { return _hasMore; }
+    bool isLoadingMore() const { return _loadingMore; }
+    QString filterStatus() const { return _status; }
+    QString filterCurrency() const { return _currency; }
+    std::pair<qint64, qint64> filterTime() const { return {_start, _end}; }
+    /// One order as the list and the detail page show it.
+    static QVariantMap display(const OtcBuyCoinHistoryItem& o);
+
+Q_SIGNALS:
+    void ordersChanged();
+    void filtersChanged();
+
+private:
+    qint64 _start = 0, _end = 0;
+    QString _currency, _status;
+    bool _hasMore = true, _loadingMore = false;
+    QList<OtcBuyCoinHistoryItem> _orders;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class OtcPaymentResultController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isSuccess READ isSuccess CONSTANT)
+    Q_PROPERTY(QString failSupportEmail READ failSupportEmail CONSTANT)
+
+public:
+    explicit OtcPaymentResultController(const QVariant& arguments, QObject* parent = nullptr);
+    bool isSuccess() const { return _success; }
+    QString failSupportEmail() const { return _email; }
+
+private:
+    bool _success = false;
+    QString _email;
+};

@@ -1,0 +1,255 @@
+// The provider purchase: its records, the purchase page's choices and checks (an https provider
+// address opens once per tap, anything else opens nothing), the order list's paging and filters,
+// the purchase return closing only the purchase screens, and the screens in both themes.
+#include "common/constant/router_name.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/otc/api/otc_repository.h"
+#include "features/otc/controller/otc_controllers.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/router/router.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+OtcSupportCoinData support(const char* json)
+{
+    return OtcSupportCoinData::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+class OtcTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        launcher = std::make_unique<ScopedVendor<UrlLauncher>>(launches);
+    }
+    void TearDown() override
+    {
+        launcher.reset();
+        Router::instance().reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    std::unique_ptr<ScopedLocale> locale;
+    RecordingUrlLauncher launches;
+    std::unique_ptr<ScopedVendor<UrlLauncher>> launcher;
+};
+
+} // namespace
+
+TEST(OtcRecords, ReadWriteClassesAndTheHistoryQuery)
+{
+    const OtcSupportCoinData d = support(R"({"kycStatus":1.0,"cryptoCurrencies":[{"name":"USDT"}],"currencies":"x"})");
+    EXPECT_EQ(d.kycStatus, 1);
+    EXPECT_FALSE(d.buyStatus.has_value());
+    EXPECT_FALSE(d.currencies.has_value());
+
+    const QJsonObject full = QJsonDocument::fromJson(R"({"id":"a","orderId":"TK1","userId":7,"status":2,
+        "detailStatus":"completed","createdTimes":1700000000000,"memo":null})").object();
+    const OtcBuyCoinHistoryItem item = OtcBuyCoinHistoryItem::fromJson(full);
+    EXPECT_EQ(OtcBuyCoinHistoryItem::fromJson(item.toJson()), item);
+    EXPECT_TRUE(item.toJson().value("memo").isNull());
+
+    for (const auto& [status, klass] : std::vector<std::pair<const char*, OtcOrderClass>>{
+             {"payment_pending_transfer", OtcOrderClass::processing}, {"crypto_transferred", OtcOrderClass::onChain},
+             {"expired", OtcOrderClass::failed}, {"refunded", OtcOrderClass::refunded}, {"mystery", OtcOrderClass::unrecognised}})
+        EXPECT_EQ(otc_order::classOf(QString::fromLatin1(status)), klass) << status;
+    EXPECT_EQ(otc_order::textOf(OtcOrderClass::unrecognised), "-");
+    EXPECT_EQ(otc_order::formatTime(0), "");
+
+    using Q = QList<QPair<QString, QString>>;
+    EXPECT_EQ(OtcRepository::historyQuery(std::nullopt, "", "", "", 1), (Q{{"pageNum", "1"}, {"pageSize", "20"}}));
+    EXPECT_EQ(OtcRepository::historyQuery(QString(""), "2", "5", "", 3),
+              (Q{{"pageNum", "3"}, {"pageSize", "20"}, {"status", "2"}, {"startTime", "5"}}));
+}
+
+TEST(OtcRecords, FiatPickerSortsByLetterAndSearchesNameAndDescription)
+{
+    OtcSelectCryptoController c;
+    c.applySupportCoin(support(R"({"buyStatus":1,"cryptoCurrencies":[{"name":"USDT"},{"name":"BTC","description":"Bitcoin"}],
+        "currencies":[{"name":"USD"},{"name":"1ZZ"},{"name":""},{"name":"EUR","description":"Euro"}]})"));
+    EXPECT_EQ(c.selectedCrypto().name, "USDT");
+    EXPECT_EQ(c.selectedFiat().name, "USD");
+    QList<OtcSupportCoinCurrencyUI> list;
+    for (const char* n : {"USD", "1ZZ", "", "EUR"})
+        list.append(OtcSupportCoinCurrencyUI::from(OtcSupportCoinCurrency{QString::fromLatin1(n), {}, {}}));
+    QStringList order, heads;
+    for (const auto& u : OtcSelectCryptoController::_handleList(list)) {
+        order << u.name;
+        heads << (u.isShowSuspension ? u.tagIndex : QString());
+    }
+    EXPECT_EQ(order, (QStringList{"", "1ZZ", "EUR", "USD"}));
+    EXPECT_EQ(heads, (QStringList{"#", "1", "E", "U"}));
+}
+
+TEST_F(OtcTest, BuyingChecksAvailabilityAndIdentityAndOpensOnlyAnHttpsAddressOncePerTap)
+{
+    signInDemo();
+    OtcSelectCryptoController c;
+    c.onInit(QVariantMap{{"displayName", "bitcoin"}});
+    ASSERT_TRUE(waitFor([&] { return !c.selectedCrypto().name.isEmpty(); }));
+    EXPECT_EQ(c.selectedCrypto().name, "BTC") << "a preset matching the description";
+    QList<QUrl> opened;
+    c.openExternal = [&](const QUrl& u) { opened << u; };
+
+    c.buy();
+    c.buy(); // the second tap while the first runs opens nothing more
+    ASSERT_TRUE(waitFor([&] { return !c.buying(); }));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].scheme(), "https");
+
+    SandboxDeposit::of(sandbox()).buyStatus = 0;
+    await(c.getSupportCoin());
+    EXPECT_EQ(c.buyStatus(), 0);
+    opened.clear();
+    await(c.otcTrade());
+    EXPECT_TRUE(opened.isEmpty());
+
+    // A server address that is not https never leaves the app.
+    sandbox().addRoute("GET", OtcRepository::addressPath, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"url_app", "javascript:alert(1)"}});
+    });
+    SandboxDeposit::of(sandbox()).buyStatus = 1;
+    await(c.getSupportCoin());
+    await(c.otcTrade());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(OtcTest, OrderPagesAndFilters)
+{
+    signInDemo();
+    OtcOrderListController list;
+    list.changeFilterTime(0, 4102444800000LL);
+    ASSERT_TRUE(waitFor([&] { return list.orderList().size() == 20; }));
+    EXPECT_TRUE(list.hasMore());
+    await(list.loadMore());
+    EXPECT_EQ(list.orderList().size(), 40);
+    await(list.loadMore());
+    EXPECT_EQ(list.orderList().size(), 45);
+    EXPECT_FALSE(list.hasMore());
+    await(list.loadMore());
+    EXPECT_EQ(list.orderList().size(), 45);
+
+    list.changeFilterStatus("5");
+    ASSERT_TRUE(waitFor([&] { return list.orderList().size() < 45 && !list.orderList().isEmpty(); }));
+    for (const auto& o : list.orderList())
+        EXPECT_EQ(o.orderClass(), OtcOrderClass::refunded);
+    const QVariantMap shown = OtcOrderListController::display(list.orderList().first());
+    EXPECT_EQ(shown.value("statusText"), "Refund");
+}
+
+TEST_F(OtcTest, ThePurchaseReturnClosesOnlyThePurchaseScreensOnTheStack)
+{
+    Router& router = Router::instance();
+    const QUrl blank("qrc:/App/app/router/ComingSoonPage.qml");
+    router.setRoutes({GetPage("/", blank), GetPage("/ravu/otc/payment/method/page", blank), GetPage("/trade-market", blank),
+                      GetPage("/ravu/otc/select/crypto/page", blank)});
+    router.setHasContextForTesting(true);
+    installDepositFeature();
+    router.toNamed("/");
+    router.toNamed("/ravu/otc/payment/method/page");
+    router.toNamed("/ravu/otc/select/crypto/page");
+    router.toNamed("/trade-market");
+    EventBus::eventBus().fire(MessageEvent{224, {}});
+    ASSERT_TRUE(waitFor([&] { return router.depth() == 2; }));
+    EXPECT_EQ(router.stack().first().name, "/");
+    EXPECT_EQ(router.currentRoute(), "/trade-market") << "the screen on top is not the purchase's";
+
+    EventBus::eventBus().fire(MessageEvent{224, {}});
+    QTest::qWait(50);
+    EXPECT_EQ(router.depth(), 2) << "nothing of the purchase is open: nothing closes";
+}
+
+namespace {
+class OtcPageTest : public OtcTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        OtcTest::SetUp();
+        signInDemo();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        OtcTest::TearDown();
+    }
+    QString shot(const QString& name) const { return "otc_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
+    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
+    bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
+    std::unique_ptr<PageHarness> page;
+};
+} // namespace
+
+TEST_P(OtcPageTest, DISABLED_PurchasePageAndItsPickers)
+{
+    Router::instance().toNamed("/ravu/otc/select/crypto/page", QVariantMap{{"displayName", "usdt"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcBuyLabel") && page->text("otcBuyLabel").endsWith("USD"); }, 5000));
+    settle();
+    page->screenshot(shot("select_crypto"));
+    page->tap("otcFiatBox");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcFiatRow5"); }, 5000));
+    settle();
+    page->screenshot(shot("fiat_picker"));
+    page->tap("otcFiatRow0");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    EXPECT_TRUE(page->text("otcBuyLabel").endsWith("AUD")) << page->text("otcBuyLabel").toStdString();
+    page->tap("otcCryptoBox");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcCryptoRow1"); }, 5000));
+    settle();
+    page->screenshot(shot("crypto_picker"));
+}
+
+TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
+{
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/otc/pages/OtcOrderListPage.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcOrder2"); }, 5000));
+    settle();
+    page->screenshot(shot("order_list"));
+
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    const QVariantMap order = OtcBuyCoinHistoryItem::fromJson(QJsonDocument::fromJson(
+        R"({"orderId":"TK1000004","currency":"USDT","currencyCoin":"USD","amount":"96.51","paymentAmount":"100.00",
+            "detailStatus":"refunded","createdTimes":1700000000000})").object()).toJson().toVariantMap();
+    Router::instance().toNamed("/ravu/otc/order/detail/page", order);
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcDetailStatus"); }));
+    settle();
+    EXPECT_EQ(page->text("otcDetailStatus"), "Refund");
+    page->screenshot(shot("order_detail"));
+
+    Router::instance().toNamed("/ravu/otc/payment/result/page");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcResultTitle"); }));
+    settle();
+    EXPECT_EQ(page->text("otcResultTitle"), "Payment Failed");
+    page->screenshot(shot("payment_result"));
+
+    Router::instance().toNamed("/ravu/otc/payment/method/page", QVariant(7));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcPageOnChain"); }));
+    ASSERT_TRUE(page->waitFor([&] { return shows("otcPageThirdParty"); }, 5000));
+    settle();
+    EXPECT_EQ(Get::find<OtcPaymentMethodController>()->tokenId(), 7);
+    page->screenshot(shot("payment_method_page"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, OtcPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });

@@ -1,0 +1,135 @@
+import QtQuick
+import App
+
+// The purchase orders: filters, pages of 20 loaded as the list nears its end, and the detail.
+Item {
+    id: page
+    objectName: "otcOrderListPage"
+    readonly property QtObject ctl: DepositServices.otcOrderList(page)
+
+    component Filter: Row {
+        property string label
+        signal tapped()
+        spacing: 4
+        Text {
+            text: parent.label
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+        ThemedImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            source: "assets/ravu_images/asset/caret_down.svg"
+            tint: AppTheme.colors.textSecondary
+        }
+        TapHandler { onTapped: parent.tapped() }
+    }
+
+    Row {
+        id: filters
+        x: 16
+        y: 8
+        height: 32
+        spacing: 20
+        Filter { objectName: "otcFilterCurrency"; label: Lt.text("asset_all_currency"); onTapped: page.ctl.changeFilterCurrency("") }
+        Filter { objectName: "otcFilterDate"; label: Lt.text("date"); onTapped: page.ctl.refreshList() }
+        Filter { objectName: "otcFilterStatus"; label: Lt.text("status"); onTapped: page.ctl.showSelectStatusDialog() }
+    }
+
+    EmptyDataWidget {
+        objectName: "otcOrdersEmpty"
+        visible: list.count === 0
+        anchors.top: filters.bottom
+        anchors.topMargin: 40
+        width: parent.width
+        message: Lt.text("no_data")
+    }
+
+    ListView {
+        id: list
+        objectName: "otcOrderList"
+        anchors.top: filters.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        spacing: 12
+        model: page.ctl.orders
+        onAtYEndChanged: if (atYEnd && count > 0) page.ctl.loadNextPage()
+        delegate: Rectangle {
+            required property var modelData
+            required property int index
+            objectName: "otcOrder" + index
+            x: 16
+            width: list.width - 32
+            height: card.implicitHeight + 24
+            radius: 12
+            color: AppTheme.colors.bgCommonSecondary
+            Column {
+                id: card
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 6
+                Row {
+                    spacing: 8
+                    Text {
+                        text: modelData.currency
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(15)
+                        font.weight: Font.Bold
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: buyTag.implicitWidth + 8
+                        height: buyTag.implicitHeight + 2
+                        radius: 3
+                        color: AppTheme.colors.positiveA10
+                        Text {
+                            id: buyTag
+                            anchors.centerIn: parent
+                            text: Lt.text("flutter_buy_short")
+                            color: AppTheme.colors.positive
+                            font.pointSize: ScreenUtil.spFont(10)
+                        }
+                    }
+                }
+                Repeater {
+                    model: [[Lt.text("finance_bill_amount"), modelData.quantity], [Lt.text("ravu_transaction_amount"), modelData.payment],
+                            [Lt.text("time"), modelData.time]]
+                    Item {
+                        required property var modelData
+                        width: card.width
+                        height: 20
+                        Text { text: modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text {
+                            anchors.right: parent.right
+                            text: modelData[1]
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
+                    }
+                }
+                Item {
+                    width: card.width
+                    height: 20
+                    Text { text: Lt.text("status"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 4
+                        ExImage { visible: modelData.statusImage !== ""; width: 14; height: 14; name: modelData.statusImage || "icon_otc_wait" }
+                        Text {
+                            objectName: "otcOrderStatus" + index
+                            text: modelData.statusText
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
+                    }
+                }
+            }
+            TapHandler { onTapped: page.ctl.openDetail(index) }
+        }
+    }
+}
