@@ -158,7 +158,7 @@ QCoro::Task<> HomeMarketController::getOrderSummary()
     }
     if (!self)
         co_return;
-    if (!account || !account->accountId || account->accountId->isEmpty()) {
+    if (!account || !account->hasAccount()) {
         _aiOrders.setItems({});
         co_return;
     }
@@ -171,7 +171,7 @@ QCoro::Task<> HomeMarketController::getOrderSummary()
 QCoro::Task<> HomeMarketController::getAiProductListNew()
 {
     QPointer<HomeMarketController> self(this);
-    const auto products = co_await AiRepository::getAiProductList(false);
+    const auto products = co_await AiRepository::getAiProductListItems(false);
     if (!self || !products)
         co_return;
     _aiProducts.setItems(*products);
