@@ -126,6 +126,56 @@ struct RealList
     static QJsonValue write(const type& t);
 };
 
+/// A list whose every element is a number, each truncated to an integer.
+struct IntegerList
+{
+    using type = std::optional<QList<qint64>>;
+    static type read(const QJsonValue& v, AiReadMode mode, const char* key)
+    {
+        if (isNone(v))
+            return std::nullopt;
+        if (!v.isArray()) {
+            wrongKind(mode, key, "a list of numbers");
+            return std::nullopt;
+        }
+        QList<qint64> out;
+        for (const QJsonValue& e : v.toArray()) {
+            const std::optional<qint64> n = Integer::read(e, mode, key);
+            if (n)
+                out.append(*n);
+            else if (isNone(e))
+                wrongKind(mode, key, "a list of numbers");
+        }
+        return out;
+    }
+    static QJsonValue write(const type& t)
+    {
+        if (!t)
+            return QJsonValue();
+        QJsonArray a;
+        for (qint64 n : *t)
+            a.append(n);
+        return a;
+    }
+};
+
+/// A JSON list kept as it came, its elements not read.
+struct RawList
+{
+    using type = std::optional<QJsonArray>;
+    static type read(const QJsonValue& v, AiReadMode mode, const char* key)
+    {
+        if (isNone(v))
+            return std::nullopt;
+        if (!v.isArray()) {
+            wrongKind(mode, key, "a list");
+            return std::nullopt;
+        }
+        return v.toArray();
+    }
+    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
+};
+
 /// A JSON object kept as it is (further details of a record).
 struct Object
 {

@@ -5,6 +5,7 @@
 // on its own: writes go out once, whatever happens to their answer.
 #include "features/ai/models/ai_profit_records.h"
 #include "features/ai/models/ai_records.h"
+#include "features/ai/models/ai_team_records.h"
 #include "features/message/models/im_group_notification_list_entity.h"
 
 #include "common/network/http/http_types.h"
@@ -142,6 +143,42 @@ public:
     static QCoro::Task<std::optional<CumulativeIncomeInfoEntity>> profitTotalcumulativeincome(QVariantMap query);
     static QCoro::Task<std::optional<ProfitTeamCustodyDistributionEntity>> profitTeamCustodyDistribution(QVariantMap query);
     static QCoro::Task<std::optional<ProfitTotalDailyIncomeEntity>> profitTotalDailyIncome(QVariantMap query);
+
+    // ---- team reports ----
+    static inline const QString teamProfitListPath = QStringLiteral("/v1/invite/public/team/profit/list");
+    static inline const QString teamProfitIsLeaderPath = QStringLiteral("/v1/invite/public/team/profit/is/leader");
+    static inline const QString teamProfitGetInfoPath = QStringLiteral("/v1/invite/public/team/profit/get/info");
+    static inline const QString teamProfitUserPath = QStringLiteral("/v1/invite/public/team/profit/user");
+    static inline const QString teamProfitUserTotalPath = QStringLiteral("/v1/invite/public/team/profit/user/total");
+    static inline const QString teamProfitUserDetailPath = QStringLiteral("/v1/invite/public/team/profit/user/detail");
+    static inline const QString teamYestRptInfoPath = QStringLiteral("/v1/invite/public/team/yest/rpt/info");
+    static inline const QString teamYestRptPagePath = QStringLiteral("/v1/invite/public/team/yest/rpt/page");
+    static inline const QString teamYestSharePath = QStringLiteral("/v1/invite/public/team/team/share");
+    static inline const QString topUserPerformancePath = QStringLiteral("/v1/invest/team/user-top-performance");
+    static inline const QString newOrdersDistributionPath = QStringLiteral("/v1/invest/team/new-orders-distribution");
+    static inline const QString newOrdersDetailPath = QStringLiteral("/v1/invest/team/new-orders-detail");
+    static inline const QString expireOrdersDetailPath = QStringLiteral("/v1/invest/team/expire-orders-detail");
+    static inline const QString memberRelationPath = QStringLiteral("/v1/invite/team/member/relation");
+    static inline const QString memberOrderAmountPath = QStringLiteral("/v1/invite/public/team/getOrderAmountByTypeAndUserId");
+    static inline const QString updateNickPath = QStringLiteral("/v1/invite/public/user-team/profit/remark");
+
+    static QCoro::Task<std::optional<TeamProfitListEntity>> teamProfitList(QVariantMap query);
+    /// The leader flag: a missing "data" is false, another kind a format error.
+    static QCoro::Task<std::optional<bool>> teamProfitIsLeader(QVariantMap query);
+    static QCoro::Task<std::optional<TeamProfitGetInfoEntity>> teamProfitGetInfo(QVariantMap query);
+    static QCoro::Task<std::optional<TeamProfitUserEntity>> teamProfitUser(QVariantMap query);
+    static QCoro::Task<std::optional<QList<TeamProfitUserTotalEntity>>> teamProfitUserTotal(QVariantMap query);
+    static QCoro::Task<std::optional<TeamProfitUserDetailEntity>> teamProfitUserDetail(QVariantMap query);
+    static QCoro::Task<std::optional<TeamYestRptInfoEntity>> getTeamYestRptInfo(QVariantMap query);
+    static QCoro::Task<std::optional<TeamYestRptPageEntity>> getTeamYestRptPage(bool isShowLoading, QVariantMap query);
+    static QCoro::Task<std::optional<QJsonObject>> teamYestSharePage();
+    static QCoro::Task<std::optional<TopUserPerformanceStatsEntity>> topUserPerformanceStats(QVariantMap query);
+    static QCoro::Task<std::optional<QList<NewOrdersDistributionItemsDistribution>>> newOrdersDistribution(QVariantMap query);
+    static QCoro::Task<std::optional<NewOrdersDetailEntity>> newOrdersDetail(bool isShowLoading, QVariantMap query);
+    static QCoro::Task<std::optional<NewOrdersDetailEntity>> expireOrdersDetail(bool isShowLoading, QVariantMap query);
+    static QCoro::Task<std::optional<MyTeamMemberRelationData>> getMemberRelation(QVariantMap query);
+    static QCoro::Task<std::optional<MyTeamUserInfoData>> getUserDetail(QVariantMap query);
+    static QCoro::Task<bool> updateNick(qint64 targetUid, QString remark);
 
     // ---- balances, bills, conversion, fees ----
     static inline const QString balancesPath = QStringLiteral("/v1/invest/balance/balances");

@@ -326,3 +326,54 @@ TEST_F(AiRepositoryTest, IncomeStatisticsFollowTheDemoOrders)
     EXPECT_EQ(daily->getFlSpotList().size(), 30);
     EXPECT_EQ(LoadingState::instance().showCount(), 0) << "the statistics load quietly";
 }
+
+TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
+{
+    signIn();
+    const QVariantMap period{{"startTime", 1}, {"endTime", 2}};
+    EXPECT_EQ(await(AiRepository::teamProfitIsLeader(period)), true);
+    answer("GET", AiRepository::teamProfitIsLeaderPath, QJsonValue());
+    EXPECT_EQ(await(AiRepository::teamProfitIsLeader(period)), false) << "no data reads as false";
+    answer("GET", AiRepository::teamProfitIsLeaderPath, QStringLiteral("yes"));
+    EXPECT_TRUE(formatError(AiRepository::teamProfitIsLeader(period)));
+
+    const std::optional<TeamProfitUserEntity> user = await(AiRepository::teamProfitUser(period));
+    ASSERT_TRUE(user);
+    const QList<SeriesData> points = user->getFlSpotList();
+    ASSERT_EQ(points.size(), 7);
+    EXPECT_EQ(points.first().amount1, 0.8) << "indirect profit first";
+    EXPECT_EQ(points.first().amount3, 0.3);
+    ASSERT_TRUE(await(AiRepository::teamProfitList(period)));
+    EXPECT_EQ(await(AiRepository::teamProfitGetInfo(period))->totalNum.integer(), 6);
+    EXPECT_EQ(await(AiRepository::teamProfitUserTotal(period))->size(), 7);
+    ASSERT_TRUE(await(AiRepository::teamProfitUserDetail(period)));
+    ASSERT_TRUE(await(AiRepository::getTeamYestRptInfo({{"dataDate", 1}})));
+    EXPECT_EQ(await(AiRepository::getTeamYestRptPage(false, {{"pageNo", 1}, {"pageSize", 10}}))->items->size(), 3);
+    EXPECT_EQ(await(AiRepository::teamYestSharePage())->value("1").toString(), "18.40");
+    EXPECT_EQ(await(AiRepository::topUserPerformanceStats({{"datetime", ""}}))->addTopUser->size(), 3);
+    EXPECT_EQ(await(AiRepository::newOrdersDistribution({{"datetime", ""}}))->size(), 3);
+    EXPECT_EQ(await(AiRepository::newOrdersDetail(false, {{"pageSize", 20}, {"pageNo", 1}}))->items->size(), 4);
+    ASSERT_TRUE(await(AiRepository::expireOrdersDetail(false, {{"pageSize", 2}, {"pageNo", 1}})));
+
+    const std::optional<MyTeamMemberRelationData> none = await(AiRepository::getMemberRelation({{"userId", 1}}));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->referralType, QString());
+    EXPECT_EQ(none->level, 0);
+    EXPECT_EQ(await(AiRepository::getMemberRelation({{"userId", 8100}}))->level, 2);
+    ASSERT_TRUE(await(AiRepository::getUserDetail({{"userId", 8100}})));
+    answer("GET", AiRepository::memberOrderAmountPath, QJsonValue());
+    EXPECT_TRUE(formatError(AiRepository::getUserDetail({{"userId", 8100}}))) << "every member is required";
+
+    EXPECT_TRUE(await(AiRepository::updateNick(8100, "cousin")));
+    const SandboxRecord nick = last(AiRepository::updateNickPath);
+    EXPECT_EQ(nick.method, "POST");
+    EXPECT_EQ(nick.query.queryItemValue("targetUid"), "8100");
+    EXPECT_TRUE(nick.body.isEmpty());
+    answer("GET", AiRepository::newOrdersDistributionPath, QJsonObject{});
+    EXPECT_FALSE(await(AiRepository::newOrdersDistribution({})));
+
+    const Type1VipLevelEntity vip = Type1VipLevelEntity::fromJson(QJsonDocument::fromJson(R"({"ctime":[2024,5,1,10,30],"mtime":[2024.7]})").object());
+    EXPECT_EQ(vip.ctime, (QList<qint64>{2024, 5, 1, 10, 30}));
+    EXPECT_EQ(vip.mtime, (QList<qint64>{2024}));
+    EXPECT_THROW(Type1VipLevelEntity::fromJson(QJsonDocument::fromJson(R"({"ctime":["2024"]})").object()), AiFormatError);
+}

@@ -335,6 +335,7 @@ void SandboxAiLedger::installRoutes()
 {
     installPledgeRoutes();
     installProfitRoutes();
+    installTeamRoutes();
     SandboxServer& srv = _server;
     const auto findOrder = [](Book& b, const QString& id) -> Order* {
         for (Order& o : b.orders)

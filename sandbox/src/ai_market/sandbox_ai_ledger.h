@@ -110,6 +110,7 @@ private:
     QJsonArray contractDays(const Order& o, qint64 since, int pageSize) const;
     void installPledgeRoutes();
     void installProfitRoutes();
+    void installTeamRoutes();
     Decimal profitOf(const Order& o) const;
 
     SandboxServer& _server;
