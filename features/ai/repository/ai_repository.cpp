@@ -1,58 +1,145 @@
 #include "features/ai/repository/ai_repository.h"
 
+#include "features/ai/models/ai_product_models.h"
+
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "l10n/localization_host.h"
+#include "platform/core/clock.h"
+#include "platform/core/ordered_json.h"
 #include "platform/get/get.h"
 
-QCoro::Task<std::optional<QString>> AiRepository::getUserInviteFather()
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+using Data = ApiClient::Data;
+
+QCoro::Task<Data> get(QString path, bool overlay, QVariantMap query = QVariantMap())
 {
-    UserService* user = Get::tryFind<UserService>();
     ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = {{QStringLiteral("userId"), user ? user->getUserId() : 0}};
-    const ApiClient::Data data = co_await ApiClient::instance().get(inviteFatherPath, o);
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue code = data->value(QStringLiteral("fatherInvCode"));
-    co_return code.isString() ? code.toString() : QString();
+    o.isShowLoading = overlay;
+    o.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
 }
 
-QCoro::Task<std::optional<QList<ProductListItems>>> AiRepository::getAiProductList(bool showLoading)
+QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBody(), QVariantMap query = QVariantMap())
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = showLoading;
-    const ApiClient::Data data = co_await ApiClient::instance().get(productListPath, o);
+    ApiClient::PostOptions o;
+    o.isShowLoading = overlay;
+    o.data = std::move(body);
+    o.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().post(std::move(path), std::move(o));
+}
+
+} // namespace
+
+namespace ai_frame {
+
+std::optional<bool> valueOf(const std::optional<QJsonObject>& result)
+{
+    if (!result)
+        return std::nullopt;
+    const QJsonValue data = result->value(QLatin1String("data"));
+    if (data.isNull() || data.isUndefined())
+        return std::nullopt;
+    if (!data.isBool())
+        throw AiFormatError("AI value: \"data\" is not a flag");
+    return data.toBool();
+}
+
+} // namespace ai_frame
+
+using namespace ai_frame;
+
+// ---- account, products, configuration ----
+
+QCoro::Task<std::optional<AiAccountEntity>> AiRepository::getAiAccountInfo()
+{
+    co_return recordOf<AiAccountEntity>(co_await get(accountInfoPath, false));
+}
+
+QCoro::Task<bool> AiRepository::openAiAccount()
+{
+    const Data data = co_await post(accountOpenPath, false);
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<bool>> AiRepository::getIsNewAiUser(std::optional<QString> productType)
+{
+    QVariantMap query;
+    if (productType)
+        query.insert(QStringLiteral("productType"), *productType);
+    co_return valueOf(co_await get(isNewUserPath, false, query));
+}
+
+QCoro::Task<std::optional<ProductListEntity>> AiRepository::getAiProductList(bool isShowLoading)
+{
+    co_return recordOf<ProductListEntity>(co_await get(productListPath, isShowLoading));
+}
+
+QCoro::Task<std::optional<QList<ProductListItems>>> AiRepository::getAiProductListItems(bool isShowLoading)
+{
+    const Data data = co_await get(productListPath, isShowLoading);
     if (!data)
         co_return std::nullopt;
     co_return ai_models::productsFromPayload(QJsonValue(*data));
 }
 
-QCoro::Task<std::optional<AiAccountInfo>> AiRepository::getAiAccountInfo()
+QCoro::Task<std::optional<QList<AiProductItemEntity>>> AiRepository::getAiProductSimpleList()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data = co_await ApiClient::instance().get(accountInfoPath, o);
-    if (!data)
-        co_return std::nullopt;
-    co_return AiAccountInfo::fromJson(*data);
+    co_return listOf<AiProductItemEntity>(co_await get(productSimpleListPath, true));
 }
 
-QCoro::Task<bool> AiRepository::openAiAccount()
+QCoro::Task<std::optional<ProductListItems>> AiRepository::productDetail(QString productId)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data = co_await ApiClient::instance().post(accountOpenPath, o);
-    co_return data.has_value();
+    QString path = productDetailTemplate;
+    path.replace(QLatin1String("%1$s"), productId);
+    co_return recordOf<ProductListItems>(co_await get(path, true));
 }
 
-QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSummary()
+QCoro::Task<std::optional<AiOrderOverviewEntity>> AiRepository::getProductOverview()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data = co_await ApiClient::instance().get(orderSummaryPath, o);
-    if (!data)
-        co_return std::nullopt;
-    co_return ai_models::ordersFromSummary(QJsonValue(*data));
+    co_return recordOf<AiOrderOverviewEntity>(co_await get(overviewPath, true));
+}
+
+QCoro::Task<std::optional<IndexrandomuserEntity>> AiRepository::indexrandomuser()
+{
+    co_return recordOf<IndexrandomuserEntity>(co_await get(indexRandomUserPath, true));
+}
+
+QCoro::Task<std::optional<AiProductStatisticsInfoEntity>> AiRepository::aiStatisticsInfo()
+{
+    co_return recordOf<AiProductStatisticsInfoEntity>(co_await get(statisticsInfoPath, false));
+}
+
+QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::aiProductAiAssessment()
+{
+    co_return recordOf<AiAssessmentInfoEntity>(co_await get(aiAssessmentPath, false));
+}
+
+QString AiRepository::cfgLang(const QString& languageCode, const QString& countryCode)
+{
+    QString joined = languageCode;
+    if (!countryCode.isEmpty())
+        joined += u'_' + countryCode;
+    joined = joined.toLower();
+    if (joined == QLatin1String("zh_cn"))
+        return QStringLiteral("cn");
+    return joined.section(u'_', 0, 0);
+}
+
+QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type)
+{
+    QString language = QLocale().name().section(u'_', 0, 0);
+    QString country = QLocale().name().section(u'_', 1, 1);
+    if (const LocalizationHost* host = LocalizationHost::instance(); host && host->ready()) {
+        language = host->locale().languageCode();
+        country = host->locale().countryCode().value_or(QString());
+    }
+    const QVariantMap query{{QStringLiteral("lang"), cfgLang(language, country)}, {QStringLiteral("type"), type}};
+    co_return recordOf<AiTextCfgEntity>(co_await get(cfgTypePath, false, query));
 }
 
 QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
@@ -62,7 +149,7 @@ AiRepository::getImGroupNotification(QString groupId, QString size, std::shared_
     o.isShowLoading = true;
     o.cancelToken = std::move(cancelToken);
     o.queryParameters = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("size"), size}};
-    const ApiClient::Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
+    const Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
     if (!data)
         co_return std::nullopt;
     const QJsonValue list = data->value(QStringLiteral("data"));
@@ -73,4 +160,259 @@ AiRepository::getImGroupNotification(QString groupId, QString size, std::shared_
         if (v.isObject())
             out.append(ImGroupNotificationListEntity::fromJson(v.toObject()));
     co_return out;
+}
+
+// ---- orders ----
+
+QCoro::Task<std::optional<AiCreateOrderEntity>>
+AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString currency, QString productId,
+                            QString productName, bool autoRenewal, QString quantity, QString inviteCode, QString couponId)
+{
+    // Key order is part of what the service expects, so the body is written in order.
+    OrderedJson body = OrderedJson::object();
+    OrderedJson types = OrderedJson::array();
+    for (int t : payTypes)
+        types.push_back(t);
+    body["payTypes"] = types;
+    body["currencyId"] = currencyId.toStdString();
+    body["currency"] = currency.toStdString();
+    body["productId"] = productId.toStdString();
+    body["productName"] = productName.toStdString();
+    body["autoRenewal"] = autoRenewal;
+    body["quantity"] = quantity.toStdString();
+    body["inviteCode"] = inviteCode.toStdString();
+    if (!couponId.isEmpty())
+        body["couponId"] = couponId.toStdString();
+    const RequestBody text(QJsonValue(dumpCompactString(body)));
+    co_return recordOf<AiCreateOrderEntity>(co_await post(createOrderPath, false, text));
+}
+
+QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId)
+{
+    const QVariantMap query{{QStringLiteral("productId"), productId}, {QStringLiteral("includeFundingCoupon"), true}};
+    co_return listOf<CouponItemEntity>(co_await get(couponListPath, true, query));
+}
+
+QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderinfo(QString orderId, QString productId)
+{
+    const QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}};
+    co_return recordOf<AiOrderInfoEntity>(co_await post(orderInfoPath, true, RequestBody(), query));
+}
+
+QCoro::Task<std::optional<CancelInfoEntity>> AiRepository::cancelinfo(QString ids)
+{
+    const QVariantMap query{{QStringLiteral("ids"), ids}};
+    co_return recordOf<CancelInfoEntity>(co_await get(cancelInfoPath, true, query));
+}
+
+QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::cancelHosting(QString ids)
+{
+    const QVariantMap query{{QStringLiteral("ids"), ids}};
+    co_return recordOf<AiOrderInfoEntity>(co_await post(cancelPath, true, RequestBody(), query));
+}
+
+QCoro::Task<std::optional<AiBillsEntity>> AiRepository::cancelrenewal(QString orderId, bool autoRenewal)
+{
+    const QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("autoRenewal"), autoRenewal}};
+    co_return recordOf<AiBillsEntity>(co_await post(cancelRenewalPath, true, RequestBody(), query));
+}
+
+QCoro::Task<bool> AiRepository::reorder(QString orderId)
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = false;
+    const Data data = co_await ApiClient::instance().put(reorderPath + u'/' + orderId, std::move(o));
+    co_return data.has_value();
+}
+
+QCoro::Task<bool> AiRepository::upgrade(QString body)
+{
+    const RequestBody text{QJsonValue(body)};
+    const Data data = co_await post(upgradePath, true, text);
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderList(int orderStatus, qint64 productId)
+{
+    QVariantMap query{{QStringLiteral("orderStatus"), orderStatus}, {QStringLiteral("pageSize"), 500}};
+    if (productId != 0)
+        query.insert(QStringLiteral("productId"), productId);
+    co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, true, query));
+}
+
+QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderListTx()
+{
+    const QVariantMap query{{QStringLiteral("productType"), QStringLiteral("0")},
+                            {QStringLiteral("orderStatus"), QStringLiteral("1")},
+                            {QStringLiteral("pageSize"), 500}};
+    co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, true, query));
+}
+
+QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSummary()
+{
+    const Data data = co_await get(orderSummaryPath, false);
+    if (!data)
+        co_return std::nullopt;
+    co_return ai_models::ordersFromSummary(QJsonValue(*data));
+}
+
+// ---- contract days, signals, inviter ----
+
+QCoro::Task<std::optional<QList<AiContractOrderListEntity>>>
+AiRepository::getAiOrderContractList(QString orderId, QString since, bool isShowLoading)
+{
+    QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("pageSize"), 10}};
+    if (!since.isEmpty())
+        query.insert(QStringLiteral("since"), since);
+    co_return listOf<AiContractOrderListEntity>(co_await get(contractListPath, isShowLoading, query));
+}
+
+QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderContractInfo(QString id)
+{
+    const QVariantMap query{{QStringLiteral("id"), id}};
+    co_return recordOf<AiOrderInfoEntity>(co_await get(contractInfoPath, true, query));
+}
+
+QCoro::Task<std::optional<AiTradingSignalsPageResult>>
+AiRepository::tradingsignalsPage(int pageNo, int pageSize, QString productId, qint64 startTime)
+{
+    const QVariantMap query{{QStringLiteral("productId"), productId},
+                            {QStringLiteral("pageNo"), pageNo},
+                            {QStringLiteral("pageSize"), pageSize},
+                            {QStringLiteral("startTime"), startTime}};
+    const Data data = co_await get(signalsPagePath, false, query);
+    if (!data)
+        co_return std::nullopt;
+    AiTradingSignalsPageResult page;
+    const QJsonValue items = data->value(QLatin1String("items"));
+    if (items.isArray())
+        for (const QJsonValue& e : items.toArray())
+            if (e.isObject())
+                page.items.append(AiTradingsignalsEntity::fromJson(e.toObject()));
+    co_return page;
+}
+
+QCoro::Task<std::optional<QJsonObject>> AiRepository::tradingsignalsStats(qint64 endTime, QString productId,
+                                                                          qint64 startTime)
+{
+    const QVariantMap query{{QStringLiteral("productId"), productId},
+                            {QStringLiteral("startTime"), startTime},
+                            {QStringLiteral("endTime"), endTime}};
+    co_return co_await get(signalsStatsPath, false, query);
+}
+
+QCoro::Task<std::optional<QString>> AiRepository::getUserInviteFather()
+{
+    UserService* user = Get::tryFind<UserService>();
+    const QVariantMap query{{QStringLiteral("userId"), user ? user->getUserId() : 0}};
+    const std::optional<FatherV2Entity> father = recordOf<FatherV2Entity>(co_await get(inviteFatherPath, false, query));
+    if (!father)
+        co_return std::nullopt;
+    if (!father->fatherInvCode)
+        co_return QString();
+    if (!father->fatherInvCode.isText())
+        throw AiFormatError("AI inviter: \"fatherInvCode\" is not text");
+    co_return father->fatherInvCode.text();
+}
+
+QCoro::Task<bool> AiRepository::changeUserParentFather(QString code)
+{
+    QVariantMap query;
+    if (!code.isEmpty())
+        query.insert(QStringLiteral("code"), code);
+    co_return valueOf(co_await get(changeParentPath, false, query)).value_or(false);
+}
+
+// ---- balances, bills, conversion, fees ----
+
+QCoro::Task<std::optional<AiBalancesEntity>> AiRepository::getAiBalances()
+{
+    co_return recordOf<AiBalancesEntity>(co_await get(balancesPath, false));
+}
+
+QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiBills(QVariantMap query)
+{
+    co_return recordOf<AiBillsEntity>(co_await get(billsPath, true, query));
+}
+
+QCoro::Task<std::optional<AiConvertEntity>> AiRepository::aiConvertList(QVariantMap query)
+{
+    co_return recordOf<AiConvertEntity>(co_await get(convertListPath, true, query));
+}
+
+QCoro::Task<std::optional<ProductListEntity>> AiRepository::convert(QString convertNum)
+{
+    const RequestBody body{QJsonValue(QJsonObject{{QStringLiteral("convertNum"), convertNum}})};
+    co_return recordOf<ProductListEntity>(co_await post(convertPath, true, body));
+}
+
+QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithdraw(QString withdrawAmount,
+                                                                                     int withdrawType)
+{
+    // Microseconds, and never the same twice in one run, so two quick withdrawals stay apart.
+    static qint64 lastBizId = 0;
+    qint64 bizId = Clock::instance().nowMs() * 1000;
+    if (bizId <= lastBizId)
+        bizId = lastBizId + 1;
+    lastBizId = bizId;
+    OrderedJson body = OrderedJson::object();
+    body["bizId"] = bizId;
+    body["withdrawAmount"] = withdrawAmount.toStdString();
+    body["withdrawType"] = withdrawType;
+    body["currency"] = "usdq,usdq";
+    const RequestBody text(QJsonValue(dumpCompactString(body)));
+    co_return recordOf<AiAssessmentInfoEntity>(co_await post(earningsWithdrawPath, false, text));
+}
+
+QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiWithdrawCheck(QVariantMap query)
+{
+    co_return recordOf<AiBillsEntity>(co_await get(withdrawCheckPath, true, query));
+}
+
+QCoro::Task<std::optional<QList<AiWithdrawFeeRate>>> AiRepository::getAiWithdrawFee()
+{
+    co_return listOf<AiWithdrawFeeRate>(co_await get(withdrawFeePath, false));
+}
+
+QCoro::Task<std::optional<AllFeeData>> AiRepository::allFee()
+{
+    co_return recordOf<AllFeeData>(co_await get(allFeePath, false));
+}
+
+QCoro::Task<std::optional<QList<OrderPieChartEntity>>> AiRepository::orderpiechart()
+{
+    co_return listOf<OrderPieChartEntity>(co_await get(pieChartPath, false));
+}
+
+QCoro::Task<std::optional<QJsonObject>> AiRepository::teamIsFinished()
+{
+    co_return co_await get(teamIsFinishedPath, false);
+}
+
+// ---- AIAssetRepository ----
+
+QCoro::Task<std::optional<AIOrderSummary>> AIAssetRepository::getOrderSummary()
+{
+    co_return recordOf<AIOrderSummary>(co_await get(AiRepository::orderSummaryPath, false));
+}
+
+QCoro::Task<std::optional<AIAssetResponse>> AIAssetRepository::getBalances()
+{
+    co_return recordOf<AIAssetResponse>(co_await get(AiRepository::balancesPath, false));
+}
+
+QCoro::Task<std::optional<QList<AiAllAssetData>>> AIAssetRepository::getAiAllAssetSummary()
+{
+    co_return listOf<AiAllAssetData>(co_await get(balanceAssetsPath, false));
+}
+
+QCoro::Task<std::optional<bool>> AIAssetRepository::logWhitelist()
+{
+    const Data data = co_await get(logWhitelistPath, false);
+    if (!data)
+        co_return std::nullopt;
+    const std::optional<bool> flag = valueOf(data);
+    if (!flag)
+        throw AiFormatError("log whitelist: no \"data\"");
+    co_return flag;
 }

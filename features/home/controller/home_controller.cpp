@@ -88,7 +88,7 @@ QList<ProductListItems> aiProductsOf(const QJsonObject& record)
     QList<ProductListItems> out;
     for (const QJsonValue& v : items.toArray())
         if (v.isObject())
-            out.append(ProductListItems::fromJson(v.toObject()));
+            out.append(ProductListItems::fromJson(v.toObject(), AiReadMode::lenient));
     return out;
 }
 
@@ -1459,7 +1459,7 @@ QCoro::Task<> HomeController::_checkAiAccountInfo()
         const auto info = co_await AiRepository::getAiAccountInfo();
         if (!self)
             co_return;
-        has = info && info->accountId && !info->accountId->isEmpty();
+        has = info && info->hasAccount();
     } catch (const std::exception& e) {
         logFailure("reading the AI account", e);
     }
@@ -1713,12 +1713,12 @@ QVariantList HomeController::aiProductVariant() const
         const ProductListItems& p = _aiProducts.at(i);
         const QString name = p.productName.value_or(QString());
         const bool daily = isDailyProduct(name);
-        out.append(QVariantMap{{"id", p.id ? QVariant(*p.id) : QVariant()},
-                               {"placeholder", p.id.value_or(0) == -1},
+        out.append(QVariantMap{{"id", p.id ? p.id.json().toVariant() : QVariant()},
+                               {"placeholder", p.id.integer().value_or(0) == -1},
                                {"name", name.isEmpty() ? QStringLiteral("--") : name},
                                {"tag1", daily ? localText("finance_huo_qi") : (name.isEmpty() ? localText("finance_time_saving") : name)},
                                {"tag2", daily ? localText("home_flexible_access") : localText("finance_tag_popular_use")},
-                               {"yieldText", aiYieldText(p.dailyReturnRate.value_or(QString()))},
+                               {"yieldText", aiYieldText(p.dailyReturnRate.text())},
                                {"image", QStringLiteral("assets/image/svg/icon_home_ai_image_%1.svg").arg(position % 4 + 1)}});
         ++position;
     }

@@ -175,7 +175,7 @@ QCoro::Task<> HomeMarketController::getOrderSummary()
     }
     if (!self)
         co_return;
-    if (!account || !account->accountId || account->accountId->isEmpty()) {
+    if (!account || !account->hasAccount()) {
         _aiOrders.setItems({});
         co_return;
     }
@@ -188,7 +188,7 @@ QCoro::Task<> HomeMarketController::getOrderSummary()
 QCoro::Task<> HomeMarketController::getAiProductListNew()
 {
     QPointer<HomeMarketController> self(this);
-    const auto products = co_await AiRepository::getAiProductList(false);
+    const auto products = co_await AiRepository::getAiProductListItems(false);
     if (!self || !products)
         co_return;
     _aiProducts.setItems(*products);

@@ -1,6 +1,6 @@
 #pragma once
-// The AI custody products and the signed-in user's AI account and orders, as the market tab's
-// VeVoz lists read them, with the product icons those lists load.
+// The AI custody products with the list figures the market tab shows, the product icons those lists
+// load, and the AI ledger (sandbox_ai_ledger.h) behind every other AI call.
 class SandboxServer;
 
 void registerSandboxAiMarket(SandboxServer& server);

@@ -20,9 +20,14 @@ QString orDash(const std::optional<QString>& s)
     return s && !s->isEmpty() ? *s : QStringLiteral("--");
 }
 
-QString percent(const std::optional<QString>& s)
+QString orDash(const AiAny& v)
 {
-    const std::optional<QString> two = ai_models::twoDecimals(s);
+    return orDash(v ? std::optional<QString>(v.text()) : std::nullopt);
+}
+
+QString percent(const AiAny& v)
+{
+    const std::optional<QString> two = ai_models::twoDecimals(v ? std::optional<QString>(v.text()) : std::nullopt);
     return two ? *two + u'%' : QStringLiteral("--");
 }
 
@@ -39,7 +44,7 @@ QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
 /// Fills the list with the AI products; the list may be gone by the time they come.
 QCoro::Task<> loadAiProducts(QPointer<AiProductListModel> list)
 {
-    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductList(false);
+    const std::optional<QList<ProductListItems>> products = co_await AiRepository::getAiProductListItems(false);
     if (list && products)
         list->setItems(*products);
 }
@@ -54,10 +59,10 @@ QVariant AiProductListModel::data(const QModelIndex& index, int role) const
         return {};
     const ProductListItems& p = _items.at(index.row());
     switch (role) {
-    case ProductIdRole: return p.id ? QVariant(*p.id) : QVariant();
+    case ProductIdRole: return p.id ? p.id.json().toVariant() : QVariant();
     case ProductNameRole: return orDash(p.productName);
     case DescriptionRole: return orDash(p.description) + QStringLiteral(" | BTC/USDT");
-    case IsRecommendedRole: return p.isRecommended;
+    case IsRecommendedRole: return p.isRecommended.value_or(false);
     case IsFlexibleRole: return p.isFlexible();
     case YieldTextRole: return p.estimatedYieldText().value_or(QStringLiteral("--"));
     case ChartPointsRole: {
@@ -134,7 +139,7 @@ QCoro::Task<> openAiAccount()
 QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource)
 {
     const std::optional<AiAccountInfo> info = co_await AiRepository::getAiAccountInfo();
-    if (!info || !info->accountId) {
+    if (!info || !info->hasAccount()) {
         const Lt& lt = Lt::of();
         AlertOptions o;
         o.title = lt.ai_reminder();
@@ -148,7 +153,7 @@ QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource
         co_return;
     }
     AnalyticsService::instance().markNextRouteEntrySource(entrySource, QStringLiteral("vevoz_detail_view"));
-    QVariantMap args{{QStringLiteral("mProductId"), product.id ? QVariant(*product.id) : QVariant()}};
+    QVariantMap args{{QStringLiteral("mProductId"), product.id ? product.id.json().toVariant() : QVariant()}};
     co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
 }
 
@@ -259,7 +264,7 @@ QCoro::Task<> StarVevozSubTabController::getOrderSummary()
     const std::optional<AiAccountInfo> info = co_await AiRepository::getAiAccountInfo();
     if (!self)
         co_return;
-    if (!info || !info->accountId) {
+    if (!info || !info->hasAccount()) {
         _orders.setItems({});
         co_return;
     }
@@ -281,7 +286,7 @@ void StarVevozSubTabController::deposit(int row)
         return;
     const ProductListItems& p = _products.items().at(row);
     AnalyticsService::instance().logEvent(QStringLiteral("market_optional_vevoz_start_click"),
-                                          {{QStringLiteral("vevoz_id"), p.id ? QString::number(*p.id) : QString()}});
+                                          {{QStringLiteral("vevoz_id"), p.id.text()}});
     pushVevozCreateOrder(row);
 }
 

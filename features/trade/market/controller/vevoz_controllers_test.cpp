@@ -44,7 +44,8 @@ TEST(VevozProducts, EstimatedYieldAndFiguresFollowTheProductType)
     EXPECT_EQ(one.chartPoints(), (QList<double>{2.5, 2.5})) << "one value draws a flat line";
     const ProductListItems none = ProductListItems::fromJson(parse(R"({})").toObject());
     EXPECT_TRUE(none.chartPoints().isEmpty());
-    const ProductListItems mixed = ProductListItems::fromJson(parse(R"({"lineChartVOList":[1,"2.5",null,"x",{"a":1}]})").toObject());
+    const ProductListItems mixed =
+        ProductListItems::fromJson(parse(R"({"lineChartVOList":[1,"2.5",null,"x",{"a":1}]})").toObject(), AiReadMode::lenient);
     EXPECT_EQ(mixed.chartPoints(), (QList<double>{1, 2.5})) << "unreadable points are skipped";
 }
 
@@ -56,11 +57,11 @@ TEST(VevozProducts, MalformedPayloadsGiveWhatCanBeRead)
         "not an object", 5, null,
         {"id":8,"productName":"B","lineChartVOList":"nope"}]})"));
     ASSERT_EQ(products.size(), 2);
-    EXPECT_EQ(products[0].id, 7);
+    EXPECT_EQ(products[0].id.integer(), 7);
     EXPECT_FALSE(products[0].productName.has_value());
-    EXPECT_FALSE(products[0].isRecommended);
-    EXPECT_FALSE(products[0].productType.has_value());
-    EXPECT_FALSE(products[0].hostingPeriod.has_value()) << "out of range";
+    EXPECT_FALSE(products[0].isRecommended.value_or(false));
+    EXPECT_FALSE(products[0].productType.integer().has_value());
+    EXPECT_FALSE(products[0].hostingPeriod.integer().has_value()) << "out of range";
     EXPECT_FALSE(products[1].lineChartVOList.has_value());
 
     for (const char* bad : {R"({"list":{}})", R"({"list":"x"})", R"([])", R"({})"})
@@ -107,7 +108,7 @@ TEST(VevozOrders, SummaryGroupsGiveTheirTypeAndUnits)
     EXPECT_EQ(at(2, AiOrderListModel::PaidProfitTextRole).toString(), "-0.20");
     EXPECT_EQ(at(2, AiOrderListModel::EarningsUnitRole).toString(), "USDQ") << "an unknown type earns USDQ";
 
-    EXPECT_FALSE(AiAccountInfo::fromJson(parse(R"({"accountId":""})").toObject()).accountId.has_value());
-    EXPECT_EQ(AiAccountInfo::fromJson(parse(R"({"accountId":123})").toObject()).accountId, QString("123"));
-    EXPECT_FALSE(AiAccountInfo::fromJson(parse(R"({"accountId":{}})").toObject()).accountId.has_value());
+    EXPECT_FALSE(AiAccountInfo::fromJson(parse(R"({"accountId":""})").toObject()).hasAccount());
+    EXPECT_EQ(AiAccountInfo::fromJson(parse(R"({"accountId":123})").toObject()).accountId.text(), QString("123"));
+    EXPECT_FALSE(AiAccountInfo::fromJson(parse(R"({"accountId":{}})").toObject()).hasAccount());
 }

@@ -269,7 +269,7 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
 
     page().tap("marketTab3");
     ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
-    EXPECT_EQ(page().find<QQuickItem>("vevozYield")->property("text").toString(), "22.63%") << "0.062 x 365";
+    EXPECT_EQ(page().find<QQuickItem>("vevozYield")->property("text").toString(), "109.50%") << "0.3 x 365";
     page().settle();
     page().screenshot(shotName("market_vevoz_tab"));
 
@@ -308,7 +308,7 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
     ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
 
     // A guest has no AI account: the reminder; confirming opens one and says so, nothing else opens.
-    page().tap("vevozDeposit_101");
+    page().tap("vevozDeposit_1");
     ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
     closeAlert(QStringLiteral("confirm"));
     EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "AI account opened successfully"; }));
@@ -317,9 +317,9 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
     // Signed in (the sandbox's users hold an account): the order page of the product.
     signIn();
     pauseBetweenTaps();
-    page().tap("vevozDeposit_102");
+    page().tap("vevozDeposit_2");
     ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }));
-    EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 102);
+    EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 2);
     router.reset();
 }
 

@@ -1,0 +1,866 @@
+#include "features/ai/controller/ai_commission_details_page_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/analytics_service.h"
+#include "common/service/currency_service.h"
+#include "common/service/route_history_manager.h"
+#include "common/utils/common_util.h"
+#include "common/utils/date_util.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/utils/ai_figures.h"
+#include "features/ai/widgets/ai_strategy_sheets.h"
+#include "features/ai/widgets/end_hosting_dialogs.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "l10n/lt_runtime.h"
+#include "app/error_zone.h"
+#include "platform/core/ordered_json.h"
+#include "platform/router/router.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimeZone>
+#include <algorithm>
+
+namespace {
+
+const bool registered = PageControllerRegistry::add<AiCommissionDetailsPageController>(
+    [] { return new AiCommissionDetailsPageController(); });
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString m(const char* key, const QVariantList& args)
+{
+    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
+}
+
+QString utcTime(const AiAny& ms, const QString& pattern)
+{
+    const std::optional<qint64> v = ms.integer();
+    if (!v)
+        return QStringLiteral("--");
+    return QDateTime::fromMSecsSinceEpoch(*v, QTimeZone::utc()).toString(pattern);
+}
+
+QString formatAi(const AiAny& v, int scale)
+{
+    return StringDecimalExtension::formatDownOrZeroStrAi(v.text(), scale);
+}
+
+QString numberAi(const AiAny& v)
+{
+    return StringDecimalExtension::formatNumberAi(v.text());
+}
+
+/// Starts a task from a tap; its failures go to the app's error zone.
+void start(QCoro::Task<> task)
+{
+    AppErrorZone::run(std::move(task));
+}
+
+QCoro::Task<> openRoute(QString route, QVariantMap arguments)
+{
+    try {
+        co_await Router::instance().toNamed(route, arguments);
+    } catch (const std::exception&) {
+        // a route missing from a partial router: the tap does nothing
+    }
+}
+
+} // namespace
+
+// ---- contract days ----
+
+AiContractDayListModel::AiContractDayListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int AiContractDayListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_days.size());
+}
+
+QVariantMap AiContractDayListModel::contractTexts(const AiContractOrderListOrdersVOList& c, bool last)
+{
+    const QString symbol = c.symbol.value_or(QString());
+    const QString base = symbol.section(u'_', 0, 0);
+    const QString quote = symbol.contains(u'_') ? symbol.section(u'_', 1) : QString();
+    const QString profit = c.closeProfit.value_or(QString());
+    const QString yield = c.closeYieldRate.value_or(QString());
+    return {{"title", symbol + u' ' + t("futures_perpetual")},
+            {"fillType", c.getfillTypeStr()},
+            {"closeDirection", c.getcloseDirectionStr()},
+            {"margin", c.getmarginTypeStr() + QStringLiteral("·") + c.openLeverage.value_or(QString())},
+            {"closeTime", utcTime(c.closetime, QStringLiteral("MM/dd HH:mm"))},
+            {"pnlLabel", m("ai_text_text_cf04e5", {quote})},
+            {"profit", profit.contains(u'-') ? profit : u'+' + profit},
+            {"profitFalls", profit.contains(u'-')},
+            {"roi", ai_figures::formatSignedPercentFromRate(yield)},
+            {"roiFalls", yield.contains(u'-')},
+            {"entryPrice", c.avgPrice.value_or(QString())},
+            {"closePrice", c.sellAvgPrice.value_or(QString())},
+            {"volume", c.volume.value_or(QString()) + u' ' + base},
+            {"hasOpenDate", c.openDate.has_value()},
+            {"openDate", c.openDate.value_or(QString())},
+            {"closeDate", c.closeDate.value_or(QString())},
+            {"last", last}};
+}
+
+QVariant AiContractDayListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    const AiContractOrderListEntity& d = _days.at(row);
+    switch (role) {
+    case IsFooterRole: return row == _days.size() - 1;
+    case IsFirstRole: return row == 0;
+    case ExpandedRole: return d.isExpand.value_or(false);
+    case DateTextRole: return utcTime(d.createTime, QStringLiteral("MM-dd"));
+    case InvestTextRole: return numberAi(d.investmentFund) + QStringLiteral(" USDQ");
+    case ProfitTextRole: return numberAi(d.profitFund) + QStringLiteral(" USDQ");
+    case PoolLabelRole:
+        return d.toIncomePoolFund.text().contains(u'-') ? t("ai_text_fund_pool_supplement") : t("ai_text_fund_pool_investment");
+    case PoolTextRole: return numberAi(d.toIncomePoolFund).remove(u'-') + QStringLiteral(" USDQ");
+    case ContractsRole: {
+        QVariantList out;
+        const QList<AiContractOrderListOrdersVOList> orders = d.ordersVOList.value_or(QList<AiContractOrderListOrdersVOList>());
+        for (qsizetype i = 0; i < orders.size(); ++i)
+            out.append(contractTexts(orders[i], i == orders.size() - 1));
+        return out;
+    }
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> AiContractDayListModel::roleNames() const
+{
+    return {{IsFooterRole, "isFooter"},     {IsFirstRole, "isFirst"},       {ExpandedRole, "expanded"},
+            {DateTextRole, "dateText"},     {InvestTextRole, "investText"}, {ProfitTextRole, "profitText"},
+            {PoolLabelRole, "poolLabel"},   {PoolTextRole, "poolText"},     {ContractsRole, "contracts"}};
+}
+
+void AiContractDayListModel::setDays(const QList<AiContractOrderListEntity>& days)
+{
+    const bool countChanges = days.size() != _days.size();
+    beginResetModel();
+    _days = days;
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}
+
+// ---- the controller ----
+
+AiCommissionDetailsPageController::AiCommissionDetailsPageController(QObject* parent)
+    : BaseController(parent), _contracts(this)
+{
+}
+
+void AiCommissionDetailsPageController::onInit()
+{
+    BaseController::onInit();
+    if (_orderId.isEmpty())
+        readArguments(Router::instance().arguments());
+    if (!_orderId.isEmpty() && !_productId.isEmpty())
+        AnalyticsService::instance().logEvent(QStringLiteral("vevoz_order_detail_view"),
+                                              {{QStringLiteral("order_id"), _orderId}, {QStringLiteral("vevoz_id"), _productId}});
+    start(getAiProductSimpleList());
+    start(getAiOrderContractList(QString()));
+}
+
+void AiCommissionDetailsPageController::readArguments(const QVariant& arguments)
+{
+    const QVariantMap map = arguments.toMap();
+    _orderId = map.value(QStringLiteral("orderId")).toString();
+    _productId = map.value(QStringLiteral("productId")).toString();
+}
+
+QStringList AiCommissionDetailsPageController::tabTitles() const
+{
+    return {t("ai_msg_ai_investment_contract"), t("order_overview")};
+}
+
+void AiCommissionDetailsPageController::setTabIndex(int index)
+{
+    if (index == _tabIndex)
+        return;
+    _tabIndex = index;
+    Q_EMIT tabIndexChanged();
+}
+
+void AiCommissionDetailsPageController::setLoadState(int state)
+{
+    if (state == _loadState)
+        return;
+    _loadState = state;
+    Q_EMIT loadStateChanged();
+}
+
+void AiCommissionDetailsPageController::setBusy(bool& flag, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    Q_EMIT busyChanged();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::getAiProductSimpleList()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    std::optional<QList<AiProductItemEntity>> list;
+    try {
+        list = co_await AiRepository::getAiProductSimpleList();
+    } catch (const AiFormatError&) {
+        // an unreadable list: no upgrade target, the order still loads
+    }
+    if (!self)
+        co_return;
+    _productList = list;
+    co_await getAiOrderinfo();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    std::optional<AiOrderInfoEntity> order;
+    try {
+        order = co_await AiRepository::getAiOrderinfo(_orderId, _productId);
+    } catch (const AiFormatError&) {
+        order.reset();
+    }
+    if (!self)
+        co_return;
+    if (!order) {
+        setLoadState(ai_load_state::error);
+        co_return;
+    }
+    _orderInfo = *order;
+    for (const AiProductItemEntity& p : _productList.value_or(QList<AiProductItemEntity>()))
+        if (p.id.text() == QLatin1String("5"))
+            _orderInfo.mAiProductItemEntity = p;
+    const bool autoRenewal = _orderInfo.autoRenewal.value_or(false);
+    if (autoRenewal != _isAutoRenewal) {
+        _isAutoRenewal = autoRenewal;
+        Q_EMIT isAutoRenewalChanged();
+    }
+    _isFixedTerm = _orderInfo.productType.isNumber(1);
+    const QString source = _orderInfo.sourceType.value_or(QString());
+    _isTrialCouponOrder = source == QLatin1String("COUPON");
+    _isFundingCouponOrder = source == QLatin1String("FUNDING_COUPON");
+    _canAutoReinvest = _orderInfo.orderStatus.text() != QLatin1String("0") && _isFixedTerm
+        && !_isTrialCouponOrder && !_isFundingCouponOrder && source != QLatin1String("SECKILL");
+    Q_EMIT orderInfoChanged();
+    setLoadState(ai_load_state::success);
+    co_await _applyOrderDailyYieldRates(_orderInfo);
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::_applyOrderDailyYieldRates(AiOrderInfoEntity order)
+{
+    _yieldDates.clear();
+    _orderYields.clear();
+    _btcYields.clear();
+    _ethYields.clear();
+    const QJsonValue rates = order.orderDailyYieldRates.json();
+    if (!rates.isObject()) {
+        Q_EMIT yieldsChanged();
+        co_return;
+    }
+    QList<QPair<qint64, double>> days;
+    const QJsonObject map = rates.toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        bool ok = false;
+        const qint64 day = it.key().toLongLong(&ok);
+        const std::optional<double> value = AiAny(it.value()).real();
+        if (ok && value)
+            days.append({day, *value});
+    }
+    std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (days.isEmpty()) {
+        Q_EMIT yieldsChanged();
+        co_return;
+    }
+    QList<double> values;
+    for (const auto& [day, value] : days) {
+        _yieldDates.append(day);
+        values.append(value);
+    }
+    _orderYields = ai_figures::cumulativeYields(values);
+    Q_EMIT yieldsChanged();
+    co_await _fetchBenchmarkYieldRates();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::_fetchBenchmarkYieldRates()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    const int seq = ++_benchmarkRequestSeq;
+    if (_yieldDates.isEmpty())
+        co_return;
+    try {
+        FuturesRepository repo(KlineMarketType::uType);
+        QCoro::Task<std::optional<QList<FuturesKline>>> btcTask = repo.kline(QStringLiteral("1d"), QStringLiteral("btc_usdt"), std::nullopt, 30);
+        QCoro::Task<std::optional<QList<FuturesKline>>> ethTask = repo.kline(QStringLiteral("1d"), QStringLiteral("eth_usdt"), std::nullopt, 30);
+        const std::optional<QList<FuturesKline>> btc = co_await std::move(btcTask);
+        const std::optional<QList<FuturesKline>> eth = co_await std::move(ethTask);
+        if (!self || seq != _benchmarkRequestSeq)
+            co_return;
+        const QList<QPair<QString, double>> btcMap = CommonUtil::buildCumulativeYieldMapByClose(btc);
+        const QList<QPair<QString, double>> ethMap = CommonUtil::buildCumulativeYieldMapByClose(eth);
+        const auto lookup = [](const QList<QPair<QString, double>>& list, const QString& day) -> std::optional<double> {
+            for (const auto& [d, v] : list)
+                if (d == day)
+                    return v;
+            return std::nullopt;
+        };
+        _btcYields.clear();
+        _ethYields.clear();
+        double btcValue = 0;
+        double ethValue = 0;
+        for (qint64 day : std::as_const(_yieldDates)) {
+            const QString key = QDateTime::fromMSecsSinceEpoch(day, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"));
+            btcValue = lookup(btcMap, key).value_or(btcValue);
+            ethValue = lookup(ethMap, key).value_or(ethValue);
+            _btcYields.append(btcValue);
+            _ethYields.append(ethValue);
+        }
+        Q_EMIT yieldsChanged();
+    } catch (const std::exception&) {
+        if (!self || seq != _benchmarkRequestSeq)
+            co_return;
+        _btcYields = QList<double>(_yieldDates.size(), 0.0);
+        _ethYields = QList<double>(_yieldDates.size(), 0.0);
+        Q_EMIT yieldsChanged();
+    }
+}
+
+QString AiCommissionDetailsPageController::getTotalProfit() const
+{
+    return ai_figures::totalProfit(_orderInfo);
+}
+
+QString AiCommissionDetailsPageController::getFiatAmountNew() const
+{
+    const CurrencyService* currency = Get::tryFind<CurrencyService>();
+    const QString profit = getTotalProfit();
+    if (!currency || profit == ai_figures::kNone)
+        return QStringLiteral("≈ --");
+    const QString amount = CurrencyService::getFiatAmount(QString(profit).remove(u','), QStringLiteral("usdt"),
+                                                          currency->currentFiatCurrency(), currency->convertMap(), false);
+    return QStringLiteral("≈ ") + currency->currentFiatCurrencySign() + amount;
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::getAiOrderContractList(QString since)
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    if (_contractPageBusy)
+        co_return;
+    _contractPageBusy = true;
+    std::optional<QList<AiContractOrderListEntity>> page;
+    try {
+        page = co_await AiRepository::getAiOrderContractList(_orderId, since, !since.isEmpty());
+    } catch (const AiFormatError&) {
+        page.reset();
+    }
+    if (!self)
+        co_return;
+    _contractPageBusy = false;
+    _isContractListLoading = false;
+    if (!page) {
+        Q_EMIT contractsChanged();
+        co_return;
+    }
+    if (page->isEmpty()) {
+        _hasMoreContracts = false;
+        Q_EMIT contractsChanged();
+        co_return;
+    }
+    if (since.isEmpty())
+        _contractList.clear();
+    _hasMoreContracts = page->size() >= 10;
+    if (!_contractList.isEmpty())
+        _contractList.removeLast();
+    _contractList.append(*page);
+    _contractList.first().isExpand = true;
+    int count = 0;
+    for (const AiContractOrderListEntity& d : std::as_const(_contractList))
+        count += int(d.ordersVOList.value_or(QList<AiContractOrderListOrdersVOList>()).size());
+    _contractOrderCount = count;
+    _contractList.append(page->last());
+    publishContracts();
+}
+
+void AiCommissionDetailsPageController::publishContracts()
+{
+    _contracts.setDays(_contractList);
+    Q_EMIT contractsChanged();
+}
+
+void AiCommissionDetailsPageController::loadMoreContracts()
+{
+    if (_contractList.size() < 2 || !_hasMoreContracts)
+        return;
+    const AiContractOrderListEntity& lastDay = _contractList.at(_contractList.size() - 2);
+    start(getAiOrderContractList(lastDay.createTime.text()));
+}
+
+void AiCommissionDetailsPageController::toggleDay(int index)
+{
+    if (index < 0 || index >= _contractList.size() - 1)
+        return;
+    AiContractOrderListEntity& d = _contractList[index];
+    d.isExpand = !d.isExpand.value_or(false);
+    publishContracts();
+}
+
+// ---- ending custody ----
+
+void AiCommissionDetailsPageController::startEndHosting()
+{
+    start(cancelinfo());
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::cancelinfo()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    if (_endBusy)
+        co_return;
+    setBusy(_endBusy, true);
+    std::optional<CancelInfoEntity> info;
+    try {
+        info = co_await AiRepository::cancelinfo(_orderId);
+    } catch (const AiFormatError&) {
+        info.reset();
+    }
+    if (!self)
+        co_return;
+    setBusy(_endBusy, false);
+    if (!info)
+        co_return;
+    co_await showEndDialog(*info);
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::showEndDialog(CancelInfoEntity info)
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    const bool end = co_await end_hosting::confirm(info);
+    if (self && end)
+        co_await cancelHosting();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    if (_endBusy)
+        co_return;
+    setBusy(_endBusy, true);
+    std::optional<AiOrderInfoEntity> ended;
+    try {
+        ended = co_await AiRepository::cancelHosting(_orderId);
+    } catch (const AiFormatError&) {
+        // the end went through; its answer just did not fit
+        ended = AiOrderInfoEntity();
+    }
+    if (!self)
+        co_return;
+    setBusy(_endBusy, false);
+    if (!ended)
+        co_return;
+    // The earnings are taken before the reload answers: the record as it stood before the end.
+    const QString earnings = _orderInfo.totalProfit.text();
+    start(getAiOrderinfo());
+    co_await showEndHostingThreeDialog(earnings);
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog(QString earnings)
+{
+    co_await end_hosting::showSuccess(earnings);
+}
+
+// ---- auto reinvest ----
+
+void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
+{
+    if (_renewalBusy)
+        return;
+    AnalyticsService::instance().logEvent(QStringLiteral("vevoz_order_autoreinvest_click"),
+                                          {{QStringLiteral("status"), on ? QStringLiteral("true") : QStringLiteral("false")},
+                                           {QStringLiteral("orderId"), _orderId}});
+    if (on) {
+        flipAutoRenewal();
+        return;
+    }
+    start([](QPointer<AiCommissionDetailsPageController> self) -> QCoro::Task<> {
+        AlertOptions o;
+        o.title = t("ai_text_auto_reinvest_1");
+        o.content = t("ai_text_auto_reinvest_1_2");
+        o.negativeText = t("ai_text_text_24fb86");
+        const std::optional<QString> choice = co_await showBasicDialog(t("ai_text_text_b15d91"), o);
+        if (self && choice == QStringLiteral("confirm"))
+            self->flipAutoRenewal();
+    }(this));
+}
+
+void AiCommissionDetailsPageController::flipAutoRenewal()
+{
+    if (_renewalBusy)
+        return;
+    _isAutoRenewal = !_isAutoRenewal;
+    Q_EMIT isAutoRenewalChanged();
+    start(cancelrenewal());
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    const bool wanted = _isAutoRenewal;
+    setBusy(_renewalBusy, true);
+    bool accepted = false;
+    try {
+        accepted = (co_await AiRepository::cancelrenewal(_orderId, wanted)).has_value();
+    } catch (const AiFormatError&) {
+        accepted = true; // the switch was taken; only its answer is unreadable
+    }
+    if (!self)
+        co_return;
+    setBusy(_renewalBusy, false);
+    if (!accepted) {
+        // The server kept its state: the switch shows it again.
+        if (_isAutoRenewal == wanted) {
+            _isAutoRenewal = !wanted;
+            Q_EMIT isAutoRenewalChanged();
+        }
+        co_return;
+    }
+    _orderInfo.autoRenewal = wanted;
+    if (wanted)
+        CommonSnackBar::showSuccess(t("auto_invest_enabled"));
+}
+
+// ---- reinvest and upgrade ----
+
+void AiCommissionDetailsPageController::startReorder()
+{
+    start(reorder());
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::reorder()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    if (_reorderBusy)
+        co_return;
+    setBusy(_reorderBusy, true);
+    const bool ok = co_await AiRepository::reorder(_orderId);
+    if (!self)
+        co_return;
+    setBusy(_reorderBusy, false);
+    if (!ok) {
+        CommonSnackBar::showError(t("finance_order_op_error"));
+        co_return;
+    }
+    CommonSnackBar::showSuccess(t("operation_successful"));
+    start(getAiOrderinfo());
+    Router::instance().back();
+}
+
+void AiCommissionDetailsPageController::setUpgradeTarget(const AiProductItemEntity& product)
+{
+    _orderInfo.mAiProductItemEntity = product;
+    Q_EMIT orderInfoChanged();
+}
+
+QString AiCommissionDetailsPageController::upgradeBody() const
+{
+    if (!_orderInfo.mAiProductItemEntity || !_orderInfo.mAiProductItemEntity->id)
+        return QString();
+    OrderedJson move = OrderedJson::object();
+    move["orderId"] = _orderId.toStdString();
+    move["targetProductId"] = toOrderedJson(_orderInfo.mAiProductItemEntity->id.json());
+    OrderedJson list = OrderedJson::array();
+    list.push_back(move);
+    return dumpCompactString(list);
+}
+
+void AiCommissionDetailsPageController::startUpgrade()
+{
+    start(upgrade());
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::upgrade()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    const QString body = upgradeBody();
+    // No target product known (the product list failed or lacks it): nothing can be asked for.
+    if (_upgradeBusy || body.isEmpty())
+        co_return;
+    setBusy(_upgradeBusy, true);
+    const bool ok = co_await AiRepository::upgrade(body);
+    if (!self)
+        co_return;
+    setBusy(_upgradeBusy, false);
+    if (!ok) {
+        CommonSnackBar::showError(t("finance_order_op_error"));
+        co_return;
+    }
+    start(getAiOrderinfo());
+    CommonSnackBar::showSuccess(t("operation_successful"));
+    EventBus::eventBus().fire(MessageEvent{229, {}});
+}
+
+// ---- sheets ----
+
+void AiCommissionDetailsPageController::openRedeem()
+{
+    start(_orderInfo.productId.text() == QLatin1String("5") ? runRedeem360Sheet() : runRedeemSheet());
+}
+
+void AiCommissionDetailsPageController::openUpgradeNow()
+{
+    start(runUpgradeNowSheet());
+}
+
+void AiCommissionDetailsPageController::openBoost()
+{
+    start(runBoostSheet());
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::runRedeemSheet()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    Get::remove<SwitchConfirmRedeemDialogController>();
+    Get::put(new SwitchConfirmRedeemDialogController(_orderInfo, this));
+    const RoutePage page{QUrl(ai_strategy::redeemSheetUrl), {}};
+    const QVariant choice = co_await router.bottomSheet(page);
+    Get::remove<SwitchConfirmRedeemDialogController>();
+    if (!self || !choice.isValid())
+        co_return;
+    if (choice.toInt() == 1)
+        co_await runBoostSheet();
+    else
+        co_await cancelHosting();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::runRedeem360Sheet()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    const RoutePage page{QUrl(ai_strategy::redeem360SheetUrl), {{"texts", ai_strategy::redeem360Texts(_orderInfo)}}};
+    const QVariant choice = co_await router.bottomSheet(page);
+    if (!self || !choice.isValid())
+        co_return;
+    if (choice.toInt() == 1)
+        co_await reorder();
+    else
+        co_await cancelHosting();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::runUpgradeNowSheet()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    Get::remove<UpgradeNowDialogController>();
+    Get::put(new UpgradeNowDialogController(_orderInfo, this));
+    const RoutePage page{QUrl(ai_strategy::upgradeSheetUrl), {}};
+    const QVariant choice = co_await router.bottomSheet(page);
+    QString planId;
+    if (const UpgradeNowDialogController* sheet = UpgradeNowDialogController::find())
+        if (sheet->selectedProduct())
+            planId = sheet->selectedProduct()->id.text();
+    Get::remove<UpgradeNowDialogController>();
+    if (!self || !choice.isValid() || choice.toInt() != 1)
+        co_return;
+    if (!_orderId.isEmpty() && !planId.isEmpty())
+        AnalyticsService::instance().logEvent(QStringLiteral("vevoz_upgrade_plan_click"),
+                                              {{QStringLiteral("order_id"), _orderId}, {QStringLiteral("plan_id"), planId}});
+    co_await runBoostSheet();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::runBoostSheet()
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    const RoutePage page{QUrl(ai_strategy::boostSheetUrl), {{"texts", ai_strategy::boostTexts(_orderInfo)}}};
+    const QVariant choice = co_await router.bottomSheet(page);
+    if (self && choice.isValid())
+        co_await upgrade();
+}
+
+void AiCommissionDetailsPageController::openTimeZoneSheet()
+{
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    start([]() -> QCoro::Task<> {
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/TimeZoneSheet.qml")), {}};
+        co_await Router::instance().bottomSheet(page);
+    }());
+}
+
+void AiCommissionDetailsPageController::openDateSheet()
+{
+    // The contract list takes no date range, so the chosen one changes nothing yet.
+    start([]() -> QCoro::Task<> { (void)co_await SelectDateBottomAiDialog::show(last180Days()); }());
+}
+
+void AiCommissionDetailsPageController::copyText(const QString& text, bool contractCopy)
+{
+    CommonUtil::setClipboardData(text);
+    CommonSnackBar::showSuccess(contractCopy ? t("copied_to_clipboard") : t("tips_copied_successful"));
+}
+
+void AiCommissionDetailsPageController::openContract(int day, int index)
+{
+    if (day < 0 || day >= _contractList.size() - 1)
+        return;
+    const QList<AiContractOrderListOrdersVOList> orders =
+        _contractList.at(day).ordersVOList.value_or(QList<AiContractOrderListOrdersVOList>());
+    if (index < 0 || index >= orders.size())
+        return;
+    const QVariantMap args{{QStringLiteral("orderItem"), orders.at(index).toJson()},
+                           {QStringLiteral("orderInfo"), _orderInfo.toJson()},
+                           {QStringLiteral("orderId"), _orderId}};
+    start(openRoute(QStringLiteral("/ravu/ai/commissionContractDetails"), args));
+}
+
+void AiCommissionDetailsPageController::backToVevoz()
+{
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_order_detail_go_vevoz_button"),
+                                                          QStringLiteral("vevoz_list_view"));
+    start(openRoute(QStringLiteral("/ravu/ai/home"), QVariantMap()));
+}
+
+void AiCommissionDetailsPageController::openHelp()
+{
+    start([]() -> QCoro::Task<> {
+        const QString url = co_await H5Path::aiHomeHelpCenterPath();
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
+        co_await openRoute(QStringLiteral("/webView"), args);
+    }());
+}
+
+void AiCommissionDetailsPageController::showExplanation(const QString& title, const QString& content)
+{
+    AlertOptions o;
+    o.title = title;
+    o.content = content;
+    start([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(t("i_know"), o); }(o));
+}
+
+void AiCommissionDetailsPageController::openPledgeDetails()
+{
+    const QString route = QStringLiteral("/asset/vevoz/pledge/detail");
+    if (RouteHistoryManager::instance().containsRoute(route)) {
+        Router::instance().popUntil(route);
+        return;
+    }
+    start(openRoute(route, {{QStringLiteral("initialTabIndex"), 1}}));
+}
+
+// ---- what the page shows ----
+
+QVariantList AiCommissionDetailsPageController::yieldDatesVariant() const
+{
+    QVariantList out;
+    for (qint64 d : _yieldDates)
+        out.append(d);
+    return out;
+}
+
+static QVariantList toVariant(const QList<double>& list)
+{
+    QVariantList out;
+    for (double d : list)
+        out.append(d);
+    return out;
+}
+
+QVariantList AiCommissionDetailsPageController::orderYieldsVariant() const { return toVariant(_orderYields); }
+QVariantList AiCommissionDetailsPageController::btcYieldsVariant() const { return toVariant(_btcYields); }
+QVariantList AiCommissionDetailsPageController::ethYieldsVariant() const { return toVariant(_ethYields); }
+
+QVariantMap AiCommissionDetailsPageController::view() const
+{
+    const AiOrderInfoEntity& o = _orderInfo;
+    const bool fixed = _isFixedTerm;
+    const bool coupon = _isTrialCouponOrder || _isFundingCouponOrder;
+    const QString currency = o.currency.text().toUpper();
+    const CurrencyService* service = Get::tryFind<CurrencyService>();
+    const int precision = service ? service->getTokenPrecision(o.currency.text()) : 8;
+    const QString dayChip = m("ai_text_days_1", {o.overPeriod.text()});
+    const QString progress = fixed ? o.overPeriod.text() + u'/' + o.hostingPeriod.text() : dayChip;
+    QString tierLine;
+    if (!fixed) {
+        if (o.nextGradeOfDay.isNumber(0))
+            tierLine = m("ai_p2_text39", {ai_figures::convertToPercentage(o.yearReturnRate.text()),
+                                          ai_figures::dailyReturnRateDisplay(o)});
+        else if (o.nextGradeOfDay)
+            tierLine = m("ai_p2_text13", {o.nextGradeOfDay.text(), ai_figures::convertToPercentage(o.nextGradeOfYearReturnRate.text()),
+                                          ai_figures::convertToPercentage(o.nextGradeOfDailyReturnRate.text())});
+    }
+    const QString couponName = _isFundingCouponOrder ? t("ai_funding_coupon_order_title") : t("finance_bonus_tip_title");
+    const QString linked = _isFundingCouponOrder ? t("choose_coupons_name_funding") : t("choose_coupons_name_vevoz");
+    const QString managed = formatAi(o.currencyQuantity, precision) + u' ' + currency;
+    const QString faceValue = formatAi(o.currencyQuantity, 0) + u' ' + currency;
+    const QString profit = getTotalProfit();
+    const AiAny targetRate = o.mAiProductItemEntity ? o.mAiProductItemEntity->dailyReturnRate : AiAny();
+    return {
+        {"productName", o.productName.value_or(QString())},
+        {"progressChip", progress},
+        {"pledging", o.pledging.value_or(false)},
+        {"isCoupon", coupon},
+        {"sourceTag", coupon ? couponName : QString()},
+        {"custodyDays", o.overPeriod.text() + t("ai_text_days")},
+        {"estApy", ai_figures::expectedYearReturnRate(o)},
+        {"estDaily", ai_figures::dailyReturnRateDisplay(o)},
+        {"tierLine", tierLine},
+        {"managedAssets", managed},
+        {"mintedAmount", fixed ? formatAi(o.quantity, 2) + QStringLiteral(" USDQ") : QString()},
+        {"totalReturn", profit + QStringLiteral(" USDQ")},
+        {"injected", formatAi(o.inFundPool, 2) + QStringLiteral(" USDQ")},
+        {"subsidy", formatAi(o.outFundPool, 2) + QStringLiteral(" USDQ")},
+        {"actualReturn", formatAi(o.realizedProfit, 2) + QStringLiteral(" USDQ")},
+        {"sourceId", o.sourceId.value_or(QString())},
+        {"orderCategory", couponName},
+        {"linkedCoupon", faceValue + u' ' + linked},
+        {"productKindTag", fixed ? t("ai_fixed") : t("ai_flexible")},
+        {"statusText", o.getEndOrderStatusStr()},
+        {"inCustody", o.orderStatus.text() == QLatin1String("1")},
+        {"periodLabel", fixed ? t("ai_text_hosting_period") : t("ai_text_hosting_period_1")},
+        {"periodExplain", fixed ? t("ai_text_date_1") : t("ai_text_days_1_2_3")},
+        {"periodLine1", fixed ? progress + t("ai_text_days") : dayChip},
+        {"periodLine2", fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + t("ai_text_expired")
+                              : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + t("start")},
+        {"yieldLabel", fixed ? t("ai_text_yield_rate_1_2_3_4") : t("ai_text_yield_rate_1_2_3_4_5")},
+        {"yieldLine1", ai_figures::yearReturnRateDisplay(o)},
+        {"yieldLine2", fixed ? t("ai_text_daily_rate") + ai_figures::dailyReturnRateDisplay(o)
+                             : m("profit_grade_info", {o.grade.text(), ai_figures::dailyReturnRateDisplay(o)})},
+        {"managedLabel", coupon ? t("ai_commission_managed_quantity_coupon_face_value") : t("managed_assets")},
+        {"managedValue", coupon ? faceValue : managed},
+        {"expectedProfit", u'+' + profit},
+        {"expectedProfitUnit", fixed ? QStringLiteral(" (USDQ)") : QStringLiteral(" (USDQ/") + t("ai_text_daily") + u')'},
+        {"fiatAmount", getFiatAmountNew()},
+        {"distributed", u'+' + o.realizedProfit.text()},
+        {"orderTime", utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
+        {"showCurrentRow", ai_figures::showsCurrentRow(o, fixed)},
+        {"showRegularRow", ai_figures::showsRegularRow(o)},
+        {"showUpgrade", ai_figures::shouldShowStrategyUpgrade(o)},
+        {"hasTarget", o.mAiProductItemEntity.has_value()},
+        {"upgradeIncrease", o.mAiProductItemEntity ? ai_figures::increaseApy(o.dailyReturnRate, targetRate) : ai_figures::kNone},
+        {"upgradeTargetRate", o.mAiProductItemEntity ? ai_figures::targetAnnualRate(targetRate) : ai_figures::kNone},
+    };
+}

@@ -1,0 +1,226 @@
+#include "features/ai/models/ai_record_kinds.h"
+
+#include <QLocale>
+#include <limits>
+
+namespace {
+
+std::optional<qint64> truncatedInteger(double d)
+{
+    // 2^63 is the first double outside qint64.
+    if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
+        return std::nullopt;
+    return qint64(std::trunc(d));
+}
+
+} // namespace
+
+QString AiAny::text() const
+{
+    if (_v.isString())
+        return _v.toString();
+    if (_v.isDouble())
+        return ai_num::shortestText(_v.toDouble());
+    if (_v.isBool())
+        return _v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
+std::optional<Decimal> AiAny::decimal() const
+{
+    if (_v.isDouble()) {
+        if (!std::isfinite(_v.toDouble()))
+            return std::nullopt;
+        return ai_num::shortest(_v.toDouble());
+    }
+    if (_v.isString())
+        return ai_num::parseLoose(_v.toString());
+    return std::nullopt;
+}
+
+std::optional<double> AiAny::real() const
+{
+    if (_v.isDouble())
+        return _v.toDouble();
+    if (_v.isString()) {
+        bool ok = false;
+        const double d = QString(_v.toString()).remove(u',').trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d))
+            return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> AiAny::integer() const
+{
+    if (_v.isDouble()) {
+        const double d = _v.toDouble();
+        if (d != std::trunc(d))
+            return std::nullopt;
+        return truncatedInteger(d);
+    }
+    if (_v.isString()) {
+        bool ok = false;
+        const qint64 n = _v.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
+namespace ai_num {
+
+QString shortestText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+Decimal shortest(double value)
+{
+    return Decimal::fromString(shortestText(value));
+}
+
+std::optional<Decimal> parseLoose(const QString& text)
+{
+    QString t = text;
+    t.remove(u',');
+    return Decimal::parse(t.trimmed());
+}
+
+} // namespace ai_num
+
+namespace ai_kind {
+
+bool isNone(const QJsonValue& v)
+{
+    return v.isNull() || v.isUndefined();
+}
+
+void wrongKind(AiReadMode mode, const char* key, const char* expected)
+{
+    if (mode == AiReadMode::strict)
+        throw AiFormatError(std::string("AI record: \"") + key + "\" is not " + expected);
+}
+
+Text::type Text::read(const QJsonValue& v, AiReadMode mode, const char* key)
+{
+    if (isNone(v))
+        return std::nullopt;
+    if (!v.isString()) {
+        wrongKind(mode, key, "text");
+        return std::nullopt;
+    }
+    return v.toString();
+}
+
+Flag::type Flag::read(const QJsonValue& v, AiReadMode mode, const char* key)
+{
+    if (isNone(v))
+        return std::nullopt;
+    if (!v.isBool()) {
+        wrongKind(mode, key, "a flag");
+        return std::nullopt;
+    }
+    return v.toBool();
+}
+
+Integer::type Integer::read(const QJsonValue& v, AiReadMode mode, const char* key)
+{
+    if (isNone(v))
+        return std::nullopt;
+    // Lenient readers take what a number text says too.
+    if (mode == AiReadMode::lenient && v.isString())
+        return AiAny(v).integer();
+    const std::optional<qint64> n = v.isDouble() ? truncatedInteger(v.toDouble()) : std::nullopt;
+    if (!n)
+        wrongKind(mode, key, "an integer");
+    return n;
+}
+
+Real::type Real::read(const QJsonValue& v, AiReadMode mode, const char* key)
+{
+    if (isNone(v))
+        return std::nullopt;
+    if (mode == AiReadMode::lenient && v.isString())
+        return AiAny(v).real();
+    if (!v.isDouble()) {
+        wrongKind(mode, key, "a number");
+        return std::nullopt;
+    }
+    return v.toDouble();
+}
+
+RealList::type RealList::read(const QJsonValue& v, AiReadMode mode, const char* key)
+{
+    if (isNone(v))
+        return std::nullopt;
+    if (!v.isArray()) {
+        wrongKind(mode, key, "a list of numbers");
+        return std::nullopt;
+    }
+    QList<double> out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (mode == AiReadMode::lenient && e.isString()) {
+            if (const std::optional<double> d = AiAny(e).real())
+                out.append(*d);
+            continue;
+        }
+        if (!e.isDouble()) {
+            wrongKind(mode, key, "a list of numbers");
+            continue;
+        }
+        out.append(e.toDouble());
+    }
+    return out;
+}
+
+QJsonValue RealList::write(const type& t)
+{
+    if (!t)
+        return QJsonValue();
+    QJsonArray a;
+    for (double d : *t)
+        a.append(d);
+    return a;
+}
+
+Object::type Object::read(const QJsonValue& v, AiReadMode mode, const char* key)
+{
+    if (isNone(v))
+        return std::nullopt;
+    if (!v.isObject()) {
+        wrongKind(mode, key, "an object");
+        return std::nullopt;
+    }
+    return v.toObject();
+}
+
+TextForm::type TextForm::read(const QJsonValue& v, AiReadMode, const char*)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble() || v.isBool())
+        return AiAny(v).text();
+    return std::nullopt;
+}
+
+LenientInteger::type LenientInteger::read(const QJsonValue& v, AiReadMode, const char*)
+{
+    // A fraction is no integer here: 2.5 gives no value rather than 2.
+    if (v.isDouble())
+        return v.toDouble() == std::trunc(v.toDouble()) ? truncatedInteger(v.toDouble()) : std::nullopt;
+    if (v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
+} // namespace ai_kind

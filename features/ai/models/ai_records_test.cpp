@@ -1,0 +1,199 @@
+// The AI records as their field tables make them: each kind's rule for wrong kinds, null and absent
+// keys (strict and lenient), round trips through the writer, and the records with rules of their own.
+#include "features/ai/models/ai_product_models.h"
+#include "features/ai/models/ai_records.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject obj(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+template<class R>
+bool fails(const char* json)
+{
+    try {
+        (void)R::fromJson(obj(json));
+        return false;
+    } catch (const AiFormatError&) {
+        return true;
+    }
+}
+
+} // namespace
+
+TEST(AiRecordKinds, EachKindRefusesOtherKindsAndTakesNullAsNoValue)
+{
+    struct Case
+    {
+        const char* json;
+        bool fails;
+    };
+    // One record per kind: text (productName), flag (isRecommended), real list (lineChartVOList),
+    // any (id), list of records (userInfoList), real (amount of a sample user).
+    const QList<Case> cases{
+        {R"({"productName":"A"})", false},
+        {R"({"productName":null})", false},
+        {R"({"productName":5})", true},
+        {R"({"isRecommended":true})", false},
+        {R"({"isRecommended":"true"})", true},
+        {R"({"lineChartVOList":[1,2.5]})", false},
+        {R"({"lineChartVOList":[1,"2.5"]})", true},
+        {R"({"lineChartVOList":{}})", true},
+        {R"({"id":"7","dailyReturnRate":{"a":1},"hostingPeriod":[1]})", false},
+        {R"({"userInfoList":[{"amount":1.5}]})", false},
+        {R"({"userInfoList":[1]})", true},
+        {R"({"userInfoList":[{"amount":"1.5"}]})", true},
+        {R"({"userInfoList":null})", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fails<ProductListItems>(c.json), c.fails) << c.json;
+
+    // Absent and null give no value; nothing supplies a default.
+    const ProductListItems empty = ProductListItems::fromJson(obj(R"({"productName":null,"isRecommended":null})"));
+    EXPECT_FALSE(empty.productName.has_value());
+    EXPECT_FALSE(empty.isRecommended.has_value());
+    EXPECT_FALSE(empty.id.has_value());
+    EXPECT_FALSE(empty.lineChartVOList.has_value());
+
+    // Lenient reading keeps the rest of the record.
+    const ProductListItems lenient =
+        ProductListItems::fromJson(obj(R"({"productName":5,"id":3,"userInfoList":[1,{"userName":"u"}]})"), AiReadMode::lenient);
+    EXPECT_FALSE(lenient.productName.has_value());
+    EXPECT_EQ(lenient.id.integer(), 3);
+    ASSERT_TRUE(lenient.userInfoList.has_value());
+    EXPECT_EQ(lenient.userInfoList->size(), 1);
+
+    // Integers come from numbers only, truncated toward zero; a text amount is refused.
+    const CouponItemEntity coupon = CouponItemEntity::fromJson(obj(R"({"couponId":12.9,"productId":-3.7,"amount":5})"));
+    EXPECT_EQ(coupon.couponId, 12);
+    EXPECT_EQ(coupon.productId, -3);
+    EXPECT_TRUE(fails<CouponItemEntity>(R"({"amount":"5"})"));
+    EXPECT_TRUE(fails<CouponItemEntity>(R"({"couponId":"12"})"));
+    EXPECT_TRUE(fails<CouponItemEntity>(R"({"couponId":1e300})"));
+}
+
+TEST(AiRecordKinds, WritingAndReadingBackGivesTheSameRecord)
+{
+    const QJsonObject source = obj(R"({"pageCount":1,"totalCount":"2","items":[
+        {"id":"7","productName":"AI Daily","lineChartVOList":[1,2.5,-0.25],"isRecommended":false,
+         "dailyReturnRate":0.3,"dailyYieldRates":{"1735689600000":0.31},"hostingPeriod":0,
+         "userInfoList":[{"amount":12.5,"icon":"https://x/a.png","userName":"Ann"}]},
+        {"id":5,"productType":1}]})");
+    const ProductListEntity page = ProductListEntity::fromJson(source);
+    const QJsonObject written = page.toJson();
+    EXPECT_EQ(ProductListEntity::fromJson(written), page);
+    EXPECT_EQ(written.keys(), (QStringList{"items", "pageCount", "totalCount"}));
+
+    const QJsonObject first = written.value("items").toArray().at(0).toObject();
+    EXPECT_TRUE(first.value("id").isString()) << "an id sent as text stays text";
+    EXPECT_EQ(first.value("id").toString(), "7");
+    EXPECT_TRUE(first.value("productAdvantages").isNull()) << "no value is written as null";
+    EXPECT_EQ(first.value("lineChartVOList").toArray().at(1).toDouble(), 2.5);
+    EXPECT_EQ(first.value("userInfoList").toArray().at(0).toObject().value("userName").toString(), "Ann");
+    EXPECT_EQ(written.value("totalCount").toString(), "2");
+
+    const AiOrderInfoEntity order = AiOrderInfoEntity::fromJson(obj(R"({"orderStatus":1,"sourceType":"SECKILL",
+        "mAiProductItemEntity":{"id":5,"productName":"AI 360D","dailyReturnRate":0.6},"autoRenewal":true})"));
+    EXPECT_EQ(AiOrderInfoEntity::fromJson(order.toJson()), order);
+}
+
+TEST(AiRecordKinds, NestedRecordsAndClientSideFields)
+{
+    EXPECT_FALSE(AiOrderInfoEntity::fromJson(obj(R"({"mAiProductItemEntity":null})")).mAiProductItemEntity.has_value());
+    EXPECT_FALSE(AiOrderInfoEntity::fromJson(obj(R"({})")).mAiProductItemEntity.has_value());
+    EXPECT_TRUE(fails<AiOrderInfoEntity>(R"({"mAiProductItemEntity":[1]})"));
+    EXPECT_TRUE(fails<AiOrderInfoEntity>(R"({"mAiProductItemEntity":{"productName":3}})")) << "the nested reader is strict too";
+
+    // The summary's orders: every required key present, the target product never from the server.
+    const char* full = R"({"currencyQuantity":10,"quantity":10,"sourceType":"","createTime":1,"paidProfit":0,
+        "hostingPeriod":30,"yearReturnRate":12.5,"overPeriod":3,"productName":"AI 30D","productId":2,
+        "currency":"usdt","orderId":"900102"})";
+    const AIOrderSummaryModel model = AIOrderSummaryModel::fromJson(obj(full));
+    EXPECT_EQ(model.orderId, QString("900102"));
+    EXPECT_EQ(model.productId, 2);
+    QJsonObject missing = obj(full);
+    missing.remove("orderId");
+    EXPECT_THROW(AIOrderSummaryModel::fromJson(missing), AiFormatError);
+    QJsonObject withTarget = obj(full);
+    withTarget.insert("updradeProductInfo", QJsonObject{{"id", 5}});
+    EXPECT_THROW(AIOrderSummaryModel::fromJson(withTarget), AiFormatError);
+    withTarget.insert("updradeProductInfo", QJsonValue());
+    EXPECT_NO_THROW(AIOrderSummaryModel::fromJson(withTarget));
+
+    AIOrderSummaryModel picked = model;
+    picked.updradeProductInfo = AiProductItemEntity::fromJson(obj(R"({"id":5})"));
+    const QJsonObject written = picked.toJson();
+    for (const char* key : {"productId", "currency", "orderId"})
+        EXPECT_FALSE(written.contains(key)) << key;
+    EXPECT_EQ(written.value("updradeProductInfo").toObject().value("id").toInt(), 5);
+
+    // A summary without its list is malformed, not empty.
+    EXPECT_THROW(AIOrderSummary::fromJson(obj(R"({})")), AiFormatError);
+    const AIOrderSummary none = AIOrderSummary::fromJson(
+        obj(R"({"data":[{"totalQuantity":0,"orderCount":0,"productType":1,"orderInfoList":[]}]})"));
+    ASSERT_EQ(none.data->size(), 1);
+    EXPECT_TRUE(none.data->at(0).orderInfoList->isEmpty());
+}
+
+TEST(AiRecordKinds, LabelsOfBillsContractsAndOrders)
+{
+    struct Bill
+    {
+        const char* json;
+        QString label;
+    };
+    const QList<Bill> bills{
+        {R"({"type":15})", "Tier Income"}, {R"({"type":17})", "Tier Income"}, {R"({"type":50.0})", "MVQ Subscription"},
+        {R"({"type":1})", "Transfer"},     {R"({"type":0})", ""},            {R"({"type":20})", ""},
+        {R"({"type":31})", ""},            {R"({})", ""},                    {R"({"type":"1"})", ""},
+    };
+    for (const Bill& b : bills)
+        EXPECT_EQ(AiBillsItems::fromJson(obj(b.json)).getTypeStr(), b.label) << b.json;
+
+    const auto contract = [](const char* json) { return AiContractOrderListOrdersVOList::fromJson(obj(json)); };
+    EXPECT_EQ(contract(R"({"marginType":"crossed"})").getmarginTypeStr(), "Cross");
+    EXPECT_EQ(contract(R"({"marginType":"CROSSED"})").getmarginTypeStr(), "Isolated") << "the test is case-sensitive";
+    EXPECT_EQ(contract(R"({})").getmarginTypeStr(), "Isolated");
+    EXPECT_EQ(contract(R"({"positionSide":"LONG"})").getcloseDirectionStr(), "Close Long");
+    EXPECT_EQ(contract(R"({"positionSide":"SHORT"})").getcloseDirectionStr(), "Close Short");
+    EXPECT_EQ(contract(R"({"fillType":"MARKET"})").getfillTypeStr(), "Market");
+    EXPECT_EQ(contract(R"({"fillType":"LIMIT"})").getfillTypeStr(), "Limit");
+    EXPECT_THROW(contract(R"({"closeProfit":3.2})"), AiFormatError);
+
+    const auto status = [](const char* json) { return AiOrderInfoEntity::fromJson(obj(json)).getEndOrderStatusStr(); };
+    EXPECT_EQ(status(R"({"orderStatus":1})"), "In Custody");
+    EXPECT_EQ(status(R"({"orderStatus":"1"})"), "In Custody");
+    EXPECT_EQ(status(R"({"orderStatus":0,"unfrozenBalance":false})"), "Pending Redemption");
+    EXPECT_EQ(status(R"({"orderStatus":0})"), "Completed");
+    EXPECT_EQ(status(R"({"orderStatus":0,"unfrozenBalance":true})"), "Completed");
+}
+
+TEST(AiRecordKinds, PledgedOrdersBecomeOrderCardsAndReadLeniently)
+{
+    const AiPledgeVevozOrder pledged =
+        AiPledgeVevozOrder::fromJson(obj(R"({"id":123,"quantity":"250.5","productId":"5","hostingPeriod":"x","icon":[]})"));
+    EXPECT_EQ(pledged.id, QString("123"));
+    EXPECT_EQ(pledged.productId, 5);
+    EXPECT_FALSE(pledged.hostingPeriod.has_value());
+    EXPECT_FALSE(pledged.icon.has_value());
+    const AIOrderSummaryModel card = pledged.toOrderSummaryModel();
+    EXPECT_EQ(card.quantity, 250.5);
+    EXPECT_EQ(card.currencyQuantity, 250.5);
+    EXPECT_EQ(card.hostingPeriod, 0);
+    EXPECT_EQ(card.productName, QString("--"));
+    EXPECT_EQ(card.currency, QString("USDQ"));
+    EXPECT_EQ(card.orderId, QString("123"));
+    EXPECT_EQ(card.yearReturnRate, 0.0);
+
+    RequestOrderSummary body;
+    body.productId = "1";
+    EXPECT_EQ(body.toJson().keys(), (QStringList{"coin", "coinAmount", "productId"}));
+    EXPECT_TRUE(body.toJson().value("coin").isNull());
+    body.usdtAmount = "10";
+    EXPECT_EQ(body.toJson().value("usdtAmount").toString(), "10");
+}

@@ -1,0 +1,277 @@
+// The AI order screens against the sandbox in both themes: the detail of each order kind (with its
+// skeleton and without contracts), the contract details, the end-custody and strategy boost pages,
+// and every dialog and sheet they open, each with a screenshot.
+#include "features/ai/controller/ai_commission_contract_details_page_controller.h"
+#include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/ai/controller/ai_end_page_controller.h"
+#include "features/ai/controller/ai_strategy_boost_page_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_strategy_sheets.h"
+#include "features/ai/widgets/end_hosting_dialogs.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "common/theme/theme_page_hook_test.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTest>
+
+using test_tasks::await;
+
+namespace {
+
+const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
+const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
+
+class AiPagesTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        // The demo's book opens with its first AI request.
+        ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+    }
+    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
+    AiCommissionDetailsPageController* detail(const QString& orderId, const QString& productId)
+    {
+        auto* c = new AiCommissionDetailsPageController();
+        c->readArguments(QVariantMap{{"orderId", orderId}, {"productId", productId}});
+        return Get::put(c);
+    }
+    bool loaded(AiCommissionDetailsPageController* c)
+    {
+        return page().waitFor([c] { return c->loadState() == ai_load_state::success && !c->isContractListLoading(); }, 8000);
+    }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
+{
+    // Skeleton while the order is on its way.
+    SandboxHttpFault slow;
+    slow.delayMs = 800;
+    slow.times = 1;
+    sandbox.server().injectHttpFault(AiRepository::orderInfoPath, slow);
+    AiCommissionDetailsPageController* daily = detail("900101", "1");
+    ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
+    EXPECT_TRUE(page().item("loadStateSkeleton")->isVisible());
+    page().screenshot(shotName("ai_detail_skeleton"));
+
+    ASSERT_TRUE(loaded(daily));
+    ASSERT_TRUE(page().waitFor([daily] { return daily->btcCumulativeYields().size() == 30; }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiCurrentRow")->isVisible());
+    EXPECT_FALSE(page().item("aiRegularRow")->isVisible());
+    EXPECT_TRUE(page().item("aiStrategyUpgrade")->isVisible());
+    EXPECT_EQ(page().text("aiOrderTitle"), "AI Daily");
+    EXPECT_TRUE(page().text("aiUpgradeYieldLine").contains("Annualized yield up to"));
+    EXPECT_TRUE(page().item("aiContractDay_1")->isVisible());
+    page().screenshot(shotName("ai_detail_daily"));
+
+    // The first day's contracts open the contract page; the second day expands on a tap.
+    QQuickItem* flick = page().item("aiDetailsFlick");
+    const QPointF at = page().item("aiContractDay_1")->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
+    flick->setProperty("contentY", at.y() - 200);
+    page().settle();
+    page().tap("aiContractDay_1");
+    page().settle();
+    EXPECT_TRUE(daily->contractList().at(1).isExpand.value_or(false));
+
+    daily->setTabIndex(1);
+    page().settle();
+    EXPECT_EQ(page().text("aiOrderStatusValue"), "In Custody");
+    EXPECT_FALSE(page().exists("aiAutoReinvestSwitch") && page().item("aiAutoReinvestSwitch")->isVisible());
+    page().screenshot(shotName("ai_detail_daily_summary"));
+}
+
+TEST_P(AiPagesTest, TheFixedTermOrderAndACouponOrderWithoutContracts)
+{
+    AiCommissionDetailsPageController* fixed = detail("900102", "2");
+    ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
+    ASSERT_TRUE(loaded(fixed));
+    fixed->setTabIndex(1);
+    page().settle();
+    EXPECT_TRUE(page().item("aiRegularRow")->isVisible());
+    EXPECT_FALSE(page().item("aiCurrentRow")->isVisible());
+    EXPECT_TRUE(page().item("aiAutoReinvestSwitch")->isVisible());
+    EXPECT_TRUE(page().text("aiExpectedProfitValue").endsWith(" (USDQ)"));
+    page().screenshot(shotName("ai_detail_fixed_summary"));
+}
+
+TEST_P(AiPagesTest, AFundingCouponOrderWithoutContracts)
+{
+    for (SandboxAiLedger::Book* b : ledger().books())
+        ledger().addOrder(*b, 1, Decimal(500), QStringLiteral("FUNDING_COUPON"), 0).id = "900999";
+    AiCommissionDetailsPageController* coupon = detail("900999", "1");
+    ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
+    ASSERT_TRUE(loaded(coupon));
+    page().settle();
+    EXPECT_TRUE(page().item("aiContractsEmpty")->isVisible());
+    EXPECT_TRUE(page().item("aiYieldEmpty")->isVisible());
+    EXPECT_TRUE(page().item("aiOrderSourceTag")->isVisible());
+    EXPECT_FALSE(page().item("aiStrategyUpgrade")->isVisible()) << "no upgrade for coupon orders";
+    page().screenshot(shotName("ai_detail_coupon_no_contracts"));
+    coupon->setTabIndex(1);
+    page().settle();
+    page().screenshot(shotName("ai_detail_coupon_summary"));
+}
+
+TEST_P(AiPagesTest, TheContractDetails)
+{
+    AiCommissionDetailsPageController* daily = detail("900101", "1");
+    ASSERT_TRUE(page().waitFor([daily] { return daily->contractList().size() > 1; }, 8000));
+    ASSERT_TRUE(page().waitFor([daily] { return daily->loadState() == ai_load_state::success; }, 8000));
+    auto* c = new AiCommissionContractDetailsPageController();
+    c->readArguments(QVariantMap{{"orderItem", daily->contractList().first().ordersVOList->first().toJson()},
+                                 {"orderInfo", daily->orderInfo().toJson()},
+                                 {"orderId", "900101"}});
+    Get::put(c);
+    ASSERT_TRUE(page().load(pages + "AiCommissionContractDetailsPage.qml"));
+    page().settle();
+    EXPECT_EQ(page().text("contractProductName"), "AI Daily");
+    EXPECT_TRUE(page().text("contractApy").startsWith("109.50% "));
+    page().tap("contractHostingId");
+    EXPECT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "Copied to clipboard"; }))
+        << SnackBarState::instance().text().toStdString();
+    page().screenshot(shotName("ai_contract_details"));
+}
+
+TEST_P(AiPagesTest, TheEndCustodyAndBoostPages)
+{
+    ASSERT_TRUE(page().load(pages + "AIEndDelegationPage.qml"));
+    auto* end = Get::find<AIEndPageController>();
+    ASSERT_TRUE(page().waitFor([end] { return end->orderList().size() == 1; }, 5000));
+    EXPECT_FALSE(page().item("aiEndSubmit")->isEnabled());
+    page().tap("aiEndOrderMark_900101");
+    page().settle();
+    EXPECT_TRUE(page().item("aiEndSubmit")->isEnabled());
+    page().screenshot(shotName("ai_end_delegation"));
+}
+
+TEST_P(AiPagesTest, TheBoostPage)
+{
+    ASSERT_TRUE(page().load(pages + "AIStrategyBoostPage.qml"));
+    auto* boost = Get::find<AIStrategyBoostPageController>();
+    ASSERT_TRUE(page().waitFor([boost] { return boost->loadState() == 1; }, 5000));
+    page().settle();
+    EXPECT_EQ(page().text("aiBoostCount"), "2");
+    EXPECT_TRUE(page().item("aiBoostRow_900102")->isVisible());
+    page().screenshot(shotName("ai_strategy_boost"));
+    page().tap("aiBoostRow_900101");
+    page().settle();
+    EXPECT_EQ(page().text("aiBoostCount"), "1");
+}
+
+TEST_P(AiPagesTest, TheEndCustodyDialogs)
+{
+    const auto info = [](const char* json) { return CancelInfoEntity::fromJson(QJsonDocument::fromJson(json).object()); };
+    struct Case
+    {
+        const char* file;
+        const char* json;
+        const char* shot;
+    };
+    const QList<Case> cases{
+        {"EndHostingOneDialog.qml", R"({"orderNum":1,"upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_single"},
+        {"EndHostingOneDialog.qml", R"({"orderNum":2,"currency":"1 orders","upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_several"},
+        {"EndHostingTowDialog.qml", R"({"orderNum":1,"isTopTier":true,"currentTier":4,"currentYield":"4.20"})", "ai_end_tow"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(page().load(widgets + c.file, {{"texts", end_hosting::confirmTexts(info(c.json))}}, {QSize(375, 812), false}));
+        page().settle();
+        page().screenshot(shotName(c.shot));
+    }
+    EXPECT_TRUE(page().text("endHostingMessage").contains("highest earnings tier"));
+    ASSERT_TRUE(page().load(widgets + "EndHostingThreeDialog.qml", {{"earnings", "12.3400"}}, {QSize(375, 812), false}));
+    page().settle();
+    EXPECT_EQ(page().text("endHostingEarnings"), "12.3400");
+    page().screenshot(shotName("ai_end_three"));
+}
+
+TEST_P(AiPagesTest, TheStrategySheets)
+{
+    AiCommissionDetailsPageController* fixed = detail("900102", "2");
+    ASSERT_TRUE(page().waitFor([fixed] { return fixed->loadState() == ai_load_state::success; }, 8000));
+    const AiOrderInfoEntity order = fixed->orderInfo();
+    const PageLoadOptions sheet{QSize(375, 812), false};
+
+    Get::put(new SwitchConfirmRedeemDialogController(order, fixed));
+    ASSERT_TRUE(page().load(widgets + "SwitchConfirmRedeemDialog.qml", {}, sheet));
+    page().settle();
+    EXPECT_EQ(page().text("comparisonIncrease"), "4,049.99") << "0.45 / 100 is 0.0045000000000000005, and the gain is cut";
+    EXPECT_TRUE(page().item("redeemUpgrade")->isVisible());
+    page().screenshot(shotName("ai_sheet_redeem"));
+
+    Get::put(new UpgradeNowDialogController(order, fixed));
+    ASSERT_TRUE(page().load(widgets + "UpgradeNowDialog.qml", {}, sheet));
+    page().settle();
+    page().screenshot(shotName("ai_sheet_upgrade_now"));
+
+    ASSERT_TRUE(page().load(widgets + "SwitchConfirmBoostDialog.qml", {{"texts", ai_strategy::boostTexts(order)}}, sheet));
+    page().settle();
+    EXPECT_EQ(page().text("boostIncrease"), "+4,049.99 USDQ");
+    page().screenshot(shotName("ai_sheet_boost"));
+
+    ASSERT_TRUE(page().load(widgets + "SwitchConfirmRedeem360Dialog.qml", {{"texts", ai_strategy::redeem360Texts(order)}}, sheet));
+    page().settle();
+    page().screenshot(shotName("ai_sheet_redeem_360"));
+
+    ASSERT_TRUE(page().load(widgets + "SwitchSelectStrategyDialog.qml",
+                            {{"rows", ai_strategy::candidateRows("2", "5", ai_strategy::candidates("2", *fixed->productList()))}}, sheet));
+    page().settle();
+    page().screenshot(shotName("ai_sheet_select_strategy"));
+
+    ASSERT_TRUE(page().load(widgets + "TimeZoneSheet.qml", {}, sheet));
+    page().settle();
+    page().screenshot(shotName("ai_sheet_time_zone"));
+
+    ASSERT_TRUE(page().load(widgets + "AiShareIncomePoster.qml", {{"headline", end_hosting::shareHeadline("12.34")}}, sheet));
+    page().settle();
+    EXPECT_EQ(page().text("posterHeadline"), "VeVoz helped me achieve $12.34 steady earnings");
+    page().screenshot(shotName("ai_sheet_income_poster"));
+
+    auto* boost = Get::put(new AIStrategyBoostPageController());
+    ASSERT_TRUE(page().waitFor([boost] { return boost->loadState() == 1; }, 5000));
+    ASSERT_TRUE(page().load(widgets + "SwitchConfirmStrategyDialog.qml", {{"rows", boost->confirmRows()}}, sheet));
+    page().settle();
+    page().screenshot(shotName("ai_sheet_confirm_strategy"));
+}
+
+INSTANTIATE_PAGE_THEMES(AiPagesTest);

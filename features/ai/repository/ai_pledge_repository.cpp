@@ -1,0 +1,134 @@
+#include "features/ai/repository/ai_repository.h"
+
+#include "common/network/api_client.h"
+
+#include <QJsonArray>
+
+// The pledge calls read leniently: their pages and records never fail on an unexpected kind.
+
+namespace {
+
+using Data = ApiClient::Data;
+
+QCoro::Task<Data> pledgeGet(QString path, bool overlay, QVariantMap query = QVariantMap())
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = overlay;
+    o.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
+}
+
+QCoro::Task<bool> pledgePost(QString path, QJsonObject body)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = QJsonValue(body);
+    const Data data = co_await ApiClient::instance().post(std::move(path), std::move(o));
+    co_return data.has_value();
+}
+
+std::optional<bool> booleanData(const Data& data)
+{
+    if (!data)
+        return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
+}
+
+void addIfPositive(QVariantMap& query, const char* key, qint64 value)
+{
+    if (value > 0)
+        query.insert(QString::fromLatin1(key), value);
+}
+
+QVariantMap pageQuery(int page, qint64 productId, qint64 startTime, qint64 endTime)
+{
+    QVariantMap q{{QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
+    addIfPositive(q, "productId", productId);
+    addIfPositive(q, "startTime", startTime);
+    addIfPositive(q, "endTime", endTime);
+    return q;
+}
+
+QJsonArray texts(const QStringList& list)
+{
+    QJsonArray a;
+    for (const QString& t : list)
+        a.append(t);
+    return a;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> AiRepository::getAiPledgeRegistrationStatus()
+{
+    co_return booleanData(co_await pledgeGet(pledgeRegistrationStatusPath, false));
+}
+
+QCoro::Task<bool> AiRepository::saveAiPledgeRegistrationSignature(QString signature)
+{
+    const QJsonObject body{{QStringLiteral("signature"), signature}};
+    co_return co_await pledgePost(pledgeSignaturePath, body);
+}
+
+QCoro::Task<std::optional<bool>> AiRepository::getAiPledgeHasBeenPledged()
+{
+    co_return booleanData(co_await pledgeGet(pledgeHasBeenPledgedPath, false));
+}
+
+QCoro::Task<std::optional<QList<AiPledgeEligibleOrder>>>
+AiRepository::getAiPledgeEligibleOrders(qint64 startTime, qint64 endTime, QVariant filterAllowed, bool isShowLoading)
+{
+    QVariantMap query;
+    addIfPositive(query, "startTime", startTime);
+    addIfPositive(query, "endTime", endTime);
+    if (filterAllowed.isValid())
+        query.insert(QStringLiteral("filterAllowed"), filterAllowed);
+    co_return ai_frame::listOf<AiPledgeEligibleOrder>(co_await pledgeGet(pledgeEligiblePath, isShowLoading, query));
+}
+
+QCoro::Task<bool> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount)
+{
+    const QJsonObject body{{QStringLiteral("vevozOrderIds"), texts(vevozOrderIds)}, {QStringLiteral("pledgeAmount"), pledgeAmount}};
+    co_return co_await pledgePost(pledgeCreatePath, body);
+}
+
+QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(qint64 endTime, bool isShowLoading, int page,
+                                                                               qint64 productId, qint64 startTime)
+{
+    const QVariantMap query = pageQuery(page, productId, startTime, endTime);
+    const Data data = co_await pledgeGet(pledgeOrdersPath, isShowLoading, query);
+    if (!data)
+        co_return std::nullopt;
+    co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
+}
+
+QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOrders(qint64 endTime, bool isShowLoading,
+                                                                                      int page, qint64 productId, qint64 startTime)
+{
+    const QVariantMap query = pageQuery(page, productId, startTime, endTime);
+    const Data data = co_await pledgeGet(pledgeHistoryPath, isShowLoading, query);
+    if (!data)
+        co_return std::nullopt;
+    co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
+}
+
+QCoro::Task<bool> AiRepository::repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount)
+{
+    const QJsonObject body{{QStringLiteral("pledgeOrderIds"), texts(pledgeOrderIds)}, {QStringLiteral("repayAmount"), repayAmount}};
+    co_return co_await pledgePost(pledgeRepayPath, body);
+}
+
+QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecords(qint64 endTime, QString flowType,
+                                                                                   bool isShowLoading, int page, qint64 startTime)
+{
+    QVariantMap query{{QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
+    if (!flowType.isEmpty())
+        query.insert(QStringLiteral("flowType"), flowType);
+    addIfPositive(query, "startTime", startTime);
+    addIfPositive(query, "endTime", endTime);
+    const Data data = co_await pledgeGet(pledgeFlowPath, isShowLoading, query);
+    if (!data)
+        co_return std::nullopt;
+    co_return AiPledgeFlowPage::fromJson(QJsonValue(*data));
+}

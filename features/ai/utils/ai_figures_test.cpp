@@ -1,0 +1,138 @@
+// The figures of the AI order screens, with the binary floating-point steps that show on screen,
+// and the rules that decide which action rows and sections an order gets.
+#include "features/ai/utils/ai_figures.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using namespace ai_figures;
+
+namespace {
+
+AiOrderInfoEntity order(const char* json)
+{
+    return AiOrderInfoEntity::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
+}
+
+} // namespace
+
+TEST(AiFigures, RatesNeverThrowAndShowDashesForWhatIsNoNumber)
+{
+    EXPECT_EQ(convertToPercentage("12.5"), "12.50%");
+    EXPECT_EQ(convertToPercentage("127.74999999999999"), "127.75%");
+    EXPECT_EQ(convertToPercentage("1,095.00"), "1095.00%") << "grouping commas are read past";
+    EXPECT_EQ(convertToPercentage(""), "--");
+    EXPECT_EQ(convertToPercentage("abc"), "--");
+
+    EXPECT_EQ(formatSignedPercentFromRate("0.0123"), "+1.23%");
+    EXPECT_EQ(formatSignedPercentFromRate("0.1"), "+10%");
+    EXPECT_EQ(formatSignedPercentFromRate("-0.05"), "-5%");
+    EXPECT_EQ(formatSignedPercentFromRate("0"), "+0%");
+    EXPECT_EQ(formatSignedPercentFromRate("x"), "+0%");
+    EXPECT_EQ(exactPercentage("0.015"), "1.5%");
+    EXPECT_EQ(exactPercentage("1"), "100%");
+    EXPECT_EQ(exactPercentage("-0.2"), "-20%");
+    EXPECT_EQ(exactPercentage("no"), "--");
+
+    struct Case
+    {
+        const char* json;
+        QString daily, apy, yearLine;
+    };
+    const QList<Case> cases{
+        {R"({"dailyReturnRate":0.3,"yearReturnRate":109.5})", "0.30%", "109.50%", "109.5%"},
+        {R"({"dailyReturnRate":0.35})", "0.35%", "127.74%", "--"},  // 127.74999… is cut
+        {R"({"dailyReturnRate":0.2,"subsidyDailyReturnRate":0.1,"sourceType":"SECKILL","yearReturnRate":50})",
+         "0.30%", "109.50%", "109.50%"},
+        {R"({"dailyReturnRate":0.25,"subsidyDailyReturnRate":0.1,"sourceType":"SECKILL"})", "0.35%", "127.75%", "127.75%"},
+        {R"({"dailyReturnRate":0.4,"sourceType":"SECKILL"})", "0.40%", "146.00%", "146.00%"},
+        {R"({"dailyReturnRate":3})", "3.00%", "1095.00%", "--"},
+        {R"({})", "--", "--", "--"},
+        {R"({"dailyReturnRate":"n/a"})", "--", "--", "--"},
+    };
+    for (const Case& c : cases) {
+        const AiOrderInfoEntity o = order(c.json);
+        EXPECT_EQ(dailyReturnRateDisplay(o), c.daily) << c.json;
+        EXPECT_EQ(expectedYearReturnRate(o), c.apy) << c.json;
+        EXPECT_EQ(yearReturnRateDisplay(o), c.yearLine) << c.json;
+    }
+}
+
+TEST(AiFigures, ExpectedProfitPerProductKind)
+{
+    struct Case
+    {
+        const char* json;
+        QString profit;
+    };
+    const QList<Case> cases{
+        {R"({"productType":0,"quantity":1000,"dailyReturnRate":0.5})", "5.00"},
+        {R"({"productType":1,"quantity":1000,"hostingPeriod":30,"dailyReturnRate":0.5})", "150.00"},
+        {R"({"productType":0,"quantity":1,"dailyReturnRate":0.5})", "0.00500000"},
+        {R"({"productType":0,"quantity":1000,"dailyReturnRate":0.4,"subsidyDailyReturnRate":0.1,"sourceType":"SECKILL"})", "5.00"},
+        {R"({"productType":0,"quantity":1000,"dailyReturnRate":0.4,"sourceType":"SECKILL"})", "4.00"},
+        {R"({"productType":0,"quantity":1000,"dailyReturnRate":0.35})", "3.50"},
+        {R"({"productType":1,"quantity":"100000","hostingPeriod":360,"dailyReturnRate":0.6})", "216,000.00"},
+        {R"({"productType":"1","quantity":1000,"dailyReturnRate":0.5})", "5.00"},  // a text type is not 1
+        {R"({"productType":1,"quantity":1000,"dailyReturnRate":0.5})", "--"},      // no term
+        {R"({"productType":0,"dailyReturnRate":0.5})", "--"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(totalProfit(order(c.json)), c.profit) << c.json;
+}
+
+TEST(AiFigures, UpgradeGainsFollowTheFloatingPointSteps)
+{
+    EXPECT_EQ(apy(AiAny(0.35)), "127.75%");
+    EXPECT_EQ(apy(AiAny(0.2)), "73.00%");
+    EXPECT_EQ(apy(AiAny()), "--");
+    EXPECT_EQ(increaseApy(AiAny(0.2), AiAny(0.35)), "54.74%") << "the difference is cut, never rounded up";
+    EXPECT_EQ(increaseApy(AiAny(0.5), AiAny(0.8)), "109.50%");
+    EXPECT_EQ(increaseApy(AiAny(0.3), AiAny(0.35)), "18.24%");
+    EXPECT_EQ(increaseApy(AiAny(0.3), AiAny(0.3)), "0.00%");
+    EXPECT_EQ(increaseApy(AiAny(0.1), AiAny(3.5)), "1241.00%") << "a grouped figure still reads as a percentage";
+    EXPECT_EQ(increaseApy(AiAny(), AiAny(0.3)), "--");
+    EXPECT_EQ(targetAnnualRate(AiAny(0.5)), "182.50%");
+
+    EXPECT_EQ(increaseUsdq(AiAny(0.3), AiAny(30), AiAny(0.5), AiAny(360), AiAny(1000)), "1,710");
+    EXPECT_EQ(increaseUsdq(AiAny(0.5), AiAny(30), AiAny(0.6), AiAny(360), AiAny(1000)), "2,010");
+    EXPECT_EQ(increaseUsdq(AiAny(0.5), AiAny(30), AiAny(0.5), AiAny(30), AiAny(1000)), "0.00");
+    EXPECT_EQ(increaseUsdq(AiAny(0.1), AiAny(1), AiAny(0.5), AiAny(1), AiAny(1)), "0.004") << "8 decimals below 0.01";
+    EXPECT_EQ(increaseUsdq(AiAny(0.3), AiAny(30), AiAny(), AiAny(360), AiAny(1000)), "--");
+    const std::optional<Decimal> cycle = cycleEarnings(AiAny(0.35), AiAny(360), AiAny(1000));
+    ASSERT_TRUE(cycle);
+    EXPECT_LT(*cycle, Decimal(1260)) << "0.35 / 100 is 0.0034999999999999996";
+}
+
+TEST(AiFigures, SectionsAndActionRowsPerOrderKind)
+{
+    struct Case
+    {
+        const char* json;
+        bool fixedTerm, current, regular, upgrade;
+    };
+    const QList<Case> cases{
+        {R"({"productType":0,"orderStatus":1,"productId":1,"quantity":1000})", false, true, false, true},
+        {R"({"productType":0,"orderStatus":2,"productId":1,"quantity":1000})", false, false, false, false},
+        {R"({"productType":0,"orderStatus":"1","productId":1,"quantity":1000})", false, false, false, true},
+        {R"({"productType":1,"orderStatus":1,"productId":2,"quantity":100,"unfrozenBalance":false})", true, false, true, true},
+        {R"({"productType":1,"orderStatus":1,"productId":2,"quantity":99.99,"unfrozenBalance":false})", true, false, true, false},
+        {R"({"productType":1,"orderStatus":1,"productId":2,"quantity":1000})", true, false, false, true},
+        {R"({"productType":0,"orderStatus":1,"productId":1,"quantity":1000,"unfrozenBalance":false})", false, true, true, true},
+        {R"({"productType":0,"orderStatus":1,"productId":1,"quantity":1000,"unfrozenBalance":false,"sourceType":"SECKILL"})",
+         false, false, false, false},
+        {R"({"productType":1,"orderStatus":1,"productId":5,"quantity":1000,"unfrozenBalance":false})", true, false, true, false},
+        {R"({"productType":0,"orderStatus":1,"productId":1,"quantity":1000,"sourceType":"COUPON"})", false, true, false, false},
+        {R"({"productType":0,"orderStatus":1,"productId":1,"quantity":1000,"sourceType":"FUNDING_COUPON"})", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const AiOrderInfoEntity o = order(c.json);
+        EXPECT_EQ(showsCurrentRow(o, c.fixedTerm), c.current) << c.json;
+        EXPECT_EQ(showsRegularRow(o), c.regular) << c.json;
+        EXPECT_EQ(shouldShowStrategyUpgrade(o), c.upgrade) << c.json;
+    }
+
+    EXPECT_EQ(cumulativeYields({0.01, 0.02, 0.03}), (QList<double>{0.0, 0.02, 0.05}));
+    EXPECT_EQ(cumulativeYields({0.4}), (QList<double>{0.0}));
+    EXPECT_TRUE(cumulativeYields({}).isEmpty());
+}

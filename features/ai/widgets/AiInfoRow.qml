@@ -1,0 +1,71 @@
+import QtQuick
+import App
+
+// A label at the left and a value (one or two lines) at the right; a label with an explanation is
+// drawn with a dashed underline and opens it when tapped.
+Item {
+    id: root
+
+    property string label
+    property string explain
+    property string value
+    property string value2
+    property string valueLook: "primary"
+    property bool boldValue: true
+    property real labelSize: 12
+    property bool copy: false
+
+    width: parent ? parent.width : 0
+    implicitHeight: Math.max(labelItem.height, values.implicitHeight)
+
+    TextMetrics {
+        id: metrics
+        text: root.label
+        font.family: AppTheme.fontFamily
+        font.pointSize: ScreenUtil.spFont(root.labelSize)
+    }
+    Loader {
+        id: labelItem
+        // The label takes what it needs up to 60 %; the value gets the rest.
+        width: Math.min(root.width * 0.6, Math.max(metrics.advanceWidth + ScreenUtil.w(4), root.width * 0.3))
+        sourceComponent: root.explain !== "" ? explained : plain
+    }
+    Component {
+        id: plain
+        AiLabelText { text: root.label; look: "secondary"; size: root.labelSize }
+    }
+    Component {
+        id: explained
+        DashedUnderlineText { text: root.label; title: root.label; content: root.explain; size: root.labelSize }
+    }
+    ExImage {
+        visible: root.copy
+        anchors.right: parent.right
+        y: 1
+        name: "icon_ai_copy"
+    }
+    Column {
+        id: values
+        anchors.right: parent.right
+        width: root.width - labelItem.width - ScreenUtil.w(8)
+        spacing: ScreenUtil.w(2)
+        AiLabelText {
+            objectName: root.objectName + "Value"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            text: root.value
+            rightPadding: root.copy ? ScreenUtil.w(20) : 0
+            look: root.valueLook
+            bold: root.boldValue
+            size: 13
+        }
+        AiLabelText {
+            visible: root.value2 !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            text: root.value2
+            look: "secondary"
+            size: 11
+        }
+    }
+}

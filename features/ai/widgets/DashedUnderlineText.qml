@@ -1,0 +1,50 @@
+import QtQuick
+import App
+
+// One line of text, cut with an ellipsis, over a dashed underline in the text's colour. A tap runs
+// tapped() when the owner handles it, otherwise opens the standard dialog with title and content.
+Item {
+    id: root
+
+    property string text
+    property string title
+    property string content
+    property color color: AppTheme.colors.textSecondary
+    property real size: 12
+    property real dash: 3
+    property real gap: 2
+    property bool handlesTap: false
+    signal tapped()
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight + 3
+
+    Text {
+        id: label
+        width: Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
+        text: root.text
+        elide: Text.ElideRight
+        color: root.color
+        font.family: AppTheme.fontFamily
+        font.pointSize: ScreenUtil.spFont(root.size)
+    }
+    Row {
+        anchors.top: label.bottom
+        anchors.topMargin: 1
+        spacing: root.gap
+        clip: true
+        width: label.width
+        Repeater {
+            model: Math.ceil(label.width / (root.dash + root.gap))
+            Rectangle { width: root.dash; height: 1; color: root.color }
+        }
+    }
+    TapHandler {
+        onTapped: {
+            if (root.handlesTap)
+                root.tapped()
+            else
+                AiDialogs.explain(root.title, root.content)
+        }
+    }
+}

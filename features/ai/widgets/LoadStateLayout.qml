@@ -1,0 +1,52 @@
+import QtQuick
+import App
+
+// Shows the content by a load state: 0 loading (skeleton rows, or the given skeleton), 1 the
+// content, 2 the empty view, 3 the error view.
+Item {
+    id: root
+
+    property int state: 0
+    property Component content: null
+    property Component skeleton: null
+    property string emptyText: Lt.text("no_data")
+
+    objectName: "loadStateLayout"
+
+    Loader {
+        objectName: "loadStateContent"
+        anchors.fill: parent
+        active: root.state === 1
+        sourceComponent: root.content
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.state === 0
+        sourceComponent: root.skeleton !== null ? root.skeleton : rows
+    }
+    Component {
+        id: rows
+        Column {
+            objectName: "loadStateSkeleton"
+            x: ScreenUtil.w(16)
+            width: parent ? parent.width - ScreenUtil.w(32) : 0
+            spacing: ScreenUtil.w(10)
+            topPadding: ScreenUtil.w(10)
+            Repeater {
+                model: 10
+                Rectangle { width: parent.width; height: ScreenUtil.w(56); radius: 2; color: AppTheme.colors.bgCommonSecondary }
+            }
+        }
+    }
+    EmptyDataWidget {
+        objectName: "loadStateEmpty"
+        anchors.centerIn: parent
+        visible: root.state === 2
+        message: root.emptyText
+    }
+    ErrorDataWidget {
+        objectName: "loadStateError"
+        anchors.centerIn: parent
+        visible: root.state === 3
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import App
+
+// "Selection Strategies": the products an order may move to; only a higher strategy can be picked.
+// Closes with the picked row's index.
+AiSheetFrame {
+    id: root
+
+    property var rows: []
+
+    objectName: "switchSelectStrategyDialog"
+    title: Lt.text("ai_select_strategy")
+
+    Repeater {
+        model: root.rows
+        delegate: Item {
+            required property var modelData
+            required property int index
+            objectName: "strategyRow_" + index
+            width: root.width - ScreenUtil.w(32)
+            height: ScreenUtil.w(56)
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenUtil.w(4)
+                Text {
+                    text: modelData.name
+                    color: modelData.selectable ? AppTheme.colors.textPrimary : AppTheme.colors.btnNormalTextDisabled
+                    font.family: AppTheme.fontFamily
+                    font.weight: Font.Medium
+                    font.pointSize: ScreenUtil.spFont(14)
+                }
+                Text {
+                    text: modelData.rateText
+                    color: modelData.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.btnNormalTextDisabled
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenUtil.w(6)
+                AiLabelText { visible: modelData.current; text: Lt.text("ai_current"); look: "secondary"; size: 12; anchors.verticalCenter: parent.verticalCenter }
+                ExImage { visible: modelData.checked; name: "icon_checkmark"; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+            TapHandler { onTapped: if (modelData.selectable) Router.closeBottomSheet(index) }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What the AI screens' QML asks of the app's dialogs: the explanation of a term.
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class AiDialogs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit AiDialogs(QObject* parent = nullptr) : QObject(parent) {}
+    /// The standard dialog with the term as title, its explanation and "OK".
+    Q_INVOKABLE void explain(const QString& title, const QString& content);
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The strategy sheets of an AI order: the product picker shared by the boost page and the detail
+// page's sheets, and the texts of the redeem, upgrade, boost and 360-day sheets. A sheet reports
+// its choice by closing with it (1 the forward action, 0 the other); closing it otherwise reports
+// nothing.
+#include "common/base/base_controller.h"
+#include "features/ai/models/ai_records.h"
+
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+
+class AiCommissionDetailsPageController;
+
+namespace ai_strategy {
+
+inline const QString selectSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/SwitchSelectStrategyDialog.qml");
+inline const QString redeemSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/SwitchConfirmRedeemDialog.qml");
+inline const QString upgradeSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/UpgradeNowDialog.qml");
+inline const QString boostSheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/SwitchConfirmBoostDialog.qml");
+inline const QString redeem360SheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/SwitchConfirmRedeem360Dialog.qml");
+
+/// The products the picker offers for an order of product curId: all of them for the AI Daily
+/// product "1", otherwise all but it; highest id first.
+QList<AiProductItemEntity> candidates(const QString& curId, const QList<AiProductItemEntity>& products);
+/// The picker's rows: "name", "rateText", "selectable" (a higher id than curId), "checked", "current".
+QVariantList candidateRows(const QString& curId, const QString& upgradeId, const QList<AiProductItemEntity>& products);
+/// The "Max APY" explanation for a product kind with its annual rate.
+QString maxApyText(const AiAny& productType, const QString& apy);
+/// The comparison block: current and target names, APYs and explanations, the box title and gain.
+QVariantMap comparison(const AiOrderInfoEntity& order, const std::optional<AiProductItemEntity>& target);
+/// The boost sheet: "from", "to", "increase" ("+… USDQ"), "apyIncrease", "quantity".
+QVariantMap boostTexts(const AiOrderInfoEntity& order);
+/// The 360-day sheet: "earnings" of a new cycle and whether reinvesting is offered.
+QVariantMap redeem360Texts(const AiOrderInfoEntity& order);
+
+/// Closes an open sheet, shows the picker and gives the chosen index (nothing when dismissed).
+QCoro::Task<std::optional<int>> pick(QString curId, QString upgradeId, QList<AiProductItemEntity> products);
+
+} // namespace ai_strategy
+
+/// The redeem sheet's state: the order, the products, and the target shown in the comparison.
+class SwitchConfirmRedeemDialogController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap comparison READ comparison NOTIFY selectedProductChanged)
+    Q_PROPERTY(bool offersUpgrade READ offersUpgrade CONSTANT)
+
+public:
+    SwitchConfirmRedeemDialogController(AiOrderInfoEntity orderInfo, AiCommissionDetailsPageController* detailController);
+    void onInit() override;
+
+    const AiOrderInfoEntity& orderInfo() const { return _orderInfo; }
+    const std::optional<AiProductItemEntity>& selectedProduct() const { return _selectedProduct; }
+    QVariantMap comparison() const;
+    bool offersUpgrade() const;
+    /// Opens the picker; a pick becomes the target here and in the detail page's order.
+    Q_INVOKABLE void SwitchSelectStrategy();
+    QCoro::Task<> selectStrategy();
+
+Q_SIGNALS:
+    void selectedProductChanged();
+
+private:
+    AiOrderInfoEntity _orderInfo;
+    std::optional<AiProductItemEntity> _selectedProduct;
+    QPointer<AiCommissionDetailsPageController> _detail;
+};
+
+/// The upgrade sheet's state: as the redeem sheet's.
+class UpgradeNowDialogController : public SwitchConfirmRedeemDialogController
+{
+    Q_OBJECT
+
+public:
+    using SwitchConfirmRedeemDialogController::SwitchConfirmRedeemDialogController;
+    static UpgradeNowDialogController* find();
+};

@@ -1,0 +1,124 @@
+#pragma once
+// The sandbox's AI custody ledger: per user an AI account (a fresh sign-up has none until it is
+// opened), AI balances per coin, the custody orders with their daily yields and contract days, and
+// the bills that every move writes. Orders are created, ended, reinvested, upgraded (only to a
+// product of a higher id) and switched to auto-renew here, each moving balances.
+//
+// Products: 1 "AI Daily" (flexible, USDT), 2 "AI 30D" and 5 "AI 360D" (fixed-term, minted into
+// USDQ). The demo account, and a bearer token the sandbox does not know, hold the AI Daily order
+// "900101" and the 30-day order "900102", each with 30 days of history.
+#include "platform/decimal/decimal.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <map>
+#include <optional>
+
+class SandboxServer;
+struct SandboxRequest;
+
+class SandboxAiLedger : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Product
+    {
+        int id = 0;
+        QString name;
+        int type = 0; ///< 0 flexible, 1 fixed-term
+        int hostingPeriod = 0;
+        Decimal dailyRate; ///< percent a day
+        Decimal minQuantity;
+    };
+    struct Order
+    {
+        QString id;
+        int productId = 0;
+        Decimal quantity;          ///< USDQ (fixed-term) or USDT (flexible)
+        Decimal currencyQuantity;  ///< in the paid coin
+        QString currency = QStringLiteral("usdt");
+        qint64 createTime = 0;
+        int status = 1; ///< 1 in custody, 0 ended
+        bool autoRenewal = false;
+        bool unfrozenBalance = false;
+        QString sourceType;
+        QString sourceId;
+        Decimal realizedProfit;
+        Decimal inFundPool, outFundPool;
+        std::map<qint64, Decimal> dailyYields; ///< day (UTC midnight, ms) → yield in percent
+    };
+    struct Bill
+    {
+        qint64 id = 0;
+        int type = 0;
+        QString currency;
+        Decimal amount;
+        QString relationId;
+        QString productName;
+        qint64 time = 0;
+    };
+    struct Pledge
+    {
+        QString id;
+        QString orderId;
+        Decimal amount, repaid;
+        qint64 time = 0;
+    };
+    struct Book
+    {
+        bool opened = false;
+        QList<Pledge> pledges;
+        QList<QJsonObject> pledgeFlows; ///< newest first
+        std::map<QString, Decimal> balances; ///< coin → available
+        QList<Order> orders;
+        QList<Bill> bills; ///< newest first
+        QSet<QString> withdrawBizIds;
+    };
+
+    explicit SandboxAiLedger(SandboxServer& server);
+    static SandboxAiLedger& of(SandboxServer& server);
+
+    const QList<Product>& products() const { return _products; }
+    const Product* product(int id) const;
+    /// The book of the request's user: the session's, a shared seeded book for a bearer token the
+    /// sandbox does not know, nothing for a guest.
+    Book* bookOf(const SandboxRequest& r);
+    Book& book(qint64 userId);
+    /// Every book opened so far (tests add orders of other kinds to them).
+    QList<Book*> books();
+    /// Adds an order in custody of the product to the book, with days of history.
+    Order& addOrder(Book& book, int productId, const Decimal& quantity, const QString& sourceType = {}, int days = 0);
+    /// Turns the renewal switch into a refusal (tests of the client's answer to it).
+    void setRefuseRenewal(bool refuse) { _refuseRenewal = refuse; }
+    void reset();
+    void installRoutes();
+
+    QJsonObject productJson(const Product& p) const;
+    QJsonObject orderInfo(const Order& o) const;
+
+private:
+    void seedDemo(Book& b);
+    Order makeOrder(const Product& p, const Decimal& quantity, const QString& currency, qint64 createTime,
+                    const QString& sourceType = {});
+    void addBill(Book& b, int type, const QString& currency, const Decimal& amount, const Order& o);
+    QJsonObject orderListItem(const Order& o) const;
+    QJsonArray contractDays(const Order& o, qint64 since, int pageSize) const;
+    void installPledgeRoutes();
+    void installProfitRoutes();
+    void installTeamRoutes();
+    Decimal profitOf(const Order& o) const;
+
+    SandboxServer& _server;
+    QList<Product> _products;
+    QHash<qint64, Book> _books;
+    std::optional<Book> _tokenBook;
+    qint64 _nextOrder = 900201;
+    qint64 _nextBill = 7700000001;
+    qint64 _nextPledge = 6600000001;
+    bool _refuseRenewal = false;
+};
