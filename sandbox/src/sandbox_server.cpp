@@ -1,5 +1,6 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/ai_market/sandbox_ai_market.h"
 #include "sandbox/src/app_services/app_services_routes.h"
 #include "sandbox/src/first_screens/first_screens_routes.h"
@@ -308,6 +309,8 @@ void SandboxServer::installBuiltins()
     registerSandboxSpotTrading(*this);
     // After the spot book: the asset ledger reads its holdings and answers the totals.
     registerSandboxAsset(*this);
+    // After the asset ledger: the earn book keeps its "FINANCE" value.
+    registerSandboxFinance(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,

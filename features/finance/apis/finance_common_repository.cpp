@@ -1,35 +1,185 @@
 #include "features/finance/apis/finance_common_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/service/user_service.h"
-#include "platform/get/get.h"
+#include "features/finance/models/finance_json.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 
-FinanceTransBalanceModel FinanceTransBalanceModel::fromJson(const QJsonObject& json)
+Q_LOGGING_CATEGORY(lcFinance, "ravu.finance")
+
+namespace {
+
+QCoro::Task<ApiClient::Data> plainPost(QString path, QJsonValue body, bool loading)
 {
-    const auto text = [&](const char* key) {
-        const QJsonValue v = json.value(QLatin1String(key));
-        return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-    };
-    return FinanceTransBalanceModel{text("coin"), text("values"), text("amount")};
+    ApiClient::PostOptions o;
+    o.data = std::move(body);
+    o.isShowLoading = loading;
+    co_return co_await ApiClient::instance().post(std::move(path), std::move(o));
 }
+
+QCoro::Task<ApiClient::Data> plainGet(QString path, QVariantMap query = {})
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
+}
+
+/// A single value or a list comes back from the client under the key "data".
+QJsonValue unwrapped(const QJsonObject& data)
+{
+    return data.size() == 1 && data.contains(QLatin1String("data")) ? data.value(QLatin1String("data")) : QJsonValue(data);
+}
+
+template <class T, class F>
+std::optional<T> readOrNothing(const char* what, F&& read)
+{
+    try {
+        return read();
+    } catch (const FinanceFormatError& e) {
+        qCWarning(lcFinance) << what << "answer unreadable:" << e.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>>
 FinanceCommonRepository::fetchFinanceTransCoinBalanceList(QString assetType)
 {
-    UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
-        co_return std::nullopt;
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
-    options.data = QJsonValue(QJsonObject{{"coin", QString()}, {"assetType", assetType}});
-    const auto data = co_await ApiClient::instance().post(balanceListPath, std::move(options));
+    const QJsonValue body(QJsonObject{{"coin", ""}, {"assetType", assetType}});
+    const auto data = co_await plainPost(QStringLiteral("/v1/earn/account/v2/balanceList"), body, false);
     if (!data || !data->value(QLatin1String("data")).isArray())
         co_return std::nullopt;
     QList<FinanceTransBalanceModel> out;
     for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        if (v.isObject())
-            out.append(FinanceTransBalanceModel::fromJson(v.toObject()));
+        out.append(FinanceTransBalanceModel::fromJson(v.toObject()));
     co_return out;
+}
+
+QCoro::Task<std::optional<Page<FinanceCoinModel>>> FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq req)
+{
+    const QJsonValue body(req.toJson());
+    const auto data = co_await plainPost(QStringLiteral("/v1/earn/coin/fetch"), body, false);
+    if (!data)
+        co_return std::nullopt;
+    co_return readOrNothing<Page<FinanceCoinModel>>("coin list", [&] {
+        return Page<FinanceCoinModel>::fromJson(*data, &FinanceCoinModel::fromJson);
+    });
+}
+
+QCoro::Task<std::optional<Page<FinanceCoinBalanceModel>>> FinanceCommonRepository::fetchFinanceCoinBalanceList(int page,
+                                                                                                           QString coin)
+{
+    const QJsonValue body(QJsonObject{{"coin", coin}, {"page", page}, {"pageSize", 30}});
+    const auto data = co_await plainPost(QStringLiteral("/v1/earn/coin/fetch/balance"), body, false);
+    if (!data)
+        co_return std::nullopt;
+    co_return readOrNothing<Page<FinanceCoinBalanceModel>>("coin balances", [&] {
+        return Page<FinanceCoinBalanceModel>::fromJson(*data, &FinanceCoinBalanceModel::fromJson);
+    });
+}
+
+QCoro::Task<ResponseUserLevel> FinanceCommonRepository::fetchFinanceEarnUserInfo()
+{
+    const auto data = co_await plainGet(QStringLiteral("/v1/earn/user/userInfo"));
+    co_return ResponseUserLevel::fromJson(data);
+}
+
+QCoro::Task<std::optional<ApiResponse>> FinanceCommonRepository::fetchFinanceBindInviteCode(QString code)
+{
+    const QJsonValue body(QJsonObject{{"code", code}});
+    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/welfare/rebate/bind"), body, false);
+}
+
+QCoro::Task<std::optional<ApiResponse>> FinanceCommonRepository::fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req)
+{
+    const QJsonValue body(req.toJson());
+    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), body, true);
+}
+
+QCoro::Task<FinanceOrderSummery> FinanceCommonRepository::fetchFinanceCouponOrderSummary(RequestOrderSummary req)
+{
+    const QJsonValue body(req.toJson());
+    const auto data = co_await plainPost(QStringLiteral("/v1/earn/stakCoupon/summary"), body, true);
+    co_return FinanceOrderSummery::fromJson(data);
+}
+
+QCoro::Task<std::optional<QString>> FinanceCommonRepository::fetchFinanceAccountTransBalance(QString coin)
+{
+    const QJsonValue body(QJsonObject{{"coin", coin}, {"type", "2"}});
+    const auto envelope = co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/account/trans/balance"), body, false);
+    if (!envelope)
+        co_return std::nullopt;
+    co_return FinanceJson::textOrNull(envelope->data);
+}
+
+QCoro::Task<FinanceOrderSummery> FinanceCommonRepository::fetchFinanceOrderSummary(RequestOrderSummary req)
+{
+    const QJsonValue body(req.toJson());
+    const auto data = co_await plainPost(QStringLiteral("/v1/earn/order/summary"), body, true);
+    co_return FinanceOrderSummery::fromJson(data);
+}
+
+QCoro::Task<std::optional<bool>> FinanceCommonRepository::fetchFinanceAccountCheck()
+{
+    const auto data = co_await plainGet(QStringLiteral("/v1/earn/earn/ieo/earnAccount/check"));
+    if (!data || !unwrapped(*data).isBool())
+        co_return std::nullopt;
+    co_return unwrapped(*data).toBool();
+}
+
+QCoro::Task<std::optional<bool>> FinanceCommonRepository::fetchFinanceAccountOpen()
+{
+    const QJsonValue none;
+    const auto data = co_await plainPost(QStringLiteral("/v1/earn/earn/ieo/earnAccount/open"), none, false);
+    if (!data || !unwrapped(*data).isBool())
+        co_return std::nullopt;
+    co_return unwrapped(*data).toBool();
+}
+
+QCoro::Task<std::optional<QString>> FinanceCommonRepository::fetchFinanceHoldCoinIncomeRate()
+{
+    const auto data = co_await plainGet(QStringLiteral("/v1/earn/system-params/fetch/interestRatio"));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    const QJsonValue v = unwrapped(*data);
+    if (v.isNull() || v.isUndefined() || v.isObject())
+        co_return std::nullopt;
+    co_return FinanceJson::textOrEmpty(v);
+}
+
+QCoro::Task<std::optional<FinanceBillDetailModel>> FinanceCommonRepository::fetchFinanceBillDetail(QString id)
+{
+    bool ok = false;
+    const qint64 number = id.toLongLong(&ok);
+    if (!ok)
+        co_return std::nullopt;
+    QVariantMap query;
+    query.insert(QStringLiteral("id"), number);
+    const auto data = co_await plainGet(QStringLiteral("/v1/earn/accountFlow/aggregation/") + id, query);
+    if (!data)
+        co_return std::nullopt;
+    co_return readOrNothing<FinanceBillDetailModel>("bill", [&] { return FinanceBillDetailModel::fromJson(*data); });
+}
+
+QCoro::Task<std::optional<QList<FinanceProductListEntry>>> FinanceCommonRepository::fetchFinanceProductList()
+{
+    const auto data = co_await plainGet(QStringLiteral("/v1/earn/product/list"));
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    QList<FinanceProductListEntry> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray()) {
+        const QJsonObject o = v.toObject();
+        out.append({FinanceProductItemModel::fromJson(o),
+                    FinanceProductConfigModel::fromJson(o.value(QLatin1String("config")).toObject())});
+    }
+    co_return out;
+}
+
+QCoro::Task<std::optional<ApiResponse>> FinanceCommonRepository::fetchFinanceStakeOrder(RequestFinanceStakeOrderModel req)
+{
+    const QJsonValue body(req.toJson());
+    co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/order/staking"), body, true);
 }

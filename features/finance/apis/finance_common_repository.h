@@ -1,21 +1,60 @@
 #pragma once
-// The earn account's balances by coin, as the transfer flow reads them.
+// The earn REST client. A plain call gives nothing when it fails (the HTTP client has shown the
+// error); a raw call gives the envelope whatever its code, and the caller shows financeErrorMsg.
+#include "common/network/api_response.h"
+#include "features/ai/models/request_order_summary.h"
+#include "features/finance/models/finance_bill_model.h"
+#include "features/finance/models/finance_coin_model.h"
+#include "features/finance/models/finance_order_summery.h"
+#include "features/finance/models/page_model.h"
+
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
-#include <QString>
 #include <optional>
 
-struct FinanceTransBalanceModel
+struct RequestFinanceCouponOrderModel
 {
-    std::optional<QString> coin, values, amount;
-    static FinanceTransBalanceModel fromJson(const QJsonObject& json);
+    QString coin, amount, codeId, productId;
+    QJsonObject toJson() const { return {{"coin", coin}, {"amount", amount}, {"codeId", codeId}, {"productId", productId}}; }
+};
+
+/// Our stake submit: the product, the coin and amount, and whether it re-stakes on its own.
+struct RequestFinanceStakeOrderModel
+{
+    QString productId, coin, amount;
+    bool autoMake = true;
+    QJsonObject toJson() const
+    {
+        return {{"productId", productId}, {"coin", coin}, {"amount", amount}, {"autoMake", autoMake}};
+    }
+};
+
+/// One earn product of our product list: the item with its limits.
+struct FinanceProductListEntry
+{
+    FinanceProductItemModel product;
+    FinanceProductConfigModel config;
 };
 
 class FinanceCommonRepository
 {
 public:
-    static inline const QString balanceListPath = QStringLiteral("/v1/earn/account/v2/balanceList");
-    /// No overlay; nothing after a failure or without a list.
     static QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>> fetchFinanceTransCoinBalanceList(QString assetType);
+    static QCoro::Task<std::optional<Page<FinanceCoinModel>>> fetchFinanceCoinList(FinanceCoinListReq req);
+    static QCoro::Task<std::optional<Page<FinanceCoinBalanceModel>>> fetchFinanceCoinBalanceList(int page, QString coin);
+    static QCoro::Task<ResponseUserLevel> fetchFinanceEarnUserInfo();
+    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceBindInviteCode(QString code);
+    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req);
+    static QCoro::Task<FinanceOrderSummery> fetchFinanceCouponOrderSummary(RequestOrderSummary req);
+    static QCoro::Task<std::optional<QString>> fetchFinanceAccountTransBalance(QString coin);
+    static QCoro::Task<FinanceOrderSummery> fetchFinanceOrderSummary(RequestOrderSummary req);
+    static QCoro::Task<std::optional<bool>> fetchFinanceAccountCheck();
+    static QCoro::Task<std::optional<bool>> fetchFinanceAccountOpen();
+    static QCoro::Task<std::optional<QString>> fetchFinanceHoldCoinIncomeRate();
+    /// The id must be a decimal integer; another text sends nothing and gives nothing.
+    static QCoro::Task<std::optional<FinanceBillDetailModel>> fetchFinanceBillDetail(QString id);
+
+    // Ours: the product list the stake forms take their product from, and the stake submit.
+    static QCoro::Task<std::optional<QList<FinanceProductListEntry>>> fetchFinanceProductList();
+    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceStakeOrder(RequestFinanceStakeOrderModel req);
 };

@@ -4,6 +4,7 @@
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/app_permission.h"
 #include "features/asset/controller/asset_controller.h"
+#include "features/finance/controller/finance_home_logic.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/home_function_controller.h"
@@ -63,6 +64,7 @@ void NavBarPageState::initState()
     // The two trade tabs' controllers, each with its own cancel token.
     Get::putIfAbsent(new TradeController());
     Get::putIfAbsent(new ContractController());
+    Get::putIfAbsent(new FinanceHomeLogic());
     // Before the assets page exists: links and other tabs switch its tab through it.
     Get::putIfAbsent(new AssetController());
     ShellNavigation::install(this);

@@ -1,0 +1,24 @@
+#pragma once
+// The earn order requests: pages, detail, incomes, and renew / redeem / auto-reinvest (raw).
+#include "common/network/api_response.h"
+#include "features/finance/models/finance_order_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <optional>
+
+class FinanceOrderRepository
+{
+public:
+    static constexpr int pageSize = 10;
+    /// `status` is what the list request sends (FinanceOrderStatusEx::listValue).
+    static QCoro::Task<std::optional<QList<FinanceOrderModel>>> fetchOrderList(QString coin, int completeStatus,
+                                                                              QString endTime, int page,
+                                                                              QString startTime, QString status,
+                                                                              int productType = 0);
+    static QCoro::Task<std::optional<FinanceOrderModel>> fetchOrderDetail(QString orderId);
+    static QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> fetchOrderIncomeList(QString orderId);
+    static QCoro::Task<std::optional<ApiResponse>> financeOrderReOrder(QString orderId);
+    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceOrderRecycle(QString orderId);
+    static QCoro::Task<std::optional<ApiResponse>> fetchFinanceOrderAutoReOrder(bool autoMake, QString orderId);
+};

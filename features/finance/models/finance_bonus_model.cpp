@@ -1,0 +1,57 @@
+#include "features/finance/models/finance_bonus_model.h"
+
+#include "features/finance/models/finance_json.h"
+
+#include <algorithm>
+
+using namespace FinanceJson;
+
+FinanceBonusModel FinanceBonusModel::fromJson(const QJsonObject& o)
+{
+    FinanceBonusModel m;
+    const auto status = FinanceBonusStatusEx::fromIndex(strictInt(o, "status", 0));
+    if (!status)
+        throw FinanceFormatError("bonus status out of range");
+    m.status = *status;
+    strictInt(o, "area", 0);
+    const auto t = [&](const char* key) { return textOrEmpty(o.value(QLatin1String(key))); };
+    m.orderId = t("orderId");
+    m.productId = t("productId");
+    if (o.value(QLatin1String("product")).isObject())
+        m.product = FinanceProductItemModel::fromJson(o.value(QLatin1String("product")).toObject());
+    m.id = t("id");
+    m.price = t("price");
+    m.code = t("code");
+    m.name = t("name");
+    m.coin = t("coin");
+    m.validDays = t("validDays");
+    m.useDays = t("useDays");
+    return m;
+}
+
+QJsonObject FinanceBonusModel::toJson() const
+{
+    QJsonObject o{{"status", int(status)}, {"orderId", orderId}, {"productId", productId}, {"id", id},
+                  {"price", price},        {"code", code},       {"name", name},           {"coin", coin},
+                  {"validDays", validDays}, {"useDays", useDays}};
+    if (product)
+        o.insert(QLatin1String("product"), product->toJson());
+    return o;
+}
+
+double FinanceBonusModel::dayPercent() const
+{
+    const double valid = validDays.toDouble();
+    if (valid <= 0)
+        return 0;
+    return std::clamp(useDays.toDouble() / valid, 0.0, 1.0);
+}
+
+QString FinanceBonusModel::resolvedProductId() const
+{
+    if (!productId.isEmpty() && productId != QLatin1String("null"))
+        return productId;
+    if (product && product->hasId())
+        return product->id;
+    return {};
+}

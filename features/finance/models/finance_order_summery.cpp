@@ -1,0 +1,262 @@
+#include "features/finance/models/finance_order_summery.h"
+
+#include "common/extensions/number_format_extension.h"
+#include "common/utils/safe_convert.h"
+#include "features/finance/models/finance_json.h"
+#include "features/finance/utils/localized_string.h"
+#include "features/finance/finance_service.h"
+
+#include "l10n/lt_runtime.h"
+
+#include <QLocale>
+#include <cmath>
+
+using namespace FinanceJson;
+
+FinanceOrderSummery FinanceOrderSummery::fromJson(const std::optional<QJsonObject>& json)
+{
+    FinanceOrderSummery s;
+    if (!json)
+        return s;
+    const QJsonObject& o = *json;
+    const auto t = [&](const char* key) { return textOrNull(o.value(QLatin1String(key))); };
+    s.dailyProduceAmount = t("dailyProduceAmount");
+    s.orderTime = t("orderTime");
+    s.settleTime = t("settleTime");
+    s.interestTime = t("interestTime");
+    s.stakeRate = t("stakeRate");
+    s.stakeValueAmount = t("stakeValueAmount");
+    s.totalProduceAmount = t("totalProduceAmount");
+    s.qvPrice = t("qvPrice");
+    s.qvAmount = t("qvAmount");
+    s.isNeedBuyQv = toBool(o.value(QLatin1String("isNeedBuyQv")));
+    s.reckonBuyQvAmount = t("reckonBuyQvAmount");
+    s.reckonSellCoinAmount = t("reckonSellCoinAmount");
+    s.actualStakingCoinAmount = t("actualStakingCoinAmount");
+    s.actualStakingQvAmount = t("actualStakingQvAmount");
+    s.minStakingCoinAmount = t("minStakingCoinAmount");
+    s.coinRate = t("coinRate");
+    s.reckonFeeRate = t("reckonFeeRate");
+    s.calculaTime = t("calculaTime");
+    s.expectEquityQuota = t("expectEquityQuota");
+    s.isQuotaFull = toBool(o.value(QLatin1String("isQuotaFull")));
+    s.reckonFee = t("reckonFee");
+    return s;
+}
+
+FinanceOrderSummery FinanceOrderSummery::pricesOnly(bool withQuota) const
+{
+    FinanceOrderSummery s;
+    s.qvPrice = qvPrice;
+    s.stakeRate = stakeRate;
+    s.coinRate = coinRate;
+    s.reckonFeeRate = reckonFeeRate;
+    s.minStakingCoinAmount = minStakingCoinAmount;
+    s.orderTime = orderTime;
+    s.calculaTime = calculaTime;
+    s.interestTime = interestTime;
+    s.settleTime = settleTime;
+    if (withQuota)
+        s.expectEquityQuota = expectEquityQuota;
+    return s;
+}
+
+QString FinanceOrderSummery::minStakingCoinAmountFormat(const QString& coin) const
+{
+    return LocalizedString::scaleCeilFormat(minStakingCoinAmount, FinanceService::precisionOf(coin)) + coin;
+}
+
+QString FinanceOrderSummery::stakeRateCoin() const
+{
+    const auto parts = stakeRate.split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts[0].trimmed() : QString();
+}
+
+QString FinanceOrderSummery::stakeRateQv() const
+{
+    const auto parts = stakeRate.split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts[1].trimmed() : QString();
+}
+
+namespace {
+QString sc(const QString& v, const QString& coin) { return LocalizedString::scaleFormat(v, coin); }
+QString price(const QString& v, const QString& coin)
+{
+    LocalizedString::ScaleOptions o;
+    o.useSpot = true;
+    o.usePricePrecision = true;
+    return LocalizedString::scaleFormat(v, coin, o);
+}
+Decimal num(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Decimal::parse(t).value_or(Decimal());
+}
+QString plainText(const Decimal& d) { return DecimalNumberFormatExtension::format(d, 36, 0, false); }
+} // namespace
+
+QString FinanceOrderSummery::pledgeRateFormat(const QString& coin, bool parentheses) const
+{
+    const auto parts = stakeRate.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return stakeRate;
+    if (parentheses)
+        return parts[0] + QStringLiteral("(") + coin + QStringLiteral("):") + parts[1] + QStringLiteral("(RAVU)");
+    return parts[0] + QLatin1Char(' ') + coin + QStringLiteral(" : ") + parts[1] + QStringLiteral(" RAVU");
+}
+
+QString FinanceOrderSummery::pledgeAmountFormat(const QString& coin) const
+{
+    if (actualStakingCoinAmount.isEmpty())
+        return QStringLiteral("--");
+    return sc(actualStakingCoinAmount, coin) + QLatin1Char(' ') + coin + QStringLiteral(" + ") +
+           sc(actualStakingQvAmount, QStringLiteral("qv")) + QStringLiteral(" RAVU");
+}
+
+QString FinanceOrderSummery::pledgeQvFormat() const
+{
+    if (actualStakingCoinAmount.isEmpty())
+        return QStringLiteral("--");
+    return sc(actualStakingQvAmount, QStringLiteral("qv")) + QStringLiteral(" RAVU");
+}
+
+QString FinanceOrderSummery::stakeValueAmountFormat() const
+{
+    if (stakeValueAmount.isEmpty())
+        return QStringLiteral("--");
+    return sc(stakeValueAmount, QStringLiteral("usdt")) + QStringLiteral(" USDT");
+}
+
+QString FinanceOrderSummery::reckonBuyQvAmountFormat() const { return sc(reckonBuyQvAmount, QStringLiteral("qv")) + QStringLiteral(" RAVU"); }
+QString FinanceOrderSummery::reckonSellCoinAmountFormat(const QString& coin) const
+{
+    return sc(reckonSellCoinAmount, coin) + QLatin1Char(' ') + coin;
+}
+QString FinanceOrderSummery::qvPriceFormat() const
+{
+    return QStringLiteral(" (") + price(qvPrice, QStringLiteral("RAVU")) + QStringLiteral(" USDT/RAVU)");
+}
+QString FinanceOrderSummery::qvUsdtValueFormat(const QString& amount) const
+{
+    return QStringLiteral("≈ ") + sc(plainText(num(amount) * num(qvPrice)), QStringLiteral("usdt")) + QStringLiteral(" USDT");
+}
+QString FinanceOrderSummery::coinPriceFormat(const QString& coin) const
+{
+    return QStringLiteral(" (") + price(coinRate, coin) + QStringLiteral(" USDT/") + coin + QLatin1Char(')');
+}
+QString FinanceOrderSummery::coinUsdtValueFormat(const QString& amount) const
+{
+    return QStringLiteral("≈ ") + sc(plainText(num(coinRate) * num(amount)), QStringLiteral("usdt")) + QStringLiteral(" USDT");
+}
+QString FinanceOrderSummery::dailyProduceFormat() const { return sc(dailyProduceAmount, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"); }
+QString FinanceOrderSummery::totalProduceFormat() const { return sc(totalProduceAmount, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"); }
+QString FinanceOrderSummery::reckonFeeRatePercent() const
+{
+    return plainText(num(reckonFeeRate) * Decimal(100)) + QLatin1Char('%');
+}
+
+QJsonObject FinanceOrderSummery::toJson() const
+{
+    return {{"dailyProduceAmount", dailyProduceAmount}, {"orderTime", orderTime}, {"settleTime", settleTime},
+            {"interestTime", interestTime}, {"stakeRate", stakeRate}, {"stakeValueAmount", stakeValueAmount},
+            {"totalProduceAmount", totalProduceAmount}, {"qvPrice", qvPrice}, {"qvAmount", qvAmount},
+            {"isNeedBuyQv", isNeedBuyQv}, {"reckonBuyQvAmount", reckonBuyQvAmount},
+            {"reckonSellCoinAmount", reckonSellCoinAmount}, {"actualStakingCoinAmount", actualStakingCoinAmount},
+            {"actualStakingQvAmount", actualStakingQvAmount}, {"minStakingCoinAmount", minStakingCoinAmount},
+            {"coinRate", coinRate}, {"reckonFeeRate", reckonFeeRate}, {"calculaTime", calculaTime},
+            {"expectEquityQuota", expectEquityQuota}};
+}
+
+ResponseUserLevel ResponseUserLevel::fromJson(const std::optional<QJsonObject>& json)
+{
+    ResponseUserLevel u;
+    if (!json)
+        return u;
+    u.inviteCode = optionalText(json->value(QLatin1String("inviteCode")));
+    u.link = optionalText(json->value(QLatin1String("link")));
+    u.hasParent = toBool(json->value(QLatin1String("hasParent")));
+    return u;
+}
+
+FinanceProductItemModel FinanceProductItemModel::fromJson(const QJsonObject& o)
+{
+    FinanceProductItemModel p;
+    p.dailyRate = optionalDouble(o.value(QLatin1String("dailyRate")));
+    p.id = textOrNull(o.value(QLatin1String("id")));
+    p.productName = optionalText(o.value(QLatin1String("productName")));
+    p.stakeDays = textOrNull(o.value(QLatin1String("stakeDays")));
+    const QJsonValue status = o.value(QLatin1String("status"));
+    if (!status.isNull() && !status.isUndefined())
+        p.status = toBool(status);
+    p.apy = optionalDouble(o.value(QLatin1String("apy")));
+    const auto notZero = [&](const char* key) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        return !(v.isDouble() && v.toDouble() == 0);
+    };
+    p.isHot = notZero("isHot");
+    p.isNew = notZero("isNew");
+    p.floatingRate = optionalDouble(o.value(QLatin1String("floatingRate")));
+    p.freeQuota = optionalDouble(o.value(QLatin1String("freeQuota")));
+    return p;
+}
+
+QJsonObject FinanceProductItemModel::toJson() const
+{
+    return {{"dailyRate", valueOrNull(dailyRate)},
+            {"id", id},
+            {"productName", valueOrNull(productName)},
+            {"stakeDays", stakeDays},
+            {"status", valueOrNull(status)},
+            {"apy", valueOrNull(apy)},
+            {"isHot", isHot},
+            {"floatingRate", valueOrNull(floatingRate)},
+            {"freeQuota", valueOrNull(freeQuota)},
+            {"isNew", isNew}};
+}
+
+QString FinanceProductItemModel::kvrtRate() const
+{
+    const double v = freeQuota.value_or(0);
+    QString text = QString::number(v, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text + QLatin1Char('%');
+}
+
+namespace {
+/// The shortest decimal text of a double, cut to 2 places, grouped, with "%".
+QString yearPercent(double daily)
+{
+    const double year = daily * 365;
+    return StringDecimalExtension::formatDown(QString::number(year, 'f', QLocale::FloatingPointShortest), 2, true) +
+           QLatin1Char('%');
+}
+} // namespace
+
+QString FinanceProductItemModel::stakeDaysStr() const
+{
+    return LtRuntime::messageByKey(QStringLiteral("common_days"), {stakeDays});
+}
+
+QString FinanceProductItemModel::dailyRateStr() const
+{
+    return QString::number(dailyRate.value_or(0), 'f', 2) + QLatin1Char('%');
+}
+
+QString FinanceProductItemModel::apyYear() const { return yearPercent(dailyRate.value_or(0)); }
+
+QString FinanceProductItemModel::apyWithActivity() const
+{
+    if (!floatingRate || *floatingRate == 0)
+        return apyYear();
+    return apyYear() + QLatin1Char('+') + yearPercent(*floatingRate);
+}
+
+FinanceProductConfigModel FinanceProductConfigModel::fromJson(const QJsonObject& json)
+{
+    FinanceProductConfigModel c;
+    c.minAmount = textOrEmpty(json.value(QLatin1String("minAmount")));
+    c.maxAmount = textOrEmpty(json.value(QLatin1String("maxAmount")));
+    return c;
+}

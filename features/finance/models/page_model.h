@@ -1,0 +1,44 @@
+#pragma once
+// One page of an earn list answer.
+#include "features/finance/models/finance_json.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <functional>
+#include <optional>
+
+namespace FinancePageDetail {
+std::optional<qint64> pageInt(const QJsonObject& json, const char* key);
+}
+
+template <class T>
+struct Page
+{
+    std::optional<qint64> current, pages, size;
+    std::optional<QList<T>> records;
+
+    /// Throws FinanceFormatError when a number is not an integer, `records` not a list or a record
+    /// not an object; the reader may throw too.
+    static Page fromJson(const QJsonObject& json, const std::function<T(const QJsonObject&)>& reader)
+    {
+        Page p;
+        p.current = FinancePageDetail::pageInt(json, "current");
+        p.pages = FinancePageDetail::pageInt(json, "pages");
+        p.size = FinancePageDetail::pageInt(json, "size");
+        FinancePageDetail::pageInt(json, "total");
+        const QJsonValue records = json.value(QLatin1String("records"));
+        if (records.isNull() || records.isUndefined())
+            return p;
+        if (!records.isArray())
+            throw FinanceFormatError("records is not a list");
+        QList<T> out;
+        for (const QJsonValue& v : records.toArray()) {
+            if (!v.isObject())
+                throw FinanceFormatError("a record is not an object");
+            out.append(reader(v.toObject()));
+        }
+        p.records = std::move(out);
+        return p;
+    }
+};

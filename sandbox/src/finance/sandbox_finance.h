@@ -1,0 +1,78 @@
+#pragma once
+// The sandbox's earn book: per signed-in user the earn balances by coin, the earn account's open
+// state and inviter, staking orders in every status, staking bonuses, bills and conversions. The
+// book's USDT value is written to the asset ledger's "FINANCE" account whenever balances move.
+//
+// The demo account starts with balances, an open earn account, no inviter, orders in all five
+// statuses over several pages, bonuses in every status, bills and conversions; a fresh sign-up
+// starts empty with the earn account closed. Refusals are earn codes in raw envelopes.
+#include "platform/decimal/decimal.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <map>
+
+class SandboxServer;
+struct SandboxRequest;
+
+class SandboxFinance : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The one invite code that binds; the bonus codes that claim and those refused with 93001–93004.
+    static inline const QString kInviteCode = QStringLiteral("RAVU8888");
+    static inline const QString kBonusCode = QStringLiteral("STAKE100");
+
+    struct Order
+    {
+        QString id, coin, productId, status, couponCode, childId;
+        Decimal coinAmount, qvAmount;
+        bool autoMarket = true;
+        qint64 createTime = 0;
+    };
+    struct Bonus
+    {
+        QString id, code, productId, orderId;
+        int status = 1;
+        Decimal price;
+        int validDays = 30, useDays = 0;
+    };
+    struct Book
+    {
+        std::map<QString, Decimal> balances;
+        bool accountOpen = false;
+        bool hasParent = false;
+        QList<Order> orders; ///< newest first
+        QList<Bonus> bonuses;
+        QStringList claimedCodes;
+    };
+
+    explicit SandboxFinance(SandboxServer& server);
+    static SandboxFinance& of(SandboxServer& server);
+
+    Book& book(qint64 userId);
+    /// Moves an amount into (positive) or out of (negative) the earn account; false when it would
+    /// leave the coin below zero. For transfers to and from "FINANCE".
+    bool transfer(qint64 userId, const QString& coin, const Decimal& amount);
+    Decimal balance(qint64 userId, const QString& coin);
+    void reset();
+    void installRoutes();
+
+private:
+    void syncLedger(qint64 userId);
+    Decimal priceOf(const QString& coin) const;
+    QJsonObject orderJson(const Order& o) const;
+    QJsonObject summaryJson(const QString& productId, const QString& coin, const Decimal& amount,
+                            const Decimal& ravuBalance, bool coupon, const Decimal& usdtAmount) const;
+
+    SandboxServer& _server;
+    QHash<qint64, Book> _books;
+    qint64 _nextOrder = 880100;
+    qint64 _nextBonus = 5100;
+};
+
+/// Installs the earn routes (after the asset ledger, whose "FINANCE" value they keep).
+void registerSandboxFinance(SandboxServer& server);
