@@ -22,7 +22,7 @@
 #include "features/home/apis/flash_news_repository.h"
 #include "features/home/apis/home_repository.h"
 #include "features/home/cache/home_cache.h"
-#include "features/home/controller/share_invite_controller.h"
+#include "features/invite/controller/share_invite_controller.h"
 #include "features/home/repository/function_repository.h"
 #include "features/home/utils/home_deep_links.h"
 #include "features/home/utils/home_marketing_link_navigation.h"
