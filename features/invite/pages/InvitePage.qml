@@ -178,7 +178,7 @@ BasePage {
             height: 50
             backgroundColor: AppTheme.colors.cyan1
             onPressed: page.ctl.openAiSharePoster()
-            StyledText { anchors.centerIn: parent; text: Lt.text("save_image_album"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textBlackFixed }
+            StyledText { text: Lt.text("save_image_album"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textBlackFixed }
         }
     }
 }

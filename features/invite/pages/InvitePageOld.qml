@@ -95,11 +95,12 @@ BasePage {
                 }
             }
             XTextButton {
+                backgroundColor: AppTheme.colors.btnPrimary
                 objectName: activity.isDeposit ? "depositClaimNow" : "retentionClaimNow"
                 width: parent.width / 2
                 height: 36
                 onPressed: activity.claim()
-                StyledText { anchors.centerIn: parent; text: Lt.text("claim_now"); weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textOnBtn }
+                StyledText { text: Lt.text("claim_now"); weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textOnBtn }
             }
         }
     }
@@ -125,7 +126,7 @@ BasePage {
             interval: 0
             running: page.ctl !== null && page.ctl.scrollTarget >= 0
             onTriggered: {
-                scrollToTabs.to = Math.max(0, Math.min(page.ctl.scrollTarget, list.contentHeight - list.height))
+                scrollToTabs.to = page.ctl.scrollTarget
                 scrollToTabs.start()
             }
         }
@@ -182,11 +183,12 @@ BasePage {
                     width: parent.width
                     spacing: 12
                     XTextButton {
+                        backgroundColor: AppTheme.colors.btnPrimary
                         objectName: "sharePosters"
                         width: (parent.width - 12) / 2
                         height: ScreenUtil.w(40)
                         onPressed: page.ctl.openSharePoster()
-                        StyledText { anchors.centerIn: parent; text: Lt.text("share_posters"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+                        StyledText { text: Lt.text("share_posters"); weight: "medium"; color: AppTheme.colors.textOnBtn }
                     }
                     XTextButton {
                         objectName: "copyLink"
@@ -194,7 +196,7 @@ BasePage {
                         height: ScreenUtil.w(40)
                         outlined: true
                         onPressed: page.ctl.copy(page.ctl.inviteLink, "copy_success")
-                        StyledText { anchors.centerIn: parent; text: Lt.text("copy_link"); weight: "medium"; color: AppTheme.colors.textPrimary }
+                        StyledText { text: Lt.text("copy_link"); weight: "medium"; color: AppTheme.colors.textPrimary }
                     }
                 }
             }

@@ -14,7 +14,7 @@ Item {
     height: implicitHeight
 
     AddInviteCodeSheetState {
-        id: state
+        id: sheet
         count: root.count
         selfMaxRate: root.selfMaxRate
         onSliderMoveTo: (fraction) => slider.updateValue(fraction)
@@ -28,7 +28,7 @@ Item {
 
         StyledText {
             objectName: "remainingCount"
-            text: state.remainingText
+            text: sheet.remainingText
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.textSecondary
         }
@@ -43,8 +43,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("max_rebate_rate")
                 tipsTitle: Lt.text("max_rebate_rate")
-                tipsText: Lt.message("max_share_with_friend", [state.selfMaxRate + "%"])
-                value: state.selfMaxRate + "%"
+                tipsText: Lt.message("max_share_with_friend", [sheet.selfMaxRate + "%"])
+                value: sheet.selfMaxRate + "%"
                 isBold: true
                 maxWidth: 170
             }
@@ -69,13 +69,13 @@ Item {
                 x: 12
                 width: parent.width - 60
                 anchors.verticalCenter: parent.verticalCenter
-                text: state.shareText
+                text: sheet.shareText
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 3
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
                 onTextEdited: {
-                    const kept = state.typed(text)
+                    const kept = sheet.typed(text)
                     if (kept !== text)
                         text = kept
                 }
@@ -90,13 +90,13 @@ Item {
             CustomInkWell {
                 id: clearShare
                 objectName: "friendShareClear"
-                visible: state.shareText.length > 0
+                visible: sheet.shareText.length > 0
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                onTap: state.clearShare()
+                onTap: sheet.clearShare()
                 ThemedImage { anchors.fill: parent; source: "assets/images/icon_clear_search.svg" }
             }
         }
@@ -108,7 +108,7 @@ Item {
             onChange: (percent) => {
                 share.focus = false
                 Qt.inputMethod.hide()
-                state.slid(percent)
+                sheet.slid(percent)
             }
         }
         Row {
@@ -140,7 +140,7 @@ Item {
                     text: Lt.text("my_rebate_rate")
                     tipsText: Lt.text("my_rate_tip")
                     secondTips: Lt.text("my_rate_second_tip")
-                    value: state.myRateText
+                    value: sheet.myRateText
                     maxWidth: 140
                     textColor: AppTheme.colors.btnPrimary
                 }
@@ -149,7 +149,7 @@ Item {
                     text: Lt.text("friend_rebate_rate")
                     tipsText: Lt.text("friend_rate_tip")
                     secondTips: Lt.text("friend_rate_second_tip")
-                    value: state.friendRateText
+                    value: sheet.friendRateText
                     maxWidth: 140
                     textColor: AppTheme.colors.btnPrimary
                 }
@@ -167,11 +167,11 @@ Item {
                 x: 12
                 width: parent.width - 90
                 anchors.verticalCenter: parent.verticalCenter
-                text: state.remark
+                text: sheet.remark
                 maximumLength: 20
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
-                onTextEdited: state.setRemark(text)
+                onTextEdited: sheet.setRemark(text)
                 StyledText {
                     visible: remark.text.length === 0
                     text: Lt.text("withdraw_input_note_hint")
@@ -186,31 +186,32 @@ Item {
                 StyledText {
                     objectName: "remarkCounter"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: state.remarkLength + "/20"
+                    text: sheet.remarkLength + "/20"
                     pixelSize: ScreenUtil.sp(12)
                     color: AppTheme.colors.textTertiary
                 }
                 CustomInkWell {
-                    visible: state.remarkLength > 0
+                    visible: sheet.remarkLength > 0
                     width: 20
                     height: 20
-                    onTap: state.setRemark("")
+                    onTap: sheet.setRemark("")
                     ThemedImage { anchors.fill: parent; source: "assets/images/icon_clear_search.svg" }
                 }
             }
         }
         AppCheckboxView {
             objectName: "defaultCheckbox"
-            checked: state.isDefault
+            checked: sheet.isDefault
             label: Lt.text("set_as_default_invite_code")
-            onChanged: state.toggleDefault()
+            onChanged: sheet.toggleDefault()
         }
         XTextButton {
+            backgroundColor: AppTheme.colors.btnPrimary
             objectName: "addCodeSave"
             width: parent.width
             height: 44
-            onPressed: state.save()
-            StyledText { anchors.centerIn: parent; text: Lt.text("save"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+            onPressed: sheet.save()
+            StyledText { text: Lt.text("save"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

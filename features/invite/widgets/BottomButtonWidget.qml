@@ -19,6 +19,7 @@ Item {
         color: AppTheme.colors.bgCommonPrimary
     }
     XTextButton {
+        backgroundColor: AppTheme.colors.btnPrimary
         objectName: "bottomButton"
         x: 16
         y: 8
@@ -28,7 +29,6 @@ Item {
         opacity: root.enabledFlag ? 1 : 0.4
         onPressed: if (root.enabledFlag) root.tapped()
         StyledText {
-            anchors.centerIn: parent
             text: root.label
             weight: "medium"
             color: AppTheme.colors.textOnBtn

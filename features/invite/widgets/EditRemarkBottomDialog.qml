@@ -13,7 +13,7 @@ Item {
     height: implicitHeight
 
     EditRemarkSheetState {
-        id: state
+        id: sheet
         codeIndex: root.codeIndex
         Component.onCompleted: setRemark(root.initialRemark)
     }
@@ -33,11 +33,11 @@ Item {
                 x: 12
                 width: parent.width - 90
                 anchors.verticalCenter: parent.verticalCenter
-                text: state.remark
+                text: sheet.remark
                 maximumLength: 20
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
-                onTextEdited: state.setRemark(text)
+                onTextEdited: sheet.setRemark(text)
                 StyledText {
                     visible: remark.text.length === 0
                     text: Lt.text("withdraw_input_note_hint")
@@ -52,29 +52,30 @@ Item {
                 StyledText {
                     objectName: "editRemarkCounter"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: state.remarkLength + "/20"
+                    text: sheet.remarkLength + "/20"
                     pixelSize: ScreenUtil.sp(12)
                     color: AppTheme.colors.textTertiary
                 }
                 CustomInkWell {
                     objectName: "editRemarkClear"
-                    visible: state.remarkLength > 0
+                    visible: sheet.remarkLength > 0
                     width: 20
                     height: 20
-                    onTap: state.setRemark("")
+                    onTap: sheet.setRemark("")
                     ThemedImage { anchors.fill: parent; source: "assets/images/icon_clear_search.svg" }
                 }
             }
         }
         Item { width: 1; height: 40 }
         XTextButton {
+            backgroundColor: AppTheme.colors.btnPrimary
             objectName: "editRemarkConfirm"
             width: parent.width
             height: 44
-            enabled: state.canConfirm
-            opacity: state.canConfirm ? 1 : 0.4
-            onPressed: state.confirm()
-            StyledText { anchors.centerIn: parent; text: Lt.text("sure"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+            enabled: sheet.canConfirm
+            opacity: sheet.canConfirm ? 1 : 0.4
+            onPressed: sheet.confirm()
+            StyledText { text: Lt.text("sure"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

@@ -30,13 +30,13 @@ Column {
     }
     Item { width: 1; height: 16 }
     XTextButton {
+        backgroundColor: AppTheme.colors.btnPrimary
         objectName: "emptyInviteNow"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 165
         height: 40
         onPressed: actions.openSharePoster()
         StyledText {
-            anchors.centerIn: parent
             text: Lt.text("invite_now")
             weight: "medium"
             color: AppTheme.colors.textOnBtn

@@ -8,6 +8,11 @@ Item {
     property var filters: []
     property var edited: JSON.parse(JSON.stringify(filters))
 
+    // Set by the bottom-sheet opener.
+    property bool enableDrag: true
+    property bool isScrollControlled: false
+    property color backgroundColor: "transparent"
+
     objectName: "inviteFilterBottomDialog"
     width: ScreenUtil.screenWidth
     height: ScreenUtil.screenHeight * 0.9
@@ -122,14 +127,15 @@ Item {
                 }
                 root.edited = copy
             }
-            StyledText { anchors.centerIn: parent; text: Lt.text("reset"); weight: "medium"; color: AppTheme.colors.textPrimary }
+            StyledText { text: Lt.text("reset"); weight: "medium"; color: AppTheme.colors.textPrimary }
         }
         XTextButton {
+            backgroundColor: AppTheme.colors.btnPrimary
             objectName: "filterConfirm"
             width: (parent.width - 12) / 2
             height: 44
             onPressed: Router.closeBottomSheet(root.edited)
-            StyledText { anchors.centerIn: parent; text: Lt.text("confirm"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+            StyledText { text: Lt.text("confirm"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

@@ -6,12 +6,17 @@ Item {
     id: root
     property string link
 
+    // Set by the bottom-sheet opener.
+    property bool enableDrag: true
+    property bool isScrollControlled: false
+    property color backgroundColor: "transparent"
+
     objectName: "simpleShareDialog"
     width: ScreenUtil.screenWidth
     height: panel.height + 16 + ScreenUtil.bottomSafeInset
 
     SimpleShareDialogState {
-        id: state
+        id: share
         link: root.link
     }
 
@@ -82,9 +87,9 @@ Item {
                             onTap: {
                                 if (modelData.id === "more") {
                                     const p = panel.mapToGlobal(0, 0)
-                                    state.shareWithSystemMore(Qt.rect(p.x, p.y, panel.width, panel.height))
+                                    share.shareWithSystemMore(Qt.rect(p.x, p.y, panel.width, panel.height))
                                 } else {
-                                    state.shareToSocial(modelData.id)
+                                    share.shareToSocial(modelData.id)
                                 }
                             }
                         }
@@ -104,7 +109,7 @@ Item {
                     spacing: 8
                     StyledText {
                         objectName: "simpleShareLink"
-                        text: state.shortLink
+                        text: share.shortLink
                         weight: "medium"
                         pixelSize: ScreenUtil.sp(12)
                         color: AppTheme.colors.textPrimary
@@ -116,7 +121,7 @@ Item {
                     anchors.right: parent.right
                     width: parent.width * 0.6
                     height: parent.height
-                    onTap: state.copy()
+                    onTap: share.copy()
                 }
             }
             Item { width: 1; height: 12 }
