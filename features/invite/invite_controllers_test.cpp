@@ -115,7 +115,7 @@ TEST(InviteCodeSheets, ShareInputSliderAndSplitStayInStep)
         const char* typed;
         const char* kept;
         int f;
-    } cases[] = {{"250", "100", 100}, {"20", "20", 20}, {"", "", 0}, {"7a", "7", 7}, {"1234", "100", 100}};
+    } cases[] = {{"250", "100", 100}, {"20", "20", 20}, {"", "", 0}, {"7a", "7", 7}, {"1234", "100", 100}, {"025", "25", 25}};
     for (const auto& c : cases) {
         const QString kept = sheet.typed(c.typed);
         EXPECT_EQ(kept, c.kept) << c.typed;

@@ -81,6 +81,15 @@ protected:
     {
         QQuickItem* item = shown(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
+        // A sheet may still be sliding in: tap once the item has come to rest.
+        QPointF last(-1, -1);
+        int still = 0;
+        page->waitFor([&] {
+            const QPointF now = item->mapToScene(QPointF());
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        });
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
     }
@@ -253,6 +262,8 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     // The contract sheet: the third poster goes to the share sheet.
     AppErrorZone::run(ContractShareInviteBottomDialog::show());
     ASSERT_TRUE(page->waitFor([&] { return shown("contractPoster_0") != nullptr; }));
+    auto* shownContract = Get::tryFind<ShareContractInviteController>();
+    ASSERT_TRUE(page->waitFor([&] { return shownContract && !shownContract->inviteCode().isEmpty(); }));
     idle();
     page->screenshot(shot("invite_contract_poster"));
     auto* contract = Get::tryFind<ShareContractInviteController>();

@@ -47,6 +47,8 @@ QString AddInviteCodeSheetState::typed(const QString& text)
             digits.append(c);
     if (!digits.isEmpty() && digits.toInt() >= 100)
         digits = QStringLiteral("100");
+    else if (!digits.isEmpty())
+        digits = QString::number(digits.toInt()); // "025" reads 25
     setShareText(digits);
     return digits;
 }

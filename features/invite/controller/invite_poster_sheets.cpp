@@ -11,9 +11,13 @@ const bool registered = PageControllerRegistry::add<ShareInviteController>([] { 
                         && PageControllerRegistry::add<ShareContractInviteController>([] { return new ShareContractInviteController; })
                         && PageControllerRegistry::add<ShareNodeController>([] { return new ShareNodeController; });
 
+// The sheet's route is named after it (its file without ".qml", first letter lower case).
 QCoro::Task<> open(const char* file)
 {
+    QString name = QString::fromLatin1(file).chopped(4);
+    name[0] = name[0].toLower();
     DialogOptions options;
+    options.name = name;
     options.dismissible = true;
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/") + QLatin1String(file));

@@ -70,7 +70,7 @@ BasePage {
                     width: parent.width
                     fullText: Lt.text("invite_title")
                     keyword: "MVT"
-                    highlightColor: AppTheme.colors.btnPrimary
+                    highlightColor: AppTheme.colors.brand
                     highlightWeight: Font.DemiBold
                     font.pointSize: ScreenUtil.spFont(30)
                     font.weight: Font.DemiBold

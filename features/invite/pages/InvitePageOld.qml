@@ -17,6 +17,7 @@ BasePage {
     InviteShareActions { id: actions }
 
     InviteToolbarImage {
+        z: -1
         objectName: "inviteHeaderImage"
         width: parent.width
         fade: page.ctl ? page.ctl.scrollOpacity : 0

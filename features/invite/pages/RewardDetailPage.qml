@@ -13,6 +13,7 @@ BasePage {
     readonly property QtObject ctl: page.safeController
 
     InviteToolbarImage {
+        z: -1
         width: parent.width
         fade: page.ctl ? page.ctl.scrollOpacity : 0
         source: "assets/images/asset_toolbar_image.png"

@@ -43,7 +43,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("max_rebate_rate")
                 tipsTitle: Lt.text("max_rebate_rate")
-                tipsText: Lt.message("max_share_with_friend", [sheet.selfMaxRate + "%"])
+                tipsText: Lt.format("max_share_with_friend", [sheet.selfMaxRate + "%"])
                 value: sheet.selfMaxRate + "%"
                 isBold: true
                 maxWidth: 170

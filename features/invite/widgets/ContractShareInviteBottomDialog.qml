@@ -67,7 +67,7 @@ Item {
                             text: modelData.text
                             weight: "semiBold"
                             pixelSize: ScreenUtil.sp(14)
-                            color: modelData.highlight ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
+                            color: modelData.highlight ? AppTheme.colors.brand : AppTheme.colors.textPrimary
                         }
                     }
                 }
@@ -90,7 +90,7 @@ Item {
                         visible: poster.signedIn
                         width: parent.width
                         elide: Text.ElideRight
-                        text: Lt.message("invite_code_share", [poster.inviteCode])
+                        text: Lt.format("invite_code_share", [poster.inviteCode])
                         weight: "bold"
                         pixelSize: ScreenUtil.sp(12)
                         color: AppTheme.colors.textPrimary

@@ -54,7 +54,7 @@ PosterBoundary {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 text: "<font color='" + AppTheme.colors.textPrimary + "'>" + Lt.text("share_text_1") + "</font> <font color='"
-                      + AppTheme.colors.btnPrimary + "'>" + Lt.text("share_text_2") + "</font>"
+                      + AppTheme.colors.brand + "'>" + Lt.text("share_text_2") + "</font>"
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(24)
             }
@@ -87,7 +87,7 @@ PosterBoundary {
                     visible: root.signedIn
                     width: parent.width
                     elide: Text.ElideRight
-                    text: Lt.message("invite_code_share", [root.inviteCode])
+                    text: Lt.format("invite_code_share", [root.inviteCode])
                     weight: "semiBold"
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary

@@ -84,7 +84,7 @@ Item {
                         spacing: root.signedIn ? 4 : 0
                         StyledText {
                             visible: root.signedIn
-                            text: Lt.message("invite_code_share", [root.ctl ? root.ctl.inviteCode : ""])
+                            text: Lt.format("invite_code_share", [root.ctl ? root.ctl.inviteCode : ""])
                             weight: "bold"
                             pixelSize: ScreenUtil.sp(12)
                             color: AppTheme.colors.textPrimary
