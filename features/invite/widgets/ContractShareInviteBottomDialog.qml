@@ -89,7 +89,8 @@ Item {
                     StyledText {
                         visible: poster.signedIn
                         width: parent.width
-                        elide: Text.ElideRight
+                        wrapMode: Text.WrapAnywhere
+                        maximumLineCount: 2
                         text: Lt.format("invite_code_share", [poster.inviteCode])
                         weight: "bold"
                         pixelSize: ScreenUtil.sp(12)
