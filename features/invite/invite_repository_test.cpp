@@ -230,6 +230,25 @@ TEST_F(InviteRepositoryTest, YesNoCallsAnswerTrueOnlyWhenAccepted)
     EXPECT_EQ(errorCalls(), 3);
 }
 
+using FreshInviteBook = InviteSandboxTest;
+
+TEST_F(FreshInviteBook, HoldsOneCodeAndNothingToClaim)
+{
+    signInFresh();
+    const auto codes = await(InviteRepository::getInviteCodeList(pulltorefresh::PagingParams::create()));
+    ASSERT_TRUE(codes && codes->items);
+    ASSERT_EQ(codes->items->size(), 1);
+    EXPECT_TRUE(codes->items->first().isDefault.value_or(false));
+    const auto profile = await(InviteRepository::getInviteProfileInfo());
+    EXPECT_EQ(profile->inviteCode, codes->items->first().inviteCode);
+    EXPECT_EQ(profile->getSelfRate(), 100);
+    const auto rewards = await(InviteRepository::getInviteRewardList(pulltorefresh::PagingParams::create()));
+    ASSERT_TRUE(rewards && rewards->items);
+    EXPECT_TRUE(rewards->items->isEmpty());
+    EXPECT_EQ(await(InviteRepository::notReceivedReward())->allCnt, 0.0);
+    EXPECT_EQ(await(InviteRepository::getCommissionData())->rewardAll, "0.00");
+}
+
 TEST_F(InviteRepositoryTest, FailuresAndOddAnswers)
 {
     sandbox().injectHttpFault("/v1/invite/commission-data/summary", SandboxHttpFault::refused(9001, "down"));

@@ -38,6 +38,17 @@ protected:
         ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
     }
 
+    /// Signs a fresh account in (as a completed sign-up leaves it).
+    void signInFresh()
+    {
+        ensureServices();
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+
     void ensureServices()
     {
         if (!Get::isRegistered<AuthorizeApi>())
