@@ -10,6 +10,10 @@
 #include "common/utils/daily_gold_navigation_util.h"
 #include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/base_invite_controller.h"
+#include "features/invite/controller/invite_poster_sheets.h"
+#include "features/invite/controller/invite_share_actions.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/nav_controller.h"
@@ -48,7 +52,20 @@ void installJsBridgeServices()
         bar->switchQvAssetTab();
         return true;
     };
-    s.showNodeInvitePoster = []() { openComingSoon(QStringLiteral("shareNodeBottomDialog")); };
+    s.showNodeInvitePoster = []() { AppErrorZone::run(ShareNodeBottomDialog::show()); };
+    s.inviteCode = []() -> QCoro::Task<std::optional<QString>> {
+        std::optional<InviteProfileInfo> profile;
+        try {
+            profile = co_await InviteRepository::getInviteProfileInfo();
+        } catch (const JsonTypeError&) {
+        }
+        if (!profile)
+            co_return std::nullopt;
+        co_return profile->inviteCode.value_or(QString());
+    };
+    s.inviteLink = [](const QString& code) { return BaseInviteController::getInviteLink(code); };
+    s.inviteNewLink = [](const QString& code) { return BaseInviteController::getInviteNewLink(code); };
+    s.showShareSheet = [](QString link) -> QCoro::Task<> { co_await SimpleShareDialog::show(std::move(link)); };
     // The card service is not built: the check ends on the identity confirmation sheet's place.
     s.cardOpeningCheck = [](bool physical) -> QCoro::Task<> {
         openComingSoon(QStringLiteral("visaConfirmIdentitySheet"), QVariantMap{{QStringLiteral("newParam"), physical}});

@@ -463,7 +463,7 @@ TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
     EXPECT_TRUE(routeBecomes(QStringLiteral("visaConfirmIdentitySheet")));
     Router::instance().popUntil(QStringLiteral("/"));
     api.jumpTo(QStringLiteral("/nodePlanShare"));
-    EXPECT_TRUE(routeBecomes(QStringLiteral("shareNodeBottomDialog")));
+    EXPECT_TRUE(reaches([] { return Router::instance().isDialogOpen(); })) << "the node poster sheet";
     Router::instance().popUntil(QStringLiteral("/"));
 
     api.jumpTo(QStringLiteral("/ShareLogin"));

@@ -12,6 +12,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "sandbox/src/home/sandbox_home.h"
+#include "sandbox/src/invite/sandbox_invite.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -305,6 +306,8 @@ void SandboxServer::installBuiltins()
     registerSandboxDeposit(*this);
     registerSandboxFutures(*this);
     registerSandboxHome(*this);
+    // After the web routes: the invite book answers the profile they served.
+    registerSandboxInvite(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
     // After the spot book: the asset ledger reads its holdings and answers the totals.

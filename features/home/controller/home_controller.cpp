@@ -22,7 +22,8 @@
 #include "features/home/apis/flash_news_repository.h"
 #include "features/home/apis/home_repository.h"
 #include "features/home/cache/home_cache.h"
-#include "features/home/controller/share_invite_controller.h"
+#include "features/invite/controller/invite_share_actions.h"
+#include "features/invite/controller/share_invite_controller.h"
 #include "features/home/repository/function_repository.h"
 #include "features/home/utils/home_deep_links.h"
 #include "features/home/utils/home_marketing_link_navigation.h"
@@ -1184,8 +1185,7 @@ QCoro::Task<> HomeController::getInviteProfileInfo()
     const std::optional<QString> code = co_await HomeRepository::getInviteCode();
     if (!self || !code)
         co_return;
-    const QString link = _inviteNewBaseLink + QStringLiteral("?inviteCode=") + QString::fromUtf8(QUrl::toPercentEncoding(*code));
-    co_await ShareInviteController::shareLink(link);
+    co_await SimpleShareDialog::show(BaseInviteController::getInviteNewLink(*code));
 }
 
 // ---- loaders ----------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 #include "features/home/controller/screenshot_controller.h"
-#include "features/home/controller/share_invite_controller.h"
+#include "features/invite/controller/share_invite_controller.h"
 
 #include "app/error_zone.h"
 #include "common/log/logger.h"
@@ -97,7 +97,7 @@ void ScreenshotShareHandler::onScreenshot()
         logger.i(QStringLiteral("screenshot: no capture"));
         return;
     }
-    if (ScreenshotController::isShareSheetOpen)
+    if (ShareComponentFlag::isShareComponentOpen())
         return;
     const QString folder = AppPaths::temp();
     QDir().mkpath(folder);
@@ -111,6 +111,6 @@ void ScreenshotShareHandler::onScreenshot()
     ++_offers;
     _lastFile = path;
     Q_EMIT offersChanged();
-    // The sheet's controller holds the open flag until the sheet closes.
+    // The share holds the open flag until the sheet closes.
     AppErrorZone::run(ShareInviteController::shareImage(path));
 }

@@ -48,7 +48,6 @@ public:
     void setRootWindow(QQuickWindow* window) { _window = window; }
 
     // Shared state other screens write.
-    static inline bool isShareSheetOpen = false;
     static inline QDateTime screenshotIgnoreUntil;
     static inline int achievementCountdownDialogs = 0;
     static bool isAchievementCountdownDialogVisible() { return achievementCountdownDialogs > 0; }

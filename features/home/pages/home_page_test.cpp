@@ -11,6 +11,7 @@
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/screenshot_controller.h"
+#include "features/invite/controller/base_invite_controller.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
@@ -139,7 +140,7 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
     ASSERT_TRUE(shot.open(QIODevice::ReadOnly));
     EXPECT_TRUE(shot.read(8).startsWith("\x89PNG"));
     EXPECT_TRUE(share->lastFile().startsWith(AppPaths::temp()));
-    ASSERT_TRUE(page().waitFor([] { return !ScreenshotController::isShareSheetOpen; }));
+    ASSERT_TRUE(page().waitFor([] { return !ShareComponentFlag::isShareComponentOpen(); }));
     ScreenshotController::instance().setRootWindow(nullptr);
 
     qobject_cast<QQuickItem*>(page().root())->setVisible(false);

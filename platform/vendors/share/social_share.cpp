@@ -11,7 +11,15 @@
 
 QString SocialShare::appName(App app)
 {
-    return app == App::telegram ? QStringLiteral("telegram") : QStringLiteral("x");
+    switch (app) {
+    case App::telegram:
+        return QStringLiteral("telegram");
+    case App::whatsapp:
+        return QStringLiteral("whatsapp");
+    case App::x:
+        break;
+    }
+    return QStringLiteral("x");
 }
 
 SocialShare& SocialShare::instance()
@@ -26,8 +34,14 @@ SocialShare* SocialShare::setInstance(SocialShare* share)
 
 QString LocalSocialShare::shareUrl(App app, const QString& link)
 {
-    QUrl url(app == App::telegram ? QStringLiteral("https://t.me/share/url") : QStringLiteral("https://x.com/intent/post"));
     QUrlQuery q;
+    if (app == App::whatsapp) {
+        QUrl url(QStringLiteral("https://wa.me/"));
+        q.addQueryItem(QStringLiteral("text"), QString::fromLatin1(QUrl::toPercentEncoding(link)));
+        url.setQuery(q);
+        return url.toString(QUrl::FullyEncoded);
+    }
+    QUrl url(app == App::telegram ? QStringLiteral("https://t.me/share/url") : QStringLiteral("https://x.com/intent/post"));
     q.addQueryItem(QStringLiteral("url"), QString::fromLatin1(QUrl::toPercentEncoding(link)));
     url.setQuery(q);
     return url.toString(QUrl::FullyEncoded);
@@ -41,6 +55,15 @@ QCoro::Task<> LocalSocialShare::share(App app, QString link, std::function<void(
     const bool launched = co_await launching;
     if (!launched && onNotInstalled)
         onNotInstalled();
+}
+
+QCoro::Task<> LocalSocialShare::shareToX(QString message, QString imagePath)
+{
+    // The desktop has no X app; the web share takes the text only.
+    record(QStringLiteral("shareToX"), {{QStringLiteral("message"), message}, {QStringLiteral("image"), imagePath}});
+    const QUrl url(shareUrl(App::x, message), QUrl::StrictMode);
+    QCoro::Task<bool> launching = UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
+    co_await launching;
 }
 
 GallerySaver& GallerySaver::instance()

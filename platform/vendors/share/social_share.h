@@ -11,12 +11,14 @@
 class SocialShare
 {
 public:
-    enum class App { telegram, x };
+    enum class App { telegram, x, whatsapp };
     virtual ~SocialShare() = default;
 
     /// Shares the link to the app; calls onNotInstalled (and shares nothing) when the app is missing.
     /// Platform failures throw.
     virtual QCoro::Task<> share(App app, QString link, std::function<void()> onNotInstalled) = 0;
+    /// The X app's own share with a message and a picture file (only when the app is there).
+    virtual QCoro::Task<> shareToX(QString message, QString imagePath) = 0;
 
     static QString appName(App app);
     static SocialShare& instance();
@@ -31,6 +33,7 @@ public:
     LocalSocialShare() : RecordingVendor(QStringLiteral("social_share")) {}
 
     QCoro::Task<> share(App app, QString link, std::function<void()> onNotInstalled) override;
+    QCoro::Task<> shareToX(QString message, QString imagePath) override;
     /// The web address that shares the link to the app.
     static QString shareUrl(App app, const QString& link);
 };

@@ -36,11 +36,7 @@ void registerWebRoutes(SandboxServer& server)
     });
 
     // What the web pages' share buttons and the flash-sale entry ask for.
-    server.addRoute("GET", QStringLiteral("/v1/invite/profile/info"), [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{QStringLiteral("inviteCode"), QStringLiteral("RAVU8K2Q")},
-                                            {QStringLiteral("inviteCount"), 3},
-                                            {QStringLiteral("rebateRate"), QStringLiteral("0.2")}});
-    });
+    // The invite profile is the invite book's (sandbox/src/invite).
     server.addRoute("GET", QStringLiteral("/v1/invest/productorder/is-new-user"), [](const SandboxRequest& request) {
         // The demo user has invested in the fixed-term product before.
         return SandboxReply::ok(QJsonValue(request.query.queryItemValue(QStringLiteral("productType")) != QLatin1String("FIXED")));

@@ -1,0 +1,323 @@
+#include "features/invite/controller/invite_page_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/extensions/string_ext.h"
+#include "common/log/logger.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/invite_poster_sheets.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "l10n/lt_runtime.h"
+#include "platform/decimal/decimal.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+
+namespace {
+const bool registered = PageControllerRegistry::add<InvitePageController>([] { return new InvitePageController; });
+
+QString text(const std::optional<QString>& v)
+{
+    return v ? *v : QStringLiteral("0");
+}
+QString num(const std::optional<double>& v)
+{
+    return invite_json::numberText(v.value_or(0));
+}
+// The repositories raise on a record of the wrong shape; the hub keeps what it showed.
+template<class T>
+QCoro::Task<std::optional<T>> guarded(QCoro::Task<std::optional<T>> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const JsonTypeError& e) {
+        logger.w(QStringLiteral("invite: unreadable answer: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+} // namespace
+
+InvitePageController::InvitePageController(QObject* parent) : BaseInviteController(parent) {}
+
+InvitePageController* InvitePageController::find()
+{
+    return Get::tryFind<InvitePageController>();
+}
+
+void InvitePageController::onInit()
+{
+    refresh();
+    BaseInviteController::onInit();
+    const RouteParameters params = Router::instance().parameters();
+    if (!params.contains(QStringLiteral("tab")))
+        return;
+    changeTab(tabFromParameter(params.value(QStringLiteral("tab"))));
+    _scrollTarget = kScrollTarget;
+}
+
+void InvitePageController::onClose()
+{
+    BaseInviteController::onClose();
+}
+
+int InvitePageController::tabFromParameter(const QString& value)
+{
+    bool ok = false;
+    const int tab = (value.isEmpty() ? QStringLiteral("0") : value).toInt(&ok);
+    return ok && tab >= 0 && tab <= 2 ? tab : 0;
+}
+
+void InvitePageController::setScrollOpacity(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    if (qFuzzyCompare(v + 1, _scrollOpacity + 1))
+        return;
+    _scrollOpacity = v;
+    Q_EMIT scrollOpacityChanged();
+}
+
+void InvitePageController::onScrolled(double offset, double scaledPoints120)
+{
+    if (scaledPoints120 > 0)
+        setScrollOpacity(offset / scaledPoints120);
+}
+
+void InvitePageController::refresh()
+{
+    AppErrorZone::run(_getInviteProfileInfo());
+    AppErrorZone::run(_getCommissionInfo());
+    AppErrorZone::run(getNodeInfo());
+}
+
+void InvitePageController::changeTab(int index)
+{
+    if (index == _tabIndex)
+        return;
+    _tabIndex = index;
+    Q_EMIT tabIndexChanged();
+    switch (index) {
+    case 0:
+        AppErrorZone::run(_getCommissionInfo());
+        break;
+    case 1:
+        AppErrorZone::run(_getCommissionInfo());
+        AppErrorZone::run(_getInviteRecord());
+        break;
+    case 2:
+        AppErrorZone::run(_getInviteReward());
+        break;
+    default:
+        break;
+    }
+}
+
+QCoro::Task<> InvitePageController::_getInviteProfileInfo()
+{
+    QPointer<InvitePageController> self(this);
+    const auto profile = co_await guarded(InviteRepository::getInviteProfileInfo());
+    if (!self || !profile)
+        co_return;
+    _profileInfo = *profile;
+    Q_EMIT profileChanged();
+}
+
+QCoro::Task<> InvitePageController::_getCommissionInfo()
+{
+    QPointer<InvitePageController> self(this);
+    const auto data = co_await guarded(InviteRepository::getCommissionData());
+    if (!self || !data)
+        co_return;
+    _commissionData = *data;
+    Q_EMIT commissionChanged();
+}
+
+QCoro::Task<> InvitePageController::getNodeInfo()
+{
+    QPointer<InvitePageController> self(this);
+    const auto node = co_await guarded(InviteRepository::getNodeInfo());
+    if (!self || !node)
+        co_return;
+    _nodeInfo = *node;
+    Q_EMIT nodeInfoChanged();
+}
+
+QCoro::Task<> InvitePageController::_getInviteRecord()
+{
+    QPointer<InvitePageController> self(this);
+    const auto page = co_await guarded(InviteRepository::getInviteRecordList());
+    if (!self || !page || !page->items)
+        co_return;
+    _recordList = *page->items;
+    Q_EMIT recordsChanged();
+}
+
+QCoro::Task<> InvitePageController::_getInviteReward()
+{
+    QPointer<InvitePageController> self(this);
+    auto params = pulltorefresh::PagingParams::create(1, 10);
+    params.extras.append({QStringLiteral("limit"), 10});
+    const auto page = co_await guarded(InviteRepository::getInviteRewardList(params));
+    if (!self || !page || !page->items)
+        co_return;
+    _rewardList = *page->items;
+    Q_EMIT rewardsChanged();
+}
+
+QCoro::Task<> InvitePageController::_notReceivedReward()
+{
+    QPointer<InvitePageController> self(this);
+    const auto info = co_await guarded(InviteRepository::notReceivedReward());
+    if (!self || !info)
+        co_return;
+    _notReceived = *info;
+    Q_EMIT notReceivedChanged();
+}
+
+void InvitePageController::loadNotReceived()
+{
+    AppErrorZone::run(_notReceivedReward());
+}
+
+QCoro::Task<std::optional<bool>> InvitePageController::receiveReward(qint64 id)
+{
+    QPointer<InvitePageController> self(this);
+    const bool accepted = co_await InviteRepository::receiveReward(id);
+    if (self && accepted) {
+        refresh();
+        loadNotReceived();
+    }
+    co_return accepted;
+}
+
+void InvitePageController::claim(int index)
+{
+    if (index < 0 || index >= _rewardList.size() || _rewardList.at(index).hasClaimed())
+        return;
+    const qint64 id = _rewardList.at(index).id.value_or(0);
+    AppErrorZone::run([](QPointer<InvitePageController> self, qint64 id) -> QCoro::Task<> {
+        const auto accepted = co_await self->receiveReward(id);
+        if (!self || !accepted || !*accepted)
+            co_return;
+        for (auto& r : self->_rewardList)
+            if (r.id == id)
+                r.status = 1;
+        Q_EMIT self->rewardsChanged();
+    }(QPointer<InvitePageController>(this), id));
+}
+
+void InvitePageController::goToReceiveReward(bool isDeposit)
+{
+    const QString total = (isDeposit ? _commissionData.depositRewards : _commissionData.fundRetention).value_or(QStringLiteral("0"));
+    const Decimal amount = Decimal::fromString(total, Decimal(0));
+    if (amount > Decimal(0))
+        toRewardList();
+    else
+        AppErrorZone::run(_showNoRewardDialog(isDeposit));
+}
+
+QCoro::Task<> InvitePageController::_showNoRewardDialog(bool isDeposit)
+{
+    OkDialogOptions options;
+    options.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/NoRewardDialogPicture.qml"));
+    options.titleWidget.properties.insert(QStringLiteral("isDeposit"), isDeposit);
+    options.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/NoRewardDialogContent.qml"));
+    options.contentWidget.properties.insert(QStringLiteral("isDeposit"), isDeposit);
+    options.twoButtons = false;
+    options.okText = LtRuntime::textByKey(QStringLiteral("finance_order_tip_success_ok"));
+    options.barrierDismissible = true;
+    // The poster sheet opens once the dialog has gone.
+    bool invite = false;
+    options.onTapOk = [&invite] { invite = true; };
+    co_await showOkDialog(this, options);
+    if (invite)
+        co_await ShareInviteBottomDialog::show();
+}
+
+void InvitePageController::toRewardList(bool withCount)
+{
+    QVariantMap args{{QStringLiteral("commissionData"), _commissionData.toJson().toVariantMap()}};
+    if (withCount)
+        args.insert(QStringLiteral("notReceivedCount"), notReceivedCount());
+    Router::instance().push(QStringLiteral("/home/inviteRewardDetailPage"), args);
+}
+
+void InvitePageController::toInviteSetting()
+{
+    Router::instance().push(QStringLiteral("/home/inviteSettingPage"));
+}
+
+void InvitePageController::toRules(bool isDeposit)
+{
+    const QVariantMap args{
+        {QStringLiteral("url"), isDeposit ? H5Path::rechargeRulesUrl() : H5Path::retentionRulesUrl()},
+        {QStringLiteral("title"), LtRuntime::textByKey(isDeposit ? QStringLiteral("deposit_reward_title") : QStringLiteral("retention_reward_title"))}};
+    Router::instance().push(QStringLiteral("/webView"), args);
+}
+
+void InvitePageController::copy(const QString& text, const QString& toastKey)
+{
+    Clipboard::instance().setText(text);
+    CommonSnackBar::showSuccess(LtRuntime::textByKey(toastKey));
+}
+
+void InvitePageController::openSharePoster()
+{
+    AppErrorZone::run(ShareInviteBottomDialog::show());
+}
+
+QVariantList InvitePageController::records() const
+{
+    QVariantList out;
+    for (const auto& r : _recordList)
+        out.append(recordView(r));
+    return out;
+}
+
+QVariantList InvitePageController::rewards() const
+{
+    QVariantList out;
+    for (const auto& r : _rewardList)
+        out.append(rewardView(r));
+    return out;
+}
+
+QVariantMap InvitePageController::commissionView(const InviteCommissionData& d)
+{
+    return {{QStringLiteral("depositRewards"), text(d.depositRewards)},
+            {QStringLiteral("fundRetention"), text(d.fundRetention)},
+            {QStringLiteral("rewardAll"), text(d.rewardAll)},
+            {QStringLiteral("rebateAmount"), text(d.rebateAmount)},
+            {QStringLiteral("rebateBackAmount"), text(d.rebateBackAmount)},
+            {QStringLiteral("inviteesNum"), num(d.inviteesNum)},
+            {QStringLiteral("tradeUserNum"), num(d.tradeUserNum)}};
+}
+
+QVariantMap InvitePageController::recordView(const InviteRecordItem& r)
+{
+    return {{QStringLiteral("inviteCode"), r.inviteCode.value_or(QString())},
+            {QStringLiteral("inviteNum"), num(r.inviteNum)},
+            {QStringLiteral("all"), num(r.all)},
+            {QStringLiteral("depositAmount"), num(r.depositAmount)},
+            {QStringLiteral("fundRetentionAmount"), num(r.fundRetentionAmount)}};
+}
+
+QVariantMap InvitePageController::rewardView(const InviteRewardItem& r)
+{
+    const bool deposit = r.isDeposit();
+    const bool claimed = r.hasClaimed();
+    const auto orDash = [](const std::optional<double>& v) { return v ? invite_json::numberText(*v) : QStringLiteral("--"); };
+    return {{QStringLiteral("id"), QVariant::fromValue(r.id.value_or(0))},
+            {QStringLiteral("isDeposit"), deposit},
+            {QStringLiteral("claimed"), claimed},
+            {QStringLiteral("uidText"), StringExt::format(LtRuntime::textByKey(QStringLiteral("invite_friend_uid")), {orDash(r.userId)})},
+            {QStringLiteral("codeText"), LtRuntime::textByKey(QStringLiteral("uni_invite_code")) + QStringLiteral(": ")
+                                             + r.inviteCode.value_or(QStringLiteral("--"))},
+            {QStringLiteral("date"), r.getDate()},
+            {QStringLiteral("amountText"), orDash(r.stubAmount) + QStringLiteral(" ROZIVU")},
+            {QStringLiteral("equityText"), orDash(r.avgAmount) + QStringLiteral(" USDT")},
+            {QStringLiteral("ratioText"), numToPercentValue(r.proportion.value_or(0), 2)}};
+}

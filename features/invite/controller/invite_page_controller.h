@@ -1,0 +1,119 @@
+#pragma once
+// The invite hub ("/home/invitePage" and its older layout "/home/invitePageOld"): the profile, the
+// commission and node summaries, records per code, the latest rewards, the unclaimed summary, the
+// older layout's three tabs, "Claim Now" and single claims. A claim counts only when the server
+// accepts it; then the summaries and the unclaimed count reload.
+#include "features/invite/controller/base_invite_controller.h"
+#include "features/invite/models/invite_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+
+class InvitePageController : public BaseInviteController
+{
+    Q_OBJECT
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
+    Q_PROPERTY(double scrollOpacity READ scrollOpacity WRITE setScrollOpacity NOTIFY scrollOpacityChanged)
+    /// The offset the list animates to once drawn (700 when the route asked for a tab, else -1).
+    Q_PROPERTY(double scrollTarget READ scrollTarget CONSTANT)
+    Q_PROPERTY(QString inviteCode READ inviteCode NOTIFY profileChanged)
+    Q_PROPERTY(QString inviteLink READ inviteLink NOTIFY profileChanged)
+    Q_PROPERTY(QString selfRateText READ selfRateText NOTIFY profileChanged)
+    Q_PROPERTY(QString inviteeRateText READ inviteeRateText NOTIFY profileChanged)
+    Q_PROPERTY(QString directInvitedCount READ directInvitedCount NOTIFY nodeInfoChanged)
+    Q_PROPERTY(QVariantMap commission READ commission NOTIFY commissionChanged)
+    Q_PROPERTY(QVariantList records READ records NOTIFY recordsChanged)
+    Q_PROPERTY(QVariantList rewards READ rewards NOTIFY rewardsChanged)
+    Q_PROPERTY(int notReceivedCount READ notReceivedCount NOTIFY notReceivedChanged)
+
+public:
+    static constexpr double kScrollTarget = 700;
+    explicit InvitePageController(QObject* parent = nullptr);
+
+    static InvitePageController* find();
+
+    void onInit() override;
+    void onClose() override;
+
+    int tabIndex() const { return _tabIndex; }
+    double scrollOpacity() const { return _scrollOpacity; }
+    void setScrollOpacity(double v);
+    /// Header fade for a scroll offset: offset / 120 points, within 0..1.
+    Q_INVOKABLE void onScrolled(double offset, double scaledPoints120);
+    double scrollTarget() const { return _scrollTarget; }
+
+    const InviteProfileInfo& profileInfo() const { return _profileInfo; }
+    const InviteCommissionData& commissionData() const { return _commissionData; }
+    const NodeInfoModeEntity& nodeInfo() const { return _nodeInfo; }
+    const QList<InviteRecordItem>& recordList() const { return _recordList; }
+    const QList<InviteRewardItem>& rewardList() const { return _rewardList; }
+    const NotReceivedRewardInfo& notReceivedRewardInfo() const { return _notReceived; }
+
+    QString inviteCode() const { return _profileInfo.inviteCode.value_or(QString()); }
+    QString inviteLink() const { return getInviteLink(inviteCode()); }
+    QString selfRateText() const { return QString::number(_profileInfo.getSelfRate()) + QLatin1Char('%'); }
+    QString inviteeRateText() const { return QString::number(_profileInfo.getInviteeRate()) + QLatin1Char('%'); }
+    QString directInvitedCount() const { return _nodeInfo.figure(QStringLiteral("directInvitedCount")); }
+    QVariantMap commission() const { return commissionView(_commissionData); }
+    QVariantList records() const;
+    QVariantList rewards() const;
+    int notReceivedCount() const { return int(_notReceived.allCnt.value_or(0)); }
+
+    /// The tab a route's "tab" parameter names: 0 for a missing, odd or out-of-range value.
+    static int tabFromParameter(const QString& value);
+    /// How the totals cards show the summary (absent amounts "0").
+    static QVariantMap commissionView(const InviteCommissionData& data);
+    /// How a reward card shows one reward.
+    static QVariantMap rewardView(const InviteRewardItem& reward);
+    static QVariantMap recordView(const InviteRecordItem& record);
+
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void changeTab(int index);
+    /// Opens the reward list when the kind's total is above zero, else the no-reward dialog.
+    Q_INVOKABLE void goToReceiveReward(bool isDeposit);
+    Q_INVOKABLE void toInviteSetting();
+    Q_INVOKABLE void toRewardList(bool withCount = false);
+    Q_INVOKABLE void toRules(bool isDeposit);
+    /// Claims the reward tab's row (a claimed one sends nothing).
+    Q_INVOKABLE void claim(int index);
+    Q_INVOKABLE void copy(const QString& text, const QString& toastKey);
+    /// Loads the unclaimed summary (the older layout does when it opens).
+    Q_INVOKABLE void loadNotReceived();
+    Q_INVOKABLE void openSharePoster();
+    /// The AI invite poster sheet; the general poster sheet stands in until that one is built.
+    Q_INVOKABLE void openAiSharePoster() { openSharePoster(); }
+
+    /// true only when the server accepted the claim; then the summaries reload.
+    QCoro::Task<std::optional<bool>> receiveReward(qint64 id);
+
+    QCoro::Task<> _getInviteProfileInfo();
+    QCoro::Task<> _getCommissionInfo();
+    QCoro::Task<> getNodeInfo();
+    QCoro::Task<> _getInviteRecord();
+    QCoro::Task<> _getInviteReward();
+    QCoro::Task<> _notReceivedReward();
+    QCoro::Task<> _showNoRewardDialog(bool isDeposit);
+
+Q_SIGNALS:
+    void tabIndexChanged();
+    void scrollOpacityChanged();
+    void profileChanged();
+    void commissionChanged();
+    void nodeInfoChanged();
+    void recordsChanged();
+    void rewardsChanged();
+    void notReceivedChanged();
+
+private:
+    int _tabIndex = 0;
+    double _scrollOpacity = 0;
+    double _scrollTarget = -1;
+    InviteProfileInfo _profileInfo;
+    InviteCommissionData _commissionData;
+    NodeInfoModeEntity _nodeInfo;
+    QList<InviteRecordItem> _recordList;
+    QList<InviteRewardItem> _rewardList;
+    NotReceivedRewardInfo _notReceived;
+};

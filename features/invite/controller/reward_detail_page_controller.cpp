@@ -1,0 +1,264 @@
+#include "features/invite/controller/reward_detail_page_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/invite_page_controller.h"
+#include "features/invite/controller/invite_poster_sheets.h"
+#include "l10n/lt_runtime.h"
+
+#include <QPointer>
+
+namespace {
+const bool registered = PageControllerRegistry::add<RewardDetailPageController>([] { return new RewardDetailPageController; });
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QLatin1String(key));
+}
+} // namespace
+
+RewardDetailPageController::RewardDetailPageController(QObject* parent)
+    : BaseController(parent), _refresh(new RefreshController(false, this))
+{
+}
+
+RewardDetailPageController* RewardDetailPageController::find()
+{
+    return Get::tryFind<RewardDetailPageController>();
+}
+
+void RewardDetailPageController::onInit()
+{
+    BaseController::onInit();
+    _initFilters();
+    AppErrorZone::run(_getInviteCodeList());
+    AppErrorZone::run(getCommissionInfo());
+    AppErrorZone::run(getRewardList());
+    AppErrorZone::run(notReceivedReward());
+}
+
+void RewardDetailPageController::onClose()
+{
+    ++_generation;
+    BaseController::onClose();
+}
+
+void RewardDetailPageController::_initFilters()
+{
+    allFilterItem.name = lt("all");
+    statusFilter = InviteFilterModel{lt("reward_status"), -1, {}, {allFilterItem, {0, lt("unclaimed")}, {1, lt("claimed")}}};
+    typeFilter = InviteFilterModel{lt("reward_type"), -1, {}, {allFilterItem, {1, lt("deposit_reward")}, {2, lt("fund_retention_reward")}}};
+    codeFilter = InviteFilterModel{lt("uni_invite_code"), -1, {}, {allFilterItem}};
+    Q_EMIT filtersChanged();
+}
+
+QCoro::Task<> RewardDetailPageController::_getInviteCodeList()
+{
+    QPointer<RewardDetailPageController> self(this);
+    std::optional<InviteCodeModel> page;
+    try {
+        page = co_await InviteRepository::getInviteCodeList(pulltorefresh::PagingParams::create(1, 20));
+    } catch (const JsonTypeError& e) {
+        logger.w(QStringLiteral("invite: unreadable codes: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || !page || !page->items)
+        co_return;
+    for (const InviteCodeItem& code : *page->items)
+        codeFilter.list.append(InviteFilterItem{int(code.id.value_or(0)), code.inviteCode.value_or(QString()), false});
+    Q_EMIT filtersChanged();
+}
+
+QCoro::Task<> RewardDetailPageController::getRewardList(bool isRefresh)
+{
+    if (isRefresh)
+        ++_generation;
+    const quint64 generation = _generation;
+    auto params = pulltorefresh::PagingParams::create(1, 20);
+    if (statusFilter.selectedId != -1)
+        params.extras.append({QStringLiteral("status"), statusFilter.selectedId});
+    if (codeFilter.selectedId != -1)
+        params.extras.append({QStringLiteral("inviteCode"), codeFilter.selectedName});
+    if (typeFilter.selectedId != -1)
+        params.extras.append({QStringLiteral("type"), typeFilter.selectedId});
+    if (fromId != -1)
+        params.extras.append({QStringLiteral("fromId"), fromId});
+
+    QPointer<RewardDetailPageController> self(this);
+    std::optional<InviteRewardModel> page;
+    ++_inFlight;
+    try {
+        page = co_await InviteRepository::getInviteRewardList(params);
+    } catch (const JsonTypeError& e) {
+        logger.w(QStringLiteral("invite: unreadable rewards: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    --_inFlight;
+    if (generation != _generation) {
+        // Asked for under an older filter or before a refresh: the list is someone else's now.
+        if (!isRefresh)
+            _refresh->loadComplete();
+        co_return;
+    }
+    if (isRefresh) {
+        _rewardList.clear();
+        _refresh->refreshCompleted();
+        if (page && page->items)
+            _rewardList = *page->items;
+    } else {
+        _refresh->loadComplete();
+        if (page && page->items)
+            _rewardList.append(*page->items);
+    }
+    Q_EMIT rewardsChanged();
+}
+
+QCoro::Task<> RewardDetailPageController::getCommissionInfo()
+{
+    QPointer<RewardDetailPageController> self(this);
+    std::optional<InviteCommissionData> data;
+    try {
+        data = co_await InviteRepository::getCommissionData();
+    } catch (const JsonTypeError&) {
+    }
+    if (!self || !data)
+        co_return;
+    _commission = *data;
+    Q_EMIT commissionChanged();
+}
+
+QCoro::Task<> RewardDetailPageController::notReceivedReward()
+{
+    QPointer<RewardDetailPageController> self(this);
+    std::optional<NotReceivedRewardInfo> info;
+    try {
+        info = co_await InviteRepository::notReceivedReward();
+    } catch (const JsonTypeError&) {
+    }
+    if (!self || !info)
+        co_return;
+    _notReceived = *info;
+    Q_EMIT notReceivedChanged();
+}
+
+void RewardDetailPageController::onRefresh()
+{
+    fromId = -1;
+    AppErrorZone::run(getRewardList());
+}
+
+void RewardDetailPageController::onLoad()
+{
+    fromId = _rewardList.isEmpty() ? -1 : _rewardList.last().id.value_or(-1);
+    AppErrorZone::run(getRewardList(false));
+}
+
+void RewardDetailPageController::applyFilters(const QVariant& answer)
+{
+    const QVariantList list = answer.toList();
+    if (list.size() < 3)
+        return;
+    statusFilter = InviteFilterModel::fromJson(list.at(0).toMap());
+    codeFilter = InviteFilterModel::fromJson(list.at(1).toMap());
+    typeFilter = InviteFilterModel::fromJson(list.at(2).toMap());
+    Q_EMIT filtersChanged();
+    fromId = -1;
+    AppErrorZone::run(getRewardList());
+}
+
+void RewardDetailPageController::toFilter()
+{
+    const QList<InviteFilterModel> copies{InviteFilterModel::fromJson(statusFilter.toJson()),
+                                          InviteFilterModel::fromJson(codeFilter.toJson()),
+                                          InviteFilterModel::fromJson(typeFilter.toJson())};
+    AppErrorZone::run([](QPointer<RewardDetailPageController> self, QList<InviteFilterModel> filters) -> QCoro::Task<> {
+        const auto answer = co_await InviteFilterBottomDialog::show(filters);
+        if (!self || !answer)
+            co_return;
+        QVariantList maps;
+        for (const auto& f : *answer)
+            maps.append(f.toJson());
+        self->applyFilters(maps);
+    }(QPointer<RewardDetailPageController>(this), copies));
+}
+
+void RewardDetailPageController::claim(int index)
+{
+    if (index < 0 || index >= _rewardList.size() || _rewardList.at(index).hasClaimed())
+        return;
+    InvitePageController* hub = InvitePageController::find();
+    if (!hub)
+        return;
+    const qint64 id = _rewardList.at(index).id.value_or(0);
+    AppErrorZone::run([](QPointer<RewardDetailPageController> self, QPointer<InvitePageController> hub, qint64 id) -> QCoro::Task<> {
+        const auto accepted = co_await hub->receiveReward(id);
+        if (!self || !accepted || !*accepted)
+            co_return;
+        for (auto& r : self->_rewardList)
+            if (r.id == id)
+                r.status = 1;
+        Q_EMIT self->rewardsChanged();
+        // The totals and the pending count both move with a claim.
+        co_await self->getCommissionInfo();
+        if (self)
+            co_await self->notReceivedReward();
+    }(QPointer<RewardDetailPageController>(this), QPointer<InvitePageController>(hub), id));
+}
+
+void RewardDetailPageController::onScrolled(double offset, double scaledPoints120)
+{
+    if (scaledPoints120 <= 0)
+        return;
+    const double v = std::clamp(offset / scaledPoints120, 0.0, 1.0);
+    if (qFuzzyCompare(v + 1, _scrollOpacity + 1))
+        return;
+    _scrollOpacity = v;
+    Q_EMIT scrollOpacityChanged();
+}
+
+void RewardDetailPageController::openSharePoster()
+{
+    AppErrorZone::run(ShareInviteBottomDialog::show());
+}
+
+QVariantList RewardDetailPageController::rewards() const
+{
+    QVariantList out;
+    for (const auto& r : _rewardList)
+        out.append(InvitePageController::rewardView(r));
+    return out;
+}
+
+QVariantMap RewardDetailPageController::commission() const
+{
+    return InvitePageController::commissionView(_commission);
+}
+
+QVariantList RewardDetailPageController::filters() const
+{
+    return {statusFilter.toJson(), codeFilter.toJson(), typeFilter.toJson()};
+}
+
+QCoro::Task<std::optional<QList<InviteFilterModel>>> InviteFilterBottomDialog::show(QList<InviteFilterModel> filters)
+{
+    QVariantList maps;
+    for (const auto& f : filters)
+        maps.append(f.toJson());
+    AppBottomSheetSettings settings;
+    settings.isScrollControlled = true;
+    RoutePage sheet;
+    sheet.component = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/InviteFilterBottomDialog.qml"));
+    sheet.properties.insert(QStringLiteral("filters"), maps);
+    const QVariant answer = co_await showAppBottomSheet(sheet, settings);
+    if (!answer.isValid() || answer.isNull())
+        co_return std::nullopt;
+    QList<InviteFilterModel> out;
+    for (const QVariant& v : answer.toList())
+        out.append(InviteFilterModel::fromJson(v.toMap()));
+    if (out.size() != filters.size())
+        co_return std::nullopt;
+    co_return out;
+}

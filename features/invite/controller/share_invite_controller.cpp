@@ -1,0 +1,202 @@
+#include "features/invite/controller/share_invite_controller.h"
+
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+#include "common/service/user_service.h"
+#include "features/invite/apis/invite_repository.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/vendors/share/share_sheet.h"
+
+#include <QPointer>
+#include <QRectF>
+#include <QUuid>
+
+QString newPosterKey()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+ShareInviteController::ShareInviteController(QObject* parent)
+    : BaseInviteController(parent), _posterKey(newPosterKey()), _screenshotPosterKey(newPosterKey()),
+      _invitePosterKey(newPosterKey())
+{
+}
+
+ShareInviteController::~ShareInviteController() = default;
+
+void ShareInviteController::onInit()
+{
+    if (holdsShareFlag())
+        _hold = std::make_unique<ShareComponentHold>();
+    const UserService* user = Get::tryFind<UserService>();
+    _signedIn = user && user->isLogin();
+    if (_signedIn) {
+        AppErrorZone::run(_getInviteCode());
+        startSecondLoad();
+    } else {
+        setInviteLink(getInviteLink(QString()));
+    }
+    BaseInviteController::onInit();
+}
+
+void ShareInviteController::onClose()
+{
+    BaseInviteController::onClose();
+    _hold.reset();
+}
+
+void ShareInviteController::startSecondLoad()
+{
+    AppErrorZone::run(_getInviteProfileCodeShare());
+}
+
+void ShareInviteController::setPosterKey(const QString& key)
+{
+    if (_posterKey == key)
+        return;
+    _posterKey = key;
+    Q_EMIT changed();
+}
+
+void ShareInviteController::setInviteLink(const QString& link)
+{
+    if (_inviteLink == link)
+        return;
+    _inviteLink = link;
+    Q_EMIT changed();
+}
+
+void ShareInviteController::setInviteCode(const QString& code)
+{
+    if (_inviteCode == code)
+        return;
+    _inviteCode = code;
+    Q_EMIT changed();
+}
+
+void ShareInviteController::setDotIndex(int index)
+{
+    if (index < 0 || index >= _banners.size() || index == _dotIndex)
+        return;
+    _dotIndex = index;
+    // Save, More and the social actions capture the poster in view.
+    _posterKey = _banners.at(index).globalKey;
+    Q_EMIT changed();
+}
+
+QVariantList ShareInviteController::bannerList() const
+{
+    QVariantList out;
+    for (const auto& b : _banners)
+        out.append(b.toVariant());
+    return out;
+}
+
+QCoro::Task<> ShareInviteController::_getInviteCode()
+{
+    QPointer<ShareInviteController> self(this);
+    std::optional<InviteProfileInfo> profile;
+    try {
+        profile = co_await InviteRepository::getInviteProfileInfo();
+    } catch (const JsonTypeError& e) {
+        logger.w(QStringLiteral("invite: unreadable profile: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    if (profile)
+        setInviteCode(profile->inviteCode.value_or(QString()));
+    setInviteLink(getInviteLink(_inviteCode));
+}
+
+QCoro::Task<> ShareInviteController::_getInviteProfileCodeShare()
+{
+    QPointer<ShareInviteController> self(this);
+    std::optional<ShareContentEntity> content;
+    try {
+        content = co_await InviteRepository::getInviteProfileCodeShare();
+    } catch (const JsonTypeError& e) {
+        logger.w(QStringLiteral("invite: unreadable share content: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || !content)
+        co_return;
+    for (const auto& entry : content->shareContent.value_or(QList<ShareContentShareContent>())) {
+        const auto texts = entry.name();
+        inviteBannerEntity banner;
+        banner.globalKey = newPosterKey();
+        banner.imgPath = entry.imageUrl.value_or(QString());
+        if (texts) {
+            banner.title = texts->title;
+            banner.desc = texts->content;
+        }
+        _banners.append(banner);
+    }
+    if (!_banners.isEmpty())
+        _posterKey = _banners.first().globalKey;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ShareInviteController::shareLink(QString link)
+{
+    if (link.trimmed().isEmpty())
+        co_return;
+    ShareComponentHold hold;
+    try {
+        co_await ShareSheet::instance().shareText(link, QString(), QRectF());
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("share: the sheet failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<> ShareInviteController::shareImage(QString path)
+{
+    ShareComponentHold hold;
+    try {
+        const QStringList files{path};
+        co_await ShareSheet::instance().shareFiles(files, QString(), QString(), QRectF());
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("share: the sheet failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QList<inviteBannerEntity> ShareContractInviteController::contractPosters()
+{
+    QList<inviteBannerEntity> out;
+    for (int i = 0; i < 5; ++i) {
+        inviteBannerEntity b;
+        b.globalKey = newPosterKey();
+        b.imgPath = QStringLiteral("assets/image/light/contract_invite_back%1.png").arg(i);
+        b.title = LtRuntime::textByKey(QStringLiteral("contract_share_invite_title_%1").arg(i));
+        b.desc = LtRuntime::textByKey(QStringLiteral("contract_share_invite_content_%1").arg(i));
+        out.append(b);
+    }
+    return out;
+}
+
+void ShareContractInviteController::buildContractPosters()
+{
+    _banners = contractPosters();
+    _dotIndex = 0;
+    _posterKey = _banners.first().globalKey;
+    Q_EMIT changed();
+}
+
+void ShareNodeController::startSecondLoad()
+{
+    AppErrorZone::run(getNodeInfo());
+}
+
+QCoro::Task<> ShareNodeController::getNodeInfo()
+{
+    QPointer<ShareNodeController> self(this);
+    std::optional<NodeInfoModeEntity> node;
+    try {
+        node = co_await InviteRepository::getNodeInfo();
+    } catch (const JsonTypeError& e) {
+        logger.w(QStringLiteral("invite: unreadable node figures: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || !node)
+        co_return;
+    _nodeName = node->nodeName.value_or(QString());
+    Q_EMIT changed();
+}

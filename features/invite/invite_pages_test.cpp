@@ -1,0 +1,327 @@
+// The invite screens in the app's navigator against the sandbox, in both themes: the older hub
+// with its tabs and claims, the code list and its sheets, the reward list with its filter, the
+// invite page, and the poster sheets signed in and out.
+#include "app/error_zone.h"
+#include "common/constant/router_name.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/invite/controller/invite_code_list_controller.h"
+#include "features/invite/controller/invite_page_controller.h"
+#include "features/invite/controller/invite_poster_sheets.h"
+#include "features/invite/controller/invite_share_actions.h"
+#include "features/invite/controller/reward_detail_page_controller.h"
+#include "features/invite/controller/share_invite_controller.h"
+#include "features/invite/invite_test_support.h"
+#include "platform/core/app_paths.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/share/share_sheet.h"
+#include "platform/vendors/share/social_share.h"
+#include "tests/support/page_harness.h"
+
+#include <QDir>
+#include <QQuickItem>
+
+namespace {
+
+class InvitePagesTest : public InviteSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        InviteSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
+        social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
+        gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        gallery.reset();
+        social.reset();
+        shares.reset();
+        updateTheme(Brightness::light);
+        locale.reset();
+        InviteSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    bool idle()
+    {
+        return page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+    }
+    bool at(const QString& route)
+    {
+        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && idle();
+        clock().runFrame(); // the controllers' first frame
+        return there;
+    }
+    /// The visible item of that name (pages below the top one keep theirs).
+    QQuickItem* shown(const QString& name)
+    {
+        for (QObject* o : page->findAll(name))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    void tapShown(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        // A sheet may still be sliding in: tap once the item has come to rest.
+        QPointF last(-1, -1);
+        int still = 0;
+        page->waitFor([&] {
+            const QPointF now = item->mapToScene(QPointF());
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        });
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    QString textOf(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    void openRoute(const QString& route, const RouteParameters& params = {})
+    {
+        Router::instance().toNamed(route, {}, params);
+        ASSERT_TRUE(at(route));
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    RecordingShareSheet shareSheet;
+    LocalSocialShare socialShare;
+    LocalGallerySaver gallerySaver;
+    std::unique_ptr<ScopedVendor<ShareSheet>> shares;
+    std::unique_ptr<ScopedVendor<SocialShare>> social;
+    std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
+{
+    signInDemo();
+    openRoute("/home/invitePageOld", {{"tab", "2"}});
+    auto* hub = InvitePageController::find();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(page->waitFor([&] { return hub->rewardList().size() == 10 && hub->notReceivedCount() > 0; }));
+    ASSERT_TRUE(page->waitFor([&] { return page->find<QQuickItem>("invitePageOldList")->property("contentY").toDouble() > 600; }))
+        << "the tab parameter scrolls down to the tabs";
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteRewardItem_1") != nullptr; }));
+    page->screenshot(shot("invite_old_rewards"));
+
+    const int pending = hub->notReceivedCount();
+    const QString total = hub->commission()["rewardAll"].toString();
+    ASSERT_FALSE(hub->rewardList().at(1).hasClaimed());
+    QQuickItem* badge = shown("inviteRewardItem_1")->findChild<QQuickItem*>("rewardClaimBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->findChild<QQuickItem*>("rewardClaimText")->property("text"), "Claim");
+    const QPointF c = badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2));
+    QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
+    ASSERT_TRUE(page->waitFor([&] { return hub->rewardList().at(1).hasClaimed(); }));
+    ASSERT_TRUE(page->waitFor([&] {
+        QQuickItem* card = shown("inviteRewardItem_1");
+        return card && card->findChild<QQuickItem*>("rewardClaimText")->property("text") == "Claimed";
+    }));
+    ASSERT_TRUE(page->waitFor([&] { return hub->notReceivedCount() == pending - 1 && hub->commission()["rewardAll"] != total; }));
+
+    page->find<QQuickItem>("invitePageOldList")->setProperty("contentY", 0);
+    hub->changeTab(0);
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteInformationTab") != nullptr; }));
+    page->screenshot(shot("invite_old_overview"));
+    hub->changeTab(1);
+    ASSERT_TRUE(page->waitFor([&] { return page->findAll("inviteRecordItem").size() == 3; }));
+    page->screenshot(shot("invite_old_records"));
+}
+
+TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)
+{
+    signInDemo();
+    openRoute("/home/invitePageOld");
+    tapShown("inviteSettings");
+    ASSERT_TRUE(at("/home/inviteSettingPage"));
+    InviteCodeListController* list = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        list = InviteCodeListController::find();
+        return list && list->itemCount() == 3 && shown("inviteCodeItem_2");
+    })) << (list ? list->itemCount() : -1) << " " << page->findAll("inviteCodeItem_2").size() << " "
+        << page->findAll("pagingRow_2").size();
+    page->screenshot(shot("invite_code_list"));
+
+    tapShown("bottomButton");
+    ASSERT_TRUE(page->waitFor([&] { return shown("addInviteCodeBottomDialog") != nullptr; }));
+    idle();
+    EXPECT_EQ(textOf("remainingCount"), "Remaining Invitations Available: 17/20");
+    page->typeText("friendShareInput", "25");
+    page->screenshot(shot("invite_add_code"));
+    tapShown("defaultCheckbox");
+    tapShown("addCodeSave");
+    ASSERT_TRUE(page->waitFor([&] { return list->itemCount() == 4; }));
+    EXPECT_DOUBLE_EQ(sent("/v1/invite/invite-code").last().json()["selfCommissionRate"].toDouble(), 0.75);
+    EXPECT_TRUE(list->getItemAt(3)->isDefault.value_or(false));
+
+    list->requestSetAsDefault(0);
+    ASSERT_TRUE(page->waitFor([&] { return list->getItemAt(0) && list->getItemAt(0)->isDefault.value_or(false); }));
+    list->openEditRemark(1);
+    ASSERT_TRUE(page->waitFor([&] { return shown("editRemarkBottomDialog") != nullptr; }));
+    idle();
+    page->typeText("editRemarkInput", "Team A");
+    tapShown("editRemarkConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return list->getItemAt(1) && list->getItemAt(1)->remark == "Team A"; }));
+}
+
+TEST_P(InvitePagesTest, RewardListFiltersPagesAndShowsEmpty)
+{
+    signInDemo();
+    openRoute("/home/invitePageOld");
+    openRoute("/home/inviteRewardDetailPage");
+    auto* rewards = RewardDetailPageController::find();
+    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list.size() == 4; }));
+    page->screenshot(shot("invite_reward_list"));
+
+    tapShown("rewardFilter");
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }));
+    idle();
+    // The sheet may still be sliding in: a chip counts once it shows itself selected.
+    const auto choose = [&](const QString& chip) {
+        for (int i = 0; i < 3; ++i) {
+            tapShown(chip);
+            if (page->waitFor([&] { return shown(chip) && shown(chip)->property("selected").toBool(); }, 500))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(choose("filterChip_0_0")); // Pending Claim
+    const qint64 codeId = rewards->codeFilter.list.at(2).id;
+    ASSERT_TRUE(choose(QStringLiteral("filterChip_1_%1").arg(codeId)));
+    page->screenshot(shot("invite_reward_filter"));
+    tapShown("filterConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return rewards->statusFilter.selectedId == 0 && rewards->loadsInFlight() == 0; }));
+    const QString q = sent("/v1/invite/fund-retention-rebate/list").last().query.toString();
+    EXPECT_TRUE(q.contains("status=0") && q.contains("inviteCode=" + rewards->codeFilter.selectedName)) << q.toStdString();
+    rewards->onLoad();
+    ASSERT_TRUE(page->waitFor([&] { return rewards->loadsInFlight() == 0; }));
+    EXPECT_TRUE(sent("/v1/invite/fund-retention-rebate/list").last().query.toString().contains("fromId="));
+
+    // Claimed rewards of the fund-retention kind under the unused code: none.
+    rewards->statusFilter.selectedId = 1;
+    for (const auto& item : rewards->codeFilter.list)
+        if (item.name == "RAVUX7ME") {
+            rewards->codeFilter.selectedId = item.id;
+            rewards->codeFilter.selectedName = item.name;
+        }
+    rewards->applyFilters(rewards->filters());
+    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 0 && shown("emptyInviteWidget") != nullptr; }));
+    page->screenshot(shot("invite_reward_empty"));
+}
+
+TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
+{
+    signInDemo();
+    openRoute("/home/invitePage");
+    auto* hub = InvitePageController::find();
+    ASSERT_TRUE(page->waitFor([&] { return hub->directInvitedCount() == "17" && !hub->inviteCode().isEmpty(); }));
+    EXPECT_TRUE(page->text("inviteTitle").contains("MVT"));
+    EXPECT_EQ(page->text("invitedCount"), "17");
+    tapShown("inviteCodeCopy");
+    EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");
+    page->screenshot(shot("invite_page"));
+
+    // The general poster sheet: Save into the gallery, More through the share sheet.
+    AppErrorZone::run(ShareInviteBottomDialog::show());
+    ASSERT_TRUE(page->waitFor([&] { return shown("generalPoster") != nullptr; }));
+    idle();
+    page->screenshot(shot("invite_general_poster"));
+    tapShown("shareAction_save");
+    ASSERT_TRUE(page->waitFor([&] { return !gallerySaver.callsOf("saveImage").isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { return QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files).size() == 1; }));
+    tapShown("shareAction_more");
+    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
+    const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
+    EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
+    EXPECT_TRUE(QRegularExpression("/\\d+\\.png$").match(file).hasMatch()) << file.toStdString();
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
+    // The contract sheet: the third poster goes to the share sheet.
+    AppErrorZone::run(ContractShareInviteBottomDialog::show());
+    ASSERT_TRUE(page->waitFor([&] { return shown("contractPoster_0") != nullptr; }));
+    auto* shownContract = Get::tryFind<ShareContractInviteController>();
+    ASSERT_TRUE(page->waitFor([&] { return shownContract && !shownContract->inviteCode().isEmpty(); }));
+    idle();
+    page->screenshot(shot("invite_contract_poster"));
+    auto* contract = Get::tryFind<ShareContractInviteController>();
+    ASSERT_NE(contract, nullptr);
+    page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
+    ASSERT_TRUE(page->waitFor([&] { return contract->posterKey() == contract->banners().at(2).globalKey; }));
+    const qsizetype before = shareSheet.callsOf("shareFiles").size();
+    tapShown("shareAction_more");
+    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
+    tapShown("shareAction_telegram");
+    ASSERT_TRUE(page->waitFor([&] { return !socialShare.callsOf("share").isEmpty(); }));
+    EXPECT_EQ(socialShare.callsOf("share").last().args["link"].toString(), kBase + "?inviteCode=RAVU8K2Q");
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
+    AppErrorZone::run(ShareNodeBottomDialog::show());
+    ASSERT_TRUE(page->waitFor([&] { return shown("nodePoster") && textOf("nodeName") == "Genesis Node"; }));
+    idle();
+    page->screenshot(shot("invite_node_poster"));
+}
+
+TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
+{
+    ensureServices();
+    AppErrorZone::run(ContractShareInviteBottomDialog::show());
+    ASSERT_TRUE(page->waitFor([&] { return shown("contractShareInviteBottomDialog") != nullptr; }));
+    idle();
+    EXPECT_EQ(shown("contractPoster_0"), nullptr) << "no posters for a guest";
+    page->screenshot(shot("invite_contract_poster_guest"));
+    tapShown("shareAction_save");
+    advance(SnackBarState::debounceMs);
+    EXPECT_TRUE(gallerySaver.callsOf("saveImage").isEmpty());
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
+    AppErrorZone::run(ShareInviteBottomDialog::show());
+    ASSERT_TRUE(page->waitFor([&] { return shown("generalPoster") != nullptr; }));
+    idle();
+    EXPECT_EQ(shown("posterCodeLine"), nullptr) << "no code line signed out";
+    page->screenshot(shot("invite_general_poster_guest"));
+    tapShown("shareAction_copy");
+    EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), kBase + "?inviteCode=");
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
+    AppErrorZone::run(SimpleShareDialog::show(QStringLiteral("  https://www.ravu.test/en/account/register?inviteCode=ABC123  ")));
+    ASSERT_TRUE(page->waitFor([&] { return shown("simpleShareDialog") != nullptr; }));
+    idle();
+    page->screenshot(shot("invite_simple_share"));
+    tapShown("simpleShareCopy");
+    EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "  https://www.ravu.test/en/account/register?inviteCode=ABC123  ") << "the whole link";
+    tapShown("simpleShare_more");
+    advance(300);
+    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareText").isEmpty(); }));
+    EXPECT_EQ(shareSheet.callsOf("shareText").last().args["text"].toString(), "https://www.ravu.test/en/account/register?inviteCode=ABC123");
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, InvitePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

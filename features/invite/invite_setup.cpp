@@ -1,0 +1,32 @@
+// QML types of the invite screens, registered by hand so their folders stay off App's include path.
+#include "features/invite/controller/invite_code_list_controller.h"
+#include "features/invite/controller/invite_code_sheets.h"
+#include "features/invite/controller/invite_page_controller.h"
+#include "features/invite/controller/invite_share_actions.h"
+#include "features/invite/controller/reward_detail_page_controller.h"
+#include "features/invite/controller/share_invite_controller.h"
+
+#include <QCoreApplication>
+#include <QtQml/qqml.h>
+
+namespace {
+void registerInviteQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterType<PosterBoundary>("App", 1, 0, "PosterBoundary");
+    qmlRegisterType<InviteShareActions>("App", 1, 0, "InviteShareActions");
+    qmlRegisterType<SimpleShareDialog>("App", 1, 0, "SimpleShareDialogState");
+    qmlRegisterType<AddInviteCodeSheetState>("App", 1, 0, "AddInviteCodeSheetState");
+    qmlRegisterType<EditRemarkSheetState>("App", 1, 0, "EditRemarkSheetState");
+    const QString byLocator = QStringLiteral("found through the page's controller binding");
+    qmlRegisterUncreatableType<InvitePageController>("App", 1, 0, "InvitePageController", byLocator);
+    qmlRegisterUncreatableType<InviteCodeListController>("App", 1, 0, "InviteCodeListController", byLocator);
+    qmlRegisterUncreatableType<RewardDetailPageController>("App", 1, 0, "RewardDetailPageController", byLocator);
+    qmlRegisterUncreatableType<ShareInviteController>("App", 1, 0, "ShareInviteController", byLocator);
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerInviteQmlTypes)

@@ -1,0 +1,249 @@
+#pragma once
+// Records of the invite back end: the profile, invite codes, rewards, per-code records, the
+// commission and unclaimed summaries, node figures, share posters and the list filters.
+//
+// Reads are strict: a present value of the wrong JSON type throws JsonTypeError (absent and null
+// leave the field empty). Rates travel as fractions of 1 (0.8 is 80 %).
+#include "common/models/token_model.h" // JsonTypeError
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace invite_json {
+std::optional<double> number(const QJsonObject& json, const QString& key);
+std::optional<qint64> integer(const QJsonObject& json, const QString& key);
+std::optional<QString> text(const QJsonObject& json, const QString& key);
+std::optional<bool> boolean(const QJsonObject& json, const QString& key);
+/// The number's own text: 12, 1.5, 0.29 (never 0.28999…).
+QString numberText(double value);
+/// rate × 100 cut toward zero, worked out on the rate's shortest decimal text (0.29 gives 29).
+int wholePercent(std::optional<double> rate);
+} // namespace invite_json
+
+struct InviteProfileInfo
+{
+    std::optional<double> highCommissionRate;
+    std::optional<QString> inviteCode;
+    std::optional<double> inviteeCommissionRate;
+    std::optional<bool> isLoginLimit;
+    std::optional<bool> isPartner;
+    std::optional<double> selfCommissionRate;
+
+    static InviteProfileInfo fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    int getHighRate() const { return invite_json::wholePercent(highCommissionRate); }
+    int getSelfRate() const { return invite_json::wholePercent(selfCommissionRate); }
+    int getInviteeRate() const { return invite_json::wholePercent(inviteeCommissionRate); }
+};
+
+struct InviteCodeItem
+{
+    std::optional<qint64> id;
+    std::optional<QString> inviteCode;
+    std::optional<qint64> inviteNum;
+    std::optional<double> inviteeCommissionRate;
+    std::optional<bool> isDefault;
+    std::optional<QString> remark;
+    std::optional<double> selfCommissionRate;
+
+    static InviteCodeItem fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    QString getRemark() const { return remark && !remark->isEmpty() ? *remark : QStringLiteral("--"); }
+};
+
+struct InviteRecordItem
+{
+    std::optional<double> all;
+    std::optional<double> depositAmount;
+    std::optional<double> fundRetentionAmount;
+    std::optional<double> id;
+    std::optional<QString> inviteCode;
+    std::optional<double> inviteNum;
+    std::optional<double> inviteeCommissionRate;
+    std::optional<bool> isDefault;
+    std::optional<QString> remark;
+    std::optional<double> selfCommissionRate;
+
+    static InviteRecordItem fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+/// One page of a numbered list: counts and the items (absent when the page had no "items").
+template<class T>
+struct InvitePage
+{
+    std::optional<int> totalCount;
+    std::optional<int> pageIndex;
+    std::optional<int> pageCount;
+    std::optional<QList<T>> items;
+
+    static InvitePage fromJson(const QJsonObject& json);
+};
+using InviteCodeModel = InvitePage<InviteCodeItem>;
+using InviteRecordModel = InvitePage<InviteRecordItem>;
+
+struct InviteRewardItem
+{
+    std::optional<double> avgAmount;
+    std::optional<qint64> createTime;
+    std::optional<qint64> dateKey;
+    std::optional<double> fatherId;
+    std::optional<qint64> id;
+    std::optional<QString> inviteCode;
+    std::optional<double> proportion;
+    std::optional<double> rate;
+    std::optional<double> status;
+    std::optional<double> stubAmount;
+    std::optional<double> type;
+    std::optional<qint64> updateTime;
+    std::optional<double> usdtAmount;
+    std::optional<double> userId;
+
+    static InviteRewardItem fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    bool hasClaimed() const { return status && *status == 1; }
+    bool isDeposit() const { return type && *type == 1; }
+    /// createTime as the local date "yyyy/MM/dd"; "" when absent.
+    QString getDate() const;
+};
+
+struct InviteRewardModel
+{
+    std::optional<bool> hasNext;
+    std::optional<bool> hasPrev;
+    std::optional<QList<InviteRewardItem>> items;
+
+    static InviteRewardModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct InviteCommissionData
+{
+    std::optional<QString> depositRewards;
+    std::optional<QString> fundRetention;
+    std::optional<QString> rewardAll;
+    std::optional<double> inviteesNum;
+    std::optional<QString> rebateAmount;
+    std::optional<QString> rebateBackAmount;
+    std::optional<double> tradeUserNum;
+    std::optional<double> yesterdayInviteesNum;
+    std::optional<QString> yesterdayRebateAmount;
+
+    static InviteCommissionData fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct NotReceivedRewardInfo
+{
+    std::optional<double> all;
+    std::optional<double> depositAmount;
+    std::optional<double> fundRetentionAmount;
+    std::optional<double> allCnt;
+
+    static NotReceivedRewardInfo fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+/// Node figures; every key but nodeName is kept as it came.
+struct NodeInfoModeEntity
+{
+    std::optional<QString> nodeName;
+    QJsonObject values; ///< the other thirteen keys as received
+
+    static NodeInfoModeEntity fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    /// The value's text form, "0" for an absent one (rewardQuota, directInvitedCount, ...).
+    QString figure(const QString& key) const;
+};
+
+/// One poster of a share sheet; built on the device, never read from the back end.
+struct inviteBannerEntity
+{
+    QString globalKey;
+    QString imgPath;
+    std::optional<QString> title;
+    std::optional<QString> desc;
+    QString numStr;
+
+    QJsonObject toJson() const;
+    QVariantMap toVariant() const;
+};
+
+struct ShareContentShareContentLanguagesCn
+{
+    std::optional<QString> title;
+    std::optional<QString> content;
+    static ShareContentShareContentLanguagesCn fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+struct ShareContentShareContent
+{
+    std::optional<QMap<QString, ShareContentShareContentLanguagesCn>> languages;
+    std::optional<QString> imageUrl;
+
+    static ShareContentShareContent fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    /// The texts of the app's current language, or nothing.
+    std::optional<ShareContentShareContentLanguagesCn> name() const;
+    /// The same for a given locale name ("zh_TW", "en_US", "ja").
+    std::optional<ShareContentShareContentLanguagesCn> nameFor(const QString& localeName) const;
+    /// The keys tried for a locale, in order ("en" closes the list).
+    static QStringList keysFor(const QString& localeName);
+};
+
+struct ShareContentEntity
+{
+    std::optional<QList<ShareContentShareContent>> shareContent;
+    std::optional<QString> inviteCode;
+
+    static ShareContentEntity fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};
+
+// ---- records of the referral pages, read whole -------------------------------------------------
+
+/// A record of the referral commission pages: kept as the object it came as.
+struct InviteRawRecord
+{
+    QJsonObject json;
+    static InviteRawRecord fromJson(const QJsonObject& o) { return InviteRawRecord{o}; }
+    bool operator==(const InviteRawRecord&) const = default;
+};
+using InvitedUser = InviteRawRecord;
+using InviteRebateBasicInfo = InviteRawRecord;
+using TotalInviteVipLevel = InviteRawRecord;
+using TotalInvitedUser = InviteRawRecord;
+using InvitationEarnings = InviteRawRecord;
+using InviteRebateOverview = InviteRawRecord;
+using InviteRebateRecordList = InviteRawRecord;
+using InviteUserRecordList = InviteRawRecord;
+using InviteRebateVipLevelList = InviteRawRecord;
+
+// ---- list filters ------------------------------------------------------------------------------
+
+struct InviteFilterItem
+{
+    int id = -1;
+    QString name;
+    bool isAll = false;
+
+    QVariantMap toJson() const;
+    /// isAll is not read back.
+    static InviteFilterItem fromJson(const QVariantMap& map);
+};
+
+struct InviteFilterModel
+{
+    QString title;
+    int selectedId = -1; ///< -1 is All
+    QString selectedName;
+    QList<InviteFilterItem> list;
+
+    QVariantMap toJson() const;
+    static InviteFilterModel fromJson(const QVariantMap& map);
+};

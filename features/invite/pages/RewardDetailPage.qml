@@ -1,0 +1,105 @@
+import QtQuick
+import App
+
+// "/home/inviteRewardDetailPage": the reward totals, the pending count with the filter, and every
+// reward with its claim badge; pull down reloads, pull up brings the next page.
+BasePage {
+    id: page
+    property string routeName
+    property var routeArguments
+    objectName: "rewardDetailPage"
+    controllerType: "RewardDetailPageController"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject ctl: page.safeController
+
+    InviteToolbarImage {
+        z: -1
+        width: parent.width
+        fade: page.ctl ? page.ctl.scrollOpacity : 0
+        source: "assets/images/asset_toolbar_image.png"
+    }
+
+    PullToRefresh {
+        id: refresher
+        objectName: "rewardRefresher"
+        anchors.fill: parent
+        anchors.topMargin: ScreenUtil.statusBarHeight + ScreenUtil.w(40)
+        controller: page.ctl ? page.ctl.refreshController : null
+        enablePullDown: true
+        enablePullUp: true
+        onRefresh: page.ctl.onRefresh()
+        onLoadMore: page.ctl.onLoad()
+
+        ListView {
+            id: list
+            objectName: "rewardList"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            model: page.ctl ? page.ctl.rewards : []
+            onContentYChanged: if (page.ctl) page.ctl.onScrolled(contentY - originY, ScreenUtil.w(120))
+            headerPositioning: ListView.InlineHeader
+            header: Column {
+                width: list.width
+                Rectangle {
+                    x: 16
+                    width: parent.width - 32
+                    height: info.height
+                    radius: 8
+                    color: AppTheme.colors.bgCommonSecondary
+                    InviteRewardInfoWidget { id: info; width: parent.width; commission: page.ctl ? page.ctl.commission : ({}) }
+                }
+                Item { width: 1; height: 12 }
+                Rectangle {
+                    width: parent.width
+                    height: 48
+                    color: AppTheme.colors.bgCommonPrimary
+                    Row {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        StyledText { text: Lt.text("unclaimed_sum"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                        StyledText {
+                            objectName: "pendingCount"
+                            text: String(page.ctl ? page.ctl.notReceivedCount : 0)
+                            weight: "bold"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                    CustomInkWell {
+                        objectName: "rewardFilter"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 32
+                        height: 32
+                        onTap: page.ctl.toFilter()
+                        ThemedImage { anchors.centerIn: parent; width: 14; height: 14; source: "assets/images/invite/icon_filter.svg" }
+                    }
+                }
+                EmptyInviteWidget {
+                    visible: page.ctl !== null && page.ctl.rewardCount === 0
+                    height: visible ? implicitHeight : 0
+                    topGap: 50
+                    pictureSize: 100
+                }
+            }
+            delegate: InviteRewardItemWidget {
+                required property var modelData
+                required property int index
+                width: list.width
+                sideMargin: 16
+                rowIndex: index
+                reward: modelData
+                onClaim: page.ctl.claim(index)
+            }
+        }
+    }
+
+    CommonAppBar {
+        objectName: "rewardDetailAppBar"
+        width: parent.width
+        title: Lt.text("reward_detail")
+        backCallback: function() { Router.back() }
+    }
+}

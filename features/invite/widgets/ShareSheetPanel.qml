@@ -1,0 +1,94 @@
+import QtQuick
+import App
+
+// The bottom panel of a poster sheet: "Share to", the close icon and a row of action cells.
+Rectangle {
+    id: root
+    /// [{id, label, icon}]
+    property var actions: []
+    property real iconSize: 40
+    property int labelSize: 12
+    property bool compact: false
+    property int cells: actions.length
+    property real bottomSpace: 50
+    default property alias extra: extraColumn.data
+    signal action(string id)
+    signal closeRequested()
+
+    objectName: "shareSheetPanel"
+    width: parent ? parent.width - 32 : ScreenUtil.screenWidth - 32
+    x: 16
+    height: column.height + bottomSpace
+    radius: 20
+    color: AppTheme.colors.bgPopup
+
+    MouseArea { anchors.fill: parent }
+    Column {
+        id: column
+        width: parent.width
+        Item {
+            width: parent.width
+            height: 56
+            StyledText {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("invite_dialog_share_title")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            CustomInkWell {
+                objectName: "shareSheetClose"
+                anchors.right: parent.right
+                width: 56
+                height: 56
+                onTap: root.closeRequested()
+                ThemedImage {
+                    x: 16
+                    y: 16
+                    width: 24
+                    height: 24
+                    source: "assets/images/icon_close_dialog.svg"
+                    tint: AppTheme.colors.textPrimary
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            Repeater {
+                model: root.actions
+                Item {
+                    required property var modelData
+                    objectName: "shareAction_" + modelData.id
+                    width: column.width / Math.max(1, root.cells)
+                    height: 8 + root.iconSize + 8 + label.implicitHeight
+                    ThemedImage {
+                        id: icon
+                        y: 8
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: root.iconSize
+                        height: root.iconSize
+                        source: modelData.icon
+                    }
+                    StyledText {
+                        id: label
+                        anchors.top: icon.bottom
+                        anchors.topMargin: 8
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.label
+                        pixelSize: ScreenUtil.sp(root.labelSize)
+                        color: root.compact ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
+                    }
+                    CustomInkWell {
+                        anchors.fill: parent
+                        onTap: root.action(modelData.id)
+                    }
+                }
+            }
+        }
+        Column {
+            id: extraColumn
+            width: parent.width
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The invite back end: an invite book per signed-in user (the profile, up to 20 invite codes with
+// their split, remark and default, rewards of both kinds with claims, records per code, the
+// commission and unclaimed summaries, node figures), the share posters with their pictures, and the
+// referral and rebate figures. The demo account starts with three codes and 45 rewards over three
+// cursor pages; any other account with one code and no rewards. Without a session the profile
+// answers the demo's (what the web pages' share buttons read); everything else answers 401.
+class SandboxServer;
+
+void registerSandboxInvite(SandboxServer& server);
+
+namespace sandbox_invite {
+inline constexpr int kMaxCodes = 20;
+/// Business codes of refused requests.
+inline constexpr int kTooManyCodes = 20301;
+inline constexpr int kAlreadyClaimed = 20302;
+inline constexpr int kUnknownReward = 20303;
+inline constexpr int kUnknownCode = 20304;
+inline constexpr int kBadParameter = 20305;
+} // namespace sandbox_invite
