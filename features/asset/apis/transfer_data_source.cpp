@@ -38,12 +38,12 @@ QCoro::Task<std::optional<QList<FutureAsset>>> TransferDataSource::getFutureAsse
 
 QCoro::Task<std::optional<FuturesContractGiftInfo>> TransferDataSource::getFutureGiftInfo()
 {
-    co_return co_await FuturesAccountRepository::getFutureGiftInfo(false);
+    co_return co_await FuturesAccountRepository().getFutureGiftInfo(false);
 }
 
 QCoro::Task<std::optional<bool>> TransferDataSource::isOpenFutureAccount()
 {
-    co_return co_await FuturesAccountRepository::isOpenFutureAccount();
+    co_return co_await FuturesAccountRepository().isOpenFutureAccount();
 }
 
 QCoro::Task<std::optional<AiBalancesEntity>> TransferDataSource::getAiBalances()

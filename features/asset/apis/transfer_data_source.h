@@ -1,7 +1,7 @@
 #pragma once
 // Everything the transfer screens read or send, behind one seam so a test can answer late, fail or
 // count calls. The real source calls the repositories of the accounts' owners.
-#include "features/ai/models/ai_balances_entity.h"
+#include "features/ai/models/ai_records.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/transfer/account_type.h"
 #include "features/finance/apis/finance_common_repository.h"

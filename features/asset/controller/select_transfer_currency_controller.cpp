@@ -102,15 +102,15 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
         } else if (_from == AccountType::ai) {
             const auto e = co_await src.getAiBalances();
             if (e)
-                for (const AiBalancesAssets& a : e->assets)
+                for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
                     if (a.currency.value_or(QString()).toUpper() == QLatin1String("USDT"))
                         balance = dec(a.availableAmount.value_or(QString()));
         } else {
             const auto list = co_await src.getFinanceBalances();
             if (list)
                 for (const FinanceTransBalanceModel& m : *list)
-                    if (m.coin.value_or(QString()).toUpper() == QLatin1String("USDT"))
-                        balance = dec(m.amount.value_or(QString()));
+                    if (m.coin.toUpper() == QLatin1String("USDT"))
+                        balance = dec(m.amount);
         }
         if (!*alive)
             co_return;
@@ -156,7 +156,7 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
                 continue;
             QString balance;
             if (e)
-                for (const AiBalancesAssets& a : e->assets)
+                for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
                     if (lower(a.currency) == lower(t.currency))
                         balance = a.availableAmount.value_or(QString());
             out.append({t, balance});
@@ -172,7 +172,7 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
             if (list)
                 for (const FinanceTransBalanceModel& m : *list)
                     if (lower(m.coin) == lower(t.currency))
-                        balance = m.amount.value_or(QString());
+                        balance = m.amount;
             out.append({t, balance});
         }
         break;

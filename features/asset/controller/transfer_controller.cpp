@@ -469,7 +469,7 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
     case AccountType::ai: {
         const auto e = co_await src.getAiBalances();
         if (e)
-            for (const AiBalancesAssets& a : e->assets)
+            for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
                 if (same(a.currency)) {
                     value = decOrZero(a.availableAmount);
                     break;
@@ -542,7 +542,7 @@ QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountTyp
     case AccountType::ai: {
         const auto e = co_await src.getAiBalances();
         if (e)
-            for (const AiBalancesAssets& a : e->assets)
+            for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
                 if (same(a.currency))
                     co_return decOrZero(a.availableAmount);
         co_return Decimal();

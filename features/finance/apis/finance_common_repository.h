@@ -2,7 +2,7 @@
 // The earn REST client. A plain call gives nothing when it fails (the HTTP client has shown the
 // error); a raw call gives the envelope whatever its code, and the caller shows financeErrorMsg.
 #include "common/network/api_response.h"
-#include "features/ai/models/request_order_summary.h"
+#include "features/ai/models/ai_records.h"
 #include "features/finance/models/finance_bill_model.h"
 #include "features/finance/models/finance_coin_model.h"
 #include "features/finance/models/finance_order_summery.h"
