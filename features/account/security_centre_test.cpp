@@ -814,7 +814,7 @@ TEST_F(SecurityCentreTest, AuthenticatorHomeRowsOpenTheFormOfTheirState)
             QTest::qWait(1);
             EXPECT_EQ(Router::instance().currentRoute(), "/security/gaHome") << "the risk dialog, no form";
         } else {
-            ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == k.route; }, 1000)) << k.route;
+            ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == k.route; }, 1000)) << k.route.toStdString();
             EXPECT_EQ(Router::instance().arguments().toMap().value("gaFaBizType").toString(), k.mode);
         }
         Get::remove<SecurityGASecretKeyController>({}, true);
