@@ -6,6 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/group_permission_service.h"
 #include "features/trade/common/events/event_bus.h"
+#include "platform/core/injection_points.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
@@ -89,6 +90,7 @@ void ImMembersListController::start(const QVariant& arguments)
                     co_await self->getGroupMemberList();
             }(this));
     });
+    InjectionPoints::report(QStringLiteral("ImMembersListController::onMessageEvent"), true);
 }
 
 QCoro::Task<ChatResult> ImMembersListController::getGroupMemberList()

@@ -4,6 +4,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
 #include "features/trade/common/events/event_bus.h"
+#include "platform/core/injection_points.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -46,6 +47,7 @@ void ImMutedMembersListController::start(const QVariant& arguments)
         if (e.code == 207 || e.code == 208 || e.code == 209)
             reload();
     });
+    InjectionPoints::report(QStringLiteral("ImMutedMembersListController::onMessageEvent"), true);
 }
 
 void ImMutedMembersListController::reload()

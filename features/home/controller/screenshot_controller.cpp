@@ -1,5 +1,6 @@
 #include "features/home/controller/screenshot_controller.h"
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/ai/widgets/share/commone_share_invite_bottom_dialog.h"
+#include "features/invite/controller/base_invite_controller.h"
 
 #include "app/error_zone.h"
 #include "common/log/logger.h"
@@ -67,6 +68,14 @@ std::optional<QByteArray> ScreenshotController::captureScreenshot()
     return png;
 }
 
+QCoro::Task<> ScreenshotShareHandler::offerShare(QByteArray png)
+{
+    // The flag is up from before the sheet opens until it has closed, so a second screenshot
+    // meanwhile offers nothing.
+    ShareComponentHold hold;
+    co_await CommoneShareInviteBottomDialog::show(png);
+}
+
 ScreenshotShareHandler::ScreenshotShareHandler(QObject* parent) : QObject(parent)
 {
     connect(&ScreenshotDetector::instance(), &ScreenshotDetector::screenshotTaken, this, &ScreenshotShareHandler::onScreenshot);
@@ -99,18 +108,7 @@ void ScreenshotShareHandler::onScreenshot()
     }
     if (ShareComponentFlag::isShareComponentOpen())
         return;
-    const QString folder = AppPaths::temp();
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QStringLiteral("screenshot_%1.png").arg(now.toMSecsSinceEpoch()));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*png) != png->size()) {
-        logger.w(QStringLiteral("screenshot: the picture could not be written"));
-        return;
-    }
-    file.close();
     ++_offers;
-    _lastFile = path;
     Q_EMIT offersChanged();
-    // The share holds the open flag until the sheet closes.
-    AppErrorZone::run(ShareInviteController::shareImage(path));
+    AppErrorZone::run(offerShare(*png));
 }

@@ -5,6 +5,7 @@
 // the app saved a picture itself, during an achievement countdown, while a share sheet is open, or
 // when screenshots come so fast that they look like a screen recording.
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -62,13 +63,11 @@ class ScreenshotShareHandler : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int offers READ offers NOTIFY offersChanged)
-    Q_PROPERTY(QString lastFile READ lastFile NOTIFY offersChanged)
 
 public:
     explicit ScreenshotShareHandler(QObject* parent = nullptr);
 
     int offers() const { return _offers; }
-    QString lastFile() const { return _lastFile; }
     /// One screenshot notification.
     void onScreenshot();
 
@@ -79,5 +78,6 @@ private:
     ScreenRecordingRule _rule;
     qint64 _resumedAt = -1;
     int _offers = 0;
-    QString _lastFile;
+
+    static QCoro::Task<> offerShare(QByteArray png);
 };

@@ -19,6 +19,7 @@
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
+#include "platform/router/router.h"
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
@@ -55,6 +56,7 @@ protected:
     void TearDown() override
     {
         ThemedPageTest::TearDown();
+        Router::instance().reset();
         (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
         Requests::drainRequests();
         Get::reset();
@@ -131,15 +133,19 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_visitor"));
 
-    // A screenshot offers the app's own view as a PNG in the temp folder.
+    // A screenshot offers the app's own view, through a PNG in the temp folder, in the share sheet.
     auto* share = page().find<ScreenshotShareHandler>("homeScreenshotShare");
     ScreenshotController::instance().setRootWindow(page().window());
     ScreenshotDetector::instance().report();
     ASSERT_EQ(share->offers(), 1);
-    QFile shot(share->lastFile());
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().top() && Router::instance().top()->name == "commoneShareInviteBottomDialog"; }));
+    const QString picture = QUrl(Router::instance().top()->page.properties.value("image").toString()).toLocalFile();
+    QFile shot(picture);
     ASSERT_TRUE(shot.open(QIODevice::ReadOnly));
     EXPECT_TRUE(shot.read(8).startsWith("\x89PNG"));
-    EXPECT_TRUE(share->lastFile().startsWith(AppPaths::temp()));
+    EXPECT_TRUE(picture.startsWith(AppPaths::temp()));
+    EXPECT_TRUE(ShareComponentFlag::isShareComponentOpen()) << "the flag is up while the sheet is open";
+    ASSERT_TRUE(Router::instance().closeDialog());
     ASSERT_TRUE(page().waitFor([] { return !ShareComponentFlag::isShareComponentOpen(); }));
     ScreenshotController::instance().setRootWindow(nullptr);
 

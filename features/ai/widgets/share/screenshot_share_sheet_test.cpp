@@ -1,0 +1,163 @@
+// The screenshot share sheet in the app's navigator against the sandbox, in both themes: a tall
+// capture framed with the invitation, saved and shared from the sheet, for a member and a guest.
+#include "app/error_zone.h"
+#include "common/constant/router_name.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/ai/widgets/share/commone_share_invite_bottom_dialog.h"
+#include "features/invite/controller/share_invite_controller.h"
+#include "features/invite/invite_test_support.h"
+#include "platform/core/app_paths.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/share/share_sheet.h"
+#include "platform/vendors/share/social_share.h"
+#include "tests/support/page_harness.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+// Taller than the sheet's window onto it, so the capture scrolls.
+QByteArray tallCapture()
+{
+    QImage image(375, 1200, QImage::Format_RGB32);
+    image.fill(QColor(0x1e, 0x88, 0xe5));
+    QPainter p(&image);
+    for (int y = 0; y < 1200; y += 100)
+        p.fillRect(0, y, 375, 40, QColor(0xff, 0xff, 0xff));
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+class ScreenshotShareSheetTest : public InviteSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        InviteSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
+        social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
+        gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        gallery.reset();
+        social.reset();
+        shares.reset();
+        updateTheme(Brightness::light);
+        locale.reset();
+        InviteSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    bool idle()
+    {
+        return page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+    }
+    QQuickItem* shown(const QString& name)
+    {
+        for (QObject* o : page->findAll(name))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    void tap(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    void open()
+    {
+        AppErrorZone::run(CommoneShareInviteBottomDialog::show(tallCapture()));
+        ASSERT_TRUE(page->waitFor([&] { return shown("screenshotImage") && shown("screenshotImage")->property("status").toInt() == 1; }));
+        ASSERT_TRUE(idle());
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    RecordingShareSheet shareSheet;
+    LocalSocialShare socialShare;
+    LocalGallerySaver gallerySaver;
+    std::unique_ptr<ScopedVendor<ShareSheet>> shares;
+    std::unique_ptr<ScopedVendor<SocialShare>> social;
+    std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(ScreenshotShareSheetTest, AMemberSavesAndSharesTheFramedCapture)
+{
+    signInDemo();
+    open();
+    auto* ctl = Get::tryFind<ShareInviteController>();
+    ASSERT_NE(ctl, nullptr) << "the sheet stands on the share controller";
+    ASSERT_TRUE(page->waitFor([&] { return !ctl->inviteCode().isEmpty(); }));
+    EXPECT_TRUE(ShareComponentFlag::isShareComponentOpen());
+    EXPECT_TRUE(shown("screenshotCodeLine")->property("text").toString().contains(ctl->inviteCode()));
+    EXPECT_GT(shown("screenshotScroll")->property("contentHeight").toDouble(), shown("screenshotScroll")->height())
+        << "a tall capture scrolls inside the card";
+    page->settle();
+    page->screenshot(shot("screenshot_share_sheet"));
+
+    tap("shareAction_save");
+    ASSERT_TRUE(page->waitFor([&] { return !gallerySaver.callsOf("saveImage").isEmpty(); }));
+    // The saved picture is the card at three pixels per point, capture and strip included.
+    const QStringList saved = QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    const QImage poster(AppPaths::documents() + "/gallery/" + saved.first());
+    const QQuickItem* card = shown("screenshotPoster");
+    EXPECT_EQ(poster.width(), qRound(card->width() * 3));
+    EXPECT_EQ(poster.height(), qRound(card->height() * 3));
+
+    tap("shareAction_whatsapp");
+    ASSERT_TRUE(page->waitFor([&] { return !socialShare.callsOf("share").isEmpty(); }));
+    EXPECT_EQ(socialShare.callsOf("share").last().args["link"].toString(), ctl->inviteLink());
+    tap("shareAction_more");
+    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
+
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(page->waitFor([] { return !ShareComponentFlag::isShareComponentOpen(); }));
+}
+
+TEST_P(ScreenshotShareSheetTest, AGuestSeesNoCodeLineAndBytesThatAreNoPictureOpenNothing)
+{
+    ensureServices();
+    AppErrorZone::run(CommoneShareInviteBottomDialog::show(QByteArray("not a picture")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+
+    open();
+    EXPECT_EQ(shown("screenshotCodeLine"), nullptr);
+    page->settle();
+    page->screenshot(shot("screenshot_share_sheet_guest"));
+    tap("shareSheetClose");
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ScreenshotShareSheetTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const auto& info) { return info.param == PageTheme::Dark ? "Dark" : "Light"; });
+
+} // namespace
