@@ -320,25 +320,28 @@ TEST_P(DepositTransferPageTest, AccountSheetAndCoinPicker)
     page->screenshot(shot("transfer_coin_picker"));
 }
 
-TEST_P(DepositTransferPageTest, DISABLED_ADepositCreditedByTheSandboxShowsInTheSpotTab)
+TEST_P(DepositTransferPageTest, ADepositCreditedByTheSandboxShowsInTheSpotTab)
 {
     UserIntro::saveStatus("account");
     Get::put(new HomeController(), {}, true);
     AssetController* asset = Get::put(new AssetController());
+    // A coin the market prices: the tab lists only holdings worth something.
     ApiClient::PostOptions o;
     o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{"currency", "ton"}, {"amount", "42.5"}});
+    o.data = QJsonValue(QJsonObject{{"currency", "sol"}, {"amount", "42.5"}});
     ASSERT_TRUE(await(ApiClient::instance().post(QStringLiteral("/sandbox/deposit/credit"), std::move(o))).has_value());
     asset->goToSpotAssetTab();
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/asset/pages/AssetPage.qml")));
-    int row = -1;
-    ASSERT_TRUE(page->waitFor([&] {
-        for (int i = 0; i < 16 && row < 0; ++i)
-            if (page->exists(QString("spotRowName%1").arg(i)) && page->text(QString("spotRowName%1").arg(i)) == "TON")
-                row = i;
-        return row >= 0;
-    }, 5000));
-    EXPECT_TRUE(page->text(QString("spotRowQuantity%1").arg(row)).startsWith("42.5"));
+    const auto quantityOf = [&](const QString& coin) {
+        for (int i = 0; i < 16; ++i)
+            if (page->exists(QString("spotRowName%1").arg(i)) && page->text(QString("spotRowName%1").arg(i)) == coin)
+                return page->text(QString("spotRowQuantity%1").arg(i));
+        return QString();
+    };
+    ASSERT_TRUE(page->waitFor([&] { return !quantityOf("SOL").isEmpty(); }, 5000));
+    EXPECT_EQ(quantityOf("SOL"), "163.00000000") << "the demo's 120.5 and the 42.5 credited";
+    settle();
+    page->screenshot(shot("deposit_credited_spot_tab"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DepositTransferPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
