@@ -64,6 +64,10 @@ Item {
         id: stack
         objectName: "routerStack"
         anchors.fill: parent
+        // Under a dialog or sheet the pages take no input: Qt Quick hands a press that an item
+        // above accepted to the pointer handlers below as well, so a tap on a sheet's row (or on
+        // the scrim) would also tap the page under it.
+        enabled: dialogLayer.children.length === 0
 
         property bool fade: false
         property var items: []

@@ -34,8 +34,10 @@ Rectangle {
     property string routeName
     property var routeArguments
     property string title: ""
+    property int taps: 0
     objectName: "page" + routeName.replace(/\//g, "_")
     color: "white"
+    TapHandler { onTapped: parent.taps++ }
     Component.onCompleted: if (title === "withController") Probe.registerController()
 }
 )";
@@ -43,6 +45,16 @@ Rectangle {
 const char* kCard = R"(
 import QtQuick
 Rectangle { objectName: "card"; width: 200; height: 120; color: "white" }
+)";
+
+// A sheet whose row closes it from its tap, as a picker does.
+const char* kPicker = R"(
+import QtQuick
+import App
+Rectangle {
+    objectName: "picker"; width: 375; height: 600; color: "white"
+    TapHandler { onTapped: Router.closeBottomSheet("row") }
+}
 )";
 
 const char* kToast = R"(
@@ -65,6 +77,7 @@ protected:
         pageUrl = write("Page.qml", kPage);
         cardUrl = write("Card.qml", kCard);
         toastUrl = write("Toast.qml", kToast);
+        pickerUrl = write("Picker.qml", kPicker);
         router().reset();
         router().setRoutes({GetPage("/", pageUrl, RouteTransition::Fade), GetPage("/a", pageUrl), GetPage("/b", pageUrl)});
         GetPage withController("/c", pageUrl);
@@ -100,7 +113,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QUrl pageUrl, cardUrl, toastUrl;
+    QUrl pageUrl, cardUrl, toastUrl, pickerUrl;
     PageHarness page;
 };
 
@@ -207,6 +220,7 @@ TEST_F(RouterViewTest, DialogsAndSheetsShowAboveThePagesAndCloseOnATapOutside)
 
     QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(router().isDialogOpen());
+    EXPECT_EQ(current()->property("taps").toInt(), 0) << "neither tap reached the page under the dialog";
     EXPECT_EQ(QCoro::waitFor(answer), QVariant());
     EXPECT_TRUE(page.waitFor([&] { return !page.exists("card"); }));
 
@@ -218,6 +232,15 @@ TEST_F(RouterViewTest, DialogsAndSheetsShowAboveThePagesAndCloseOnATapOutside)
     EXPECT_TRUE(router().isBottomSheetOpen()) << "not dismissible";
     router().closeBottomSheet("picked");
     EXPECT_EQ(QCoro::waitFor(sheet), QVariant("picked"));
+    EXPECT_EQ(current()->property("taps").toInt(), 0);
+    ASSERT_TRUE(page.waitFor([&] { return !page.exists("card"); }));
+    auto picked = router().bottomSheet(RoutePage{pickerUrl, {}});
+    page.tap("picker");
+    EXPECT_EQ(QCoro::waitFor(picked), QVariant("row"));
+    EXPECT_EQ(current()->property("taps").toInt(), 0) << "the tap that closed the sheet stays with the sheet";
+    ASSERT_TRUE(page.waitFor([&] { return !page.exists("picker"); }));
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(current()->property("taps").toInt(), 1) << "with nothing over it the page takes taps again";
 }
 
 TEST_F(RouterViewTest, OverlayLayerShowsEntriesWithoutAPage)

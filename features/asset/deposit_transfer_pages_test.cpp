@@ -25,6 +25,7 @@
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -111,8 +112,12 @@ TEST(DepositRecords, NetworkNamesKeysAndTypes)
     EXPECT_EQ(json.size(), 21);
     EXPECT_TRUE(json.value("contract").isNull());
 
+    QJSEngine engine;
+    QJSValue fromPage = engine.newObject();
+    fromPage.setProperty("currencyId", 11);
     for (const auto& [arg, want] : std::vector<std::pair<QVariant, std::optional<qint64>>>{
-             {QVariant(11), 11}, {QVariantMap{{"currencyId", 11}}, 11}, {QVariant("11"), std::nullopt}, {QVariant(), std::nullopt}})
+             {QVariant(11), 11}, {QVariantMap{{"currencyId", 11}}, 11}, {QVariant::fromValue(fromPage), 11},
+             {QVariant("11"), std::nullopt}, {QVariant(), std::nullopt}})
         EXPECT_EQ(DepositPageParams::currencyIdOf(arg), want) << arg.toString().toStdString();
 
     TokenRelationNetwork memo = net(R"({"isNeedMemo":1})");
@@ -223,8 +228,9 @@ TEST_P(DepositTransferPageTest, DepositPageShowsAMemoNetworkAndItsQrCodeReadsBac
     EXPECT_GT(ScreenshotController::screenshotIgnoreUntil, clock().now());
 }
 
-TEST_P(DepositTransferPageTest, DISABLED_TwoUsableNetworksOpenTheSheetAndAChoiceShowsTheAddress)
+TEST_P(DepositTransferPageTest, TwoUsableNetworksOpenTheSheetAndAChoiceShowsTheAddress)
 {
+    SandboxDeposit::of(sandbox()).depositAccount = "FUTURES";
     open("/deposit", QVariantMap{{"currencyId", 3}});
     ASSERT_TRUE(page->waitFor([&] { return shows("selectDepositNetworkSheet") && page->exists("networkRow2"); }, 5000));
     settle();
@@ -236,7 +242,7 @@ TEST_P(DepositTransferPageTest, DISABLED_TwoUsableNetworksOpenTheSheetAndAChoice
     settle();
     EXPECT_EQ(page->text("depositNetworkName"), "TRX(TRC20)");
     EXPECT_TRUE(page->text("depositContract").endsWith("j6t"));
-    EXPECT_EQ(page->text("depositAccountRow").isEmpty(), false);
+    EXPECT_EQ(page->text("depositAccountRowValue"), "Futures") << "the configuration's account, not always spot";
     page->screenshot(shot("deposit_page_trc20"));
 
     page->tap("depositContract");
@@ -268,11 +274,12 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
     page->screenshot(shot("deposit_type"));
 }
 
-TEST_P(DepositTransferPageTest, DISABLED_SpotToFuturesMovesTheBalanceOnceAlthoughConfirmIsTappedTwice)
+TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmIsTappedTwice)
 {
     SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());
     const Decimal futuresBefore = book.futuresWallet;
     const int billsBefore = int(book.bills.size());
+    open("/deposit/type"); // a page under it, for the transfer to close back to
     open("/transfer", {}, RouteParameters{{"toAccount", "FUTURES"}, {"coin", "USDT"}});
     ASSERT_TRUE(page->waitFor([&] {
         return page->exists("transferAvailable") && page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\."));
@@ -313,25 +320,28 @@ TEST_P(DepositTransferPageTest, AccountSheetAndCoinPicker)
     page->screenshot(shot("transfer_coin_picker"));
 }
 
-TEST_P(DepositTransferPageTest, DISABLED_ADepositCreditedByTheSandboxShowsInTheSpotTab)
+TEST_P(DepositTransferPageTest, ADepositCreditedByTheSandboxShowsInTheSpotTab)
 {
     UserIntro::saveStatus("account");
     Get::put(new HomeController(), {}, true);
     AssetController* asset = Get::put(new AssetController());
+    // A coin the market prices: the tab lists only holdings worth something.
     ApiClient::PostOptions o;
     o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{"currency", "ton"}, {"amount", "42.5"}});
+    o.data = QJsonValue(QJsonObject{{"currency", "sol"}, {"amount", "42.5"}});
     ASSERT_TRUE(await(ApiClient::instance().post(QStringLiteral("/sandbox/deposit/credit"), std::move(o))).has_value());
     asset->goToSpotAssetTab();
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/asset/pages/AssetPage.qml")));
-    int row = -1;
-    ASSERT_TRUE(page->waitFor([&] {
-        for (int i = 0; i < 16 && row < 0; ++i)
-            if (page->exists(QString("spotRowName%1").arg(i)) && page->text(QString("spotRowName%1").arg(i)) == "TON")
-                row = i;
-        return row >= 0;
-    }, 5000));
-    EXPECT_TRUE(page->text(QString("spotRowQuantity%1").arg(row)).startsWith("42.5"));
+    const auto quantityOf = [&](const QString& coin) {
+        for (int i = 0; i < 16; ++i)
+            if (page->exists(QString("spotRowName%1").arg(i)) && page->text(QString("spotRowName%1").arg(i)) == coin)
+                return page->text(QString("spotRowQuantity%1").arg(i));
+        return QString();
+    };
+    ASSERT_TRUE(page->waitFor([&] { return !quantityOf("SOL").isEmpty(); }, 5000));
+    EXPECT_EQ(quantityOf("SOL"), "163.00000000") << "the demo's 120.5 and the 42.5 credited";
+    settle();
+    page->screenshot(shot("deposit_credited_spot_tab"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DepositTransferPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -23,6 +23,13 @@ VisaAccountCardData card(const char* id, const char* type, const char* status = 
     return c;
 }
 
+FuturesContractGiftInfo grant(double available)
+{
+    FuturesContractGiftInfo g;
+    g.currentAvailableGrant = available;
+    return g;
+}
+
 VisaAccountBalanceData balances(const char* json)
 {
     return VisaAccountBalanceData::fromJson(QJsonDocument::fromJson(json).object());
@@ -220,7 +227,7 @@ TEST_F(TransferControllerTest, FuturesClosedBlocksOnlyAFuturesTargetAndBonusFlag
                                                       {"isolatedMargin", "1"}, {"crossedMargin", "0"},
                                                       {"openOrderMarginFrozen", "0"}});
     source.futures = QList<FutureAsset>{f};
-    source.gift = FuturesContractGiftInfo{3};
+    source.gift = grant(3);
     open({{"toAccount", "FUTURES"}, {"coin", "USDT"}});
     controller->setAmount("1");
     EXPECT_FALSE(controller->canSubmit());
@@ -304,7 +311,7 @@ TEST_F(TransferControllerTest, RefusalsSendNothing)
 
     // A bonus the user would lose, declined.
     source.futures = QList<FutureAsset>{FutureAsset::fromJson(QJsonObject{{"coin", "USDT"}, {"amount", "50"}})};
-    source.gift = FuturesContractGiftInfo{5};
+    source.gift = grant(5);
     answerBonus = false;
     open({{"fromAccount", "FUTURES"}, {"toAccount", "SPOT"}});
     controller->setAmount("1");

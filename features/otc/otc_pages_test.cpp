@@ -201,7 +201,7 @@ protected:
 };
 } // namespace
 
-TEST_P(OtcPageTest, DISABLED_PurchasePageAndItsPickers)
+TEST_P(OtcPageTest, PurchasePageAndItsPickers)
 {
     Router::instance().toNamed("/ravu/otc/select/crypto/page", QVariantMap{{"displayName", "usdt"}});
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcBuyLabel") && page->text("otcBuyLabel").endsWith("USD"); }, 5000));

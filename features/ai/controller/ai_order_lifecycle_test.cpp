@@ -160,6 +160,25 @@ TEST_F(AiOrderLifecycleTest, TheAiDailyOrderShowsItsYieldsPagesItsContractsAndEn
     EXPECT_EQ(Decimal::fromString(*balance("usdt")) - before, Decimal(1000));
 }
 
+TEST_F(AiOrderLifecycleTest, ThePrincipalOfAnEndedOrderCanBeTransferredOut)
+{
+    const auto transfer = [](const char* from, const char* to, const QString& amount, const char* bizId) {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(QJsonObject{{"bizId", bizId}, {"from", from}, {"to", to}, {"currency", "usdt"}, {"amount", amount}});
+        return await(ApiClient::instance().post(QStringLiteral("/v1/spot/fund/balance/transfer"), std::move(o))).has_value();
+    };
+    // The balances, the orders and the transfers are one ledger: what ending custody returned can leave.
+    const Decimal before = Decimal::fromString(*balance("usdt"));
+    ASSERT_TRUE(await(AiRepository::cancelHosting("900101")));
+    const Decimal all = before + Decimal(1000);
+    ASSERT_EQ(Decimal::fromString(*balance("usdt")), all);
+    ASSERT_TRUE(transfer("INVEST", "SPOT", all.toPlainString(true), "t-1"));
+    EXPECT_TRUE(Decimal::fromString(*balance("usdt")).isZero());
+    ASSERT_TRUE(transfer("SPOT", "INVEST", "25", "t-2"));
+    EXPECT_EQ(Decimal::fromString(*balance("usdt")), Decimal(25));
+}
+
 TEST_F(AiOrderLifecycleTest, TheFixedOrderSwitchesAutoReinvestAndReinvests)
 {
     AiCommissionDetailsPageController* c = openDetail("900102", "2");

@@ -1,7 +1,9 @@
 // Transfers between a user's own accounts as one checked move on the ledger: spot (the spot
-// book), futures, AI, earn and the two cards, with the cards' frozen amounts and the physical
-// card's transfer-in fee. Also the account reads the transfer page needs.
+// book), futures, AI (the AI ledger's balances, which its own routes answer), earn and the two
+// cards, with the cards' frozen amounts and the physical card's transfer-in fee. Also the account
+// reads the transfer page needs.
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/sandbox_server.h"
@@ -85,15 +87,6 @@ void installSandboxTransfer(SandboxServer& srv)
                                             {"transferInFeeRate", SandboxDeposit::feeRate.toDouble()}});
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/invest/balance/balances"), [&srv, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return unauthorized();
-        const QString v = text(SandboxAsset::of(srv).book(*id).accountUsdt["INVEST"]);
-        return SandboxReply::ok(QJsonObject{{"assets", QJsonArray{QJsonObject{
-            {"currency", "usdt"}, {"currencyId", 3}, {"frozenAmount", "0"}, {"availableAmount", v},
-            {"totalAmount", v}, {"convertUsdtAmount", v}, {"convertAvailableUsdtAmount", v}}}}});
-    });
     srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), [&srv, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
@@ -129,6 +122,9 @@ void installSandboxTransfer(SandboxServer& srv)
 
         SandboxAsset::Book& b = SandboxAsset::of(srv).book(*id);
         SandboxDeposit::Cards& cards = SandboxDeposit::of(srv).cards(*id);
+        SandboxAiLedger::Book* ai = SandboxAiLedger::of(srv).bookOf(r);
+        if ((from == "INVEST" || to == "INVEST") && (!ai || !ai->opened))
+            return SandboxReply::fail(800000, QStringLiteral("AI Account Not Opened"));
         SandboxSpotTrading::Holding& spot =
             SandboxSpotTrading::of(srv).account(SandboxSpotTrading::userOf(r)).coins[coin];
         const auto available = [&](const QString& key) -> Decimal {
@@ -139,6 +135,8 @@ void installSandboxTransfer(SandboxServer& srv)
             if (key == "VISA")
                 return card == kPhysicalCard ? cards.physical - cards.physicalFrozen
                                              : b.accountUsdt["VISA"] - cards.virtualFrozen;
+            if (key == "INVEST")
+                return ai->balances[coin];
             return coin == QLatin1String("usdt") ? b.accountUsdt[key] : Decimal();
         };
         if (*amount > available(from))
@@ -148,6 +146,8 @@ void installSandboxTransfer(SandboxServer& srv)
                 spot.total += delta;
             else if (key == "FUTURES_U")
                 b.futuresWallet += delta;
+            else if (key == "INVEST")
+                ai->balances[coin] += delta;
             else if (key == "VISA" && card == kPhysicalCard)
                 cards.physical += delta;
             else

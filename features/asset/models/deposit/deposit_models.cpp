@@ -1,6 +1,14 @@
 #include "features/asset/models/deposit/deposit_models.h"
 
+#include <QJSValue>
+
 namespace {
+// Route arguments handed over by QML arrive as script values, not as maps.
+QVariant plain(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
+}
+
 std::optional<QString> textOf(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
@@ -37,8 +45,9 @@ QVariant DepositPageParams::toVariant() const
     return QVariantMap{{QStringLiteral("currencyId"), currencyId ? QVariant::fromValue(*currencyId) : QVariant()}};
 }
 
-std::optional<qint64> DepositPageParams::currencyIdOf(const QVariant& argument)
+std::optional<qint64> DepositPageParams::currencyIdOf(const QVariant& given)
 {
+    const QVariant argument = plain(given);
     const auto integer = [](const QVariant& v) -> std::optional<qint64> {
         switch (v.typeId()) {
         case QMetaType::Int:
@@ -67,7 +76,7 @@ QVariantMap RavuSelectDepositNetParams::toVariant() const
 RavuSelectDepositNetParams RavuSelectDepositNetParams::fromVariant(const QVariant& v)
 {
     RavuSelectDepositNetParams p;
-    const QVariantMap m = v.toMap();
+    const QVariantMap m = plain(v).toMap();
     p.currencyId = DepositPageParams::currencyIdOf(QVariantMap{{QStringLiteral("currencyId"), m.value(QStringLiteral("currencyId"))}});
     p.type = m.value(QStringLiteral("type")).toString() == QLatin1String("offAndToNamed")
                  ? RavuSelectDepositNetParamsType::offAndToNamed

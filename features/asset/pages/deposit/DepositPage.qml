@@ -89,6 +89,7 @@ BasePage {
         }
         Text {
             id: valueText
+            objectName: parent.objectName + "Value"
             anchors.right: parent.right
             width: parent.width * 0.55
             horizontalAlignment: Text.AlignRight
