@@ -143,14 +143,15 @@ TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailure
     ASSERT_TRUE(page().waitFor([&] { return page().exists("openQuotationCountdown"); }));
     EXPECT_GT(upright()->nextStateTime(), 0);
     // No candles are followed while the market is closed.
-    EXPECT_FALSE(sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@nova_usdt,15m"));
+    EXPECT_TRUE(page().waitFor([&] { return !sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@nova_usdt,15m"); }));
     page().settle();
     page().screenshot(shot("kline_closed"));
-    Router::instance().back();
-    page().settle();
-
-    sandbox().injectHttpFault("/v1/spot/market/public/kline", SandboxHttpFault::withStatus(500));
     _page.reset();
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/trade/kline-main",
+                                          QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                          RouteTransition::None)});
+    sandbox().injectHttpFault("/v1/spot/market/public/kline", SandboxHttpFault::withStatus(500));
     openHarness();
     open(KlineMarketType::spot, "btc_usdt");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && upright()->isLoadFailed(); }, 8000));
@@ -168,9 +169,8 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
     auto& engine = sandboxFuturesEngine();
     engine.setWallet(SandboxFuturesEngine::Account::Ordinary, "usdt", Decimal(10000));
-    Decimal entry = engine.markPrice("btc_usdt");
-    if (!entry.isPositive())
-        entry = Decimal(50000);
+    // Near the sandbox's price, so the profit line lies on the chart.
+    const Decimal entry = Decimal::fromString("64990");
     ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, "btc_usdt", SandboxFuturesEngine::Side::Long,
                             Decimal(100), entry, true));
     open(KlineMarketType::uType, "btc_usdt");

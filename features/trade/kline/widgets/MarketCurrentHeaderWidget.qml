@@ -18,26 +18,31 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: root.compact ? 0 : 16
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * (root.compact ? 0.3 : 0.5)
-        spacing: 4
-        Text {
-            visible: root.compact
-            objectName: "klineHeaderTitle"
-            text: root.pageState ? root.pageState.title : ""
-            font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(14)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-        }
-        Text {
-            objectName: "klineLastPrice"
-            width: parent.width
-            elide: Text.ElideRight
-            text: root.pageState ? root.pageState.lastPrice : "--"
-            font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(root.compact ? 16 : 26)
-            font.weight: Font.DemiBold
-            color: root.trend
+        width: parent.width * (root.compact ? 0.4 : 0.5)
+        spacing: root.compact ? 2 : 4
+        Row {
+            spacing: 10
+            Text {
+                visible: root.compact
+                anchors.baseline: lastPriceText.baseline
+                objectName: "klineHeaderTitle"
+                text: root.pageState ? root.pageState.title : ""
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                id: lastPriceText
+                objectName: "klineLastPrice"
+                width: root.compact ? implicitWidth : left.width
+                elide: Text.ElideRight
+                text: root.pageState ? root.pageState.lastPrice : "--"
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(root.compact ? 16 : 26)
+                font.weight: Font.DemiBold
+                color: root.trend
+            }
         }
         Row {
             spacing: 8
