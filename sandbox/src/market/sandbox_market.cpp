@@ -465,8 +465,11 @@ void SandboxMarket::installRoutes()
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/kline"), [this](const SandboxRequest& r) {
             bool hasEnd = false;
             const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&hasEnd);
-            return SandboxReply::okJson(klines(r.query.queryItemValue(QStringLiteral("symbol")),
-                                               r.query.queryItemValue(QStringLiteral("interval")),
+            QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
+            // Index and mark series ("btc_index", "btc_mark", "btc_usd_mark_250328") follow their coin's market.
+            if (symbol.endsWith(QLatin1String("_index")) || symbol.contains(QLatin1String("_mark")))
+                symbol = symbol.section(u'_', 0, 0) + QStringLiteral("_usdt");
+            return SandboxReply::okJson(klines(symbol, r.query.queryItemValue(QStringLiteral("interval")),
                                                queryInt(r, "limit", 500), hasEnd ? end : _server.nowMs(), true));
         });
         // The latest trades in the futures socket's shape: amount "a" and maker side "m".
