@@ -317,6 +317,11 @@ TEST_P(DepositTransferPageTest, AccountSheetAndCoinPicker)
     page->tap("transferCoinBox");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("transferCurrencyRow0"); }, 5000));
     settle();
+    QHash<QString, QString> balances;
+    for (int i = 0; page->exists(QString("transferCurrencyName%1").arg(i)); ++i)
+        balances[page->text(QString("transferCurrencyName%1").arg(i))] = page->text(QString("transferCurrencyBalance%1").arg(i));
+    EXPECT_EQ(balances.value("USDT"), "10,000.000000") << "each coin with its own balance";
+    EXPECT_EQ(balances.value("SOL"), "120.50000000");
     page->screenshot(shot("transfer_coin_picker"));
 }
 

@@ -251,5 +251,22 @@ TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
     page->screenshot(shot("payment_method_page"));
 }
 
+TEST_P(OtcPageTest, TheStatusSheetFiltersTheOrders)
+{
+    Router::instance().toNamed("/ravu/otc/payment/result/page");
+    OtcOrderListController list;
+    list.showSelectStatusDialog();
+    ASSERT_TRUE(page->waitFor([&] { return shows("otcStatusRow5"); }));
+    settle();
+    page->screenshot(shot("status_sheet"));
+    page->tap("otcStatusRow5");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    EXPECT_EQ(list.filterStatus(), "5");
+    EXPECT_EQ(Router::instance().currentRoute(), "/ravu/otc/payment/result/page") << "the page under the sheet stays";
+    ASSERT_TRUE(waitFor([&] { return !list.orderList().isEmpty(); }));
+    for (const auto& o : list.orderList())
+        EXPECT_EQ(o.orderClass(), OtcOrderClass::refunded);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, OtcPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });

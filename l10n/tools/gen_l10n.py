@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7651,
+    'keys': 7658,
     'upper_keys': 1338,
-    'lower_keys': 6313,
-    'texts': 7188,
+    'lower_keys': 6320,
+    'texts': 7195,
     'functions': 463,
     'functions_by_arity': {1: 268, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 790,

@@ -10,6 +10,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/market_data/sandbox_market_data.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "sandbox/src/home/sandbox_home.h"
 #include "sandbox/src/invite/sandbox_invite.h"
@@ -310,6 +311,7 @@ void SandboxServer::installBuiltins()
     registerSandboxInvite(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
+    registerSandboxKline(*this);
     // After the spot book: the asset ledger reads its holdings and answers the totals.
     registerSandboxAsset(*this);
     // After the asset ledger: the earn book keeps its "FINANCE" value.

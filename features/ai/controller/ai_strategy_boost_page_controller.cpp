@@ -143,6 +143,13 @@ void AIStrategyBoostPageController::publish()
     _dailyModel.setOrders(_dailyOrders);
 }
 
+bool AIStrategyBoostPageController::isEligible(const AIOrderSummaryModel& o, bool fixedTerm)
+{
+    const QString source = o.sourceType.value_or(QString());
+    return !(fixedTerm && o.productId == 5) && o.quantity.value_or(0) >= 100 && source != QLatin1String("COUPON")
+        && source != QLatin1String("SECKILL");
+}
+
 QCoro::Task<> AIStrategyBoostPageController::getOrderSummary()
 {
     QPointer<AIStrategyBoostPageController> self(this);
@@ -167,9 +174,7 @@ QCoro::Task<> AIStrategyBoostPageController::getOrderSummary()
         for (const AIOrderTypeSummary& group : summary->data.value_or(QList<AIOrderTypeSummary>())) {
             const bool fixed = group.productType == 1;
             for (AIOrderSummaryModel o : group.orderInfoList.value_or(QList<AIOrderSummaryModel>())) {
-                const QString source = o.sourceType.value_or(QString());
-                if ((fixed && o.productId == 5) || o.quantity.value_or(0) < 100 || source == QLatin1String("COUPON")
-                    || source == QLatin1String("SECKILL"))
+                if (!isEligible(o, fixed))
                     continue;
                 keepTick(o, fixed ? _fixedTermSnapshot : _dailySnapshot);
                 o.productType = fixed ? 1 : 0;

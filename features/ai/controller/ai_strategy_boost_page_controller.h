@@ -57,6 +57,9 @@ class AIStrategyBoostPageController : public BaseController
 
 public:
     explicit AIStrategyBoostPageController(QObject* parent = nullptr);
+    /// An order the page lists: of at least 100, not from a trial coupon or a flash sale, and for a
+    /// fixed-term order not already on the 360-day product.
+    static bool isEligible(const AIOrderSummaryModel& order, bool fixedTerm);
     void onInit() override;
 
     bool confirmEnabled() const { return _confirmEnabled; }

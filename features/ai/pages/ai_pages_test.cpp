@@ -1,6 +1,7 @@
 // The AI order screens against the sandbox in both themes: the detail of each order kind (with its
 // skeleton and without contracts), the contract details, the end-custody and strategy boost pages,
 // and every dialog and sheet they open, each with a screenshot.
+#include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/controller/ai_commission_contract_details_page_controller.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
 #include "features/ai/controller/ai_end_page_controller.h"
@@ -10,6 +11,7 @@
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
+#include "common/constant/router_name.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
@@ -151,6 +153,72 @@ TEST_P(AiPagesTest, AFundingCouponOrderWithoutContracts)
     coupon->setTabIndex(1);
     page().settle();
     page().screenshot(shotName("ai_detail_coupon_summary"));
+}
+
+TEST_P(AiPagesTest, TheOtherOrderKinds)
+{
+    struct Case
+    {
+        const char* id;
+        int product;
+        const char* source;
+        bool ended;
+        bool currentRow, regularRow, upgrade;
+        const char* shot;
+    };
+    const QList<Case> cases{
+        {"900301", 1, "SECKILL", false, false, false, false, "ai_detail_flash_sale"},
+        {"900302", 1, "COUPON", false, true, false, false, "ai_detail_trial_coupon"},
+        {"900303", 5, "", false, false, true, false, "ai_detail_360"},
+        {"900304", 1, "", true, false, false, false, "ai_detail_ended"},
+    };
+    for (const Case& k : cases) {
+        for (SandboxAiLedger::Book* b : ledger().books()) {
+            SandboxAiLedger::Order& o = ledger().addOrder(*b, k.product, Decimal(500), QString::fromLatin1(k.source), 5);
+            o.id = k.id;
+            if (k.ended) {
+                o.status = 0;
+                o.unfrozenBalance = true;
+            }
+        }
+        AiCommissionDetailsPageController* c = detail(k.id, QString::number(k.product));
+        ASSERT_TRUE(page().load(pages + "AiCommissionDetailsPage.qml"));
+        ASSERT_TRUE(loaded(c)) << k.id;
+        page().settle();
+        EXPECT_EQ(page().item("aiCurrentRow")->isVisible(), k.currentRow) << k.id;
+        EXPECT_EQ(page().item("aiRegularRow")->isVisible(), k.regularRow) << k.id;
+        EXPECT_EQ(page().item("aiStrategyUpgrade")->isVisible(), k.upgrade) << k.id;
+        page().screenshot(shotName(k.shot));
+        // The page takes its controller with it; the next case's controller comes after it.
+        ASSERT_TRUE(page().load(widgets + "AiTag.qml"));
+    }
+}
+
+TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
+{
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
+    ASSERT_TRUE(page().waitFor([this] { return page().exists("aiAssetUpgradeCard") && page().item("aiAssetUpgradeCard")->isVisible(); }, 5000));
+    EXPECT_TRUE(page().item("aiAssetEndDelegation")->isVisible());
+    page().settle();
+    page().screenshot(shotName("ai_asset_tab"));
+
+    page().tap("aiAssetUpgradeLink");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/aiStrategyBoostPage"; }, 5000));
+    page().tap("aiAssetEndDelegation");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/end/delegation"; }, 5000));
+
+    // With every order ended there is nothing to offer.
+    for (SandboxAiLedger::Book* b : ledger().books())
+        for (SandboxAiLedger::Order& o : b->orders)
+            o.status = 0;
+    auto* ai = page().item("aiAssetTab")->findChild<AiAssetController*>();
+    ASSERT_TRUE(ai);
+    ai->refresh();
+    ASSERT_TRUE(page().waitFor([ai] { return ai->loadState() == 2; }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("loadStateEmpty")->isVisible());
+    page().screenshot(shotName("ai_asset_tab_empty"));
 }
 
 TEST_P(AiPagesTest, TheContractDetails)

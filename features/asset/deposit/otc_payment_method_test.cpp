@@ -4,6 +4,8 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -127,6 +129,22 @@ TEST_P(OtcPaymentMethodSheet, OnChainOpensTheCoinsDepositOrTheCurrencyList)
     ASSERT_TRUE(opened());
     page().tap("otcOnChainItem");
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == "/deposit/selectCurrency"; }));
+}
+
+TEST_P(OtcPaymentMethodSheet, ThePurchaseReturnClosesTheOpenSheetAndNothingUnderIt)
+{
+    signIn();
+    Router::instance().toNamed("/deposit");
+    goRechargePage(11, "USDT");
+    ASSERT_TRUE(opened());
+    EventBus::eventBus().fire(MessageEvent{224, {}});
+    ASSERT_TRUE(page().waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    EXPECT_EQ(Router::instance().currentRoute(), "/deposit");
+
+    EventBus::eventBus().fire(MessageEvent{224, {}}); // the sheet is gone: nothing more closes
+    page().settle();
+    EXPECT_EQ(Router::instance().depth(), 2);
+    EXPECT_EQ(Router::instance().currentRoute(), "/deposit");
 }
 
 TEST_P(OtcPaymentMethodSheet, UnsoldCoinOrFailedRequestLeavesOnlyOnChain)

@@ -53,11 +53,7 @@ Rectangle {
             width: pages.width
             height: pages.height
             source: ["AssetOverviewTab.qml", "SpotAssetTab.qml", "FutureAssetTab.qml",
-                     "qrc:/App/app/router/ComingSoonPage.qml", "VisaAssetTab.qml"][index]
-            onLoaded: if (index === 3) {
-                          item.title = page.labels[index] || ""
-                          item.showBack = false
-                      }
+                     "qrc:/App/features/ai/pages/AiAssetTab.qml", "VisaAssetTab.qml"][index]
         }
     }
 

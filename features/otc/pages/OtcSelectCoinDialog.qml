@@ -16,7 +16,7 @@ Item {
         width: parent.width - 32
         height: 40
         radius: 20
-        color: AppTheme.colors.inputBgColor
+        color: AppTheme.colors.inputBg
         ExImage { id: icon; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "icon_search_otc" }
         TextInput {
             id: search

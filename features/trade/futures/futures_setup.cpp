@@ -4,6 +4,7 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
+#include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 
@@ -24,6 +25,12 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesHeadMarketWidgetState>("App", 1, 0, "FuturesHeadMarketWidgetState");
     qmlRegisterType<FuturesContractTabState>("App", 1, 0, "FuturesContractTabState");
     qmlRegisterType<FuturesOrderTypeExplainState>("App", 1, 0, "FuturesOrderTypeExplainState");
+    qmlRegisterType<FuturesInforsPageState>("App", 1, 0, "FuturesInforsPageState");
+    qmlRegisterType<FuturesFundingRateListState>("App", 1, 0, "FuturesFundingRateListState");
+    qmlRegisterType<FuturesRiskFundListState>("App", 1, 0, "FuturesRiskFundListState");
+    qmlRegisterType<FuturesContractIndexListState>("App", 1, 0, "FuturesContractIndexListState");
+    qmlRegisterType<FuturesTradingRulesListState>("App", 1, 0, "FuturesTradingRulesListState");
+    qmlRegisterType<FuturesRiskLimitsListState>("App", 1, 0, "FuturesRiskLimitsListState");
 }
 } // namespace
 

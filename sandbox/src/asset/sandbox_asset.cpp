@@ -27,6 +27,11 @@ SandboxReply unauthorized()
 
 } // namespace
 
+qint64 sandboxCoinId(const QString& coin)
+{
+    return coinIds().value(coin.toLower(), 0);
+}
+
 SandboxAsset::SandboxAsset(SandboxServer& server) : QObject(&server), _server(server)
 {
     setObjectName(QStringLiteral("sandboxAsset"));

@@ -69,3 +69,6 @@ private:
 
 /// Installs the asset routes (after the spot trading book, whose holdings they read).
 void registerSandboxAsset(SandboxServer& server);
+
+/// The coin catalogue's id of a coin ("btc" is 1), 0 for a coin the catalogue lacks.
+qint64 sandboxCoinId(const QString& coin);

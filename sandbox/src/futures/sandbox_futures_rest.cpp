@@ -5,6 +5,8 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QUrlQuery>
+#include <algorithm>
+#include <functional>
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -125,6 +127,49 @@ void installBase(SandboxServer& srv, const Base& b)
     srv.addRoute("GET", market + QStringLiteral("/q/funding-rate"), [&srv, one, notFound](const SandboxRequest& r) {
         const auto* c = one(r);
         return c ? SandboxReply::okJson(fundRate(srv, *c)) : notFound();
+    });
+    // Past settlements and insurance-fund balances, newest first, paged by the last id held.
+    auto history = [](const SandboxRequest& r, int total, const std::function<json(int)>& item) {
+        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
+        const QString cursor = r.query.queryItemValue(QStringLiteral("id"));
+        int from = total; // ids run from total down to 1
+        if (!cursor.isEmpty())
+            from = std::clamp(cursor.toInt() - 1, 0, total);
+        json items = json::array();
+        for (int id = from; id > 0 && int(items.size()) < limit; --id)
+            items.push_back(item(id));
+        return json{{"hasPrev", !cursor.isEmpty()}, {"hasNext", from - int(items.size()) > 0}, {"items", std::move(items)}};
+    };
+    srv.addRoute("GET", market + QStringLiteral("/q/funding-rate-record"), [&srv, one, notFound, history](const SandboxRequest& r) {
+        const auto* c = one(r);
+        if (!c)
+            return notFound();
+        const qint64 period = std::max<qint64>(1000, fundingPeriod());
+        const qint64 last = (srv.nowMs() / period) * period;
+        const QString symbol = c->symbol;
+        return SandboxReply::okJson(history(r, 45, [=](int id) {
+            const int step = 45 - id;
+            // Rates that change sign now and then, written as texts as the server does.
+            const double rate = 0.0001 * double((id * 7) % 5 - 1);
+            return json{{"id", std::to_string(id)},
+                        {"symbol", str(symbol)},
+                        {"fundingRate", QString::number(rate, 'f', 6).toStdString()},
+                        {"createdTime", last - step * period},
+                        {"collectionInternal", period / 1000}};
+        }));
+    });
+    srv.addRoute("GET", market + QStringLiteral("/contract/risk-balance"), [&srv, one, notFound, history, b](const SandboxRequest& r) {
+        const auto* c = one(r);
+        if (!c)
+            return notFound();
+        const QString coin = b.usdt ? QStringLiteral("usdt") : c->base;
+        const qint64 now = (srv.nowMs() / 3600000) * 3600000;
+        return SandboxReply::okJson(history(r, 30, [=](int id) {
+            return json{{"id", std::to_string(id)},
+                        {"coin", str(coin)},
+                        {"amount", str(QString::number(1000000 + id * 1234.5, 'f', 1))},
+                        {"createdTime", now - qint64(30 - id) * 86400000}};
+        }));
     });
     srv.addRoute("GET", market + QStringLiteral("/symbol/all"), [contracts](const SandboxRequest&) {
         json out = json::array();

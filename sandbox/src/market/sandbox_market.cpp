@@ -212,8 +212,9 @@ json SandboxMarket::futuresDepth(const QString& symbol, int limit)
     d["t"] = _server.nowMs();
     d["s"] = s(inst->symbol);
     d["u"] = b.lastId;
-    d["b"] = levels(b.bids, true, limit, inst->priceScale, inst->qtyScale);
-    d["a"] = levels(b.asks, false, limit, inst->priceScale, inst->qtyScale);
+    // Futures books count whole contracts.
+    d["b"] = levels(b.bids, true, limit, inst->priceScale, 0);
+    d["a"] = levels(b.asks, false, limit, inst->priceScale, 0);
     return d;
 }
 
@@ -284,7 +285,7 @@ json SandboxMarket::klines(const QString& symbol, const QString& interval, int l
     return out;
 }
 
-json SandboxMarket::recentTrades(const QString& symbol, int limit) const
+json SandboxMarket::recentTrades(const QString& symbol, int limit, bool futures) const
 {
     const auto* inst = _server.simulator().find(symbol);
     json out = json::array();
@@ -299,7 +300,7 @@ json SandboxMarket::recentTrades(const QString& symbol, int limit) const
         t["s"] = s(inst->symbol);
         t["t"] = now - i * 1500;
         t["p"] = s(MarketSimulator::formatScaled(std::max<qint64>(1, inst->price + d(rng)), inst->priceScale));
-        t["q"] = s(MarketSimulator::formatScaled(q(rng), inst->qtyScale));
+        t["q"] = s(MarketSimulator::formatScaled(q(rng), futures ? 0 : inst->qtyScale));
         t["b"] = (rng() & 1) == 1;
         out.push_back(t);
     }
@@ -331,13 +332,13 @@ void SandboxMarket::onTick()
                     d["fi"] = first;
                     d["i"] = b.lastId;
                 }
-                d["b"] = changes(bidChanges, inst.priceScale, inst.qtyScale);
-                d["a"] = changes(askChanges, inst.priceScale, inst.qtyScale);
+                d["b"] = changes(bidChanges, inst.priceScale, futures ? 0 : inst.qtyScale);
+                d["a"] = changes(askChanges, inst.priceScale, futures ? 0 : inst.qtyScale);
                 _server.push(kind, depthKey, d);
             }
             const QString tradeKey = QStringLiteral("trade@") + inst.symbol;
             if (keys.contains(tradeKey)) {
-                json t = recentTrades(inst.symbol, 1).at(0);
+                json t = recentTrades(inst.symbol, 1, futures).at(0);
                 if (futures) {
                     t["a"] = t["q"];
                     t.erase("q");
@@ -465,13 +466,16 @@ void SandboxMarket::installRoutes()
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/kline"), [this](const SandboxRequest& r) {
             bool hasEnd = false;
             const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&hasEnd);
-            return SandboxReply::okJson(klines(r.query.queryItemValue(QStringLiteral("symbol")),
-                                               r.query.queryItemValue(QStringLiteral("interval")),
+            QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
+            // Index and mark series ("btc_index", "btc_mark", "btc_usd_mark_250328") follow their coin's market.
+            if (symbol.endsWith(QLatin1String("_index")) || symbol.contains(QLatin1String("_mark")))
+                symbol = symbol.section(u'_', 0, 0) + QStringLiteral("_usdt");
+            return SandboxReply::okJson(klines(symbol, r.query.queryItemValue(QStringLiteral("interval")),
                                                queryInt(r, "limit", 500), hasEnd ? end : _server.nowMs(), true));
         });
         // The latest trades in the futures socket's shape: amount "a" and maker side "m".
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/deal"), [this](const SandboxRequest& r) {
-            json out = recentTrades(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "num", queryInt(r, "limit", 30)));
+            json out = recentTrades(r.query.queryItemValue(QStringLiteral("symbol")), queryInt(r, "num", queryInt(r, "limit", 30)), true);
             for (json& t : out) {
                 t["a"] = t["q"];
                 t.erase("q");

@@ -45,7 +45,8 @@ public:
     nlohmann::ordered_json futuresDepth(const QString& symbol, int limit);
     nlohmann::ordered_json klines(const QString& symbol, const QString& interval, int limit, qint64 endTime,
                                   bool futures) const;
-    nlohmann::ordered_json recentTrades(const QString& symbol, int limit) const;
+    /// Futures quantities are whole contracts.
+    nlohmann::ordered_json recentTrades(const QString& symbol, int limit, bool futures = false) const;
 
     /// Interval text ("1m", "4h", "1d", "1w", "1M") in milliseconds; 0 when unknown.
     static qint64 intervalMs(const QString& interval);

@@ -1,6 +1,8 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/spot_trading/sandbox_spot_notes.h"
 
+#include "sandbox/src/asset/sandbox_asset.h"
+
 #include "sandbox/src/market_simulator.h"
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
@@ -476,11 +478,12 @@ void SandboxSpotTrading::installRoutes()
         if (user.isEmpty())
             return unauthorized();
         json assets = json::array();
-        qint64 currencyId = 1;
         for (const auto& [coin, h] : account(user).coins) {
             json b = json::object();
             b["currency"] = s(coin);
-            b["currencyId"] = currencyId++;
+            // The catalogue's id: clients join a balance to its coin by it.
+            if (const qint64 id = sandboxCoinId(coin))
+                b["currencyId"] = id;
             b["frozenAmount"] = d(h.frozen);
             b["availableAmount"] = d(h.total - h.frozen);
             b["totalAmount"] = d(h.total);

@@ -98,7 +98,7 @@ BasePage {
         width: parent.width - 32
         height: 40
         radius: 20
-        color: AppTheme.colors.inputBgColor
+        color: AppTheme.colors.inputBg
         TextInput {
             id: search
             objectName: "depositCurrencySearch"

@@ -25,7 +25,7 @@ BasePage {
                 anchors.rightMargin: 12
                 height: parent.height
                 radius: 20
-                color: AppTheme.colors.inputBgColor
+                color: AppTheme.colors.inputBg
                 TextInput {
                     id: search
                     objectName: "transferCurrencySearch"

@@ -164,7 +164,7 @@ BasePage {
                 width: parent ? parent.width : 0
                 height: 48
                 radius: 8
-                color: AppTheme.colors.inputBgColor
+                color: AppTheme.colors.inputBg
                 Row {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
@@ -209,7 +209,7 @@ BasePage {
                 width: parent ? parent.width : 0
                 height: 48
                 radius: 8
-                color: AppTheme.colors.inputBgColor
+                color: AppTheme.colors.inputBg
                 TextInput {
                     id: amountField
                     objectName: "transferAmountField"

@@ -3,6 +3,7 @@
 #include "common/service/market_data/market_repositories.h"
 
 #include <QJsonArray>
+#include <QUrl>
 
 namespace {
 std::optional<QJsonObject> objectPayload(const Request::Response& r)
@@ -18,6 +19,11 @@ QVariant opt(const std::optional<QString>& v)
 QVariant opt(const std::optional<qint64>& v)
 {
     return v ? QVariant(*v) : QVariant();
+}
+/// A coin name from a route or a link goes into the path as one encoded segment.
+QString pathSegment(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 } // namespace
 
@@ -158,7 +164,7 @@ QCoro::Task<std::optional<QList<SpotSymbolStar>>> SpotRepository::getSymbolStar(
 QCoro::Task<std::optional<CurrencyInfo>> SpotRepository::getCurrencyInfo(QString currency)
 {
     const auto r = objectPayload(
-        co_await Request::instance().get(balance + QStringLiteral("/public/currency-info/") + currency));
+        co_await Request::instance().get(balance + QStringLiteral("/public/currency-info/") + pathSegment(currency)));
     if (!r)
         co_return std::nullopt;
     co_return CurrencyInfo::fromJson(*r);
@@ -169,7 +175,7 @@ QCoro::Task<std::optional<CoinIntroductionModel>> SpotRepository::getCurrencyDet
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("vsCurrency"), vsCurrency.toLower()}};
     const auto r = objectPayload(
-        co_await Request::instance().get(QStringLiteral("/v1/price/public/currency/price/") + currency, args));
+        co_await Request::instance().get(QStringLiteral("/v1/price/public/currency/price/") + pathSegment(currency), args));
     if (!r)
         co_return std::nullopt;
     co_return CoinIntroductionModel::fromMap(*r);
@@ -188,7 +194,7 @@ QCoro::Task<std::optional<bool>> SpotRepository::currencySupported(QString curre
 QCoro::Task<std::optional<CurrencyOverview>> SpotRepository::currencyOverview(QString currency)
 {
     const auto r = objectPayload(
-        co_await Request::instance().get(QStringLiteral("/exapi/price/public/currency/price/") + currency));
+        co_await Request::instance().get(QStringLiteral("/exapi/price/public/currency/price/") + pathSegment(currency)));
     if (!r)
         co_return std::nullopt;
     co_return CurrencyOverview::fromJson(*r);

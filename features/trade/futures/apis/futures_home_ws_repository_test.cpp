@@ -155,4 +155,21 @@ TEST_F(FuturesHomeWsTest, AFailingDeliveryIsDroppedAndTheOtherListenersStillGetT
     EXPECT_EQ(second.tickers, 1);
 }
 
+TEST_F(FuturesHomeWsTest, AMalformedFrameIsDroppedAndTheNextOneStillArrives)
+{
+    auto& m = wsManager(KlineMarketType::uType);
+    ASSERT_TRUE(waitFor([&] { return connected(m); }));
+    CountingPage page;
+    FuturesHomeWSRepository repo(KlineMarketType::uType, &page);
+    for (const char* bad : {R"({"event":"mark_price@btc_usdt","data":{"s":"btc_usdt","p":1.5,"t":1}})",
+                            R"({"event":"ticker@btc_usdt","data":{"s":7}})",
+                            R"({"event":"tickers","data":[{"s":"btc_usdt"},{"t":"late"}]})",
+                            R"({"event":"fund_rate@btc_usdt","data":{"s":"btc_usdt","t":"x"}})"})
+        sandbox().sendText(SandboxSocketKind::FuturesPublic, QByteArray(bad));
+    sandbox().sendText(SandboxSocketKind::FuturesPublic,
+                       QByteArray(R"({"event":"mark_price@btc_usdt","data":{"s":"btc_usdt","p":"2","t":1}})"));
+    ASSERT_TRUE(waitFor([&] { return page.marks == 1; }));
+    EXPECT_EQ(page.ticker + page.tickers + page.rates, 0) << "nothing of the malformed frames reached the screen";
+}
+
 } // namespace

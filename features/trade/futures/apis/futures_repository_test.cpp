@@ -1,6 +1,8 @@
 #include "common/network/network_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
+#include "platform/core/clock.h"
+
 #include <QJsonDocument>
 #include <QUrlQuery>
 #include <functional>
@@ -139,6 +141,223 @@ TEST_F(FuturesRepositoryTest, EachOperationSendsItsPathKeysAndBodyForItsMarketKi
     const auto forms = sandbox().requests(QStringLiteral("/dapi/trade/order/cancel-all"));
     ASSERT_EQ(forms.size(), 1);
     EXPECT_TRUE(sandboxHeader(forms.first().headers, "content-type").startsWith("application/x-www-form-urlencoded"));
+}
+
+TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
+{
+    signIn();
+    answerEverything();
+    using K = KlineMarketType;
+    auto repo = [](K k) { return FuturesRepository(k); };
+    const QString S = QStringLiteral("btc_usdt");
+    const QString now = QString::number(Clock::instance().nowMs());
+    using Pairs = QList<std::pair<QString, QString>>;
+    struct Row
+    {
+        const char* name;
+        std::function<QCoro::Task<void>()> call;
+        const char* method;
+        const char* path;
+        QString query;    ///< sorted k=v pairs
+        const char* body; ///< exact body bytes, or nullptr for "not checked"
+    };
+    const std::vector<Row> rows{
+        // The market data layer's reads and the repository's own.
+        {"depth", run<std::optional<FuturesDepth>>([=] { return repo(K::uType).depth(50, S); }), "GET",
+         "/v1/future-u/market/public/q/depth", QStringLiteral("level=50&symbol=btc_usdt"), nullptr},
+        {"ticker of the data layer", run<std::optional<FuturesTicker>>([=] { return repo(K::forceType).ticker(QString()); }), "GET",
+         "/v1/future-u/market/public/q/ticker", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"index price defaults to btc", run<std::optional<FuturesMarkIndexPrice>>([=] { return repo(K::margin).symbolIndexPrice(QString()); }),
+         "GET", "/fapi/market/public/q/symbol-index-price", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"mark price of one", run<std::optional<QList<FuturesMarkIndexPrice>>>([=] { return repo(K::uType).markPrice(S); }), "GET",
+         "/v1/future-u/market/public/q/mark-price", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"plates", run<std::optional<QList<QJsonObject>>>([=] { return repo(K::uType).plateList(); }), "GET",
+         "/v1/future-u/market/public/plate/list", QString(), nullptr},
+        {"listen key", run<std::optional<QString>>([=] { return repo(K::simUType).listenKey(); }), "GET",
+         "/fapp-mock/fapi/user/user/listen-key", QString(), nullptr},
+        {"favourite added", run<std::optional<bool>>([=] { return repo(K::uType).collectionAdd(S); }), "POST",
+         "/v1/future-u/user/user/collection/add", QString(), R"({"symbol":"btc_usdt"})"},
+        {"favourite removed", run<std::optional<bool>>([=] { return repo(K::uType).collectionCancel(S); }), "POST",
+         "/v1/future-u/user/user/collection/cancel", QString(), R"({"symbol":"btc_usdt"})"},
+        {"one contract's positions as booleans", run<std::optional<QList<FuturesPosition>>>([=] { return repo(K::cType).positionList(QStringLiteral("btc_usd")); }),
+         "GET", "/dapi/trade/position/list",
+         QStringLiteral("isDelivery=true&isPredict=true&symbol=btc_usd&welfareAccountVersion=false"), nullptr},
+        // Market group.
+        {"mark price", run<FuturesPriceModel>([=] { return repo(K::uType).oneMarkPrice(S); }), "GET",
+         "/v1/future-u/market/public/q/symbol-mark-price", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"index price", run<FuturesPriceModel>([=] { return repo(K::uType).oneIndexPrice(S); }), "GET",
+         "/v1/future-u/market/public/q/symbol-index-price", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"funding rate", run<FuturesFundRateModel>([=] { return repo(K::deUType).symbolFundRate(S); }), "GET",
+         "/v1/future-u/market/public/q/funding-rate", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"detail", run<FuturesSymbolModel>([=] { return repo(K::simCType).symbolDetail(S); }), "GET",
+         "/fapp-mock/dapi/market/public/symbol/detail", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"all names", run<QStringList>([=] { return repo(K::uType).allSymbols(); }), "GET", "/v1/future-u/market/public/symbol/all",
+         QString(), nullptr},
+        {"all contracts", run<QList<FuturesSymbolModel>>([=] { return repo(K::uType).allSymbolList(); }), "GET",
+         "/v1/future-u/market/public/symbol/list", QStringLiteral("isDelivery=true&isPredict=true"), nullptr},
+        {"all tickers", run<QList<FuturesTickertModel>>([=] { return repo(K::uType).allCoinTicker(); }), "GET",
+         "/v1/future-u/market/public/q/tickers", QStringLiteral("isDelivery=true&isPredict=true"), nullptr},
+        {"all mark prices", run<QList<FuturesPriceModel>>([=] { return repo(K::uType).allMarkPrice(); }), "GET",
+         "/v1/future-u/market/public/q/mark-price", QString(), nullptr},
+        {"leader orders", run<QList<FuturesLeaderOrderModel>>([=] { return repo(K::uType).currentLeaderList(3); }), "GET",
+         "/v1/future-u/trade/copy-trade/leader-order-list", QStringLiteral("type=3"), nullptr},
+        {"copy-trade bills", run<QList<FuturesPositionBillModel>>([=] { return repo(K::uType).copyTradeBillList(QStringLiteral("LONG"), S); }),
+         "GET", "/v1/future-u/trade/position/position-bill-list", QStringLiteral("positionSide=LONG&symbol=btc_usdt"), nullptr},
+        // User group.
+        {"open the account", run<std::optional<bool>>([=] { return repo(K::uType).openFutures(); }), "POST",
+         "/v1/future-u/user/account/open", QString(), nullptr},
+        {"is it open", run<std::optional<bool>>([=] { return repo(K::deCType).isOpenFutures(); }), "GET", "/dapi/user/account/info",
+         QString(), nullptr},
+        {"one balance", run<std::optional<FuturesBalanceModel>>([=] { return repo(K::uType).coinBanlance(QStringLiteral("usdt")); }),
+         "GET", "/v1/future-u/user/balance/detail", QStringLiteral("coin=usdt"), nullptr},
+        {"all balances", run<QList<FuturesBalanceModel>>([=] { return repo(K::uType).allBanlanceList(); }), "GET",
+         "/v1/future-u/user/balance/list", QStringLiteral("isDelivery=true&isPredict=true"), nullptr},
+        {"fee tier", run<FuturesUserStepRateModel>([=] { return repo(K::uType).userStepRate(); }), "GET",
+         "/v1/future-u/user/user/step-rate/getUserStepRate", QString(), nullptr},
+        {"brackets of one", run<FuturesLeverageResult>([=] { return repo(K::uType).symbolLeverBracket(S); }), "GET",
+         "/v1/future-u/market/public/leverage/bracket/detail", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"brackets of all", run<QList<FuturesLeverageResult>>([=] { return repo(K::uType).allSymbolLeverList(); }), "GET",
+         "/v1/future-u/market/public/leverage/bracket/list", QString(), nullptr},
+        {"leverage", run<Request::Response>([=] { return repo(K::uType).updatePositionLever(QStringLiteral("20"), QStringLiteral("LONG"), S); }),
+         "POST", "/v1/future-u/trade/position/adjust-leverage", QString(),
+         R"({"symbol":"btc_usdt","positionSide":"LONG","leverage":"20"})"},
+        {"margin mode", run<Request::Response>([=] { return repo(K::uType).updatePositionType(QStringLiteral("SHORT"), QStringLiteral("ISOLATED"), S); }),
+         "POST", "/v1/future-u/trade/position/change-type", QString(),
+         R"({"symbol":"btc_usdt","positionSide":"SHORT","positionType":"ISOLATED"})"},
+        {"margin", run<std::optional<bool>>([=] { return repo(K::uType).modifyMargin(QStringLiteral("1.5"), QStringLiteral("LONG"), S, QStringLiteral("ADD")); }),
+         "POST", "/v1/future-u/trade/position/margin", QString(),
+         R"({"symbol":"btc_usdt","margin":"1.5","positionSide":"LONG","type":"ADD"})"},
+        {"close all of one", run<std::optional<bool>>([=] { return repo(K::uType).closeAllPositions(S); }), "POST",
+         "/v1/future-u/trade/position/close-all", QString(), R"({"isPredict":"true","isDelivery":"true","symbol":"btc_usdt"})"},
+        {"ranks", run<QList<FuturesCoinAdlModel>>([=] { return repo(K::uType).getPositionAdl(); }), "GET",
+         "/v1/future-u/trade/position/adl", QStringLiteral("welfareAccountVersion=true"), nullptr},
+        {"coupons", run<QList<FuturesCouponModel>>([=] { return repo(K::uType).validCoupons(S); }), "GET",
+         "/v1/future-u/user/welfare/future-coupon", QStringLiteral("symbol=btc_usdt"), nullptr},
+        // Trade group.
+        {"plain order", run<bool>([=] {
+             return repo(K::uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("2"), QStringLiteral("LONG"), S,
+                                               QStringLiteral("GTC"), {.price = QStringLiteral("100")});
+         }),
+         "POST", "/v1/future-u/trade/order/create", QString(),
+         R"({"symbol":"btc_usdt","orderSide":"BUY","orderType":"LIMIT","origQty":"2","positionSide":"LONG","timeInForce":"GTC","price":"100"})"},
+        {"plan order", run<std::optional<bool>>([=] {
+             return repo(K::uType).createPlanOrder(QStringLiteral("STOP"), QStringLiteral("SELL"), QStringLiteral("2"), QStringLiteral("LONG"),
+                                                   QStringLiteral("90"), QStringLiteral("95"), S, QStringLiteral("GTC"),
+                                                   QStringLiteral("MARK_PRICE"));
+         }),
+         "POST", "/v1/future-u/trade/entrust/create-plan", QString(),
+         R"({"symbol":"btc_usdt","orderSide":"SELL","entrustType":"STOP","origQty":"2","positionSide":"LONG","timeInForce":"GTC","stopPrice":"95","triggerPriceType":"MARK_PRICE","price":"90"})"},
+        {"track order with activation", run<std::optional<bool>>([=] {
+             return repo(K::uType).createTrackOrder(QStringLiteral("99"), QStringLiteral("PROPORTION"), QStringLiteral("0.01"),
+                                                    QStringLiteral("SELL"), QStringLiteral("1"), QStringLiteral("LONG"),
+                                                    QStringLiteral("ISOLATED"), S, QStringLiteral("LATEST_PRICE"));
+         }),
+         "POST", "/v1/future-u/trade/entrust/create-track", QString(),
+         R"({"symbol":"btc_usdt","callback":"PROPORTION","orderSide":"SELL","origQty":"1","positionSide":"LONG","positionType":"ISOLATED","triggerPriceType":"LATEST_PRICE","callbackVal":"0.01","activationPrice":"99"})"},
+        {"tp/sl replaces a fixed key", run<std::optional<bool>>([=] {
+             return repo(K::uType).createStopProfitLoss(QStringLiteral("FIXED"), QStringLiteral("2"), QStringLiteral("LONG"),
+                                                        Pairs{{QStringLiteral("origQty"), QStringLiteral("5")},
+                                                              {QStringLiteral("triggerProfitPrice"), QStringLiteral("110")}},
+                                                        S, QStringLiteral("MARK_PRICE"));
+         }),
+         "POST", "/v1/future-u/trade/entrust/create-profit", QString(),
+         R"({"symbol":"btc_usdt","origQty":"5","positionSide":"LONG","triggerPriceType":"MARK_PRICE","closeType":"FIXED","triggerProfitPrice":"110"})"},
+        {"cancel tp/sl", run<std::optional<bool>>([=] { return repo(K::uType).cancelStopPL(QStringLiteral("7")); }), "POST",
+         "/v1/future-u/trade/entrust/cancel-profit-stop", QString(), R"({"profitId":"7"})"},
+        {"cancel track", run<std::optional<bool>>([=] { return repo(K::uType).cancelTrack(QStringLiteral("8")); }), "POST",
+         "/v1/future-u/trade/entrust/cancel-track", QString(), R"({"trackId":"8"})"},
+        {"cancel all tp/sl of one", run<std::optional<bool>>([=] { return repo(K::uType).cancelAllStopPL(S); }), "POST",
+         "/v1/future-u/trade/entrust/cancel-all-profit-stop", QString(), "isPredict=true&isDelivery=true&symbol=btc_usdt"},
+        {"cancel all tracks", run<std::optional<bool>>([=] { return repo(K::uType).cancelAllTrack(); }), "POST",
+         "/v1/future-u/trade/entrust/cancel-all-track", QString(), "isPredict=true&isDelivery=true"},
+        {"cancel all plans", run<std::optional<bool>>([=] { return repo(K::simUType).cancelAllPlanEntrust(); }), "POST",
+         "/fapp-mock/fapi/trade/entrust/cancel-all-plan", QString(), "isPredict=true&isDelivery=true"},
+        {"close a copied order", run<std::optional<bool>>([=] { return repo(K::uType).closeCopyTrade(true, QStringLiteral("12")); }),
+         "POST", "/v1/future-u/trade/copy-trade/close", QString(), R"({"leaderOrder":true,"trackNo":"12"})"},
+        {"close all copied", run<std::optional<bool>>([=] { return repo(K::uType).closeAllCopyTrade(QStringLiteral("SHORT"), S); }),
+         "POST", "/v1/future-u/trade/copy-trade/close-all", QString(), R"({"closeLongShortType":"SHORT","symbol":"btc_usdt"})"},
+        {"open orders", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).entrustList(); }), "GET",
+         "/v1/future-u/trade/order/list", QStringLiteral("state=UNFINISHED&type=ORDER"), nullptr},
+        {"open tp/sl", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).stopProfitLossList(); }), "GET",
+         "/v1/future-u/trade/entrust/profit-list", QStringLiteral("isDelivery=true&isPredict=true&state=UNFINISHED"), nullptr},
+        // History and contract information.
+        {"order history of one with liquidations", run<QList<FuturesOrderModel>>([=] {
+             return repo(K::uType).entrustListHistory(2000, true, 2, 1000, QStringLiteral("HISTORY"), S, QStringLiteral("ORDER"), true);
+         }),
+         "GET", "/v1/future-u/trade/order/list",
+         QStringLiteral("endTime=2000&forceClose=true&page=2&size=20&startTime=1000&state=HISTORY&symbol=btc_usdt&type=ORDER&welfareAccount=true"),
+         nullptr},
+        {"tp/sl history", run<QList<FuturesOrderModel>>([=] {
+             return repo(K::uType).stopProfitLossListHistory(2000, 1, 1000, QStringLiteral("HISTORY"), std::nullopt);
+         }),
+         "GET", "/v1/future-u/trade/entrust/profit-list",
+         QStringLiteral("endTime=2000&isDelivery=true&isPredict=true&page=1&size=20&startTime=1000&state=HISTORY"), nullptr},
+        {"plan history next page", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).planListHistory(QStringLiteral("55"), S); }),
+         "GET", "/v1/future-u/trade/entrust/plan-list", QStringLiteral("direction=NEXT&id=55&limit=20&symbol=btc_usdt"), nullptr},
+        {"track history without a cursor", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).trackListHistory(std::nullopt); }),
+         "GET", "/v1/future-u/trade/entrust/track-list-history", QStringLiteral("direction=NEXT&limit=20"), nullptr},
+        {"current tracks", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).currentTrackListHistory(3, QStringLiteral("NEW"), S); }),
+         "GET", "/v1/future-u/trade/entrust/track-list", QStringLiteral("page=3&size=20&state=NEW&symbol=btc_usdt"), nullptr},
+        {"fills of one order", run<QList<FuturesTradeInfo>>([=] { return repo(K::uType).tradeListHistory(42, 1, false); }), "GET",
+         "/v1/future-u/trade/order/trade-list", QStringLiteral("orderId=42&page=1&size=20&welfareAccount=false"), nullptr},
+        {"take-overs", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).takerOverListHistory(QStringLiteral("9"), S, true); }),
+         "GET", "/v1/future-u/user/taker-over/list",
+         QStringLiteral("direction=NEXT&id=9&limit=20&symbol=btc_usdt&welfareAccount=true"), nullptr},
+        {"bills with an empty type", run<QList<BalanceBillsModel>>([=] {
+             return repo(K::uType).balanceBillsHistory(2000, std::nullopt, 1000, std::nullopt, std::nullopt);
+         }),
+         "GET", "/v1/future-u/user/balance/bills", QStringLiteral("endTime=2000&limit=20&startTime=1000&type="), nullptr},
+        {"margin coins", run<QStringList>([=] { return repo(K::uType).allCoinSymbolCoins(); }), "GET",
+         "/v1/future-u/market/public/symbol/coins", QString(), nullptr},
+        {"index candles", run<std::optional<QList<IndexRoot>>>([=] { return repo(K::uType).getQKlineList(S); }), "GET",
+         "/v1/future-u/market/public/q/kline", QStringLiteral("endTime=%1&interval=1m&limit=1000&symbol=btc_usdt").arg(now), nullptr},
+        {"funding records next page", run<std::optional<FundingRatesPaging>>([=] {
+             return repo(K::uType).getFundingRateRecordList(QStringLiteral("31"), S);
+         }),
+         "GET", "/v1/future-u/market/public/q/funding-rate-record",
+         QStringLiteral("direction=NEXT&endTime=0&id=31&interval=1m&limit=20&symbol=btc_usdt"), nullptr},
+        {"risk balance next page", run<std::optional<RiskFundPaging>>([=] {
+             return repo(K::uType).getContractRiskBalanceList(S, QStringLiteral("4"));
+         }),
+         "GET", "/v1/future-u/market/public/contract/risk-balance",
+         QStringLiteral("direction=NEXT&endTime=0&id=4&interval=1m&limit=20&symbol=btc_usdt"), nullptr},
+        {"risk limits", run<std::optional<LeverageBracketResult>>([=] { return repo(K::uType).getSymbolRiskLimitsList(S); }), "GET",
+         "/v1/future-u/market/public/leverage/bracket/detail", QStringLiteral("symbol=btc_usdt"), nullptr},
+        {"information tab's risk limits", run<std::optional<LeverageBracketResult>>([] {
+             return FuturesInformationRepository().getRiskLimitsList(QStringLiteral("fapp-mock/fapi"), QStringLiteral("sim_btc_usdt"));
+         }),
+         "GET", "/fapp-mock/fapi/market/public/leverage/bracket/detail", QStringLiteral("symbol=sim_btc_usdt"), nullptr},
+        {"information tab's funding rate", run<std::optional<FundingSingleRatesModel>>([] {
+             return FuturesInformationRepository().getFundRate(QStringLiteral("v1/future-u"), QStringLiteral("eth_usdt"));
+         }),
+         "GET", "/v1/future-u/market/public/q/funding-rate", QStringLiteral("symbol=eth_usdt"), nullptr},
+    };
+    for (const Row& c : rows) {
+        // The row's path answers no data, whatever the sandbox's own route would say.
+        sandbox().addRoute(c.method, QString::fromLatin1(c.path), [](const SandboxRequest&) { return SandboxReply::okJson(nullptr); });
+        const int before = sandbox().requests().size();
+        swallow(c.call());
+        const auto all = sandbox().requests();
+        ASSERT_EQ(all.size(), before + 1) << c.name << ": one request";
+        const SandboxRecord& r = all.last();
+        EXPECT_EQ(r.method, QByteArray(c.method)) << c.name;
+        EXPECT_EQ(r.path, QString::fromLatin1(c.path)) << c.name;
+        EXPECT_EQ(queryText(r.query), c.query) << c.name;
+        if (c.body) {
+            EXPECT_EQ(r.body, QByteArray(c.body)) << c.name;
+        }
+    }
+    // The empty symbol of an order-book read asks nothing.
+    const int before = sandbox().requests().size();
+    EXPECT_FALSE(await(repo(K::uType).depth(50, QString())).has_value());
+    EXPECT_EQ(sandbox().requests().size(), before);
+    for (const char* path : {"/v1/future-u/trade/entrust/cancel-all-profit-stop", "/fapp-mock/fapi/trade/entrust/cancel-all-plan"})
+        EXPECT_TRUE(sandboxHeader(sandbox().requests(QString::fromLatin1(path)).first().headers, "content-type")
+                        .startsWith("application/x-www-form-urlencoded"))
+            << path;
+    EXPECT_TRUE(sandboxHeader(sandbox().requests(QStringLiteral("/v1/future-u/trade/entrust/create-plan")).first().headers,
+                              "content-type")
+                    .startsWith("application/json"));
 }
 
 TEST_F(FuturesRepositoryTest, APlainOrderBodyCarriesSourceTypeOnlyForMarketCloses)

@@ -61,9 +61,10 @@ FuturesOrderPaging FuturesOrderPaging::fromJson(const QJsonObject& json)
     return {readItems<FuturesOrder>(json, &FuturesOrder::fromJson)};
 }
 
-RiskFundRecord RiskFundRecord::fromJson(const QJsonObject& json)
+RiskFundModel RiskFundModel::fromJson(const QJsonObject& json)
 {
-    RiskFundRecord r;
+    RiskFundModel r;
+    r.id = futures_text(json, "id");
     r.symbol = text(json, "symbol");
     r.amount = futures_text(json, "amount");
     r.coin = text(json, "coin");
@@ -73,7 +74,27 @@ RiskFundRecord RiskFundRecord::fromJson(const QJsonObject& json)
 
 RiskFundPaging RiskFundPaging::fromJson(const QJsonObject& json)
 {
-    return {flag(json, "hasNext"), flag(json, "hasPrev"), readItems<RiskFundRecord>(json, &RiskFundRecord::fromJson)};
+    return {flag(json, "hasNext"), flag(json, "hasPrev"), readItems<RiskFundModel>(json, &RiskFundModel::fromJson)};
+}
+
+QJsonObject RiskFundModel::toJson() const
+{
+    return {{QStringLiteral("id"), orNull(id)},
+            {QStringLiteral("coin"), orNull(coin)},
+            {QStringLiteral("amount"), orNull(amount)},
+            {QStringLiteral("createdTime"), orNull(createdTime)}};
+}
+
+QJsonObject RiskFundPaging::toJson() const
+{
+    QJsonValue list = QJsonValue::Null;
+    if (items) {
+        QJsonArray a;
+        for (const RiskFundModel& m : *items)
+            a.append(m.toJson());
+        list = a;
+    }
+    return {{QStringLiteral("hasNext"), orNull(hasNext)}, {QStringLiteral("hasPrev"), orNull(hasPrev)}, {QStringLiteral("items"), list}};
 }
 
 FundingRatesModel FundingRatesModel::fromJson(const QJsonObject& json)

@@ -18,18 +18,22 @@ struct FuturesOrderPaging
     static FuturesOrderPaging fromJson(const QJsonObject& json);
 };
 
-struct RiskFundRecord
+/// One insurance-fund record; "id" is the paging cursor.
+struct RiskFundModel
 {
-    std::optional<QString> symbol, amount, coin;
+    std::optional<QString> id, symbol, amount, coin;
     std::optional<qint64> createdTime;
-    static RiskFundRecord fromJson(const QJsonObject& json);
+    static RiskFundModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
 };
 
 struct RiskFundPaging
 {
     std::optional<bool> hasNext, hasPrev;
-    std::optional<QList<RiskFundRecord>> items;
+    std::optional<QList<RiskFundModel>> items;
     static RiskFundPaging fromJson(const QJsonObject& json);
+    /// "items" as an array of objects, an absent list as null.
+    QJsonObject toJson() const;
 };
 
 struct FundingRatesModel

@@ -2,6 +2,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_copy_trade_providers.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 
@@ -135,6 +136,122 @@ TEST_F(FuturesDemoLoadingTest, ADemoContractLoadsEveryFieldAndFollowsItsMarkPric
     }));
     EXPECT_EQ(n.state().markPriceM.s, QStringLiteral("sim_btc_usdt"));
     EXPECT_TRUE(n.state().allMarkPriceMap.contains(QStringLiteral("sim_btc_usdt")));
+}
+
+TEST_F(FuturesDemoLoadingTest, SocketEventsReachTheSelectedContractAndTheAccountWideMaps)
+{
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    auto& n = loader.notifier();
+    n.updateSymbol(contract("a_usdt"));
+    const auto price = [](const char* s, const char* p) {
+        return FuturesPriceModel{QString::fromLatin1(s), QString::fromLatin1(p), 1, CoinSelectedPrice::MARK};
+    };
+
+    loader.didReceiveFuturesMarkPriceData(price("b_usdt", "2"), QStringLiteral("b_usdt"));
+    EXPECT_TRUE(n.state().markPriceM.p.isEmpty()) << "another contract's mark price";
+    EXPECT_EQ(n.state().allMarkPriceMap.value(QStringLiteral("b_usdt")).p, QStringLiteral("2"));
+    loader.didReceiveFuturesMarkPriceData(price("a_usdt", "3"), QStringLiteral("a_usdt"));
+    EXPECT_EQ(n.state().markPriceM.p, QStringLiteral("3"));
+    EXPECT_EQ(n.state().allMarkPriceMap.value(QStringLiteral("a_usdt")).p, QStringLiteral("3"));
+
+    FuturesPriceModel index = price("b_usdt", "4");
+    index.priceType = CoinSelectedPrice::INDEX;
+    loader.didReceiveFuturesIndexPriceData(index, QStringLiteral("b_usdt"));
+    EXPECT_TRUE(n.state().indexPriceM.p.isEmpty());
+
+    FuturesFundRate rate;
+    rate.s = QStringLiteral("a_usdt");
+    rate.r = QStringLiteral("0.0003");
+    loader.didReceiveFuturesFundRateData(rate, QStringLiteral("a_usdt"));
+    EXPECT_DOUBLE_EQ(n.state().fundRateM.fundingRate, 0.0003);
+    loader.didReceiveFuturesFundRateData(FuturesFundRate{}, QStringLiteral("a_usdt"));
+    EXPECT_EQ(n.state().fundRateM.fundingRate, 0) << "an absent rate reads as 0";
+    EXPECT_TRUE(n.state().fundRateM.symbol.isEmpty()) << "and an absent symbol as empty";
+
+    FuturesTrade trade;
+    trade.s = QStringLiteral("a_usdt");
+    loader.didReceiveFuturesTradeData(trade);
+    EXPECT_TRUE(n.state().tickerM.c.isEmpty()) << "a trade without a price";
+    trade.p = QStringLiteral("5.5");
+    loader.didReceiveFuturesTradeData(trade);
+    EXPECT_EQ(n.state().tickerM.c, QStringLiteral("5.5"));
+    EXPECT_EQ(n.state().tickerM.s, QStringLiteral("a_usdt"));
+    trade.s = QStringLiteral("b_usdt");
+    trade.p = QStringLiteral("9");
+    loader.didReceiveFuturesTradeData(trade);
+    EXPECT_EQ(n.state().tickerM.c, QStringLiteral("5.5")) << "another contract's trade";
+}
+
+TEST_F(FuturesDemoLoadingTest, StoredUnitAndPriceKindAreReadAndUnknownOrMistypedCodesFallBack)
+{
+    signIn();
+    FuturesHomeLoader loader(KlineMarketType::cType);
+    const QString unitKey = appLocalKey(KlineMarketType::cType, 7);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> store;
+        UnitType unit;
+        CoinSelectedPrice price;
+    };
+    const std::vector<Case> cases{
+        {"stored codes",
+         [&] {
+             await(LocalDataStore::setInt(unitKey, UnitTypeEx::code(UnitType::cont)));
+             await(LocalDataStore::setInt(QStringLiteral("kCoinSelectedPrice"), 1));
+         },
+         UnitType::cont, CoinSelectedPrice::NEW},
+        {"codes that name nothing",
+         [&] {
+             await(LocalDataStore::setInt(unitKey, 99));
+             await(LocalDataStore::setInt(QStringLiteral("kCoinSelectedPrice"), 7));
+         },
+         UnitType::usdtValue, CoinSelectedPrice::MARK},
+        {"codes stored as texts",
+         [&] {
+             await(LocalDataStore::setString(unitKey, QStringLiteral("0")));
+             await(LocalDataStore::setString(QStringLiteral("kCoinSelectedPrice"), QStringLiteral("2")));
+         },
+         UnitType::usdtValue, CoinSelectedPrice::MARK},
+    };
+    for (const Case& c : cases) {
+        loader.notifier().updateUnitType(UnitType::amount);
+        priceTypeProvider().set(CoinSelectedPrice::INDEX);
+        c.store();
+        await(loader.loadStoredPreferences());
+        EXPECT_EQ(loader.notifier().state().unitType, c.unit) << c.name;
+        EXPECT_EQ(priceTypeProvider().value(), c.price) << c.name;
+    }
+}
+
+TEST_F(FuturesDemoLoadingTest, HidingTheScreenUnfollowsEverythingAndShowingItFollowsAgain)
+{
+    auto& m = web_socket::wsManager(KlineMarketType::uType);
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    auto& n = loader.notifier();
+    loader.setVisible(false);
+    loader.setVisible(true);
+    EXPECT_TRUE(m.registry().isEmpty()) << "nothing selected: nothing to follow";
+
+    n.updateSymbol(contract("a_usdt"));
+    loader.subscriptions().startSymbolFollow(QStringLiteral("a_usdt"));
+    FuturesPositionModel held;
+    held.symbol = QStringLiteral("b_usdt");
+    n.updateAllPositionList({held});
+    n.updateAllPositionList({held});
+    EXPECT_EQ(m.count(QStringLiteral("positions_ticker")), 1) << "a new list replaces the follow";
+    EXPECT_EQ(*loader.subscriptions().positionSymbols(), QStringList{QStringLiteral("b_usdt")});
+
+    loader.setVisible(false);
+    EXPECT_TRUE(m.registry().isEmpty());
+    EXPECT_FALSE(loader.subscriptions().positionSymbols().has_value());
+    n.updateAllPositionList({held});
+    EXPECT_TRUE(m.registry().isEmpty()) << "no follow while hidden";
+
+    loader.setVisible(true);
+    EXPECT_EQ(m.count(QStringLiteral("a_usdt")), 1);
+    EXPECT_EQ(m.count(QStringLiteral("positions_mark_price")), 1);
+    EXPECT_EQ(m.count(QStringLiteral("tickers")), 1);
 }
 
 TEST_F(FuturesDemoLoadingTest, CopyTradingListsAskOnlyForASignedInUser)

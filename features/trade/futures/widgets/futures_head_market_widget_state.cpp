@@ -11,6 +11,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_state.h"
+#include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "l10n/lt_runtime.h"
@@ -197,8 +198,7 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
         FuturesCalculatorState::open(_kind);
         break;
     case FuturesMoreType::futuresInfo:
-        router.to(RoutePage{QUrl(RouterName::comingSoonPage), {{QStringLiteral("title"), lt("futures_contract_info")}}},
-                  QStringLiteral("FuturesInforsPage"));
+        FuturesInforsPageState::open(_kind, symbol.symbol);
         break;
     case FuturesMoreType::futuresFee:
         goUFutresFeesPage(lt("trade_vip_fee"));

@@ -1,7 +1,11 @@
+#include "common/constant/router_name.h"
 #include "common/utils/preference_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/widgets/alert.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 
@@ -60,6 +64,16 @@ protected:
         m.contractType = QStringLiteral("PERPETUAL");
         return m;
     }
+    // A success snack bar with that text was shown (after its wait).
+    bool shown(const QString& text)
+    {
+        advance(SnackBarState::debounceMs);
+        for (const auto& m : SnackBarState::instance().history()) {
+            if (m.kind == SnackBarKind::success && m.text == text)
+                return true;
+        }
+        return false;
+    }
     static FuturesTickertModel ticker(const char* s, const char* r)
     {
         FuturesTickertModel t;
@@ -110,6 +124,51 @@ TEST_P(FuturesHeadScreen, RealMarketsHaveNoDemoFundsAndSignedOutEntriesGoToSignI
         ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/"); }));
     }
     EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/user/user/collection/add")).isEmpty());
+}
+
+TEST_P(FuturesHeadScreen, SignedInTheMenuActsAndDemoFundsAskTheMarginCoin)
+{
+    signIn();
+    auto& router = Router::instance();
+    RouterName::addRoutes(router, {QStringLiteral("/transfer")});
+    FuturesSymbolModel coin = contract("sim_btc_usd");
+    coin.quoteCoin = QStringLiteral("usd");
+    coin.underlyingType = QStringLiteral("COIN_BASED");
+    futuresStateProvider(KlineMarketType::simCType).updateSymbol(coin);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesHeadMarketWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::simCType)}, {QStringLiteral("width"), 375}}));
+    auto* head = page().root()->property("headState").value<FuturesHeadMarketWidgetState*>();
+    ASSERT_TRUE(head);
+
+    head->onMoreEntry(int(FuturesMoreType::transfer));
+    ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == QStringLiteral("/transfer"); }));
+    EXPECT_EQ(router.stack().last().parameters.value(QStringLiteral("toAccount")), QStringLiteral("FUTURES"));
+    EXPECT_EQ(router.stack().last().parameters.value(QStringLiteral("coin")), QStringLiteral("usd"));
+    router.back();
+
+    // A coin-margined contract is still a favourite of the USDT-margined list.
+    head->onMoreEntry(int(FuturesMoreType::favorites));
+    ASSERT_TRUE(page().waitFor([&] { return shown(QStringLiteral("Added to Favorites")); }));
+    const auto added = sandbox().requests(QStringLiteral("/v1/future-u/user/user/collection/add"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first().body, QByteArray(R"({"symbol":"sim_btc_usd"})"));
+
+    // Demo funds: an account not yet open is opened first; then the confirmation asks for the margin coin.
+    for (const char* path : {"/fapp-mock/dapi/user/account/open", "/fapp-mock/dapi/user/balance-mock/receive"})
+        sandbox().addRoute("POST", QString::fromLatin1(path), [](const SandboxRequest&) { return SandboxReply::okJson(true); });
+    KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::simCType, false);
+    head->claimDemoFunds();
+    ASSERT_TRUE(page().waitFor([] { return KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::simCType) == true; }));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/fapp-mock/dapi/user/account/open")).size(), 1);
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/fapp-mock/dapi/user/balance-mock/receive")).isEmpty());
+
+    head->claimDemoFunds();
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    closeAlert(QStringLiteral("confirm"));
+    ASSERT_TRUE(page().waitFor([&] { return shown(QStringLiteral("Claim Successful")); }));
+    const auto claims = sandbox().requests(QStringLiteral("/fapp-mock/dapi/user/balance-mock/receive"));
+    ASSERT_EQ(claims.size(), 1);
+    EXPECT_EQ(claims.first().body, QByteArray(R"({"coin":"BTC"})"));
 }
 
 TEST_P(FuturesHeadScreen, TheMenuSheetListsItsEntries)

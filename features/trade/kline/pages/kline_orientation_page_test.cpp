@@ -1,19 +1,22 @@
-// The K-line route page: reached from the trade header's link with its type and symbol, it shows the
-// pair's live 24-hour figures over the candle chart, upright and turned, in both themes.
-#include "common/theme/app_fonts.h"
-#include "common/theme/app_theme_data.h"
+// The K-line route: the wrapper shows the upright page while taller than wide and the landscape page
+// otherwise, keeping the symbol; the pages follow the sandbox's ticker, candles, book and trades, show
+// the countdown of a market not open yet and the failure view, in both themes.
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
-#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
-#include "features/trade/kline/pages/kline_orientation_page_state.h"
-#include "features/trade/kline/widgets/mini_k_line_widget.h"
-#include "platform/preferences/preferences.h"
-#include "platform/router/router.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/kline/pages/k_line_main_page_state.h"
+#include "features/trade/kline/widgets/kline_orientation.h"
+#include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_engine.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -24,82 +27,242 @@ protected:
     {
         TradeScreensTest::SetUp();
         KlineSettingsLocalRepository::resetForTest();
+        EventBus::eventBus().resetForTest();
         await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
         openHarness();
+        Router& router = Router::instance();
+        router.reset();
+        router.setRoutes({GetPage("/trade/kline-main",
+                                  QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                  RouteTransition::None)});
     }
     void TearDown() override
     {
         TradeScreensTest::TearDown();
         KlineSettingsLocalRepository::resetForTest();
+        EventBus::eventBus().resetForTest();
     }
-    MiniKlineWidgetState* chart() { return page().item("klineChart")->property("state").value<MiniKlineWidgetState*>(); }
-    bool loaded()
+    void open(KlineMarketType kind, const QString& symbol)
     {
-        return page().text("klineLastPrice") != "--" && page().text("klineHigh") != "--" && chart()->candleCount() > 0
-            && !chart()->loading();
+        goKlinePage(kind, symbol);
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    KLineMainPageState* upright()
+    {
+        return page().item("kLineMainPage")->property("pageState").value<KLineMainPageState*>();
+    }
+    KLineMainPageState* sideways()
+    {
+        return page().item("kLineFullscreenPage")->property("pageState").value<KLineMainPageState*>();
+    }
+    bool loaded(KLineMainPageState* s)
+    {
+        return s && s->lastPrice() != "--" && s->candleCount() > 0 && !s->isLoading();
+    }
+    void turn(int w, int h)
+    {
+        page().window()->resize(w, h);
+        qobject_cast<QQuickItem*>(page().root())->setSize(QSizeF(w, h));
+        page().settle();
     }
 };
 
-TEST_P(KlinePageScreens, TheHeaderLinkOpensThePairWithItsFiguresAndChart)
+TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
 {
-    Router& router = Router::instance();
-    router.reset();
-    router.setRoutes({GetPage("/trade/kline-main", QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
-                              RouteTransition::None)});
-    goKlinePage(KlineMarketType::spot, "eth_usdt");
-    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    ASSERT_TRUE(page().waitFor([&] { return page().exists("klineOrientationPage") && loaded(); }, 8000));
-    EXPECT_EQ(page().item("klineNavBar")->property("title").toString(), "ETH/USDT");
-    EXPECT_EQ(chart()->symbol(), "eth_usdt");
+    open(KlineMarketType::spot, "eth_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    KLineMainPageState* s = upright();
+    EXPECT_EQ(page().text("klineTitle"), "ETH/USDT");
     EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,15m"); }));
+    ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
+    EXPECT_LE(s->tradeRows().size(), KLineMainPageState::kMaxTradeRows);
+    EXPECT_EQ(s->intervalLabels().size(), 8);
+    EXPECT_EQ(s->moreLabel(), "More");
     page().settle();
     page().screenshot(shot("kline_page"));
 
-    // Another period from the tabs.
-    page().tap("miniKlinePeriod_" + QString::number(chart()->periods().indexOf(KlineInterval::hour4)));
+    // Another interval from the bar, then one from the "More" list.
+    const int h4 = int(s->intervals().indexOf(KlineInterval::hour4));
+    ASSERT_GE(h4, 0);
+    page().tap("klineInterval_" + QString::number(h4));
     ASSERT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,4h"); }));
-    ASSERT_TRUE(page().waitFor([&] { return !chart()->loading(); }));
+    ASSERT_TRUE(page().waitFor([&] { return !s->isLoading(); }));
+    page().tap("klineIntervalMore");
+    page().settle();
+    page().screenshot(shot("kline_page_more"));
+    page().tap("klineOverflow_0");
+    EXPECT_EQ(s->moreLabel(), s->overflowLabels().first());
+    EXPECT_TRUE(s->moreSelected());
+    ASSERT_TRUE(page().waitFor([&] { return !s->isLoading(); }));
 
-    // Turned sideways the same page stays, the chart taking the height left.
-    page().window()->resize(812, 375);
-    qobject_cast<QQuickItem*>(page().root())->setSize(QSizeF(812, 375));
+    // Indicators: a fifth lower one replaces the fourth.
+    klineDataParamsProvider()->updateSecondaryStates({});
+    page().tap("klineMain_EMA");
+    EXPECT_TRUE(s->mainChosen()[1].toBool());
+    for (int i = 1; i <= 5; ++i)
+        s->toggleSecondary(i);
+    EXPECT_EQ(s->secondaryCount(), 4);
+    EXPECT_TRUE(s->secondaryChosen()[5].toBool());
+    EXPECT_FALSE(s->secondaryChosen()[4].toBool());
+
+    // The depth chart, then the trades tab.
+    s->showDepthChart(); // the tab scrolls in after "More"
+    EXPECT_FALSE(s->isShowKline());
+    s->setBookTabIndex(1);
     page().settle();
-    ASSERT_TRUE(page().waitFor([&] { return page().item("klineOrientationPage")->width() == 812; }));
+    EXPECT_FALSE(page().item("klineDepthStep")->isVisible());
+    page().screenshot(shot("kline_page_depth_trades"));
+    s->setPageTabIndex(1);
     page().settle();
-    page().screenshot(shot("kline_page_landscape"));
-    router.back();
+    page().screenshot(shot("kline_page_info"));
+    s->setPageTabIndex(0);
+    s->selectIntervalTab(1);
+    ASSERT_TRUE(page().waitFor([&] { return loaded(s) && s->isShowKline(); }));
+    page().settle();
+
+    // Full screen turns the window; the landscape page shows the same pair.
+    page().tap("klineFullScreen");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
+    EXPECT_EQ(sideways()->symbol(), "eth_usdt");
+    EXPECT_FALSE(page().exists("kLineMainPage"));
+    page().settle();
+    page().screenshot(shot("kline_landscape"));
+    page().tap("klineFullscreenClose");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    EXPECT_EQ(upright()->symbol(), "eth_usdt");
+    Router::instance().back();
     page().settle();
 }
 
-TEST(KlineOrientationPageState, TheRouteDefaultsToSpotBtcAndFollowsOnlyWhileShown)
+TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailureView)
 {
-    KlineOrientationPageState state;
-    EXPECT_EQ(state.symbol(), "btc_usdt");
-    EXPECT_EQ(state.marketType(), KlineMarketType::spot);
-    state.setType("");
-    state.setSymbol("ETH_USDT");
-    EXPECT_EQ(state.symbol(), "eth_usdt");
-    EXPECT_EQ(state.chartController()->symbol(), "eth_usdt");
-    EXPECT_EQ(state.lastPrice(), "--");
-    // A ticker of another pair is not shown.
-    TickerModel t;
-    t.symbol = "btc_usdt";
-    t.lastPrice = QString("1");
-    state.didReceiveTickerData(t);
-    EXPECT_EQ(state.lastPrice(), "--");
-    t.symbol = "eth_usdt";
-    t.changeRate = QString("-0.0125");
-    t.volume = QString("1234567.8");
-    state.didReceiveTickerData(t);
-    EXPECT_EQ(state.changeSign(), -1);
-    EXPECT_EQ(state.changeText(), "-1.25%");
-    EXPECT_EQ(state.quoteVolume(), "1.2M"); // the shared abbreviation keeps one decimal
-    EXPECT_EQ(state.chartController()->newPrice(), 1.0);
+    registerSandboxSpotListings(sandbox());
+    await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    open(KlineMarketType::spot, "nova_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && !upright()->isOpen(); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("openQuotationCountdown"); }));
+    EXPECT_GT(upright()->nextStateTime(), 0);
+    // No candles are followed while the market is closed.
+    EXPECT_TRUE(page().waitFor([&] { return !sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@nova_usdt,15m"); }));
+    page().settle();
+    page().screenshot(shot("kline_closed"));
+    _page.reset();
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/trade/kline-main",
+                                          QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                          RouteTransition::None)});
+    sandbox().injectHttpFault("/v1/spot/market/public/kline", SandboxHttpFault::withStatus(500));
+    openHarness();
+    open(KlineMarketType::spot, "btc_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && upright()->isLoadFailed(); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("klineLoadFailedText"); }));
+    page().settle();
+    page().screenshot(shot("kline_failed"));
+    sandbox().clearHttpFaults();
+    page().tap("klineLoadingWidget");
+    ASSERT_TRUE(page().waitFor([&] { return loaded(upright()) && !upright()->isLoadFailed(); }, 8000));
+}
+
+TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsSymbolWhenTurned)
+{
+    signIn();
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    auto& engine = sandboxFuturesEngine();
+    engine.setWallet(SandboxFuturesEngine::Account::Ordinary, "usdt", Decimal(10000));
+    // Near the sandbox's price, so the profit line lies on the chart.
+    const Decimal entry = Decimal::fromString("64990");
+    ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, "btc_usdt", SandboxFuturesEngine::Side::Long,
+                            Decimal(100), entry, true));
+    open(KlineMarketType::uType, "btc_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    KLineMainPageState* s = upright();
+    EXPECT_TRUE(s->isFutures());
+    ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return s->positionEntities() && s->positionEntities()->size() == 1; }, 8000));
+    const PositionEntity pnl = s->positionEntities()->front();
+    EXPECT_EQ(pnl.labelText, "Unrealized PnL");
+    EXPECT_TRUE(pnl.pnlText.startsWith('+') || pnl.pnlText.startsWith('-'));
+    EXPECT_EQ(pnl.direction, OrderDirection::buy);
+    EXPECT_TRUE(page().exists("klineMarkPrice"));
+    page().settle();
+    page().screenshot(shot("kline_futures"));
+    s->setPageTabIndex(1);
+    page().settle();
+    page().screenshot(shot("kline_futures_info"));
+
+    turn(812, 375);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
+    EXPECT_EQ(sideways()->symbol(), "btc_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return sideways()->positionEntities() && !sideways()->positionEntities()->empty(); }, 8000));
+    turn(375, 812);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    EXPECT_EQ(upright()->symbol(), "btc_usdt");
+    EXPECT_TRUE(upright()->isFutures());
+    Router::instance().back();
+    page().settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KlinePageScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) {
                              return pageThemeName(info.param).toStdString();
                          });
+
+// ---- the page state on its own --------------------------------------------------------------------
+
+KLineEntityData candle(qint64 time, double close)
+{
+    return KLineEntityData{close, close, close + 1, close - 1, 1, std::nullopt, time};
+}
+
+TEST(KLineMainPageState, HostileRouteSymbolsFallBackToTheDefaultMarket)
+{
+    SpotMarketConfigRepository::resetForTest();
+    KLineMainPageState s;
+    for (const char* hostile : {"../../v1/user/info", "btc_usdt/../x", "btc_usdt?token=1", "<script>"}) {
+        s.setSymbol("eth_usdt");
+        s.setSymbol(hostile);
+        EXPECT_EQ(s.symbol(), "btc_usdt") << hostile;
+    }
+    s.setSymbol("ETH_USDT");
+    EXPECT_EQ(s.symbol(), "eth_usdt");
+    s.setType("anything");
+    EXPECT_EQ(s.marketType(), KlineMarketType::spot);
+}
+
+TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInTheirPeriod)
+{
+    Preferences::resetForTest();
+    KlineSettingsLocalRepository::resetForTest();
+    KLineMainPageState s;
+    s.setSymbol("eth_usdt");
+    klineDataParamsProvider()->updateSpotSelectedInterval(KlineInterval::minute15);
+    const qint64 t0 = 1'700'000'100'000 / 900'000 * 900'000;
+    s.didReceiveKlineDatas({candle(t0 - 900'000, 10), candle(t0, 11)}, "15m", "eth_usdt");
+    ASSERT_EQ(s.candleCount(), 2);
+    EXPECT_FALSE(s.isLoading());
+
+    // Another pair's or another interval's candles change nothing.
+    s.didReceiveKlineDatas({candle(t0, 99)}, "15m", "btc_usdt");
+    s.selectIntervalTab(int(s.intervals().indexOf(KlineInterval::hour1)));
+    EXPECT_TRUE(s.isLoading());
+    s.didReceiveKlineDatas({candle(t0, 99)}, "15m", "eth_usdt");
+    EXPECT_EQ(s.candleCount(), 2);
+    EXPECT_TRUE(s.isLoading());
+    s.didReceiveKlineDatas({candle(t0, 12)}, "1h", "eth_usdt");
+    EXPECT_EQ(s.candleCount(), 1);
+    EXPECT_FALSE(s.isLoading());
+
+    // Inside the period a trade moves the close and widens the high; at its end it belongs to the next.
+    TradeModel inside{t0 + 3'599'999, "30", "1", "eth_usdt", true};
+    s.didReceiveTradeRecentDatas({inside}, true, "eth_usdt");
+    EXPECT_EQ(s.candles()->back().close, 30);
+    EXPECT_EQ(s.candles()->back().high, 30);
+    TradeModel next{t0 + 3'600'000, "20", "1", "eth_usdt", false};
+    s.didReceiveTradeRecentDatas({next}, false, "eth_usdt");
+    EXPECT_EQ(s.candles()->back().close, 30);
+    EXPECT_EQ(s.lastPrice(), "20");
+    EXPECT_EQ(s.tradeRows().size(), 2);
+    KlineSettingsLocalRepository::resetForTest();
+}
 
 } // namespace

@@ -59,8 +59,6 @@ Rectangle {
         width: parent.width
         controller: root.pageState.refresher
         enablePullUp: root.pageState.hasNext
-        onRefresh: root.pageState.refresh(true)
-        onLoadMore: root.pageState.loadMore()
         ListView {
             id: list
             objectName: "giftBillsList"

@@ -20,7 +20,6 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         controller: root.pageState.refresher
-        onRefresh: root.pageState.load(false)
         Flickable {
             id: list
             objectName: "giftDetailList"

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QUrlQuery>
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,8 +143,10 @@ TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOv
     EXPECT_TRUE(state->hasNext());
     page().screenshot(shot("futures_gift_bills"));
 
-    state->loadMore();
+    // A pull-up asks once for the next page (the list's container and the state both hear it).
+    state->refresher()->beginLoading();
     ASSERT_TRUE(page().waitFor([&] { return state->count() == 40; }));
+    EXPECT_EQ(bills().size(), 2);
     EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("id")), QStringLiteral("26"));
 
     state->chooseFilter(int(FuturesContractGiftBillFilterType::lossDeduction));
@@ -160,6 +164,40 @@ TEST_P(FuturesContractGiftScreens, TheBillsPagePagesByTheLastIdAndFiltersStartOv
     ASSERT_TRUE(page().waitFor([&] { return !state->hasNext(); }));
     EXPECT_EQ(state->count(), 20);
     EXPECT_TRUE(shownErrors().isEmpty());
+}
+
+TEST_P(FuturesContractGiftScreens, ADateRangeFiltersOnlyWhenBothEndsAreSetAndTheKindSheetMarksTheChoice)
+{
+    signIn();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftBillsPage.qml")));
+    auto* state = page().root()->property("pageState").value<FuturesContractGiftBillsPageState*>();
+    ASSERT_TRUE(page().waitFor([&] { return bills().size() == 1; }));
+    const qint64 start = QDate(2025, 3, 1).startOfDay().toMSecsSinceEpoch();
+    const qint64 end = QDate(2025, 3, 7).endOfDay().toMSecsSinceEpoch();
+
+    state->setDateRange(start, 0);
+    ASSERT_TRUE(page().waitFor([&] { return bills().size() == 2; }));
+    EXPECT_EQ(state->dateText(), QStringLiteral("date")) << "half a range is no range";
+    EXPECT_FALSE(state->dateSet());
+    EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("startTime")), QString::number(start));
+    EXPECT_FALSE(bills().last().query.hasQueryItem(QStringLiteral("endTime")));
+
+    state->setDateRange(start, end);
+    ASSERT_TRUE(page().waitFor([&] { return bills().size() == 3; }));
+    EXPECT_EQ(state->dateText(), QStringLiteral("2025/03/01 - 2025/03/07"));
+    EXPECT_EQ(bills().last().query.queryItemValue(QStringLiteral("endTime")), QString::number(end));
+    page().settle();
+    page().screenshot(shot("futures_gift_bills_dated"));
+
+    state->setDateRange(0, 0);
+    ASSERT_TRUE(page().waitFor([&] { return bills().size() == 4; }));
+    EXPECT_FALSE(bills().last().query.hasQueryItem(QStringLiteral("startTime")));
+
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftFilterSheet.qml"),
+                            {{QStringLiteral("labels"), state->filterLabels()}, {QStringLiteral("current"), 1},
+                             {QStringLiteral("width"), 375}}));
+    EXPECT_TRUE(page().exists("giftFilter_" + QString::number(state->filterLabels().size() - 1)));
+    page().screenshot(shot("futures_gift_filter_sheet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FuturesContractGiftScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),

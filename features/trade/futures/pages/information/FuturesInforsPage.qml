@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// "Contract Details": funding rates, insurance fund, contract index, trading rules and risk limits
+// of one market kind, each tab with its own contract header. Every tab stays alive while another
+// is shown, so its rows, contract and scroll position survive the switch.
+Rectangle {
+    id: root
+    objectName: "futuresInforsPage"
+    property int coinType: 2
+    property string symbol: ""
+    property FuturesInforsPageState pageState: FuturesInforsPageState {}
+    color: AppTheme.colors.bgCommonPrimary
+
+    AppNavBar {
+        id: bar
+        width: parent.width
+        color: "transparent"
+        title: Lt.text("futures_information")
+        actions: [
+            Component {
+                CustomInkWell {
+                    objectName: "futuresInforsHint"
+                    visible: root.pageState.isShowHint
+                    width: 32; height: 32
+                    onTap: root.pageState.showHint()
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 16; height: 16; radius: 8
+                        color: "transparent"
+                        border.width: 1.2
+                        border.color: AppTheme.colors.textPrimary
+                        Text {
+                            anchors.centerIn: parent
+                            text: "i"
+                            font.pointSize: ScreenUtil.spFont(9)
+                            font.weight: Font.DemiBold
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+        ]
+    }
+    FuturesTabBar {
+        id: tabs
+        objectName: "futuresInforsTabs"
+        anchors.top: bar.bottom
+        width: parent.width
+        titles: root.pageState.titles
+        currentIndex: root.pageState.currentTab
+        onTapped: (index) => root.pageState.currentTab = index
+    }
+    SwipeView {
+        id: body
+        objectName: "futuresInforsBody"
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        // A swipe sets the index itself, so a tap's change is passed on rather than bound.
+        onCurrentIndexChanged: root.pageState.currentTab = currentIndex
+        Connections {
+            target: root.pageState
+            function onChanged() {
+                if (body.currentIndex !== root.pageState.currentTab)
+                    body.setCurrentIndex(root.pageState.currentTab)
+            }
+        }
+        FuturesFundingRateList { coinType: root.coinType; symbol: root.symbol }
+        FuturesRiskFundList { coinType: root.coinType; symbol: root.symbol }
+        FuturesContractIndexList { coinType: root.coinType; symbol: root.symbol }
+        FuturesTradingRulesList { coinType: root.coinType; symbol: root.symbol }
+        FuturesRiskLimitsList { coinType: root.coinType; symbol: root.symbol }
+    }
+}

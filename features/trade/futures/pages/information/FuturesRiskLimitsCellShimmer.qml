@@ -1,0 +1,6 @@
+import App
+
+FuturesInforsShimmerRow {
+    objectName: "futuresRiskLimitsCellShimmer"
+    bars: [[30, 40], [100, 45]]
+}

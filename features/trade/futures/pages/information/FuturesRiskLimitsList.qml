@@ -1,0 +1,25 @@
+import QtQuick
+import App
+
+// Risk Limit: the contract's leverage tiers.
+FuturesInforsListFrame {
+    id: root
+    objectName: "futuresRiskLimitsList"
+    property int coinType: 2
+    property string symbol: ""
+    listState: FuturesRiskLimitsListState { id: state }
+    shimmer: Component { FuturesRiskLimitsCellShimmer {} }
+    rowDelegate: Component {
+        RiskLimitListItemWidget {
+            required property var modelData
+            width: ListView.view.width
+            position: modelData.position
+            tier: modelData.tier
+            leverage: modelData.leverage
+            range: modelData.range
+            rate: modelData.rate
+            listState: state
+        }
+    }
+    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+}

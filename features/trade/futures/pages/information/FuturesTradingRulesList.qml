@@ -1,0 +1,96 @@
+import QtQuick
+import App
+
+// Trading Rules: the contract's price, order-size and cost rules in three sections.
+Item {
+    id: root
+    objectName: "futuresTradingRulesList"
+    property int coinType: 2
+    property string symbol: ""
+    readonly property QtObject listState: state
+    FuturesTradingRulesListState { id: state }
+    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+
+    Column {
+        objectName: "infoShimmer"
+        visible: state.isWaitingLoad
+        width: parent.width
+        Repeater {
+            model: 10
+            delegate: FuturesTradingRulesCellShimmer { width: root.width }
+        }
+    }
+    FuturesInforsScreenView {
+        id: head
+        visible: !state.isWaitingLoad
+        width: parent.width
+        listState: state
+    }
+    PullToRefresh {
+        visible: !state.isWaitingLoad
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        controller: state.refresher
+        Flickable {
+            id: body
+            objectName: "tradingRulesBody"
+            anchors.fill: parent
+            contentHeight: sections.height + ScreenUtil.bottomSafeInset
+            boundsBehavior: Flickable.DragOverBounds
+            Column {
+                id: sections
+                width: parent.width
+                topPadding: 12
+                Repeater {
+                    model: state.rows
+                    delegate: Column {
+                        id: section
+                        required property var modelData
+                        required property int index
+                        width: sections.width
+                        Text {
+                            objectName: "tradingRulesSection_" + section.index
+                            x: 16
+                            bottomPadding: 12
+                            text: section.modelData.title
+                            font.pointSize: ScreenUtil.spFont(16)
+                            font.weight: Font.Medium
+                            color: AppTheme.colors.textPrimary
+                        }
+                        Repeater {
+                            model: section.modelData.rows
+                            delegate: Item {
+                                required property var modelData
+                                required property int index
+                                width: section.width
+                                height: cell.implicitHeight + 12
+                                FuturesTradingRulesCell {
+                                    id: cell
+                                    objectName: "tradingRule_" + section.index + "_" + index
+                                    x: 16
+                                    width: parent.width - 32
+                                    item: modelData
+                                    valueName: "tradingRuleValue_" + section.index + "_" + index
+                                    listState: state
+                                }
+                            }
+                        }
+                        Item {
+                            width: parent.width
+                            height: 33
+                            Rectangle {
+                                x: 16
+                                y: 16
+                                width: parent.width - 32
+                                height: 1
+                                color: AppTheme.colors.dividerColor
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    BackToTopWidget { flickable: body }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import App
+
+// The landscape K-line page of one fixed symbol: the header row with its close button, the chart
+// panel filling the rest. The back gesture does nothing here; the close button turns the screen.
+Rectangle {
+    id: root
+    objectName: "kLineFullscreenPage"
+    property string type: "1"
+    property string symbol: "btc_usdt"
+    readonly property alias pageState: ps
+    signal closeRequested()
+    color: AppTheme.colors.bgCommonPrimary
+    focus: true
+
+    KLineMainPageState {
+        id: ps
+        fullscreen: true
+        type: root.type
+        symbol: root.symbol
+    }
+
+    Component.onCompleted: if (visible) ps.onVisible()
+    onVisibleChanged: visible ? ps.onVisible() : ps.onInvisible()
+    Component.onDestruction: {
+        ps.onInvisible()
+        KlineOrientation.forcePortrait()
+    }
+    // Back is refused: only the close button leaves.
+    Keys.onBackPressed: (event) => event.accepted = true
+    Keys.onEscapePressed: (event) => event.accepted = true
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+
+        Item {
+            id: header
+            width: parent.width
+            height: ps.isFutures ? 68 : 48
+            MarketCurrentHeaderWidget {
+                anchors.left: parent.left
+                anchors.right: closeButton.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
+                compact: true
+                pageState: ps
+            }
+            Item {
+                id: closeButton
+                objectName: "klineFullscreenClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32; height: 32
+                ThemedImage {
+                    anchors.centerIn: parent
+                    width: ScreenUtil.w(18); height: ScreenUtil.w(18)
+                    source: "assets/images/icon_close_dialog.svg"
+                    tint: AppTheme.colors.iconClose
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
+            }
+        }
+
+        KChartMainWidget {
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            fillHeight: true
+            showDepthTab: false
+            showFullScreen: false
+            pageState: ps
+        }
+    }
+}

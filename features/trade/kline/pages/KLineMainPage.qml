@@ -1,0 +1,348 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The upright K-line page of one market: title with the symbol drawer and the star, the Price and
+// Info tabs, the header with the chart panel (or the opening countdown, or the failure view), the
+// order book and latest trades under a bar that stays pinned, and the trade bar.
+Rectangle {
+    id: root
+    objectName: "kLineMainPage"
+    property string type: "1"
+    property string symbol: "btc_usdt"
+    readonly property alias pageState: ps
+    signal symbolSwitched(string symbol)
+    signal fullScreenRequested()
+    color: AppTheme.colors.bgCommonPrimary
+
+    KLineMainPageState {
+        id: ps
+        type: root.type
+        symbol: root.symbol
+        onSymbolSwitched: (s) => root.symbolSwitched(s)
+    }
+
+    Component.onCompleted: if (visible) ps.onVisible()
+    onVisibleChanged: visible ? ps.onVisible() : ps.onInvisible()
+    Component.onDestruction: ps.onInvisible()
+
+    AppNavBar {
+        id: bar
+        objectName: "klineNavBar"
+        width: parent.width
+        centerWidget: Component {
+            Row {
+                spacing: 4
+                Text {
+                    objectName: "klineTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ps.title
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(18)
+                    font.weight: Font.Bold
+                    color: AppTheme.colors.textPrimary
+                }
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10; height: 10
+                    source: "assets/image/svg/arrow_down.svg"
+                }
+                TapHandler { onTapped: ps.openSymbolDrawer() }
+            }
+        }
+        actions: [
+            Component {
+                Item {
+                    objectName: "klineStar"
+                    width: ScreenUtil.w(24) + 16
+                    height: 44
+                    SafeSvgAsset {
+                        anchors.centerIn: parent
+                        width: ScreenUtil.w(24); height: ScreenUtil.w(24)
+                        path: ps.isFavorite ? "assets/ravu_images/home/favorite_on.svg" : "assets/ravu_images/home/favorite_off.svg"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: ps.toggleFavorite() }
+                }
+            }
+        ]
+    }
+
+    FuturesTabBar {
+        id: pageTabs
+        objectName: "klinePageTabs"
+        anchors.top: bar.bottom
+        width: parent.width
+        titles: ps.isNft ? [Lt.text("price")] : [Lt.text("price"), Lt.text("k_line_infomation")]
+        currentIndex: ps.pageTabIndex
+        onTapped: (index) => ps.pageTabIndex = index
+    }
+
+    Rectangle {
+        id: divider
+        anchors.top: pageTabs.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.bgStrokePrimaryLine
+    }
+
+    Flickable {
+        id: priceTab
+        objectName: "klinePriceTab"
+        visible: ps.pageTabIndex === 0
+        anchors.top: divider.bottom
+        anchors.bottom: bottomBar.top
+        width: parent.width
+        contentHeight: column.height + bookBar.height + bookContent.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: priceTab.width
+
+            MarketCurrentHeaderWidget {
+                width: parent.width
+                height: 106
+                pageState: ps
+            }
+
+            Loader {
+                id: chartArea
+                objectName: "klineChartArea"
+                width: parent.width
+                height: !ps.isOpen || ps.isLoadFailed ? 400 : (item ? item.implicitHeight : 400)
+                sourceComponent: !ps.isOpen ? countdownC : ps.isLoadFailed ? failedC : chartC
+            }
+
+            Rectangle { width: parent.width; height: 8; color: AppTheme.colors.bgStrokePrimaryLine }
+        }
+
+        // Pinned: once scrolled past, the book bar stays at the top of the tab.
+        Rectangle {
+            id: bookBar
+            objectName: "klineBookBar"
+            z: 2
+            y: Math.max(column.height, priceTab.contentY)
+            width: priceTab.width
+            height: 40
+            color: AppTheme.colors.bgCommonPrimary
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 12
+                Repeater {
+                    model: [Lt.text("k_line_entrust_order"), Lt.text("k_line_latest_transaction")]
+                    delegate: Rectangle {
+                        id: pill
+                        required property int index
+                        required property string modelData
+                        readonly property bool selected: ps.bookTabIndex === index
+                        objectName: "klineBookTab_" + index
+                        width: pillText.implicitWidth + 24
+                        height: ScreenUtil.w(24)
+                        radius: height / 2
+                        color: selected ? AppTheme.colors.highlightColor : "transparent"
+                        Text {
+                            id: pillText
+                            anchors.centerIn: parent
+                            text: pill.modelData
+                            font.family: AppTheme.fontFamily
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.weight: pill.selected ? Font.Medium : Font.Normal
+                            color: AppTheme.colors.textPrimary
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: ps.bookTabIndex = pill.index }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: stepPill
+                objectName: "klineDepthStep"
+                visible: ps.bookTabIndex === 0
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: stepRow.implicitWidth + 16
+                height: 24
+                radius: 12
+                color: AppTheme.colors.inputBackground
+                Row {
+                    id: stepRow
+                    anchors.centerIn: parent
+                    spacing: 3
+                    Text {
+                        objectName: "klineDepthStepText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ps.depthStepText
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(10)
+                        font.weight: Font.Medium
+                        color: AppTheme.colors.textPrimary
+                    }
+                    ThemedImage {
+                        visible: !ps.isNft
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 8; height: 8
+                        source: "assets/image/svg/arrow_down.svg"
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !ps.isNft
+                    onClicked: stepMenu.open()
+                }
+                Menu {
+                    id: stepMenu
+                    objectName: "klineDepthStepMenu"
+                    y: parent.height
+                    title: Lt.text("order_book_depth")
+                    Instantiator {
+                        model: ps.depthStepTexts
+                        delegate: MenuItem {
+                            required property int index
+                            required property string modelData
+                            objectName: "klineDepthStepItem_" + index
+                            text: modelData
+                            font.family: AppTheme.fontFamily
+                            checkable: true
+                            checked: index === ps.depthStepIndex
+                            onTriggered: ps.chooseDepthStep(index)
+                        }
+                        onObjectAdded: (index, object) => stepMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => stepMenu.removeItem(object)
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: bookContent
+            y: column.height + bookBar.height
+            width: priceTab.width
+            height: ps.bookTabIndex === 0 ? depthPage.implicitHeight : tradesPage.implicitHeight
+            DepthPage {
+                id: depthPage
+                width: parent.width
+                visible: ps.bookTabIndex === 0
+                depthItems: ps.depthRows
+                quoteCoin: ps.quoteCoin
+            }
+            TradeRecordPage {
+                id: tradesPage
+                width: parent.width
+                visible: ps.bookTabIndex === 1
+                records: ps.tradeRows
+                quoteCoin: ps.quoteCoin
+            }
+        }
+    }
+
+    Flickable {
+        id: infoTab
+        objectName: "klineInfoTab"
+        visible: ps.pageTabIndex === 1
+        anchors.top: divider.bottom
+        anchors.bottom: bottomBar.top
+        width: parent.width
+        contentHeight: infoColumn.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: infoColumn
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+            Text {
+                text: ps.isFutures ? Lt.text("futures_contract_info") : Lt.text("k_line_coin_info_title")
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(15)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            Repeater {
+                model: ps.infoRows
+                delegate: Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "klineInfoRow_" + index
+                    width: infoColumn.width
+                    height: 20
+                    Text {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.caption
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width * 0.6
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideMiddle
+                        text: modelData.value
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+            }
+            Text {
+                objectName: "klineInfoText"
+                visible: text.length > 0
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: ps.infoText
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(12)
+                lineHeight: 1.4
+                color: AppTheme.colors.textSecondary
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                visible: !ps.isFutures
+                text: Lt.text("k_line_introduction_tips")
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(10)
+                color: AppTheme.colors.textTertiary
+            }
+        }
+    }
+
+    KLineBottomActionWidget {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 72 + ScreenUtil.bottomSafeInset
+        pageState: ps
+    }
+
+    Component {
+        id: countdownC
+        OpenQuotationCountdownWidget {
+            openTime: ps.nextStateTime
+            onFinish: ps.openingReached()
+        }
+    }
+    Component {
+        id: failedC
+        KLineLoadingWidget {
+            failed: true
+            onRetry: ps.refresh()
+        }
+    }
+    Component {
+        id: chartC
+        KChartMainWidget {
+            pageState: ps
+            onFullScreenTap: root.fullScreenRequested()
+        }
+    }
+}

@@ -1,0 +1,1418 @@
+#include "features/trade/kline/pages/k_line_main_page_state.h"
+
+#include "candle_engine/candle_engine_widget.h"
+#include "candle_engine/depth_chart.h"
+#include "common/log/logger.h"
+#include "common/service/market_data/market_repositories.h"
+#include "common/service/user_service.h"
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/depth_repository.h"
+#include "features/trade/common/apis/kline_repository.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/apis/ticker_repository.h"
+#include "features/trade/common/apis/trade_repository.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/common/models/app_info_manager.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/kline/indicator/kline_indicator_prefs.h"
+#include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
+#include "features/trade/kline/models/k_line_data_prefs.h"
+#include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
+#include "features/trade/kline/utils/chart_setup.h"
+#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "features/trade/spot/utils/nft_utils.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+
+#include <QDateTime>
+#include <QTextDocumentFragment>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+
+using KlinePageFeeds::isSpotGroup;
+
+namespace {
+
+constexpr int kIntervalTabs = 8;
+constexpr int kMaxChosen = 4;
+
+IndicatorParams storedParams()
+{
+    ChartStyle computed;
+    KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
+    return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
+}
+
+KLineList toCandles(const QList<KLineEntityData>& data)
+{
+    KLineList out;
+    out.reserve(size_t(data.size()));
+    for (const KLineEntityData& d : data)
+        out.push_back(KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time));
+    return out;
+}
+
+const QList<MainState>& allMain()
+{
+    static const QList<MainState> v{MainState::MA, MainState::EMA, MainState::BOLL, MainState::SAR};
+    return v;
+}
+
+const QList<SecondaryState>& allSecondary()
+{
+    static const QList<SecondaryState> v{SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ,
+                                         SecondaryState::RSI, SecondaryState::WR,  SecondaryState::OBV,
+                                         SecondaryState::StochRSI};
+    return v;
+}
+
+/// At most four chosen; a fifth replaces the fourth.
+template<class T>
+QList<T> toggled(QList<T> chosen, T s)
+{
+    if (chosen.removeAll(s) > 0)
+        return chosen;
+    if (chosen.size() >= kMaxChosen)
+        chosen.removeLast();
+    chosen.append(s);
+    return chosen;
+}
+
+std::optional<double> readDouble(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double v = text->toDouble(&ok);
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+std::optional<Decimal> readDecimal(const std::optional<QString>& text)
+{
+    if (!text || !StringExt::isNumber(*text))
+        return std::nullopt;
+    return Decimal::fromString(*text);
+}
+
+} // namespace
+
+KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
+{
+    KlineSettingsLocalRepository::initKLineConfiguration();
+    _holders = Subscription(connect(&KlineSettingsStore::instance(), &KlineSettingsStore::holdersChanged, this,
+                                    [this] { followSettings(); }));
+    followSettings();
+    _market = Subscription(connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, [this] {
+        getFavorites();
+    }));
+    connect(&_rowsCalculator, &DepthRowsCalculator::rowsReady, this, [this](const QList<KlinePageFeeds::DepthRow>& rows) {
+        _depthRows = rows;
+        Q_EMIT depthRowsChanged();
+    });
+    getFavorites();
+}
+
+KLineMainPageState::~KLineMainPageState()
+{
+    stopWsFollow();
+    if (_chart)
+        _chart->setOnReachEdge({});
+}
+
+void KLineMainPageState::followSettings()
+{
+    _params = Subscription(connect(klineParamsProvider(), &KlineParamsState::changed, this, [this] {
+        applyStyle();
+        Q_EMIT settingsChanged();
+    }));
+    _dataParams = Subscription(connect(klineDataParamsProvider(), &KlineDataParamsState::changed, this, [this] {
+        applyStyle();
+        Q_EMIT settingsChanged();
+    }));
+    _indicatorParams = Subscription(connect(klineIndicatorParamsProvider(), &KlineIndicatorParamsState::changed, this,
+                                            [this] { recomputeIndicators(); }));
+    applyStyle();
+    Q_EMIT settingsChanged();
+}
+
+// ---- inputs ---------------------------------------------------------------------------------------
+
+void KLineMainPageState::setType(const QString& type)
+{
+    const QString t = type.isEmpty() ? QStringLiteral("1") : type;
+    const KlineMarketType kind = klineMarketTypeFromRoute(t).value_or(KlineMarketType::spot);
+    if (t == _type && kind == _marketType)
+        return;
+    _type = t;
+    const bool changed = kind != _marketType;
+    _marketType = kind;
+    if (changed) {
+        stopWsFollow();
+        _tickerRepository.reset();
+        _depthRepository.reset();
+        _klineRepository.reset();
+        _tradeRepository.reset();
+        clearData();
+        getFavorites();
+    }
+    Q_EMIT symbolChanged();
+    Q_EMIT configChanged();
+    Q_EMIT settingsChanged();
+    if (changed && _visible)
+        refresh();
+}
+
+void KLineMainPageState::setSymbol(const QString& symbol)
+{
+    // Outside text names a market only when the configuration knows it or it has the plain form.
+    const QString s = KlinePageFeeds::acceptedSymbol(symbol, _marketType).value_or(QStringLiteral("btc_usdt"));
+    if (s == _symbol)
+        return;
+    _symbol = s;
+    ++_generation;
+    stopWsFollow();
+    clearData();
+    getFavorites();
+    Q_EMIT symbolChanged();
+    Q_EMIT configChanged();
+    if (_visible)
+        refresh();
+}
+
+void KLineMainPageState::setFullscreen(bool on)
+{
+    if (on == _fullscreen)
+        return;
+    _fullscreen = on;
+    applyStyle();
+    Q_EMIT symbolChanged();
+}
+
+void KLineMainPageState::setPageTabIndex(int i)
+{
+    // An NFT pair has no Info tab; the choice stays within the tabs shown.
+    const int clamped = std::clamp(i, 0, isNft() ? 0 : 1);
+    if (clamped == _pageTabIndex)
+        return;
+    _pageTabIndex = clamped;
+    Q_EMIT stateChanged();
+}
+
+void KLineMainPageState::setBookTabIndex(int i)
+{
+    const int clamped = std::clamp(i, 0, 1);
+    if (clamped == _bookTabIndex)
+        return;
+    _bookTabIndex = clamped;
+    Q_EMIT stateChanged();
+}
+
+bool KLineMainPageState::isNft() const
+{
+    return isSpotGroup(_marketType) && _spotConfig && NftUtils::isNft(_spotConfig->type);
+}
+
+bool KLineMainPageState::signedIn() const
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+// ---- names ----------------------------------------------------------------------------------------
+
+QString KLineMainPageState::title() const
+{
+    QString name;
+    if (isSpotGroup(_marketType)) {
+        name = getSliderViewShowName(_marketType, _symbol, _spotConfig ? _spotConfig->displayName : std::nullopt).toUpper();
+    } else {
+        const auto& c = _futuresConfig;
+        name = getSliderViewShowName(_marketType, _symbol, std::nullopt, c ? std::optional<QString>(c->contractType) : std::nullopt,
+                                     c ? std::optional<QString>(c->pair) : std::nullopt,
+                                     c ? std::optional<QString>(c->enName) : std::nullopt);
+        const QString kind = getPerpetualName(c.has_value(), c ? std::optional<QString>(c->contractType) : std::nullopt,
+                                              c ? std::optional<QString>(c->enName) : std::nullopt,
+                                              c ? std::optional<QString>(c->pair) : std::nullopt);
+        if (!kind.isEmpty())
+            name += u' ' + kind;
+    }
+    const qsizetype i = name.indexOf(u'_');
+    if (i >= 0)
+        name.replace(i, 1, QStringLiteral("/"));
+    return name;
+}
+
+QString KLineMainPageState::baseCoin() const
+{
+    if (isSpotGroup(_marketType) && _spotConfig)
+        return _spotConfig->baseCurrency.value_or(QStringLiteral("-")).toUpper();
+    if (!isSpotGroup(_marketType) && _futuresConfig)
+        return _futuresConfig->baseCoin.toUpper();
+    return _symbol.section(u'_', 0, 0).toUpper();
+}
+
+QString KLineMainPageState::quoteCoin() const
+{
+    if (isSpotGroup(_marketType) && _spotConfig)
+        return _spotConfig->quoteCurrency.value_or(QStringLiteral("-")).toUpper();
+    if (!isSpotGroup(_marketType) && _futuresConfig)
+        return _futuresConfig->quoteCoin.toUpper();
+    return _symbol.section(u'_', -1).toUpper();
+}
+
+QVariantList KLineMainPageState::infoRows() const
+{
+    auto row = [](const char* key, const std::optional<QString>& value) {
+        return QVariantMap{{QStringLiteral("caption"), LtRuntime::textByKey(QLatin1String(key))},
+                           {QStringLiteral("value"), value && !value->isEmpty() ? *value : QStringLiteral("--")}};
+    };
+    auto date = [](qint64 ms) -> std::optional<QString> {
+        if (ms <= 0)
+            return std::nullopt;
+        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    };
+    QVariantList out;
+    if (isSpotGroup(_marketType)) {
+        const auto& c = _coinInfo;
+        out << row("k_line_coin_issue_time", c && c->publishTime ? date(*c->publishTime) : std::nullopt)
+            << row("k_line_coin_total_supply", c ? c->totalSupply : std::nullopt)
+            << row("k_line_coin_total_circulation",
+                   c && c->circulatingSupply ? std::optional<QString>(NumExt::toAbbreviationString(*c->circulatingSupply, 2))
+                                             : std::nullopt)
+            << row("k_line_coin_crowdfunding_price", c ? c->fundingPrice : std::nullopt)
+            << row("k_line_coin_website", c ? c->websiteLink : std::nullopt)
+            << row("k_line_coin_white_paper", c ? c->whitePaperLink : std::nullopt)
+            << row("k_line_coin_block_query", c ? c->blockLink : std::nullopt);
+    } else {
+        const auto& c = _futuresConfig;
+        out << row("contract_face_value", c ? std::optional<QString>(c->contractSizeString + u' ' + c->baseCoin.toUpper()) : std::nullopt)
+            << row("futures_minimum_unit_of_price_fluctuation",
+                   c ? std::optional<QString>(QString::number(c->minStepPrice, 'f', QLocale::FloatingPointShortest)) : std::nullopt)
+            << row("my_team_text_44", c ? std::optional<QString>(FuturesSymbolModelEx::coinUnit(*c)) : std::nullopt)
+            << row("market_online_date", c ? date(c->onboardDate) : std::nullopt);
+    }
+    return out;
+}
+
+QString KLineMainPageState::infoText() const
+{
+    if (!isSpotGroup(_marketType) || !_coinInfo || !_coinInfo->desc)
+        return {};
+    // Only the text of the introduction: no script runs and nothing is fetched.
+    return QTextDocumentFragment::fromHtml(*_coinInfo->desc).toPlainText().trimmed();
+}
+
+QCoro::Task<> KLineMainPageState::loadCoinInfo()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const QString coin = baseCoin().toLower();
+    std::optional<CoinIntroductionModel> info;
+    try {
+        SpotRepository repo;
+        info = co_await repo.getCurrencyDetail(coin, QStringLiteral("usd"));
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: coin detail failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    _coinInfo = info;
+    Q_EMIT configChanged();
+}
+
+// ---- header ---------------------------------------------------------------------------------------
+
+std::optional<int> KLineMainPageState::pricePrecision() const
+{
+    if (isSpotGroup(_marketType))
+        return _spotConfig && _spotConfig->pricePrecision ? std::optional<int>(int(*_spotConfig->pricePrecision)) : std::nullopt;
+    return _futuresConfig ? std::optional<int>(int(_futuresConfig->pricePrecision)) : std::nullopt;
+}
+
+std::optional<int> KLineMainPageState::quantityPrecision() const
+{
+    if (isSpotGroup(_marketType))
+        return _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision))
+                                                              : std::nullopt;
+    if (_futuresConfig) {
+        if (const auto kind = FuturesTypeEx::fromMarket(_marketType))
+            return UnitHelper::contUnitPrecision(_unitType, *_futuresConfig, *kind);
+    }
+    return std::nullopt;
+}
+
+QString KLineMainPageState::formatHeaderPrice(const std::optional<QString>& text) const
+{
+    if (!text)
+        return QStringLiteral("--");
+    DecimalFormat f;
+    if (const auto p = pricePrecision()) {
+        f.scale = *p;
+        f.minDigits = *p;
+    }
+    return StringExt::toDecimalString(*text, f).value_or(QStringLiteral("--"));
+}
+
+QString KLineMainPageState::formatPrice(double value) const
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    const std::optional<int> p = pricePrecision();
+    return p ? QString::number(value, 'f', std::clamp(*p, 0, 18)) : QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString KLineMainPageState::lastPrice() const { return formatHeaderPrice(_headerPrice); }
+QString KLineMainPageState::high() const { return formatHeaderPrice(_ticker ? _ticker->high : std::nullopt); }
+QString KLineMainPageState::low() const { return formatHeaderPrice(_ticker ? _ticker->low : std::nullopt); }
+QString KLineMainPageState::markPriceText() const { return formatHeaderPrice(_markPrice); }
+
+QString KLineMainPageState::changeText() const
+{
+    if (!_ticker || !_ticker->changeRate)
+        return QStringLiteral("--");
+    return (changeSign() > 0 ? QStringLiteral("+") : QString()) + _ticker->getCrValue() + u'%';
+}
+
+int KLineMainPageState::changeSign() const
+{
+    if (!_ticker || !_ticker->changeRate)
+        return 0;
+    const Decimal rate = Decimal::fromString(*_ticker->changeRate);
+    return rate.isPositive() ? 1 : rate.isNegative() ? -1 : 0;
+}
+
+// The ticker's "v" (kept as volume) is the traded value in the quote coin, its "q" the base amount.
+QString KLineMainPageState::quoteVolume() const
+{
+    const auto& v = _ticker ? _ticker->volume : std::nullopt;
+    return v ? StringExt::toAbbreviationString(*v, 2, 2).value_or(QStringLiteral("--")) : QStringLiteral("--");
+}
+
+QString KLineMainPageState::baseVolume() const
+{
+    const auto& v = _ticker ? _ticker->quoteVolume : std::nullopt;
+    return v ? StringExt::toAbbreviationString(*v, 0, 4).value_or(QStringLiteral("--")) : QStringLiteral("--");
+}
+
+// ---- intervals and indicators ---------------------------------------------------------------------
+
+QList<KlineInterval> KLineMainPageState::intervals() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    if (isSpotGroup(_marketType))
+        return v && v->spotSortIntervals ? *v->spotSortIntervals : KlineIntervals::spotDefaultSortedCases();
+    return v && v->futuresSortIntervals ? *v->futuresSortIntervals : KlineIntervals::futuresDefaultSortedCases();
+}
+
+KlineInterval KLineMainPageState::selectedInterval() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    if (isSpotGroup(_marketType))
+        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
+    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
+}
+
+QStringList KLineMainPageState::intervalLabels() const
+{
+    QStringList out;
+    const QList<KlineInterval> l = intervals();
+    for (int i = 0; i < std::min<int>(kIntervalTabs, l.size()); ++i)
+        out.append(LtRuntime::textByKey(kline_interval::labelKey(l[i])));
+    return out;
+}
+
+int KLineMainPageState::selectedIntervalTab() const
+{
+    if (!_isShowKline)
+        return -1;
+    const int i = int(intervals().indexOf(selectedInterval()));
+    return i < kIntervalTabs ? i : -1;
+}
+
+QStringList KLineMainPageState::overflowLabels() const
+{
+    QStringList out;
+    const QList<KlineInterval> l = intervals();
+    for (int i = kIntervalTabs; i < l.size(); ++i)
+        out.append(LtRuntime::textByKey(kline_interval::labelKey(l[i])));
+    return out;
+}
+
+int KLineMainPageState::selectedOverflow() const
+{
+    const int i = int(intervals().indexOf(selectedInterval()));
+    return i >= kIntervalTabs ? i - kIntervalTabs : -1;
+}
+
+bool KLineMainPageState::moreSelected() const { return _isShowKline && selectedOverflow() >= 0; }
+
+QString KLineMainPageState::moreLabel() const
+{
+    return moreSelected() ? LtRuntime::textByKey(kline_interval::labelKey(selectedInterval()))
+                          : LtRuntime::textByKey(QStringLiteral("flutter_more"));
+}
+
+QStringList KLineMainPageState::mainLabels() const { return {"MA", "EMA", "BOLL", "SAR"}; }
+QStringList KLineMainPageState::secondaryLabels() const { return {"VOLUME", "MACD", "KDJ", "RSI", "WR", "OBV", "StochRSI"}; }
+
+QVariantList KLineMainPageState::mainChosen() const
+{
+    QVariantList out;
+    const auto& v = klineDataParamsProvider()->value();
+    for (MainState s : allMain())
+        out.append(v && v->mainStates && v->mainStates->contains(s));
+    return out;
+}
+
+QVariantList KLineMainPageState::secondaryChosen() const
+{
+    QVariantList out;
+    const auto& v = klineDataParamsProvider()->value();
+    for (SecondaryState s : allSecondary())
+        out.append(v && v->secondaryStates && v->secondaryStates->contains(s));
+    return out;
+}
+
+double KLineMainPageState::mainChartHeight() const
+{
+    return klineParamsProvider()->value() ? klineParamsProvider()->chartHeight() : 300;
+}
+
+int KLineMainPageState::secondaryCount() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    return v && v->secondaryStates ? int(v->secondaryStates->size()) : 0;
+}
+
+void KLineMainPageState::selectIntervalTab(int index)
+{
+    const QList<KlineInterval> l = intervals();
+    if (index >= 0 && index < std::min<int>(kIntervalTabs, l.size()))
+        selectedNewInterval(l[index]);
+}
+
+void KLineMainPageState::selectOverflow(int index)
+{
+    const QList<KlineInterval> l = intervals();
+    if (index >= 0 && kIntervalTabs + index < l.size())
+        selectedNewInterval(l[kIntervalTabs + index]);
+}
+
+void KLineMainPageState::selectedNewInterval(KlineInterval interval)
+{
+    _isShowKline = true;
+    // Stored first, so deliveries are compared with the new interval from now on.
+    if (isSpotGroup(_marketType))
+        klineDataParamsProvider()->updateSpotSelectedInterval(interval);
+    else
+        klineDataParamsProvider()->updateFuturesSelectedInterval(interval);
+    if (_klineRepository && _visible) {
+        _klineRepository->stopKlineFollow();
+        _klineRepository->startKlineFollow(KlineIntervals::value(interval), _symbol);
+    }
+    _isLoading = true;
+    Q_EMIT stateChanged();
+    Q_EMIT settingsChanged();
+    applyStyle();
+}
+
+void KLineMainPageState::toggleMain(int index)
+{
+    if (index < 0 || index >= allMain().size())
+        return;
+    const auto& v = klineDataParamsProvider()->value();
+    klineDataParamsProvider()->updateMainStates(toggled(v && v->mainStates ? *v->mainStates : QList<MainState>{}, allMain()[index]));
+}
+
+void KLineMainPageState::toggleSecondary(int index)
+{
+    if (index < 0 || index >= allSecondary().size())
+        return;
+    const auto& v = klineDataParamsProvider()->value();
+    klineDataParamsProvider()->updateSecondaryStates(
+        toggled(v && v->secondaryStates ? *v->secondaryStates : QList<SecondaryState>{}, allSecondary()[index]));
+}
+
+void KLineMainPageState::showDepthChart()
+{
+    if (!_isShowKline)
+        return;
+    _isShowKline = false;
+    Q_EMIT stateChanged();
+    Q_EMIT settingsChanged();
+    pushDepthChart();
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------------
+
+void KLineMainPageState::initData()
+{
+    QPointer<KLineMainPageState> self(this);
+    DepthRepository::Options o;
+    o.needFormatted = !_fullscreen;
+    o.getPricePrecision = [self] { return self ? std::optional<int>(self->pricePrecision().value_or(4)) : std::nullopt; };
+    o.getAmountPrecision = [self]() -> std::optional<int> {
+        if (!self)
+            return std::nullopt;
+        if (isSpotGroup(self->_marketType))
+            return self->quantityPrecision().value_or(4);
+        return self->_futuresConfig ? int(self->_futuresConfig->quantityPrecision) : 4;
+    };
+    o.getSellOrderList = [] { return QList<double>(); };
+    o.getBuyOrderList = [] { return QList<double>(); };
+    if (isSpotGroup(_marketType)) {
+        _tickerRepository = std::make_unique<SpotTickerRepository>(this);
+        _depthRepository = std::make_unique<SpotDepthRepository>(this, o);
+        _klineRepository = std::make_unique<SpotKlineRepository>(this);
+        _tradeRepository = std::make_unique<trade_follow::SpotTradeRepository>(this);
+        _futuresUserRepository.reset();
+        _spotUserRepository = std::make_unique<SpotUserRepository>(this);
+    } else {
+        _tickerRepository = std::make_unique<FuturesTickerRepository>(this, _marketType);
+        _depthRepository = std::make_unique<FuturesDepthRepository>(this, _marketType, o);
+        _klineRepository = std::make_unique<FuturesKlineRepository>(this, _marketType);
+        _tradeRepository = std::make_unique<trade_follow::FuturesTradeRepository>(this, _marketType);
+        _spotUserRepository.reset();
+        _futuresUserRepository = std::make_unique<FuturesUserRepository>(_marketType, this);
+    }
+    _depthRepository->setLevelSize();
+}
+
+void KLineMainPageState::onVisible()
+{
+    _visible = true;
+    refresh();
+}
+
+void KLineMainPageState::onInvisible()
+{
+    _visible = false;
+    stopWsFollow();
+}
+
+void KLineMainPageState::refresh()
+{
+    _isLoadFailed = false;
+    _isLoading = true;
+    Q_EMIT stateChanged();
+    updateMarketConfig();
+    getFavorites();
+    startWsFollow();
+}
+
+void KLineMainPageState::startWsFollow()
+{
+    stopWsFollow();
+    if (!_visible || !_isOpen)
+        return;
+    if (!_klineRepository)
+        initData();
+    _tickerRepository->startTickerFollow(_symbol);
+    _depthRepository->startDepthFollow(_fullscreen ? 50 : DepthRepository::defaultLimit, _symbol);
+    _klineRepository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
+    _tradeRepository->startTradeFollow(_symbol);
+    if (signedIn()) {
+        if (_spotUserRepository)
+            _spotUserRepository->startUserFollow();
+        if (_futuresUserRepository)
+            _futuresUserRepository->startUserFollow();
+        loadUserData();
+    }
+}
+
+void KLineMainPageState::stopWsFollow()
+{
+    if (_tickerRepository)
+        _tickerRepository->stopTickerFollow();
+    if (_depthRepository)
+        _depthRepository->stopDepthFollow();
+    if (_klineRepository)
+        _klineRepository->stopKlineFollow();
+    if (_tradeRepository)
+        _tradeRepository->stopTradeFollow();
+    if (_spotUserRepository)
+        _spotUserRepository->stopUserFollow();
+    if (_futuresUserRepository)
+        _futuresUserRepository->stopUserFollow();
+}
+
+void KLineMainPageState::clearData()
+{
+    _ticker.reset();
+    _headerPrice.reset();
+    _markPrice.reset();
+    _klineDatas.reset();
+    _depthBids.clear();
+    _depthAsks.clear();
+    _bidPrice.reset();
+    _askPrice.reset();
+    _depthRows.clear();
+    _rowsCalculator.reset();
+    _tradeRows.clear();
+    _historyOrders.reset();
+    _openOrders.reset();
+    _positionEntities.reset();
+    _positions.reset();
+    _coinInfo.reset();
+    Q_EMIT headerChanged();
+    Q_EMIT candlesChanged();
+    Q_EMIT depthRowsChanged();
+    Q_EMIT tradeRowsChanged();
+    Q_EMIT overlaysChanged();
+    pushToChart();
+    pushDepthChart();
+}
+
+void KLineMainPageState::changeSymbol(const QString& symbol, bool future)
+{
+    const KlineMarketType kind = future ? KlineMarketType::uType : KlineMarketType::spot;
+    const QString s = symbol.toLower();
+    if (s == _symbol && kind == _marketType)
+        return;
+    // Another kind under the same text is a switch too: the market is another one.
+    if (kind != _marketType) {
+        stopWsFollow();
+        _tickerRepository.reset();
+        _depthRepository.reset();
+        _klineRepository.reset();
+        _tradeRepository.reset();
+        _marketType = kind;
+        _type = klineMarketTypeWire(kind);
+        _spotConfig.reset();
+        _futuresConfig.reset();
+        _symbol.clear();
+    }
+    setSymbol(s);
+    Q_EMIT symbolChanged();
+    Q_EMIT settingsChanged();
+    Q_EMIT symbolSwitched(_symbol);
+}
+
+void KLineMainPageState::openSymbolDrawer()
+{
+    QPointer<KLineMainPageState> self(this);
+    SelectMarketSymbolDialog::show(
+        _symbol, isSpotGroup(_marketType) ? MarketSymbolType::spot : MarketSymbolType::future,
+        [self](const QString& symbol, MarketSymbolType type) {
+            if (self)
+                self->changeSymbol(symbol, type == MarketSymbolType::future);
+        },
+        true);
+}
+
+void KLineMainPageState::openSettings()
+{
+    if (_fullscreen)
+        KlineSettingsActions::showFullScreenSettingDialog(isSpotGroup(_marketType));
+    else
+        KlineSettingsActions::showChartSettingDialog(isSpotGroup(_marketType));
+}
+
+void KLineMainPageState::trade(const QString& side)
+{
+    logger.d(QStringLiteral("kline trade: side=") + side + QStringLiteral(", symbol=") + _symbol);
+    if (_marketType == KlineMarketType::spot)
+        goSpotTradePage(_symbol, side);
+    else if (_marketType == KlineMarketType::uType)
+        goFutureUTradePage(_symbol);
+}
+
+void KLineMainPageState::openFutures() { goFutureUTradePage(_symbol); }
+
+bool KLineMainPageState::showFuturesShortcut() const
+{
+    if (_marketType != KlineMarketType::spot)
+        return false;
+    return FuturesMarketConfigRepository::instance().getFuturesMarketConfig(false, _symbol, false).has_value();
+}
+
+// ---- favourites -----------------------------------------------------------------------------------
+
+void KLineMainPageState::getFavorites()
+{
+    const MarketNotifier& n = MarketNotifier::instance();
+    const bool fav = isSpotGroup(_marketType) ? n.spotStarList().contains(_symbol) : n.uStarList().contains(_symbol);
+    if (fav == _isFavorite)
+        return;
+    _isFavorite = fav;
+    Q_EMIT stateChanged();
+}
+
+void KLineMainPageState::toggleFavorite()
+{
+    // The star itself changes when the favourites do.
+    if (isSpotGroup(_marketType))
+        MarketNotifier::instance().toggleSpotStarWithMessage(_symbol, !_isFavorite);
+    else
+        MarketNotifier::instance().toggleUStarWithMessage(_symbol, !_isFavorite);
+}
+
+void KLineMainPageState::chooseDepthStep(int index)
+{
+    if (isNft() || index < 0 || index >= _depthStepCount)
+        return;
+    _depthStepIndex = index;
+    _depthStepExponent = _depthPrecision - index;
+    if (_depthRepository)
+        _depthRepository->changeDepthStep(KlinePageFeeds::depthStepText(_depthStepExponent));
+    Q_EMIT stateChanged();
+}
+
+// ---- configuration and opening --------------------------------------------------------------------
+
+QCoro::Task<> KLineMainPageState::updateMarketConfig()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    std::optional<qint64> finest, steps;
+    QStringList names;
+    if (isSpotGroup(_marketType)) {
+        _spotConfig = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
+        Q_EMIT configChanged();
+        if (!_fullscreen && !_coinInfo)
+            loadCoinInfo();
+        std::optional<QList<QJsonObject>> plates;
+        if (!_fullscreen) {
+            try {
+                SpotRepository repo;
+                plates = co_await repo.plate();
+            } catch (const std::exception& e) {
+                logger.e(QStringLiteral("kline: sectors failed: ") + QString::fromUtf8(e.what()));
+            }
+            if (!self || generation != _generation)
+                co_return;
+            if (!plates)
+                co_return;
+        }
+        if (_spotConfig) {
+            finest = _spotConfig->pricePrecision;
+            steps = _spotConfig->depthMergePrecision;
+            for (qint64 id : _spotConfig->plates.value_or(QList<qint64>())) {
+                for (const QJsonObject& p : plates.value_or(QList<QJsonObject>())) {
+                    if (p.value(QStringLiteral("id")).toVariant().toString() == QString::number(id)) {
+                        names.append(p.value(QStringLiteral("plate")).toString());
+                        break;
+                    }
+                }
+            }
+        }
+    } else {
+        const auto kind = FuturesTypeEx::fromMarket(_marketType);
+        const bool coin = kind && FuturesTypeEx::isCoinMargined(*kind);
+        _futuresConfig = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol, false);
+        if (_futuresConfig) {
+            finest = _futuresConfig->pricePrecision;
+            steps = _futuresConfig->depthPrecisionMerge > 0 ? std::optional<qint64>(_futuresConfig->depthPrecisionMerge)
+                                                            : std::nullopt;
+        }
+        _unitType = futuresStateProvider(_marketType).state().unitType;
+    }
+    _depthPrecision = int(finest.value_or(4));
+    _depthStepCount = int(steps.value_or(5));
+    _depthStepExponent = _depthPrecision - std::clamp(_depthStepIndex, 0, std::max(0, _depthStepCount - 1));
+    _plateNames = names.mid(0, 3);
+    Q_EMIT configChanged();
+    Q_EMIT stateChanged();
+    Q_EMIT headerChanged();
+    co_await checkIsOpen();
+}
+
+QCoro::Task<> KLineMainPageState::checkIsOpen()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    std::optional<qint64> openTime;
+    if (isSpotGroup(_marketType)) {
+        if (_spotConfig && _spotConfig->state == SpotMarketState::offline && _spotConfig->nextState == SpotMarketState::online
+            && _spotConfig->nextStateTime)
+            openTime = _spotConfig->nextStateTime;
+    } else if (_futuresConfig && _futuresConfig->onboardDate > 0) {
+        openTime = _futuresConfig->onboardDate;
+    }
+    const qint64 asked = Clock::instance().now().toMSecsSinceEpoch();
+    std::optional<qint64> serverTime;
+    try {
+        SpotRepository repo;
+        serverTime = co_await repo.time();
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("kline: no server time: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || generation != _generation)
+        co_return;
+    const qint64 now = Clock::instance().now().toMSecsSinceEpoch();
+    const qint64 server = serverTime.value_or(now);
+    // The server's clock is always published, so the countdown never runs on the device's alone.
+    const qint64 offset = serverTime ? *serverTime - (asked + now) / 2 : 0;
+    EventBus::eventBus().fire(SystemTimeNotification{server, offset}, true);
+    const bool open = openTime.value_or(0) < server;
+    const bool wasOpen = _isOpen;
+    _isOpen = open;
+    _nextStateTime = open ? std::nullopt : openTime;
+    Q_EMIT stateChanged();
+    if (open && !wasOpen)
+        startWsFollow();
+    else if (!open)
+        stopWsFollow();
+}
+
+void KLineMainPageState::openingReached()
+{
+    _isOpen = true;
+    Q_EMIT stateChanged();
+    startWsFollow();
+    // Asks the server again: a market still closed by its clock goes back to the countdown.
+    updateMarketConfig();
+}
+
+// ---- chart ----------------------------------------------------------------------------------------
+
+void KLineMainPageState::attach(KChartWidget* chart)
+{
+    _chart = chart;
+    if (!_chart)
+        return;
+    QPointer<KLineMainPageState> self(this);
+    _chart->setOnReachEdge([self](bool newest) {
+        if (self && !newest)
+            self->loadMore();
+    });
+    _chart->setPriceFormatter([self](double v) { return self ? self->formatPrice(v) : QString::number(v, 'f', 2); });
+    _chart->setChartTranslations(klineChartTranslations());
+    _chart->setChartColors(_colors);
+    applyStyle();
+}
+
+void KLineMainPageState::attachDepth(DepthChart* chart)
+{
+    _depthChart = chart;
+    if (!_depthChart)
+        return;
+    QPointer<KLineMainPageState> self(this);
+    _depthChart->setPriceFormatter([self](double v) { return self ? self->formatPrice(v) : QString::number(v); });
+    pushDepthChart();
+}
+
+void KLineMainPageState::applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
+{
+    ChartColors c = dark ? ChartColors::dark() : ChartColors::light();
+    if (rise.isValid())
+        c.riseColor = c.infoRiseColor = rise.rgba();
+    if (fall.isValid())
+        c.fallColor = c.infoFallColor = fall.rgba();
+    if (background.isValid())
+        c.backgroundColor = background.rgba();
+    _colors = c;
+    if (_chart)
+        _chart->setChartColors(_colors);
+    if (_depthChart) {
+        DepthChartColors d = dark ? DepthChartColors::dark() : DepthChartColors::light();
+        if (rise.isValid())
+            d.buyColor = rise.rgba();
+        if (fall.isValid())
+            d.sellColor = fall.rgba();
+        _depthChart->setDepthColors(d);
+    }
+}
+
+void KLineMainPageState::applyStyle()
+{
+    if (!_chart)
+        return;
+    applyKlineDisplaySettings(*_chart, _fullscreen);
+    std::vector<MainState> main;
+    std::vector<SecondaryState> secondary;
+    if (const auto& d = klineDataParamsProvider()->value()) {
+        if (d->mainStates)
+            main.assign(d->mainStates->begin(), d->mainStates->end());
+        if (d->secondaryStates)
+            secondary.assign(d->secondaryStates->begin(), d->secondaryStates->end());
+    }
+    _chart->setMainStates(main);
+    _chart->setSecondaryStates(secondary);
+    _chart->setSecondaryHeight(_fullscreen ? 40 : 64);
+    const KlineInterval interval = selectedInterval();
+    _chart->setIsLine(interval == KlineInterval::minute1k);
+    _chart->setKlineIntervalMs(KlineIntervals::millisecondsRefreshTime(interval));
+    pushToChart();
+}
+
+void KLineMainPageState::pushToChart()
+{
+    if (!_chart)
+        return;
+    const bool depthLines = klineParamsProvider()->depthPriceDisplay();
+    _chart->setSymbol(_symbol);
+    _chart->setDatas(_klineDatas ? _klineDatas : std::make_shared<KLineList>());
+    _chart->setBidAsk(depthLines ? _bidPrice : std::nullopt, depthLines ? _askPrice : std::nullopt);
+    _chart->setCurrentOrders(_openOrders);
+    _chart->setHistoryOrders(_historyOrders);
+    _chart->setPositions(_positionEntities);
+}
+
+void KLineMainPageState::pushDepthChart()
+{
+    if (_depthChart)
+        _depthChart->setData(_depthBids, _depthAsks);
+}
+
+void KLineMainPageState::loadMore()
+{
+    if (_isLoading || !_klineDatas || _klineDatas->empty() || !_klineDatas->front().time || !_klineRepository)
+        return;
+    _isLoading = true;
+    Q_EMIT stateChanged();
+    _klineRepository->getKlineHistory(KlineIntervals::value(selectedInterval()), _symbol, *_klineDatas->front().time);
+}
+
+// ---- deliveries -----------------------------------------------------------------------------------
+
+void KLineMainPageState::didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                              const QString& symbol)
+{
+    receiveCandles(candles, interval, symbol);
+}
+
+void KLineMainPageState::didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                                     const QString& symbol)
+{
+    receiveCandles(candles, interval, symbol);
+}
+
+void KLineMainPageState::receiveCandles(const QList<KLineEntityData>& candles, const QString& interval,
+                                        const QString& symbol)
+{
+    // Candles of another symbol or of an interval no longer selected are dropped.
+    if (!matches(symbol) || interval != KlineIntervals::value(selectedInterval()))
+        return;
+    auto list = std::make_shared<KLineList>(toCandles(candles));
+    _calculator.updateLast(*list, storedParams());
+    _klineDatas = std::move(list);
+    _isLoadFailed = false;
+    _isLoading = false;
+    Q_EMIT stateChanged();
+    Q_EMIT candlesChanged();
+    pushToChart();
+}
+
+void KLineMainPageState::recomputeIndicators()
+{
+    if (!_klineDatas || _klineDatas->empty())
+        return;
+    _calculator.calculate(*_klineDatas, storedParams());
+    pushToChart();
+}
+
+void KLineMainPageState::loadKlineDatasFailure()
+{
+    if (_fullscreen)
+        return;
+    _klineDatas.reset();
+    _isLoadFailed = true;
+    Q_EMIT stateChanged();
+    Q_EMIT candlesChanged();
+    pushToChart();
+}
+
+void KLineMainPageState::didReceiveTickerData(const TickerModel& ticker)
+{
+    if (!matches(ticker.symbol))
+        return;
+    _ticker = ticker;
+    if (ticker.lastPrice)
+        _headerPrice = ticker.lastPrice;
+    Q_EMIT headerChanged();
+    calculatePositionPnl();
+}
+
+void KLineMainPageState::didReceiveMarkIndexPriceData(const FuturesMarkIndexPrice& event)
+{
+    if (event.kind != MarkIndexKind::markPrice || !event.s || !matches(*event.s) || !event.p)
+        return;
+    _markPrice = event.p;
+    Q_EMIT headerChanged();
+    calculatePositionPnl();
+}
+
+void KLineMainPageState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids,
+                                             const QString& symbol)
+{
+    if (!matches(symbol))
+        return;
+    QList<DepthItem> b = bids, a = asks;
+    std::stable_sort(b.begin(), b.end(), [](const DepthItem& x, const DepthItem& y) { return x.price > y.price; });
+    std::stable_sort(a.begin(), a.end(), [](const DepthItem& x, const DepthItem& y) { return x.price < y.price; });
+    _depthBids.clear();
+    _depthAsks.clear();
+    for (int i = 0; i < std::min<int>(kMaxDepthLevels, b.size()); ++i)
+        _depthBids.push_back(DepthEntity{b[i].price, b[i].total});
+    std::reverse(_depthBids.begin(), _depthBids.end());
+    for (int i = 0; i < std::min<int>(kMaxDepthLevels, a.size()); ++i)
+        _depthAsks.push_back(DepthEntity{a[i].price, a[i].total});
+    // A side left empty keeps no best price.
+    _bidPrice = b.isEmpty() ? std::nullopt : std::optional<double>(b.first().price);
+    _askPrice = a.isEmpty() ? std::nullopt : std::optional<double>(a.first().price);
+    pushDepthChart();
+    if (_chart && klineParamsProvider()->depthPriceDisplay())
+        _chart->setBidAsk(_bidPrice, _askPrice);
+}
+
+void KLineMainPageState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)
+{
+    if (_fullscreen)
+        return;
+    KlinePageFeeds::DepthRowsMessage m;
+    m.marketType = _marketType;
+    m.lastPrice = _headerPrice;
+    m.asks = asks;
+    m.bids = bids;
+    m.config = _futuresConfig;
+    m.unit = _unitType;
+    m.isChinese = AppInfoManager::instance().languageIsChinese();
+    _rowsCalculator.recalculate(std::move(m));
+}
+
+QVariantList KLineMainPageState::depthRows() const
+{
+    QVariantList out;
+    auto side = [](const std::optional<DepthItemModel>& l) -> QVariant {
+        if (!l)
+            return QVariant();
+        return QVariantMap{{QStringLiteral("price"), l->price}, {QStringLiteral("amount"), l->amountAbbr},
+                           {QStringLiteral("ratio"), l->ratio}};
+    };
+    for (const KlinePageFeeds::DepthRow& r : _depthRows)
+        out.append(QVariantMap{{QStringLiteral("buy"), side(r.buy)}, {QStringLiteral("sell"), side(r.sell)}});
+    return out;
+}
+
+void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot,
+                                                    const QString& symbol)
+{
+    if (!matches(symbol) || trades.isEmpty())
+        return;
+    QList<TradeModel> rows = trades;
+    if (!isSnapshot)
+        rows += _tradeRows;
+    std::stable_sort(rows.begin(), rows.end(), [](const TradeModel& a, const TradeModel& b) { return a.time > b.time; });
+    _tradeRows = rows.mid(0, kMaxTradeRows);
+    const TradeModel& newest = rows.first();
+    if (!newest.price.isEmpty()) {
+        _headerPrice = newest.price;
+        Q_EMIT headerChanged();
+        calculatePositionPnl();
+        const std::optional<double> p = readDouble(newest.price);
+        if (p && _klineDatas
+            && KlinePageFeeds::applyTradeToLastCandle(*_klineDatas, *p, newest.time,
+                                                      KlineIntervals::millisecondsRefreshTime(selectedInterval()))) {
+            _calculator.updateLast(*_klineDatas, storedParams());
+            pushToChart();
+        }
+    }
+    Q_EMIT tradeRowsChanged();
+}
+
+QVariantList KLineMainPageState::tradeRows() const
+{
+    QVariantList out;
+    const auto kind = FuturesTypeEx::fromMarket(_marketType);
+    const std::optional<double> last = readDouble(_headerPrice);
+    const int digits = quantityPrecision().value_or(18);
+    for (const TradeModel& t : _tradeRows) {
+        QString amount;
+        if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
+            bool ok = false;
+            const qint64 contracts = t.amount.toLongLong(&ok);
+            const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
+            amount = NumExt::toAbbreviationString(v, digits);
+        } else {
+            amount = StringExt::toAbbreviationString(t.amount, 0, digits).value_or(QStringLiteral("--"));
+        }
+        out.append(QVariantMap{
+            {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
+            {QStringLiteral("price"), formatHeaderPrice(t.price)},
+            {QStringLiteral("amount"), amount},
+            {QStringLiteral("isSell"), t.side}});
+    }
+    return out;
+}
+
+// ---- user overlays --------------------------------------------------------------------------------
+
+void KLineMainPageState::loadUserData()
+{
+    if (!signedIn())
+        return;
+    if (isSpotGroup(_marketType)) {
+        const QString biz = _marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT");
+        loadSpotOpenOrder(biz);
+        loadSpotTrade(biz);
+    } else {
+        loadFuturesPosition();
+        loadFuturesOpenOrder();
+        loadFuturesTrade();
+    }
+}
+
+void KLineMainPageState::didReceiveOrderChange(const SpotOrderInfo&)
+{
+    loadSpotOpenOrder(_marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER"));
+}
+
+void KLineMainPageState::didReceiveTradeChange()
+{
+    const QString biz = _marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER");
+    loadSpotOpenOrder(biz);
+    loadSpotTrade(biz);
+}
+
+void KLineMainPageState::didReceiveFuturesUserOrderData(const FuturesOrder&)
+{
+    loadFuturesOpenOrder();
+    loadFuturesTrade();
+}
+
+void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { loadFuturesOpenOrder(); }
+void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { loadFuturesPosition(); }
+
+QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const QString symbol = _symbol;
+    std::optional<QList<QJsonObject>> list;
+    try {
+        SpotRepository repo;
+        list = co_await repo.getOpenOrder(bizType, symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: open orders failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    if (!list) {
+        _openOrders.reset();
+    } else {
+        QList<SpotOrderInfo> orders;
+        for (const QJsonObject& o : *list)
+            orders.append(SpotOrderInfo::fromJson(o));
+        _openOrders = MiniKlineWidgetState::openOrderLines(orders, symbol, quantityPrecision(),
+                                                           LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
+    }
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+namespace {
+std::pair<qint64, qint64> fillsWindow()
+{
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    return {today.addDays(-30).startOfDay().toMSecsSinceEpoch(), today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1};
+}
+} // namespace
+
+QCoro::Task<> KLineMainPageState::loadSpotTrade(QString bizType)
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const QString symbol = _symbol;
+    const std::pair<qint64, qint64> window = fillsWindow();
+    const qint64 start = window.first, end = window.second;
+    std::optional<SpotTradeInfoPaging> page;
+    try {
+        SpotRepository repo;
+        page = co_await repo.getTrade(bizType, symbol, start, end);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: fills failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    if (!page) {
+        _historyOrders.reset();
+    } else {
+        std::vector<HistoryOrderEntity> marks;
+        for (const SpotTradeInfo& t : page->items.value_or(QList<SpotTradeInfo>())) {
+            if (t.time && t.symbol.value_or(symbol).compare(symbol, Qt::CaseInsensitive) == 0)
+                marks.push_back({*t.time, t.orderSide == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
+        }
+        _historyOrders = std::move(marks);
+    }
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const QString symbol = _symbol;
+    const KlineMarketType kind = _marketType;
+    QList<FuturesOrder> all;
+    try {
+        const QStringList types{QStringLiteral("ORDER"), QStringLiteral("ENTRUST")};
+        const QString unfinished = QStringLiteral("UNFINISHED");
+        const std::optional<qint64> none;
+        for (const QString& type : types) {
+            FuturesRepository repo(kind);
+            const std::optional<FuturesOrderPaging> page =
+                co_await repo.orderEntrustList(none, std::nullopt, std::nullopt, none, unfinished, symbol, type);
+            if (!self || generation != _generation)
+                co_return;
+            for (const FuturesOrder& o : page ? page->items.value_or(QList<FuturesOrder>()) : QList<FuturesOrder>()) {
+                if (o.text("symbol").compare(symbol, Qt::CaseInsensitive) == 0)
+                    all.append(o);
+            }
+        }
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: futures open orders failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    auto created = [](const FuturesOrder& o) { return o.json.value(QStringLiteral("createdTime")).toVariant().toLongLong(); };
+    std::stable_sort(all.begin(), all.end(), [&](const FuturesOrder& a, const FuturesOrder& b) { return created(a) > created(b); });
+    const auto futuresKind = FuturesTypeEx::fromMarket(kind);
+    std::vector<CurrentOrderEntity> lines;
+    for (const FuturesOrder& o : all) {
+        if (lines.size() == 5)
+            break;
+        const bool entrust = o.text("type") == QLatin1String("ENTRUST") || o.json.contains(QStringLiteral("stopPrice"));
+        const std::optional<double> price = readDouble(o.json.value(QLatin1String(entrust ? "stopPrice" : "price")).toVariant().toString());
+        const QString qtyText = o.json.value(QStringLiteral("origQty")).toVariant().toString();
+        if (!price || qtyText.isEmpty())
+            continue;
+        QString qty = qtyText;
+        if (_futuresConfig && futuresKind) {
+            bool ok = false;
+            const qint64 contracts = qtyText.toLongLong(&ok);
+            const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *futuresKind, _futuresConfig->contractSize, *price);
+            DecimalFormat f;
+            f.scale = f.minDigits = UnitHelper::contUnitPrecision(_unitType, *_futuresConfig, *futuresKind);
+            qty = NumExt::toDecimalString(v, f).value_or(qtyText);
+        }
+        const QString et = o.text("entrustType");
+        const QString typeText = et == QLatin1String("STOP") || et == QLatin1String("TAKE_PROFIT")
+                                     ? LtRuntime::textByKey(QStringLiteral("k_line_plan_limit"))
+                                 : et == QLatin1String("STOP_MARKET") || et == QLatin1String("TAKE_PROFIT_MARKET")
+                                     ? LtRuntime::textByKey(QStringLiteral("k_line_plan_market"))
+                                     : LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust"));
+        lines.push_back(CurrentOrderEntity{*price, qty,
+                                           o.text("orderSide") == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell,
+                                           typeText});
+    }
+    _openOrders = std::move(lines);
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadFuturesTrade()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const QString symbol = _symbol;
+    const std::pair<qint64, qint64> window = fillsWindow();
+    const std::optional<qint64> start = window.first, end = window.second;
+    const std::optional<int> first = 1, size = 100;
+    const QString history = QStringLiteral("HISTORY"), order = QStringLiteral("ORDER");
+    std::optional<FuturesOrderPaging> page;
+    try {
+        FuturesRepository repo(_marketType);
+        page = co_await repo.orderEntrustList(end, first, size, start, history, symbol, order);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: futures fills failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    if (!page) {
+        _historyOrders.reset();
+    } else {
+        std::vector<HistoryOrderEntity> marks;
+        for (const FuturesOrder& o : page->items.value_or(QList<FuturesOrder>())) {
+            const QString state = o.text("state");
+            const qint64 updated = o.json.value(QStringLiteral("updatedTime")).toVariant().toLongLong();
+            if (o.text("symbol").compare(symbol, Qt::CaseInsensitive) != 0 || updated <= 0
+                || (state != QLatin1String("FILLED") && state != QLatin1String("PARTIALLY_FILLED")))
+                continue;
+            marks.push_back({updated, o.text("orderSide") == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
+        }
+        _historyOrders = std::move(marks);
+    }
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadFuturesPosition()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    std::optional<QList<FuturesPosition>> list;
+    try {
+        FuturesRepository repo(_marketType);
+        list = co_await repo.positionList(_symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: positions failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    setPositions(list ? std::optional<QList<FuturesPosition>>(list->mid(0, 10)) : std::nullopt);
+}
+
+void KLineMainPageState::setPositions(std::optional<QList<FuturesPosition>> positions)
+{
+    _positions = std::move(positions);
+    calculatePositionPnl();
+}
+
+QCoro::Task<> KLineMainPageState::calculatePositionPnl()
+{
+    if (isSpotGroup(_marketType))
+        co_return;
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
+    if (!self || generation != _generation)
+        co_return;
+    if (!_positions) {
+        _positionEntities.reset();
+    } else {
+        KlinePageFeeds::PnlInputs in;
+        in.marketType = _marketType;
+        in.symbol = _symbol;
+        in.config = _futuresConfig;
+        in.unit = _unitType;
+        in.priceCode = code;
+        in.lastPrice = readDecimal(_headerPrice);
+        in.markPrice = readDecimal(_markPrice);
+        in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
+        _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
+    }
+    Q_EMIT overlaysChanged();
+    if (_chart)
+        _chart->setPositions(_positionEntities);
+}
+
+QVariantList KLineMainPageState::positionMarks() const
+{
+    QVariantList out;
+    for (const PositionEntity& e : _positionEntities.value_or(std::vector<PositionEntity>())) {
+        out.append(QVariantMap{{QStringLiteral("price"), formatPrice(e.price)},
+                               {QStringLiteral("pnl"), e.pnlText},
+                               {QStringLiteral("amount"), e.amountText},
+                               {QStringLiteral("sign"), e.pnlSign}});
+    }
+    return out;
+}

@@ -1,0 +1,313 @@
+#pragma once
+// The K-line page of one market: live header figures, the chart host (candles or depth, interval bar,
+// indicator bar), the order book rows and latest trades, the opening countdown, the favourite star,
+// the symbol drawer and the trade bar. Follows run only while the page is shown. The landscape page
+// is the same state with a fixed symbol, a shallower book and no lists (`fullscreen`).
+#include "candle_engine/entity/depth_entity.h"
+#include "candle_engine/entity/k_line_entity.h"
+#include "candle_engine/entity/order_entity.h"
+#include "candle_engine/utils/data_util.h"
+#include "features/trade/common/apis/depth_producer.h"
+#include "features/trade/common/apis/follow_delegates.h"
+#include "features/trade/common/apis/user_repositories.h"
+#include "features/trade/common/constant/k_line_interval_enum.h"
+#include "features/trade/common/constant/kline_market_type.h"
+#include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/market/models/spot_market_config.h"
+#include "features/trade/futures/constant/futures_enums.h"
+#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
+#include "features/trade/kline/utils/k_line_page_feeds.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class KChartWidget;
+class DepthChart;
+class TickerRepository;
+class KlineRepository;
+class DepthRepository;
+namespace trade_follow {
+class TradeRepository;
+}
+
+class KLineMainPageState : public QObject,
+                           public KlineDelegate,
+                           public TickerListener,
+                           public DepthListener,
+                           public TradeDelegate,
+                           public SpotUserDelegate,
+                           public FuturesUserDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The route's "type" (wire text; anything unknown means spot) and "symbol".
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY symbolChanged)
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
+    Q_PROPERTY(bool fullscreen READ fullscreen WRITE setFullscreen NOTIFY symbolChanged)
+    Q_PROPERTY(QString marketTypeWire READ marketTypeWire NOTIFY symbolChanged)
+    Q_PROPERTY(bool isFutures READ isFutures NOTIFY symbolChanged)
+    Q_PROPERTY(bool isNft READ isNft NOTIFY configChanged)
+    Q_PROPERTY(QString title READ title NOTIFY configChanged)
+    Q_PROPERTY(QString baseCoin READ baseCoin NOTIFY configChanged)
+    Q_PROPERTY(QString quoteCoin READ quoteCoin NOTIFY configChanged)
+    Q_PROPERTY(QStringList plateNames READ plateNames NOTIFY configChanged)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY configChanged)
+    /// The coin introduction as plain text (spot).
+    Q_PROPERTY(QString infoText READ infoText NOTIFY configChanged)
+    // Header figures.
+    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY headerChanged)
+    Q_PROPERTY(QString changeText READ changeText NOTIFY headerChanged)
+    /// 1 rising, -1 falling, 0 flat or unknown.
+    Q_PROPERTY(int changeSign READ changeSign NOTIFY headerChanged)
+    Q_PROPERTY(QString high READ high NOTIFY headerChanged)
+    Q_PROPERTY(QString low READ low NOTIFY headerChanged)
+    Q_PROPERTY(QString quoteVolume READ quoteVolume NOTIFY headerChanged)
+    Q_PROPERTY(QString baseVolume READ baseVolume NOTIFY headerChanged)
+    Q_PROPERTY(QString markPrice READ markPriceText NOTIFY headerChanged)
+    // Display states.
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
+    Q_PROPERTY(qint64 nextStateTime READ nextStateTime NOTIFY stateChanged)
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY stateChanged)
+    Q_PROPERTY(bool isShowKline READ isShowKline NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoadFailed READ isLoadFailed NOTIFY stateChanged)
+    Q_PROPERTY(int pageTabIndex READ pageTabIndex WRITE setPageTabIndex NOTIFY stateChanged)
+    Q_PROPERTY(int bookTabIndex READ bookTabIndex WRITE setBookTabIndex NOTIFY stateChanged)
+    Q_PROPERTY(QString depthStepText READ depthStepText NOTIFY stateChanged)
+    Q_PROPERTY(QStringList depthStepTexts READ depthStepTexts NOTIFY stateChanged)
+    Q_PROPERTY(int depthStepIndex READ depthStepIndex NOTIFY stateChanged)
+    // Interval and indicator bars.
+    Q_PROPERTY(QStringList intervalLabels READ intervalLabels NOTIFY settingsChanged)
+    Q_PROPERTY(int selectedIntervalTab READ selectedIntervalTab NOTIFY settingsChanged)
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY settingsChanged)
+    Q_PROPERTY(bool moreSelected READ moreSelected NOTIFY settingsChanged)
+    Q_PROPERTY(QStringList overflowLabels READ overflowLabels NOTIFY settingsChanged)
+    Q_PROPERTY(int selectedOverflow READ selectedOverflow NOTIFY settingsChanged)
+    Q_PROPERTY(QStringList mainLabels READ mainLabels CONSTANT)
+    Q_PROPERTY(QStringList secondaryLabels READ secondaryLabels CONSTANT)
+    Q_PROPERTY(QVariantList mainChosen READ mainChosen NOTIFY settingsChanged)
+    Q_PROPERTY(QVariantList secondaryChosen READ secondaryChosen NOTIFY settingsChanged)
+    Q_PROPERTY(double mainChartHeight READ mainChartHeight NOTIFY settingsChanged)
+    Q_PROPERTY(int secondaryCount READ secondaryCount NOTIFY settingsChanged)
+    // Lists.
+    Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
+    Q_PROPERTY(QVariantList depthRows READ depthRows NOTIFY depthRowsChanged)
+    Q_PROPERTY(QVariantList tradeRows READ tradeRows NOTIFY tradeRowsChanged)
+    Q_PROPERTY(QVariantList positionMarks READ positionMarks NOTIFY overlaysChanged)
+    Q_PROPERTY(int openOrderCount READ openOrderCount NOTIFY overlaysChanged)
+    Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY symbolChanged)
+
+public:
+    static constexpr int kMaxTradeRows = 30;
+    static constexpr int kMaxDepthLevels = 30;
+
+    explicit KLineMainPageState(QObject* parent = nullptr);
+    ~KLineMainPageState() override;
+
+    QString type() const { return _type; }
+    void setType(const QString& type);
+    QString symbol() const { return _symbol; }
+    void setSymbol(const QString& symbol);
+    bool fullscreen() const { return _fullscreen; }
+    void setFullscreen(bool on);
+    KlineMarketType marketType() const { return _marketType; }
+    QString marketTypeWire() const { return klineMarketTypeWire(_marketType); }
+    bool isFutures() const { return !KlinePageFeeds::isSpotGroup(_marketType); }
+    bool isNft() const;
+    QString title() const;
+    QString baseCoin() const;
+    QString quoteCoin() const;
+    QStringList plateNames() const { return _plateNames; }
+    QVariantList infoRows() const;
+    QString infoText() const;
+
+    QString lastPrice() const;
+    QString changeText() const;
+    int changeSign() const;
+    QString high() const;
+    QString low() const;
+    QString quoteVolume() const;
+    QString baseVolume() const;
+    QString markPriceText() const;
+
+    bool isOpen() const { return _isOpen; }
+    qint64 nextStateTime() const { return _nextStateTime.value_or(0); }
+    bool isFavorite() const { return _isFavorite; }
+    bool isShowKline() const { return _isShowKline; }
+    bool isLoading() const { return _isLoading; }
+    bool isLoadFailed() const { return _isLoadFailed; }
+    int pageTabIndex() const { return _pageTabIndex; }
+    void setPageTabIndex(int i);
+    int bookTabIndex() const { return _bookTabIndex; }
+    void setBookTabIndex(int i);
+    QString depthStepText() const { return KlinePageFeeds::depthStepText(_depthStepExponent); }
+    QStringList depthStepTexts() const { return KlinePageFeeds::depthStepTexts(_depthPrecision, _depthStepCount); }
+    int depthStepIndex() const { return _depthStepIndex; }
+
+    QList<KlineInterval> intervals() const;
+    KlineInterval selectedInterval() const;
+    QStringList intervalLabels() const;
+    int selectedIntervalTab() const;
+    QString moreLabel() const;
+    bool moreSelected() const;
+    QStringList overflowLabels() const;
+    int selectedOverflow() const;
+    QStringList mainLabels() const;
+    QStringList secondaryLabels() const;
+    QVariantList mainChosen() const;
+    QVariantList secondaryChosen() const;
+    double mainChartHeight() const;
+    int secondaryCount() const;
+
+    int candleCount() const { return int(_klineDatas ? _klineDatas->size() : 0); }
+    const KLineListPtr& candles() const { return _klineDatas; }
+    QVariantList depthRows() const;
+    QVariantList tradeRows() const;
+    QVariantList positionMarks() const;
+    int openOrderCount() const { return _openOrders ? int(_openOrders->size()) : 0; }
+    const std::optional<std::vector<PositionEntity>>& positionEntities() const { return _positionEntities; }
+    const std::vector<DepthEntity>& depthBids() const { return _depthBids; }
+    const std::vector<DepthEntity>& depthAsks() const { return _depthAsks; }
+    bool showFuturesShortcut() const;
+    DepthRowsCalculator& depthRowsCalculator() { return _rowsCalculator; }
+
+    /// Route lifecycle: the follows run only while shown.
+    Q_INVOKABLE void onVisible();
+    Q_INVOKABLE void onInvisible();
+    /// The chart items the page hosts; they are fed from then on.
+    Q_INVOKABLE void attach(KChartWidget* chart);
+    Q_INVOKABLE void attachDepth(DepthChart* chart);
+    Q_INVOKABLE void applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background);
+    /// Tab i of the interval bar (one of the first eight) or entry i of the "More" list.
+    Q_INVOKABLE void selectIntervalTab(int index);
+    Q_INVOKABLE void selectOverflow(int index);
+    Q_INVOKABLE void toggleMain(int index);
+    Q_INVOKABLE void toggleSecondary(int index);
+    Q_INVOKABLE void showDepthChart();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void toggleFavorite();
+    Q_INVOKABLE void chooseDepthStep(int index);
+    Q_INVOKABLE void openSymbolDrawer();
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void trade(const QString& side);
+    Q_INVOKABLE void openFutures();
+    /// The countdown reached the opening time.
+    Q_INVOKABLE void openingReached();
+    /// A symbol picked in the drawer, with its kind.
+    void changeSymbol(const QString& symbol, bool future);
+    void loadMore();
+
+    void didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol) override;
+    void didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                     const QString& symbol) override;
+    void loadKlineDatasFailure() override;
+    void didReceiveTickerData(const TickerModel& ticker) override;
+    void didReceiveMarkIndexPriceData(const FuturesMarkIndexPrice& event) override;
+    void didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString& symbol) override;
+    void didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks) override;
+    void didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot, const QString& symbol) override;
+    void didReceiveOrderChange(const SpotOrderInfo&) override;
+    void didReceiveTradeChange() override;
+    void didReceiveFuturesUserOrderData(const FuturesOrder&) override;
+    void didReceiveFuturesUserEntrustData(const FuturesOrder&) override;
+    void didReceiveFuturesUserPositionData(const FuturesPosition&) override;
+
+    /// The positions' profit marks from the held positions and prices (also after each price).
+    QCoro::Task<> calculatePositionPnl();
+    /// Held positions as loaded (tests hand them in too).
+    void setPositions(std::optional<QList<FuturesPosition>> positions);
+
+Q_SIGNALS:
+    void symbolChanged();
+    void configChanged();
+    void headerChanged();
+    void stateChanged();
+    void settingsChanged();
+    void candlesChanged();
+    void depthRowsChanged();
+    void tradeRowsChanged();
+    void overlaysChanged();
+    /// The symbol the wrapper keeps for the other orientation.
+    void symbolSwitched(const QString& symbol);
+
+private:
+    void initData();
+    void startWsFollow();
+    void stopWsFollow();
+    void clearData();
+    void getFavorites();
+    QCoro::Task<> updateMarketConfig();
+    QCoro::Task<> checkIsOpen();
+    QCoro::Task<> loadCoinInfo();
+    void selectedNewInterval(KlineInterval interval);
+    void receiveCandles(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
+    void recomputeIndicators();
+    void loadUserData();
+    QCoro::Task<> loadSpotOpenOrder(QString bizType);
+    QCoro::Task<> loadSpotTrade(QString bizType);
+    QCoro::Task<> loadFuturesOpenOrder();
+    QCoro::Task<> loadFuturesTrade();
+    QCoro::Task<> loadFuturesPosition();
+    void followSettings();
+    void applyStyle();
+    void pushToChart();
+    void pushDepthChart();
+    QString formatPrice(double value) const;
+    QString formatHeaderPrice(const std::optional<QString>& text) const;
+    std::optional<int> pricePrecision() const;
+    std::optional<int> quantityPrecision() const;
+    bool matches(const QString& symbol) const { return symbol.toLower() == _symbol; }
+    bool signedIn() const;
+
+    QString _type = QStringLiteral("1");
+    KlineMarketType _marketType = KlineMarketType::spot;
+    QString _symbol = QStringLiteral("btc_usdt");
+    bool _fullscreen = false;
+    bool _visible = false;
+    std::optional<SpotMarketConfig> _spotConfig;
+    std::optional<FuturesSymbolModel> _futuresConfig;
+    std::optional<CoinIntroductionModel> _coinInfo;
+    UnitType _unitType = UnitType::usdtValue;
+    QStringList _plateNames;
+    bool _isOpen = true;
+    std::optional<qint64> _nextStateTime;
+    bool _isFavorite = false, _isShowKline = true, _isLoading = true, _isLoadFailed = false;
+    int _pageTabIndex = 0, _bookTabIndex = 0;
+    int _depthPrecision = 4, _depthStepCount = 5, _depthStepExponent = 4, _depthStepIndex = 0;
+
+    std::optional<TickerModel> _ticker;
+    std::optional<QString> _headerPrice; ///< last trade or ticker price
+    std::optional<QString> _markPrice;
+    KLineListPtr _klineDatas;
+    IndicatorCalculator _calculator;
+    std::vector<DepthEntity> _depthBids, _depthAsks;
+    std::optional<double> _bidPrice, _askPrice;
+    QList<KlinePageFeeds::DepthRow> _depthRows;
+    QList<TradeModel> _tradeRows;
+    std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
+    std::optional<std::vector<CurrentOrderEntity>> _openOrders;
+    std::optional<std::vector<PositionEntity>> _positionEntities;
+    std::optional<QList<FuturesPosition>> _positions;
+
+    std::unique_ptr<TickerRepository> _tickerRepository;
+    std::unique_ptr<DepthRepository> _depthRepository;
+    std::unique_ptr<KlineRepository> _klineRepository;
+    std::unique_ptr<trade_follow::TradeRepository> _tradeRepository;
+    std::unique_ptr<SpotUserRepository> _spotUserRepository;
+    std::unique_ptr<FuturesUserRepository> _futuresUserRepository;
+    DepthRowsCalculator _rowsCalculator;
+
+    QPointer<KChartWidget> _chart;
+    QPointer<DepthChart> _depthChart;
+    ChartColors _colors = ChartColors::light();
+    Subscription _holders, _params, _dataParams, _indicatorParams, _market;
+    quint64 _generation = 0; ///< bumps on each symbol change; late answers of an older symbol are dropped
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,215 @@
+#include "features/trade/kline/utils/k_line_page_feeds.h"
+
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/utils/unit_converter.h"
+
+#include <QFutureWatcher>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QtConcurrent>
+#include <algorithm>
+#include <cmath>
+
+namespace KlinePageFeeds {
+
+bool isSpotGroup(KlineMarketType t)
+{
+    return t == KlineMarketType::spot || t == KlineMarketType::margin;
+}
+
+bool applyTradeToLastCandle(KLineList& candles, double price, qint64 tradeTime, std::optional<qint64> spanMs)
+{
+    if (candles.empty() || !std::isfinite(price) || price <= 0 || !spanMs || *spanMs <= 0)
+        return false;
+    KLineEntity& last = candles.back();
+    if (!last.time || tradeTime < *last.time || tradeTime >= *last.time + *spanMs)
+        return false;
+    last.close = price;
+    last.high = std::max(last.high, price);
+    last.low = std::min(last.low, price);
+    return true;
+}
+
+std::optional<QString> acceptedSymbol(const QString& text, KlineMarketType marketType)
+{
+    const QString s = text.trimmed().toLower();
+    if (s.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9]+_[a-z0-9]+$"));
+    if (plain.match(s).hasMatch())
+        return s;
+    if (isSpotGroup(marketType)) {
+        if (SpotMarketConfigRepository::instance().getSpotMarketConfig(s))
+            return s;
+    } else {
+        const auto kind = FuturesTypeEx::fromMarket(marketType);
+        const bool coin = kind && FuturesTypeEx::isCoinMargined(*kind);
+        if (FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, s, false))
+            return s;
+    }
+    return std::nullopt;
+}
+
+QString depthStepText(int exponent)
+{
+    if (exponent > 18 || exponent < -18)
+        return QStringLiteral("-");
+    if (exponent <= 0)
+        return QStringLiteral("1") + QString(-exponent, u'0');
+    return QStringLiteral("0.") + QString(exponent - 1, u'0') + u'1';
+}
+
+QStringList depthStepTexts(int precision, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out.append(depthStepText(precision - i));
+    return out;
+}
+
+std::optional<Decimal> referencePrice(const PnlInputs& in)
+{
+    // 0 and nothing stored both mean the mark price, as the futures screens decode the code.
+    const CoinSelectedPrice kind = CoinSelectedPriceEx::fromInt(in.priceCode).value_or(CoinSelectedPrice::MARK);
+    return kind == CoinSelectedPrice::NEW ? in.lastPrice : in.markPrice;
+}
+
+QString profitText(const Decimal& profit, int decimals)
+{
+    DecimalFormat f;
+    f.scale = std::clamp(decimals, 0, 18);
+    f.minDigits = f.scale;
+    f.mode = RoundingMode::floor;
+    f.isNeedGroupSeparator = false;
+    const QString body = StringExt::toDecimalString(profit, f).value_or(QStringLiteral("0"));
+    return (profit.isNegative() ? QString() : QStringLiteral("+")) + body;
+}
+
+namespace {
+
+std::optional<qint64> wholeNumber(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = text->toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+std::optional<Decimal> decimalOf(const std::optional<QString>& text)
+{
+    if (!text || !StringExt::isNumber(*text))
+        return std::nullopt;
+    return Decimal::fromString(*text);
+}
+
+} // namespace
+
+std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& positions, const PnlInputs& in)
+{
+    std::vector<PositionEntity> out;
+    const auto kind = FuturesTypeEx::fromMarket(in.marketType);
+    const bool usdt = kind && FuturesTypeEx::isUsdtMargined(*kind);
+    const int decimals = !in.config ? 0 : int(usdt ? in.config->quoteCoinDisplayPrecision : in.config->baseCoinDisplayPrecision);
+    const std::optional<Decimal> reference = referencePrice(in);
+    for (const FuturesPosition& p : positions) {
+        if (!p.symbol || p.symbol->compare(in.symbol, Qt::CaseInsensitive) != 0)
+            continue;
+        const std::optional<Decimal> entry = decimalOf(p.entryPrice);
+        const std::optional<qint64> contracts = wholeNumber(p.positionSize);
+        if (!entry || !p.positionSize)
+            continue;
+        Decimal profit;
+        if (contracts && in.config && reference && !entry->isZero()) {
+            // The page's own price: the shared futures state may lag behind or hold another symbol.
+            const FuturesPositionMath math(in.marketType, FuturesPositionModel::fromPosition(p), in.config);
+            profit = math.mathFloatProfit_isolated(*reference);
+        }
+        QString size = *p.positionSize;
+        if (in.config && kind && in.lastPrice) {
+            const double amount = UnitHelper::contToUnit(in.unit, contracts.value_or(0), *kind, in.config->contractSize,
+                                                         in.lastPrice->toDouble());
+            const int digits = UnitHelper::contUnitPrecision(in.unit, *in.config, *kind);
+            DecimalFormat f;
+            f.scale = digits;
+            f.minDigits = digits;
+            size = NumExt::toDecimalString(amount, f).value_or(size);
+        }
+        PositionEntity e;
+        e.price = entry->toDouble();
+        e.labelText = in.labelText;
+        e.pnlText = profitText(profit, decimals);
+        e.amountText = size;
+        e.pnlSign = profit.isPositive() ? 1 : profit.isNegative() ? -1 : 0;
+        e.direction = p.positionSide == QLatin1String("LONG") ? OrderDirection::buy : OrderDirection::sell;
+        out.push_back(e);
+    }
+    return out;
+}
+
+QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& m)
+{
+    const auto kind = FuturesTypeEx::fromMarket(m.marketType);
+    const std::optional<Decimal> last = decimalOf(m.lastPrice);
+    const bool convert = !isSpotGroup(m.marketType) && kind && m.config && last;
+    auto display = [&](const DepthItemModel& level) {
+        DepthItemModel out{level.price, level.amount, level.amount, level.ratio, false};
+        if (!convert)
+            return out;
+        QString plain = level.amount;
+        plain.remove(u',');
+        bool ok = false;
+        const double read = plain.toDouble(&ok);
+        const qint64 contracts = ok && std::isfinite(read) ? qint64(std::trunc(read)) : 0;
+        const double amount = UnitHelper::contToUnit(m.unit, contracts, *kind, m.config->contractSize, last->toDouble());
+        NumExt::AbbreviationOptions o;
+        o.isChineseLanguage = m.isChinese;
+        o.mode = RoundingMode::floor;
+        out.amountAbbr = NumExt::toAbbreviationString(amount, UnitHelper::contUnitPrecision(m.unit, *m.config, *kind), o);
+        return out;
+    };
+    QList<DepthRow> rows;
+    const qsizetype n = std::max(m.asks.size(), m.bids.size());
+    rows.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        DepthRow r;
+        if (i < m.bids.size())
+            r.buy = display(m.bids[i]);
+        if (i < m.asks.size())
+            r.sell = display(m.asks[i]);
+        rows.append(r);
+    }
+    return rows;
+}
+
+} // namespace KlinePageFeeds
+
+DepthRowsCalculator::DepthRowsCalculator(QObject* parent) : QObject(parent)
+{
+    _runner = [this](std::function<QList<KlinePageFeeds::DepthRow>()> work,
+                     std::function<void(QList<KlinePageFeeds::DepthRow>)> done) {
+        auto* watcher = new QFutureWatcher<QList<KlinePageFeeds::DepthRow>>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done] {
+            done(watcher->result());
+            watcher->deleteLater();
+        });
+        watcher->setFuture(QtConcurrent::run(std::move(work)));
+    };
+}
+
+DepthRowsCalculator::~DepthRowsCalculator() = default;
+
+void DepthRowsCalculator::recalculate(KlinePageFeeds::DepthRowsMessage message)
+{
+    const quint64 run = ++_seq;
+    std::weak_ptr<int> alive = _alive;
+    _runner([m = std::move(message)] { return KlinePageFeeds::recalculateDepthAmount(m); },
+            [this, alive, run](QList<KlinePageFeeds::DepthRow> rows) {
+                if (alive.expired() || run <= _shown)
+                    return; // rows of a later update are already shown
+                _shown = run;
+                Q_EMIT rowsReady(rows);
+            });
+}

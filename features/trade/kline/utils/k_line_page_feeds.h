@@ -1,0 +1,109 @@
+#pragma once
+// What the K-line pages do with their deliveries, kept apart from the pages so each rule is tested
+// on its own: the latest trade on the last candle, the positions' unrealised profit, the symbols a
+// route may name, the merge-step texts and the order-book rows recalculated off the UI thread.
+#include "candle_engine/entity/k_line_entity.h"
+#include "candle_engine/entity/order_entity.h"
+#include "features/trade/common/apis/depth_producer.h"
+#include "features/trade/common/constant/kline_market_type.h"
+#include "features/trade/futures/constant/futures_enums.h"
+#include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace KlinePageFeeds {
+
+bool isSpotGroup(KlineMarketType t);
+
+/// A trade moves the newest candle only while its time lies in [candle time, candle time + span):
+/// the close becomes the price and the high and low widen to it. Returns whether it changed.
+bool applyTradeToLastCandle(KLineList& candles, double price, qint64 tradeTime, std::optional<qint64> spanMs);
+
+/// A symbol from a route or link: lower case, accepted when the loaded configuration knows it or it
+/// has the plain "base_quote" form; anything else gives none.
+std::optional<QString> acceptedSymbol(const QString& text, KlineMarketType marketType);
+
+/// 10^-exponent as decimal text ("0.0001", "1", "10"); "-" beyond what can be written.
+QString depthStepText(int exponent);
+/// The chooser's entries: 10^(i - precision) for i in [0, count).
+QStringList depthStepTexts(int precision, int count);
+
+/// What the positions' profit is computed from.
+struct PnlInputs
+{
+    KlineMarketType marketType = KlineMarketType::uType;
+    QString symbol;
+    std::optional<FuturesSymbolModel> config;
+    UnitType unit = UnitType::usdtValue;
+    /// The stored "kCoinSelectedPrice" code as read (absent when nothing is stored).
+    std::optional<qint64> priceCode;
+    std::optional<Decimal> lastPrice, markPrice;
+    QString labelText;
+};
+
+/// The price the profit is taken at: mark for a stored 0 or nothing, the latest price for the code
+/// of the latest price (the shared decoding of the stored code).
+std::optional<Decimal> referencePrice(const PnlInputs& in);
+
+/// One chart mark per position of the symbol with its floored profit text; positions without an
+/// entry price or size are left out.
+std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& positions, const PnlInputs& in);
+
+/// "+" for zero or more, then the value floored at decimals.
+QString profitText(const Decimal& profit, int decimals);
+
+/// One order-book row: the bid and ask levels at the same depth.
+struct DepthRow
+{
+    std::optional<DepthItemModel> buy, sell;
+};
+
+struct DepthRowsMessage
+{
+    KlineMarketType marketType = KlineMarketType::spot;
+    std::optional<QString> lastPrice;
+    QList<DepthItemModel> asks, bids;
+    std::optional<FuturesSymbolModel> config;
+    UnitType unit = UnitType::usdtValue;
+    bool isChinese = false;
+};
+
+/// The rows, with futures amounts converted from contracts into the unit at the last price.
+QList<DepthRow> recalculateDepthAmount(const DepthRowsMessage& message);
+
+} // namespace KlinePageFeeds
+
+/// Recalculates the order-book rows in a worker. Every run is numbered; a result older than the
+/// rows already shown is dropped, so a slow early run never overwrites a later one.
+class DepthRowsCalculator : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Runner = std::function<void(std::function<QList<KlinePageFeeds::DepthRow>()> work,
+                                      std::function<void(QList<KlinePageFeeds::DepthRow>)> done)>;
+
+    explicit DepthRowsCalculator(QObject* parent = nullptr);
+    ~DepthRowsCalculator() override;
+
+    /// How a run is carried out; by default a worker thread with the result back on this thread.
+    void setRunner(Runner runner) { _runner = std::move(runner); }
+    void recalculate(KlinePageFeeds::DepthRowsMessage message);
+    /// Forgets runs in flight (a symbol change).
+    void reset() { _shown = ++_seq; }
+    quint64 shownRun() const { return _shown; }
+
+Q_SIGNALS:
+    void rowsReady(const QList<KlinePageFeeds::DepthRow>& rows);
+
+private:
+    Runner _runner;
+    quint64 _seq = 0, _shown = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

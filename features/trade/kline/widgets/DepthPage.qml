@@ -1,0 +1,95 @@
+import QtQuick
+import App
+
+// The order book rows: bids at the left, asks at the right, each level's share as a bar behind it.
+Column {
+    id: root
+    objectName: "klineDepthPage"
+    property var depthItems: []
+    property string quoteCoin: ""
+
+    Item {
+        width: parent.width
+        height: 28
+        Text {
+            anchors.left: parent.left; anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("k_line_depth_buy")
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("price") + " (" + root.quoteCoin + ")"
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+        Text {
+            anchors.right: parent.right; anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("k_line_depth_sell")
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+    }
+
+    Repeater {
+        model: root.depthItems
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "klineDepthRow_" + index
+            width: root.width
+            height: 24
+            readonly property real half: (width - 32) / 2
+            Rectangle {
+                anchors.right: parent.horizontalCenter
+                width: row.modelData.buy ? row.half * Math.min(1, row.modelData.buy.ratio) : 0
+                height: parent.height - 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: AppTheme.colors.positive
+                opacity: 0.12
+            }
+            Rectangle {
+                anchors.left: parent.horizontalCenter
+                width: row.modelData.sell ? row.half * Math.min(1, row.modelData.sell.ratio) : 0
+                height: parent.height - 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: AppTheme.colors.negative
+                opacity: 0.12
+            }
+            Text {
+                anchors.left: parent.left; anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.buy ? row.modelData.buy.amount : ""
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                objectName: "klineDepthBid_" + row.index
+                anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.buy ? row.modelData.buy.price : ""
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.positive
+            }
+            Text {
+                objectName: "klineDepthAsk_" + row.index
+                anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.sell ? row.modelData.sell.price : ""
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.negative
+            }
+            Text {
+                anchors.right: parent.right; anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.sell ? row.modelData.sell.amount : ""
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import App
+
+// The K-line page's trade bar: the futures shortcut for a spot pair also traded as a contract, then
+// the sell (close) and buy (open) buttons.
+Rectangle {
+    id: root
+    objectName: "klineBottomBar"
+    property KLineMainPageState pageState
+    readonly property bool futuresGroup: pageState && pageState.isFutures
+    color: AppTheme.colors.bgCommonPrimary
+    implicitHeight: 72
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+        Item {
+            id: shortcut
+            objectName: "klineFuturesShortcut"
+            visible: root.pageState && root.pageState.showFuturesShortcut
+            width: visible ? shortcutColumn.implicitWidth + 16 + 8 : 0
+            height: parent.height
+            Column {
+                id: shortcutColumn
+                anchors.centerIn: parent
+                spacing: 2
+                ThemedImage {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 15; height: 15
+                    source: "assets/image/svg/icon_center_contract.svg"
+                }
+                Text {
+                    text: Lt.text("asset_tab_future")
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(10)
+                    color: AppTheme.colors.textTertiary
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.pageState.openFutures() }
+        }
+        Repeater {
+            model: [
+                { name: "klineSell", side: "SELL", text: root.futuresGroup ? Lt.text("flutter_futures_close_position") : Lt.text("flutter_sell"),
+                  fill: AppTheme.colors.negative },
+                { name: "klineBuy", side: "BUY", text: root.futuresGroup ? Lt.text("flutter_futures_open_position") : Lt.text("flutter_buy"),
+                  fill: AppTheme.colors.positive }
+            ]
+            delegate: Rectangle {
+                required property var modelData
+                objectName: modelData.name
+                width: (root.width - 32 - shortcut.width - 8) / 2
+                height: 40
+                radius: 30
+                color: modelData.fill
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: modelData.text
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                    color: AppTheme.colors.textOnButton
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.pageState.trade(modelData.side) }
+            }
+        }
+    }
+}

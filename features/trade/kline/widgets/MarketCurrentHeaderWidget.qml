@@ -1,0 +1,136 @@
+import QtQuick
+import App
+
+// The price header of a K-line page: last price and change at the left, the 24-hour high, low and
+// volumes at the right, the sector chips under the price. Compact, it is the landscape page's row.
+Item {
+    id: root
+    objectName: "marketCurrentHeader"
+    property KLineMainPageState pageState
+    property bool compact: false
+    implicitHeight: compact ? (pageState && pageState.isFutures ? 68 : 48) : 106
+
+    readonly property color trend: !pageState || pageState.changeSign === 0 ? AppTheme.colors.textPrimary
+                                   : pageState.changeSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+
+    Column {
+        id: left
+        anchors.left: parent.left
+        anchors.leftMargin: root.compact ? 0 : 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width * (root.compact ? 0.4 : 0.5)
+        spacing: root.compact ? 2 : 4
+        Row {
+            spacing: 10
+            Text {
+                visible: root.compact
+                anchors.baseline: lastPriceText.baseline
+                objectName: "klineHeaderTitle"
+                text: root.pageState ? root.pageState.title : ""
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                id: lastPriceText
+                objectName: "klineLastPrice"
+                width: root.compact ? implicitWidth : left.width
+                elide: Text.ElideRight
+                text: root.pageState ? root.pageState.lastPrice : "--"
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(root.compact ? 16 : 26)
+                font.weight: Font.DemiBold
+                color: root.trend
+            }
+        }
+        Row {
+            spacing: 8
+            Text {
+                objectName: "klineChange"
+                text: root.pageState ? root.pageState.changeText : "--"
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(13)
+                font.weight: Font.Medium
+                color: root.pageState && root.pageState.changeSign !== 0 ? root.trend : AppTheme.colors.textTertiary
+            }
+            Text {
+                visible: root.pageState && root.pageState.isFutures
+                objectName: "klineMarkPrice"
+                text: Lt.text("futures_mark_price") + " " + (root.pageState ? root.pageState.markPrice : "--")
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+        Row {
+            visible: !root.compact && root.pageState && root.pageState.plateNames.length > 0
+            spacing: 4
+            Repeater {
+                model: root.pageState ? root.pageState.plateNames : []
+                delegate: Rectangle {
+                    required property string modelData
+                    width: chip.implicitWidth + 8
+                    height: chip.implicitHeight + 4
+                    radius: 2
+                    color: AppTheme.colors.inputBackground
+                    Text {
+                        id: chip
+                        anchors.centerIn: parent
+                        text: modelData
+                        font.family: AppTheme.fontFamily
+                        font.pointSize: ScreenUtil.spFont(9)
+                        color: AppTheme.colors.textSecondary
+                    }
+                }
+            }
+        }
+    }
+
+    Grid {
+        id: figures
+        anchors.right: parent.right
+        anchors.rightMargin: root.compact ? 0 : 16
+        anchors.verticalCenter: parent.verticalCenter
+        columns: root.compact ? 4 : 1
+        rowSpacing: 3
+        columnSpacing: 16
+        Repeater {
+            model: root.pageState ? [
+                { name: "klineHigh", caption: Lt.text("k_line_24h_high"), value: root.pageState.high },
+                { name: "klineLow", caption: Lt.text("k_line_24h_low"), value: root.pageState.low },
+                { name: "klineQuoteVol", caption: Lt.text("k_line_24h_vol").replace("%1$s", root.pageState.quoteCoin),
+                  value: root.pageState.quoteVolume },
+                { name: "klineBaseVol", caption: Lt.text("k_line_24h_vol").replace("%1$s", root.pageState.baseCoin),
+                  value: root.pageState.baseVolume }
+            ] : []
+            delegate: Item {
+                required property var modelData
+                width: root.compact ? captionText.implicitWidth : 150
+                height: root.compact ? 30 : 15
+                Text {
+                    id: captionText
+                    anchors.left: parent.left
+                    anchors.top: root.compact ? parent.top : undefined
+                    anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
+                    text: modelData.caption
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(10)
+                    color: AppTheme.colors.textSecondary
+                }
+                Text {
+                    objectName: modelData.name
+                    anchors.right: root.compact ? undefined : parent.right
+                    anchors.left: root.compact ? parent.left : undefined
+                    anchors.bottom: root.compact ? parent.bottom : undefined
+                    anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
+                    text: modelData.value
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(10)
+                    font.weight: Font.Medium
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+    }
+}

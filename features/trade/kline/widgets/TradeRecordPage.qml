@@ -1,0 +1,69 @@
+import QtQuick
+import App
+
+// The latest trades, newest first: time, price in the side's colour, amount.
+Column {
+    id: root
+    objectName: "klineTradeRecordPage"
+    property var records: []
+    property string quoteCoin: ""
+
+    Item {
+        width: parent.width
+        height: 28
+        Text {
+            anchors.left: parent.left; anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("time")
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("price") + " (" + root.quoteCoin + ")"
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+        Text {
+            anchors.right: parent.right; anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("k_line_chart_amount")
+            font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+    }
+    Repeater {
+        model: root.records
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "klineTradeRow_" + index
+            width: root.width
+            height: 24
+            Text {
+                anchors.left: parent.left; anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.time
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textSecondary
+            }
+            Text {
+                objectName: "klineTradePrice_" + row.index
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.price
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: row.modelData.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
+            }
+            Text {
+                anchors.right: parent.right; anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.amount
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+    }
+}
