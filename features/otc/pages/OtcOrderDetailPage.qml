@@ -33,7 +33,7 @@ BasePage {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             text: row.value
-            color: row.isLink ? AppTheme.colors.infoColor : AppTheme.colors.textPrimary
+            color: row.isLink ? AppTheme.colors.infoBg : AppTheme.colors.textPrimary
             font.underline: row.isLink
             font.pointSize: ScreenUtil.spFont(13)
         }

@@ -353,7 +353,7 @@ BasePage {
                             width: parent.width
                             wrapMode: Text.Wrap
                             text: "* " + Lt.text("deposit_memo_hint2")
-                            color: AppTheme.colors.errorColor
+                            color: AppTheme.colors.accentError
                             font.pointSize: ScreenUtil.spFont(11)
                         }
                     }

@@ -81,7 +81,7 @@ BasePage {
                                 id: tag
                                 anchors.centerIn: parent
                                 text: Lt.text("feature_unavailable")
-                                color: AppTheme.colors.errorColor
+                                color: AppTheme.colors.accentError
                                 font.pointSize: ScreenUtil.spFont(12)
                             }
                         }

@@ -121,7 +121,7 @@ BasePage {
                             Text {
                                 visible: modelData.suspended
                                 text: Lt.text("status_pause")
-                                color: AppTheme.colors.errorColor
+                                color: AppTheme.colors.accentError
                                 font.pointSize: ScreenUtil.spFont(11)
                             }
                         }

@@ -154,7 +154,7 @@ BasePage {
                 width: parent ? parent.width : 0
                 wrapMode: Text.Wrap
                 text: Lt.text("transfer_future_account_not_open_tip")
-                color: AppTheme.colors.errorColor
+                color: AppTheme.colors.accentError
                 font.pointSize: ScreenUtil.spFont(12)
             }
 
@@ -189,7 +189,7 @@ BasePage {
                         visible: ctl.currencySuspended
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("status_pause")
-                        color: AppTheme.colors.errorColor
+                        color: AppTheme.colors.accentError
                         font.pointSize: ScreenUtil.spFont(11)
                     }
                 }
@@ -253,7 +253,7 @@ BasePage {
                 objectName: "transferInsufficient"
                 visible: ctl.isAmountOver
                 text: Lt.text("insufficient_available_balance")
-                color: AppTheme.colors.errorColor
+                color: AppTheme.colors.accentError
                 font.pointSize: ScreenUtil.spFont(12)
             }
             Text {
