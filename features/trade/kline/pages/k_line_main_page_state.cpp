@@ -1102,12 +1102,18 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
 {
     if (!matches(symbol) || trades.isEmpty())
         return;
-    QList<TradeModel> rows = trades;
+    // Each row is written once, when it arrives (with the price known then); held rows are kept.
+    QList<TradeRow> rows;
+    rows.reserve(trades.size() + (isSnapshot ? 0 : _tradeRows.size()));
+    for (const TradeModel& t : trades)
+        rows.append(TradeRow{t, tradeRow(t)});
     if (!isSnapshot)
         rows += _tradeRows;
-    std::stable_sort(rows.begin(), rows.end(), [](const TradeModel& a, const TradeModel& b) { return a.time > b.time; });
-    _tradeRows = rows.mid(0, kMaxTradeRows);
-    const TradeModel& newest = rows.first();
+    std::stable_sort(rows.begin(), rows.end(), [](const TradeRow& a, const TradeRow& b) { return a.trade.time > b.trade.time; });
+    if (rows.size() > kMaxTradeRows)
+        rows.resize(kMaxTradeRows);
+    _tradeRows = std::move(rows);
+    const TradeModel& newest = _tradeRows.first().trade;
     if (!newest.price.isEmpty()) {
         _headerPrice = newest.price;
         Q_EMIT headerChanged();
@@ -1123,28 +1129,33 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     Q_EMIT tradeRowsChanged();
 }
 
-QVariantList KLineMainPageState::tradeRows() const
+QVariantMap KLineMainPageState::tradeRow(const TradeModel& t) const
 {
-    QVariantList out;
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
     const std::optional<double> last = readDouble(_headerPrice);
     const int digits = quantityPrecision().value_or(18);
-    for (const TradeModel& t : _tradeRows) {
-        QString amount;
-        if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
-            bool ok = false;
-            const qint64 contracts = t.amount.toLongLong(&ok);
-            const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
-            amount = NumExt::toAbbreviationString(v, digits);
-        } else {
-            amount = StringExt::toAbbreviationString(t.amount, 0, digits).value_or(QStringLiteral("--"));
-        }
-        out.append(QVariantMap{
-            {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
-            {QStringLiteral("price"), formatHeaderPrice(t.price)},
-            {QStringLiteral("amount"), amount},
-            {QStringLiteral("isSell"), t.side}});
+    QString amount;
+    if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
+        bool ok = false;
+        const qint64 contracts = t.amount.toLongLong(&ok);
+        const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
+        amount = NumExt::toAbbreviationString(v, digits);
+    } else {
+        amount = StringExt::toAbbreviationString(t.amount, 0, digits).value_or(QStringLiteral("--"));
     }
+    return QVariantMap{
+        {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
+        {QStringLiteral("price"), formatHeaderPrice(t.price)},
+        {QStringLiteral("amount"), amount},
+        {QStringLiteral("isSell"), t.side}};
+}
+
+QVariantList KLineMainPageState::tradeRows() const
+{
+    QVariantList out;
+    out.reserve(_tradeRows.size());
+    for (const TradeRow& r : _tradeRows)
+        out.append(r.display);
     return out;
 }
 
