@@ -293,12 +293,27 @@ QVariantList KLineMainPageState::infoRows() const
             << row("k_line_coin_crowdfunding_price", c ? c->fundingPrice : std::nullopt)
             << row("k_line_coin_website", c ? c->websiteLink : std::nullopt)
             << row("k_line_coin_white_paper", c ? c->whitePaperLink : std::nullopt)
-            << row("k_line_coin_block_query", c ? c->blockLink : std::nullopt);
+            << row("k_line_coin_block_query", c ? c->blockLink : std::nullopt)
+            // The aggregator's market figures.
+            << row("k_line_introduction_market_rank", c ? c->marketRank : std::nullopt)
+            << row("k_line_introduction_market_cap", c ? c->marketCap : std::nullopt)
+            << row("k_line_introduction_full_diluted_valuation", c ? c->fullyDilutedValuation : std::nullopt)
+            << row("k_line_introduction_max_supply", c ? c->maxSupply : std::nullopt)
+            << row("k_line_introduction_vol_div_market", c ? c->volDivMarket : std::nullopt)
+            << row("k_line_introduction_high_all_time", c ? c->highAllTime : std::nullopt)
+            << row("k_line_introduction_low_all_time", c ? c->lowAllTime : std::nullopt);
     } else {
         const auto& c = _futuresConfig;
-        out << row("contract_face_value", c ? std::optional<QString>(c->contractSizeString + u' ' + c->baseCoin.toUpper()) : std::nullopt)
-            << row("futures_minimum_unit_of_price_fluctuation",
-                   c ? std::optional<QString>(QString::number(c->minStepPrice, 'f', QLocale::FloatingPointShortest)) : std::nullopt)
+        auto shortest = [](double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); };
+        std::optional<QString> size, tick;
+        if (c) {
+            const QString amount = !c->contractSizeString.isEmpty() ? c->contractSizeString : shortest(c->contractSize);
+            size = amount + u' ' + (FuturesSymbolModelEx::isRUVUased(*c) ? c->baseCoin : c->quoteCoin).toUpper();
+            // Without a stated tick the price precision's step.
+            tick = c->minStepPrice > 0 ? shortest(c->minStepPrice) : KlinePageFeeds::depthStepText(int(c->pricePrecision));
+        }
+        out << row("contract_face_value", size)
+            << row("futures_minimum_unit_of_price_fluctuation", tick)
             << row("my_team_text_44", c ? std::optional<QString>(FuturesSymbolModelEx::coinUnit(*c)) : std::nullopt)
             << row("market_online_date", c ? date(c->onboardDate) : std::nullopt);
     }
