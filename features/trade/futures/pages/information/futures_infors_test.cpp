@@ -5,6 +5,7 @@
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QQuickItem>
 
@@ -79,6 +80,18 @@ TEST(FuturesInforsRows, FundingRatesIntervalsSeriesSymbolsAndTiers)
     EXPECT_EQ(intervalText(28800), QStringLiteral("8 hours"));
     EXPECT_EQ(intervalText(std::nullopt), QStringLiteral("0 hours"));
     EXPECT_EQ(timeText(std::nullopt), QStringLiteral("--"));
+    // The fast local time of the index rows reads as the time zone's own conversion, all year.
+    QList<IndexRoot> minutes;
+    for (qint64 ms = 1767225600000LL - 86400000LL * 400; ms < 1767225600000LL; ms += 86400000LL * 7 + 60000 * 17) {
+        const QString expected = QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        EXPECT_EQ(timeText(ms), expected);
+        IndexRoot r;
+        r.t = ms;
+        minutes.append(r);
+    }
+    const QVariantList timed = indexRows(KlineMarketType::uType, QStringLiteral("Index"), minutes);
+    for (int i = 0; i < minutes.size(); ++i)
+        EXPECT_EQ(timed[i].toMap().value(QStringLiteral("time")).toString(), timeText(minutes[i].t));
     EXPECT_EQ(riskFundUnit(KlineMarketType::cType, std::nullopt), QStringLiteral("USD"));
     EXPECT_EQ(riskFundUnit(KlineMarketType::simUType, std::nullopt), QStringLiteral("USDT"));
     EXPECT_EQ(riskFundUnit(KlineMarketType::cType, QStringLiteral("btc")), QStringLiteral("BTC"));
