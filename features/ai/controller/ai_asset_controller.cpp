@@ -24,10 +24,7 @@ void open(const QString& route)
 
 } // namespace
 
-AiAssetController::AiAssetController(QObject* parent) : QObject(parent)
-{
-    refresh();
-}
+AiAssetController::AiAssetController(QObject* parent) : QObject(parent) {}
 
 AiAssetController::~AiAssetController() = default;
 
