@@ -7,6 +7,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -32,11 +33,16 @@ QVariantMap rowOf(const ImGroupNotificationListEntity& entry, bool utc)
 
 } // namespace im_announcement
 
+namespace {
+const QString kListener = QStringLiteral("ImAnnouncementListController::onMessageEvent");
+} // namespace
+
 ImAnnouncementListController::~ImAnnouncementListController()
 {
     _token->cancel();
     disconnect(_permissions);
     _messageEventSubscription.cancel();
+    InjectionPoints::report(kListener, false);
 }
 
 void ImAnnouncementListController::start(const QVariant& arguments)
@@ -56,6 +62,7 @@ void ImAnnouncementListController::start(const QVariant& arguments)
                 co_await self->getAnnouncementList();
         }(this));
     });
+    InjectionPoints::report(kListener, true);
 }
 
 QCoro::Task<> ImAnnouncementListController::getAnnouncementList()
