@@ -3,6 +3,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
+#include "sandbox/src/kline/sandbox_kline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     SandboxServer server(options);
     registerSandboxMarketLists(server);
     registerSandboxSpotListings(server);
+    seedSandboxKlineDemo(server);
     server.setMaxRecords(10000); // pings alone would grow the record for as long as the run lasts
     server.setLogSink([](const QString& line) {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz"));

@@ -6,8 +6,10 @@
 #include "features/message/controller/chat_profile_controller.h"
 #include "features/message/controller/create_group_chat_controller.h"
 #include "features/message/controller/group_announcement_controller.h"
+#include "features/message/controller/group_member_profile.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "features/message/controller/join_group_controller.h"
+#include "features/message/widgets/invite_share_dialog.h"
 #include "features/message/widgets/triangle_painter.h"
 #include "features/message/controller/message_chat_controller.h"
 #include "features/message/controller/message_list_cotroller.h"
@@ -58,7 +60,9 @@ void registerMessageQmlTypes()
     qmlRegisterType<GroupAnnouncementPageState>("App", 1, 0, "GroupAnnouncementPageState");
     qmlRegisterType<InviteGroupDialogState>("App", 1, 0, "InviteGroupDialogState");
     qmlRegisterType<ChatProfileState>("App", 1, 0, "ChatProfileState");
+    qmlRegisterType<GroupMemberProfileState>("App", 1, 0, "GroupMemberProfileState");
     qmlRegisterType<TrianglePainter>("App", 1, 0, "TrianglePainter");
+    qmlRegisterType<InviteShareDialogState>("App", 1, 0, "InviteShareDialogState");
     qmlRegisterUncreatableType<VipCustomerServiceEntryController>("App", 1, 0, "VipCustomerServiceEntryController",
                                                                   QStringLiteral("VipCustomerServiceEntryController::find"));
     qmlRegisterSingletonInstance<MessageUnreadService>("App", 1, 0, "MessageUnreadService", MessageUnreadService::instance());

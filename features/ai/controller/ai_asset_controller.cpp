@@ -1,6 +1,8 @@
 #include "features/ai/controller/ai_asset_controller.h"
 
 #include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
 #include "features/ai/controller/ai_strategy_boost_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "platform/router/router.h"
@@ -22,10 +24,7 @@ void open(const QString& route)
 
 } // namespace
 
-AiAssetController::AiAssetController(QObject* parent) : QObject(parent)
-{
-    refresh();
-}
+AiAssetController::AiAssetController(QObject* parent) : QObject(parent) {}
 
 AiAssetController::~AiAssetController() = default;
 
@@ -39,6 +38,14 @@ QCoro::Task<> AiAssetController::load()
     QPointer<AiAssetController> self(this);
     if (_loading)
         co_return;
+    const UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin()) {
+        // A guest has no AI orders to offer anything for (and the request would only be refused).
+        _hasUpgradeableOrder = _hasDailyOrder = false;
+        _loadState = 2;
+        Q_EMIT changed();
+        co_return;
+    }
     _loading = true;
     std::optional<AIOrderSummary> summary;
     try {

@@ -15,6 +15,7 @@ BasePage {
         id: members
         onSheetRequested: (member) => { sheetCtl.setup(member, members.groupInfoMap()); sheet.open() }
     }
+    AddGroupPersonDialogController { id: adder }
     GroupMembersMangerSheetController {
         id: sheetCtl
         onCloseRequested: sheet.close()
@@ -26,6 +27,28 @@ BasePage {
         CommonAppBar {
             title: Lt.text("im_text_8")
             leading: Component { NewBackButton {} }
+            action: Component {
+                Row {
+                    objectName: "membersAdd"
+                    visible: members.isAdmin || members.isOwner
+                    spacing: ScreenUtil.w(2)
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "+"
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(18)
+                        color: AppTheme.colors.themeNormal
+                    }
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("im_text_7")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.themeNormal
+                    }
+                    TapHandler { onTapped: adder.open(members.groupInfoMap()) }
+                }
+            }
         }
     }
 

@@ -267,6 +267,28 @@ TEST_P(AiPagesTest, TheBoostPage)
     EXPECT_EQ(page().text("aiBoostCount"), "1");
 }
 
+TEST_P(AiPagesTest, TheEndCustodyAndBoostPagesWithoutOrders)
+{
+    for (SandboxAiLedger::Book* b : ledger().books())
+        for (SandboxAiLedger::Order& o : b->orders)
+            o.status = 0;
+    ASSERT_TRUE(page().load(pages + "AIEndDelegationPage.qml"));
+    auto* end = Get::find<AIEndPageController>();
+    ASSERT_TRUE(page().waitFor([end] { return end->totalPaidProfit() == "0.0000"; }, 5000));
+    page().settle();
+    EXPECT_TRUE(end->orderList().isEmpty());
+    EXPECT_FALSE(page().item("aiEndSubmit")->isEnabled());
+    page().screenshot(shotName("ai_end_delegation_empty"));
+
+    ASSERT_TRUE(page().load(pages + "AIStrategyBoostPage.qml"));
+    auto* boost = Get::find<AIStrategyBoostPageController>();
+    ASSERT_TRUE(page().waitFor([boost] { return boost->loadState() == ai_load_state::empty; }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiBoostEmpty")->isVisible());
+    EXPECT_EQ(page().text("aiBoostCount"), "0");
+    page().screenshot(shotName("ai_strategy_boost_empty"));
+}
+
 TEST_P(AiPagesTest, TheEndCustodyDialogs)
 {
     const auto info = [](const char* json) { return CancelInfoEntity::fromJson(QJsonDocument::fromJson(json).object()); };

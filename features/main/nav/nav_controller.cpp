@@ -14,6 +14,7 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "common/constant/router_name.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/ai/controller/add_group_person_sheet.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "l10n/lt_runtime.h"
@@ -97,7 +98,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         Router::instance().toNamed(QStringLiteral("/ravu/im/imAnnouncementListPage"), QVariantMap{{QStringLiteral("groupInfo"), data}});
         break;
     case 203:
-        openPending(QStringLiteral("setGroupNameDialog"), QVariantMap{{QStringLiteral("groupInfo"), data}});
+        SetGroupNameDialogController::show(data.toMap());
         break;
     case 204:
     case 205:

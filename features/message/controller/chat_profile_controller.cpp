@@ -3,6 +3,8 @@
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/message/group_permission_service.h"
+#include "features/message/utils/friend_remark_cache.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "l10n/lt_runtime.h"
@@ -35,6 +37,10 @@ QCoro::Task<> ChatProfileState::loadUser()
     const ChatValue<QList<ChatFriend>> friends = co_await reading;
     if (!self || _closed)
         co_return;
+    for (const ChatFriend& f : friends.data)
+        FriendRemarkCache::updateRemark(f.userID, f.remark);
+    if (!friends.ok() && !FriendRemarkCache::getRemark(_userID).isEmpty())
+        _name = FriendRemarkCache::getRemark(_userID);
     for (const ChatFriend& f : friends.data) {
         if (f.userID != _userID)
             continue;
@@ -76,6 +82,7 @@ QCoro::Task<> ChatProfileState::loadGroup()
     if (!self || _closed)
         co_return;
     _role = own.ok() && !own.data.isEmpty() ? own.data.first().role : 0;
+    refreshPermission();
     // The profile shows the first page; the members page reads them all.
     QCoro::Task<ChatValue<ChatGroupMemberPage>> listing =
         ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::all, QStringLiteral("0"));
@@ -146,6 +153,56 @@ QCoro::Task<bool> ChatProfileState::applyMuted(bool muted)
     eventBus().fire(MessageEvent{223, QVariantMap{{QStringLiteral("conversationID"), conversationID}, {QStringLiteral("receiveOpt"), opt}}});
     Q_EMIT changed();
     co_return true;
+}
+
+ChatProfileState::~ChatProfileState()
+{
+    _closed = true;
+    disconnect(_permissions);
+}
+
+void ChatProfileState::onClose()
+{
+    _closed = true;
+    disconnect(_permissions);
+    BaseController::onClose();
+}
+
+void ChatProfileState::refreshPermission()
+{
+    GroupPermissionService* service = GroupPermissionService::instance();
+    const bool manages = service->role(_groupID) ? service->isAdminOrOwner(_groupID) : _role >= ChatGroupRole::admin;
+    if (!_permissions) {
+        _permissions = connect(service, &GroupPermissionService::permissionEvent, this, [this](const GroupPermissionEvent& e) {
+            if (e.groupID == _groupID
+                && (e.type == GroupPermissionEventType::init || e.type == GroupPermissionEventType::roleChanged
+                    || e.type == GroupPermissionEventType::ownerChanged))
+                refreshPermission();
+        });
+    }
+    if (manages == _manages)
+        return;
+    _manages = manages;
+    Q_EMIT changed();
+}
+
+QVariantMap ChatProfileState::groupRecord() const
+{
+    QJsonObject group = _group.toJson();
+    group.insert(QStringLiteral("role"), _role);
+    return group.toVariantMap();
+}
+
+void ChatProfileState::openAnnouncements()
+{
+    if (isGroup())
+        eventBus().fire(MessageEvent{201, groupRecord()});
+}
+
+void ChatProfileState::editGroupName()
+{
+    if (canEditName())
+        eventBus().fire(MessageEvent{203, groupRecord()});
 }
 
 void ChatProfileState::openMembers()

@@ -19,10 +19,11 @@ class ChatProfileState : public BaseController
     Q_PROPERTY(bool muted READ muted NOTIFY changed)
     Q_PROPERTY(bool dismissMode READ dismissMode NOTIFY changed)
     Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
+    Q_PROPERTY(bool canEditName READ canEditName NOTIFY changed)
 
 public:
     explicit ChatProfileState(QObject* parent = nullptr) : BaseController(parent) {}
-    ~ChatProfileState() override { _closed = true; }
+    ~ChatProfileState() override;
 
     bool isGroup() const { return !_groupID.isEmpty(); }
     QString name() const { return _name.isEmpty() ? (isGroup() ? _groupID : _userID) : _name; }
@@ -43,8 +44,15 @@ public:
     Q_INVOKABLE void setMuted(bool muted);
     /// Quit (205) or dismiss (204) with the group record, for the navigation controller.
     Q_INVOKABLE void quitOrDismiss();
-    /// The owner and administrators manage members and mutes.
-    bool canManage() const { return isGroup() && _role >= ChatGroupRole::admin; }
+    /// The owner and administrators manage members, mutes and announcements: the group permission
+    /// service's word, or the own member record's role while the service does not know the group.
+    bool canManage() const { return isGroup() && _manages; }
+    /// Only the owner renames the group.
+    bool canEditName() const { return isGroup() && _role == ChatGroupRole::owner; }
+    /// The announcement list (201) with the group record.
+    Q_INVOKABLE void openAnnouncements();
+    /// The group-name dialog (203) for the owner; nothing for anyone else.
+    Q_INVOKABLE void editGroupName();
     /// The members page (206) and the muted members page (210), with the group record and the members read here.
     Q_INVOKABLE void openMembers();
     Q_INVOKABLE void openMutedMembers();
@@ -52,16 +60,15 @@ public:
     QCoro::Task<> loadUser();
     QCoro::Task<> loadGroup();
     QCoro::Task<bool> applyMuted(bool muted);
-    void onClose() override
-    {
-        _closed = true;
-        BaseController::onClose();
-    }
+    void onClose() override;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    QVariantMap groupRecord() const;
+    void refreshPermission();
+
     QString _userID;
     QString _groupID;
     QString _name;
@@ -70,6 +77,8 @@ private:
     int _role = 0;
     bool _muted = false;
     bool _closed = false;
+    bool _manages = false;
+    QMetaObject::Connection _permissions;
     QVariantList _members;
     QVariantList _memberRecords;
 };

@@ -116,6 +116,11 @@ void GroupAnnouncementPageState::openUrl(const QString& url)
 
 QCoro::Task<> GroupAnnouncementPageState::_openUrl(QString url)
 {
+    co_await openLink(url);
+}
+
+QCoro::Task<> GroupAnnouncementPageState::openLink(QString url)
+{
     const QUrl target(linkTarget(url));
     try {
         QCoro::Task<bool> launching = UrlLauncher::instance().launch(target, LaunchMode::externalApplication);

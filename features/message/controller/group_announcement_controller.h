@@ -36,6 +36,8 @@ public:
 
     QCoro::Task<> _fetchGroupAnnouncement();
     QCoro::Task<> _openUrl(QString url);
+    /// Opens a tapped link outside the app (linkTarget); a link that cannot open is logged.
+    static QCoro::Task<> openLink(QString url);
     /// What opens outside the app for a link: "mailto:" for an e-mail address, "https://" in front
     /// of an address without a scheme.
     static QString linkTarget(const QString& url);

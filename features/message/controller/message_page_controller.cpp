@@ -8,6 +8,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/message/apis/im_repository.h"
 #include "features/message/apis/message_repository.h"
+#include "features/message/widgets/invite_share_dialog.h"
 #include "features/message/controller/conversation_order.h"
 #include "features/message/controller/message_contacts.h"
 #include "common/service/user_service.h"
@@ -528,10 +529,5 @@ void MessagePageController::sayHello(const QString& userId)
 
 void MessagePageController::invite(const QString& mobile)
 {
-    // The invite sheet of its own is not here yet: the system share sheet carries the invitation.
-    AppErrorZone::run([](QString mobile) -> QCoro::Task<> {
-        QCoro::Task<ShareResult> sharing = ShareSheet::instance().shareText(
-            QStringLiteral("Join me on Morventa: https://www.morventa.com"), mobile, QRectF());
-        co_await sharing;
-    }(mobile));
+    AppErrorZone::run(InviteShareDialogState::show(mobile));
 }

@@ -125,6 +125,33 @@ BasePage {
                 CustomInkWell { anchors.fill: parent; onTap: profile.openMembers() }
             }
             Item {
+                objectName: "groupAnnouncementRow"
+                width: parent.width
+                height: 44
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("im_text_6")
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                ExImage { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "arrow_right_small" }
+                CustomInkWell { anchors.fill: parent; onTap: profile.openAnnouncements() }
+            }
+            Item {
+                objectName: "groupNameRow"
+                visible: profile.canEditName
+                width: parent.width
+                height: visible ? 44 : 0
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("im_text_9")
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+                ExImage { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "arrow_right_small" }
+                CustomInkWell { anchors.fill: parent; onTap: profile.editGroupName() }
+            }
+            Item {
                 objectName: "groupMutedRow"
                 visible: profile.canManage
                 width: parent.width

@@ -1,18 +1,29 @@
 import QtQuick
 import App
 
-// The chat kit's profile of one user: avatar, name, UID (copyable) and a way back to the chat.
+// The chat kit's profile of one user: avatar, name, UID (copyable) and a way back to the chat;
+// opened from a group, the group's owner and administrators mute the member there, and the owner
+// gives or takes back the administrator right.
 BasePage {
     id: page
 
     property string userID
+    property string groupID
     readonly property alias ctl: profile
+    readonly property alias memberCtl: member
 
     objectName: "chatUserProfilePage"
 
     ChatProfileState { id: profile }
+    GroupMemberProfileState {
+        id: member
+        onMuteDone: muteSheet.visible = false
+    }
 
-    Component.onCompleted: profile.startUser(page.userID)
+    Component.onCompleted: {
+        profile.startUser(page.userID)
+        member.start(page.userID, page.groupID)
+    }
 
     appBar: Component {
         CommonAppBar {
@@ -93,6 +104,100 @@ BasePage {
             MouseArea {
                 anchors.fill: parent
                 onClicked: profile.sendMessage()
+            }
+        }
+        Item {
+            objectName: "memberMuteRow"
+            visible: member.canManage
+            width: parent.width
+            height: visible ? 44 : 0
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Mute"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                objectName: "memberMuteLeft"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: member.muteLeft >= 1
+                text: Math.ceil(member.muteLeft / 60) + " min"
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+            CustomInkWell { anchors.fill: parent; onTap: if (member.mayMute()) muteSheet.visible = true }
+        }
+        Item {
+            objectName: "memberAdminRow"
+            visible: member.showAdminSwitch
+            width: parent.width
+            height: visible ? 44 : 0
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: member.memberIsAdmin ? Lt.text("im_revoke_admin") : Lt.text("im_set_admin")
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            CustomInkWell { anchors.fill: parent; onTap: member.toggleAdmin() }
+        }
+    }
+
+    // The mute choices; "Custom" offers whole numbers of days.
+    Rectangle {
+        id: muteSheet
+        objectName: "memberMuteSheet"
+        property bool custom: false
+        visible: false
+        onVisibleChanged: custom = false
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.5)
+        MouseArea { anchors.fill: parent; onClicked: muteSheet.visible = false }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: choices.implicitHeight + 24
+            radius: 12
+            color: AppTheme.colors.bgCommonPrimary
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: choices
+                x: 16
+                y: 12
+                width: parent.width - 32
+                StyledText {
+                    width: parent.width
+                    height: 40
+                    verticalAlignment: Text.AlignVCenter
+                    text: muteSheet.custom ? "Choose mute time" : "Mute"
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                }
+                Repeater {
+                    model: muteSheet.custom ? [7, 30, 90, 180, 360] : member.muteOptions
+                    delegate: Item {
+                        required property var modelData
+                        required property int index
+                        objectName: "muteOption_" + index
+                        width: choices.width
+                        height: 44
+                        StyledText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: muteSheet.custom ? modelData + "D" : modelData.label
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        CustomInkWell {
+                            anchors.fill: parent
+                            onTap: {
+                                if (muteSheet.custom) member.muteForDays(modelData)
+                                else if (modelData.custom) muteSheet.custom = true
+                                else member.mute(modelData.seconds)
+                            }
+                        }
+                    }
+                }
             }
         }
     }

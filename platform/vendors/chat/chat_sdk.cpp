@@ -420,6 +420,12 @@ QCoro::Task<ChatResult> RecordingChatSdk::joinGroup(QString groupID, QString mes
     co_return answer(QStringLiteral("joinGroup"));
 }
 
+QCoro::Task<ChatResult> RecordingChatSdk::inviteUserToGroup(QString groupID, QStringList userIDs)
+{
+    record(QStringLiteral("inviteUserToGroup"), {{QStringLiteral("groupID"), groupID}, {QStringLiteral("userIDs"), QJsonArray::fromStringList(userIDs)}});
+    co_return answer(QStringLiteral("inviteUserToGroup"));
+}
+
 QCoro::Task<ChatValue<QString>> RecordingChatSdk::uploadMedia(QByteArray bytes, QString fileName)
 {
     record(QStringLiteral("uploadMedia"), {{QStringLiteral("fileName"), fileName}, {QStringLiteral("size"), bytes.size()}});

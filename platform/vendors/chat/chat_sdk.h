@@ -128,6 +128,8 @@ public:
     virtual QCoro::Task<ChatResult> quitGroup(QString groupID) = 0;
     /// Code 10013: already a member.
     virtual QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) = 0;
+    /// Adds users to a group (the owner's and administrators' right).
+    virtual QCoro::Task<ChatResult> inviteUserToGroup(QString groupID, QStringList userIDs) = 0;
     virtual QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) = 0;
     /// Stores a picture or video for a message; the data is its address.
     virtual QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) = 0;
@@ -229,6 +231,7 @@ public:
     QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
     QCoro::Task<ChatResult> quitGroup(QString groupID) override;
     QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;
+    QCoro::Task<ChatResult> inviteUserToGroup(QString groupID, QStringList userIDs) override;
     QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
     QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) override;
     void setUiLocale(const QString& locale) override;

@@ -463,6 +463,13 @@ QCoro::Task<ChatResult> SocketChatSdk::joinGroup(QString groupID, QString messag
     co_return resultOf(a);
 }
 
+QCoro::Task<ChatResult> SocketChatSdk::inviteUserToGroup(QString groupID, QStringList userIDs)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("inviteUserToGroup"), {{"groupID", groupID}, {"userList", texts(userIDs)}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
 QCoro::Task<ChatValue<QString>> SocketChatSdk::uploadMedia(QByteArray bytes, QString fileName)
 {
     QCoro::Task<Answer> task = call(QStringLiteral("uploadMedia"),

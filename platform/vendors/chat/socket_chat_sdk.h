@@ -62,6 +62,7 @@ public:
     QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
     QCoro::Task<ChatResult> quitGroup(QString groupID) override;
     QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;
+    QCoro::Task<ChatResult> inviteUserToGroup(QString groupID, QStringList userIDs) override;
     QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
     QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) override;
     void setUiLocale(const QString& locale) override { _locale = locale; }

@@ -521,6 +521,9 @@ void SandboxAiLedger::installRoutes()
         const Product* p = o ? product(o->productId) : nullptr;
         if (!o || !p || p->type != 1)
             return SandboxReply::fail(800009, QStringLiteral("Only a fixed-term order can be reinvested"));
+        // A cycle whose principal has already left (ended or reinvested) cannot start another.
+        if (o->unfrozenBalance)
+            return SandboxReply::fail(800012, QStringLiteral("This order has already been settled"));
         // The old cycle closes and its principal starts a new one at once.
         o->status = 0;
         o->unfrozenBalance = true;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -771,6 +772,32 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
                        QJsonObject{{"groupID", groupID}, {"userID", targets.first()}, {"seconds", std::max<qint64>(seconds, 0)}});
         }
         return value(QJsonValue());
+    }
+    if (op == QLatin1String("inviteUserToGroup")) {
+        if (g == _groups.end())
+            return fail(10010, QStringLiteral("the group does not exist"));
+        Group& group = g->second;
+        if (group.roles.value(me, 0) < 300)
+            return fail(10007, QStringLiteral("only the owner and administrators may add members"));
+        const QStringList users = textsOf(a.value(QLatin1String("userList")));
+        static const QRegularExpression userId(QStringLiteral("^[0-9]{11}$"));
+        if (users.isEmpty())
+            return fail(6017, QStringLiteral("invalid parameter: no user given"));
+        for (const QString& u : users)
+            if (!userId.match(u).hasMatch())
+                return fail(6017, QStringLiteral("invalid parameter: %1 is no user").arg(u));
+        QJsonArray results;
+        for (const QString& u : users) {
+            const bool added = !group.roles.contains(u);
+            if (added) {
+                group.order.append(u);
+                group.roles.insert(u, 200);
+                deliver(me, QString(), groupID, QJsonObject{{"elemType", 11}, {"text", QStringLiteral("%1 joined the group").arg(nick(u))}},
+                        false, nullptr);
+            }
+            results.append(QJsonObject{{"memberID", u}, {"result", added ? 1 : 2}});
+        }
+        return value(results);
     }
     if (op == QLatin1String("joinGroup")) {
         if (g == _groups.end())

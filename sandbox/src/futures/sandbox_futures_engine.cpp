@@ -394,8 +394,10 @@ nlohmann::ordered_json SandboxFuturesEngine::contractJson(const Contract& c) con
 nlohmann::ordered_json SandboxFuturesEngine::bracketsJson(const Contract& c) const
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    int tier = 0;
     for (const Bracket& b : c.brackets)
-        list.push_back({{"maxNominalValue", str(b.maxNominalValue)},
+        list.push_back({{"bracket", ++tier},
+                        {"maxNominalValue", str(b.maxNominalValue)},
                         {"maxLeverage", str(b.maxLeverage)},
                         {"maintMarginRate", str(b.maintMarginRate)}});
     return {{"symbol", str(c.symbol)}, {"leverageBrackets", list}};

@@ -1,5 +1,8 @@
 #include "sandbox/src/kline/sandbox_kline.h"
 
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_engine.h"
+#include "sandbox/src/market_simulator.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <nlohmann/json.hpp>
@@ -59,4 +62,21 @@ void registerSandboxKline(SandboxServer& srv)
         }
         return SandboxReply::fail(404, QStringLiteral("currency not found"));
     });
+}
+
+void seedSandboxKlineDemo(SandboxServer& srv)
+{
+    auto& e = sandboxFuturesEngine();
+    const auto a = SandboxFuturesEngine::Account::Ordinary;
+    if (e.wallet(a, QStringLiteral("usdt")) < Decimal(10000))
+        e.setWallet(a, QStringLiteral("usdt"), Decimal(10000));
+    const std::pair<const char*, SandboxFuturesEngine::Side> held[] = {{"btc_usdt", SandboxFuturesEngine::Side::Long},
+                                                                        {"eth_usdt", SandboxFuturesEngine::Side::Short}};
+    for (const auto& [symbol, side] : held) {
+        const auto* inst = srv.simulator().find(QString::fromLatin1(symbol));
+        if (!inst)
+            continue;
+        const Decimal price = Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale));
+        e.open(a, QLatin1String(symbol), side, Decimal(100), price, true, std::nullopt, srv.nowMs());
+    }
 }

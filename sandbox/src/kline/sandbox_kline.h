@@ -4,3 +4,7 @@
 class SandboxServer;
 
 void registerSandboxKline(SandboxServer& server);
+
+/// For local runs: the demo account holds a long btc_usdt and a short eth_usdt position at the
+/// simulated prices, so the K-line pages have profit lines to draw.
+void seedSandboxKlineDemo(SandboxServer& server);

@@ -35,19 +35,13 @@ struct CountingPage : FuturesHomeWSPage
 class FuturesHomeWsTest : public TradeSocketTest
 {
 protected:
-    // Frames the futures public socket received since the last call, as compact JSON texts.
-    QStringList newFrames()
-    {
-        const QStringList all = frames(SandboxSocketKind::FuturesPublic);
-        QStringList out = all.mid(_seen);
-        _seen = all.size();
-        return out;
-    }
+    // The next `expected` frames; a frame sent beyond them heads the next call's answer.
     QStringList settle(int expected)
     {
         waitFor([&] { return frames(SandboxSocketKind::FuturesPublic).size() >= _seen + expected; });
-        QTest::qWait(30);
-        return newFrames();
+        const QStringList out = frames(SandboxSocketKind::FuturesPublic).mid(_seen, expected);
+        _seen += expected;
+        return out;
     }
     static QString frame(const char* method, QStringList params)
     {

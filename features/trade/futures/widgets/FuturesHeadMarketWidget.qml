@@ -4,9 +4,11 @@ import App
 
 // The futures trade screen's header: the contract (taps open the contract list), its kind and
 // 24-hour change, then demo funds (simulated markets), the chart switch, the K-line and the menu.
-Item {
+Rectangle {
     id: root
     objectName: "futuresHeadMarketWidget"
+    // Its own page colour, so its texts keep their contrast over whatever lies under it.
+    color: AppTheme.colors.bgCommonPrimary
     property int marketType: 2
     property int unclaimedCouponCount: 0
     readonly property FuturesHeadMarketWidgetState headState: head

@@ -293,12 +293,27 @@ QVariantList KLineMainPageState::infoRows() const
             << row("k_line_coin_crowdfunding_price", c ? c->fundingPrice : std::nullopt)
             << row("k_line_coin_website", c ? c->websiteLink : std::nullopt)
             << row("k_line_coin_white_paper", c ? c->whitePaperLink : std::nullopt)
-            << row("k_line_coin_block_query", c ? c->blockLink : std::nullopt);
+            << row("k_line_coin_block_query", c ? c->blockLink : std::nullopt)
+            // The aggregator's market figures.
+            << row("k_line_introduction_market_rank", c ? c->marketRank : std::nullopt)
+            << row("k_line_introduction_market_cap", c ? c->marketCap : std::nullopt)
+            << row("k_line_introduction_full_diluted_valuation", c ? c->fullyDilutedValuation : std::nullopt)
+            << row("k_line_introduction_max_supply", c ? c->maxSupply : std::nullopt)
+            << row("k_line_introduction_vol_div_market", c ? c->volDivMarket : std::nullopt)
+            << row("k_line_introduction_high_all_time", c ? c->highAllTime : std::nullopt)
+            << row("k_line_introduction_low_all_time", c ? c->lowAllTime : std::nullopt);
     } else {
         const auto& c = _futuresConfig;
-        out << row("contract_face_value", c ? std::optional<QString>(c->contractSizeString + u' ' + c->baseCoin.toUpper()) : std::nullopt)
-            << row("futures_minimum_unit_of_price_fluctuation",
-                   c ? std::optional<QString>(QString::number(c->minStepPrice, 'f', QLocale::FloatingPointShortest)) : std::nullopt)
+        auto shortest = [](double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); };
+        std::optional<QString> size, tick;
+        if (c) {
+            const QString amount = !c->contractSizeString.isEmpty() ? c->contractSizeString : shortest(c->contractSize);
+            size = amount + u' ' + (FuturesSymbolModelEx::isRUVUased(*c) ? c->baseCoin : c->quoteCoin).toUpper();
+            // Without a stated tick the price precision's step.
+            tick = c->minStepPrice > 0 ? shortest(c->minStepPrice) : KlinePageFeeds::depthStepText(int(c->pricePrecision));
+        }
+        out << row("contract_face_value", size)
+            << row("futures_minimum_unit_of_price_fluctuation", tick)
             << row("my_team_text_44", c ? std::optional<QString>(FuturesSymbolModelEx::coinUnit(*c)) : std::nullopt)
             << row("market_online_date", c ? date(c->onboardDate) : std::nullopt);
     }
@@ -1102,12 +1117,18 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
 {
     if (!matches(symbol) || trades.isEmpty())
         return;
-    QList<TradeModel> rows = trades;
+    // Each row is written once, when it arrives (with the price known then); held rows are kept.
+    QList<TradeRow> rows;
+    rows.reserve(trades.size() + (isSnapshot ? 0 : _tradeRows.size()));
+    for (const TradeModel& t : trades)
+        rows.append(TradeRow{t, tradeRow(t)});
     if (!isSnapshot)
         rows += _tradeRows;
-    std::stable_sort(rows.begin(), rows.end(), [](const TradeModel& a, const TradeModel& b) { return a.time > b.time; });
-    _tradeRows = rows.mid(0, kMaxTradeRows);
-    const TradeModel& newest = rows.first();
+    std::stable_sort(rows.begin(), rows.end(), [](const TradeRow& a, const TradeRow& b) { return a.trade.time > b.trade.time; });
+    if (rows.size() > kMaxTradeRows)
+        rows.resize(kMaxTradeRows);
+    _tradeRows = std::move(rows);
+    const TradeModel& newest = _tradeRows.first().trade;
     if (!newest.price.isEmpty()) {
         _headerPrice = newest.price;
         Q_EMIT headerChanged();
@@ -1123,28 +1144,33 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     Q_EMIT tradeRowsChanged();
 }
 
-QVariantList KLineMainPageState::tradeRows() const
+QVariantMap KLineMainPageState::tradeRow(const TradeModel& t) const
 {
-    QVariantList out;
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
     const std::optional<double> last = readDouble(_headerPrice);
     const int digits = quantityPrecision().value_or(18);
-    for (const TradeModel& t : _tradeRows) {
-        QString amount;
-        if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
-            bool ok = false;
-            const qint64 contracts = t.amount.toLongLong(&ok);
-            const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
-            amount = NumExt::toAbbreviationString(v, digits);
-        } else {
-            amount = StringExt::toAbbreviationString(t.amount, 0, digits).value_or(QStringLiteral("--"));
-        }
-        out.append(QVariantMap{
-            {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
-            {QStringLiteral("price"), formatHeaderPrice(t.price)},
-            {QStringLiteral("amount"), amount},
-            {QStringLiteral("isSell"), t.side}});
+    QString amount;
+    if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
+        bool ok = false;
+        const qint64 contracts = t.amount.toLongLong(&ok);
+        const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
+        amount = NumExt::toAbbreviationString(v, digits);
+    } else {
+        amount = StringExt::toAbbreviationString(t.amount, 0, digits).value_or(QStringLiteral("--"));
     }
+    return QVariantMap{
+        {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},
+        {QStringLiteral("price"), formatHeaderPrice(t.price)},
+        {QStringLiteral("amount"), amount},
+        {QStringLiteral("isSell"), t.side}};
+}
+
+QVariantList KLineMainPageState::tradeRows() const
+{
+    QVariantList out;
+    out.reserve(_tradeRows.size());
+    for (const TradeRow& r : _tradeRows)
+        out.append(r.display);
     return out;
 }
 

@@ -260,6 +260,7 @@ private:
     void pushToChart();
     void pushDepthChart();
     QString formatPrice(double value) const;
+    QVariantMap tradeRow(const TradeModel& t) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
     std::optional<int> pricePrecision() const;
     std::optional<int> quantityPrecision() const;
@@ -290,7 +291,12 @@ private:
     std::vector<DepthEntity> _depthBids, _depthAsks;
     std::optional<double> _bidPrice, _askPrice;
     QList<KlinePageFeeds::DepthRow> _depthRows;
-    QList<TradeModel> _tradeRows;
+    struct TradeRow
+    {
+        TradeModel trade;
+        QVariantMap display;
+    };
+    QList<TradeRow> _tradeRows;
     std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
     std::optional<std::vector<CurrentOrderEntity>> _openOrders;
     std::optional<std::vector<PositionEntity>> _positionEntities;

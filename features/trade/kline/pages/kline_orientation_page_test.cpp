@@ -16,6 +16,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QQuickWindow>
 
 namespace {
@@ -120,16 +121,18 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     ASSERT_TRUE(page().waitFor([&] { return loaded(s) && s->isShowKline(); }));
     page().settle();
 
-    // Full screen turns the window; the landscape page shows the same pair.
+    // A pair picked in the drawer is the one the landscape page shows after full screen turns the window.
+    s->changeSymbol("sol_usdt", false);
+    ASSERT_TRUE(page().waitFor([&] { return loaded(s) && s->symbol() == "sol_usdt"; }, 8000));
     page().tap("klineFullScreen");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
-    EXPECT_EQ(sideways()->symbol(), "eth_usdt");
+    EXPECT_EQ(sideways()->symbol(), "sol_usdt");
     EXPECT_FALSE(page().exists("kLineMainPage"));
     page().settle();
     page().screenshot(shot("kline_landscape"));
     page().tap("klineFullscreenClose");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
-    EXPECT_EQ(upright()->symbol(), "eth_usdt");
+    EXPECT_EQ(upright()->symbol(), "sol_usdt");
     Router::instance().back();
     page().settle();
 }
@@ -263,6 +266,30 @@ TEST(KLineMainPageState, LateCandlesOfAnOldIntervalAreDroppedAndTradesStayInThei
     EXPECT_EQ(s.lastPrice(), "20");
     EXPECT_EQ(s.tradeRows().size(), 2);
     KlineSettingsLocalRepository::resetForTest();
+}
+
+TEST(KLineMainPageState, TheDrawerSwitchesBetweenSpotAndFuturesClearingWhatWasShown)
+{
+    SpotMarketConfigRepository::resetForTest();
+    KLineMainPageState s;
+    s.setSymbol("eth_usdt");
+    s.didReceiveTradeRecentDatas({TradeModel{1000, "10", "1", "eth_usdt", false}}, true, "eth_usdt");
+    ASSERT_EQ(s.tradeRows().size(), 1);
+    QSignalSpy switched(&s, &KLineMainPageState::symbolSwitched);
+    s.changeSymbol("btc_usdt", true);
+    EXPECT_EQ(s.marketType(), KlineMarketType::uType);
+    EXPECT_TRUE(s.isFutures());
+    EXPECT_EQ(s.symbol(), "btc_usdt");
+    EXPECT_TRUE(s.tradeRows().isEmpty());
+    EXPECT_EQ(s.lastPrice(), "--");
+    ASSERT_EQ(switched.count(), 1);
+    EXPECT_EQ(switched.at(0).at(0).toString(), "btc_usdt");
+    // The same text under the other kind is another market.
+    s.changeSymbol("btc_usdt", false);
+    EXPECT_EQ(s.marketType(), KlineMarketType::spot);
+    EXPECT_EQ(switched.count(), 2);
+    s.changeSymbol("btc_usdt", false);
+    EXPECT_EQ(switched.count(), 2);
 }
 
 } // namespace

@@ -7,8 +7,8 @@ FuturesInforsListFrame {
     objectName: "futuresContractIndexList"
     property int coinType: 2
     property string symbol: ""
-    listState: FuturesContractIndexListState { id: state }
+    listState: FuturesContractIndexListState { id: listData }
     shimmer: Component { FuturesRiskFundCellShimmer {} }
     rowDelegate: Component { FuturesRiskFundCell { required property var modelData; width: ListView.view.width; item: modelData } }
-    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+    Component.onCompleted: { listData.marketType = root.coinType; listData.symbol = root.symbol; listData.start() }
 }

@@ -7,7 +7,7 @@ FuturesInforsListFrame {
     objectName: "futuresFundingRateList"
     property int coinType: 2
     property string symbol: ""
-    listState: FuturesFundingRateListState { id: state }
+    listState: FuturesFundingRateListState { id: listData }
     shimmer: Component { FuturesFundingRateCellShimmer {} }
     rowDelegate: Component {
         FuturesFundingRateCell {
@@ -19,5 +19,5 @@ FuturesInforsListFrame {
             item: modelData
         }
     }
-    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+    Component.onCompleted: { listData.marketType = root.coinType; listData.symbol = root.symbol; listData.start() }
 }

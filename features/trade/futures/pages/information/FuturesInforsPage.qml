@@ -61,6 +61,8 @@ Rectangle {
         clip: true
         // A swipe sets the index itself, so a tap's change is passed on rather than bound.
         onCurrentIndexChanged: root.pageState.currentTab = currentIndex
+        // A tab chosen in the bar is shown at once; a swipe still follows the finger.
+        Component.onCompleted: body.contentItem.highlightMoveDuration = 0
         Connections {
             target: root.pageState
             function onChanged() {

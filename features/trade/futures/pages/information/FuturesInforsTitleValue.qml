@@ -17,7 +17,7 @@ Item {
         id: titleText
         objectName: root.valueName.length > 0 ? root.valueName + "Title" : ""
         anchors.bottom: parent.bottom
-        width: Math.min(implicitWidth, root.width * 0.6)
+        width: Math.max(0, Math.min(implicitWidth, root.width * 0.6))
         wrapMode: Text.Wrap
         text: root.title
         font.pointSize: ScreenUtil.spFont(12)
@@ -30,7 +30,7 @@ Item {
             clip: true
             width: parent.width
             Repeater {
-                model: Math.ceil(titleText.width / 5)
+                model: Math.max(0, Math.ceil(titleText.width / 5))
                 delegate: Rectangle { width: 3; height: 0.5; color: AppTheme.colors.border }
             }
         }
@@ -44,7 +44,7 @@ Item {
         objectName: root.valueName
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: Math.min(implicitWidth, root.width - titleText.width - 16)
+        width: Math.max(0, Math.min(implicitWidth, root.width - titleText.width - 16))
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.Wrap
         text: root.value

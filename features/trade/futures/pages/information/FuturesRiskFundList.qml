@@ -7,8 +7,8 @@ FuturesInforsListFrame {
     objectName: "futuresRiskFundList"
     property int coinType: 2
     property string symbol: ""
-    listState: FuturesRiskFundListState { id: state }
+    listState: FuturesRiskFundListState { id: listData }
     shimmer: Component { FuturesRiskFundCellShimmer {} }
     rowDelegate: Component { FuturesRiskFundCell { required property var modelData; width: ListView.view.width; item: modelData } }
-    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+    Component.onCompleted: { listData.marketType = root.coinType; listData.symbol = root.symbol; listData.start() }
 }

@@ -7,7 +7,7 @@ FuturesInforsListFrame {
     objectName: "futuresRiskLimitsList"
     property int coinType: 2
     property string symbol: ""
-    listState: FuturesRiskLimitsListState { id: state }
+    listState: FuturesRiskLimitsListState { id: listData }
     shimmer: Component { FuturesRiskLimitsCellShimmer {} }
     rowDelegate: Component {
         RiskLimitListItemWidget {
@@ -18,8 +18,8 @@ FuturesInforsListFrame {
             leverage: modelData.leverage
             range: modelData.range
             rate: modelData.rate
-            listState: state
+            listState: listData
         }
     }
-    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+    Component.onCompleted: { listData.marketType = root.coinType; listData.symbol = root.symbol; listData.start() }
 }

@@ -7,13 +7,13 @@ Item {
     objectName: "futuresTradingRulesList"
     property int coinType: 2
     property string symbol: ""
-    readonly property QtObject listState: state
-    FuturesTradingRulesListState { id: state }
-    Component.onCompleted: { state.marketType = root.coinType; state.symbol = root.symbol; state.start() }
+    readonly property QtObject listState: listData
+    FuturesTradingRulesListState { id: listData }
+    Component.onCompleted: { listData.marketType = root.coinType; listData.symbol = root.symbol; listData.start() }
 
     Column {
         objectName: "infoShimmer"
-        visible: state.isWaitingLoad
+        visible: listData.isWaitingLoad
         width: parent.width
         Repeater {
             model: 10
@@ -22,16 +22,16 @@ Item {
     }
     FuturesInforsScreenView {
         id: head
-        visible: !state.isWaitingLoad
+        visible: !listData.isWaitingLoad
         width: parent.width
-        listState: state
+        listState: listData
     }
     PullToRefresh {
-        visible: !state.isWaitingLoad
+        visible: !listData.isWaitingLoad
         anchors.top: head.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        controller: state.refresher
+        controller: listData.refresher
         Flickable {
             id: body
             objectName: "tradingRulesBody"
@@ -43,7 +43,7 @@ Item {
                 width: parent.width
                 topPadding: 12
                 Repeater {
-                    model: state.rows
+                    model: listData.rows
                     delegate: Column {
                         id: section
                         required property var modelData
@@ -72,7 +72,7 @@ Item {
                                     width: parent.width - 32
                                     item: modelData
                                     valueName: "tradingRuleValue_" + section.index + "_" + index
-                                    listState: state
+                                    listState: listData
                                 }
                             }
                         }

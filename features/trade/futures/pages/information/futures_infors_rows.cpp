@@ -4,7 +4,10 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "l10n/lt_runtime.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <cstdio>
+#include <limits>
 
 namespace {
 QString lt(const char* key)
@@ -13,6 +16,35 @@ QString lt(const char* key)
 }
 
 const QString kMissing = QStringLiteral("--");
+
+// "yyyy/MM/dd HH:mm:ss" in local time. The zone's offset is asked once per quarter hour of UTC
+// (every offset, and so every change of one, falls on a quarter hour), so a minute-by-minute list
+// does not convert each row through the time zone.
+class LocalTimeTexts
+{
+public:
+    QString text(qint64 ms)
+    {
+        const qint64 quarter = floorDiv(ms, 900000);
+        if (quarter != _quarter) {
+            _quarter = quarter;
+            _offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc()) * 1000;
+        }
+        const qint64 local = ms + _offsetMs;
+        const qint64 days = floorDiv(local, 86400000);
+        const qint64 inDay = (local - days * 86400000) / 1000;
+        const QDate date = QDate(1970, 1, 1).addDays(days);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", date.year(), date.month(), date.day(),
+                      int(inDay / 3600), int(inDay / 60 % 60), int(inDay % 60));
+        return QString::fromLatin1(buf);
+    }
+
+private:
+    static qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+    qint64 _quarter = std::numeric_limits<qint64>::min();
+    qint64 _offsetMs = 0;
+};
 
 QString grouped(const Decimal& value)
 {
@@ -123,7 +155,7 @@ QString timeText(std::optional<qint64> ms)
 {
     if (!ms)
         return kMissing;
-    return QDateTime::fromMSecsSinceEpoch(*ms).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return LocalTimeTexts().text(*ms);
 }
 
 QString riskFundUnit(KlineMarketType kind, const std::optional<QString>& coin)
@@ -163,6 +195,27 @@ QList<RiskLimitRow> riskLimitRows(const QList<LeverageBracket>& tiers)
         }
         out.append({t.bracket ? QString::number(*t.bracket) : kMissing, t.maxLeverage.value_or(QStringLiteral("0")) + u'X',
                     formatted(floor) + QStringLiteral(" - ") + formatted(t.maxNominalValue), rate});
+    }
+    return out;
+}
+
+QVariantMap fundCell(const QString& amount, const QString& unit, const QString& caption, std::optional<qint64> time)
+{
+    return {{QStringLiteral("amount"), amount + u' ' + unit},
+            {QStringLiteral("caption"), caption},
+            {QStringLiteral("time"), timeText(time)}};
+}
+
+QVariantList indexRows(KlineMarketType kind, const QString& caption, const QList<IndexRoot>& records)
+{
+    QVariantList out;
+    out.reserve(records.size());
+    const QString unit = riskFundUnit(kind, std::nullopt);
+    LocalTimeTexts times;
+    for (const IndexRoot& r : records) {
+        out.append(QVariantMap{{QStringLiteral("amount"), r.c.value_or(kMissing) + u' ' + unit},
+                               {QStringLiteral("caption"), caption},
+                               {QStringLiteral("time"), r.t ? times.text(*r.t) : kMissing}});
     }
     return out;
 }

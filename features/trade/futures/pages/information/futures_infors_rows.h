@@ -9,6 +9,8 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 
 /// The tabs of the contract information page, in order.
@@ -51,6 +53,10 @@ QString riskFundUnit(KlineMarketType kind, const std::optional<QString>& coin);
 QString indexSeriesSymbol(KlineMarketType kind, const FuturesSymbolModel& contract, CoinSelectedPrice price);
 /// The tiers of a contract as rows: its range from the previous tier's ceiling, "125X", "0.40%".
 QList<RiskLimitRow> riskLimitRows(const QList<LeverageBracket>& tiers);
+/// An amount-and-time row: {amount: amount and unit, caption, time}.
+QVariantMap fundCell(const QString& amount, const QString& unit, const QString& caption, std::optional<qint64> time);
+/// The contract-index rows: each minute's close in the market kind's unit, the caption and the time.
+QVariantList indexRows(KlineMarketType kind, const QString& caption, const QList<IndexRoot>& records);
 /// The last contract of the list with exactly that symbol, if any.
 std::optional<FuturesSymbolModel> lastContract(const QList<FuturesSymbolModel>& list, const QString& symbol);
 } // namespace futures_infors

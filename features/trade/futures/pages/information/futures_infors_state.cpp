@@ -346,20 +346,11 @@ QCoro::Task<std::function<void()>> FuturesFundingRateListState::fetch(bool isRef
 
 // ---- Insurance Fund -----------------------------------------------------------------------------
 
-namespace {
-QVariantMap fundCell(const QString& amount, const QString& unit, const QString& caption, std::optional<qint64> time)
-{
-    return {{QStringLiteral("amount"), amount + u' ' + unit},
-            {QStringLiteral("caption"), caption},
-            {QStringLiteral("time"), futures_infors::timeText(time)}};
-}
-} // namespace
-
 QVariantList FuturesRiskFundListState::rows() const
 {
     QVariantList out;
     for (const RiskFundModel& r : _rows)
-        out.append(fundCell(r.amount.value_or(QStringLiteral("--")), futures_infors::riskFundUnit(_kind, r.coin),
+        out.append(futures_infors::fundCell(r.amount.value_or(QStringLiteral("--")), futures_infors::riskFundUnit(_kind, r.coin),
                             lt("futures_infors_risk_fund_balance"), r.createdTime));
     return out;
 }
@@ -398,12 +389,7 @@ QString FuturesContractIndexListState::seriesSymbol() const
 
 QVariantList FuturesContractIndexListState::rows() const
 {
-    QVariantList out;
-    const QString caption = priceTypeTitle();
-    const QString unit = futures_infors::riskFundUnit(_kind, std::nullopt);
-    for (const IndexRoot& r : _rows)
-        out.append(fundCell(r.c.value_or(QStringLiteral("--")), unit, caption, r.t));
-    return out;
+    return futures_infors::indexRows(_kind, priceTypeTitle(), _rows);
 }
 
 QCoro::Task<std::function<void()>> FuturesContractIndexListState::fetch(bool)

@@ -1,0 +1,100 @@
+#include "features/ai/controller/add_group_person_sheet.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+#include "platform/vendors/chat/chat_sdk.h"
+
+#include <QPointer>
+#include <QUrl>
+
+void GroupFieldDialogController::setGroupInfo(const QVariantMap& info)
+{
+    if (info == _groupInfo)
+        return;
+    _groupInfo = info;
+    Q_EMIT groupInfoChanged();
+}
+
+void GroupFieldDialogController::setBusy(bool busy)
+{
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void GroupFieldDialogController::confirm(const QString& text)
+{
+    AppErrorZone::run([](QPointer<GroupFieldDialogController> self, QString text) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        self->setBusy(true);
+        co_await self->changeUserParentFather(text);
+        if (self)
+            self->setBusy(false);
+    }(this, text));
+}
+
+void GroupFieldDialogController::showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo)
+{
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/") + qmlFile), {{QStringLiteral("groupInfo"), groupInfo}}};
+    DialogOptions options;
+    options.name = name;
+    options.arguments = QVariantMap{{QStringLiteral("groupInfo"), groupInfo}};
+    AppErrorZone::run([](RoutePage page, DialogOptions options) -> QCoro::Task<> {
+        QCoro::Task<QVariant> showing = Router::instance().dialog(page, options);
+        co_await showing;
+    }(page, options));
+}
+
+QCoro::Task<bool> AddGroupPersonDialogController::changeUserParentFather(QString uid)
+{
+    QPointer<AddGroupPersonDialogController> self(this);
+    // Sent as typed, also when empty: the chat service says what is wrong with it.
+    QCoro::Task<ChatResult> inviting = ChatSdk::instance().inviteUserToGroup(groupID(), QStringList{uid});
+    const ChatResult result = co_await inviting;
+    if (result.code == kInvalidParameter) {
+        CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("im_text_enter_valid_uid")));
+        co_return false;
+    }
+    if (!result.ok()) {
+        CommonSnackBar::showError(result.desc);
+        co_return false;
+    }
+    if (self)
+        Router::instance().closeDialog();
+    eventBus().fire(MessageEvent{209, QVariant()});
+    co_return true;
+}
+
+void AddGroupPersonDialogController::show(const QVariantMap& groupInfo)
+{
+    showDialog(QStringLiteral("AddGroupPersonDialog.qml"), QStringLiteral("addGroupPersonDialog"), groupInfo);
+}
+
+QCoro::Task<bool> SetGroupNameDialogController::changeUserParentFather(QString name)
+{
+    QPointer<SetGroupNameDialogController> self(this);
+    ChatGroupUpdate update;
+    update.groupID = groupID();
+    update.groupType = groupType();
+    update.groupName = name;
+    QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupInfo(update);
+    const ChatResult result = co_await setting;
+    if (!result.ok()) {
+        CommonSnackBar::showError(result.desc);
+        co_return false;
+    }
+    if (self)
+        Router::instance().closeDialog();
+    co_return true;
+}
+
+void SetGroupNameDialogController::show(const QVariantMap& groupInfo)
+{
+    showDialog(QStringLiteral("SetGroupNameDialog.qml"), QStringLiteral("setGroupNameDialog"), groupInfo);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The two small dialogs of group administration: adding a member by UID (the owner and
+// administrators, from the members page) and renaming the group (the owner, from the group's
+// profile through bus code 203). Each shows its field's text exactly as typed to the chat service
+// and stays open on a refusal.
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class GroupFieldDialogController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap groupInfo READ groupInfo WRITE setGroupInfo NOTIFY groupInfoChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    using QObject::QObject;
+    QVariantMap groupInfo() const { return _groupInfo; }
+    void setGroupInfo(const QVariantMap& info);
+    bool busy() const { return _busy; }
+    QString groupID() const { return _groupInfo.value(QStringLiteral("groupID")).toString(); }
+    QString groupType() const { return _groupInfo.value(QStringLiteral("groupType")).toString(); }
+
+    /// "Confirm" with the field's text.
+    Q_INVOKABLE void confirm(const QString& text);
+    /// Closes the dialog on success; a refusal shows in the error snack bar.
+    virtual QCoro::Task<bool> changeUserParentFather(QString text) = 0;
+
+Q_SIGNALS:
+    void groupInfoChanged();
+    void busyChanged();
+
+protected:
+    void setBusy(bool busy);
+    static void showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo);
+
+private:
+    QVariantMap _groupInfo;
+    bool _busy = false;
+};
+
+class AddGroupPersonDialogController : public GroupFieldDialogController
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The chat service's invalid-parameter code.
+    static constexpr int kInvalidParameter = 6017;
+    using GroupFieldDialogController::GroupFieldDialogController;
+    /// Invites the UID; bus code 209 after a success.
+    QCoro::Task<bool> changeUserParentFather(QString uid) override;
+    /// Opens the dialog over the current screen.
+    Q_INVOKABLE void open(const QVariantMap& groupInfo) { show(groupInfo); }
+    static void show(const QVariantMap& groupInfo);
+};
+
+class SetGroupNameDialogController : public GroupFieldDialogController
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using GroupFieldDialogController::GroupFieldDialogController;
+    QCoro::Task<bool> changeUserParentFather(QString name) override;
+    static void show(const QVariantMap& groupInfo);
+};

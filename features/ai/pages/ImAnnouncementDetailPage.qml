@@ -1,0 +1,81 @@
+import QtQuick
+import App
+
+// "/ravu/ai/imAnnouncementDetailPage" ({"imGroupNotificationItem"}): one announcement in full, its
+// time in UTC and its links tappable.
+BasePage {
+    id: page
+
+    property var routeArguments: ({})
+    readonly property alias ctl: detail
+
+    objectName: "imAnnouncementDetailPage"
+
+    ImAnnouncementDetailController { id: detail }
+
+    Component.onCompleted: detail.start(page.routeArguments)
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("im_text_6")
+            leading: Component { NewBackButton {} }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: ScreenUtil.w(16)
+        contentHeight: body.implicitHeight
+        clip: true
+        Column {
+            id: body
+            width: parent.width
+            spacing: ScreenUtil.h(16)
+            Row {
+                spacing: ScreenUtil.w(10)
+                Rectangle {
+                    width: ScreenUtil.w(36)
+                    height: ScreenUtil.w(36)
+                    radius: width / 2
+                    color: AppTheme.colors.bgCommonSecondary
+                    NetImageWidget {
+                        visible: String(detail.entry.avatar || "").length > 0
+                        anchors.fill: parent
+                        url: detail.entry.avatar || ""
+                        cornerRadius: parent.radius
+                    }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: ScreenUtil.h(2)
+                    StyledText {
+                        objectName: "detailNickname"
+                        text: detail.entry.nickname || ""
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    StyledText {
+                        objectName: "detailTime"
+                        text: detail.entry.timeText || ""
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                }
+            }
+            TextEdit {
+                objectName: "detailText"
+                width: parent.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.RichText
+                text: detail.richText
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(14)
+                color: AppTheme.colors.textPrimary
+                onLinkActivated: link => detail.openUrl(link)
+            }
+        }
+    }
+}

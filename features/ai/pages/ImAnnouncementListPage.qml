@@ -1,0 +1,143 @@
+import QtQuick
+import App
+
+// "/ravu/im/imAnnouncementListPage" ({"groupInfo"}): the group's announcements, newest first; the
+// owner and administrators add or edit them, everyone else reads them in full.
+BasePage {
+    id: page
+
+    property var routeArguments: ({})
+    readonly property alias ctl: announcements
+
+    objectName: "imAnnouncementListPage"
+
+    ImAnnouncementListController { id: announcements }
+
+    Component.onCompleted: announcements.start(page.routeArguments)
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("im_text_6")
+            leading: Component { NewBackButton {} }
+            action: Component {
+                Row {
+                    objectName: "announcementAdd"
+                    visible: announcements.canManage
+                    spacing: ScreenUtil.w(2)
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "+"
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(18)
+                        color: AppTheme.colors.themeNormal
+                    }
+                    StyledText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("im_text_7")
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.themeNormal
+                    }
+                    TapHandler { onTapped: announcements.openAdd() }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "announcementList"
+        anchors.fill: parent
+        clip: true
+        model: announcements.entries
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "announcementRow_" + index
+            width: list.width
+            height: content.implicitHeight + ScreenUtil.h(24)
+
+            Column {
+                id: content
+                x: ScreenUtil.w(16)
+                y: ScreenUtil.h(12)
+                width: parent.width - ScreenUtil.w(32)
+                spacing: ScreenUtil.h(8)
+                Item {
+                    width: parent.width
+                    height: ScreenUtil.w(36)
+                    Rectangle {
+                        id: avatar
+                        width: ScreenUtil.w(36)
+                        height: ScreenUtil.w(36)
+                        radius: width / 2
+                        color: AppTheme.colors.bgCommonSecondary
+                        NetImageWidget {
+                            visible: String(row.modelData.avatar).length > 0
+                            anchors.fill: parent
+                            url: row.modelData.avatar
+                            cornerRadius: parent.radius
+                        }
+                    }
+                    Column {
+                        anchors.left: avatar.right
+                        anchors.leftMargin: ScreenUtil.w(10)
+                        anchors.right: chevron.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: ScreenUtil.h(2)
+                        StyledText {
+                            objectName: "announcementNickname"
+                            width: parent.width
+                            text: row.modelData.nickname
+                            elide: Text.ElideRight
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        StyledText {
+                            objectName: "announcementTime"
+                            text: row.modelData.timeText
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textSecondary
+                        }
+                    }
+                    ExImage {
+                        id: chevron
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(16)
+                        height: ScreenUtil.w(16)
+                        name: "arrow_right_small"
+                    }
+                }
+                StyledText {
+                    objectName: "announcementText"
+                    width: parent.width
+                    text: row.modelData.notification
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    pixelSize: ScreenUtil.sp(14)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
+                height: 0.5
+                visible: row.index < list.count - 1
+                color: AppTheme.colors.dividerColor
+            }
+            CustomInkWell { anchors.fill: parent; onTap: announcements.openEntry(row.index) }
+        }
+    }
+    EmptyDataWidget {
+        objectName: "announcementEmpty"
+        anchors.top: parent.top
+        anchors.topMargin: ScreenUtil.h(80)
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: list.count === 0
+    }
+}

@@ -1,0 +1,154 @@
+#include "features/message/controller/group_member_profile.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/vendors/chat/chat_sdk.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace GroupMemberMute {
+
+QList<Option> options(bool muted)
+{
+    QList<Option> out;
+    if (muted)
+        out.append({QStringLiteral("Unmute"), 0, false});
+    out.append({QStringLiteral("10 minutes"), 600, false});
+    out.append({QStringLiteral("1 hours"), 3600, false});
+    out.append({QStringLiteral("12 hours"), 43200, false});
+    out.append({QStringLiteral("1 day"), 86400, false});
+    out.append({QStringLiteral("Custom"), 0, true});
+    return out;
+}
+
+qint64 remaining(qint64 muteUntil, qint64 nowSecs)
+{
+    return muteUntil - nowSecs;
+}
+
+qint64 customSeconds(const QDateTime& start, const QDateTime& end)
+{
+    const qint64 hours = start.secsTo(end) / 3600;
+    const qint64 days = qint64(std::ceil(double(hours) / 24.0));
+    return std::max<qint64>(days, 0) * 86400;
+}
+
+} // namespace GroupMemberMute
+
+GroupMemberProfileState::~GroupMemberProfileState()
+{
+    _closed = true;
+}
+
+void GroupMemberProfileState::start(const QString& userID, const QString& groupID)
+{
+    _userID = userID;
+    _groupID = groupID;
+    if (!groupID.isEmpty())
+        AppErrorZone::run(load());
+}
+
+QCoro::Task<> GroupMemberProfileState::load()
+{
+    QPointer<GroupMemberProfileState> self(this);
+    UserService* user = Get::tryFind<UserService>();
+    const QString me = user ? QString::number(user->getUserId()) : QString();
+    QCoro::Task<ChatValue<QList<ChatGroupMember>>> reading = ChatSdk::instance().getGroupMembersInfo(_groupID, QStringList{_userID, me});
+    const ChatValue<QList<ChatGroupMember>> r = co_await reading;
+    if (!self || _closed || !r.ok())
+        co_return;
+    for (const ChatGroupMember& m : r.data) {
+        if (m.userID == _userID) {
+            _memberRole = m.role;
+            _muteLeft = GroupMemberMute::remaining(m.muteUntil, Clock::instance().nowMs() / 1000);
+        }
+        if (m.userID == me) {
+            _selfIsOwner = m.role == 400;
+            _selfIsAdmin = m.role == 300;
+        }
+    }
+    Q_EMIT changed();
+}
+
+QVariantList GroupMemberProfileState::muteOptions() const
+{
+    QVariantList out;
+    for (const GroupMemberMute::Option& o : GroupMemberMute::options(muted()))
+        out.append(QVariantMap{{QStringLiteral("label"), o.label}, {QStringLiteral("seconds"), o.seconds}, {QStringLiteral("custom"), o.custom}});
+    return out;
+}
+
+bool GroupMemberProfileState::mayMute()
+{
+    if (!memberIsManager())
+        return true;
+    CommonSnackBar::showError(QStringLiteral("Group owners and managers cannot be muted"));
+    return false;
+}
+
+void GroupMemberProfileState::mute(qint64 seconds)
+{
+    AppErrorZone::run([](QPointer<GroupMemberProfileState> self, qint64 seconds) -> QCoro::Task<> {
+        if (self)
+            co_await self->muteFor(seconds);
+    }(this, seconds));
+}
+
+void GroupMemberProfileState::muteForDays(int days)
+{
+    const QDateTime now = Clock::instance().now();
+    mute(GroupMemberMute::customSeconds(now, now.addDays(days)));
+}
+
+QCoro::Task<bool> GroupMemberProfileState::muteFor(qint64 seconds)
+{
+    if (memberIsManager()) {
+        mayMute();
+        co_return false;
+    }
+    QPointer<GroupMemberProfileState> self(this);
+    QCoro::Task<ChatResult> muting = ChatSdk::instance().muteGroupMember(_groupID, _userID, seconds);
+    const ChatResult r = co_await muting;
+    if (!self || _closed)
+        co_return r.ok();
+    if (!r.ok()) {
+        CommonSnackBar::showError(r.desc);
+        co_return false;
+    }
+    _muteLeft = seconds;
+    Q_EMIT changed();
+    Q_EMIT muteDone();
+    co_return true;
+}
+
+void GroupMemberProfileState::toggleAdmin()
+{
+    AppErrorZone::run([](QPointer<GroupMemberProfileState> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->setAdmin(!self->memberIsAdmin());
+    }(this));
+}
+
+QCoro::Task<bool> GroupMemberProfileState::setAdmin(bool admin)
+{
+    QPointer<GroupMemberProfileState> self(this);
+    const QString userID = _userID;
+    QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupMemberRole(_groupID, userID, admin ? 300 : 200);
+    const ChatResult r = co_await setting;
+    if (!r.ok()) {
+        CommonSnackBar::showError(r.desc);
+        co_return false;
+    }
+    eventBus().fire(MessageEvent{208, QVariantMap{{QStringLiteral("userID"), userID}}});
+    if (self && !_closed) {
+        _memberRole = admin ? 300 : 200;
+        Q_EMIT changed();
+    }
+    co_return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A member's profile opened from a group: the viewer's and the member's roles, the time the member
+// stays muted, the mute choices (preset times and a number of days), and the administrator switch.
+// Owners and administrators cannot be muted; texts are the chat kit's own.
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QVariantList>
+
+namespace GroupMemberMute {
+struct Option
+{
+    QString label;
+    qint64 seconds = 0;
+    bool custom = false;
+};
+/// Lift (while muted), 10 minutes, 1 hour, 12 hours, 1 day, then the custom choice.
+QList<Option> options(bool muted);
+/// Seconds left: the mute-until time (seconds since the epoch, 0 = none) minus now.
+qint64 remaining(qint64 muteUntil, qint64 nowSecs);
+/// The custom choice: whole hours from start to end, over 24, rounded up to days, in seconds.
+qint64 customSeconds(const QDateTime& start, const QDateTime& end);
+} // namespace GroupMemberMute
+
+class GroupMemberProfileState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
+    Q_PROPERTY(bool showAdminSwitch READ showAdminSwitch NOTIFY changed)
+    Q_PROPERTY(bool memberIsAdmin READ memberIsAdmin NOTIFY changed)
+    Q_PROPERTY(qint64 muteLeft READ muteLeft NOTIFY changed)
+    Q_PROPERTY(QVariantList muteOptions READ muteOptions NOTIFY changed)
+
+public:
+    explicit GroupMemberProfileState(QObject* parent = nullptr) : QObject(parent) {}
+    ~GroupMemberProfileState() override;
+
+    Q_INVOKABLE void start(const QString& userID, const QString& groupID);
+    QCoro::Task<> load();
+
+    bool canManage() const { return _selfIsOwner || _selfIsAdmin; }
+    bool showAdminSwitch() const { return _selfIsOwner && _memberRole != 400; }
+    bool memberIsAdmin() const { return _memberRole == 300; }
+    bool memberIsManager() const { return _memberRole == 300 || _memberRole == 400; }
+    qint64 muteLeft() const { return _muteLeft; }
+    bool muted() const { return _muteLeft >= 1; }
+    QVariantList muteOptions() const;
+
+    /// False (with the kit's refusal in the error snack bar) for an owner or administrator.
+    Q_INVOKABLE bool mayMute();
+    /// Mutes for the seconds (0 lifts the mute); true on success.
+    Q_INVOKABLE void mute(qint64 seconds);
+    Q_INVOKABLE void muteForDays(int days);
+    QCoro::Task<bool> muteFor(qint64 seconds);
+    Q_INVOKABLE void toggleAdmin();
+    QCoro::Task<bool> setAdmin(bool admin);
+
+Q_SIGNALS:
+    void changed();
+    /// The mute sheet closes after a successful mute.
+    void muteDone();
+
+private:
+    QString _userID;
+    QString _groupID;
+    int _memberRole = 0;
+    bool _selfIsOwner = false;
+    bool _selfIsAdmin = false;
+    qint64 _muteLeft = 0;
+    bool _closed = false;
+};

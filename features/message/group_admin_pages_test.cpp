@@ -1,0 +1,165 @@
+// The group administration screens in both themes against the sandbox: the announcement list as
+// owner and as member, compose and detail, the add-member and group-name dialogs, and the
+// contacts' invite-share sheet.
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/message/message_test_support.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+namespace {
+
+const QString kAi = QStringLiteral("qrc:/App/features/ai/");
+
+class GroupAdminPagesTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        MessageSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        SnackBarState::instance().resetForTest();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        locale.reset();
+        MessageSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    /// A group the signed-in user owns, with one announcement holding a link.
+    QString ownGroup()
+    {
+        SocketChatSdk& chat = useSocketChat();
+        const QString me = QString::number(signInDemo());
+        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+        const QString group = chatService()->createGroup(me, {SandboxChatService::kAlice}, QStringLiteral("Desk"));
+        ChatGroupUpdate update;
+        update.groupID = group;
+        update.notification = QStringLiteral("Trading opens at 9. Rules: www.example.com/rules or mail desk@example.com");
+        EXPECT_TRUE(await(chat.setGroupInfo(update)).ok());
+        return group;
+    }
+    QObject* load(const QString& url, const QVariantMap& props = {})
+    {
+        page = std::make_unique<PageHarness>();
+        return page->load(url, props);
+    }
+    static QVariantMap args(const QString& group, int role, const QVariantMap& more = {})
+    {
+        QVariantMap out{{"groupInfo", QVariantMap{{"groupID", group}, {"groupType", "Public"}, {"role", role}}}};
+        out.insert(more);
+        return out;
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(GroupAdminPagesTest, TheAnnouncementListAsOwnerAndAsMember)
+{
+    const QString group = ownGroup();
+    for (const int role : {400, 200}) {
+        ASSERT_TRUE(load(kAi + "pages/ImAnnouncementListPage.qml", {{"routeArguments", args(group, role)}}));
+        ASSERT_TRUE(page->waitFor([&] { return page->exists("announcementRow_0"); }, 8000));
+        EXPECT_EQ(page->item("announcementAdd")->isVisible(), role == 400) << role;
+        EXPECT_FALSE(page->item("announcementEmpty")->isVisible());
+        page->settle();
+        page->screenshot(shot(role == 400 ? "im_announcements_as_owner" : "im_announcements_as_member"));
+    }
+    ASSERT_TRUE(load(kAi + "pages/ImAnnouncementListPage.qml", {{"routeArguments", args("@TGS#none", 200)}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("announcementEmpty")->isVisible(); }, 8000));
+}
+
+TEST_P(GroupAdminPagesTest, ComposeAndDetail)
+{
+    const QString group = ownGroup();
+    const QString text = QString::fromUtf8("公").repeated(120);
+    ASSERT_TRUE(load(kAi + "pages/ImAnnouncementAddPage.qml", {{"routeArguments", args(group, 400, {{"announcementDetail", text}})}}));
+    EXPECT_EQ(page->text("announcementField").size(), 100) << "a starting text is held to the limit too";
+    auto* field = page->item("announcementField");
+    field->setProperty("text", QString(400, QLatin1Char('a')));
+    EXPECT_EQ(page->text("announcementField").size(), 300) << "a paste keeps the longest allowed beginning";
+    page->settle();
+    page->screenshot(shot("im_announcement_add"));
+
+    QVariantMap entry{{"changeNickname", "Desk owner"}, {"createTime", 1767225600000LL},
+                      {"notification", "Rules: www.example.com/rules"}};
+    ASSERT_TRUE(load(kAi + "pages/ImAnnouncementDetailPage.qml", {{"routeArguments", QVariantMap{{"imGroupNotificationItem", entry}}}}));
+    EXPECT_EQ(page->text("detailTime"), QStringLiteral("2026/01/01 00:00:00"));
+    EXPECT_EQ(page->text("detailNickname"), QStringLiteral("Desk owner"));
+    page->settle();
+    page->screenshot(shot("im_announcement_detail"));
+}
+
+TEST_P(GroupAdminPagesTest, TheAddMemberAndGroupNameDialogs)
+{
+    const QString group = ownGroup();
+    ASSERT_TRUE(load(kAi + "widgets/AddGroupPersonDialog.qml", {{"groupInfo", args(group, 400).value("groupInfo")}}));
+    EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Add Group Member"));
+    page->settle();
+    page->screenshot(shot("im_add_group_person"));
+    ASSERT_TRUE(load(kAi + "widgets/SetGroupNameDialog.qml", {{"groupInfo", args(group, 400).value("groupInfo")}}));
+    EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Edit Group Name"));
+    page->settle();
+    page->screenshot(shot("im_set_group_name"));
+}
+
+TEST_P(GroupAdminPagesTest, TheInviteShareSheet)
+{
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/InviteShareDialog.qml"), {{"phoneNumber", "13900000001"}}));
+    EXPECT_TRUE(page->exists("inviteShareSms"));
+    EXPECT_TRUE(page->exists("inviteShare_telegram"));
+    EXPECT_TRUE(page->text("inviteShareTitle").contains(QStringLiteral("500 USDT")));
+    page->settle();
+    page->screenshot(shot("invite_share_sheet"));
+}
+
+TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)
+{
+    const QString group = ownGroup();
+    QList<MessageEvent> events;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e; });
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/pages/ChatGroupProfilePage.qml"), {{"groupID", group}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("groupNameRow")->isVisible() && page->exists("groupMember_1"); }, 8000))
+        << "the owner renames";
+    page->settle();
+    EXPECT_TRUE(page->item("groupMutedRow")->isVisible());
+    page->tap("groupAnnouncementRow");
+    page->tap("groupNameRow");
+    ASSERT_TRUE(page->waitFor([&] { return events.size() == 2; }, 4000));
+    EXPECT_EQ(events[0].code, 201);
+    EXPECT_EQ(events[1].code, 203);
+    EXPECT_EQ(events[1].data.toMap().value("groupID").toString(), group);
+    EXPECT_EQ(events[1].data.toMap().value("role").toInt(), 400);
+    page->settle();
+    page->screenshot(shot("chat_group_profile_owner"));
+
+    // A member of someone else's group: no rename row, and the call posts nothing.
+    events.clear();
+    const QString other = chatService()->createGroup(SandboxChatService::kAlice, {QString::number(Get::find<UserService>()->getUserId())},
+                                                     QStringLiteral("Alice's"));
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/pages/ChatGroupProfilePage.qml"), {{"groupID", other}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("groupProfileName") == QStringLiteral("Alice's"); }, 8000));
+    EXPECT_FALSE(page->item("groupNameRow")->isVisible());
+    EXPECT_FALSE(page->item("groupMutedRow")->isVisible());
+    auto* ctl = qvariant_cast<QObject*>(page->root()->property("ctl"));
+    QMetaObject::invokeMethod(ctl, "editGroupName");
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_TRUE(events.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GroupAdminPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
