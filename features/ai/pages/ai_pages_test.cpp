@@ -1,6 +1,7 @@
 // The AI order screens against the sandbox in both themes: the detail of each order kind (with its
 // skeleton and without contracts), the contract details, the end-custody and strategy boost pages,
-// and every dialog and sheet they open, each with a screenshot.
+// with and without orders, every dialog and sheet they open, and the assets page's AI tab that
+// opens them, each with a screenshot.
 #include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/controller/ai_commission_contract_details_page_controller.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
