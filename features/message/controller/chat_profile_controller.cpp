@@ -26,6 +26,12 @@ void ChatProfileState::startGroup(const QString& groupID)
 {
     _groupID = groupID;
     _userID.clear();
+    _faceEvents = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code != 212 || _closed)
+            return;
+        _faceUrl = e.data.toString();
+        Q_EMIT changed();
+    });
     Q_EMIT changed();
     AppErrorZone::run(loadGroup());
 }
@@ -159,12 +165,14 @@ ChatProfileState::~ChatProfileState()
 {
     _closed = true;
     disconnect(_permissions);
+    _faceEvents.cancel();
 }
 
 void ChatProfileState::onClose()
 {
     _closed = true;
     disconnect(_permissions);
+    _faceEvents.cancel();
     BaseController::onClose();
 }
 
@@ -203,6 +211,12 @@ void ChatProfileState::editGroupName()
 {
     if (canEditName())
         eventBus().fire(MessageEvent{203, groupRecord()});
+}
+
+void ChatProfileState::changeGroupFace()
+{
+    if (canManage())
+        eventBus().fire(MessageEvent{211, groupRecord()});
 }
 
 void ChatProfileState::openMembers()
