@@ -8,6 +8,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -32,6 +33,7 @@ void ChatProfileState::startGroup(const QString& groupID)
         _faceUrl = e.data.toString();
         Q_EMIT changed();
     });
+    InjectionPoints::report(QStringLiteral("ChatProfileState::onMessageEvent"), true);
     Q_EMIT changed();
     AppErrorZone::run(loadGroup());
 }
