@@ -137,11 +137,17 @@ TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)
     EXPECT_TRUE(page->item("groupMutedRow")->isVisible());
     page->tap("groupAnnouncementRow");
     page->tap("groupNameRow");
-    ASSERT_TRUE(page->waitFor([&] { return events.size() == 2; }, 4000));
+    page->tap("groupProfileFace");
+    ASSERT_TRUE(page->waitFor([&] { return events.size() == 3; }, 4000));
     EXPECT_EQ(events[0].code, 201);
     EXPECT_EQ(events[1].code, 203);
     EXPECT_EQ(events[1].data.toMap().value("groupID").toString(), group);
     EXPECT_EQ(events[1].data.toMap().value("role").toInt(), 400);
+    EXPECT_EQ(events[2].code, 211) << "the owner changes the picture";
+    // The new picture's address comes back on the bus.
+    auto* owned = qvariant_cast<QObject*>(page->root()->property("ctl"));
+    EventBus::eventBus().fire(MessageEvent{212, QStringLiteral("https://media.test/face.png")});
+    EXPECT_TRUE(page->waitFor([&] { return owned->property("faceUrl").toString() == "https://media.test/face.png"; }, 3000));
     page->settle();
     page->screenshot(shot("chat_group_profile_owner"));
 
@@ -155,8 +161,30 @@ TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)
     EXPECT_FALSE(page->item("groupMutedRow")->isVisible());
     auto* ctl = qvariant_cast<QObject*>(page->root()->property("ctl"));
     QMetaObject::invokeMethod(ctl, "editGroupName");
+    QMetaObject::invokeMethod(ctl, "changeGroupFace");
     ScopedVirtualClock::pumpEvents();
     EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_P(GroupAdminPagesTest, AMembersProfileInsideTheOwnersGroup)
+{
+    const QString group = ownGroup();
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/pages/ChatUserProfilePage.qml"),
+                     {{"userID", SandboxChatService::kAlice}, {"groupID", group}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("memberMuteRow")->isVisible(); }, 8000));
+    EXPECT_TRUE(page->item("memberAdminRow")->isVisible());
+    auto* member = qvariant_cast<QObject*>(page->root()->property("memberCtl"));
+    bool mayMute = false;
+    QMetaObject::invokeMethod(member, "mayMute", Q_RETURN_ARG(bool, mayMute));
+    EXPECT_TRUE(mayMute) << "an ordinary member";
+    page->item("memberMuteSheet")->setVisible(true);
+    EXPECT_TRUE(page->exists("muteOption_4")) << "four times and the custom choice";
+    EXPECT_FALSE(page->exists("muteOption_5"));
+    page->settle();
+    page->screenshot(shot("chat_member_profile_mute"));
+    page->tap("muteOption_0");
+    ASSERT_TRUE(page->waitFor([&] { return !page->item("memberMuteSheet")->isVisible(); }, 5000)) << "a mute closes the sheet";
+    EXPECT_TRUE(page->item("memberMuteLeft")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, GroupAdminPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

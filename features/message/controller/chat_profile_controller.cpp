@@ -8,6 +8,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -26,6 +27,13 @@ void ChatProfileState::startGroup(const QString& groupID)
 {
     _groupID = groupID;
     _userID.clear();
+    _faceEvents = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code != 212 || _closed)
+            return;
+        _faceUrl = e.data.toString();
+        Q_EMIT changed();
+    });
+    InjectionPoints::report(QStringLiteral("ChatProfileState::onMessageEvent"), true);
     Q_EMIT changed();
     AppErrorZone::run(loadGroup());
 }
@@ -159,12 +167,14 @@ ChatProfileState::~ChatProfileState()
 {
     _closed = true;
     disconnect(_permissions);
+    _faceEvents.cancel();
 }
 
 void ChatProfileState::onClose()
 {
     _closed = true;
     disconnect(_permissions);
+    _faceEvents.cancel();
     BaseController::onClose();
 }
 
@@ -203,6 +213,12 @@ void ChatProfileState::editGroupName()
 {
     if (canEditName())
         eventBus().fire(MessageEvent{203, groupRecord()});
+}
+
+void ChatProfileState::changeGroupFace()
+{
+    if (canManage())
+        eventBus().fire(MessageEvent{211, groupRecord()});
 }
 
 void ChatProfileState::openMembers()

@@ -3,6 +3,7 @@
 // name, members, message notifications, quit or dismiss). The group page hands its actions to the
 // app's bus, where the navigation controller opens the confirmations.
 #include "common/base/base_controller.h"
+#include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_types.h"
 
 #include <QVariantList>
@@ -53,6 +54,8 @@ public:
     Q_INVOKABLE void openAnnouncements();
     /// The group-name dialog (203) for the owner; nothing for anyone else.
     Q_INVOKABLE void editGroupName();
+    /// The group's picture (211) for the owner and administrators; the new address comes back as 212.
+    Q_INVOKABLE void changeGroupFace();
     /// The members page (206) and the muted members page (210), with the group record and the members read here.
     Q_INVOKABLE void openMembers();
     Q_INVOKABLE void openMutedMembers();
@@ -79,6 +82,7 @@ private:
     bool _closed = false;
     bool _manages = false;
     QMetaObject::Connection _permissions;
+    Subscription _faceEvents;
     QVariantList _members;
     QVariantList _memberRecords;
 };

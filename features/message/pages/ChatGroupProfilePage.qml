@@ -34,10 +34,12 @@ BasePage {
             Row {
                 spacing: 12
                 Rectangle {
+                    objectName: "groupProfileFace"
                     width: 56
                     height: 56
                     radius: 8
                     color: AppTheme.colors.bgCommonSecondary
+                    CustomInkWell { z: 1; anchors.fill: parent; onTap: profile.changeGroupFace() }
                     NetImageWidget {
                         visible: profile.faceUrl.length > 0
                         anchors.fill: parent
