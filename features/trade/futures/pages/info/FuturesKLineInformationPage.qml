@@ -3,9 +3,10 @@ import App
 
 // The K-line page's futures information tab: "Token Info", "Trading Rules" and "Risk Limit" pills
 // over the chosen body; a body is made afresh each time its pill is chosen.
-Item {
+Rectangle {
     id: root
     objectName: "futuresKLineInformationPage"
+    color: AppTheme.colors.bgCommonPrimary
     property string symbol: ""
     property int marketType: 2
     property int selected: 1
