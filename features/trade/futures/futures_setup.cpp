@@ -4,6 +4,7 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
+#include "features/trade/futures/pages/info/futures_information_tab_state.h"
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
@@ -31,6 +32,8 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesContractIndexListState>("App", 1, 0, "FuturesContractIndexListState");
     qmlRegisterType<FuturesTradingRulesListState>("App", 1, 0, "FuturesTradingRulesListState");
     qmlRegisterType<FuturesRiskLimitsListState>("App", 1, 0, "FuturesRiskLimitsListState");
+    qmlRegisterType<FuturesInformationTradingRulesState>("App", 1, 0, "FuturesInformationTradingRulesState");
+    qmlRegisterType<FuturesInformationRiskLimitsState>("App", 1, 0, "FuturesInformationRiskLimitsState");
 }
 } // namespace
 

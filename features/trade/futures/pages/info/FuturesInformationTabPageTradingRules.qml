@@ -1,0 +1,44 @@
+import QtQuick
+import App
+
+// The trading rules of the contract on the K-line page, with the insurance fund and, for a
+// perpetual contract, the funding rate counting down to the next funding.
+Flickable {
+    id: root
+    objectName: "futuresInformationTabPageTradingRules"
+    property string symbol: ""
+    property int marketType: 2
+    readonly property FuturesInformationTradingRulesState rulesState: rules
+    contentHeight: column.height + 30
+    clip: true
+    FuturesInformationTradingRulesState { id: rules }
+    Component.onCompleted: { rules.marketType = root.marketType; rules.symbol = root.symbol; rules.start() }
+
+    Column {
+        id: column
+        x: 16
+        y: 20
+        width: root.width - 32
+        spacing: 16
+        Repeater {
+            model: rules.rows
+            delegate: FuturesInforsTitleValue {
+                required property var modelData
+                required property int index
+                width: column.width
+                title: modelData.title
+                value: modelData.value
+                tip: modelData.tip
+                valueName: "infoRule_" + index
+                onTipTapped: rules.showTip(tip)
+            }
+        }
+        FuturesInforsTitleValue {
+            visible: rules.ifShowFeeTime
+            width: column.width
+            title: Lt.text("funds_rate_time")
+            value: rules.fundsRateTime
+            valueName: "infoFundsRateTime"
+        }
+    }
+}

@@ -1,0 +1,215 @@
+#include "features/trade/futures/pages/info/futures_information_tab_state.h"
+
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/pages/information/futures_infors_rows.h"
+#include "l10n/lt_runtime.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesInfoTab, "ravu.futures.info-tab")
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+const QString kMissing = QStringLiteral("--");
+constexpr qint64 kAfterFundingMs = 2000;
+constexpr qint64 kLongestWaitMs = 60000;
+
+QCoro::Task<> showReminder(QString text)
+{
+    AlertOptions o;
+    o.title = lt("hint");
+    o.content = std::move(text);
+    try {
+        co_await showBasicDialog(lt("confirm"), o);
+    } catch (const std::exception&) {
+    }
+}
+
+QString grouped(const Decimal& v)
+{
+    return StringExt::toDecimalString(v).value_or(kMissing);
+}
+} // namespace
+
+namespace futures_info_tab {
+QString countdownText(qint64 seconds)
+{
+    seconds = std::max<qint64>(0, seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace futures_info_tab
+
+// ---- trading rules ------------------------------------------------------------------------------
+
+void FuturesInformationTradingRulesState::setMarketType(int kind)
+{
+    _kind = KlineMarketType(kind);
+}
+
+void FuturesInformationTradingRulesState::setSymbol(const QString& symbol)
+{
+    _symbol = symbol;
+}
+
+QVariantList FuturesInformationTradingRulesState::rows() const
+{
+    QVariantList out;
+    for (const auto& [key, value] : _figures) {
+        const QString tipKey = key + QStringLiteral("_tip");
+        out.append(QVariantMap{{QStringLiteral("title"), LtRuntime::textByKey(key)},
+                               {QStringLiteral("value"), value},
+                               {QStringLiteral("tip"), LtRuntime::textByKey(tipKey)}});
+    }
+    out.append(QVariantMap{{QStringLiteral("title"), lt("risk_balance")}, {QStringLiteral("value"), _riskBalance},
+                           {QStringLiteral("tip"), QString()}});
+    return out;
+}
+
+void FuturesInformationTradingRulesState::start()
+{
+    using futures_infors::hundredfold;
+    using futures_infors::pointText;
+    const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_kind, _symbol);
+    const bool uBased = FuturesSymbolModelEx::isRUVUased(m);
+    const QString settleCoin = (uBased ? m.baseCoin : m.quoteCoin).toUpper();
+    const QString valueCoin = (uBased ? m.quoteCoin : m.baseCoin).toUpper();
+    const auto dbl = [](double d) { return DoubleDecimal::decimal(d); };
+    const std::optional<Decimal> fee = Decimal::parse(m.liquidationFee.trimmed());
+    _figures = {
+        {QStringLiteral("contract_face_value"), pointText(dbl(m.contractSize)) + u' ' + settleCoin},
+        {QStringLiteral("futures_minimum_order_quantity"), pointText(dbl(m.minQty)) + u' ' + lt("futures_cont")},
+        {QStringLiteral("futures_minimum_unit_of_price_fluctuation"), pointText(dbl(m.minStepPrice)) + u' ' + m.quoteCoin.toUpper()},
+        {QStringLiteral("futures_limit_order_price_cap_floor_ratio"),
+         hundredfold(dbl(m.multiplierUp)) + QStringLiteral("% / ") + hundredfold(dbl(m.multiplierDown)) + u'%'},
+        {QStringLiteral("futures_maximum_number_of_pending_orders"), grouped(Decimal(m.maxOpenOrders))},
+        {QStringLiteral("futures_max_number_pending_orders_conditional"), grouped(Decimal(m.maxEntrusts))},
+        {QStringLiteral("futures_price_protection_threshold"), hundredfold(dbl(m.marketTakeBound)) + u'%'},
+        {QStringLiteral("futures_liquidation_fees"), fee ? hundredfold(*fee) + u'%' : kMissing},
+        {QStringLiteral("futures_minimum_nominal_value"), grouped(dbl(m.minNotional)) + QStringLiteral("  ") + valueCoin},
+        {QStringLiteral("futures_the_notional_value_position"), grouped(dbl(m.maxNotional)) + QStringLiteral("  ") + valueCoin},
+    };
+    _ifShowFeeTime = m.contractType == QLatin1String("PERPETUAL");
+    Q_EMIT changed();
+
+    const QString api = FuturesRepository::apiOf(_kind);
+    [](std::weak_ptr<int> alive, FuturesInformationTradingRulesState* self, QString api, QString symbol) -> QCoro::Task<> {
+        std::optional<RiskFundPaging> page;
+        try {
+            page = co_await FuturesInformationRepository().getRiskFundList(api, symbol);
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesInfoTab) << "insurance fund not read:" << e.what();
+            co_return;
+        }
+        if (alive.expired())
+            co_return;
+        if (page && page->items && !page->items->isEmpty()) {
+            const RiskFundModel& first = page->items->first();
+            self->_riskBalance = first.amount.value_or(kMissing) + u' ' + first.coin.value_or(QString()).toUpper();
+        } else {
+            self->_riskBalance = kMissing;
+        }
+        Q_EMIT self->changed();
+    }(_alive, this, api, _symbol);
+    if (_ifShowFeeTime)
+        getFundRate();
+}
+
+void FuturesInformationTradingRulesState::getFundRate()
+{
+    [](std::weak_ptr<int> alive, FuturesInformationTradingRulesState* self, QString api, QString symbol) -> QCoro::Task<> {
+        std::optional<FundingSingleRatesModel> rate;
+        bool failed = false;
+        try {
+            rate = co_await FuturesInformationRepository().getFundRate(api, symbol);
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesInfoTab) << "funding rate not read:" << e.what();
+            failed = true;
+        }
+        if (alive.expired())
+            co_return;
+        const qint64 now = Clock::instance().nowMs();
+        ++self->_fundingAnswers;
+        if (!failed) {
+            if (!rate || !rate->fundingRate) {
+                self->_tick.cancel();
+                self->_reload.cancel();
+                self->_fundsRateTime = QStringLiteral("--/--");
+                Q_EMIT self->fundsRateTimeChanged();
+                co_return;
+            }
+            self->_rateText = DecimalEx::scaleString(DoubleDecimal::decimal(*rate->fundingRate) * Decimal(100), 4) + u'%';
+            self->_nextCollectionTime = rate->nextCollectionTime.value_or(0);
+            if (!self->_tick.isActive())
+                self->_tick = Timer::periodic(1000, [self] { self->tick(); }, self);
+        }
+        // Reload after the funding; an answer still naming a past time is asked again later and later.
+        qint64 wait = 0;
+        if (self->_nextCollectionTime > now) {
+            self->_staleWaitMs = 0;
+            wait = self->_nextCollectionTime - now + kAfterFundingMs;
+        } else {
+            self->_staleWaitMs = self->_staleWaitMs == 0 ? kAfterFundingMs : std::min(self->_staleWaitMs * 2, kLongestWaitMs);
+            wait = self->_staleWaitMs;
+        }
+        self->_reload = Timer::singleShot(wait, [self] { self->getFundRate(); }, self);
+    }(_alive, this, FuturesRepository::apiOf(_kind), _symbol);
+}
+
+void FuturesInformationTradingRulesState::tick()
+{
+    const qint64 remaining = (_nextCollectionTime - Clock::instance().nowMs()) / 1000;
+    _fundsRateTime = _rateText + u'/' + futures_info_tab::countdownText(remaining);
+    Q_EMIT fundsRateTimeChanged();
+}
+
+void FuturesInformationTradingRulesState::showTip(const QString& tip)
+{
+    if (!tip.isEmpty())
+        showReminder(tip);
+}
+
+// ---- risk limits --------------------------------------------------------------------------------
+
+void FuturesInformationRiskLimitsState::start()
+{
+    [](std::weak_ptr<int> alive, FuturesInformationRiskLimitsState* self, QString api, QString symbol) -> QCoro::Task<> {
+        std::optional<LeverageBracketResult> result;
+        try {
+            result = co_await FuturesInformationRepository().getRiskLimitsList(api, symbol);
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesInfoTab) << "risk limits not read:" << e.what();
+            co_return;
+        }
+        if (alive.expired() || !result || !result->leverageBrackets)
+            co_return;
+        const QList<LeverageBracket>& tiers = *result->leverageBrackets;
+        const QList<RiskLimitRow> rows = futures_infors::riskLimitRows(tiers);
+        self->_rows.clear();
+        for (int i = 0; i < rows.size(); ++i) {
+            // This compact list leaves a missing tier number or leverage empty.
+            self->_rows.append(QVariantMap{{QStringLiteral("position"), i},
+                                           {QStringLiteral("tier"), tiers[i].bracket ? rows[i].tier : QString()},
+                                           {QStringLiteral("leverage"), tiers[i].maxLeverage ? rows[i].leverage : QString()},
+                                           {QStringLiteral("range"), rows[i].range},
+                                           {QStringLiteral("rate"), rows[i].rate}});
+        }
+        Q_EMIT self->changed();
+    }(_alive, this, FuturesRepository::apiOf(_kind), _symbol);
+}
+
+void FuturesInformationRiskLimitsState::showTip(const QString& tip)
+{
+    if (!tip.isEmpty())
+        showReminder(tip);
+}

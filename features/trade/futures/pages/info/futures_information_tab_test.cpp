@@ -1,0 +1,140 @@
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/info/futures_information_tab_state.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FuturesInfoTab, CountdownKeepsHoursPastADayAndStopsAtZero)
+{
+    using futures_info_tab::countdownText;
+    EXPECT_EQ(countdownText(3 * 3600 + 5 * 60 + 9), QStringLiteral("03:05:09"));
+    EXPECT_EQ(countdownText(26 * 3600), QStringLiteral("26:00:00"));
+    EXPECT_EQ(countdownText(-5), QStringLiteral("00:00:00"));
+}
+
+FuturesSymbolModel contract(const char* symbol, const char* type)
+{
+    FuturesSymbolModel m;
+    m.symbol = QString::fromLatin1(symbol);
+    m.baseCoin = QStringLiteral("btc");
+    m.quoteCoin = QStringLiteral("usdt");
+    m.underlyingType = QStringLiteral("U_BASED");
+    m.contractType = QString::fromLatin1(type);
+    m.contractSize = 0.001;
+    m.minQty = 1.5;
+    m.multiplierUp = 0.05;
+    m.multiplierDown = 0.05;
+    m.maxOpenOrders = 1000;
+    m.liquidationFee = QStringLiteral("0.015");
+    m.minNotional = 5;
+    return m;
+}
+
+class FuturesInfoTabScreen : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+        futuresStateProvider(KlineMarketType::uType)
+            .updateAllSymbolList({contract("btc_usdt", "PERPETUAL"), contract("btc_usdt_q", "DELIVERY")});
+    }
+    void TearDown() override
+    {
+        TradeScreensTest::TearDown();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+    // The funding answers name this time as the next funding.
+    void answerFunding(qint64 next)
+    {
+        sandbox().addRoute("GET", QStringLiteral("/v1/future-u/market/public/q/funding-rate"), [next](const SandboxRequest&) {
+            return SandboxReply::okJson({{"symbol", "btc_usdt"}, {"fundingRate", -0.00035}, {"nextCollectionTime", next}});
+        });
+    }
+    int fundingAsks() { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/funding-rate")).size(); }
+};
+
+TEST_P(FuturesInfoTabScreen, TheFundingCountdownStopsAtZeroAndAsksAgainLaterWhileTheAnswerIsStale)
+{
+    const qint64 now = clock().nowMs();
+    const qint64 next = now + (3 * 3600 + 5 * 60 + 10) * 1000;
+    answerFunding(next);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/info/FuturesKLineInformationPage.qml"),
+                            {{QStringLiteral("symbol"), QStringLiteral("btc_usdt")}, {QStringLiteral("marketType"), 2}}));
+    EXPECT_EQ(page().text("infoTokenName"), QStringLiteral("BTC"));
+    page().screenshot(shot("futures_info_tab_token"));
+
+    page().tap("infoPill_2");
+    auto* rules = page().find<QObject>("futuresInformationTabPageTradingRules")
+                      ->property("rulesState").value<FuturesInformationTradingRulesState*>();
+    ASSERT_TRUE(rules);
+    ASSERT_TRUE(page().waitFor([&] { return fundingAsks() == 1 && !rules->riskBalance().isEmpty() && rules->counting(); }));
+    EXPECT_EQ(rules->fundsRateTime(), QStringLiteral("--/--")) << "until the first tick";
+    advance(1000);
+    EXPECT_EQ(rules->fundsRateTime(), QStringLiteral("-0.0350%/03:05:09"));
+    EXPECT_EQ(rules->riskBalance(), QStringLiteral("1037035.0 USDT"));
+    EXPECT_EQ(page().text("infoRule_3"), QStringLiteral("5.0% / 5.0%"));
+    EXPECT_EQ(page().text("infoRule_4"), QStringLiteral("1,000"));
+    EXPECT_EQ(page().text("infoRule_7"), QStringLiteral("1.5%"));
+    page().settle();
+    page().screenshot(shot("futures_info_tab_rules"));
+
+    // The funding passes; the server still names the old time for a while.
+    advance(next - clock().nowMs());
+    EXPECT_EQ(rules->fundsRateTime(), QStringLiteral("-0.0350%/00:00:00"));
+    advance(1999);
+    EXPECT_EQ(fundingAsks(), 1) << "not before 2 s after the funding";
+    advance(1);
+    ASSERT_TRUE(page().waitFor([&] { return fundingAsks() == 2; }));
+    for (const auto& [wait, asks] : {std::pair{2000, 3}, std::pair{4000, 4}, std::pair{8000, 5}}) {
+        ASSERT_TRUE(page().waitFor([&] { return rules->fundingAnswers() == asks - 1; }));
+        advance(wait - 1);
+        EXPECT_EQ(fundingAsks(), asks - 1) << "a stale answer waits " << wait << " ms";
+        EXPECT_EQ(rules->fundsRateTime(), QStringLiteral("-0.0350%/00:00:00")) << "never below zero";
+        advance(1);
+        ASSERT_TRUE(page().waitFor([&] { return fundingAsks() == asks; })) << wait;
+    }
+
+    // The next funding time arrives: the countdown starts over.
+    ASSERT_TRUE(page().waitFor([&] { return rules->fundingAnswers() == 5; }));
+    answerFunding(clock().nowMs() + 16000 + 8 * 3600 * 1000);
+    advance(16000);
+    ASSERT_TRUE(page().waitFor([&] { return rules->fundingAnswers() == 6; }));
+    advance(1000);
+    EXPECT_EQ(rules->fundsRateTime(), QStringLiteral("-0.0350%/07:59:59"));
+    EXPECT_EQ(page().text("infoFundsRateTime"), rules->fundsRateTime());
+
+    // Leaving the tab leaves nothing to ask later.
+    page().tap("infoPill_3");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("riskLimitTier_0"); }));
+    EXPECT_EQ(page().text("riskLimitTier_0"), QStringLiteral("LV1"));
+    page().settle();
+    page().screenshot(shot("futures_info_tab_limits"));
+    advance(9 * 3600 * 1000);
+    EXPECT_EQ(fundingAsks(), 6);
+}
+
+TEST_P(FuturesInfoTabScreen, ADeliveryContractShowsNoFundingRowAndStartsNoTimer)
+{
+    FuturesInformationTradingRulesState s;
+    s.setMarketType(int(KlineMarketType::uType));
+    s.setSymbol(QStringLiteral("btc_usdt_q"));
+    s.start();
+    EXPECT_EQ(s.rows().size(), 11);
+    EXPECT_FALSE(s.ifShowFeeTime());
+    EXPECT_FALSE(s.counting());
+    ASSERT_TRUE(waitFor([&] { return !s.riskBalance().isEmpty(); }));
+    EXPECT_EQ(fundingAsks(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesInfoTabScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
