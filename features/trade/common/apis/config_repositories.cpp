@@ -134,7 +134,7 @@ QCoro::Task<Request::Response> HomeRequest::currencies(std::optional<QString> ve
 
 QCoro::Task<Request::Response> HomeRequest::etfList()
 {
-    co_return std::nullopt;
+    co_return co_await Request::instance().get(market + QStringLiteral("/public/etf/list"));
 }
 
 // ---- stored copies ----------------------------------------------------------------------------
@@ -504,6 +504,17 @@ QCoro::Task<> EtfMarketConfigRepository::_refresh()
         }
     }
     _clock.lastUpdateMs = nowMs();
+}
+
+void EtfMarketConfigRepository::resetForTest()
+{
+    instance() = EtfMarketConfigRepository();
+}
+
+QCoro::Task<> EtfMarketConfigRepository::getEtfMarketConfigFromApi()
+{
+    if (_clock.due(_map.isEmpty()))
+        co_await _refresh();
 }
 
 std::optional<ETFMarketConfig> EtfMarketConfigRepository::getEtfMarketConfig(const QString& symbol)
