@@ -513,7 +513,8 @@ void EtfMarketConfigRepository::resetForTest()
 
 QCoro::Task<> EtfMarketConfigRepository::getEtfMarketConfigFromApi()
 {
-    if (_clock.due(_map.isEmpty()))
+    // An empty list is asked again even while another refresh runs, so the caller sees its answer.
+    if (_map.isEmpty() || _clock.due(false))
         co_await _refresh();
 }
 

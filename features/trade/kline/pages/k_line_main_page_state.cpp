@@ -309,7 +309,7 @@ QString KLineMainPageState::infoCoin() const
 
 bool KLineMainPageState::infoIsEtf() const
 {
-    return isSpotGroup(_marketType) && EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol).has_value();
+    return isSpotGroup(_marketType) && _infoIsEtf;
 }
 
 // ---- header ---------------------------------------------------------------------------------------
@@ -645,6 +645,7 @@ void KLineMainPageState::clearData()
     _openOrders.reset();
     _positionEntities.reset();
     _positions.reset();
+    _infoIsEtf = false;
     Q_EMIT headerChanged();
     Q_EMIT candlesChanged();
     Q_EMIT depthRowsChanged();
@@ -766,6 +767,7 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
             co_await EtfMarketConfigRepository::instance().getEtfMarketConfigFromApi();
             if (!self || generation != _generation)
                 co_return;
+            _infoIsEtf = EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol).has_value();
             Q_EMIT configChanged();
             try {
                 SpotRepository repo;

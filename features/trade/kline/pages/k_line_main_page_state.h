@@ -278,6 +278,7 @@ private:
     std::optional<SpotMarketConfig> _spotConfig;
     std::optional<FuturesSymbolModel> _futuresConfig;
     EtfNetAssetController* _etfNetAssetController = new EtfNetAssetController(this);
+    bool _infoIsEtf = false;
     UnitType _unitType = UnitType::usdtValue;
     QStringList _plateNames;
     bool _isOpen = true;
