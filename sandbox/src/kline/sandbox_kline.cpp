@@ -4,6 +4,10 @@
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 #include "sandbox/src/market_simulator.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+
+#include <QSet>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +42,92 @@ json coin(const char* name, const char* full, const char* rank, const char* cap,
                 {"blockLink", "https://example.org/explorer"}};
 }
 
+bool isDemo(SandboxServer& srv, const SandboxRequest& r)
+{
+    const auto id = sandboxSessionUserId(srv, r);
+    return id && sandboxIsDemoUser(srv, *id);
+}
+
+Decimal priceOf(SandboxServer& srv, const char* symbol)
+{
+    const auto* inst = srv.simulator().find(QString::fromLatin1(symbol));
+    return inst ? Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale)) : Decimal(0);
+}
+
+/// The demo session's spot book gets, once, a resting btc_usdt buy below the price and two fills.
+void seedDemoSpot(SandboxServer& srv, const QString& user)
+{
+    static QSet<QString> seeded;
+    if (user.isEmpty() || seeded.contains(user))
+        return;
+    seeded.insert(user);
+    auto& book = SandboxSpotTrading::of(srv).account(user);
+    const Decimal price = priceOf(srv, "btc_usdt");
+    if (price.isZero())
+        return;
+    const qint64 now = srv.nowMs();
+    SandboxSpotTrading::Order open;
+    open.id = 7100000001;
+    open.symbol = QStringLiteral("btc_usdt");
+    open.side = QStringLiteral("BUY");
+    open.type = QStringLiteral("LIMIT");
+    open.timeInForce = QStringLiteral("GTC");
+    open.state = QStringLiteral("NEW");
+    open.price = (price * Decimal::fromString(QStringLiteral("0.97"))).round(2);
+    open.origQty = Decimal::fromString(QStringLiteral("0.01"));
+    open.frozen = open.price * open.origQty;
+    open.time = open.updatedTime = now - 20 * 60 * 1000;
+    book.coins[QStringLiteral("usdt")].frozen = book.coins[QStringLiteral("usdt")].frozen + open.frozen;
+    book.open.append(open);
+    const std::pair<const char*, qint64> fills[] = {{"BUY", 3 * 3600 * 1000}, {"SELL", 45 * 60 * 1000}};
+    qint64 id = 7100000002, dealId = 9100000001;
+    for (const auto& [side, ago] : fills) {
+        SandboxSpotTrading::Order done = open;
+        done.id = id++;
+        done.side = QLatin1String(side);
+        done.state = QStringLiteral("FILLED");
+        done.price = price;
+        done.executedQty = done.origQty;
+        done.tradeQuote = price * done.origQty;
+        done.frozen = Decimal(0);
+        done.time = done.updatedTime = now - ago;
+        book.history.append(done);
+        SandboxSpotTrading::Deal deal;
+        deal.id = dealId++;
+        deal.orderId = done.id;
+        deal.time = done.time;
+        deal.symbol = done.symbol;
+        deal.side = done.side;
+        deal.type = QStringLiteral("LIMIT");
+        deal.price = price;
+        deal.quantity = done.origQty;
+        deal.quoteQty = done.tradeQuote;
+        deal.fee = Decimal(0);
+        deal.feeCurrency = QStringLiteral("usdt");
+        book.deals.append(deal);
+    }
+}
+
+/// The demo's open futures orders: a btc_usdt limit buy under the price and an eth_usdt stop.
+json demoFuturesOrders(SandboxServer& srv, const QString& type)
+{
+    json items = json::array();
+    const qint64 now = srv.nowMs();
+    if (type == QLatin1String("ORDER")) {
+        const Decimal price = (priceOf(srv, "btc_usdt") * Decimal::fromString(QStringLiteral("0.98"))).round(2);
+        items.push_back({{"orderId", "8100000001"}, {"symbol", "btc_usdt"}, {"orderType", "LIMIT"}, {"orderSide", "BUY"},
+                         {"positionSide", "LONG"}, {"price", price.toString().toStdString()}, {"origQty", "50"},
+                         {"executedQty", "0"}, {"state", "NEW"}, {"createdTime", now - 10 * 60 * 1000},
+                         {"updatedTime", now - 10 * 60 * 1000}});
+    } else if (type == QLatin1String("ENTRUST")) {
+        const Decimal stop = (priceOf(srv, "eth_usdt") * Decimal::fromString(QStringLiteral("1.03"))).round(2);
+        items.push_back({{"entrustId", "8200000001"}, {"symbol", "eth_usdt"}, {"entrustType", "STOP_MARKET"},
+                         {"orderSide", "BUY"}, {"positionSide", "SHORT"}, {"stopPrice", stop.toString().toStdString()},
+                         {"origQty", "40"}, {"state", "NOT_TRIGGERED"}, {"createdTime", now - 5 * 60 * 1000}});
+    }
+    return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", items}};
+}
+
 } // namespace
 
 void registerSandboxKline(SandboxServer& srv)
@@ -50,9 +140,9 @@ void registerSandboxKline(SandboxServer& srv)
             return SandboxReply::okJson(coin("eth", "Ethereum", "2", "400000000000", "120000000", 120000000, "0.31", 1438214400000));
         if (name == QLatin1String("sol"))
             return SandboxReply::okJson(coin("sol", "Solana", "5", "80000000000", "580000000", 440000000, "0.22", 1584316800000));
-        if (name == QLatin1String("btc3l")) {
-            json etf = coin("btc3l", "BTC 3x Long", "", "", "", 0, "", 1672531200000);
-            etf["symbol"] = "btc3l_usdt";
+        if (name == QLatin1String("btc3s")) {
+            json etf = coin("btc3s", "BTC 3x Short", "", "", "", 0, "", 1672531200000);
+            etf["symbol"] = "btc3s_usdt";
             etf["baseCurrency"] = "btc";
             etf["maxLeverage"] = 3;
             etf["initialNetWorth"] = "1";
@@ -62,10 +152,51 @@ void registerSandboxKline(SandboxServer& srv)
         }
         return SandboxReply::fail(404, QStringLiteral("currency not found"));
     });
+    // The price service knows the large coins; the others are described by the platform itself.
+    srv.addRoute("GET", QStringLiteral("/exapi/price/public/currency/supported"), [](const SandboxRequest& r) {
+        const QString name = r.query.queryItemValue(QStringLiteral("currency")).toLower();
+        return SandboxReply::okJson(name == QLatin1String("btc") || name == QLatin1String("eth"));
+    });
+    srv.addRoute("GET", QStringLiteral("/exapi/price/public/currency/price/*"), [](const SandboxRequest& r) {
+        return SandboxReply::okJson(json{{"currency", r.pathArgs.value(0).toLower().toStdString()}, {"price", "1"}});
+    });
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/public/currency-info/*"), [](const SandboxRequest& r) {
+        const QString name = r.pathArgs.value(0).toLower();
+        if (name != QLatin1String("xrp") && name != QLatin1String("sol"))
+            return SandboxReply::fail(404, QStringLiteral("currency not found"));
+        const bool xrp = name == QLatin1String("xrp");
+        return SandboxReply::okJson(json{{"currency", name.toStdString()},
+                                         {"fullName", xrp ? "XRP Ledger" : "Solana"},
+                                         {"logo", ""},
+                                         {"publishTime", xrp ? 1356998400000 : 1584316800000},
+                                         {"fundingPrice", xrp ? "0.005" : "0.22"},
+                                         {"maxSupply", 100000000000},
+                                         {"totalSupply", xrp ? 99987000000 : 580000000},
+                                         {"circulatingSupply", xrp ? 57000000000 : 440000000},
+                                         {"websiteLink", "https://example.org"},
+                                         {"whitePaperLink", "https://example.org/whitepaper.pdf"},
+                                         {"blockLink", "https://example.org/explorer"},
+                                         {"introduction", "<p>A <a href=\"https://example.org\">sandbox</a> coin.</p><script>alert(1)</script>"}});
+    });
 }
 
 void seedSandboxKlineDemo(SandboxServer& srv)
 {
+    for (const char* path : {"/v1/spot/order/open-order", "/v1/spot/order/history-order", "/v1/spot/order/trade"}) {
+        const SandboxHandler earlier = srv.route("GET", QLatin1String(path));
+        if (!earlier)
+            continue;
+        srv.addRoute("GET", QLatin1String(path), [earlier, &srv](const SandboxRequest& r) {
+            if (isDemo(srv, r))
+                seedDemoSpot(srv, SandboxSpotTrading::userOf(r));
+            return earlier(r);
+        });
+    }
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/trade/order-entrust/list"), [&srv](const SandboxRequest& r) {
+        const bool open = r.query.queryItemValue(QStringLiteral("state")) == QLatin1String("UNFINISHED");
+        const QString type = isDemo(srv, r) && open ? r.query.queryItemValue(QStringLiteral("type")) : QString();
+        return SandboxReply::okJson(demoFuturesOrders(srv, type));
+    });
     auto& e = sandboxFuturesEngine();
     const auto a = SandboxFuturesEngine::Account::Ordinary;
     if (e.wallet(a, QStringLiteral("usdt")) < Decimal(10000))

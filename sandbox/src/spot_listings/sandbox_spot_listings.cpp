@@ -121,14 +121,15 @@ void extend(SandboxServer& server, const QString& path, const char* listKey, jso
 void registerSandboxSpotListings(SandboxServer& server)
 {
     const qint64 startMs = server.nowMs();
-    // Opening on a whole minute, a few hours from now.
+    // Opening on a whole minute, a few minutes from now.
     const qint64 opensAt = (startMs + kOpensInMs) / 60000 * 60000;
 
     // Once until the next reset (which drops both the instruments and the routes).
     if (server.simulator().find(kNoteSymbol))
         return;
     server.simulator().addInstruments({instrument(kNoteSymbol, QStringLiteral("VNOTE"), 9985, 5000),
-                                       instrument(kPreOpenSymbol, QStringLiteral("NOVA"), 8500, 20000)});
+                                       instrument(kPreOpenSymbol, QStringLiteral("NOVA"), 8500, 20000),
+                                       instrument(kEtfSymbol, QStringLiteral("BTC3S"), 12764, 80000)});
 
     json note = symbolEntry(2001, kNoteSymbol, QStringLiteral("vnote"), 900, startMs);
     note["type"] = "nft";
@@ -137,13 +138,27 @@ void registerSandboxSpotListings(SandboxServer& server)
     nova["tradingEnabled"] = false;
     nova["nextState"] = "ONLINE";
     nova["nextStateTime"] = opensAt;
-    extend(server, QStringLiteral("/v1/spot/market/public/symbol"), "symbols", json::array({note, nova}));
+    json etf = symbolEntry(2003, kEtfSymbol, QStringLiteral("btc3s"), 902, startMs);
+    extend(server, QStringLiteral("/v1/spot/market/public/symbol"), "symbols", json::array({note, nova, etf}));
 
     json vnote = currencyEntry(900, "VNOTE", "vNote", "Softnote vNote", 30);
     vnote["type"] = "nft";
     vnote["nominalValue"] = "100,500,1000";
     extend(server, QStringLiteral("/v1/spot/balance/public/currencies"), "currencies",
-           json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20)}));
+           json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20),
+                        currencyEntry(902, "BTC3S", "BTC3S", "BTC 3x Short", 10)}));
+    // The ETF list: the one token, three times short on BTC.
+    server.addRoute("GET", QStringLiteral("/v1/spot/market/public/etf/list"), [](const SandboxRequest&) {
+        return SandboxReply::okJson(json::array({json{{"symbol", kEtfSymbol.toStdString()},
+                                                      {"symbolId", 2003},
+                                                      {"baseCurrency", "btc"},
+                                                      {"maxLeverage", 3},
+                                                      {"direction", "SHORT"},
+                                                      {"initialNetWorth", "1"},
+                                                      {"latestNetWorth", "1.2764"},
+                                                      {"managementRate", "0.0003"},
+                                                      {"instruction", ""}}}));
+    });
 
     // Whoever looks at their notes holds them in the balance book too (the frozen note frozen), so
     // the note market's sell side has something to sell.

@@ -70,7 +70,7 @@ TEST_F(SandboxSpotListingsTest, AddsTheNoteMarketAndTheAnnouncedPairToWhateverLi
         const QJsonObject nova = entry(symbols, "symbol", kPreOpenSymbol);
         EXPECT_EQ(nova["state"].toString(), "OFFLINE");
         EXPECT_EQ(nova["nextState"].toString(), "ONLINE");
-        // three hours on, on the minute
+        // a few minutes on, on the minute
         EXPECT_EQ(qint64(nova["nextStateTime"].toDouble()), qint64(1767225600000) + kOpensInMs);
 
         // the version moves with the list; asking with it answers no list

@@ -134,7 +134,7 @@ QCoro::Task<Request::Response> HomeRequest::currencies(std::optional<QString> ve
 
 QCoro::Task<Request::Response> HomeRequest::etfList()
 {
-    co_return std::nullopt;
+    co_return co_await Request::instance().get(market + QStringLiteral("/public/etf/list"));
 }
 
 // ---- stored copies ----------------------------------------------------------------------------
@@ -504,6 +504,18 @@ QCoro::Task<> EtfMarketConfigRepository::_refresh()
         }
     }
     _clock.lastUpdateMs = nowMs();
+}
+
+void EtfMarketConfigRepository::resetForTest()
+{
+    instance() = EtfMarketConfigRepository();
+}
+
+QCoro::Task<> EtfMarketConfigRepository::getEtfMarketConfigFromApi()
+{
+    // An empty list is asked again even while another refresh runs, so the caller sees its answer.
+    if (_map.isEmpty() || _clock.due(false))
+        co_await _refresh();
 }
 
 std::optional<ETFMarketConfig> EtfMarketConfigRepository::getEtfMarketConfig(const QString& symbol)

@@ -150,7 +150,10 @@ class EtfMarketConfigRepository
 {
 public:
     static EtfMarketConfigRepository& instance();
+    static void resetForTest();
     std::optional<ETFMarketConfig> getEtfMarketConfig(const QString& symbol);
+    /// Refreshes the list when it is empty or old, and completes when it has.
+    QCoro::Task<> getEtfMarketConfigFromApi();
 
 private:
     QCoro::Task<> _refresh();

@@ -21,6 +21,7 @@ class KlineParamsState : public QObject
     Q_PROPERTY(int klineLandStyle READ klineLandStyle NOTIFY changed)
     Q_PROPERTY(int crossFloatingLayer READ crossFloatingLayer NOTIFY changed)
     Q_PROPERTY(int scaleStyle READ scaleStyle NOTIFY changed)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
 
 public:
     /// The built-in state before the first load: chart height 300, history hidden, floating window.
@@ -28,6 +29,7 @@ public:
 
     explicit KlineParamsState(std::optional<KlineParams> value, QObject* parent = nullptr);
     const std::optional<KlineParams>& value() const { return _value; }
+    bool hasValue() const { return _value.has_value(); }
 
     bool lastPriceDisplay() const { return _value && _value->lastPriceDisplay.value_or(false); }
     bool countDownDisplay() const { return _value && _value->countDownDisplay.value_or(false); }

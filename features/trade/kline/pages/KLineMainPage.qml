@@ -240,79 +240,41 @@ Rectangle {
         }
     }
 
-    Flickable {
-        id: infoTab
-        objectName: "klineInfoTab"
-        visible: ps.pageTabIndex === 1
+    // Spot: the coin's own tab, made anew for each symbol; futures: the contract's figures.
+    Loader {
+        id: coinInfoTab
+        objectName: "klineCoinInfoTab"
+        visible: ps.pageTabIndex === 1 && !ps.isFutures
+        active: visible
         anchors.top: divider.bottom
         anchors.bottom: bottomBar.top
         width: parent.width
-        contentHeight: infoColumn.implicitHeight + 32
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        Column {
-            id: infoColumn
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
-            Text {
-                text: ps.isFutures ? Lt.text("futures_contract_info") : Lt.text("k_line_coin_info_title")
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(15)
-                font.weight: Font.DemiBold
-                color: AppTheme.colors.textPrimary
-            }
-            Repeater {
-                model: ps.infoRows
-                delegate: Item {
-                    required property var modelData
-                    required property int index
-                    objectName: "klineInfoRow_" + index
-                    width: infoColumn.width
-                    height: 20
-                    Text {
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.caption
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: AppTheme.colors.textSecondary
-                    }
-                    Text {
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width * 0.6
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideMiddle
-                        text: modelData.value
-                        font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(12)
-                        color: AppTheme.colors.textPrimary
-                    }
-                }
-            }
-            Text {
-                objectName: "klineInfoText"
-                visible: text.length > 0
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: ps.infoText
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(12)
-                lineHeight: 1.4
-                color: AppTheme.colors.textSecondary
-            }
-            Text {
-                width: parent.width
-                wrapMode: Text.Wrap
-                visible: !ps.isFutures
-                text: Lt.text("k_line_introduction_tips")
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(10)
-                color: AppTheme.colors.textTertiary
-            }
+        property string key: ps.infoCoin + "|" + ps.infoIsEtf
+        onKeyChanged: { sourceComponent = null; sourceComponent = coinIntroC }
+        Component.onCompleted: sourceComponent = coinIntroC
+    }
+    Component {
+        id: coinIntroC
+        CoinIntroductionPage {
+            coin: ps.infoCoin
+            isEtf: ps.infoIsEtf
+            etfNetAssetController: ps.etfNetAssetController
+        }
+    }
+
+    Loader {
+        id: infoTab
+        objectName: "klineFuturesInfoTab"
+        visible: ps.pageTabIndex === 1 && ps.isFutures
+        active: visible
+        anchors.top: divider.bottom
+        anchors.bottom: bottomBar.top
+        width: parent.width
+        sourceComponent: FuturesKLineInformationPage {
+            symbol: ps.symbol
+            marketType: ps.marketTypeWire
+            coin: ps.baseCoin === "-" ? "" : ps.baseCoin.toLowerCase()
+            infoRows: ps.infoRows
         }
     }
 

@@ -35,7 +35,6 @@
 #include "platform/get/get.h"
 
 #include <QDateTime>
-#include <QTextDocumentFragment>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -283,26 +282,9 @@ QVariantList KLineMainPageState::infoRows() const
         return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     };
     QVariantList out;
-    if (isSpotGroup(_marketType)) {
-        const auto& c = _coinInfo;
-        out << row("k_line_coin_issue_time", c && c->publishTime ? date(*c->publishTime) : std::nullopt)
-            << row("k_line_coin_total_supply", c ? c->totalSupply : std::nullopt)
-            << row("k_line_coin_total_circulation",
-                   c && c->circulatingSupply ? std::optional<QString>(NumExt::toAbbreviationString(*c->circulatingSupply, 2))
-                                             : std::nullopt)
-            << row("k_line_coin_crowdfunding_price", c ? c->fundingPrice : std::nullopt)
-            << row("k_line_coin_website", c ? c->websiteLink : std::nullopt)
-            << row("k_line_coin_white_paper", c ? c->whitePaperLink : std::nullopt)
-            << row("k_line_coin_block_query", c ? c->blockLink : std::nullopt)
-            // The aggregator's market figures.
-            << row("k_line_introduction_market_rank", c ? c->marketRank : std::nullopt)
-            << row("k_line_introduction_market_cap", c ? c->marketCap : std::nullopt)
-            << row("k_line_introduction_full_diluted_valuation", c ? c->fullyDilutedValuation : std::nullopt)
-            << row("k_line_introduction_max_supply", c ? c->maxSupply : std::nullopt)
-            << row("k_line_introduction_vol_div_market", c ? c->volDivMarket : std::nullopt)
-            << row("k_line_introduction_high_all_time", c ? c->highAllTime : std::nullopt)
-            << row("k_line_introduction_low_all_time", c ? c->lowAllTime : std::nullopt);
-    } else {
+    if (isSpotGroup(_marketType))
+        return out;
+    {
         const auto& c = _futuresConfig;
         auto shortest = [](double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); };
         std::optional<QString> size, tick;
@@ -320,31 +302,14 @@ QVariantList KLineMainPageState::infoRows() const
     return out;
 }
 
-QString KLineMainPageState::infoText() const
+QString KLineMainPageState::infoCoin() const
 {
-    if (!isSpotGroup(_marketType) || !_coinInfo || !_coinInfo->desc)
-        return {};
-    // Only the text of the introduction: no script runs and nothing is fetched.
-    return QTextDocumentFragment::fromHtml(*_coinInfo->desc).toPlainText().trimmed();
+    return infoIsEtf() ? _symbol : baseCoin().toLower();
 }
 
-QCoro::Task<> KLineMainPageState::loadCoinInfo()
+bool KLineMainPageState::infoIsEtf() const
 {
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    const QString coin = baseCoin().toLower();
-    std::optional<CoinIntroductionModel> info;
-    try {
-        SpotRepository repo;
-        info = co_await repo.getCurrencyDetail(coin, QStringLiteral("usd"));
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: coin detail failed: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    _coinInfo = info;
-    Q_EMIT configChanged();
+    return isSpotGroup(_marketType) && _infoIsEtf;
 }
 
 // ---- header ---------------------------------------------------------------------------------------
@@ -680,7 +645,7 @@ void KLineMainPageState::clearData()
     _openOrders.reset();
     _positionEntities.reset();
     _positions.reset();
-    _coinInfo.reset();
+    _infoIsEtf = false;
     Q_EMIT headerChanged();
     Q_EMIT candlesChanged();
     Q_EMIT depthRowsChanged();
@@ -796,10 +761,14 @@ QCoro::Task<> KLineMainPageState::updateMarketConfig()
     if (isSpotGroup(_marketType)) {
         _spotConfig = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
         Q_EMIT configChanged();
-        if (!_fullscreen && !_coinInfo)
-            loadCoinInfo();
         std::optional<QList<QJsonObject>> plates;
         if (!_fullscreen) {
+            // Whether the Info tab describes an ETF token.
+            co_await EtfMarketConfigRepository::instance().getEtfMarketConfigFromApi();
+            if (!self || generation != _generation)
+                co_return;
+            _infoIsEtf = EtfMarketConfigRepository::instance().getEtfMarketConfig(_symbol).has_value();
+            Q_EMIT configChanged();
             try {
                 SpotRepository repo;
                 plates = co_await repo.plate();

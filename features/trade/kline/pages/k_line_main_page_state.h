@@ -12,7 +12,7 @@
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/common/constant/k_line_interval_enum.h"
 #include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/kline/pages/coin_introduction_page/coin_introduction_page_state.h"
 #include "features/trade/market/models/spot_market_config.h"
 #include "features/trade/futures/constant/futures_enums.h"
 #include "features/trade/futures/models/futures_position_model.h"
@@ -59,8 +59,10 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString quoteCoin READ quoteCoin NOTIFY configChanged)
     Q_PROPERTY(QStringList plateNames READ plateNames NOTIFY configChanged)
     Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY configChanged)
-    /// The coin introduction as plain text (spot).
-    Q_PROPERTY(QString infoText READ infoText NOTIFY configChanged)
+    /// What the spot Info tab describes: the symbol itself for an ETF token, else its base coin.
+    Q_PROPERTY(QString infoCoin READ infoCoin NOTIFY configChanged)
+    Q_PROPERTY(bool infoIsEtf READ infoIsEtf NOTIFY configChanged)
+    Q_PROPERTY(EtfNetAssetController* etfNetAssetController READ etfNetAssetController CONSTANT)
     // Header figures.
     Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY headerChanged)
     Q_PROPERTY(QString changeText READ changeText NOTIFY headerChanged)
@@ -126,7 +128,9 @@ public:
     QString quoteCoin() const;
     QStringList plateNames() const { return _plateNames; }
     QVariantList infoRows() const;
-    QString infoText() const;
+    QString infoCoin() const;
+    bool infoIsEtf() const;
+    EtfNetAssetController* etfNetAssetController() const { return _etfNetAssetController; }
 
     QString lastPrice() const;
     QString changeText() const;
@@ -245,7 +249,6 @@ private:
     void getFavorites();
     QCoro::Task<> updateMarketConfig();
     QCoro::Task<> checkIsOpen();
-    QCoro::Task<> loadCoinInfo();
     void selectedNewInterval(KlineInterval interval);
     void receiveCandles(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
     void recomputeIndicators();
@@ -274,7 +277,8 @@ private:
     bool _visible = false;
     std::optional<SpotMarketConfig> _spotConfig;
     std::optional<FuturesSymbolModel> _futuresConfig;
-    std::optional<CoinIntroductionModel> _coinInfo;
+    EtfNetAssetController* _etfNetAssetController = new EtfNetAssetController(this);
+    bool _infoIsEtf = false;
     UnitType _unitType = UnitType::usdtValue;
     QStringList _plateNames;
     bool _isOpen = true;

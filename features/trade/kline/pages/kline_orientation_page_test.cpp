@@ -1,6 +1,7 @@
 // The K-line route: the wrapper shows the upright page while taller than wide and the landscape page
 // otherwise, keeping the symbol; the pages follow the sandbox's ticker, candles, book and trades, show
 // the countdown of a market not open yet and the failure view, in both themes.
+#include "candle_engine/candle_engine_widget.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/events/event_bus.h"
@@ -137,6 +138,35 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     page().settle();
 }
 
+TEST_P(KlinePageScreens, TheInfoTabDescribesAnEtfTokenAsAnEtfAndACoinByItsBase)
+{
+    registerSandboxSpotListings(sandbox());
+    EtfMarketConfigRepository::resetForTest();
+    CurrencyConfigRepository::resetForTest();
+    await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+    await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
+    open(KlineMarketType::spot, sandbox_spot_listings::kEtfSymbol);
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && upright()->infoIsEtf(); }, 8000));
+    EXPECT_EQ(upright()->infoCoin(), sandbox_spot_listings::kEtfSymbol);
+    upright()->setPageTabIndex(1);
+    auto info = [&] {
+        QQuickItem* tab = page().exists("coinIntroductionPage") ? page().item("coinIntroductionPage") : nullptr;
+        return tab ? tab->property("pageState").value<CoinIntroductionPageState*>() : nullptr;
+    };
+    ASSERT_TRUE(page().waitFor([&] { return info() && info()->hasModel(); }, 8000));
+    EXPECT_EQ(info()->infoType(), CoinIntroductionPageState::CoinInfoType::byEtf);
+    page().settle();
+    page().screenshot(shot("kline_page_info_etf"));
+
+    // Another pair gives a new tab for its base coin.
+    upright()->changeSymbol("xrp_usdt", false);
+    ASSERT_TRUE(page().waitFor([&] { return info() && info()->coin() == "xrp" && info()->hasModel(); }, 8000));
+    EXPECT_FALSE(info()->isEtf());
+    EXPECT_EQ(info()->infoType(), CoinIntroductionPageState::CoinInfoType::byNative);
+    EtfMarketConfigRepository::resetForTest();
+    CurrencyConfigRepository::resetForTest();
+}
+
 TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailureView)
 {
     registerSandboxSpotListings(sandbox());
@@ -187,6 +217,11 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_TRUE(pnl.pnlText.startsWith('+') || pnl.pnlText.startsWith('-'));
     EXPECT_EQ(pnl.direction, OrderDirection::buy);
     EXPECT_TRUE(page().exists("klineMarkPrice"));
+    // The chart draws the position and open orders without the user turning them on.
+    auto* chart = qobject_cast<KChartWidget*>(page().item("klineChart"));
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->chartStyle().mainStyle.showPositions);
+    EXPECT_TRUE(chart->chartStyle().mainStyle.showCurrentOrders);
     page().settle();
     page().screenshot(shot("kline_futures"));
     s->setPageTabIndex(1);

@@ -225,6 +225,28 @@ TEST_P(KlineSettingsPageTest, ZoomSheetAndLists)
     page().screenshot(shotName("scale_style_dialog"));
 }
 
+TEST_P(KlineSettingsPageTest, CrossSheetChoosesWhereTheCandleDetailsShow)
+{
+    auto chosen = [&] {
+        return std::pair{page().item("crossTopBox")->parentItem()->property("selected").toBool(),
+                         page().item("crossFloatingBox")->parentItem()->property("selected").toBool()};
+    };
+    // Before any load the built-in value is the floating window.
+    KlineSettingsLocalRepository::resetForTest();
+    ASSERT_TRUE(load("pages/dialogs/CrossSummaryDialog.qml"));
+    EXPECT_EQ(chosen(), std::pair(false, true));
+    KlineSettingsLocalRepository::initKLineConfiguration();
+    ScopedVirtualClock::pumpEvents();
+    page().settle();
+    EXPECT_EQ(chosen(), std::pair(true, false)) << "a load without a stored value gives the top layer";
+    page().tap("crossTopBox");
+    EXPECT_FALSE(Preferences::instance()->containsKey("CrossFloatingLayer")) << "the chosen one stores nothing";
+    page().tap("crossFloatingBox");
+    EXPECT_EQ(klineParamsProvider()->crossFloatingLayer(), 1);
+    EXPECT_EQ(chosen(), std::pair(false, true));
+    page().screenshot(shotName("cross_summary_dialog"));
+}
+
 TEST_P(KlineSettingsPageTest, SettingsLists)
 {
     ASSERT_TRUE(load("pages/IndicatorSettings.qml"));

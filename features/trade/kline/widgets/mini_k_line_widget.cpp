@@ -13,6 +13,10 @@
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
 #include "features/trade/kline/utils/chart_setup.h"
+#include "features/trade/kline/utils/k_line_page_feeds.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "l10n/lt_runtime.h"
 
 #include <algorithm>
@@ -226,7 +230,14 @@ void MiniKlineWidgetState::onNotified()
     if (c->isUpdateNewPrice()) {
         _newPrice = c->newPrice();
         applyNewPrice();
+        calculatePositionPnl();
     }
+    if (c->isUpdateMarkPrice()) {
+        _markPrice = c->markPrice();
+        calculatePositionPnl();
+    }
+    if (c->isUpdateFuturesPositions())
+        loadFuturesPosition();
     if (c->isUpdateFirstAskBid()) {
         _firstAsk = c->firstAsk();
         _firstBid = c->firstBid();
@@ -251,8 +262,13 @@ void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString
     _firstBid.reset();
     _newPrice.reset();
     _historyOrders.reset();
-    if (_chart)
+    _markPrice.reset();
+    _futuresPositions.reset();
+    _positions.reset();
+    if (_chart) {
         _chart->setHistoryOrders(std::nullopt);
+        _chart->setPositions(std::nullopt);
+    }
     rebuildOrderLines();
     Q_EMIT symbolChanged();
     Q_EMIT candlesChanged();
@@ -425,9 +441,64 @@ void MiniKlineWidgetState::loadUserData()
 {
     // Only for a signed-in user, and only while the chart is on screen.
     const auto* user = Get::tryFind<UserService>();
-    if (!_active || _symbol.isEmpty() || !user || !user->isLogin() || !spotLike(_marketType))
+    if (!_active || _symbol.isEmpty() || !user || !user->isLogin())
         return;
+    if (!spotLike(_marketType)) {
+        loadFuturesPosition();
+        return;
+    }
     loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT"));
+}
+
+QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
+{
+    if (spotLike(_marketType) || _symbol.isEmpty())
+        co_return;
+    QPointer<MiniKlineWidgetState> self(this);
+    const QString symbol = _symbol;
+    std::optional<QList<FuturesPosition>> list;
+    try {
+        FuturesRepository repo(_marketType);
+        list = co_await repo.positionList(symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("mini chart: positions failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || symbol != _symbol)
+        co_return;
+    if (list)
+        _futuresPositions = list->mid(0, 10);
+    co_await calculatePositionPnl();
+}
+
+QCoro::Task<> MiniKlineWidgetState::calculatePositionPnl()
+{
+    if (!_futuresPositions || spotLike(_marketType))
+        co_return;
+    QPointer<MiniKlineWidgetState> self(this);
+    const QString symbol = _symbol;
+    const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
+    if (!self || symbol != _symbol || !_futuresPositions)
+        co_return;
+    const auto kind = FuturesTypeEx::fromMarket(_marketType);
+    const bool coin = kind && FuturesTypeEx::isCoinMargined(*kind);
+    auto decimal = [](std::optional<double> v) {
+        return v ? std::optional<Decimal>(Decimal::fromString(QString::number(*v, 'f', QLocale::FloatingPointShortest)))
+                 : std::nullopt;
+    };
+    KlinePageFeeds::PnlInputs in;
+    in.marketType = _marketType;
+    in.symbol = _symbol;
+    in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(coin, _symbol, false);
+    in.unit = futuresStateProvider(_marketType).state().unitType;
+    in.priceCode = code;
+    in.lastPrice = decimal(_newPrice);
+    in.markPrice = decimal(_markPrice);
+    in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
+    _positions = KlinePageFeeds::positionEntities(*_futuresPositions, in);
+    if (_chart)
+        _chart->setPositions(_positions);
+    Q_EMIT candlesChanged();
 }
 
 QCoro::Task<> MiniKlineWidgetState::loadSpotTrade(QString bizType)
@@ -487,4 +558,5 @@ void MiniKlineWidgetState::pushToChart()
     _chart->setDatas(_candles);
     _chart->setBidAsk(depthLines ? _firstBid : std::nullopt, depthLines ? _firstAsk : std::nullopt);
     _chart->setCurrentOrders(_currentOrders);
+    _chart->setPositions(_positions);
 }

@@ -7,6 +7,7 @@
 #include "candle_engine/utils/data_util.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/constant/kline_market_type.h"
+#include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "platform/get/subscription.h"
 
@@ -35,6 +36,7 @@ class MiniKlineWidgetState : public QObject, public KlineDelegate
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY periodChanged)
     Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
     Q_PROPERTY(int fillMarkCount READ fillMarkCount NOTIFY candlesChanged)
+    Q_PROPERTY(int positionCount READ positionCount NOTIFY candlesChanged)
 
 public:
     explicit MiniKlineWidgetState(QObject* parent = nullptr);
@@ -56,6 +58,9 @@ public:
     int selectedIndex() const;
     int candleCount() const { return int(_candles->size()); }
     int fillMarkCount() const { return _historyOrders ? int(_historyOrders->size()) : 0; }
+    int positionCount() const { return _positions ? int(_positions->size()) : 0; }
+    /// The futures positions of the symbol with their floored unrealised profit; none before loaded.
+    const std::optional<std::vector<PositionEntity>>& positions() const { return _positions; }
 
     const QList<KlineInterval>& periods() const { return _periods; }
     KlineInterval selectedInterval() const;
@@ -108,6 +113,8 @@ private:
     void rebuildOrderLines();
     void loadUserData();
     QCoro::Task<> loadSpotTrade(QString bizType);
+    QCoro::Task<> loadFuturesPosition();
+    QCoro::Task<> calculatePositionPnl();
     void applyNewPrice();
     void applyStyle();
     void pushToChart();
@@ -126,6 +133,9 @@ private:
     std::optional<double> _firstAsk, _firstBid, _newPrice;
     std::vector<CurrentOrderEntity> _currentOrders;
     std::optional<std::vector<HistoryOrderEntity>> _historyOrders;
+    std::optional<double> _markPrice;
+    std::optional<QList<FuturesPosition>> _futuresPositions;
+    std::optional<std::vector<PositionEntity>> _positions;
     std::unique_ptr<KlineRepository> _repository;
     ChartColors _colors = ChartColors::light();
     Subscription _notify, _holders, _params, _dataParams, _indicatorParams;

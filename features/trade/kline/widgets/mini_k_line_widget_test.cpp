@@ -1,6 +1,8 @@
 // The mini chart's notifier and state: pulses, following only while shown, symbol and period changes,
 // the page's prices and open orders, and a tap on the chart becoming a price text.
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_engine.h"
 
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
@@ -208,6 +210,42 @@ TEST_F(MiniKlineFollow, ASignedInUserSeesTheFillsOfTheChartSymbolAsMarks)
     EXPECT_EQ(query.queryItemValue("symbol"), "btc_usdt");
     EXPECT_EQ(query.queryItemValue("bizType"), "SPOT");
     state.setActive(false);
+}
+
+TEST_F(MiniKlineFollow, ASignedInUserSeesTheFuturesPositionWithItsProfitAtThePagePrice)
+{
+    signIn();
+    FuturesMarketConfigRepository::resetForTest();
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    auto& engine = sandboxFuturesEngine();
+    engine.setWallet(SandboxFuturesEngine::Account::Ordinary, "usdt", Decimal(10000));
+    ASSERT_TRUE(engine.open(SandboxFuturesEngine::Account::Ordinary, "btc_usdt", SandboxFuturesEngine::Side::Long,
+                            Decimal(100), Decimal(65000), true));
+    MiniKlineMarketController controller;
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    state.attach(&chart);
+    state.setController(&controller);
+    controller.changeMiniKChartSymbol(klineMarketTypeWire(KlineMarketType::uType), "btc_usdt");
+    state.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return state.positionCount() == 1; }));
+    // Nothing stored means the mark price; without one the profit is zero.
+    EXPECT_TRUE(state.positions()->front().pnlText.startsWith("+0"));
+    controller.updateNewPrice(64000);
+    controller.updateMarkPrice(66000);
+    ASSERT_TRUE(waitFor([&] { return state.positions()->front().pnlSign == 1; }));
+    const PositionEntity p = state.positions()->front();
+    EXPECT_EQ(p.direction, OrderDirection::buy);
+    EXPECT_EQ(p.labelText, "Unrealized PnL");
+    EXPECT_DOUBLE_EQ(p.price, 65000);
+    controller.updateMarkPrice(64000);
+    ASSERT_TRUE(waitFor([&] { return state.positions()->front().pnlSign == -1; }));
+    EXPECT_TRUE(state.positions()->front().pnlText.startsWith('-'));
+    // Another symbol drops the line at once.
+    controller.changeMiniKChartSymbol(klineMarketTypeWire(KlineMarketType::uType), "eth_usdt");
+    EXPECT_EQ(state.positionCount(), 0);
+    state.setActive(false);
+    FuturesMarketConfigRepository::resetForTest();
 }
 
 TEST_F(MiniKlineFollow, ATapOnTheChartHandsThePriceAtThePointAtTheSymbolPrecision)

@@ -76,11 +76,13 @@ bool KlineSettingsActions::routerSettingItem(const QString& key)
 
 void KlineSettingsActions::showCrossScaleDialog(const QString& type)
 {
-    if (type == QLatin1String("cross_hair"))
-        return; // the cross-line sheet belongs to the K-line pages
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
-    showAppBottomSheet(RoutePage{qml(QStringLiteral("pages/dialogs/ScaleStyleDialog.qml")), {}}, settings);
+    const bool cross = type == QLatin1String("cross_hair");
+    showAppBottomSheet(RoutePage{qml(cross ? QStringLiteral("pages/dialogs/CrossSummaryDialog.qml")
+                                           : QStringLiteral("pages/dialogs/ScaleStyleDialog.qml")),
+                                 {}},
+                       settings);
 }
 
 namespace {

@@ -1,0 +1,157 @@
+// The coin Info tab against the sandbox: the aggregator view for a coin the price service knows,
+// the native view for one it does not, the ETF view for an ETF token, and no request for "-"; the
+// row value rules and the introduction's markup on their own.
+#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/kline/pages/coin_introduction_page/coin_introduction_page_state.h"
+#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_listings/sandbox_spot_listings.h"
+
+#include <QTimeZone>
+#include <ctime>
+
+namespace {
+
+using Type = CoinIntroductionPageState::CoinInfoType;
+
+class CoinIntroductionScreens : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        registerSandboxSpotListings(sandbox());
+        CurrencyConfigRepository::resetForTest();
+        EtfMarketConfigRepository::resetForTest();
+        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
+        await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
+        openHarness();
+    }
+    void TearDown() override
+    {
+        TradeScreensTest::TearDown();
+        CurrencyConfigRepository::resetForTest();
+        EtfMarketConfigRepository::resetForTest();
+    }
+    CoinIntroductionPageState* open(const QString& coin, bool etf)
+    {
+        QObject* root = page().load(QUrl("qrc:/App/features/trade/kline/pages/coin_introduction_page/CoinIntroductionPage.qml"),
+                                    {{"coin", coin}, {"isEtf", etf}, {"width", 375}, {"height", 760}});
+        return root ? root->property("pageState").value<CoinIntroductionPageState*>() : nullptr;
+    }
+    QString value(CoinIntroductionPageState* s, int row) { return s->rows().at(row).toMap().value("value").toString(); }
+};
+
+TEST_P(CoinIntroductionScreens, EachSourceShowsItsOwnView)
+{
+    struct Case
+    {
+        const char* coin;
+        bool etf;
+        Type type;
+        const char* subtitle;
+        int rows;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"eth", false, Type::byCoingecko, "Ethereum", 9, "coin_info_aggregator"},
+        {"xrp", false, Type::byNative, "XRP Ledger", 7, "coin_info_native"},
+        {"btc3s_usdt", true, Type::byEtf, "Short BTC(3X Leverage)", 5, "coin_info_etf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coin);
+        CoinIntroductionPageState* s = open(c.coin, c.etf);
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(page().waitFor([&] { return s->hasModel(); }, 8000));
+        // The support chain and the detail chain both end before the view is judged.
+        page().settle();
+        EXPECT_EQ(s->infoType(), c.type);
+        EXPECT_EQ(s->subtitle(), c.subtitle);
+        ASSERT_EQ(s->rows().size(), c.rows);
+        page().screenshot(shot(c.shot));
+    }
+}
+
+TEST_P(CoinIntroductionScreens, TheViewsShowTheirFigures)
+{
+    CoinIntroductionPageState* etf = open("btc3s_usdt", true);
+    ASSERT_TRUE(page().waitFor([&] { return etf->hasModel(); }, 8000));
+    EXPECT_EQ(etf->currencyCode(), "btc3s");
+    EXPECT_EQ(value(etf, 0), "BTC");
+    EXPECT_EQ(value(etf, 1), "0.0003");
+    EXPECT_EQ(value(etf, 2), "1.0000 USDT") << "the pair's price precision and quote name";
+    EXPECT_EQ(value(etf, 3), "1.2764 USDT");
+    EXPECT_EQ(value(etf, 4), "3X");
+    EXPECT_FALSE(etf->introduction().contains("script"));
+
+    CoinIntroductionPageState* native = open("xrp", false);
+    ASSERT_TRUE(page().waitFor([&] { return native->hasModel(); }, 8000));
+    EXPECT_EQ(value(native, 1), "99,987,000,000");
+    EXPECT_EQ(value(native, 3), "0.005");
+    EXPECT_EQ(native->rows().at(4).toMap().value("link").toBool(), true);
+    EXPECT_TRUE(native->introduction().contains("<a href"));
+    EXPECT_FALSE(native->introduction().contains("alert"));
+}
+
+TEST_P(CoinIntroductionScreens, ADashCoinAsksNothingAndKeepsShimmering)
+{
+    sandbox().clearReceived();
+    CoinIntroductionPageState* s = open("-", false);
+    ASSERT_TRUE(s);
+    page().settle();
+    EXPECT_FALSE(s->hasModel());
+    EXPECT_EQ(value(s, 0), "----");
+    EXPECT_TRUE(sandbox().requests("/exapi/price/public/currency/supported").isEmpty());
+    EXPECT_TRUE(sandbox().requests("/v1/spot/balance/public/currency-info/-").isEmpty());
+    page().screenshot(shot("coin_info_loading"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, CoinIntroductionScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) {
+                             return pageThemeName(info.param).toStdString();
+                         });
+
+TEST(CoinIntroductionPageState, RowValuesAreCutAfter36Characters)
+{
+    const QString s36(36, u'a');
+    struct Case
+    {
+        bool loading;
+        std::optional<QString> value;
+        QString shown;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("x"), QStringLiteral("----")},
+        {false, std::nullopt, QStringLiteral("--")},
+        {false, QString(), QString()},
+        {false, s36, s36},
+        {false, s36 + u'b', s36 + QStringLiteral("...")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CoinIntroductionPageState::rowValue(c.loading, c.value), c.shown) << c.value.value_or("<none>").toStdString();
+}
+
+TEST(CoinIntroductionPageState, TheIssueDateReadsInTheDeviceZone)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const qint64 ms = 1230940800000; // 2009-01-03 00:00 UTC
+    qputenv("TZ", "UTC");
+    tzset();
+    EXPECT_EQ(CoinIntroductionPageState::issueDate(ms), "2009-01-03 00:00");
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    EXPECT_EQ(CoinIntroductionPageState::issueDate(ms), "2009-01-03 09:00");
+    saved.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", saved);
+    tzset();
+    EXPECT_EQ(CoinIntroductionPageState::issueDate(std::nullopt), std::nullopt);
+}
+
+TEST(CoinIntroductionPageState, TheIntroductionKeepsNoActiveMarkup)
+{
+    const QString out = CoinIntroductionPageState::safeHtml(
+        "<p onclick=\"x()\">A <b>coin</b></p><script>alert(1)</script><SCRIPT src=x></SCRIPT><style>p{}</style>"
+        "<iframe src=\"http://x\"></iframe><a href=\"https://example.org\" onmouseover='y()'>site</a>");
+    EXPECT_EQ(out, "<p>A <b>coin</b></p><a href=\"https://example.org\">site</a>");
+}
+
+} // namespace
