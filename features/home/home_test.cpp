@@ -421,7 +421,7 @@ TEST_F(HomeSandboxTest, CachedListsShowFirstThenTheLiveOnes)
     EXPECT_TRUE(home->homeHelpBannerList().isEmpty());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton(); }, 5000));
-    EXPECT_EQ(home->functionList().size(), 10) << "the live list replaced it";
+    EXPECT_EQ(home->functionList().size(), 12) << "the live list replaced it";
     EXPECT_EQ(HomeCache::getFunctionList().size(), 10) << "and was stored";
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->homeHelpBannerList().size() == 3 && home->homeTopBannerList().size() == 3; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->bannerList().size() == 2; }, 5000)) << "only action type 7";

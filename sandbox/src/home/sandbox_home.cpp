@@ -52,6 +52,8 @@ const Shortcut kShortcuts[] = {
     {10, "More", "更多", "ravuex://app.com/homeFunction", "", 0, false, 0xFF2B3139},
     {8, "Terms", "服务条款", "/service.html", "", 0, false, 0xFF9AA5B1},
     {9, "Equity token", "权益代币", "ravuex://app.com/token/mvq", "", 0, false, 0xFFFECA39},
+    {11, "Earn Orders", "理财订单", "ravuex://app.com/finance/orderMain", "", 0, true, 0xFF17C186},
+    {12, "Staking Bonuses", "质押体验金", "ravuex://app.com/finance/bonus", "", 0, true, 0xFFFFA216},
 };
 
 QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)

@@ -1,0 +1,253 @@
+#include "features/finance/controller/finance_bill_detail_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/utils/localized_string.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+
+using LocalizedString::scaleFormat;
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<FinanceBillDetailLogic>([] { return new FinanceBillDetailLogic(); });
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString timeText(const QString& utc)
+{
+    return LocalizedString::toLocalTime(utc, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+QString down2(const QString& text)
+{
+    return DecimalNumberFormatExtension::formatDown(StringDecimalExtension::toDecimalOrZero(text), 2, true);
+}
+
+QVariantMap row(const QString& title, const QString& value)
+{
+    return {{"title", title}, {"value", value}};
+}
+
+QString approx(const QString& value)
+{
+    return QStringLiteral("≈") + value + QStringLiteral(" USDT");
+}
+
+QString extraOrderId(const FinanceBillDetailModel& b)
+{
+    return b.extraMap().value(QLatin1String("orderId")).toString();
+}
+
+} // namespace
+
+namespace finance_bill {
+
+QVariantMap headerAmount(const FinanceBillDetailModel& b)
+{
+    const std::optional<QString> secondary = b.secondaryAmountFormat();
+    if (b.secondaryCoin && !b.secondaryCoin->isEmpty() && *b.secondaryCoin != b.coin && secondary)
+        return {{"amount", *secondary}, {"coin", *b.secondaryCoin}};
+    const QString plain = b.amountFormat(false, false);
+    return {{"amount", b.amountFormat().startsWith(u'-') ? plain : QStringLiteral("+") + plain}, {"coin", b.coin}};
+}
+
+QVariantList infos(const FinanceBillDetailModel& b)
+{
+    using T = FinanceBillType;
+    QVariantList rows{row(lt("finance_bill_type"), FinanceBillEx::title(b.flowType))};
+    QVariantMap account = row(lt("finance_bill_account_type"), b.accountTitle());
+    const QVariantMap date = row(lt("finance_bill_date"), timeText(b.time));
+    const auto withSub = [](QVariantMap r, const QString& sub) {
+        r.insert("subValue", sub);
+        return r;
+    };
+    const auto orderRow = [&] {
+        QVariantMap r = row(lt("finance_bill_order_no"), extraOrderId(b));
+        r.insert("copy", extraOrderId(b));
+        return r;
+    };
+    switch (b.flowType) {
+    case T::performanceRebate:
+        account.insert("valueTips", lt("finance_bill_performance_rebate_account"));
+        rows << account
+             << row(lt("finance_bill_bonus_unfreeze_amount"), QStringLiteral("-") + b.getExtra(QStringLiteral("unfreezeAmount"), b.coin) + u' ' + b.coin)
+             << row(lt("finance_bill_performance_rebate_amount"), b.amountFormat()) << date;
+        break;
+    case T::stakingRedeem:
+        rows << account
+             << withSub(row(lt("finance_bill_redeem_amount"), b.amountFormat() + u' ' + b.plusSecondaryAmountFormat()), approx(b.estimateValueFormat()))
+             << withSub(row(lt("finance_bill_settlement_price"), down2(b.rate) + QStringLiteral(" USDT/") + b.coin),
+                        QStringLiteral("≈") + down2(b.qvRate) + QStringLiteral(" USDT/RAVU"))
+             << date << orderRow();
+        break;
+    case T::staking:
+    case T::reinvestStaking: {
+        rows << account;
+        const bool re = b.flowType == T::reinvestStaking;
+        const QString amount = re ? (b.amountFormat().isEmpty() ? QString() : QStringLiteral("-") + b.amountFormat()) : b.amountFormat();
+        rows << withSub(row(lt(re ? "finance_bill_re_staking_amount" : "finance_bill_staking_amount"), amount + u' ' + b.plusSecondaryAmountFormat()),
+                        approx(b.estimateValueFormat()));
+        const FinanceBillExtraStakingModel s = b.extraStakingInfo();
+        if (s.autoBalance)
+            rows << row(lt("finance_bill_sell_amount"), s.sellNumFormat() + u' ' + s.sellCoinName)
+                 << row(lt("finance_bill_sell_price"), s.onSellValueFormat() + QStringLiteral(" USDT/") + s.sellCoinName)
+                 << row(lt("finance_bill_buy_amount"), s.buyNumFormat() + u' ' + s.buyCoinName)
+                 << row(lt("finance_bill_buy_price"), s.onBuyValueFormat() + QStringLiteral(" USDT/") + s.buyCoinName)
+                 << row(lt("finance_bill_fee"), down2(s.fee) + u' ' + s.buyCoinName);
+        if (re)
+            rows << row(lt("finance_bill_reinvest_refund"), down2(s.reinvestRefund) + QStringLiteral(" RAVU"));
+        rows << date << orderRow();
+        break;
+    }
+    case T::swap: {
+        const Decimal fee = StringDecimal::decimal(b.extraMap().value(QLatin1String("fee")).toVariant().toString());
+        rows << account << row(lt("finance_coin"), b.coin)
+             << row(lt("finance_bill_swap_amount"), b.getExtra(QStringLiteral("rawAmount"), b.coin) + u' ' + b.coin)
+             << row(lt("fee"), fee > Decimal() ? scaleFormat(fee.toPlainString(), b.coin) + u' ' + b.coin : QStringLiteral("-"))
+             << date;
+        break;
+    }
+    case T::trans:
+        rows << row(lt("finance_bill_account_type"), FinanceBillEx::title(FinanceBillAccountType::finance))
+             << row(lt("finance_bill_amount"), b.amountFormat()) << date
+             << row(lt(b.amountFormat().startsWith(u'-') ? "finance_bill_to_account" : "finance_bill_from_account"),
+                    FinanceBillEx::title(FinanceBillAccountType::spot));
+        break;
+    case T::systemReward:
+    case T::systemFreezing:
+        rows << account << row(lt("finance_bill_amount"), b.amountFormat(true)) << date;
+        break;
+    case T::direct:
+    case T::indirect:
+    case T::pledge:
+    case T::compound:
+    case T::dividend:
+    case T::rank: {
+        QVariantMap earn = withSub(row(lt("finance_bill_earning_amount"), b.amountFormat()), approx(b.estimateValueFormat()));
+        earn.insert("titleTips", lt("finance_bill_earning_amount_tips"));
+        QVariantMap when = date;
+        when.insert("titleTips", lt("finance_bill_time_tips"));
+        rows << account << earn << when;
+        break;
+    }
+    default:
+        rows << account << date;
+        break;
+    }
+    return rows;
+}
+
+QVariantList details(const FinanceBillDetailModel& b)
+{
+    using T = FinanceBillType;
+    const T k = b.flowType;
+    if (k != T::pledge && k != T::direct && k != T::indirect && k != T::compound && k != T::dividend && k != T::rank)
+        return {};
+    QVariantList groups;
+    const QString coinName = b.coin == QLatin1String("ROZIVU") ? QStringLiteral("RAVU") : b.coin;
+    for (const FinanceBillExtraIncomesModel& e : b.extraIncomesInfos()) {
+        QVariantList g;
+        QVariantMap earn = row(lt("finance_bill_earning_amount"), e.bonusFormat(b.coin) + u' ' + b.coin);
+        earn.insert("subValue", approx(e.estimateValueFormat()));
+        if (k == T::pledge && (e.baseBonus || e.floatingBonus))
+            earn.insert("items", QVariantList{row(lt("finance_bill_basic_income"), e.basicBonusFormat(b.coin)),
+                                              row(lt("finance_bill_activity_income"), e.floatingBonusFormat(b.coin))});
+        g << earn << row(lt("finance_bill_settlement_price"), e.coinRate + QStringLiteral(" USDT/") + coinName)
+          << row(lt("finance_bill_time"), timeText(e.createTime));
+        if (k == T::pledge) {
+            QVariantMap r = row(lt("finance_bill_order_no"), e.orderId.value_or(QString()));
+            r.insert("copy", e.orderId.value_or(QString()));
+            g << r;
+        } else if (k == T::direct || k == T::indirect || k == T::rank) {
+            QVariantMap r = row(QStringLiteral("UID"), e.showId.value_or(QString()));
+            r.insert("copy", e.showId.value_or(QString()));
+            g << r;
+        }
+        groups << QVariant(g);
+    }
+    return groups;
+}
+
+} // namespace finance_bill
+
+FinanceBillDetailLogic::FinanceBillDetailLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
+{
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+}
+
+void FinanceBillDetailLogic::readArguments(const QVariant& arguments)
+{
+    _argumentsRead = true;
+    if (arguments.isValid() && !arguments.isNull() && !arguments.toString().isEmpty())
+        _id = arguments.toString();
+}
+
+void FinanceBillDetailLogic::onInit()
+{
+    BaseController::onInit();
+    if (!_argumentsRead)
+        readArguments(Router::instance().arguments());
+    if (!_id) {
+        const std::optional<RouteInfo> top = Router::instance().top();
+        if (top && top->name == QLatin1String("/finance/billDetail"))
+            Router::instance().back();
+    }
+}
+
+QVariantMap FinanceBillDetailLogic::header() const
+{
+    if (!_bill)
+        return {};
+    QVariantMap h = finance_bill::headerAmount(*_bill);
+    h.insert("icon", _bill->statusIcon());
+    return h;
+}
+
+QCoro::Task<> FinanceBillDetailLogic::onRefresh()
+{
+    if (!_id) {
+        _refresh.refreshCompleted();
+        co_return;
+    }
+    QPointer<FinanceBillDetailLogic> self(this);
+    const std::optional<FinanceBillDetailModel> bill = co_await FinanceCommonRepository::fetchFinanceBillDetail(*_id);
+    if (!self)
+        co_return;
+    if (bill) {
+        _bill = bill;
+        _infos = finance_bill::infos(*bill);
+        const QVariantList groups = finance_bill::details(*bill);
+        if (!groups.isEmpty())
+            _details = groups;
+        Q_EMIT billChanged();
+    }
+    _refresh.refreshCompleted();
+}
+
+void FinanceBillDetailLogic::copy(const QString& text)
+{
+    Clipboard::instance().setText(text);
+    CommonSnackBar::showSuccess(lt("copied_to_clipboard"));
+}
+
+void FinanceBillDetailLogic::showTip(const QString& title, const QString& text)
+{
+    OkDialogOptions o;
+    o.title = title;
+    o.content = text;
+    o.okText = lt("finance_bonus_tip_ok");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}

@@ -1,0 +1,295 @@
+#include "features/finance/controller/finance_bonus_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/finance/apis/finance_bonus_repository.h"
+#include "features/finance/utils/localized_string.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QColor>
+#include <QPointer>
+
+namespace {
+
+const bool registered = [] {
+    PageControllerRegistry::add<FinanceBonusLogic>([] { return new FinanceBonusLogic(); });
+    PageControllerRegistry::add<FinanceBonusGetLogic>([] { return new FinanceBonusGetLogic(); });
+    PageControllerRegistry::add<FinanceBonusQALogic>([] { return new FinanceBonusQALogic(); });
+    return true;
+}();
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString ltArgs(const char* key, const QVariantList& args)
+{
+    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
+}
+
+QString price2(const QString& price)
+{
+    return DecimalNumberFormatExtension::formatDown(StringDecimalExtension::toDecimalOrZero(price), 2, true);
+}
+
+const QList<FinanceBonusStatus> kStatuses{FinanceBonusStatus::all, FinanceBonusStatus::unused, FinanceBonusStatus::used,
+                                          FinanceBonusStatus::expired};
+
+} // namespace
+
+namespace finance_bonus {
+
+QString countSuffix(FinanceBonusStatus selected, const QList<FinanceBonusModel>& full)
+{
+    qsizetype n = 0;
+    for (const FinanceBonusModel& b : full)
+        n += selected == FinanceBonusStatus::all || b.status == selected;
+    return n > 0 ? QStringLiteral("(%1)").arg(n) : QString();
+}
+
+QString filterCount(FinanceBonusStatus status, const QList<FinanceBonusModel>& full)
+{
+    if (status == FinanceBonusStatus::all)
+        return full.isEmpty() ? QString() : QStringLiteral("(%1)").arg(full.size());
+    qsizetype n = 0;
+    for (const FinanceBonusModel& b : full)
+        n += b.status == status;
+    return QStringLiteral("(%1)").arg(n);
+}
+
+QVariantMap card(const FinanceBonusModel& b)
+{
+    using S = FinanceBonusStatus;
+    static const QRgb colours[] = {0xFF407FF9, 0xFFFFA216, 0xFF01BD8D, 0x80808080};
+    return {{"id", b.id},
+            {"status", int(b.status)},
+            {"statusTitle", FinanceBonusStatusEx::title(b.status)},
+            {"statusColor", QColor::fromRgba(colours[int(b.status)])},
+            {"price", price2(b.price)},
+            {"validity", b.status == S::unused || b.status == S::expired ? ltArgs("finance_bonus_validity", {b.validDays}) : QString()},
+            {"used", b.status == S::used},
+            {"progress", std::min(1.0, b.dayPercent())},
+            {"days", b.useDays + u'/' + ltArgs("common_days", {b.validDays})},
+            {"button", FinanceBonusStatusEx::buttonTitle(b.status)},
+            {"expired", b.status == S::expired}};
+}
+
+QVariantList rules(const FinanceBonusModel& b)
+{
+    const auto rule = [](const QString& text, const QStringList& items = {}) {
+        return QVariantMap{{"text", text}, {"items", items}};
+    };
+    return {rule(lt("finance_bonus_rule_1")),
+            rule(ltArgs("finance_bonus_rule_2", {ltArgs("common_days", {b.validDays})})),
+            rule(ltArgs("finance_bonus_rule_3", {price2(b.price) + QStringLiteral(" USDT")})),
+            rule(lt("finance_bonus_rule_4"), {lt("finance_bonus_rule_4_1"), lt("finance_bonus_rule_4_2"), lt("finance_bonus_rule_4_3")}),
+            rule(lt("finance_bonus_rule_5")),
+            rule(lt("finance_bonus_rule_6")),
+            rule(lt("finance_bonus_rule_7")),
+            rule(lt("finance_bonus_rule_8")),
+            rule(lt("finance_bonus_rule_9"))};
+}
+
+} // namespace finance_bonus
+
+FinanceBonusLogic::FinanceBonusLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
+{
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+    // Nothing is paged: a pull-up only ends.
+    connect(&_refresh, &RefreshController::loadRequested, this, [this] { _refresh.loadComplete(); });
+}
+
+QVariantList FinanceBonusLogic::bonuses() const
+{
+    QVariantList out;
+    for (const FinanceBonusModel& b : _shown)
+        out << finance_bonus::card(b);
+    return out;
+}
+
+QString FinanceBonusLogic::filterTitle() const
+{
+    return FinanceBonusStatusEx::title(_selected) + finance_bonus::countSuffix(_selected, _full);
+}
+
+QCoro::Task<> FinanceBonusLogic::onRefresh()
+{
+    QPointer<FinanceBonusLogic> self(this);
+    const auto full = co_await FinanceBonusRepository::fetchBonus();
+    if (!self)
+        co_return;
+    if (full) {
+        _full = *full;
+        const auto shown = co_await FinanceBonusRepository::fetchBonus(_selected);
+        if (!self)
+            co_return;
+        _shown = shown.value_or(QList<FinanceBonusModel>());
+        Q_EMIT listChanged();
+    }
+    _refresh.refreshCompleted();
+    _refresh.loadComplete();
+}
+
+void FinanceBonusLogic::use(int index)
+{
+    if (index >= 0 && index < _shown.size())
+        AppErrorZone::run(onTapUse(_shown.at(index)));
+}
+
+QCoro::Task<> FinanceBonusLogic::onTapUse(FinanceBonusModel bonus)
+{
+    QPointer<FinanceBonusLogic> self(this);
+    if (bonus.status == FinanceBonusStatus::unused) {
+        co_await Router::instance().toNamed(QStringLiteral("/finance/coupon/order"), bonus.toJson().toVariantMap());
+        if (self)
+            _refresh.beginRefresh();
+    } else if (bonus.status == FinanceBonusStatus::used && !bonus.orderId.isEmpty()) {
+        Router::instance().push(QStringLiteral("/finance/orderDetail"), {}, {{QStringLiteral("orderId"), bonus.orderId}});
+    }
+}
+
+void FinanceBonusLogic::claimBonus()
+{
+    AppErrorZone::run(claim());
+}
+
+QCoro::Task<> FinanceBonusLogic::claim()
+{
+    QPointer<FinanceBonusLogic> self(this);
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusGetPage.qml")), {}};
+    const QVariant result = co_await Router::instance().bottomSheet(sheet);
+    if (!self || result.typeId() != QMetaType::Bool || !result.toBool())
+        co_return;
+    CommonSnackBar::showSuccess(lt("finance_bonus_claim_success"));
+    _refresh.beginRefresh();
+}
+
+void FinanceBonusLogic::showFilter()
+{
+    AppErrorZone::run(filter());
+}
+
+QVariantList FinanceBonusLogic::filterRows() const
+{
+    QVariantList out;
+    for (FinanceBonusStatus s : kStatuses)
+        out << QVariantMap{{"status", int(s)},
+                           {"title", FinanceBonusStatusEx::title(s) + finance_bonus::filterCount(s, _full)},
+                           {"selected", s == _selected}};
+    return out;
+}
+
+QCoro::Task<> FinanceBonusLogic::filter()
+{
+    QPointer<FinanceBonusLogic> self(this);
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusFilterPage.qml")),
+                          {{QStringLiteral("rows"), filterRows()}}};
+    const QVariant result = co_await Router::instance().bottomSheet(sheet);
+    bool ok = false;
+    const int index = result.toInt(&ok);
+    if (!self || !result.isValid() || !ok)
+        co_return;
+    if (const auto status = FinanceBonusStatusEx::fromIndex(index))
+        select(*status);
+}
+
+void FinanceBonusLogic::select(FinanceBonusStatus status)
+{
+    _selected = status;
+    Q_EMIT listChanged();
+    // Also for the status already selected: a choice always reloads.
+    if (_refresh.isRefreshing())
+        AppErrorZone::run(onRefresh());
+    else
+        _refresh.beginRefresh();
+}
+
+void FinanceBonusLogic::showRules(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusRulePage.qml")),
+                          {{QStringLiteral("rules"), finance_bonus::rules(_shown.at(index))}}};
+    AppErrorZone::run([](RoutePage sheet) -> QCoro::Task<> { co_await Router::instance().bottomSheet(sheet); }(sheet));
+}
+
+void FinanceBonusLogic::openQA()
+{
+    Router::instance().push(QStringLiteral("/finance/bonusQA"));
+}
+
+// ---- claim ----------------------------------------------------------------------------------
+
+void FinanceBonusGetLogic::setCode(const QString& code)
+{
+    const QString cut = code.left(maxLength);
+    if (cut == _code && _error.isEmpty())
+        return;
+    _code = cut;
+    _error.clear();
+    Q_EMIT changed();
+}
+
+void FinanceBonusGetLogic::edited()
+{
+    if (_error.isEmpty())
+        return;
+    _error.clear();
+    Q_EMIT changed();
+}
+
+void FinanceBonusGetLogic::get()
+{
+    AppErrorZone::run(onGet());
+}
+
+QCoro::Task<> FinanceBonusGetLogic::onGet()
+{
+    if (_code.isEmpty()) {
+        _error = lt("finance_bonus_claim_placeholder");
+        Q_EMIT changed();
+        co_return;
+    }
+    QPointer<FinanceBonusGetLogic> self(this);
+    const std::optional<ApiResponse> envelope = co_await FinanceBonusRepository::claimBonus(_code);
+    if (!self)
+        co_return;
+    if (envelope && envelope->code == 0) {
+        Router::instance().closeBottomSheet(true);
+        co_return;
+    }
+    _error = envelope ? financeErrorMsg(*envelope) : lt("fail");
+    Q_EMIT changed();
+}
+
+// ---- questions ------------------------------------------------------------------------------
+
+void FinanceBonusQALogic::onInit()
+{
+    BaseController::onInit();
+    _open = QList<bool>(5, false);
+    Q_EMIT changed();
+}
+
+QVariantList FinanceBonusQALogic::questions() const
+{
+    QVariantList out;
+    for (int i = 0; i < _open.size(); ++i)
+        out << QVariantMap{{"badge", QStringLiteral("Q%1").arg(i + 1)},
+                           {"question", LtRuntime::textByKey(QStringLiteral("finance_bonus_q_%1").arg(i + 1))},
+                           {"answer", LtRuntime::textByKey(QStringLiteral("finance_bonus_a_%1").arg(i + 1))},
+                           {"open", _open.at(i)}};
+    return out;
+}
+
+void FinanceBonusQALogic::onTap(int index)
+{
+    if (index < 0 || index >= _open.size())
+        return;
+    _open[index] = !_open[index];
+    Q_EMIT changed();
+}

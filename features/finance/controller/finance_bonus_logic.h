@@ -1,0 +1,112 @@
+#pragma once
+// "/finance/bonus": the user's staking bonuses with a status filter and counts, claim by code,
+// and "Use" opening the coupon stake order (the list reloads when it closes).
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/finance/models/finance_bonus_model.h"
+
+#include <QVariantList>
+
+namespace finance_bonus {
+/// The title bar's count: the full list's length (all) or that status's number, in parentheses;
+/// empty when it is zero.
+QString countSuffix(FinanceBonusStatus selected, const QList<FinanceBonusModel>& full);
+/// The filter rows' counts: all empty when there are none, every other status even at zero.
+QString filterCount(FinanceBonusStatus status, const QList<FinanceBonusModel>& full);
+/// A card's texts: face value, validity, progress, button title and colours.
+QVariantMap card(const FinanceBonusModel& bonus);
+} // namespace finance_bonus
+
+class FinanceBonusLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList bonuses READ bonuses NOTIFY listChanged)
+    Q_PROPERTY(QString filterTitle READ filterTitle NOTIFY listChanged)
+    Q_PROPERTY(int selectedStatus READ selectedStatus NOTIFY listChanged)
+    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
+
+public:
+    explicit FinanceBonusLogic(QObject* parent = nullptr);
+
+    QVariantList bonuses() const;
+    const QList<FinanceBonusModel>& shown() const { return _shown; }
+    const QList<FinanceBonusModel>& full() const { return _full; }
+    QString filterTitle() const;
+    int selectedStatus() const { return int(_selected); }
+    FinanceBonusStatus selected() const { return _selected; }
+    RefreshController* refreshController() { return &_refresh; }
+
+    QCoro::Task<> onRefresh();
+    QCoro::Task<> onTapUse(FinanceBonusModel bonus);
+    QCoro::Task<> claim();
+    QCoro::Task<> filter();
+    void select(FinanceBonusStatus status);
+    /// The filter rows: "status", "title" (name and count), "selected".
+    QVariantList filterRows() const;
+
+    Q_INVOKABLE void use(int index);
+    Q_INVOKABLE void claimBonus();
+    Q_INVOKABLE void showFilter();
+    Q_INVOKABLE void showRules(int index);
+    Q_INVOKABLE void openQA();
+
+Q_SIGNALS:
+    void listChanged();
+
+private:
+    QList<FinanceBonusModel> _shown, _full;
+    FinanceBonusStatus _selected = FinanceBonusStatus::all;
+    RefreshController _refresh;
+};
+
+/// The claim-by-code sheet: at most 20 characters; a refused code shows its earn text under the
+/// field and the sheet stays.
+class FinanceBonusGetLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
+
+public:
+    static constexpr int maxLength = 20;
+    using BaseController::BaseController;
+    QString code() const { return _code; }
+    /// Any edit (or cursor move) clears the error.
+    Q_INVOKABLE void setCode(const QString& code);
+    Q_INVOKABLE void edited();
+    QString error() const { return _error; }
+    bool enabled() const { return !_code.isEmpty(); }
+    QCoro::Task<> onGet();
+    Q_INVOKABLE void get();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _code, _error;
+};
+
+/// The terms of one bonus and the questions page.
+namespace finance_bonus {
+/// Nine rules; the fourth with its three sub-items ("text", "items").
+QVariantList rules(const FinanceBonusModel& bonus);
+} // namespace finance_bonus
+
+class FinanceBonusQALogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList questions READ questions NOTIFY changed)
+
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+    QVariantList questions() const;
+    Q_INVOKABLE void onTap(int index);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QList<bool> _open;
+};

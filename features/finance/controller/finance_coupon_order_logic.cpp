@@ -1,0 +1,172 @@
+#include "features/finance/controller/finance_coupon_order_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/models/finance_json.h"
+#include "features/finance/utils/localized_string.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+using LocalizedString::local;
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<FinanceCouponOrderLogic>([] { return new FinanceCouponOrderLogic(); });
+
+} // namespace
+
+void FinanceCouponOrderLogic::readArguments(const QVariant& arguments)
+{
+    _argumentsRead = true;
+    try {
+        _coupon = FinanceBonusModel::fromJson(QJsonObject::fromVariantMap(arguments.toMap()));
+    } catch (const FinanceFormatError&) {
+        _coupon = FinanceBonusModel();
+    }
+}
+
+void FinanceCouponOrderLogic::onInit()
+{
+    BaseController::onInit();
+    if (!_argumentsRead)
+        readArguments(Router::instance().arguments());
+    AppErrorZone::run(checkFinanceAccountOpenDialog());
+    AppErrorZone::run(fetchUserInfo());
+    AppErrorZone::run(fetchCouponOrderSummery());
+}
+
+void FinanceCouponOrderLogic::setInviteCode(const QString& code)
+{
+    if (code == _inviteCode)
+        return;
+    _inviteCode = code;
+    Q_EMIT inviteCodeChanged();
+}
+
+QString FinanceCouponOrderLogic::price() const
+{
+    return DecimalNumberFormatExtension::formatDown(StringDecimalExtension::toDecimalOrZero(_coupon.price), 2, true);
+}
+
+QCoro::Task<> FinanceCouponOrderLogic::fetchUserInfo()
+{
+    QPointer<FinanceCouponOrderLogic> self(this);
+    const ResponseUserLevel level = co_await FinanceCommonRepository::fetchFinanceEarnUserInfo();
+    if (!self)
+        co_return;
+    _userLevel = level;
+    Q_EMIT userLevelChanged();
+}
+
+QCoro::Task<> FinanceCouponOrderLogic::fetchCouponOrderSummery(QString coin)
+{
+    const QString productId = _coupon.resolvedProductId();
+    if (productId.isEmpty())
+        co_return;
+    QPointer<FinanceCouponOrderLogic> self(this);
+    _coin = coin;
+    Q_EMIT summaryChanged();
+    RequestOrderSummary req;
+    req.productId = productId;
+    req.coinAmount = QStringLiteral("0");
+    req.coin = coin;
+    req.usdtAmount = _coupon.price;
+    const FinanceOrderSummery answer = co_await FinanceCommonRepository::fetchFinanceCouponOrderSummary(req);
+    if (!self)
+        co_return;
+    _orderSummery = answer;
+    Q_EMIT summaryChanged();
+}
+
+void FinanceCouponOrderLogic::order()
+{
+    if (_userLevel && _userLevel->hasParent) {
+        AppErrorZone::run(orderNow());
+    } else if (!_inviteCode.isEmpty()) {
+        AppErrorZone::run(orderAfterBindInviteCode(_inviteCode));
+    } else {
+        _shake.notify();
+        CommonSnackBar::showError(local(QStringLiteral("请先填写邀请码"), QStringLiteral("finance_order_invite_hint")));
+    }
+}
+
+QCoro::Task<> FinanceCouponOrderLogic::orderAfterBindInviteCode(QString code)
+{
+    QPointer<FinanceCouponOrderLogic> self(this);
+    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceBindInviteCode(code);
+    if (!self)
+        co_return;
+    if (!envelope || envelope->code != 0) {
+        const QString msg = envelope ? envelope->msg.value_or(QString()) : QString();
+        CommonSnackBar::showError(!msg.isEmpty() ? msg
+                                                 : local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error")));
+        co_return;
+    }
+    AppErrorZone::run(fetchUserInfo());
+    co_await orderNow();
+}
+
+QCoro::Task<> FinanceCouponOrderLogic::orderNow()
+{
+    if (_isOrdering)
+        co_return;
+    QPointer<FinanceCouponOrderLogic> self(this);
+    _isOrdering = true;
+    Q_EMIT orderingChanged();
+    RequestFinanceCouponOrderModel req;
+    req.coin = _coin;
+    req.amount = _coupon.price;
+    req.codeId = _coupon.id;
+    // The order names the same product as the summary: the coupon's, else its product's.
+    req.productId = _coupon.resolvedProductId();
+    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceCouponOrder(req);
+    if (!self)
+        co_return;
+    _isOrdering = false;
+    Q_EMIT orderingChanged();
+    if (!envelope || envelope->code != 0) {
+        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope)
+                                           : local(QStringLiteral("下单失败"), QStringLiteral("finance_order_tip_order_failed")));
+        co_return;
+    }
+    Q_EMIT ordered();
+    const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});
+    showFinancePledgeOrderSuccess(level.inviteCode.value_or(QString()), level.link.value_or(QString()),
+                                  [] { Router::instance().back(); });
+}
+
+void FinanceCouponOrderLogic::chooseCoin(const QString& coin)
+{
+    if (!coin.isEmpty())
+        AppErrorZone::run(fetchCouponOrderSummery(coin));
+}
+
+void FinanceCouponOrderLogic::openFlow()
+{
+    Router::instance().push(QStringLiteral("/finance/pledge/flow2"), _orderSummery.toJson().toVariantMap());
+}
+
+QVariantMap FinanceCouponOrderLogic::productView() const
+{
+    const std::optional<FinanceProductItemModel>& p = _coupon.product;
+    return {{"held", p.has_value()},
+            {"apy", p ? p->apyYear() : QString()},
+            {"dailyRate", p ? p->dailyRateStr() : QString()},
+            {"stakeDays", p ? p->stakeDaysStr() : QString()}};
+}
+
+QVariantMap FinanceCouponOrderLogic::summaryView() const
+{
+    const FinanceOrderSummery& s = _orderSummery;
+    return {{"ratio", s.pledgeRateFormat(_coin, false)},
+            {"qty", s.pledgeAmountFormat(_coin)},
+            {"value", s.stakeValueAmountFormat()},
+            {"daily", s.dailyProduceFormat()},
+            {"total", s.totalProduceFormat()}};
+}

@@ -1,0 +1,66 @@
+#pragma once
+// "/finance/coupon/order": stake with a staking bonus. The coupon names the product and the
+// amount; the user picks the coin; the same invite-code gate as the stake forms.
+#include "common/base/base_controller.h"
+#include "features/finance/controller/finance_order_shared.h"
+#include "features/finance/models/finance_bonus_model.h"
+#include "features/finance/models/finance_order_summery.h"
+
+#include <QVariantMap>
+#include <optional>
+
+class FinanceCouponOrderLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* shakeController READ shakeController CONSTANT)
+    Q_PROPERTY(QString coin READ coin NOTIFY summaryChanged)
+    Q_PROPERTY(QString inviteCode READ inviteCode WRITE setInviteCode NOTIFY inviteCodeChanged)
+    Q_PROPERTY(bool showInviteBox READ showInviteBox NOTIFY userLevelChanged)
+    Q_PROPERTY(QVariantMap productView READ productView CONSTANT)
+    Q_PROPERTY(QVariantMap summaryView READ summaryView NOTIFY summaryChanged)
+    Q_PROPERTY(QString price READ price CONSTANT)
+    Q_PROPERTY(bool isOrdering READ isOrdering NOTIFY orderingChanged)
+
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+    void readArguments(const QVariant& arguments);
+
+    QObject* shakeController() { return &_shake; }
+    ShakeController& shake() { return _shake; }
+    QString coin() const { return _coin; }
+    QString inviteCode() const { return _inviteCode; }
+    void setInviteCode(const QString& code);
+    bool showInviteBox() const { return !_userLevel || !_userLevel->hasParent; }
+    const FinanceBonusModel& coupon() const { return _coupon; }
+    const FinanceOrderSummery& orderSummery() const { return _orderSummery; }
+    QString price() const;
+    bool isOrdering() const { return _isOrdering; }
+    QVariantMap productView() const;
+    QVariantMap summaryView() const;
+
+    QCoro::Task<> fetchUserInfo();
+    QCoro::Task<> fetchCouponOrderSummery(QString coin = QStringLiteral("USDT"));
+    QCoro::Task<> orderAfterBindInviteCode(QString code);
+    QCoro::Task<> orderNow();
+
+    Q_INVOKABLE void order();
+    Q_INVOKABLE void chooseCoin(const QString& coin);
+    Q_INVOKABLE void openFlow();
+
+Q_SIGNALS:
+    void inviteCodeChanged();
+    void userLevelChanged();
+    void summaryChanged();
+    void orderingChanged();
+    void ordered();
+
+private:
+    ShakeController _shake;
+    FinanceBonusModel _coupon;
+    FinanceOrderSummery _orderSummery = FinanceOrderSummery::fromJson(std::nullopt);
+    std::optional<ResponseUserLevel> _userLevel;
+    QString _coin = QStringLiteral("USDT"), _inviteCode;
+    bool _argumentsRead = false;
+    bool _isOrdering = false;
+};

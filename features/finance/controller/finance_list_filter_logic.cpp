@@ -1,0 +1,217 @@
+#include "features/finance/controller/finance_list_filter_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/widgets/date_scroll_view/date_range_picker.h"
+#include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/models/finance_enums.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<FinanceListFilterLogic>([] { return new FinanceListFilterLogic(); });
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString dayText(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+} // namespace
+
+void FinanceListFilterLogic::onInit()
+{
+    BaseController::onInit();
+    _quick = {{lt("date_last_seven_days"), lastSevenDays()},
+              {lt("date_last_thirty_days"), lastThirtyDays()},
+              {lt("date_last_ninety_days"), lastNinetyDays()}};
+    Q_EMIT changed();
+}
+
+void FinanceListFilterLogic::setup(const QVariantMap& arguments)
+{
+    const QVariantList range = arguments.value(QStringLiteral("dateRange")).toList();
+    if (range.size() == 2)
+        _dateRange = DateRange{range.at(0).toLongLong(), range.at(1).toLongLong()};
+    _coin = arguments.value(QStringLiteral("coin")).toString();
+    _productType = arguments.value(QStringLiteral("productType")).toInt();
+    Q_EMIT changed();
+}
+
+QVariantList FinanceListFilterLogic::quickDates() const
+{
+    QVariantList out;
+    for (const auto& q : _quick)
+        out << q.first;
+    return out;
+}
+
+int FinanceListFilterLogic::selectedQuickDate() const
+{
+    for (int i = 0; i < _quick.size(); ++i)
+        if (_quick.at(i).second == _dateRange)
+            return i;
+    return -1;
+}
+
+QString FinanceListFilterLogic::startText() const { return dayText(_dateRange.startTime); }
+QString FinanceListFilterLogic::endText() const { return dayText(_dateRange.endTime); }
+QString FinanceListFilterLogic::coinText() const { return _coin.isEmpty() ? lt("common_all") : _coin; }
+
+QString FinanceListFilterLogic::productText() const
+{
+    const auto type = FinanceFilterProductTypeEx::fromCode(_productType);
+    // A code that is no kind's reads as every product.
+    return FinanceFilterProductTypeEx::title(type.value_or(FinanceFilterProductType::all));
+}
+
+QVariantMap FinanceListFilterLogic::result() const
+{
+    return {{"dateRange", QVariantList{_dateRange.startTime, _dateRange.endTime}}, {"coin", _coin}, {"productType", _productType}};
+}
+
+void FinanceListFilterLogic::setCoin(const QString& coin)
+{
+    _coin = coin;
+    Q_EMIT changed();
+}
+
+void FinanceListFilterLogic::setProductType(int type)
+{
+    _productType = type;
+    Q_EMIT changed();
+}
+
+void FinanceListFilterLogic::setDateRange(const DateRange& range)
+{
+    _dateRange = range;
+    Q_EMIT changed();
+}
+
+void FinanceListFilterLogic::onQuickDateSelected(int index)
+{
+    if (index >= 0 && index < _quick.size())
+        setDateRange(_quick.at(index).second);
+}
+
+void FinanceListFilterLogic::onCustomDateSelected(bool isSelectStart)
+{
+    AppErrorZone::run(pickDate(isSelectStart));
+}
+
+QCoro::Task<> FinanceListFilterLogic::pickDate(bool isSelectStart)
+{
+    QPointer<FinanceListFilterLogic> self(this);
+    const std::optional<DateRange> picked = co_await DateRangePicker::show(
+        QDateTime::fromMSecsSinceEpoch(_dateRange.startTime), QDateTime::fromMSecsSinceEpoch(_dateRange.endTime), isSelectStart);
+    if (self && picked)
+        setDateRange(*picked);
+}
+
+void FinanceListFilterLogic::onSelectCurrencyDialog()
+{
+    AppErrorZone::run(pickCoin());
+}
+
+QCoro::Task<> FinanceListFilterLogic::pickCoin()
+{
+    QPointer<FinanceListFilterLogic> self(this);
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceCoinFilterPage.qml")),
+                          {{QStringLiteral("current"), _coin}}};
+    const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
+    if (self && chosen.typeId() == QMetaType::QString)
+        setCoin(chosen.toString());
+}
+
+void FinanceListFilterLogic::onSelectProductDialog()
+{
+    AppErrorZone::run(pickProduct());
+}
+
+QCoro::Task<> FinanceListFilterLogic::pickProduct()
+{
+    QPointer<FinanceListFilterLogic> self(this);
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceProductFilterPage.qml")),
+                          {{QStringLiteral("current"), _productType}}};
+    const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
+    bool ok = false;
+    const int type = chosen.toInt(&ok);
+    if (self && chosen.isValid() && ok)
+        setProductType(type);
+}
+
+void FinanceListFilterLogic::onReset()
+{
+    _dateRange = lastSevenDays();
+    _coin.clear();
+    _productType = 0;
+    Q_EMIT changed();
+}
+
+void FinanceListFilterLogic::onConfirm()
+{
+    Router::instance().closeBottomSheet(result());
+}
+
+// ---- coin picker ----------------------------------------------------------------------------
+
+namespace {
+const bool coinRegistered =
+    PageControllerRegistry::add<FinanceCoinFilterLogic>([] { return new FinanceCoinFilterLogic(); });
+}
+
+void FinanceCoinFilterLogic::onInit()
+{
+    BaseController::onInit();
+    AppErrorZone::run(load(true));
+}
+
+QVariantList FinanceCoinFilterLogic::coins() const
+{
+    QVariantList out{QVariantMap{{"id", -1}, {"coin", QString()}, {"title", lt("all_coin")}}};
+    for (const auto& c : _coins)
+        out << QVariantMap{{"id", c.first}, {"coin", c.second}, {"title", c.second}};
+    return out;
+}
+
+void FinanceCoinFilterLogic::setSearch(const QString& text)
+{
+    if (text == _search)
+        return;
+    _search = text;
+    Q_EMIT searchChanged();
+    AppErrorZone::run(load(true));
+}
+
+void FinanceCoinFilterLogic::loadMore()
+{
+    AppErrorZone::run(load(false));
+}
+
+QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
+{
+    QPointer<FinanceCoinFilterLogic> self(this);
+    const int generation = refresh ? ++_generation : _generation;
+    const int page = refresh ? 1 : _page + 1;
+    const auto answer = co_await FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq{_search, page, 20});
+    // A newer search has started meanwhile: this page belongs to the old one.
+    if (!self || generation != _generation || !answer)
+        co_return;
+    const QList<FinanceCoinModel> records = answer->records.value_or(QList<FinanceCoinModel>());
+    if (refresh)
+        _coins.clear();
+    if (refresh || !records.isEmpty())
+        _page = page;
+    for (const FinanceCoinModel& c : records)
+        if (!excludedCoins.contains(c.coin.toUpper()))
+            _coins.append({QString::number(c.id), c.coin});
+    Q_EMIT coinsChanged();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The earn list filter sheet: a date range (quick choices or custom ends), a product kind and a
+// coin. Confirm closes the sheet with the choice; any other close gives nothing.
+#include "common/base/base_controller.h"
+#include "common/utils/date_util.h"
+
+#include <QVariantList>
+
+class FinanceListFilterLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList quickDates READ quickDates NOTIFY changed)
+    Q_PROPERTY(int selectedQuickDate READ selectedQuickDate NOTIFY changed)
+    Q_PROPERTY(QString startText READ startText NOTIFY changed)
+    Q_PROPERTY(QString endText READ endText NOTIFY changed)
+    Q_PROPERTY(QString coinText READ coinText NOTIFY changed)
+    Q_PROPERTY(QString productText READ productText NOTIFY changed)
+
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+    /// The caller's filter: "dateRange" [start, end], "coin", "productType"; each may be absent.
+    Q_INVOKABLE void setup(const QVariantMap& arguments);
+
+    QVariantList quickDates() const;
+    /// Index of the quick range equal to the range, or -1.
+    int selectedQuickDate() const;
+    QString startText() const;
+    QString endText() const;
+    QString coinText() const;
+    QString productText() const;
+    const DateRange& dateRange() const { return _dateRange; }
+    QString coin() const { return _coin; }
+    int productType() const { return _productType; }
+    /// What Confirm gives: "dateRange", "coin", "productType".
+    QVariantMap result() const;
+
+    Q_INVOKABLE void onQuickDateSelected(int index);
+    Q_INVOKABLE void onCustomDateSelected(bool isSelectStart);
+    Q_INVOKABLE void onSelectCurrencyDialog();
+    Q_INVOKABLE void onSelectProductDialog();
+    Q_INVOKABLE void onReset();
+    Q_INVOKABLE void onConfirm();
+    void setCoin(const QString& coin);
+    void setProductType(int type);
+    void setDateRange(const DateRange& range);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<> pickDate(bool isSelectStart);
+    QCoro::Task<> pickCoin();
+    QCoro::Task<> pickProduct();
+
+    QList<QPair<QString, DateRange>> _quick;
+    DateRange _dateRange = lastSevenDays();
+    QString _coin;
+    int _productType = 0;
+};
+
+/// The coin picker of the filter: "All Assets" first, then the earn coins but ROZIVU and KVRT,
+/// narrowed by the search text; pages are asked again after a failed pull-up, never skipped.
+class FinanceCoinFilterLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList coins READ coins NOTIFY coinsChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+
+public:
+    static inline const QStringList excludedCoins{QStringLiteral("ROZIVU"), QStringLiteral("KVRT")};
+    using BaseController::BaseController;
+    void onInit() override;
+    /// Rows of "id", "coin", "title": the first is "All Assets" with id -1.
+    QVariantList coins() const;
+    QString search() const { return _search; }
+    void setSearch(const QString& text);
+    QCoro::Task<> load(bool refresh);
+    Q_INVOKABLE void loadMore();
+    int page() const { return _page; }
+
+Q_SIGNALS:
+    void coinsChanged();
+    void searchChanged();
+
+private:
+    QList<QPair<QString, QString>> _coins; // id, coin
+    QString _search;
+    int _page = 0;
+    int _generation = 0;
+};

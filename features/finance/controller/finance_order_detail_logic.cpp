@@ -1,0 +1,405 @@
+#include "features/finance/controller/finance_order_detail_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/apis/finance_order_repository.h"
+#include "features/finance/models/finance_json.h"
+#include "features/finance/utils/localized_string.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+
+using LocalizedString::scaleFormat;
+using LocalizedString::toLocalTime;
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<FinanceOrderDetailLogic>([] { return new FinanceOrderDetailLogic(); });
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString ltArgs(const char* key, const QVariantList& args)
+{
+    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
+}
+
+const QString kSeconds = QStringLiteral("yyyy/MM/dd HH:mm:ss");
+
+QVariantMap item(const QString& title, const QString& value, const char* type = "text")
+{
+    return {{"title", title}, {"value", value}, {"type", QString::fromLatin1(type)}};
+}
+
+QVariantMap divider()
+{
+    return {{"type", "divider"}};
+}
+
+QString priceScale(const QString& amount, const QString& coin)
+{
+    LocalizedString::ScaleOptions o;
+    o.useSpot = true;
+    o.usePricePrecision = true;
+    return scaleFormat(amount, coin, o);
+}
+
+/// The expiry label: the catalogue's entry takes a value the row does not give.
+QString expiryLabel()
+{
+    QString text = ltArgs("finance_expiration_time", {QString()}).trimmed();
+    while (text.endsWith(u':') || text.endsWith(u'：'))
+        text.chop(1);
+    return text;
+}
+
+QVariantList buySellRows(const FinanceOrderModel& o)
+{
+    QVariantMap fee = item(lt("finance_auto_buy_sell_fee"), scaleFormat(o.buySellFee, QStringLiteral("qv")) + QStringLiteral(" RAVU"));
+    fee.insert("titleAction", "autoBuySellFee");
+    return {fee, item(lt("finance_sell_amount"), o.sellCoinAmountFormat()), item(lt("finance_buy_amount"), o.buyQvAmountFormat())};
+}
+
+} // namespace
+
+namespace finance_order_detail {
+
+QVariantList listContent(const FinanceOrderModel& o)
+{
+    using S = FinanceOrderStatus;
+    const bool bonus = o.isShowBonus();
+    const bool editable = !bonus && (o.status == S::beQueuing || o.status == S::staking);
+    QVariantList rows;
+    if (bonus) {
+        QVariantMap r = item(lt("finance_bonus_code"), o.couponCode, "textIcon");
+        r.insert("action", "copyCouponCode");
+        rows << r;
+    } else {
+        QVariantMap r = item(lt("finance_order_no"), o.id, "textIcon");
+        r.insert("action", "copyOrderId");
+        rows << r;
+    }
+    rows << item(lt("finance_order_pledge_amount"), o.pledgeAmountFormat());
+    rows << item(lt("finance_pledge_ratio"), o.pledgeRatioFormat());
+    if (!o.coinPriceFormat().isEmpty()) {
+        QVariantMap r = item(lt("finance_pledge_transaction_coin_price"), o.coinPriceFormat(), "textBreak");
+        r.insert("subValue", o.qvPriceFormat());
+        rows << r;
+    } else {
+        rows << item(lt("finance_pledge_transaction_coin_price"), o.qvPriceFormat());
+    }
+    if (editable) {
+        QVariantMap r = item(lt("finance_order_auto_reorder"), o.autoMarket ? "true" : "false", "switcher");
+        r.insert("action", "autoReorder");
+        rows << r;
+    } else {
+        rows << item(lt("finance_order_auto_reorder"), o.autoReorderFormat());
+    }
+    QVariantMap tier = item(lt("finance_pledge_stair"), ltArgs("common_days", {o.stakeDays}));
+    tier.insert("subValue", QStringLiteral("/") + o.dailyRateFormat() + u'%');
+    if (o.isShowFeeChange())
+        tier.insert("titleAction", "pledgeRateChange");
+    rows << tier;
+    if (o.status != S::repeatedPledge && o.isShowBuySellFee)
+        rows << buySellRows(o);
+
+    QVariantMap yield = item(lt("finance_earning_amount"), o.earnAmountFormat());
+    yield.insert("subValue", o.earnAmountAboutFormat());
+    yield.insert("highlight", true);
+    const QVariantMap accrual = item(lt("finance_interest_time"), o.interestTimeFormat());
+    const auto expiry = [&](const QString& pattern) { return item(expiryLabel(), toLocalTime(o.settlementTime, pattern)); };
+    const QVariantMap redeemAt = item(lt("finance_predict_redeem"), o.estimatedRedemptionFormat());
+    switch (o.status) {
+    case S::all:
+        break;
+    case S::beQueuing: {
+        QVariantMap r = accrual;
+        r.insert("tips", lt("finance_queue_time_tip"));
+        rows << r;
+        break;
+    }
+    case S::staking:
+        rows << accrual << expiry(kSeconds);
+        if (bonus)
+            rows << yield;
+        else
+            rows << divider() << yield << redeemAt;
+        break;
+    case S::pendingRedemption:
+        rows << accrual << expiry(QStringLiteral("yyyy/MM/dd HH:mm")) << divider() << yield << redeemAt;
+        break;
+    case S::repeatedPledge: {
+        rows << accrual << expiry(QStringLiteral("yyyy/MM/dd HH:mm")) << divider() << yield;
+        rows << item(lt("finance_reorder_value"), scaleFormat(o.renewValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << item(lt("finance_reorder_amount"), o.repeatAmountFormat());
+        QVariantMap price = item(lt("finance_reorder_price"), scaleFormat(o.renewCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
+        price.insert("subValue", o.renewQvRate + QStringLiteral(" USDT/RAVU"));
+        rows << price << divider();
+        rows << item(lt("finance_reorder_time"), toLocalTime(o.renewCreateTime, kSeconds));
+        QVariantMap child = item(lt("finance_reorder_no"), o.childId, "textIcon");
+        child.insert("action", "copyReOrderId");
+        rows << child;
+        if (o.isShowBuySellFee)
+            rows << buySellRows(o);
+        break;
+    }
+    case S::redeemed:
+        rows << accrual << expiry(kSeconds);
+        if (bonus) {
+            rows << yield;
+            break;
+        }
+        rows << divider() << yield;
+        rows << item(lt("finance_redeemed_price"), scaleFormat(o.settlementValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << item(lt("finance_redeemed_amount"), o.redeemAmountFormat());
+        {
+            QVariantMap price = item(lt("finance_redeemed_coin_price"),
+                                     priceScale(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
+            price.insert("subValue", priceScale(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+            rows << price;
+        }
+        rows << item(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSeconds));
+        break;
+    }
+    return rows;
+}
+
+QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes)
+{
+    if (!incomes)
+        return {};
+    if (incomes->isEmpty())
+        return {item(lt("finance_income_empty"), QString(), "textCenter")};
+    QVariantList rows;
+    for (qsizetype i = 0; i < incomes->size(); ++i) {
+        const FinanceOrderIncomeModel& p = incomes->at(i);
+        QVariantMap amount = item(lt("finance_earning_amount"), scaleFormat(p.income, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"));
+        amount.insert("subValue", QStringLiteral(" ≈ ") + scaleFormat(p.incomeVal, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << amount;
+        rows << item(lt("finance_release_time"), toLocalTime(p.createTime, kSeconds));
+        rows << item(lt("finance_settle_coin_price"), priceScale(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+        if (i + 1 < incomes->size())
+            rows << divider();
+    }
+    return rows;
+}
+
+} // namespace finance_order_detail
+
+FinanceOrderDetailLogic::FinanceOrderDetailLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
+{
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+}
+
+void FinanceOrderDetailLogic::readRoute(const QVariant& arguments, const QString& orderIdParameter)
+{
+    _routeRead = true;
+    _orderId = orderIdParameter;
+    const QVariantMap map = arguments.toMap();
+    if (!map.isEmpty()) {
+        try {
+            FinanceOrderModel o = FinanceOrderModel::fromJson(QJsonObject::fromVariantMap(map));
+            _orderId = o.id;
+            _order = o;
+        } catch (const FinanceFormatError&) {
+            _order.reset();
+        }
+    }
+}
+
+void FinanceOrderDetailLogic::onInit()
+{
+    BaseController::onInit();
+    if (!_routeRead)
+        readRoute(Router::instance().arguments(), Router::instance().parameters().value(QStringLiteral("orderId")));
+    Q_EMIT orderChanged();
+    if (_orderId.isEmpty() && !_order) {
+        // Nothing to show: the page closes itself.
+        const std::optional<RouteInfo> top = Router::instance().top();
+        if (top && top->name == QLatin1String("/finance/orderDetail"))
+            Router::instance().back();
+    }
+}
+
+void FinanceOrderDetailLogic::setOrder(std::optional<FinanceOrderModel> order)
+{
+    _order = std::move(order);
+    Q_EMIT orderChanged();
+}
+
+QVariantList FinanceOrderDetailLogic::contents() const
+{
+    if (!_order)
+        return {};
+    QVariantList out{QVariantMap{{"title", lt("finance_pledge_detail")}, {"items", finance_order_detail::listContent(*_order)}}};
+    if (_order->status != FinanceOrderStatus::beQueuing)
+        out << QVariantMap{{"title", lt("finance_income_detail")}, {"items", finance_order_detail::incomeContent(_incomeList)}};
+    return out;
+}
+
+QVariantMap FinanceOrderDetailLogic::header() const
+{
+    if (!_order)
+        return {};
+    return {{"statusTitle", FinanceOrderStatusEx::title(_order->status)},
+            {"statusColor", FinanceOrderStatusEx::color(_order->status)},
+            {"bonus", _order->isShowBonus()},
+            {"value", _order->totalValueFormat()}};
+}
+
+QCoro::Task<> FinanceOrderDetailLogic::onRefresh()
+{
+    QPointer<FinanceOrderDetailLogic> self(this);
+    const QString id = _orderId;
+    std::optional<FinanceOrderModel> record;
+    if (!id.isEmpty())
+        record = co_await FinanceOrderRepository::fetchOrderDetail(id);
+    if (!self)
+        co_return;
+    if (record) {
+        if (record->status != FinanceOrderStatus::beQueuing) {
+            auto incomes = co_await FinanceOrderRepository::fetchOrderIncomeList(id);
+            if (!self)
+                co_return;
+            _incomeList = std::move(incomes);
+        }
+        setOrder(record);
+    }
+    _refresh.refreshCompleted();
+}
+
+void FinanceOrderDetailLogic::redeem()
+{
+    AppErrorZone::run(onRedeem());
+}
+
+void FinanceOrderDetailLogic::reorder()
+{
+    AppErrorZone::run(onReorder());
+}
+
+QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
+{
+    if (_isRedeeming || !_order)
+        co_return;
+    QPointer<FinanceOrderDetailLogic> self(this);
+    bool confirmed = false;
+    OkDialogOptions o;
+    o.title = lt("tips");
+    o.content = ltArgs("finance_redeem_tip", {_order->redeemAmountFormat()});
+    o.okText = lt("confirm");
+    o.cancelText = lt("cancel");
+    o.onTapOk = [&confirmed] { confirmed = true; };
+    co_await showOkDialog(nullptr, std::move(o));
+    if (!self || !confirmed || !_order)
+        co_return;
+    _isRedeeming = true;
+    Q_EMIT busyChanged();
+    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::fetchFinanceOrderRecycle(_order->id);
+    if (!self)
+        co_return;
+    _isRedeeming = false;
+    Q_EMIT busyChanged();
+    if (!envelope || envelope->code != 0) {
+        // The server's text is not shown for a redemption.
+        CommonSnackBar::showError(lt("finance_order_op_error"));
+        co_return;
+    }
+    CommonSnackBar::showSuccess(lt("finance_redeem_success"));
+    co_await onRefresh();
+}
+
+QCoro::Task<> FinanceOrderDetailLogic::onReorder()
+{
+    if (_isReordering || !_order)
+        co_return;
+    QPointer<FinanceOrderDetailLogic> self(this);
+    _isReordering = true;
+    Q_EMIT busyChanged();
+    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(_order->id);
+    if (!self)
+        co_return;
+    _isReordering = false;
+    Q_EMIT busyChanged();
+    if (!envelope || envelope->code != 0) {
+        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+        co_return;
+    }
+    CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
+    AppErrorZone::run(onRefresh());
+    if (!_reordered) {
+        _reordered = true;
+        Q_EMIT reorderedChanged();
+    }
+}
+
+QCoro::Task<> FinanceOrderDetailLogic::onAutoReorder()
+{
+    if (!_order)
+        co_return;
+    QPointer<FinanceOrderDetailLogic> self(this);
+    const bool wasOn = _order->autoMarket;
+    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::fetchFinanceOrderAutoReOrder(!wasOn, _order->id);
+    if (!self)
+        co_return;
+    if (!envelope || envelope->code != 0) {
+        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+        // The switch shows the record's state: redraw it as it was.
+        Q_EMIT orderChanged();
+        co_return;
+    }
+    CommonSnackBar::showSuccess(lt(wasOn ? "finance_order_auto_reorder_close" : "finance_order_auto_reorder_open"));
+    co_await onRefresh();
+}
+
+void FinanceOrderDetailLogic::copy(const QString& text)
+{
+    Clipboard::instance().setText(text);
+    CommonSnackBar::showSuccess(lt("copy_success"));
+}
+
+void FinanceOrderDetailLogic::act(const QString& action)
+{
+    if (!_order)
+        return;
+    if (action == QLatin1String("copyOrderId")) {
+        copy(_order->id);
+    } else if (action == QLatin1String("copyReOrderId")) {
+        copy(_order->childId);
+    } else if (action == QLatin1String("copyCouponCode")) {
+        copy(_order->couponCode);
+    } else if (action == QLatin1String("autoReorder")) {
+        AppErrorZone::run(onAutoReorder());
+    } else if (action == QLatin1String("autoBuySellFee")) {
+        OkDialogOptions o;
+        o.title = lt("finance_fee_desc");
+        o.content = ltArgs("finance_auto_buy_sell_fee_desc", {lt("finance_user_level")});
+        o.okText = lt("confirm");
+        AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+    } else if (action == QLatin1String("pledgeRateChange")) {
+        const Decimal old = StringDecimal::decimal(_order->dailyRate) + StringDecimal::decimal(_order->floatingRate);
+        OkDialogOptions o;
+        o.title = ltArgs("finance_reorder_days", {_order->stakeDays});
+        o.content = ltArgs("finance_reorder_ratio_desc",
+                           {_order->stakeDays, _order->newDailyRate, _order->newDailyRate, old.setScale(4, Decimal::Rounding::HalfUp).toPlainString()});
+        o.okText = lt("confirm");
+        AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+    }
+}
+
+void FinanceOrderDetailLogic::showTip(const QString& title, const QString& text)
+{
+    OkDialogOptions o;
+    o.title = title;
+    o.content = text;
+    o.okText = lt("finance_bonus_tip_ok");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}

@@ -1,0 +1,74 @@
+#pragma once
+// "/finance/orderDetail": one earn order with its staking rows by status, its income payments,
+// redeem and reinvest for an order pending redemption, and the auto-reinvest switch.
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/finance/models/finance_order_model.h"
+
+#include <QVariantList>
+#include <optional>
+
+namespace finance_order_detail {
+/// The staking section's rows: maps of "title", "value", "type" (text, textIcon, textBreak,
+/// switcher, divider, textCenter), and where they apply "subValue", "tips", "action" (what a
+/// value tap runs), "titleAction", "highlight".
+QVariantList listContent(const FinanceOrderModel& order);
+/// The yield section's rows; none while the payments are unknown.
+QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes);
+} // namespace finance_order_detail
+
+class FinanceOrderDetailLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList contents READ contents NOTIFY orderChanged)
+    Q_PROPERTY(QVariantMap header READ header NOTIFY orderChanged)
+    Q_PROPERTY(bool showButtons READ showButtons NOTIFY orderChanged)
+    Q_PROPERTY(bool reordered READ reordered NOTIFY reorderedChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
+
+public:
+    explicit FinanceOrderDetailLogic(QObject* parent = nullptr);
+    void onInit() override;
+    /// The route's record (argument) or its orderId parameter.
+    void readRoute(const QVariant& arguments, const QString& orderIdParameter);
+
+    const std::optional<FinanceOrderModel>& order() const { return _order; }
+    const std::optional<QList<FinanceOrderIncomeModel>>& incomeList() const { return _incomeList; }
+    QString orderId() const { return _orderId; }
+    QVariantList contents() const;
+    QVariantMap header() const;
+    bool showButtons() const { return _order && _order->status == FinanceOrderStatus::pendingRedemption; }
+    bool reordered() const { return _reordered; }
+    bool busy() const { return _isRedeeming || _isReordering; }
+    RefreshController* refreshController() { return &_refresh; }
+
+    QCoro::Task<> onRefresh();
+    QCoro::Task<> onRedeem();
+    QCoro::Task<> onReorder();
+    QCoro::Task<> onAutoReorder();
+
+    Q_INVOKABLE void redeem();
+    Q_INVOKABLE void reorder();
+    /// A row's value or title was tapped: the row's action name.
+    Q_INVOKABLE void act(const QString& action);
+    Q_INVOKABLE void showTip(const QString& title, const QString& text);
+
+Q_SIGNALS:
+    void orderChanged();
+    void reorderedChanged();
+    void busyChanged();
+
+private:
+    void setOrder(std::optional<FinanceOrderModel> order);
+    void copy(const QString& text);
+
+    std::optional<FinanceOrderModel> _order;
+    std::optional<QList<FinanceOrderIncomeModel>> _incomeList;
+    QString _orderId;
+    bool _routeRead = false;
+    bool _reordered = false;
+    bool _isRedeeming = false;
+    bool _isReordering = false;
+    RefreshController _refresh;
+};

@@ -1,0 +1,351 @@
+#include "features/finance/controller/finance_order_list_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/apis/finance_order_repository.h"
+#include "features/finance/controller/finance_order_detail_logic.h"
+#include "features/finance/utils/localized_string.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+using LocalizedString::local;
+
+namespace {
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+FinanceOrderListMainLogic* mainLogic()
+{
+    return Get::tryFind<FinanceOrderListMainLogic>();
+}
+
+QString memberName(FinanceOrderStatus s)
+{
+    const QString full = FinanceOrderStatusEx::name(s);
+    return full.mid(full.indexOf(u'.') + 1);
+}
+
+const bool registered = [] {
+    PageControllerRegistry::add<FinanceOrderListMainLogic>([] { return new FinanceOrderListMainLogic(); });
+    for (FinanceOrderState state : {FinanceOrderState::inProgress, FinanceOrderState::finished}) {
+        const QString group = state == FinanceOrderState::inProgress ? QStringLiteral("inProgress") : QStringLiteral("finished");
+        // One entry per group and status: the tag alone does not reach the factory.
+        PageControllerRegistry::add<FinanceOrderSubListLogic>([state] { return new FinanceOrderSubListLogic(state); },
+                                                              QStringLiteral("FinanceOrderSubListLogic_") + group);
+        for (FinanceOrderStatus status : FinanceOrderStateEx::statusList(state))
+            PageControllerRegistry::add<FinanceOrderListContentLogic>(
+                [state, status] { return new FinanceOrderListContentLogic(state, status); },
+                QStringLiteral("FinanceOrderListContentLogic_%1_%2").arg(group, memberName(status)));
+    }
+    return true;
+}();
+
+QVariantMap row(const QString& title, const QString& value)
+{
+    return {{"title", title}, {"value", value}};
+}
+
+} // namespace
+
+namespace finance_order_list {
+
+QString listTag(FinanceOrderState state, FinanceOrderStatus status)
+{
+    return FinanceOrderStateEx::name(state) + memberName(status);
+}
+
+QVariantList contentList(const FinanceOrderModel& o)
+{
+    using S = FinanceOrderStatus;
+    const QVariantMap count = row(lt("finance_pledge_count"), o.pledgeAmountFormat());
+    const QVariantMap ratio = row(lt("finance_pledge_ratio"), o.pledgeRatioFormat());
+    QVariantMap earn = row(lt("finance_earning_amount"), o.earnAmountFormat());
+    earn.insert("subValue", o.earnAmountAboutFormat());
+    QVariantMap interest = row(lt("finance_interest_time"), o.interestTimeFormat());
+    const QVariantMap redeemAt = row(lt("finance_predict_redeem"), o.estimatedRedemptionFormat());
+    const QVariantMap repeat = row(local(QStringLiteral("复投数量"), QStringLiteral("finance_reorder_amount")), o.repeatAmountFormat());
+    const QVariantMap redeemed = row(local(QStringLiteral("赎回数量"), QStringLiteral("finance_redeem_amount")), o.redeemAmountFormat());
+    const QVariantMap automatic = row(lt("finance_repledge_auto"), o.autoReorderFormat());
+    if (o.isShowBonus())
+        return {count, ratio, earn, interest, automatic};
+    switch (o.status) {
+    case S::all:
+        return {};
+    case S::beQueuing:
+        interest.insert("tipValue", local(QStringLiteral("排队中订单的计息时间、到期时间以订单实际质押时间为准。"),
+                                          QStringLiteral("finance_queue_time_tip")));
+        return {count, ratio, interest, automatic};
+    case S::staking:
+    case S::pendingRedemption:
+        return {count, ratio, earn, redeemAt, interest, automatic};
+    case S::repeatedPledge:
+        return {count, ratio, earn, repeat, interest, automatic};
+    case S::redeemed:
+        return {count, ratio, earn, redeemed, interest, automatic};
+    }
+    return {};
+}
+
+QVariantMap tile(const FinanceOrderModel& o)
+{
+    return {{"id", o.id},
+            {"statusTitle", FinanceOrderStatusEx::title(o.status)},
+            {"statusColor", FinanceOrderStatusEx::color(o.status)},
+            {"value", LocalizedString::scaleFormat(o.totalValue, QStringLiteral("usdt"))},
+            {"rows", contentList(o)},
+            {"bonus", o.isShowBonus()},
+            {"reorder", o.status == FinanceOrderStatus::pendingRedemption}};
+}
+
+} // namespace finance_order_list
+
+// ---- main -----------------------------------------------------------------------------------
+
+void FinanceOrderListMainLogic::setGroupIndex(int index)
+{
+    if (index == _groupIndex || index < 0 || index > 1)
+        return;
+    _groupIndex = index;
+    Q_EMIT groupIndexChanged();
+}
+
+QStringList FinanceOrderListMainLogic::groupTitles() const
+{
+    return {FinanceOrderStateEx::name(FinanceOrderState::inProgress), FinanceOrderStateEx::name(FinanceOrderState::finished)};
+}
+
+void FinanceOrderListMainLogic::onUpdateFilter(const QString& coin, const DateRange& range, int productType)
+{
+    _filter = FinanceOrderFilter{coin, range, productType};
+    Q_EMIT filterChanged();
+}
+
+void FinanceOrderListMainLogic::showFilter()
+{
+    AppErrorZone::run(filterSheet());
+}
+
+QCoro::Task<> FinanceOrderListMainLogic::filterSheet()
+{
+    QPointer<FinanceOrderListMainLogic> self(this);
+    QVariantMap args;
+    if (_filter) {
+        if (_filter->range)
+            args.insert("dateRange", QVariantList{_filter->range->startTime, _filter->range->endTime});
+        args.insert("coin", _filter->coin.value_or(QString()));
+        args.insert("productType", _filter->productType);
+    }
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceListFilterPage.qml")),
+                          {{QStringLiteral("filterArguments"), args}}};
+    const QVariant result = co_await Router::instance().bottomSheet(sheet);
+    if (!self)
+        co_return;
+    const QVariantMap r = result.toMap();
+    if (!r.contains(QStringLiteral("dateRange")))
+        co_return;
+    const QVariantList range = r.value(QStringLiteral("dateRange")).toList();
+    onUpdateFilter(r.value(QStringLiteral("coin")).toString(),
+                   DateRange{range.value(0).toLongLong(), range.value(1).toLongLong()},
+                   r.value(QStringLiteral("productType")).toInt());
+}
+
+// ---- group ----------------------------------------------------------------------------------
+
+void FinanceOrderSubListLogic::setCurrentIndex(int index)
+{
+    if (index == _currentIndex || index < 0 || index >= FinanceOrderStateEx::statusList(_state).size())
+        return;
+    _currentIndex = index;
+    Q_EMIT currentIndexChanged();
+}
+
+QStringList FinanceOrderSubListLogic::statusTitles() const
+{
+    QStringList out;
+    for (FinanceOrderStatus s : FinanceOrderStateEx::statusList(_state))
+        out << FinanceOrderStatusEx::title(s);
+    return out;
+}
+
+QStringList FinanceOrderSubListLogic::listTags() const
+{
+    QStringList out;
+    for (FinanceOrderStatus s : FinanceOrderStateEx::statusList(_state))
+        out << finance_order_list::listTag(_state, s);
+    return out;
+}
+
+// ---- list -----------------------------------------------------------------------------------
+
+FinanceOrderListContentLogic::FinanceOrderListContentLogic(FinanceOrderState state, FinanceOrderStatus status, QObject* parent)
+    : BaseController(parent), _state(state), _status(status), _refresh(true, this)
+{
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(onLoad()); });
+}
+
+void FinanceOrderListContentLogic::onInit()
+{
+    BaseController::onInit();
+    if (FinanceOrderListMainLogic* main = mainLogic())
+        _filterWatch = connect(main, &FinanceOrderListMainLogic::filterChanged, this, [this] { AppErrorZone::run(onRefresh()); });
+}
+
+QVariantList FinanceOrderListContentLogic::orders() const
+{
+    QVariantList out;
+    for (const FinanceOrderModel& o : _orders)
+        out << finance_order_list::tile(o);
+    return out;
+}
+
+FinanceOrderListContentLogic::Query FinanceOrderListContentLogic::query() const
+{
+    Query q;
+    const FinanceOrderListMainLogic* main = mainLogic();
+    if (main && main->filter()) {
+        const FinanceOrderFilter& f = *main->filter();
+        q.coin = f.coin.value_or(QString());
+        q.start = f.startTime();
+        q.end = f.endTime();
+        q.productType = f.productType;
+    }
+    return q;
+}
+
+QCoro::Task<> FinanceOrderListContentLogic::onRefresh()
+{
+    QPointer<FinanceOrderListContentLogic> self(this);
+    const Query q = query();
+    const auto list = co_await FinanceOrderRepository::fetchOrderList(q.coin, FinanceOrderStateEx::code(_state), q.end, 1,
+                                                                      q.start, FinanceOrderStatusEx::listValue(_status),
+                                                                      q.productType);
+    if (!self)
+        co_return;
+    _paging.arrived(1, list ? std::optional<qsizetype>(list->size()) : std::nullopt);
+    if (list) {
+        _orders = *list;
+        Q_EMIT ordersChanged();
+        _refresh.refreshCompleted();
+        if (list->isEmpty())
+            _refresh.loadNoData();
+        else
+            _refresh.resetNoData();
+    } else {
+        _refresh.refreshFailed();
+        _refresh.resetNoData();
+    }
+}
+
+QCoro::Task<> FinanceOrderListContentLogic::onLoad()
+{
+    QPointer<FinanceOrderListContentLogic> self(this);
+    // The page after the last one that came back: a failed pull-up is asked again, not skipped.
+    const int page = _paging.pageFor(false);
+    const Query q = query();
+    const auto list = co_await FinanceOrderRepository::fetchOrderList(q.coin, FinanceOrderStateEx::code(_state), q.end, page,
+                                                                      q.start, FinanceOrderStatusEx::listValue(_status),
+                                                                      q.productType);
+    if (!self)
+        co_return;
+    const FinanceLoadState state = _paging.arrived(page, list ? std::optional<qsizetype>(list->size()) : std::nullopt);
+    if (state == FinanceLoadState::failed) {
+        _refresh.loadFailed();
+        co_return;
+    }
+    _orders.append(*list);
+    Q_EMIT ordersChanged();
+    if (state == FinanceLoadState::noMoreData)
+        _refresh.loadNoData();
+    else
+        _refresh.loadComplete();
+}
+
+QCoro::Task<> FinanceOrderListContentLogic::onReorder(FinanceOrderModel order)
+{
+    if (_isReordering)
+        co_return;
+    QPointer<FinanceOrderListContentLogic> self(this);
+    _isReordering = true;
+    Q_EMIT reorderingChanged();
+    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(order.id);
+    if (!self)
+        co_return;
+    _isReordering = false;
+    Q_EMIT reorderingChanged();
+    if (!envelope || envelope->code != 0) {
+        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+        co_return;
+    }
+    CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
+    jumpToReOrderTab();
+}
+
+void FinanceOrderListContentLogic::jumpToReOrderTab()
+{
+    const QString ended = FinanceOrderStateEx::name(FinanceOrderState::finished);
+    if (auto* group = Get::tryFind<FinanceOrderSubListLogic>(ended))
+        group->setCurrentIndex(2);
+    if (auto* list = Get::tryFind<FinanceOrderListContentLogic>(
+            finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge)))
+        AppErrorZone::run(list->onRefresh());
+}
+
+QCoro::Task<> FinanceOrderListContentLogic::toDetail(FinanceOrderModel order)
+{
+    QPointer<FinanceOrderListContentLogic> self(this);
+    // Once the detail is up, a reinvestment there moves this view to the reinvested orders.
+    Timer watch = Timer::singleShot(
+        1000,
+        [this] {
+            if (auto* detail = Get::tryFind<FinanceOrderDetailLogic>())
+                connect(detail, &FinanceOrderDetailLogic::reorderedChanged, this, [this, detail] {
+                    if (detail->reordered())
+                        jumpToReOrderTab();
+                });
+        },
+        this);
+    co_await Router::instance().toNamed(QStringLiteral("/finance/orderDetail"), order.toJson().toVariantMap());
+    if (self)
+        co_await onRefresh();
+}
+
+void FinanceOrderListContentLogic::refresh()
+{
+    AppErrorZone::run(onRefresh());
+}
+
+void FinanceOrderListContentLogic::loadMore()
+{
+    AppErrorZone::run(onLoad());
+}
+
+void FinanceOrderListContentLogic::reorder(int index)
+{
+    if (index >= 0 && index < _orders.size())
+        AppErrorZone::run(onReorder(_orders.at(index)));
+}
+
+void FinanceOrderListContentLogic::openDetail(int index)
+{
+    if (index >= 0 && index < _orders.size())
+        AppErrorZone::run(toDetail(_orders.at(index)));
+}
+
+void FinanceOrderListContentLogic::showTip(const QString& title, const QString& text)
+{
+    OkDialogOptions o;
+    o.title = title;
+    o.content = text;
+    o.twoButtons = false;
+    o.okText = lt("finance_bonus_tip_ok");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}

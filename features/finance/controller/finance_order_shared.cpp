@@ -1,0 +1,105 @@
+#include "features/finance/controller/finance_order_shared.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/utils/localized_string.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <cmath>
+
+using LocalizedString::local;
+
+void ValidationController::setText(const QString& text)
+{
+    if (text == _text)
+        return;
+    _text = text;
+    Q_EMIT textChanged();
+}
+
+namespace finance_shake {
+double wave(double t, int count)
+{
+    return std::sin(2 * M_PI * count * t) * (1 - std::abs(2 * t - 1));
+}
+} // namespace finance_shake
+
+QCoro::Task<> checkFinanceAccountOpenDialog()
+{
+    Router& router = Router::instance();
+    const std::optional<RouteInfo> started = router.top();
+    const std::optional<bool> open = co_await FinanceCommonRepository::fetchFinanceAccountCheck();
+    if (!open || *open || !router.hasContext())
+        co_return;
+    // A late answer: the order screen that asked is no longer the top page.
+    const std::optional<RouteInfo> now = router.top();
+    if (!started || !now || now->key != started->key)
+        co_return;
+    const quint64 orderKey = started->key;
+    bool leave = false;
+    OkDialogOptions o;
+    o.title = local(QStringLiteral("温馨提示"), QStringLiteral("tips"));
+    o.content = local(QStringLiteral("您还未开通理财交易"), QStringLiteral("finance_order_tip_open_account"));
+    o.contentTextAlign = Qt::AlignHCenter;
+    o.okText = local(QStringLiteral("立即开通"), QStringLiteral("finance_order_tip_open_account_ok"));
+    o.cancelText = local(QStringLiteral("暂不开通"), QStringLiteral("finance_order_tip_open_account_cancel"));
+    o.barrierDismissible = false;
+    bool activate = false;
+    o.onTapOk = [&activate] { activate = true; };
+    o.onTapCancel = [&leave] { leave = true; };
+    co_await showOkDialog(nullptr, std::move(o));
+    if (activate) {
+        const std::optional<bool> opened = co_await FinanceCommonRepository::fetchFinanceAccountOpen();
+        if (!opened || !*opened)
+            CommonSnackBar::showError(local(QStringLiteral("开通失败"), QStringLiteral("finance_order_tip_open_account_fail")));
+        co_return;
+    }
+    // The dialog has closed; the order screen goes too, only when it is still the page on top.
+    const std::optional<RouteInfo> top = router.top();
+    if (leave && top && top->key == orderKey)
+        router.back();
+}
+
+void FinancePledgeSuccessActions::copyCode()
+{
+    Clipboard::instance().setText(inviteCode);
+    CommonSnackBar::showSuccess(local(QStringLiteral("复制成功"), QStringLiteral("finance_order_tip_success_copy_code")));
+}
+
+void FinancePledgeSuccessActions::later()
+{
+    if (onDone)
+        onDone();
+    Router::instance().back();
+}
+
+void FinancePledgeSuccessActions::invite()
+{
+    Clipboard::instance().setText(link);
+    Router::instance().back();
+    CommonSnackBar::showSuccess(local(QStringLiteral("邀请链接已复制"), QStringLiteral("finance_order_tip_success_copy_link")));
+    if (onDone)
+        onDone();
+}
+
+void showFinancePledgeOrderSuccess(const QString& inviteCode, const QString& link, std::function<void()> onDone)
+{
+    auto* actions = new FinancePledgeSuccessActions();
+    actions->inviteCode = inviteCode;
+    actions->link = link;
+    actions->onDone = std::move(onDone);
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinancePledgeOrderSuccessDialog.qml")),
+                         {{QStringLiteral("actions"), QVariant::fromValue(static_cast<QObject*>(actions))}}};
+    DialogOptions options;
+    options.dismissible = false;
+    AppErrorZone::run([](RoutePage page, DialogOptions options, QPointer<FinancePledgeSuccessActions> a) -> QCoro::Task<> {
+        co_await Router::instance().dialog(page, options);
+        if (a)
+            a->deleteLater();
+    }(page, options, QPointer<FinancePledgeSuccessActions>(actions)));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Pieces the earn order screens share: the amount input's controller, the invite-code box's shake
+// trigger, the earn account check and the stake success dialog.
+#include "platform/get/get.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+/// The amount input of the stake forms; registered in the locator under its type by the form.
+class ValidationController : public QObject, public GetLifeCycle
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool hasText READ hasText NOTIFY textChanged)
+
+public:
+    using QObject::QObject;
+    QString text() const { return _text; }
+    QString textValue() const { return _text; }
+    bool hasText() const { return !_text.isEmpty(); }
+    Q_INVOKABLE void setText(const QString& text);
+    void onClose() override { _text.clear(); }
+
+Q_SIGNALS:
+    void textChanged();
+
+private:
+    QString _text;
+};
+
+/// Asks every box bound to it to shake once.
+class ShakeController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    void notify()
+    {
+        ++_count;
+        Q_EMIT shake();
+    }
+    int count() const { return _count; }
+
+Q_SIGNALS:
+    void shake();
+
+private:
+    int _count = 0;
+};
+
+namespace finance_shake {
+/// Horizontal displacement of the box at t in [0, 1] of one run: six swings under a triangle.
+double wave(double t, int count = 6);
+} // namespace finance_shake
+
+/// Asks whether the earn account is open and, when the answer is exactly false, offers to open it.
+/// "Not Now" also leaves the order screen, but only while the route that started the check is
+/// the page under the dialog; an answer that comes after that route has gone shows nothing.
+QCoro::Task<> checkFinanceAccountOpenDialog();
+
+/// The stake success dialog with the invite link's QR code; onDone runs after either button.
+void showFinancePledgeOrderSuccess(const QString& inviteCode, const QString& link, std::function<void()> onDone = {});
+
+/// What the success dialog's chip and buttons do.
+class FinancePledgeSuccessActions : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString inviteCode MEMBER inviteCode CONSTANT)
+    Q_PROPERTY(QString link MEMBER link CONSTANT)
+
+public:
+    using QObject::QObject;
+    QString inviteCode, link;
+    std::function<void()> onDone;
+    /// Copies the invite code; the dialog stays.
+    Q_INVOKABLE void copyCode();
+    /// "Maybe Later": done, then the dialog closes.
+    Q_INVOKABLE void later();
+    /// "Invite Now": copies the link, closes the dialog, then done.
+    Q_INVOKABLE void invite();
+};

@@ -1,0 +1,395 @@
+#include "features/finance/controller/finance_pledge_order_logic2.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/finance_service.h"
+#include "features/finance/utils/localized_string.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/market/models/market_rows.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<FinancePledgeOrderLogic2>([] { return new FinancePledgeOrderLogic2(); });
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+/// The key's text with its printf-style mark filled.
+QString ltWith(const char* key, const QString& value)
+{
+    QString text = lt(key);
+    return text.replace(QStringLiteral("%1$s"), value).replace(QStringLiteral("%s"), value);
+}
+
+const QString kRavu = QStringLiteral("RAVU");
+
+} // namespace
+
+FinancePledgeOrderLogic2::FinancePledgeOrderLogic2(QObject* parent) : BaseController(parent)
+{
+    // One amount input per form, found by type by the amount entry.
+    _validation = Get::put(new ValidationController());
+    connect(_validation, &ValidationController::textChanged, this, &FinancePledgeOrderLogic2::amountChanged);
+}
+
+FinancePledgeOrderLogic2::~FinancePledgeOrderLogic2()
+{
+    if (Get::tryFind<ValidationController>() == _validation)
+        Get::remove<ValidationController>({}, true);
+}
+
+void FinancePledgeOrderLogic2::readArguments(const QVariant& arguments)
+{
+    _argumentsRead = true;
+    const QVariantMap map = arguments.toMap();
+    _productId = map.value(QStringLiteral("productId")).toString();
+    _symbol = map.contains(QStringLiteral("coin")) && !map.value(QStringLiteral("coin")).toString().isEmpty()
+                  ? map.value(QStringLiteral("coin")).toString()
+                  : kRavu;
+}
+
+void FinancePledgeOrderLogic2::onInit()
+{
+    BaseController::onInit();
+    if (!_argumentsRead)
+        readArguments(Router::instance().arguments());
+    connect(this, &FinancePledgeOrderLogic2::productChanged, this, [this] { AppErrorZone::run(fetchOrderSummery()); });
+    const std::optional<RouteInfo> route = Router::instance().top();
+    const quint64 routeKey = route && route->name == QLatin1String("/finance/pledge/order2") ? route->key : 0;
+    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic2> self, quint64 routeKey) -> QCoro::Task<> {
+        co_await self->lookupProduct();
+        if (!self)
+            co_return;
+        self->refreshProduct();
+        // Without a product there is nothing to stake: the form closes at once, also from under a
+        // dialog of its own.
+        if (!self->_product && routeKey != 0)
+            Router::instance().removeRouteByKey(routeKey);
+    }(QPointer<FinancePledgeOrderLogic2>(this), routeKey));
+    AppErrorZone::run(checkFinanceAccountOpenDialog());
+    AppErrorZone::run(fetchUserInfo());
+    AppErrorZone::run(fetchSymbolBalance(_symbol));
+}
+
+void FinancePledgeOrderLogic2::onClose()
+{
+    _summeryTimer.cancel();
+    disconnect(_productWatch);
+    BaseController::onClose();
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::lookupProduct()
+{
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    FinanceService* service = FinanceService::find();
+    if (service && service->coinList().isEmpty()) {
+        const auto coins = co_await FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq{{}, 1, 100});
+        if (coins && (service = FinanceService::find()))
+            service->setCoinList(coins->records.value_or(QList<FinanceCoinModel>()));
+    }
+    const auto list = co_await FinanceCommonRepository::fetchFinanceProductList();
+    if (!self || !list)
+        co_return;
+    for (const FinanceProductListEntry& e : *list) {
+        if (_productId.isEmpty() || e.product.id == _productId) {
+            FinanceProductModel model{e.product, e.config};
+            if ((service = FinanceService::find())) {
+                service->setProductModel(model);
+            } else {
+                _product = e.product;
+                _productConfig = e.config;
+            }
+            break;
+        }
+    }
+}
+
+void FinancePledgeOrderLogic2::refreshProduct()
+{
+    if (FinanceService* service = FinanceService::find()) {
+        _product = service->productModel().product;
+        _productConfig = service->productModel().config;
+        disconnect(_productWatch);
+        // A later change of the record clears what this form took from it.
+        _productWatch = connect(service, &FinanceService::productModelChanged, this, [this] {
+            _product.reset();
+            _productConfig.reset();
+            Q_EMIT productChanged();
+        });
+    }
+    Q_EMIT productChanged();
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::fetchUserInfo()
+{
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    const ResponseUserLevel level = co_await FinanceCommonRepository::fetchFinanceEarnUserInfo();
+    if (!self)
+        co_return;
+    _userLevel = level;
+    Q_EMIT userLevelChanged();
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::fetchSymbolBalance(QString coin)
+{
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    const std::optional<QString> coinBalance = co_await FinanceCommonRepository::fetchFinanceAccountTransBalance(coin);
+    if (!self)
+        co_return;
+    const std::optional<QString> ravuBalance = co_await FinanceCommonRepository::fetchFinanceAccountTransBalance(kRavu);
+    if (!self || !coinBalance || !ravuBalance)
+        co_return;
+    _symbolBalance = FinanceOrderSymbolBalance{*coinBalance, *ravuBalance};
+    Q_EMIT balanceChanged();
+    const std::optional<SpotAsset> spot = co_await AssetRepository::instance().getSpotAsset(coin);
+    if (!self)
+        co_return;
+    const QString available = spot ? spot->availableAmount.value_or(QString()) : QString();
+    _spotAvailable = available.isEmpty()
+                         ? QStringLiteral("0.00")
+                         : DecimalNumberFormatExtension::formatDown(StringDecimal::decimal(available), 2, true);
+    Q_EMIT balanceChanged();
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::fetchOrderSummery()
+{
+    if (!_product || !_product->hasId())
+        co_return;
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    const QString amount = _validation->textValue();
+    const bool empty = amount.isEmpty();
+    RequestOrderSummary req;
+    req.productId = _product->id;
+    req.coinAmount = empty ? QStringLiteral("0") : amount;
+    req.coin = _symbol;
+    const FinanceOrderSummery answer = co_await FinanceCommonRepository::fetchFinanceOrderSummary(req);
+    if (!self)
+        co_return;
+    // A one-unit or zero request's amounts are not the user's: only prices, rates and times stay.
+    setSummary(empty ? answer.pricesOnly(true) : answer);
+}
+
+void FinancePledgeOrderLogic2::setSummary(std::optional<FinanceOrderSummery> summary)
+{
+    _orderSummery = std::move(summary);
+    Q_EMIT summaryChanged();
+}
+
+void FinancePledgeOrderLogic2::amountChanged()
+{
+    _summeryTimer.cancel();
+    _summeryTimer = Timer::singleShot(
+        summaryDelayMs, [this] { AppErrorZone::run(fetchOrderSummery()); }, this);
+}
+
+void FinancePledgeOrderLogic2::setAutoReorder(bool on)
+{
+    if (on == _autoReorder)
+        return;
+    _autoReorder = on;
+    Q_EMIT autoReorderChanged();
+}
+
+void FinancePledgeOrderLogic2::setInviteCode(const QString& code)
+{
+    if (code == _inviteCode)
+        return;
+    _inviteCode = code;
+    Q_EMIT inviteCodeChanged();
+}
+
+int FinancePledgeOrderLogic2::amountDecimals() const
+{
+    return FinanceService::precisionOf(_symbol);
+}
+
+void FinancePledgeOrderLogic2::order()
+{
+    if (_userLevel && _userLevel->hasParent) {
+        AppErrorZone::run(orderNow());
+    } else if (!_inviteCode.isEmpty()) {
+        AppErrorZone::run(orderAfterBindInviteCode(_inviteCode));
+    } else {
+        _shake.notify();
+        CommonSnackBar::showError(lt("finance_order_invite_hint"));
+    }
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::orderAfterBindInviteCode(QString code)
+{
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceBindInviteCode(code);
+    if (!self)
+        co_return;
+    if (!envelope || envelope->code != 0) {
+        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope)
+                                           : LocalizedString::local(QStringLiteral("邀请码校验失败"),
+                                                                    QStringLiteral("finance_order_tip_invite_code_error")));
+        co_return;
+    }
+    AppErrorZone::run(fetchUserInfo());
+    co_await orderNow();
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::orderNow()
+{
+    if (_isOrdering)
+        co_return;
+    const QString amountText = _validation->textValue();
+    const Decimal amount = StringDecimal::decimal(amountText);
+    if (amountText.isEmpty() || amount <= Decimal()) {
+        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("请输入质押数量"), QStringLiteral("finance_order_tip_input_amount")));
+        co_return;
+    }
+    if (!_symbolBalance || amount > StringDecimal::decimal(_symbolBalance->coinBalance)) {
+        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("可用余额不足"), QStringLiteral("finance_order_tip_balance")));
+        co_return;
+    }
+    // Before the first summary there is no minimum to check against: the order waits for it.
+    if (!_orderSummery) {
+        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("请输入质押数量"), QStringLiteral("finance_order_tip_input_amount")));
+        co_return;
+    }
+    if (amount < StringDecimal::decimal(_orderSummery->minStakingCoinAmount)) {
+        CommonSnackBar::showError(ltWith("str_finance_min_stake_amount", _orderSummery->minStakingCoinAmountFormat(_symbol)));
+        co_return;
+    }
+    co_await submit();
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::submit()
+{
+    if (!_product || _isOrdering)
+        co_return;
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    _isOrdering = true;
+    Q_EMIT orderingChanged();
+    RequestFinanceStakeOrderModel req;
+    req.productId = _product->id;
+    req.coin = _symbol;
+    req.amount = _validation->textValue();
+    req.autoMake = _autoReorder;
+    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceStakeOrder(req);
+    if (!self)
+        co_return;
+    _isOrdering = false;
+    Q_EMIT orderingChanged();
+    if (!envelope) {
+        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("下单失败"), QStringLiteral("finance_order_tip_order_failed")));
+        co_return;
+    }
+    if (envelope->code != 0) {
+        CommonSnackBar::showError(financeErrorMsg(*envelope));
+        co_return;
+    }
+    const QString orderId = envelope->data.toObject().value(QLatin1String("orderId")).toString();
+    _validation->setText({});
+    _summeryTimer.cancel();
+    AppErrorZone::run(fetchSymbolBalance(_symbol));
+    Q_EMIT ordered(orderId);
+    const ResponseUserLevel level = _userLevel.value_or(ResponseUserLevel{});
+    showFinancePledgeOrderSuccess(level.inviteCode.value_or(QString()), level.link.value_or(QString()));
+}
+
+QCoro::Task<> FinancePledgeOrderLogic2::toTransferPage(bool useCoin)
+{
+    QPointer<FinancePledgeOrderLogic2> self(this);
+    const RouteParameters params{{QStringLiteral("toAccount"), QStringLiteral("FINANCE")},
+                                 {QStringLiteral("coin"), useCoin ? _symbol : kRavu}};
+    co_await Router::instance().toNamed(QStringLiteral("/transfer"), {}, params);
+    if (self)
+        co_await fetchSymbolBalance(_symbol);
+}
+
+void FinancePledgeOrderLogic2::chooseCoin(const QString& coin)
+{
+    if (coin.isEmpty())
+        return;
+    _symbol = coin;
+    Q_EMIT symbolChanged();
+    _validation->setText({});
+    AppErrorZone::run(fetchSymbolBalance(coin));
+    AppErrorZone::run(fetchOrderSummery());
+}
+
+void FinancePledgeOrderLogic2::openCoinSheet()
+{
+    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic2> self, QString current) -> QCoro::Task<> {
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceCoinFilterPage.qml")),
+                              {{QStringLiteral("current"), current}}};
+        const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
+        // "All Assets" names no coin to stake: the form keeps its coin.
+        if (self && chosen.typeId() == QMetaType::QString && !chosen.toString().isEmpty())
+            self->chooseCoin(chosen.toString());
+    }(QPointer<FinancePledgeOrderLogic2>(this), _symbol));
+}
+
+void FinancePledgeOrderLogic2::transfer(bool useCoin)
+{
+    AppErrorZone::run(toTransferPage(useCoin));
+}
+
+void FinancePledgeOrderLogic2::fillAll()
+{
+    if (_symbolBalance)
+        _validation->setText(DecimalNumberFormatExtension::formatDown(StringDecimal::decimal(_symbolBalance->coinBalance),
+                                                                      amountDecimals(), false));
+}
+
+void FinancePledgeOrderLogic2::openFlow()
+{
+    QVariant args;
+    if (_orderSummery)
+        args = _orderSummery->toJson().toVariantMap();
+    Router::instance().push(QStringLiteral("/finance/pledge/flow2"), args);
+}
+
+QVariantMap FinancePledgeOrderLogic2::productView() const
+{
+    const bool held = _product.has_value();
+    return {{"held", held},
+            {"apy", held ? _product->apyWithActivity() : QString()},
+            {"days", held && _product->stakeDays != QLatin1String("null") ? _product->stakeDays : QStringLiteral("0")},
+            {"name", held ? _product->productName.value_or(QString()) : QString()},
+            {"tag", held && _product->isNew ? lt("str_finance_for_new_user") : lt("str_finance_activity_rewards")}};
+}
+
+QString FinancePledgeOrderLogic2::kvrtTip() const
+{
+    if (!_product || !_product->freeQuota || *_product->freeQuota <= 0)
+        return {};
+    return ltWith("str_finance_pledge_kvrt_daily_tips", _product->kvrtRate());
+}
+
+QVariantMap FinancePledgeOrderLogic2::balanceView() const
+{
+    const FinanceOrderSymbolBalance b = _symbolBalance.value_or(FinanceOrderSymbolBalance{});
+    return {{"coin", LocalizedString::scaleFormat(b.coinBalance, _symbol) + u' ' + _symbol},
+            {"ravu", LocalizedString::scaleFormat(b.ravuBalance, kRavu) + u' ' + kRavu},
+            {"spot", _spotAvailable + u' ' + _symbol}};
+}
+
+QVariantMap FinancePledgeOrderLogic2::summaryView() const
+{
+    const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
+    const QString min = s.minStakingCoinAmount.isEmpty() || s.minStakingCoinAmount == QLatin1String("null")
+                            ? QString()
+                            : s.minStakingCoinAmountFormat(_symbol);
+    return {{"qty", s.pledgeQvFormat()},
+            {"value", s.stakeValueAmountFormat()},
+            {"total", s.totalProduceFormat()},
+            {"quota", s.expectEquityQuota + QStringLiteral(" KVRT")},
+            {"minHint", min.isEmpty() ? lt("finance_order_min_stake_amount") : lt("finance_order_min_stake_amount") + u' ' + min},
+            {"needBuy", s.isNeedBuyQv}};
+}

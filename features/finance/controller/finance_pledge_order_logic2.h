@@ -1,0 +1,116 @@
+#pragma once
+// The stake form the app opens ("/finance/pledge/order2"): product, coin and amount, the summary
+// the back end computes 1,200 ms after typing, the earn and spot balances with the transfer
+// shortcut, the invite-code gate and the order checks before our stake request.
+#include "common/base/base_controller.h"
+#include "features/finance/controller/finance_order_shared.h"
+#include "features/finance/models/finance_order_summery.h"
+#include "platform/core/clock.h"
+
+#include <QVariantMap>
+#include <optional>
+
+struct FinanceOrderSymbolBalance
+{
+    QString coinBalance = QStringLiteral("0.00"), ravuBalance = QStringLiteral("0.00");
+};
+
+class FinancePledgeOrderLogic2 : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* validation READ validation CONSTANT)
+    Q_PROPERTY(QObject* shakeController READ shakeController CONSTANT)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY symbolChanged)
+    Q_PROPERTY(bool autoReorder READ autoReorder WRITE setAutoReorder NOTIFY autoReorderChanged)
+    Q_PROPERTY(QString inviteCode READ inviteCode WRITE setInviteCode NOTIFY inviteCodeChanged)
+    Q_PROPERTY(bool showInviteBox READ showInviteBox NOTIFY userLevelChanged)
+    Q_PROPERTY(QVariantMap productView READ productView NOTIFY productChanged)
+    Q_PROPERTY(QString kvrtTip READ kvrtTip NOTIFY productChanged)
+    Q_PROPERTY(QVariantMap balanceView READ balanceView NOTIFY balanceChanged)
+    Q_PROPERTY(QVariantMap summaryView READ summaryView NOTIFY summaryChanged)
+    Q_PROPERTY(int amountDecimals READ amountDecimals NOTIFY symbolChanged)
+    Q_PROPERTY(bool isOrdering READ isOrdering NOTIFY orderingChanged)
+
+public:
+    static constexpr qint64 summaryDelayMs = 1200;
+
+    explicit FinancePledgeOrderLogic2(QObject* parent = nullptr);
+    ~FinancePledgeOrderLogic2() override;
+    void onInit() override;
+    void onClose() override;
+    /// Route arguments: optional texts productId and coin.
+    void readArguments(const QVariant& arguments);
+
+    QObject* validation() { return _validation; }
+    ValidationController* validationController() { return _validation; }
+    QObject* shakeController() { return &_shake; }
+    ShakeController& shake() { return _shake; }
+    QString symbol() const { return _symbol; }
+    QString productId() const { return _productId; }
+    bool autoReorder() const { return _autoReorder; }
+    void setAutoReorder(bool on);
+    QString inviteCode() const { return _inviteCode; }
+    void setInviteCode(const QString& code);
+    bool showInviteBox() const { return !_userLevel || !_userLevel->hasParent; }
+    const std::optional<FinanceProductItemModel>& product() const { return _product; }
+    const std::optional<FinanceOrderSummery>& orderSummery() const { return _orderSummery; }
+    const std::optional<FinanceOrderSymbolBalance>& symbolBalance() const { return _symbolBalance; }
+    QString spotAvailable() const { return _spotAvailable; }
+    bool isOrdering() const { return _isOrdering; }
+    bool summaryPending() const { return _summeryTimer.isActive(); }
+    int amountDecimals() const;
+
+    QVariantMap productView() const;
+    QString kvrtTip() const;
+    QVariantMap balanceView() const;
+    QVariantMap summaryView() const;
+
+    QCoro::Task<> lookupProduct();
+    QCoro::Task<> fetchUserInfo();
+    QCoro::Task<> fetchSymbolBalance(QString coin);
+    QCoro::Task<> fetchOrderSummery();
+    QCoro::Task<> orderAfterBindInviteCode(QString code);
+    QCoro::Task<> orderNow();
+    QCoro::Task<> submit();
+    QCoro::Task<> toTransferPage(bool useCoin);
+
+    /// The order button: the invite-code gate, then the order checks.
+    Q_INVOKABLE void order();
+    Q_INVOKABLE void chooseCoin(const QString& coin);
+    Q_INVOKABLE void openCoinSheet();
+    Q_INVOKABLE void transfer(bool useCoin);
+    Q_INVOKABLE void fillAll();
+    Q_INVOKABLE void openFlow();
+
+Q_SIGNALS:
+    void symbolChanged();
+    void autoReorderChanged();
+    void inviteCodeChanged();
+    void userLevelChanged();
+    void productChanged();
+    void balanceChanged();
+    void summaryChanged();
+    void orderingChanged();
+    /// A stake was accepted (the order id of our answer).
+    void ordered(const QString& orderId);
+
+private:
+    void refreshProduct();
+    void amountChanged();
+    void setSummary(std::optional<FinanceOrderSummery> summary);
+
+    ValidationController* _validation = nullptr;
+    ShakeController _shake;
+    std::optional<FinanceProductItemModel> _product;
+    std::optional<FinanceProductConfigModel> _productConfig;
+    std::optional<FinanceOrderSummery> _orderSummery;
+    std::optional<FinanceOrderSymbolBalance> _symbolBalance;
+    std::optional<ResponseUserLevel> _userLevel;
+    QString _spotAvailable = QStringLiteral("0.00");
+    QString _productId, _symbol = QStringLiteral("RAVU"), _inviteCode;
+    bool _argumentsRead = false;
+    bool _autoReorder = true;
+    bool _isOrdering = false;
+    Timer _summeryTimer;
+    QMetaObject::Connection _productWatch;
+};

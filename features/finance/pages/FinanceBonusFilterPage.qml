@@ -1,0 +1,30 @@
+import QtQuick
+import App
+
+// "Bonus State": one row per status with its count; a row closes the sheet with its status.
+Rectangle {
+    id: root
+    property var rows: []
+    objectName: "financeBonusFilterPage"
+    width: parent ? parent.width : 375
+    height: ScreenUtil.w(368)
+    color: AppTheme.colors.bgCommonPrimary
+    radius: 16
+    Text { x: 16; y: 16; text: Lt.text("finance_bonus_state"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    Column {
+        y: 56
+        width: parent.width
+        Repeater {
+            model: root.rows
+            Item {
+                required property var modelData
+                objectName: "financeBonusFilterRow_" + modelData.status
+                width: root.width
+                height: 52
+                Text { objectName: "financeBonusFilterRowText_" + parent.modelData.status; x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                ThemedImage { visible: parent.modelData.selected; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
+                TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.status) }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import App
+
+// "Terms & Conditions" of one bonus.
+Rectangle {
+    id: root
+    property var rules: []
+    objectName: "financeBonusRulePage"
+    width: parent ? parent.width : 375
+    height: ScreenUtil.screenHeight * 0.8
+    color: AppTheme.colors.bgCommonPrimary
+    radius: 12
+    Text { id: title; x: 16; y: 16; text: Lt.text("finance_bonus_rule"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    Text { anchors.right: parent.right; anchors.rightMargin: 16; y: 14; text: "✕"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(16); TapHandler { onTapped: Router.closeBottomSheet() } }
+    Flickable {
+        anchors.top: title.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        x: 16
+        width: parent.width - 32
+        contentHeight: column.height + 24
+        clip: true
+        Column {
+            id: column
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: root.rules
+                Column {
+                    required property var modelData
+                    required property int index
+                    objectName: "financeBonusRule_" + index
+                    width: column.width
+                    spacing: 6
+                    Text { objectName: "financeBonusRuleText_" + parent.index; width: parent.width; wrapMode: Text.Wrap; text: parent.modelData.text; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                    Repeater {
+                        model: parent.modelData.items
+                        Text { required property string modelData; x: 16; width: column.width - 16; wrapMode: Text.Wrap; text: modelData; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import App
+
+// The coin picker of the filter: search, "All Assets" and the earn coins; a row closes the sheet
+// with its coin ("" for every coin).
+Rectangle {
+    id: root
+    property string current
+    readonly property var ctrl: binding.safeController
+    objectName: "financeCoinFilterPage"
+    width: parent ? parent.width : 375
+    height: ScreenUtil.screenHeight * 0.57
+    color: AppTheme.colors.bgCommonPrimary
+    radius: 16
+
+    PageControllerBinding { id: binding; typeName: "FinanceCoinFilterLogic" }
+
+    Text { id: title; x: 16; y: 16; text: Lt.text("finance_coin_search_title"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    Rectangle {
+        id: searchBox
+        x: 16
+        anchors.top: title.bottom
+        anchors.topMargin: 12
+        width: parent.width - 32
+        height: 36
+        radius: 18
+        color: AppTheme.colors.bgCommonSecondary
+        TextInput {
+            id: searchField
+            objectName: "financeCoinSearch"
+            x: 14
+            width: parent.width - 28
+            anchors.verticalCenter: parent.verticalCenter
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+            onTextEdited: if (root.ctrl) root.ctrl.search = text
+            Text { visible: !searchField.text; text: Lt.text("search"); color: AppTheme.colors.textTertiary; font: searchField.font }
+        }
+    }
+    ListView {
+        id: list
+        objectName: "financeCoinList"
+        anchors.top: searchBox.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: root.ctrl ? root.ctrl.coins : []
+        onAtYEndChanged: if (atYEnd && count > 1 && root.ctrl) root.ctrl.loadMore()
+        delegate: Item {
+            required property var modelData
+            objectName: "financeCoinRow_" + (modelData.coin || "all")
+            width: list.width
+            height: 48
+            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+            ThemedImage { visible: parent.modelData.coin === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
+            TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.coin) }
+        }
+    }
+}

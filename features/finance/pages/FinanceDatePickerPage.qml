@@ -1,0 +1,106 @@
+import QtQuick
+import App
+
+// The date range sheet of the conversion history.
+Rectangle {
+    id: root
+    property var filterArguments: ({})
+    readonly property var ctrl: binding.safeController
+    objectName: "financeDatePickerPage"
+    width: parent ? parent.width : 375
+    height: ScreenUtil.w(320)
+    color: AppTheme.colors.bgCommonPrimary
+    radius: 16
+
+    PageControllerBinding {
+        id: binding
+        typeName: "FinanceDatePickerController"
+        onControllerChanged: if (controller) controller.setup(root.filterArguments || {})
+    }
+
+    component Heading: Text { color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+    component Box: Rectangle {
+        property alias text: boxText.text
+        property bool arrow: true
+        property alias textName: boxText.objectName
+        signal tapped()
+        height: 40
+        radius: 6
+        color: AppTheme.colors.bgCommonSecondary
+        Text { id: boxText; x: 12; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+        ThemedImage { visible: parent.arrow; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
+        TapHandler { onTapped: parent.tapped() }
+    }
+
+    Item {
+        id: bar
+        width: parent.width
+        height: 52
+        Text { anchors.centerIn: parent; text: Lt.text("date"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+        Text {
+            objectName: "financeFilterClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "✕"
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(16)
+            TapHandler { onTapped: Router.closeBottomSheet() }
+        }
+    }
+
+    Column {
+        x: 16
+        anchors.top: bar.bottom
+        width: parent.width - 32
+        spacing: 12
+        Text { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("date_filter_tips_three_month"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Row {
+            spacing: 12
+            Repeater {
+                model: root.ctrl ? root.ctrl.quickDates : []
+                Rectangle {
+                    required property string modelData
+                    required property int index
+                    readonly property bool selected: root.ctrl && root.ctrl.selectedQuickDate === index
+                    objectName: "financeFilterQuick_" + index
+                    width: (root.width - 32 - 24) / 3
+                    height: 36
+                    radius: 6
+                    color: AppTheme.colors.bgCommonSecondary
+                    border.width: selected ? 1 : 0
+                    border.color: AppTheme.colors.brand
+                    Text { anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: parent.selected ? Font.Medium : Font.Normal }
+                    TapHandler { onTapped: root.ctrl.onQuickDateSelected(parent.index) }
+                }
+            }
+        }
+        Row {
+            spacing: 8
+            Box { objectName: "financeFilterStart"; width: (root.width - 32 - 30) / 2; arrow: false; text: root.ctrl ? root.ctrl.startText : ""; onTapped: root.ctrl.onCustomDateSelected(true) }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: "—"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            Box { objectName: "financeFilterEnd"; width: (root.width - 32 - 30) / 2; arrow: false; text: root.ctrl ? root.ctrl.endText : ""; onTapped: root.ctrl.onCustomDateSelected(false) }
+        }
+    }
+
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
+        x: 16
+        spacing: 12
+        XTextButton {
+            objectName: "financeFilterReset"
+            width: (root.width - 44) / 2
+            backgroundColor: AppTheme.colors.bgCommonSecondary
+            onPressed: root.ctrl.onReset()
+            Text { text: Lt.text("reset"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+        }
+        XTextButton {
+            objectName: "financeFilterConfirm"
+            width: (root.width - 44) / 2
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: root.ctrl.onConfirmDate()
+            Text { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
+        }
+    }
+}

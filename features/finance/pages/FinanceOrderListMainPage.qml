@@ -1,0 +1,74 @@
+import QtQuick
+import App
+
+// "/finance/orderMain": the user's earn orders in two groups, one filter for every list.
+BasePage {
+    id: root
+    readonly property var ctrl: root.safeController
+    objectName: "financeOrderListMainPage"
+    controllerType: "FinanceOrderListMainLogic"
+
+    appBar: Component { CommonAppBar { title: Lt.text("finance_order_list") } }
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: 40
+        color: AppTheme.colors.bgCommonPrimary
+        Row {
+            x: 16
+            height: parent.height
+            spacing: 24
+            Repeater {
+                model: root.ctrl ? root.ctrl.groupTitles : []
+                Item {
+                    required property string modelData
+                    required property int index
+                    readonly property bool selected: root.ctrl && root.ctrl.groupIndex === index
+                    objectName: "financeOrderGroupTab_" + index
+                    width: label.implicitWidth
+                    height: bar.height
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                        font.weight: Font.Medium
+                    }
+                    Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
+                    TapHandler { onTapped: root.ctrl.groupIndex = parent.index }
+                }
+            }
+        }
+        ThemedImage {
+            objectName: "financeOrderFilter"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            source: "assets/images/finance/ic_finance_order_filter.svg"
+            tint: AppTheme.colors.textPrimary
+            TapHandler { onTapped: root.ctrl.showFilter() }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+    }
+
+    Item {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        // Both groups stay alive, each keeping its tabs, lists and scroll positions.
+        Repeater {
+            model: root.ctrl ? root.ctrl.groupTags : []
+            FinanceOrderListStatePage {
+                required property int index
+                anchors.fill: parent
+                visible: root.ctrl && root.ctrl.groupIndex === index
+                finished: index === 1
+                tag: root.ctrl.groupTags[index]
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import App
+
+// One group of earn orders: its status chips over one list per status, each list kept alive and
+// loaded when first shown.
+Item {
+    id: root
+    property bool finished: false
+    property string tag
+    readonly property var ctrl: binding.safeController
+    objectName: "financeOrderGroup_" + (root.finished ? "finished" : "inProgress")
+
+    PageControllerBinding {
+        id: binding
+        typeName: "FinanceOrderSubListLogic_" + (root.finished ? "finished" : "inProgress")
+        tag: root.tag
+    }
+
+    Flickable {
+        id: chips
+        x: 16
+        y: 10
+        width: parent.width - 32
+        height: 30
+        contentWidth: chipRow.width
+        flickableDirection: Flickable.HorizontalFlick
+        clip: true
+        Row {
+            id: chipRow
+            spacing: 8
+            Repeater {
+                model: root.ctrl ? root.ctrl.statusTitles : []
+                Rectangle {
+                    required property string modelData
+                    required property int index
+                    readonly property bool selected: root.ctrl && root.ctrl.currentIndex === index
+                    objectName: root.objectName + "_status_" + index
+                    width: chipText.implicitWidth + 20
+                    height: 30
+                    radius: 4
+                    color: AppTheme.colors.bgCommonSecondary
+                    Text {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        color: parent.selected ? "#00ADCB" : AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                        font.weight: Font.Medium
+                    }
+                    TapHandler { onTapped: root.ctrl.currentIndex = parent.index }
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors.top: chips.bottom
+        anchors.topMargin: 6
+        anchors.bottom: parent.bottom
+        width: parent.width
+        Repeater {
+            model: root.ctrl ? root.ctrl.listTags : []
+            Loader {
+                id: list
+                required property int index
+                required property string modelData
+                readonly property bool shown: root.visible && root.ctrl && root.ctrl.currentIndex === index
+                property bool everShown: false
+                onShownChanged: if (shown) everShown = true
+                Component.onCompleted: if (shown) everShown = true
+                anchors.fill: parent
+                visible: shown
+                active: everShown
+                sourceComponent: FinanceOrderListContentPage {
+                    typeName: "FinanceOrderListContentLogic_" + (root.finished ? "finished" : "inProgress") + "_" + list.modelData.substring(root.tag.length)
+                    tag: list.modelData
+                }
+            }
+        }
+    }
+}

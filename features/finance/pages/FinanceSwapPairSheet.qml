@@ -1,0 +1,33 @@
+import QtQuick
+import App
+
+// The token pair sheet of the conversion history; a row closes it with its position.
+Rectangle {
+    id: root
+    property var pairs: []
+    property string current
+    objectName: "financeSwapPairSheet"
+    width: parent ? parent.width : 375
+    height: ScreenUtil.w(260)
+    radius: 16
+    color: AppTheme.colors.bgCommonPrimary
+    Text { x: 16; y: 16; text: Lt.text("str_finance_select_symbol"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    Text { anchors.right: parent.right; anchors.rightMargin: 16; y: 14; text: "✕"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(16); TapHandler { onTapped: Router.closeBottomSheet() } }
+    Column {
+        y: 56
+        width: parent.width
+        Repeater {
+            model: root.pairs
+            Item {
+                required property string modelData
+                required property int index
+                objectName: "financeSwapPairRow_" + index
+                width: root.width
+                height: 52
+                Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                ThemedImage { visible: parent.modelData === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
+                TapHandler { onTapped: Router.closeBottomSheet(parent.index) }
+            }
+        }
+    }
+}

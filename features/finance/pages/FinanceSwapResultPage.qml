@@ -1,0 +1,56 @@
+import QtQuick
+import App
+
+// "/swap/result": the figures of one finished conversion.
+BasePage {
+    id: root
+    readonly property var ctrl: root.safeController
+    readonly property var t: root.ctrl ? root.ctrl.texts : ({})
+    objectName: "financeSwapResultPage"
+    controllerType: "FinanceSwapResultLogic"
+    appBar: Component { CommonAppBar { title: Lt.text("swap") } }
+
+    Column {
+        x: 16
+        y: 24
+        width: parent.width - 32
+        spacing: 14
+        ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 82; height: 82; source: "assets/images/common/ic_status_success.svg" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_swap_success"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+        Repeater {
+            model: [["finance_swap_expend", "fromAmount"], ["finance_swap_income", "toAmount"], ["str_finance_exchange_rate", "exchangeRate"],
+                    ["finance_swap_account_payment", "fromAccount"], ["finance_swap_account_receiving", "toAccount"],
+                    ["finance_swap_residual_quota", "residualQuota"], ["fee", "fee"], ["finance_bill_time", "time"]]
+            Item {
+                required property var modelData
+                visible: modelData[1] !== "residualQuota" || (root.t.residualQuota || "") !== ""
+                width: parent.width
+                height: visible ? 20 : 0
+                Text { text: Lt.text(parent.modelData[0]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                Text { objectName: "financeSwapResult_" + parent.modelData[1]; anchors.right: parent.right; text: root.t[parent.modelData[1]] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+            }
+        }
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
+        x: 16
+        spacing: 12
+        XTextButton {
+            objectName: "financeSwapDone"
+            width: (root.width - 44) / 2
+            height: 40
+            backgroundColor: AppTheme.colors.bgCommonSecondary
+            onPressed: Router.back()
+            Text { text: Lt.text("finish"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+        }
+        XTextButton {
+            objectName: "financeSwapToAssets"
+            width: (root.width - 44) / 2
+            height: 40
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: root.ctrl.toAssets()
+            Text { text: Lt.text("finance_swap_to_asset"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
+        }
+    }
+}

@@ -1,0 +1,166 @@
+// The demo account's earn day against the sandbox, through the screens: a stake from
+// "/finance/pledge/order2" binding an invite code on the way, the order under "In Progress", an
+// ended order reinvested from its detail landing on "Reinvested", a refused bonus code showing
+// its earn text, a bonus claimed by code and staked with, and the earn balance following.
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_bonus_logic.h"
+#include "features/finance/controller/finance_coupon_order_logic.h"
+#include "features/finance/controller/finance_order_detail_logic.h"
+#include "features/finance/controller/finance_order_list_logic.h"
+#include "features/finance/controller/finance_pledge_order_logic2.h"
+#include "features/finance/finance_service.h"
+#include "platform/router/router.h"
+#include "sandbox/src/finance/sandbox_finance.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+class FinanceEarnFlowTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new FinanceService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+    SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
+    bool on(const QString& route, int ms = 8000)
+    {
+        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms);
+    }
+    void settle() { page->waitFor([] { return false; }, 150); }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
+{
+    // Stake 50 USDT, binding the invite code on the way.
+    Router::instance().toNamed("/finance/orderMain");
+    ASSERT_TRUE(on("/finance/orderMain"));
+    Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "1001"}, {"coin", "USDT"}});
+    FinancePledgeOrderLogic2* stake = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        stake = Get::tryFind<FinancePledgeOrderLogic2>();
+        return stake && stake->orderSummery() && stake->symbolBalance();
+    }, 8000));
+    EXPECT_EQ(stake->balanceView().value("coin").toString(), "820.50 USDT");
+    page->typeText("financeAmountField", "50");
+    page->typeText("financeInviteField", SandboxFinance::kInviteCode);
+    advance(FinancePledgeOrderLogic2::summaryDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return stake->orderSummery()->actualStakingCoinAmount != ""; }));
+    page->tap("financeStakeNow");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
+    const QString staked = book().orders.first().id;
+    ASSERT_TRUE(page->waitFor([&] { return stake->balanceView().value("coin").toString() == "770.50 USDT"; }));
+    page->tap("financeSuccessLater");
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+    Router::instance().back();
+    ASSERT_TRUE(on("/finance/orderMain"));
+
+    // The new order heads "In Progress" once the list reloads.
+    auto* inProgress = Get::find<FinanceOrderListContentLogic>(finance_order_list::listTag(FinanceOrderState::inProgress, FinanceOrderStatus::all));
+    await(inProgress->onRefresh());
+    ASSERT_FALSE(inProgress->orderRecords().isEmpty());
+    EXPECT_EQ(inProgress->orderRecords().first().id, staked);
+
+    // An ended order reinvested from its detail: the view lands on "Reinvested".
+    page->tap("financeOrderGroupTab_1");
+    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<FinanceOrderSubListLogic>("Ended"); }));
+    page->tap("financeOrderGroup_finished_status_1");
+    FinanceOrderListContentLogic* pending = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        pending = Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption));
+        return pending && !pending->orderRecords().isEmpty();
+    }));
+    const QString ended = pending->orderRecords().first().id;
+    pending->openDetail(0);
+    ASSERT_TRUE(on("/finance/orderDetail"));
+    FinanceOrderDetailLogic* detail = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { detail = Get::tryFind<FinanceOrderDetailLogic>(); return detail && detail->showButtons(); }));
+    advance(1000);
+    settle();
+    page->screenshot(shot("finance_order_detail_pending"));
+    page->tap("financeOrderDetailReorder");
+    ASSERT_TRUE(page->waitFor([&] { return detail->reordered(); }));
+    ASSERT_TRUE(page->waitFor([] { return Get::find<FinanceOrderSubListLogic>("Ended")->currentIndex() == 2; }));
+    Router::instance().back();
+    ASSERT_TRUE(on("/finance/orderMain"));
+    ASSERT_TRUE(page->waitFor([&] {
+        auto* reinvested = Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge));
+        if (!reinvested)
+            return false;
+        for (const FinanceOrderModel& o : reinvested->orderRecords())
+            if (o.id == ended)
+                return true;
+        return false;
+    }));
+
+    // Bonuses: a refused code shows its earn text; the good one claims; "Use" stakes with it.
+    Router::instance().toNamed("/finance/bonus");
+    ASSERT_TRUE(on("/finance/bonus"));
+    FinanceBonusLogic* bonuses = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { bonuses = Get::tryFind<FinanceBonusLogic>(); return bonuses && !bonuses->full().isEmpty(); }));
+    const qsizetype before = bonuses->full().size();
+    page->tap("financeBonusClaim");
+    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<FinanceBonusGetLogic>(); }));
+    settle();
+    page->typeText("financeBonusCodeField", "EXPIRED1");
+    page->tap("financeBonusGetButton");
+    ASSERT_TRUE(page->waitFor([] { return Get::find<FinanceBonusGetLogic>()->error() == "This redemption code has expired."; }));
+    settle();
+    page->screenshot(shot("finance_bonus_claim_refused"));
+    page->setText("financeBonusCodeField", "");
+    Get::find<FinanceBonusGetLogic>()->setCode(SandboxFinance::kBonusCode);
+    page->tap("financeBonusGetButton");
+    ASSERT_TRUE(page->waitFor([&] { return bonuses->full().size() == before + 1; }, 8000));
+    const FinanceBonusModel claimed = bonuses->full().first();
+    EXPECT_EQ(claimed.status, FinanceBonusStatus::unused);
+    page->screenshot(shot("finance_bonus_list"));
+
+    bonuses->use(0);
+    ASSERT_TRUE(on("/finance/coupon/order"));
+    FinanceCouponOrderLogic* coupon = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { coupon = Get::tryFind<FinanceCouponOrderLogic>(); return coupon && !coupon->showInviteBox()
+                                                                                      && coupon->orderSummery().qvPrice != ""; }));
+    settle();
+    page->screenshot(shot("finance_coupon_order"));
+    page->tap("financeCouponStakeNow");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
+    page->tap("financeSuccessLater");
+    ASSERT_TRUE(on("/finance/bonus"));
+    ASSERT_TRUE(page->waitFor([&] {
+        for (const FinanceBonusModel& b : bonuses->full())
+            if (b.id == claimed.id)
+                return b.status == FinanceBonusStatus::used && !b.orderId.isEmpty();
+        return false;
+    }, 8000));
+    EXPECT_EQ(book().orders.first().couponCode, SandboxFinance::kBonusCode);
+    EXPECT_EQ(book().orders.first().productId, "1001");
+}
+
+INSTANTIATE_PAGE_THEMES(FinanceEarnFlowTest);

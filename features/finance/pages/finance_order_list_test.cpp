@@ -1,0 +1,200 @@
+// The earn order lists against the sandbox as the demo account, in both themes: the request of
+// each group and tab, paging past a failed and an empty page, one filter for every list, and a
+// tile's "Reinvest" landing on the ended group's "Reinvested" tab.
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_list_filter_logic.h"
+#include "features/finance/controller/finance_order_list_logic.h"
+#include "features/finance/finance_service.h"
+#include "platform/router/router.h"
+#include "sandbox/src/finance/sandbox_finance.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+const QString kQuery = QStringLiteral("/v1/earn/order/queryPage");
+
+class FinanceOrderListTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new FinanceService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        Router::instance().toNamed("/finance/orderMain");
+        ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)
+                                                  && !lastQuery().isEmpty(); }, 8000));
+        ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)->orderRecords().size() == 10; }));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+    FinanceOrderListContentLogic* list(FinanceOrderState state, FinanceOrderStatus status)
+    {
+        return Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(state, status));
+    }
+    FinanceOrderSubListLogic* group(FinanceOrderState state)
+    {
+        return Get::tryFind<FinanceOrderSubListLogic>(FinanceOrderStateEx::name(state));
+    }
+    QJsonObject lastQuery()
+    {
+        const auto all = sandbox().requests(kQuery);
+        return all.isEmpty() ? QJsonObject() : all.last().json().toObject();
+    }
+    void settle() { page->waitFor([] { return false; }, 150); }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST(FinanceOrderTiles, RowsFollowTheStatusAndTheBonus)
+{
+    ScopedLocale locale;
+    using S = FinanceOrderStatus;
+    struct Case { S status; QString coupon; int rows; bool reorder; bool tip; };
+    const Case cases[] = {
+        {S::all, "null", 0, false, false},       {S::beQueuing, "", 4, false, true},
+        {S::beQueuing, "B1", 5, false, false},   {S::staking, "null", 6, false, false},
+        {S::pendingRedemption, "null", 6, true, false}, {S::pendingRedemption, "B2", 5, true, false},
+        {S::repeatedPledge, "null", 6, false, false},   {S::redeemed, "null", 6, false, false},
+    };
+    for (const Case& k : cases) {
+        FinanceOrderModel o;
+        o.status = k.status;
+        o.couponCode = k.coupon;
+        const QVariantMap tile = finance_order_list::tile(o);
+        const QVariantList rows = tile.value("rows").toList();
+        EXPECT_EQ(rows.size(), k.rows) << int(k.status) << k.coupon.toStdString();
+        EXPECT_EQ(tile.value("reorder").toBool(), k.reorder);
+        EXPECT_EQ(tile.value("value").toString(), "0.00");
+        bool tip = false;
+        for (const QVariant& r : rows)
+            tip = tip || r.toMap().contains("tipValue");
+        EXPECT_EQ(tip, k.tip) << int(k.status);
+    }
+}
+
+TEST_P(FinanceOrderListTest, EachTabAsksForItsGroupAndStatus)
+{
+    QJsonObject q = lastQuery();
+    EXPECT_EQ(q.value("coin").toString(), "");
+    EXPECT_EQ(q.value("startTime").toString(), "");
+    EXPECT_EQ(q.value("endTime").toString(), "");
+    EXPECT_EQ(q.value("productType").toInt(), 0);
+    EXPECT_EQ(q.value("status").toString(), "null");
+    EXPECT_EQ(q.value("completeStatus").toInt(), 1);
+    settle();
+    page->screenshot(shot("finance_order_list_full"));
+
+    page->tap("financeOrderGroup_inProgress_status_1");
+    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::beQueuing)
+                                              && lastQuery().value("status").toString() == "1"; }));
+    page->tap("financeOrderGroupTab_1");
+    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all)
+                                              && lastQuery().value("completeStatus").toInt() == 2; }));
+    EXPECT_EQ(lastQuery().value("status").toString(), "null");
+}
+
+TEST_P(FinanceOrderListTest, AFailedPullUpAsksForTheSamePageAgain)
+{
+    FinanceOrderListContentLogic* all = list(FinanceOrderState::inProgress, FinanceOrderStatus::all);
+    sandbox().injectHttpFault(kQuery, SandboxHttpFault::withStatus(500, 1));
+    await(all->onLoad());
+    EXPECT_EQ(all->refreshController()->footerStateName(), "failed");
+    EXPECT_EQ(all->orderRecords().size(), 10);
+    EXPECT_EQ(lastQuery().value("page").toInt(), 2);
+
+    await(all->onLoad());
+    EXPECT_EQ(lastQuery().value("page").toInt(), 2);
+    EXPECT_GT(all->orderRecords().size(), 10);
+    await(all->onLoad());
+    EXPECT_EQ(lastQuery().value("page").toInt(), 3);
+    EXPECT_EQ(all->refreshController()->footerStateName(), "noMore");
+    const qsizetype total = all->orderRecords().size();
+
+    // A refresh starts again from the first page.
+    await(all->onRefresh());
+    EXPECT_EQ(lastQuery().value("page").toInt(), 1);
+    EXPECT_EQ(all->orderRecords().size(), 10);
+    EXPECT_GT(total, 10);
+}
+
+TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
+{
+    page->tap("financeOrderGroupTab_1");
+    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all); }));
+    page->tap("financeOrderFilter");
+    ASSERT_TRUE(page->waitFor([this] { return page->exists("financeListFilterPage") && Get::tryFind<FinanceListFilterLogic>(); }));
+    settle();
+    EXPECT_EQ(Get::find<FinanceListFilterLogic>()->selectedQuickDate(), 0);
+    EXPECT_EQ(page->text("financeFilterCoinText"), "All");
+    page->screenshot(shot("finance_order_list_filter"));
+
+    Get::find<FinanceListFilterLogic>()->setCoin("KVRT");
+    const qsizetype before = sandbox().requests(kQuery).size();
+    page->tap("financeFilterConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(kQuery).size() >= before + 2; }));
+    QSet<int> groups;
+    for (const SandboxRecord& r : sandbox().requests(kQuery).mid(before)) {
+        EXPECT_EQ(r.json().toObject().value("coin").toString(), "KVRT");
+        EXPECT_FALSE(r.json().toObject().value("startTime").toString().isEmpty());
+        groups.insert(r.json().toObject().value("completeStatus").toInt());
+    }
+    EXPECT_EQ(groups, (QSet<int>{1, 2}));
+    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all)->orderRecords().isEmpty(); }));
+    settle();
+    EXPECT_TRUE(page->item("financeOrderList_" + finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::all) + "_empty")->isVisible());
+    page->screenshot(shot("finance_order_list_empty"));
+}
+
+TEST_P(FinanceOrderListTest, ReinvestingATileLandsOnReinvested)
+{
+    page->tap("financeOrderGroupTab_1");
+    ASSERT_TRUE(page->waitFor([this] { return group(FinanceOrderState::finished); }));
+    page->tap("financeOrderGroup_finished_status_1");
+    FinanceOrderListContentLogic* pending = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        pending = list(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption);
+        return pending && !pending->orderRecords().isEmpty();
+    }));
+    settle();
+    const QString id = pending->orderRecords().first().id;
+    page->tap("financeOrderReorder");
+    ASSERT_TRUE(page->waitFor([this] { return group(FinanceOrderState::finished)->currentIndex() == 2; }));
+    FinanceOrderListContentLogic* reinvested = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        reinvested = list(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge);
+        if (!reinvested)
+            return false;
+        for (const FinanceOrderModel& o : reinvested->orderRecords())
+            if (o.id == id)
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(shownErrors(), QStringList{});
+    bool praised = false;
+    for (const auto& m : SnackBarState::instance().history())
+        praised = praised || m.text == "You have enabled the automatic repeat switch for the current order.";
+    EXPECT_TRUE(praised);
+}
+
+INSTANTIATE_PAGE_THEMES(FinanceOrderListTest);

@@ -1,0 +1,197 @@
+// The other earn pages and sheets against the sandbox as the demo account, each with a screenshot in
+// both themes: bill details of several kinds (one the app cannot name), the conversion history with
+// its pair and date sheets and paging, the conversion result, the bonus filter, terms and
+// questions, and the filter's coin and product pickers.
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_bill_detail_logic.h"
+#include "features/finance/controller/finance_bonus_logic.h"
+#include "features/finance/controller/finance_list_filter_logic.h"
+#include "features/finance/controller/finance_swap_history_controller.h"
+#include "features/finance/finance_service.h"
+#include "platform/router/router.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+const QString kSwap = QStringLiteral("/v1/earn/account/swap/history");
+
+class FinancePagesTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new FinanceService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        Router::instance().toNamed("/finance/myTeam");
+        ASSERT_TRUE(on("/finance/myTeam"));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+    bool on(const QString& route, int ms = 8000)
+    {
+        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms);
+    }
+    void settle() { page->waitFor([] { return false; }, 150); }
+    QJsonObject lastSwap()
+    {
+        const auto all = sandbox().requests(kSwap);
+        return all.isEmpty() ? QJsonObject() : all.last().json().toObject();
+    }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
+{
+    struct Case { QString id; QString type; bool details; };
+    const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false},
+                          {"7007", "Fees", false}};
+    for (const Case& c : cases) {
+        Router::instance().toNamed("/finance/billDetail", c.id);
+        FinanceBillDetailLogic* bill = nullptr;
+        ASSERT_TRUE(page->waitFor([&] { bill = Get::tryFind<FinanceBillDetailLogic>(); return bill && bill->held(); }, 8000)) << c.id.toStdString();
+        EXPECT_EQ(Router::instance().currentRoute(), "/finance/billDetail");
+        EXPECT_EQ(bill->details().isEmpty(), !c.details) << c.id.toStdString();
+        EXPECT_EQ(bill->infos().at(0).toMap().value("value").toString(), c.type) << c.id.toStdString();
+        settle();
+        page->screenshot(shot("finance_bill_" + c.id));
+        Router::instance().back();
+        ASSERT_TRUE(on("/finance/myTeam"));
+    }
+    // No id: the page closes at once.
+    Router::instance().toNamed("/finance/billDetail");
+    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && Router::instance().depth() == 1; }));
+}
+
+TEST_P(FinancePagesTest, ConversionsByPairAndDatesPageWithoutSkipping)
+{
+    Router::instance().toNamed("/finance/swapHistory");
+    FinanceSwapHistoryController* swaps = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { swaps = Get::tryFind<FinanceSwapHistoryController>(); return swaps && !swaps->recordList().isEmpty(); }, 8000));
+    EXPECT_FALSE(lastSwap().contains("coin"));
+    EXPECT_FALSE(lastSwap().contains("startTime"));
+    EXPECT_EQ(swaps->recordList().size(), 10);
+    settle();
+    page->screenshot(shot("finance_swap_history"));
+
+    sandbox().injectHttpFault(kSwap, SandboxHttpFault::withStatus(500, 1));
+    await(swaps->loadData(false));
+    EXPECT_EQ(lastSwap().value("page").toInt(), 2);
+    EXPECT_EQ(swaps->recordList().size(), 10);
+    await(swaps->loadData(false));
+    EXPECT_EQ(lastSwap().value("page").toInt(), 2);
+    EXPECT_EQ(swaps->recordList().size(), 15);
+    EXPECT_EQ(swaps->refreshController()->footerStateName(), "noMore");
+
+    page->tap("financeSwapPair");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapPairSheet"); }));
+    settle();
+    page->screenshot(shot("finance_swap_pairs"));
+    page->tap("financeSwapPairRow_1");
+    ASSERT_TRUE(page->waitFor([&] { return lastSwap().value("coin").toString() == "RAVU"; }));
+
+    page->tap("financeSwapFilter");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeDatePickerPage") && Get::tryFind<FinanceDatePickerController>(); }));
+    settle();
+    page->screenshot(shot("finance_swap_dates"));
+    page->tap("financeFilterQuick_1");
+    page->tap("financeFilterConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return lastSwap().contains("startTime") && lastSwap().contains("endTime"); }));
+    EXPECT_EQ(lastSwap().value("coin").toString(), "RAVU");
+}
+
+TEST_P(FinancePagesTest, TheConversionResultShowsItsFigures)
+{
+    Router::instance().toNamed("/swap/result", {}, RouteParameters{{"fromAmount", "100 RAVU"}, {"toAmount", "31.25 KVRT"},
+                                                                  {"exchangeRate", "1 RAVU = 0.3125 KVRT"}, {"time", "2026/12/19 10:00:00"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapResult_fee"); }, 8000));
+    settle();
+    EXPECT_EQ(page->text("financeSwapResult_fee"), "-");
+    EXPECT_EQ(page->text("financeSwapResult_toAmount"), "31.25 KVRT");
+    EXPECT_FALSE(page->item("financeSwapResult_residualQuota")->parentItem()->isVisible());
+    page->screenshot(shot("finance_swap_result"));
+}
+
+TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
+{
+    Router::instance().toNamed("/finance/bonus");
+    FinanceBonusLogic* bonuses = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { bonuses = Get::tryFind<FinanceBonusLogic>(); return bonuses && !bonuses->full().isEmpty(); }, 8000));
+    page->tap("financeBonusFilter");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));
+    settle();
+    page->screenshot(shot("finance_bonus_filter"));
+    const qsizetype asked = sandbox().requests("/v1/earn/stakCoupon/myCoupon").size();
+    page->tap("financeBonusFilterRow_2");
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/earn/stakCoupon/myCoupon").size() >= asked + 2; }));
+    ASSERT_TRUE(page->waitFor([&] { return !bonuses->refreshController()->isRefreshing(); }));
+    for (const FinanceBonusModel& b : bonuses->shown())
+        EXPECT_EQ(b.status, FinanceBonusStatus::used);
+    EXPECT_TRUE(page->text("financeBonusFilterText").startsWith("Used("));
+
+    bonuses->showRules(0);
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusRulePage"); }));
+    settle();
+    EXPECT_TRUE(page->text("financeBonusRuleText_2").startsWith("3. Bonus Value: "));
+    page->screenshot(shot("finance_bonus_rules"));
+    Router::instance().closeBottomSheet();
+
+    page->tap("financeBonusQA");
+    ASSERT_TRUE(on("/finance/bonusQA"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusQuestion_0"); }));
+    settle();
+    EXPECT_FALSE(page->exists("financeBonusAnswer_0") && page->item("financeBonusAnswer_0")->isVisible());
+    Get::find<FinanceBonusQALogic>()->onTap(0);
+    settle();
+    EXPECT_TRUE(page->item("financeBonusAnswer_0")->isVisible());
+    page->screenshot(shot("finance_bonus_qa"));
+}
+
+TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
+{
+    Router::instance().toNamed("/finance/orderMain");
+    ASSERT_TRUE(on("/finance/orderMain"));
+    page->tap("financeOrderFilter");
+    FinanceListFilterLogic* filter = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { filter = Get::tryFind<FinanceListFilterLogic>(); return filter != nullptr; }));
+    settle();
+    page->tap("financeFilterCoin");
+    FinanceCoinFilterLogic* coins = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { coins = Get::tryFind<FinanceCoinFilterLogic>(); return coins && coins->coins().size() > 1; }));
+    for (const QVariant& c : coins->coins())
+        EXPECT_FALSE(FinanceCoinFilterLogic::excludedCoins.contains(c.toMap().value("coin").toString()));
+    settle();
+    page->screenshot(shot("finance_filter_coins"));
+    page->tap("financeCoinRow_BTC");
+    ASSERT_TRUE(page->waitFor([&] { return filter->coin() == "BTC"; }));
+    page->tap("financeFilterProduct");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeProductFilterPage"); }));
+    settle();
+    page->screenshot(shot("finance_filter_products"));
+    page->tap("financeProductFilterRow_1");
+    ASSERT_TRUE(page->waitFor([&] { return filter->productType() == 1; }));
+    EXPECT_EQ(filter->productText(), "Crowdfunding Earn");
+}
+
+INSTANTIATE_PAGE_THEMES(FinancePagesTest);

@@ -1,0 +1,203 @@
+// The second stake form against the sandbox as the demo account, in both themes: the invite-code
+// gate and the order checks in order, the summary asked 1,200 ms after the last keystroke, the
+// stake with an invite code bound on the way, and the earn account check's "Not Now".
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_pledge_order_logic2.h"
+#include "features/finance/finance_service.h"
+#include "platform/router/router.h"
+#include "sandbox/src/finance/sandbox_finance.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+class FinancePledgeOrderTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new FinanceService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        // A page under the form, for the form to go back to.
+        Router::instance().toNamed("/finance/myTeam");
+        ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+    SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
+    /// Opens the form and waits until product, balances, user info and the first summary are in.
+    FinancePledgeOrderLogic2* open(const QVariantMap& arguments)
+    {
+        Router::instance().toNamed("/finance/pledge/order2", arguments);
+        FinancePledgeOrderLogic2* c = nullptr;
+        const bool ready = page->waitFor([&] {
+            c = Get::tryFind<FinancePledgeOrderLogic2>();
+            return c && c->product() && c->symbolBalance() && c->orderSummery()
+                   && !sandbox().requests("/v1/earn/user/userInfo").isEmpty();
+        }, 8000);
+        EXPECT_TRUE(ready);
+        page->waitFor([] { return false; }, 50);
+        return ready ? c : nullptr;
+    }
+    QList<QJsonObject> summaryBodies()
+    {
+        QList<QJsonObject> out;
+        for (const SandboxRecord& r : sandbox().requests("/v1/earn/order/summary"))
+            out << r.json().toObject();
+        return out;
+    }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
+{
+    FinancePledgeOrderLogic2* c = open({{"productId", "1001"}, {"coin", "USDT"}});
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(page->item("financeInviteBox")->isVisible());
+    EXPECT_EQ(c->summaryView().value("qty").toString(), "--");
+    EXPECT_EQ(summaryBodies().first().value("coinAmount").toString(), "0");
+    page->screenshot(shot("finance_pledge_order2_invite_box"));
+
+    // No inviter and no code: the box shakes and nothing is sent.
+    page->tap("financeStakeNow");
+    EXPECT_EQ(c->shake().count(), 1);
+    EXPECT_EQ(shownErrors().value(0), "Please fill in the invitation code before staking");
+    EXPECT_TRUE(sandbox().requests("/v1/earn/welfare/rebate/bind").isEmpty());
+
+    // A refused code shows the server's text and no check runs.
+    SnackBarState::instance().resetForTest();
+    c->setInviteCode("NOPE");
+    page->tap("financeStakeNow");
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/earn/welfare/rebate/bind").isEmpty(); }));
+    EXPECT_EQ(shownErrors(), QStringList{"The invitation code does not exist"});
+
+    book().hasParent = true;
+    await(c->fetchUserInfo());
+    page->waitFor([] { return false; }, 50);
+    EXPECT_FALSE(page->item("financeInviteBox")->isVisible());
+
+    struct Case { QString amount; QString error; };
+    const Case cases[] = {
+        {"", "Please enter the staking amount"},
+        {"0", "Please enter the staking amount"},
+        {"820.51", "Insufficient available balance, please transfer first before trying again."},
+        {"9.99", "Minimum stake amount: 10.00USDT"},
+    };
+    for (const Case& k : cases) {
+        SnackBarState::instance().resetForTest();
+        c->validationController()->setText(k.amount);
+        advance(FinancePledgeOrderLogic2::summaryDelayMs);
+        ASSERT_TRUE(page->waitFor([&] { return summaryBodies().last().value("coinAmount").toString() == (k.amount.isEmpty() ? "0" : k.amount); }));
+        page->waitFor([] { return false; }, 50);
+        await(c->orderNow());
+        EXPECT_EQ(shownErrors(), QStringList{k.error}) << k.amount.toStdString();
+    }
+    EXPECT_TRUE(sandbox().requests("/v1/earn/order/staking").isEmpty());
+}
+
+TEST_P(FinancePledgeOrderTest, TheSummaryWaitsForTheLastKeystroke)
+{
+    FinancePledgeOrderLogic2* c = open({});
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->symbol(), "RAVU");
+    const qsizetype before = summaryBodies().size();
+    for (const QString& text : {"1", "12", "120"}) {
+        c->validationController()->setText(text);
+        advance(1000);
+    }
+    EXPECT_EQ(summaryBodies().size(), before);
+    advance(200);
+    ASSERT_TRUE(page->waitFor([&] { return summaryBodies().size() == before + 1; }));
+    EXPECT_EQ(summaryBodies().last().value("coinAmount").toString(), "120");
+    EXPECT_EQ(summaryBodies().last().value("productId").toString(), "1001");
+    ASSERT_TRUE(page->waitFor([&] { return c->summaryView().value("qty").toString() != "--"; }));
+    page->screenshot(shot("finance_pledge_order2_summary"));
+
+    // Another coin clears the amount and asks at once.
+    c->chooseCoin("USDT");
+    EXPECT_EQ(c->validationController()->text(), "");
+    ASSERT_TRUE(page->waitFor([&] { return summaryBodies().last().value("coin").toString() == "USDT"; }));
+    EXPECT_EQ(summaryBodies().last().value("coinAmount").toString(), "0");
+}
+
+TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
+{
+    FinancePledgeOrderLogic2* c = open({{"productId", "1002"}, {"coin", "USDT"}});
+    ASSERT_TRUE(c);
+    EXPECT_EQ(page->text("financeProductTag"), "Exclusive for new users");
+    const qsizetype orders = book().orders.size();
+    page->typeText("financeAmountField", "100");
+    page->typeText("financeInviteField", SandboxFinance::kInviteCode);
+    advance(FinancePledgeOrderLogic2::summaryDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return summaryBodies().last().value("coinAmount").toString() == "100"; }));
+    page->waitFor([] { return false; }, 50);
+    page->tap("financeStakeNow");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
+    ASSERT_EQ(book().orders.size(), orders + 1);
+    EXPECT_EQ(book().orders.first().productId, "1002");
+    EXPECT_EQ(book().orders.first().coinAmount, Decimal(100));
+    EXPECT_TRUE(book().hasParent);
+    EXPECT_EQ(book().balances["USDT"], Decimal::fromString("720.5"));
+    ASSERT_TRUE(page->waitFor([&] { return c->balanceView().value("coin").toString() == "720.50 USDT"; }));
+    page->waitFor([] { return false; }, 100);
+    page->screenshot(shot("finance_pledge_order2_success"));
+    page->tap("financeSuccessLater");
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+    EXPECT_FALSE(page->item("financeInviteBox")->isVisible());
+    page->screenshot(shot("finance_pledge_order2_bound"));
+}
+
+TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
+{
+    book().accountOpen = false;
+    Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "1001"}});
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }, 8000));
+    page->waitFor([] { return false; }, 100);
+    page->screenshot(shot("finance_account_open_dialog"));
+    page->tap("okDialogCancel");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() != "/finance/pledge/order2"; }));
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+    EXPECT_EQ(Router::instance().depth(), 1);
+
+    // A late answer, after the form has gone, opens nothing and closes nothing.
+    SandboxHttpFault slow;
+    slow.delayMs = 600;
+    slow.times = 1;
+    sandbox().injectHttpFault("/v1/earn/earn/ieo/earnAccount/check", slow);
+    Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "1001"}});
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/pledge/order2"; }));
+    Router::instance().back();
+    const int depth = Router::instance().depth();
+    EXPECT_FALSE(page->waitFor([] { return Router::instance().isDialogOpen(); }, 1200));
+    EXPECT_EQ(Router::instance().depth(), depth);
+
+    // A product the list does not hold closes the form at once.
+    Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "9999"}});
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/pledge/order2"; }));
+    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }, 5000));
+}
+
+INSTANTIATE_PAGE_THEMES(FinancePledgeOrderTest);

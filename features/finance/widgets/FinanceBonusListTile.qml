@@ -1,0 +1,95 @@
+import QtQuick
+import App
+
+// One staking bonus drawn as a ticket: face value, status tag, validity or progress, and its button.
+Item {
+    id: root
+    property var bonus: ({})
+    signal use()
+    signal terms()
+    objectName: "financeBonusTile_" + (root.bonus.id || "")
+    implicitHeight: card.height + 12
+
+    Rectangle {
+        id: card
+        x: 16
+        y: 6
+        width: root.width - 32
+        height: content.implicitHeight + 32
+        radius: 8
+        color: root.bonus.expired ? AppTheme.colors.inputBgColor : AppTheme.colors.bgCommonSecondary
+        clip: true
+        ThemedImage {
+            anchors.fill: parent
+            visible: !root.bonus.expired
+            source: AppTheme.colors.isDark ? "assets/images/finance/bg_finance_bonus_dark.svg" : "assets/images/finance/bg_finance_bonus.svg"
+        }
+        Rectangle { x: parent.width * 0.693; y: 10; width: 0.5; height: parent.height - 20; color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08) }
+        Rectangle {
+            anchors.right: parent.right
+            width: tag.implicitWidth + 20
+            height: 24
+            radius: 6
+            color: root.bonus.statusColor ? Qt.rgba(root.bonus.statusColor.r, root.bonus.statusColor.g, root.bonus.statusColor.b, 0.08) : "transparent"
+            Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; text: root.bonus.statusTitle || ""; color: root.bonus.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+        }
+        Column {
+            id: content
+            x: 12
+            y: 16
+            width: parent.width - 24
+            spacing: 3
+            Row {
+                spacing: 4
+                Text { objectName: "financeBonusPrice"; text: root.bonus.price || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.bold: true }
+                Text { anchors.baseline: parent.children[0].baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+            }
+            Row {
+                objectName: "financeBonusTerms"
+                spacing: 4
+                Text { text: Lt.text("finance_staking_bonus"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.underline: true }
+                Text { text: "ⓘ"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                TapHandler { onTapped: root.terms() }
+            }
+            Item {
+                width: parent.width
+                height: 32
+                Text {
+                    visible: !root.bonus.used
+                    anchors.bottom: parent.bottom
+                    text: root.bonus.validity || ""
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(11)
+                }
+                Row {
+                    visible: root.bonus.used === true
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4
+                    spacing: 8
+                    Rectangle {
+                        width: content.width - button.width - 120
+                        height: 6
+                        radius: 4
+                        color: AppTheme.colors.inputBgColor
+                        anchors.verticalCenter: parent.verticalCenter
+                        Rectangle { objectName: "financeBonusProgress"; width: parent.width * (root.bonus.progress || 0); height: parent.height; radius: 4; color: "#01BD8D" }
+                    }
+                    Text { text: root.bonus.days || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                }
+                Rectangle {
+                    id: button
+                    objectName: "financeBonusButton"
+                    anchors.right: parent.right
+                    width: Math.max(60, buttonText.implicitWidth + 20)
+                    height: 32
+                    radius: 6
+                    color: root.bonus.status === 2 ? AppTheme.colors.bgCommonSecondary
+                         : root.bonus.expired ? Qt.rgba(AppTheme.colors.btnPrimary.r, AppTheme.colors.btnPrimary.g, AppTheme.colors.btnPrimary.b, 0.2)
+                         : AppTheme.colors.btnPrimary
+                    Text { id: buttonText; anchors.centerIn: parent; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    TapHandler { onTapped: root.use() }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import App
+
+// One earn order in the lists: status badge, staked value, the rows of its status and, for an
+// order pending redemption, "Reinvest".
+Item {
+    id: root
+    property var order: ({})
+    signal tapped()
+    signal reorder()
+    signal tip(string title, string text)
+    objectName: "financeOrderTile_" + (root.order.id || "")
+    implicitHeight: card.height + 12
+
+    Rectangle {
+        id: card
+        x: 16
+        y: 6
+        width: root.width - 32
+        height: column.implicitHeight + 32
+        radius: 4
+        color: "transparent"
+        border.width: 0.5
+        border.color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08)
+        TapHandler { onTapped: root.tapped() }
+
+        Rectangle {
+            objectName: "financeOrderBadge"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: badge.implicitWidth + 20
+            height: 24
+            radius: 4
+            color: Qt.rgba(root.order.statusColor ? root.order.statusColor.r : 0, root.order.statusColor ? root.order.statusColor.g : 0, root.order.statusColor ? root.order.statusColor.b : 0, 0.08)
+            Text { id: badge; anchors.centerIn: parent; text: root.order.statusTitle || ""; color: root.order.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+        }
+
+        Column {
+            id: column
+            x: 12
+            y: 16
+            width: parent.width - 24
+            spacing: 6
+            Row {
+                spacing: 6
+                Rectangle {
+                    visible: root.order.bonus === true
+                    width: bonusText.implicitWidth + 10
+                    height: 16
+                    radius: 3
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#FF7A2F" }
+                        GradientStop { position: 1; color: "#FF9D0A" }
+                    }
+                    Text { id: bonusText; anchors.centerIn: parent; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
+                }
+                Text { text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            }
+            Row {
+                spacing: 4
+                Text { objectName: "financeOrderValue"; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
+                Text { anchors.baseline: parent.children[0].baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold }
+            }
+            Rectangle {
+                visible: (root.order.rows || []).length > 0
+                width: parent.width
+                height: 0.5
+                color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08)
+            }
+            Repeater {
+                model: root.order.rows || []
+                Item {
+                    required property var modelData
+                    width: column.width
+                    height: 30
+                    Text {
+                        id: title
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.modelData.title || ""
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                        font.underline: parent.modelData.tipValue !== undefined
+                        TapHandler {
+                            gesturePolicy: TapHandler.ReleaseWithinBounds
+                            enabled: title.parent.modelData.tipValue !== undefined
+                            onTapped: root.tip(title.parent.modelData.title, title.parent.modelData.tipValue)
+                        }
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width - title.implicitWidth - 8)
+                        Text { text: parent.parent.modelData.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; elide: Text.ElideLeft }
+                        Text { visible: parent.parent.modelData.subValue !== undefined; text: parent.parent.modelData.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+                    }
+                }
+            }
+            Item {
+                visible: root.order.reorder === true
+                width: parent.width
+                height: 28
+                Rectangle {
+                    objectName: "financeOrderReorder"
+                    anchors.right: parent.right
+                    width: reorderText.implicitWidth + 32
+                    height: 28
+                    radius: 6
+                    color: "black"
+                    Text { id: reorderText; anchors.centerIn: parent; text: Lt.text("finance_reorder"); color: "white"; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.reorder() }
+                }
+            }
+        }
+    }
+}

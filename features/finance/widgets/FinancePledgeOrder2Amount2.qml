@@ -1,0 +1,120 @@
+import QtQuick
+import App
+
+// The amount step of the second stake form: auto reinvest, coin chooser, amount with "All", and
+// the earn and spot balances of the coin with the transfer shortcut.
+Column {
+    id: root
+    property QtObject ctrl: null
+    readonly property var balances: root.ctrl ? root.ctrl.balanceView : ({})
+    readonly property var summary: root.ctrl ? root.ctrl.summaryView : ({})
+    objectName: "financeAmountStep"
+    width: parent ? parent.width : 0
+    spacing: 12
+
+    PercisionLimitingDecimalInputFormatter {
+        id: amountFormatter
+        decimalPlaces: root.ctrl ? root.ctrl.amountDecimals : 2
+    }
+
+    Item {
+        width: root.width
+        height: title.implicitHeight
+        Text { id: title; text: Lt.text("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Row {
+            objectName: "financeAutoReorder"
+            anchors.right: parent.right
+            spacing: 4
+            Rectangle {
+                objectName: "financeAutoReorderBox"
+                width: 14
+                height: 14
+                radius: 3
+                anchors.verticalCenter: parent.verticalCenter
+                color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : "transparent"
+                border.width: 1
+                border.color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : AppTheme.colors.textTertiary
+                Text { anchors.centerIn: parent; visible: root.ctrl && root.ctrl.autoReorder; text: "✓"; color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(9) }
+            }
+            Text { text: Lt.text("finance_order_auto_reorder"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            TapHandler { onTapped: root.ctrl.autoReorder = !root.ctrl.autoReorder }
+        }
+    }
+
+    Rectangle {
+        width: root.width
+        height: 48
+        radius: 8
+        color: AppTheme.colors.inputBgColor
+        Row {
+            id: coinChooser
+            objectName: "financeCoinChooser"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text { objectName: "financeSymbol"; text: root.ctrl ? root.ctrl.symbol : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            TapHandler { onTapped: root.ctrl.openCoinSheet() }
+        }
+        TextInput {
+            id: amountField
+            objectName: "financeAmountField"
+            anchors.left: coinChooser.right
+            anchors.leftMargin: 12
+            anchors.right: all.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            clip: true
+            horizontalAlignment: TextInput.AlignRight
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(15)
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            validator: amountFormatter
+            text: root.ctrl ? root.ctrl.validation.text : ""
+            onTextEdited: root.ctrl.validation.text = text
+            Text {
+                anchors.right: parent.right
+                visible: !amountField.text
+                text: root.summary.minHint || ""
+                color: AppTheme.colors.textTertiary
+                font: amountField.font
+            }
+        }
+        Text {
+            id: all
+            objectName: "financeAmountAll"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("finance_order_all")
+            color: AppTheme.colors.brand
+            font.pointSize: ScreenUtil.spFont(14)
+            TapHandler { onTapped: root.ctrl.fillAll() }
+        }
+    }
+
+    Item {
+        width: root.width
+        height: earnLabel.implicitHeight
+        Text { id: earnLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Row {
+            anchors.right: parent.right
+            spacing: 4
+            Text { objectName: "financeEarnBalance"; text: root.balances.coin || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            ThemedImage {
+                objectName: "financeTransferCoin"
+                width: 14
+                height: 14
+                source: "assets/images/finance/ic_finance_transfer.svg"
+                tint: AppTheme.colors.brand
+                TapHandler { onTapped: root.ctrl.transfer(true) }
+            }
+        }
+    }
+    Item {
+        width: root.width
+        height: spotLabel.implicitHeight
+        Text { id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { objectName: "financeSpotBalance"; anchors.right: parent.right; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+    }
+}
