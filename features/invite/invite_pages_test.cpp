@@ -374,6 +374,15 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     ASSERT_TRUE(page->waitFor([&] { return !hub->inviteCode().isEmpty() && hub->commissionData().depositRewards.has_value(); }));
     ASSERT_TRUE(page->waitFor([&] { return page->find<QQuickItem>("invitePageOldList")->property("contentY").toDouble() > 600; }));
     ASSERT_TRUE(page->waitFor([&] { return shown("emptyInviteWidget") != nullptr; })) << "nothing to claim";
+    ASSERT_TRUE(page->waitFor([&] {
+        auto* bar = page->find<QQuickItem>("inviteTabBar");
+        auto* tab = shown("inviteTab_2");
+        const double x = bar->property("contentX").toDouble();
+        return tab && tab->x() >= x && tab->x() + tab->width() <= x + bar->width();
+    })) << "the chosen tab is wholly in view";
+    QQuickItem* box = shown("inviteRateBox");
+    QQuickItem* friendRate = shown("inviteeRate");
+    EXPECT_LE(friendRate->mapToItem(box, QPointF(friendRate->width(), 0)).x(), box->width() - 12) << "both rates inside their box";
     EXPECT_EQ(shown("inviteRewardItem_0"), nullptr);
     page->screenshot(shot("invite_old_rewards_empty"));
     hub->changeTab(1);
