@@ -3,8 +3,10 @@
 // invite page, and the poster sheets signed in and out.
 #include "app/error_zone.h"
 #include "common/constant/router_name.h"
+#include "common/service/url_router_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/invite/controller/invite_code_list_controller.h"
 #include "features/invite/controller/invite_page_controller.h"
@@ -14,6 +16,7 @@
 #include "features/invite/controller/share_invite_controller.h"
 #include "features/invite/invite_test_support.h"
 #include "platform/core/app_paths.h"
+#include "platform/decimal/decimal.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -22,19 +25,22 @@
 #include "tests/support/page_harness.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQuickItem>
 
 namespace {
 
-class InvitePagesTest : public InviteSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class InvitePagesBase : public InviteSandboxTest
 {
 protected:
+    virtual PageTheme theme() const { return PageTheme::Light; }
     void SetUp() override
     {
         InviteSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
         loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
         shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
         social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
         gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
@@ -48,6 +54,7 @@ protected:
         Router::instance().reset();
         Router::instance().setRoutes({});
         OverlayHost::instance().clear();
+        setOkDialogPresenter(nullptr);
         gallery.reset();
         social.reset();
         shares.reset();
@@ -57,7 +64,7 @@ protected:
     }
     QString shot(const QString& name) const
     {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
     }
     bool idle()
     {
@@ -98,6 +105,29 @@ protected:
         QQuickItem* item = shown(name);
         return item ? item->property("text").toString() : QString();
     }
+    void tapItem(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    /// The claim text of a reward card shown.
+    QString claimTextOf(const QString& card)
+    {
+        QQuickItem* item = shown(card);
+        auto* text = item ? item->findChild<QQuickItem*>("rewardClaimText") : nullptr;
+        return text ? text->property("text").toString() : QString();
+    }
+    /// Taps a filter chip until it shows itself selected (the sheet may still be sliding in).
+    bool chooseChip(const QString& chip)
+    {
+        for (int i = 0; i < 3; ++i) {
+            tapShown(chip);
+            if (page->waitFor([&] { return shown(chip) && shown(chip)->property("selected").toBool(); }, 500))
+                return true;
+        }
+        return false;
+    }
     void openRoute(const QString& route, const RouteParameters& params = {})
     {
         Router::instance().toNamed(route, {}, params);
@@ -112,6 +142,12 @@ protected:
     std::unique_ptr<ScopedVendor<SocialShare>> social;
     std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
     std::unique_ptr<PageHarness> page;
+};
+
+class InvitePagesTest : public InvitePagesBase, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    PageTheme theme() const override { return GetParam(); }
 };
 
 TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
@@ -182,6 +218,7 @@ TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)
     ASSERT_TRUE(page->waitFor([&] { return shown("editRemarkBottomDialog") != nullptr; }));
     idle();
     page->typeText("editRemarkInput", "Team A");
+    page->screenshot(shot("invite_edit_remark"));
     tapShown("editRemarkConfirm");
     ASSERT_TRUE(page->waitFor([&] { return list->getItemAt(1) && list->getItemAt(1)->remark == "Team A"; }));
 }
@@ -309,6 +346,13 @@ TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
 
+    AppErrorZone::run(ShareNodeBottomDialog::show());
+    ASSERT_TRUE(page->waitFor([&] { return shown("nodePoster") != nullptr; }));
+    idle();
+    page->screenshot(shot("invite_node_poster_guest"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
     AppErrorZone::run(SimpleShareDialog::show(QStringLiteral("  https://www.ravu.test/en/account/register?inviteCode=ABC123  ")));
     ASSERT_TRUE(page->waitFor([&] { return shown("simpleShareDialog") != nullptr; }));
     idle();
@@ -319,6 +363,195 @@ TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
     advance(300);
     ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareText").isEmpty(); }));
     EXPECT_EQ(shareSheet.callsOf("shareText").last().args["text"].toString(), "https://www.ravu.test/en/account/register?inviteCode=ABC123");
+}
+
+TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
+{
+    signInFresh();
+    openRoute("/home/invitePageOld", {{"tab", "2"}});
+    auto* hub = InvitePageController::find();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(page->waitFor([&] { return !hub->inviteCode().isEmpty() && hub->commissionData().depositRewards.has_value(); }));
+    ASSERT_TRUE(page->waitFor([&] { return page->find<QQuickItem>("invitePageOldList")->property("contentY").toDouble() > 600; }));
+    ASSERT_TRUE(page->waitFor([&] { return shown("emptyInviteWidget") != nullptr; })) << "nothing to claim";
+    ASSERT_TRUE(page->waitFor([&] {
+        auto* bar = page->find<QQuickItem>("inviteTabBar");
+        auto* tab = shown("inviteTab_2");
+        const double x = bar->property("contentX").toDouble();
+        return tab && tab->x() >= x && tab->x() + tab->width() <= x + bar->width();
+    })) << "the chosen tab is wholly in view";
+    QQuickItem* box = shown("inviteRateBox");
+    QQuickItem* friendRate = shown("inviteeRate");
+    EXPECT_LE(friendRate->mapToItem(box, QPointF(friendRate->width(), 0)).x(), box->width() - 12) << "both rates inside their box";
+    EXPECT_EQ(shown("inviteRewardItem_0"), nullptr);
+    page->screenshot(shot("invite_old_rewards_empty"));
+    hub->changeTab(1);
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteRecordTab") != nullptr; }));
+    page->screenshot(shot("invite_old_records_fresh"));
+
+    // "Claim Now" without rewards of its kind: the no-reward dialog; going away leaves no sheet.
+    page->find<QQuickItem>("invitePageOldList")->setProperty("contentY", 0);
+    ASSERT_TRUE(page->waitFor([&] { return shown("depositClaimNow") != nullptr; }));
+    tapShown("depositClaimNow");
+    ASSERT_TRUE(page->waitFor([&] { return shown("noRewardContent") != nullptr; }));
+    EXPECT_EQ(Router::instance().currentRoute(), "/home/invitePageOld");
+    idle();
+    page->screenshot(shot("invite_no_reward"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+    advance(SnackBarState::debounceMs);
+    EXPECT_EQ(shown("generalPoster"), nullptr);
+
+    // A rate's dotted label explains it.
+    QQuickItem* rate = shown("selfRate");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(rate->findChild<QQuickItem*>("tipsValue")->property("text").toString().endsWith('%'));
+    tapItem(rate->findChild<QQuickItem*>("tipsLabelTap"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("tipsDialogContent") != nullptr; }));
+    idle();
+    EXPECT_FALSE(textOf("tipsDialogTip").isEmpty());
+    page->screenshot(shot("invite_rate_tips"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+}
+
+// The demo account's whole round: the hub from its link, claims (one refused), the reward list
+// filtered and paged, a new code made default with a remark, a saved poster and a shared one.
+class InviteHubRoundTest : public InvitePagesBase
+{
+};
+
+TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
+{
+    signInDemo();
+    [](QString url) -> QCoro::Task<> { (void)co_await URLRouterService::find()->handle(url); }(
+        QStringLiteral("ravuex://app.com/home/invitePageOld?tab=2"));
+    ASSERT_TRUE(at("/home/invitePageOld"));
+    auto* hub = InvitePageController::find();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->tabIndex(), 2);
+    ASSERT_TRUE(page->waitFor([&] { return hub->rewardList().size() == 10 && hub->notReceivedCount() > 0 && shown("inviteRewardItem_1"); }));
+    const int pending = hub->notReceivedCount();
+    const QString total = hub->commission()["rewardAll"].toString();
+    EXPECT_EQ(textOf("tabHeaderCount"), QString::number(pending));
+
+    // Refused by the server: the card stays "Claim" and the counts stay.
+    ASSERT_EQ(claimTextOf("inviteRewardItem_1"), "Claim");
+    sandbox().injectHttpFault("/v1/invite/fund-retention-rebate/receive", SandboxHttpFault::refused(20302, "no", 1));
+    const qsizetype tries = sent("/v1/invite/fund-retention-rebate/receive").size();
+    tapItem(shown("inviteRewardItem_1")->findChild<QQuickItem*>("rewardClaimBadge"));
+    ASSERT_TRUE(page->waitFor([&] { return sent("/v1/invite/fund-retention-rebate/receive").size() == tries + 1; }));
+    advance(SnackBarState::debounceMs);
+    page->settle();
+    EXPECT_EQ(claimTextOf("inviteRewardItem_1"), "Claim");
+    EXPECT_EQ(hub->notReceivedCount(), pending);
+
+    // Accepted: "Claimed", one pending fewer and a lower total, on the tab as in the controller.
+    tapItem(shown("inviteRewardItem_1")->findChild<QQuickItem*>("rewardClaimBadge"));
+    ASSERT_TRUE(page->waitFor([&] { return claimTextOf("inviteRewardItem_1") == "Claimed"; }));
+    ASSERT_TRUE(page->waitFor([&] { return textOf("tabHeaderCount") == QString::number(pending - 1); }));
+    ASSERT_TRUE(page->waitFor([&] { return hub->commission()["rewardAll"] != total; }));
+    const QString lowered = hub->commission()["rewardAll"].toString();
+    EXPECT_LT(Decimal::fromString(lowered, Decimal(0)), Decimal::fromString(total, Decimal(0)));
+
+    // The reward list: Pending Claim of RAVUTG01 fills a page of 20 and pages on to the rest.
+    tapShown("tabHeaderLink");
+    ASSERT_TRUE(at("/home/inviteRewardDetailPage"));
+    auto* rewards = RewardDetailPageController::find();
+    ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list.size() == 4; }));
+    EXPECT_EQ(textOf("pendingCount"), QString::number(pending - 1));
+    EXPECT_EQ(textOf("rewardSumValue"), lowered + " ROZIVU");
+    qint64 code = -1;
+    for (const auto& item : rewards->codeFilter.list)
+        if (item.name == "RAVUTG01")
+            code = item.id;
+    tapShown("rewardFilter");
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }));
+    idle();
+    ASSERT_TRUE(chooseChip("filterChip_0_0"));
+    ASSERT_TRUE(chooseChip(QStringLiteral("filterChip_1_%1").arg(code)));
+    tapShown("filterConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return rewards->statusFilter.selectedId == 0 && rewards->loadsInFlight() == 0 && rewards->rewardCount() == 20; }));
+    // 22 pending rewards of that code, one of them claimed above.
+    QMetaObject::invokeMethod(page->find<QObject>("rewardRefresher"), "loadMore");
+    ASSERT_TRUE(page->waitFor([&] { return rewards->loadsInFlight() == 0 && rewards->rewardCount() == 21; }));
+    const QString q = sent("/v1/invite/fund-retention-rebate/list").last().query.toString();
+    EXPECT_TRUE(q.contains("fromId=") && q.contains("status=0") && q.contains("inviteCode=RAVUTG01")) << q.toStdString();
+    for (const auto& r : rewards->rewardList()) {
+        EXPECT_FALSE(r.hasClaimed());
+        EXPECT_EQ(r.inviteCode, "RAVUTG01");
+    }
+    Router::instance().back();
+    ASSERT_TRUE(at("/home/invitePageOld"));
+
+    // Codes: one giving friends 25 %, made the default, and a remark.
+    tapShown("inviteSettings");
+    ASSERT_TRUE(at("/home/inviteSettingPage"));
+    InviteCodeListController* list = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        list = InviteCodeListController::find();
+        return list && list->itemCount() == 3 && shown("inviteCodeItem_1");
+    }));
+    tapShown("bottomButton");
+    ASSERT_TRUE(page->waitFor([&] { return shown("addInviteCodeBottomDialog") != nullptr; }));
+    idle();
+    page->typeText("friendShareInput", "25");
+    EXPECT_EQ(textOf("friendShareInput"), "25");
+    tapShown("addCodeSave");
+    ASSERT_TRUE(page->waitFor([&] { return list->itemCount() == 4; }));
+    EXPECT_DOUBLE_EQ(sent("/v1/invite/invite-code").last().json()["selfCommissionRate"].toDouble(), 0.75);
+    EXPECT_EQ(InviteCodeListController::cardOf(*list->getItemAt(3))["rateText"], "75%/25%");
+    EXPECT_FALSE(list->getItemAt(3)->isDefault.value_or(false));
+    list->requestSetAsDefault(3);
+    ASSERT_TRUE(page->waitFor([&] { return list->getItemAt(3) && list->getItemAt(3)->isDefault.value_or(false); }));
+    EXPECT_FALSE(list->getItemAt(0)->isDefault.value_or(true)) << "one default";
+    tapItem(shown("inviteCodeItem_1")->findChild<QQuickItem*>("codeRemarkEdit"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("editRemarkBottomDialog") != nullptr; }));
+    idle();
+    page->typeText("editRemarkInput", "Team A");
+    tapShown("editRemarkConfirm");
+    ASSERT_TRUE(page->waitFor([&] {
+        QQuickItem* card = shown("inviteCodeItem_1");
+        auto* remark = card ? card->findChild<QQuickItem*>("codeRemark") : nullptr;
+        return remark && remark->property("text") == "Team A";
+    }));
+    Router::instance().back();
+    ASSERT_TRUE(at("/home/invitePageOld"));
+
+    // "Share Image": Save puts the poster into the (test) gallery folder as a PNG.
+    tapShown("sharePosters");
+    ASSERT_TRUE(page->waitFor([&] { return shown("generalPoster") != nullptr; }));
+    idle();
+    tapShown("shareAction_save");
+    const QDir gallery(AppPaths::documents() + "/gallery");
+    ASSERT_TRUE(page->waitFor([&] { return gallery.entryList(QDir::Files).size() == 1; }));
+    const QImage saved(gallery.filePath(gallery.entryList(QDir::Files).first()), "PNG");
+    EXPECT_FALSE(saved.isNull());
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
+    // The contract sheet's third poster goes to the share sheet as a file of that poster.
+    AppErrorZone::run(ContractShareInviteBottomDialog::show());
+    auto* contract = Get::tryFind<ShareContractInviteController>();
+    ASSERT_TRUE(page->waitFor([&] {
+        contract = Get::tryFind<ShareContractInviteController>();
+        return contract && contract->banners().size() == 5 && shown("contractPoster_0");
+    }));
+    idle();
+    page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
+    ASSERT_TRUE(page->waitFor([&] { return contract->posterKey() == contract->banners().at(2).globalKey; }));
+    idle();
+    const qsizetype before = shareSheet.callsOf("shareFiles").size();
+    tapShown("shareAction_more");
+    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
+    const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
+    EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
+    const QImage shared(file, "PNG");
+    ASSERT_FALSE(shared.isNull()) << file.toStdString();
+    const QImage third = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(2).globalKey)), "PNG");
+    EXPECT_EQ(shared, third) << "the poster in view is the one shared";
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, InvitePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -38,7 +38,8 @@ Rectangle {
         readonly property bool given: part !== null && part !== undefined
         active: given
         onPartChanged: {
-            if (!given)
+            // Read part itself: this handler may run before the binding of given has caught up.
+            if (part === null || part === undefined)
                 return
             if (part.component === undefined && part.source === undefined)
                 sourceComponent = part // a Component

@@ -221,6 +221,8 @@ BasePage {
                 objectName: "inviteRateBlock"
                 Title { text: Lt.text("trade_reward") }
                 Rectangle {
+                    id: rateBox
+                    objectName: "inviteRateBox"
                     width: parent.width
                     height: rates.height + 24
                     radius: 6
@@ -238,7 +240,7 @@ BasePage {
                             tipsText: Lt.text("my_rate_tip")
                             secondTips: Lt.text("my_rate_second_tip")
                             value: page.ctl ? page.ctl.selfRateText : "0%"
-                            maxWidth: ScreenUtil.w(150)
+                            maxWidth: (rateBox.width - 40) / 2
                         }
                         TextWithTipsWidget {
                             objectName: "inviteeRate"
@@ -246,7 +248,7 @@ BasePage {
                             tipsText: Lt.text("friend_rate_tip")
                             secondTips: Lt.text("friend_rate_second_tip")
                             value: page.ctl ? page.ctl.inviteeRateText : "0%"
-                            maxWidth: ScreenUtil.w(150)
+                            maxWidth: (rateBox.width - 40) / 2
                         }
                     }
                 }
@@ -262,9 +264,19 @@ BasePage {
                     id: tabColumn
                     width: parent.width
                     Flickable {
+                        id: tabFlick
+                        objectName: "inviteTabBar"
                         width: parent.width
                         height: 40
                         contentWidth: tabRow.width
+                        // Brings a chosen tab wholly into view; the last one lies past a narrow screen.
+                        function reveal(tab) {
+                            const end = Math.max(0, contentWidth - width)
+                            if (tab.x < contentX)
+                                contentX = Math.min(end, tab.x)
+                            else if (tab.x + tab.width > contentX + width)
+                                contentX = Math.min(end, tab.x + tab.width - width)
+                        }
                         flickableDirection: Flickable.HorizontalFlick
                         clip: true
                         Row {
@@ -272,12 +284,15 @@ BasePage {
                             Repeater {
                                 model: ["rebate_overview", "invite_record", "invite_reward_info"]
                                 Item {
+                                    id: tabItem
                                     required property string modelData
                                     required property int index
                                     readonly property bool selected: page.ctl && page.ctl.tabIndex === index
                                     objectName: "inviteTab_" + index
                                     width: label.implicitWidth + 20
                                     height: 40
+                                    onSelectedChanged: if (selected) Qt.callLater(tabFlick.reveal, tabItem)
+                                    onWidthChanged: if (selected) Qt.callLater(tabFlick.reveal, tabItem)
                                     StyledText {
                                         id: label
                                         anchors.centerIn: parent

@@ -89,7 +89,7 @@ Item {
                     StyledText {
                         visible: poster.signedIn
                         width: parent.width
-                        wrapMode: Text.WrapAnywhere
+                        wrapMode: Text.Wrap
                         maximumLineCount: 2
                         text: Lt.format("invite_code_share", [poster.inviteCode])
                         weight: "bold"
