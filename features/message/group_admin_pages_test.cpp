@@ -174,8 +174,10 @@ TEST_P(GroupAdminPagesTest, AMembersProfileInsideTheOwnersGroup)
                      {{"userID", SandboxChatService::kAlice}, {"groupID", group}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("memberMuteRow")->isVisible(); }, 8000));
     EXPECT_TRUE(page->item("memberAdminRow")->isVisible());
-    // Opened directly: a simulated tap on the row does not leave the sheet open yet.
-    page->item("memberMuteSheet")->setVisible(true);
+    // The column places the row when it next lays out; a tap before that lands above it.
+    ASSERT_TRUE(page->waitFor([&] { return page->item("memberMuteRow")->y() > 0; }, 5000));
+    page->tap("memberMuteRow");
+    ASSERT_TRUE(page->item("memberMuteSheet")->isVisible()) << "a tap on the row opens the choices";
     EXPECT_TRUE(page->exists("muteOption_4")) << "four times and the custom choice";
     EXPECT_FALSE(page->exists("muteOption_5"));
     page->settle();
