@@ -183,6 +183,9 @@ TEST_P(InvitePagesTest, OlderHubClaimsFromTheRewardTabAndShowsEachTab)
     page->screenshot(shot("invite_old_overview"));
     hub->changeTab(1);
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("inviteRecordItem").size() == 3; }));
+    auto* hubList = page->find<QQuickItem>("invitePageOldList");
+    hubList->setProperty("contentY", std::min(700.0, hubList->property("contentHeight").toDouble() - hubList->height()));
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteRecordTab") != nullptr; }));
     page->screenshot(shot("invite_old_records"));
 }
 

@@ -1,11 +1,12 @@
 // The group administration screens in both themes against the sandbox: the announcement list as
-// owner and as member, compose and detail, the add-member and group-name dialogs, and the
-// contacts' invite-share sheet.
+// owner and as member, compose and detail, the add-member and group-name dialogs, a member's
+// profile with its mute sheets, a friend's remark, and the contacts' invite-share sheet.
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/message_test_support.h"
 #include "features/trade/common/events/message_event.h"
+#include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -173,18 +174,48 @@ TEST_P(GroupAdminPagesTest, AMembersProfileInsideTheOwnersGroup)
                      {{"userID", SandboxChatService::kAlice}, {"groupID", group}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("memberMuteRow")->isVisible(); }, 8000));
     EXPECT_TRUE(page->item("memberAdminRow")->isVisible());
-    auto* member = qvariant_cast<QObject*>(page->root()->property("memberCtl"));
-    bool mayMute = false;
-    QMetaObject::invokeMethod(member, "mayMute", Q_RETURN_ARG(bool, mayMute));
-    EXPECT_TRUE(mayMute) << "an ordinary member";
-    page->item("memberMuteSheet")->setVisible(true);
+    // The column places the row when it next lays out; a tap before that lands above it.
+    ASSERT_TRUE(page->waitFor([&] { return page->item("memberMuteRow")->y() > 0; }, 5000));
+    page->tap("memberMuteRow");
+    ASSERT_TRUE(page->item("memberMuteSheet")->isVisible()) << "a tap on the row opens the choices";
     EXPECT_TRUE(page->exists("muteOption_4")) << "four times and the custom choice";
     EXPECT_FALSE(page->exists("muteOption_5"));
     page->settle();
     page->screenshot(shot("chat_member_profile_mute"));
-    page->tap("muteOption_0");
-    ASSERT_TRUE(page->waitFor([&] { return !page->item("memberMuteSheet")->isVisible(); }, 5000)) << "a mute closes the sheet";
+
+    page->tap("muteOption_4");
+    EXPECT_FALSE(page->item("memberMuteSheet")->isVisible());
+    ASSERT_TRUE(page->item("memberCustomMuteSheet")->isVisible());
+    EXPECT_EQ(page->item("customMuteEnd")->property("text").toString(),
+              Clock::instance().now().addDays(7).date().toString(QStringLiteral("yyyy-MM-dd")));
+    page->tap("customMuteChip_30");
+    EXPECT_EQ(page->item("customMuteEnd")->property("text").toString(),
+              Clock::instance().now().addDays(30).date().toString(QStringLiteral("yyyy-MM-dd")));
+    page->settle();
+    page->screenshot(shot("chat_member_profile_custom_mute"));
+    page->tap("sheetConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return !page->item("memberCustomMuteSheet")->isVisible(); }, 5000)) << "a mute closes the sheet";
     EXPECT_TRUE(page->item("memberMuteLeft")->isVisible());
+}
+
+TEST_P(GroupAdminPagesTest, AFriendsRemarkFromTheProfile)
+{
+    SocketChatSdk& chat = useSocketChat();
+    const QString me = QString::number(signInDemo());
+    ASSERT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+    ASSERT_EQ(await(chat.addFriend(SandboxChatService::kAlice)).data, 0);
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/pages/ChatUserProfilePage.qml"), {{"userID", SandboxChatService::kAlice}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("profileRemarkRow")->isVisible(); }, 8000));
+    EXPECT_FALSE(page->item("memberMuteRow")->isVisible()) << "no group, no mute";
+    page->tap("profileRemarkRow");
+    ASSERT_TRUE(page->item("profileRemarkSheet")->isVisible());
+    page->item("profileRemarkField")->setProperty("text", QStringLiteral("Desk lead"));
+    page->settle();
+    page->screenshot(shot("chat_user_profile_remark"));
+    page->tap("profileRemarkConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return !page->item("profileRemarkSheet")->isVisible(); }, 5000));
+    EXPECT_EQ(page->item("profileRemark")->property("text").toString(), QStringLiteral("Desk lead"));
+    EXPECT_EQ(page->item("profileName")->property("text").toString(), QStringLiteral("Desk lead"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, GroupAdminPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -1,11 +1,16 @@
-// A member's profile inside a group: the mute choices and times, and muting or promoting through
-// the sandbox's chat service within the viewer's rights; the friend-remark cache.
+// A member's profile inside a group: the mute choices and times, the custom mute sheet, and muting or
+// promoting through the sandbox's chat service within the viewer's rights; a friend's remark, the
+// remark cache and the open chat that follows it.
 #include "common/widgets/common_snack_bar.h"
+#include "features/message/controller/chat_profile_controller.h"
 #include "features/message/controller/group_member_profile.h"
+#include "features/message/controller/message_chat_controller.h"
 #include "features/message/message_test_support.h"
+#include "features/message/utils/chat_kit_events.h"
 #include "features/message/utils/friend_remark_cache.h"
 #include "features/trade/common/events/message_event.h"
 #include "tests/support/await_task.h"
+#include "tests/support/virtual_time.h"
 
 #include <QTest>
 
@@ -39,6 +44,46 @@ TEST(GroupMemberMute, ChoicesAndTimes)
     };
     for (const auto& c : custom)
         EXPECT_EQ(GroupMemberMute::customSeconds(start, c.end), c.seconds) << c.end.toString().toStdString();
+}
+
+TEST(GroupMemberMute, TheCustomSheetPicksDaysOrADate)
+{
+    ScopedVirtualClock time(QDateTime(QDate(2026, 3, 1), QTime(14, 30), Qt::UTC));
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    GroupMemberProfileState member;
+    member.start(QStringLiteral("10000000903"), QString());
+    const auto lastMute = [&] { return chat.calls().last().args.value("seconds").toInteger(); };
+
+    EXPECT_EQ(member.customDays(), 7);
+    EXPECT_EQ(member.customStartText(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(member.customEndText(), QStringLiteral("2026-03-08"));
+    EXPECT_EQ(member.customMin().date(), QDate(2026, 3, 2)) << "tomorrow at the earliest";
+    EXPECT_EQ(member.customMax().date(), QDate(2027, 3, 1)) << "a year from now at the latest";
+    member.confirmCustom();
+    EXPECT_EQ(lastMute(), 7 * 86400) << "confirmed untouched";
+
+    const struct { int chip; QDate picked; int days; QString end; } cases[] = {
+        {30, {}, 30, "2026-03-31"},
+        {360, {}, 360, "2027-02-24"},
+        {0, QDate(2026, 3, 20), 0, "2026-03-20"},
+        {0, QDate(2026, 3, 1), 0, "2026-03-02"},  // today: held to tomorrow
+        {0, QDate(2028, 1, 1), 0, "2027-03-01"},  // past the year: held to its end
+    };
+    for (const auto& c : cases) {
+        if (c.chip)
+            member.pickCustomDays(c.chip);
+        else
+            member.pickCustomDate(QDateTime(c.picked, QTime(0, 0), Qt::UTC));
+        EXPECT_EQ(member.customDays(), c.days) << c.end.toStdString();
+        EXPECT_EQ(member.customEndText(), c.end);
+        member.confirmCustom();
+        const QDate end = QDate::fromString(c.end, Qt::ISODate);
+        EXPECT_EQ(lastMute(), QDate(2026, 3, 1).daysTo(end) * 86400) << c.end.toStdString();
+    }
+    member.resetCustom();
+    EXPECT_EQ(member.customDays(), 7);
+    EXPECT_EQ(member.customEndText(), QStringLiteral("2026-03-08"));
 }
 
 TEST(FriendRemarkCache, KeepsTheLastRemarkPerUser)
@@ -92,6 +137,48 @@ TEST_F(GroupMemberProfileTest, TheOwnerMutesAndPromotesAndNobodyMutesAManager)
     self.start(me, group);
     ASSERT_TRUE(QTest::qWaitFor([&] { return self.canManage(); }, 5000));
     EXPECT_FALSE(self.showAdminSwitch()) << "the owner's own rights stay";
+}
+
+TEST_F(GroupMemberProfileTest, ASavedRemarkRenamesTheOpenChat)
+{
+    SocketChatSdk& chat = useSocketChat();
+    const QString me = QString::number(signInDemo());
+    ASSERT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+    const QString alice = SandboxChatService::kAlice;
+    ASSERT_EQ(await(chat.addFriend(alice)).data, 0);
+    chatService()->postAs(alice, me, QString(), QStringLiteral("hello"));
+    FriendRemarkCache::clear();
+    SnackBarState::instance().resetForTest();
+    int kitEvents = 0;
+    const Subscription sub = ChatKitEvents::bus().on<MessageEvent>([&](const MessageEvent& e) { kitEvents += e.code == 222; });
+
+    MessageChatController open(alice, QString());
+    open.onInit();
+    ASSERT_TRUE(waitFor([&] { return open.title() == QStringLiteral("Alice Tan"); }));
+    ChatProfileState profile;
+    profile.startUser(alice);
+    ASSERT_TRUE(waitFor([&] { return profile.isFriend(); }));
+
+    ASSERT_TRUE(await(profile.applyRemark(QStringLiteral(" Desk lead "))));
+    EXPECT_EQ(SnackBarState::instance().calls().last().text, QStringLiteral("Successful"));
+    EXPECT_EQ(FriendRemarkCache::getRemark(alice), QStringLiteral("Desk lead"));
+    EXPECT_EQ(profile.name(), QStringLiteral("Desk lead"));
+    ASSERT_TRUE(waitFor([&] { return kitEvents == 1 && open.title() == QStringLiteral("Desk lead"); }));
+    EXPECT_EQ(await(chat.getFriendList()).data.first().remark, QStringLiteral("Desk lead")) << "kept by the service";
+
+    ASSERT_TRUE(await(profile.applyRemark(QString())));
+    EXPECT_EQ(FriendRemarkCache::getRemark(alice), QString()) << "a cleared remark";
+    EXPECT_EQ(profile.name(), QStringLiteral("Alice Tan"));
+    ASSERT_TRUE(waitFor([&] { return kitEvents == 2 && open.title() == QStringLiteral("Alice Tan"); }));
+
+    ChatProfileState stranger;
+    stranger.startUser(SandboxChatService::kBob);
+    EXPECT_FALSE(await(stranger.applyRemark(QStringLiteral("Bob"))));
+    EXPECT_EQ(SnackBarState::instance().calls().last().text, QStringLiteral("not a friend"));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(kitEvents, 2) << "nothing saved, nothing posted";
+    EXPECT_EQ(FriendRemarkCache::getRemark(SandboxChatService::kBob), QString());
+    open.onClose();
 }
 
 } // namespace

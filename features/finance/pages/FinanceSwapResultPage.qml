@@ -11,6 +11,7 @@ BasePage {
     appBar: Component { CommonAppBar { title: Lt.text("swap") } }
 
     Column {
+        id: figures
         x: 16
         y: 24
         width: parent.width - 32
@@ -24,7 +25,7 @@ BasePage {
             Item {
                 required property var modelData
                 visible: modelData[1] !== "residualQuota" || (root.t.residualQuota || "") !== ""
-                width: parent.width
+                width: figures.width
                 height: visible ? 20 : 0
                 Text { text: Lt.text(parent.modelData[0]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                 Text { objectName: "financeSwapResult_" + parent.modelData[1]; anchors.right: parent.right; text: root.t[parent.modelData[1]] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }

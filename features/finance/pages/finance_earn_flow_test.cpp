@@ -51,6 +51,17 @@ protected:
         return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms);
     }
     void settle() { page->waitFor([] { return false; }, 150); }
+    /// Waits for a pushed page's slide to end: the item's centre is inside the window.
+    bool inWindow(const QString& name)
+    {
+        return page->waitFor([&] {
+            if (!page->exists(name))
+                return false;
+            QQuickItem* item = page->item(name);
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return item->isVisible() && c.x() >= 0 && c.x() < page->window()->width();
+        }, 5000);
+    }
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
 };
@@ -73,6 +84,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->typeText("financeInviteField", SandboxFinance::kInviteCode);
     advance(FinancePledgeOrderLogic2::summaryDelayMs);
     ASSERT_TRUE(page->waitFor([&] { return stake->orderSummery()->actualStakingCoinAmount != ""; }));
+    ASSERT_TRUE(inWindow("financeStakeNow"));
     page->tap("financeStakeNow");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
     const QString staked = book().orders.first().id;
@@ -89,6 +101,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     EXPECT_EQ(inProgress->orderRecords().first().id, staked);
 
     // An ended order reinvested from its detail: the view lands on "Reinvested".
+    ASSERT_TRUE(inWindow("financeOrderGroupTab_1"));
     page->tap("financeOrderGroupTab_1");
     ASSERT_TRUE(page->waitFor([] { return Get::tryFind<FinanceOrderSubListLogic>("Ended"); }));
     page->tap("financeOrderGroup_finished_status_1");
@@ -105,6 +118,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     advance(1000);
     settle();
     page->screenshot(shot("finance_order_detail_pending"));
+    ASSERT_TRUE(inWindow("financeOrderDetailReorder"));
     page->tap("financeOrderDetailReorder");
     ASSERT_TRUE(page->waitFor([&] { return detail->reordered(); }));
     ASSERT_TRUE(page->waitFor([] { return Get::find<FinanceOrderSubListLogic>("Ended")->currentIndex() == 2; }));
@@ -126,6 +140,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     FinanceBonusLogic* bonuses = nullptr;
     ASSERT_TRUE(page->waitFor([&] { bonuses = Get::tryFind<FinanceBonusLogic>(); return bonuses && !bonuses->full().isEmpty(); }));
     const qsizetype before = bonuses->full().size();
+    ASSERT_TRUE(inWindow("financeBonusClaim"));
     page->tap("financeBonusClaim");
     ASSERT_TRUE(page->waitFor([] { return Get::tryFind<FinanceBonusGetLogic>(); }));
     settle();
@@ -149,6 +164,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
                                                                                       && coupon->orderSummery().qvPrice != ""; }));
     settle();
     page->screenshot(shot("finance_coupon_order"));
+    ASSERT_TRUE(inWindow("financeCouponStakeNow"));
     page->tap("financeCouponStakeNow");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
     page->tap("financeSuccessLater");

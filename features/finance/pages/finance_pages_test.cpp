@@ -51,6 +51,24 @@ protected:
         return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms);
     }
     void settle() { page->waitFor([] { return false; }, 150); }
+    /// Waits for a pushed page's slide to end: the item's centre is inside the window.
+    bool inWindow(const QString& name)
+    {
+        return page->waitFor([&] {
+            if (!page->exists(name))
+                return false;
+            QQuickItem* item = page->item(name);
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return c.x() >= 0 && c.x() < page->window()->width();
+        }, 5000);
+    }
+    /// Leaves the page on top and waits until its controller has gone with it.
+    template <class C>
+    void leave()
+    {
+        Router::instance().back();
+        ASSERT_TRUE(page->waitFor([] { return !Get::tryFind<C>(); }, 5000));
+    }
     QJsonObject lastSwap()
     {
         const auto all = sandbox().requests(kSwap);
@@ -76,8 +94,7 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
         EXPECT_EQ(bill->infos().at(0).toMap().value("value").toString(), c.type) << c.id.toStdString();
         settle();
         page->screenshot(shot("finance_bill_" + c.id));
-        Router::instance().back();
-        ASSERT_TRUE(on("/finance/myTeam"));
+        leave<FinanceBillDetailLogic>();
     }
     // No id: the page closes at once.
     Router::instance().toNamed("/finance/billDetail");
@@ -104,6 +121,7 @@ TEST_P(FinancePagesTest, ConversionsByPairAndDatesPageWithoutSkipping)
     EXPECT_EQ(swaps->recordList().size(), 15);
     EXPECT_EQ(swaps->refreshController()->footerStateName(), "noMore");
 
+    ASSERT_TRUE(inWindow("financeSwapPair"));
     page->tap("financeSwapPair");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapPairSheet"); }));
     settle();
@@ -138,6 +156,7 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     Router::instance().toNamed("/finance/bonus");
     FinanceBonusLogic* bonuses = nullptr;
     ASSERT_TRUE(page->waitFor([&] { bonuses = Get::tryFind<FinanceBonusLogic>(); return bonuses && !bonuses->full().isEmpty(); }, 8000));
+    ASSERT_TRUE(inWindow("financeBonusFilter"));
     page->tap("financeBonusFilter");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));
     settle();
@@ -172,6 +191,7 @@ TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
 {
     Router::instance().toNamed("/finance/orderMain");
     ASSERT_TRUE(on("/finance/orderMain"));
+    ASSERT_TRUE(inWindow("financeOrderFilter"));
     page->tap("financeOrderFilter");
     FinanceListFilterLogic* filter = nullptr;
     ASSERT_TRUE(page->waitFor([&] { filter = Get::tryFind<FinanceListFilterLogic>(); return filter != nullptr; }));

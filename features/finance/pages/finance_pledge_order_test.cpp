@@ -91,7 +91,7 @@ TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
     SnackBarState::instance().resetForTest();
     c->setInviteCode("NOPE");
     page->tap("financeStakeNow");
-    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/earn/welfare/rebate/bind").isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { return !SnackBarState::instance().calls().isEmpty(); }));
     EXPECT_EQ(shownErrors(), QStringList{"The invitation code does not exist"});
 
     book().hasParent = true;

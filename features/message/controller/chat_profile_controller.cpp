@@ -4,6 +4,7 @@
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/group_permission_service.h"
+#include "features/message/utils/chat_kit_events.h"
 #include "features/message/utils/friend_remark_cache.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
@@ -52,6 +53,9 @@ QCoro::Task<> ChatProfileState::loadUser()
     for (const ChatFriend& f : friends.data) {
         if (f.userID != _userID)
             continue;
+        _isFriend = true;
+        _nickName = f.nickName;
+        _remark = f.remark;
         _name = !f.remark.isEmpty() ? f.remark : f.nickName;
         _faceUrl = f.faceUrl;
     }
@@ -160,6 +164,42 @@ QCoro::Task<bool> ChatProfileState::applyMuted(bool muted)
     _muted = muted;
     eventBus().fire(MessageEvent{223, QVariantMap{{QStringLiteral("conversationID"), conversationID}, {QStringLiteral("receiveOpt"), opt}}});
     Q_EMIT changed();
+    co_return true;
+}
+
+void ChatProfileState::saveRemark(const QString& remark)
+{
+    AppErrorZone::run([](QPointer<ChatProfileState> self, QString remark) -> QCoro::Task<> {
+        if (self)
+            co_await self->applyRemark(std::move(remark));
+    }(QPointer<ChatProfileState>(this), remark));
+}
+
+QCoro::Task<bool> ChatProfileState::applyRemark(QString remark)
+{
+    remark = remark.trimmed();
+    const QString userID = _userID;
+    const QString nickName = _nickName;
+    QPointer<ChatProfileState> self(this);
+    QCoro::Task<ChatResult> setting = ChatSdk::instance().setFriendRemark(userID, remark);
+    const ChatResult r = co_await setting;
+    if (!r.ok()) {
+        if (self && !_closed)
+            CommonSnackBar::showError(r.desc);
+        co_return false;
+    }
+    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("SUCCESS")));
+    if (!userID.isEmpty()) {
+        // The cache holds the remark as saved; a cleared one leaves the name to the nickname.
+        FriendRemarkCache::updateRemark(userID, remark);
+        ChatKitEvents::bus().fire(MessageEvent{ChatKitEvents::remarkChanged, QVariant()});
+    }
+    if (self && !_closed) {
+        _remark = remark;
+        _name = remark.isEmpty() ? nickName : remark;
+        Q_EMIT changed();
+        Q_EMIT remarkSaved();
+    }
     co_return true;
 }
 

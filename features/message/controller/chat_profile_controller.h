@@ -21,6 +21,8 @@ class ChatProfileState : public BaseController
     Q_PROPERTY(bool dismissMode READ dismissMode NOTIFY changed)
     Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
     Q_PROPERTY(bool canEditName READ canEditName NOTIFY changed)
+    Q_PROPERTY(bool isFriend READ isFriend NOTIFY changed)
+    Q_PROPERTY(QString remark READ remark NOTIFY changed)
 
 public:
     explicit ChatProfileState(QObject* parent = nullptr) : BaseController(parent) {}
@@ -37,12 +39,20 @@ public:
     /// The owner of a group of any type but "Work" dismisses it; everybody else quits.
     bool dismissMode() const { return isGroup() && _group.groupType != QLatin1String("Work") && _role == ChatGroupRole::owner; }
 
+    /// A user page of a friend offers the remark.
+    bool isFriend() const { return _isFriend; }
+    QString remark() const { return _remark; }
+
     Q_INVOKABLE void startUser(const QString& userID);
     Q_INVOKABLE void startGroup(const QString& groupID);
     Q_INVOKABLE void copyId();
     /// The user page's button: the chat with that user.
     Q_INVOKABLE void sendMessage();
     Q_INVOKABLE void setMuted(bool muted);
+    /// Saves the remark for the friend (empty clears it); on success the cache follows and an open
+    /// chat hears code 222 on the kit's channel.
+    Q_INVOKABLE void saveRemark(const QString& remark);
+    QCoro::Task<bool> applyRemark(QString remark);
     /// Quit (205) or dismiss (204) with the group record, for the navigation controller.
     Q_INVOKABLE void quitOrDismiss();
     /// The owner and administrators manage members, mutes and announcements: the group permission
@@ -67,6 +77,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The remark sheet closes after a saved remark.
+    void remarkSaved();
 
 private:
     QVariantMap groupRecord() const;
@@ -76,6 +88,9 @@ private:
     QString _groupID;
     QString _name;
     QString _faceUrl;
+    QString _nickName;
+    QString _remark;
+    bool _isFriend = false;
     ChatGroupInfo _group;
     int _role = 0;
     bool _muted = false;

@@ -10,6 +10,7 @@
 #include "platform/vendors/chat/chat_sdk.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace GroupMemberMute {
@@ -39,6 +40,16 @@ qint64 customSeconds(const QDateTime& start, const QDateTime& end)
     return std::max<qint64>(days, 0) * 86400;
 }
 
+QList<int> customDayChips()
+{
+    return {7, 30, 90, 180, 360};
+}
+
+QString dateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 } // namespace GroupMemberMute
 
 GroupMemberProfileState::~GroupMemberProfileState()
@@ -50,6 +61,7 @@ void GroupMemberProfileState::start(const QString& userID, const QString& groupI
 {
     _userID = userID;
     _groupID = groupID;
+    resetCustom();
     if (!groupID.isEmpty())
         AppErrorZone::run(load());
 }
@@ -100,10 +112,46 @@ void GroupMemberProfileState::mute(qint64 seconds)
     }(this, seconds));
 }
 
-void GroupMemberProfileState::muteForDays(int days)
+QVariantList GroupMemberProfileState::customChips() const
 {
-    const QDateTime now = Clock::instance().now();
-    mute(GroupMemberMute::customSeconds(now, now.addDays(days)));
+    QVariantList out;
+    for (int days : GroupMemberMute::customDayChips())
+        out.append(days);
+    return out;
+}
+
+void GroupMemberProfileState::resetCustom()
+{
+    _customStart = Clock::instance().now();
+    pickCustomDays(7);
+}
+
+void GroupMemberProfileState::pickCustomDays(int days)
+{
+    if (!_customStart.isValid())
+        _customStart = Clock::instance().now();
+    _customDays = days;
+    _customEnd = _customStart.addDays(days);
+    Q_EMIT customChanged();
+}
+
+void GroupMemberProfileState::pickCustomDate(const QDateTime& date)
+{
+    if (!_customStart.isValid() || !date.isValid())
+        return;
+    // The picker gives a day; keep the start's time of day so the days count whole.
+    QDateTime end(date.date(), _customStart.time(), _customStart.timeSpec());
+    end = std::clamp(end, customMin(), customMax());
+    _customDays = 0;
+    _customEnd = end;
+    Q_EMIT customChanged();
+}
+
+void GroupMemberProfileState::confirmCustom()
+{
+    if (!_customStart.isValid())
+        resetCustom();
+    mute(customMuteSeconds());
 }
 
 QCoro::Task<bool> GroupMemberProfileState::muteFor(qint64 seconds)

@@ -20,6 +20,10 @@ QList<Option> options(bool muted);
 qint64 remaining(qint64 muteUntil, qint64 nowSecs);
 /// The custom choice: whole hours from start to end, over 24, rounded up to days, in seconds.
 qint64 customSeconds(const QDateTime& start, const QDateTime& end);
+/// The custom sheet's day chips.
+QList<int> customDayChips();
+/// A date of the custom sheet as it shows: year-month-day, two-digit month and day.
+QString dateText(const QDate& date);
 } // namespace GroupMemberMute
 
 class GroupMemberProfileState : public QObject
@@ -30,6 +34,15 @@ class GroupMemberProfileState : public QObject
     Q_PROPERTY(bool memberIsAdmin READ memberIsAdmin NOTIFY changed)
     Q_PROPERTY(qint64 muteLeft READ muteLeft NOTIFY changed)
     Q_PROPERTY(QVariantList muteOptions READ muteOptions NOTIFY changed)
+    // The custom mute sheet: the chosen chip (0 once the date picker turned), the start (today) and
+    // end dates as shown, the picked end and the picker's bounds (tomorrow to a year from now).
+    Q_PROPERTY(QVariantList customChips READ customChips CONSTANT)
+    Q_PROPERTY(int customDays READ customDays NOTIFY customChanged)
+    Q_PROPERTY(QString customStartText READ customStartText NOTIFY customChanged)
+    Q_PROPERTY(QString customEndText READ customEndText NOTIFY customChanged)
+    Q_PROPERTY(QDateTime customEnd READ customEnd NOTIFY customChanged)
+    Q_PROPERTY(QDateTime customMin READ customMin NOTIFY customChanged)
+    Q_PROPERTY(QDateTime customMax READ customMax NOTIFY customChanged)
 
 public:
     explicit GroupMemberProfileState(QObject* parent = nullptr) : QObject(parent) {}
@@ -50,7 +63,21 @@ public:
     Q_INVOKABLE bool mayMute();
     /// Mutes for the seconds (0 lifts the mute); true on success.
     Q_INVOKABLE void mute(qint64 seconds);
-    Q_INVOKABLE void muteForDays(int days);
+    QVariantList customChips() const;
+    int customDays() const { return _customDays; }
+    QString customStartText() const { return GroupMemberMute::dateText(_customStart.date()); }
+    QString customEndText() const { return GroupMemberMute::dateText(_customEnd.date()); }
+    QDateTime customEnd() const { return _customEnd; }
+    QDateTime customMin() const { return _customStart.addDays(1); }
+    QDateTime customMax() const { return _customStart.addDays(365); }
+    /// Opens the custom sheet as reset leaves it: today to seven days on, the 7-day chip chosen.
+    Q_INVOKABLE void resetCustom();
+    Q_INVOKABLE void pickCustomDays(int days);
+    /// The date picker turned: the end moves there, inside the bounds, and no chip stays chosen.
+    Q_INVOKABLE void pickCustomDate(const QDateTime& date);
+    /// The seconds confirm mutes for.
+    qint64 customMuteSeconds() const { return GroupMemberMute::customSeconds(_customStart, _customEnd); }
+    Q_INVOKABLE void confirmCustom();
     QCoro::Task<bool> muteFor(qint64 seconds);
     Q_INVOKABLE void toggleAdmin();
     QCoro::Task<bool> setAdmin(bool admin);
@@ -59,6 +86,7 @@ Q_SIGNALS:
     void changed();
     /// The mute sheet closes after a successful mute.
     void muteDone();
+    void customChanged();
 
 private:
     QString _userID;
@@ -68,4 +96,7 @@ private:
     bool _selfIsAdmin = false;
     qint64 _muteLeft = 0;
     bool _closed = false;
+    int _customDays = 7;
+    QDateTime _customStart;
+    QDateTime _customEnd;
 };

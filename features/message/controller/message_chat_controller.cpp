@@ -10,6 +10,10 @@
 #include "platform/router/router.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/plugins/my_text_translate_plugin.h"
+#include "features/message/utils/chat_kit_events.h"
+#include "features/message/utils/friend_remark_cache.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/core/injection_points.h"
 #include "features/message/service/message_unread_service.h"
 #include "l10n/intl/intl.h"
 #include "l10n/lt_runtime.h"
@@ -116,28 +120,42 @@ void MessageChatController::onInit()
         AppErrorZone::run(getGroupMemberList());
     } else if (!_userID.isEmpty()) {
         AppErrorZone::run(checkFriendshipStatus());
-        // The header's name: the conversation's, when the service has one.
-        AppErrorZone::run([](QPointer<MessageChatController> self) -> QCoro::Task<> {
-            QCoro::Task<ChatValue<ChatConversationPage>> reading = ChatSdk::instance().getConversationList(QStringLiteral("0"), 100);
-            const ChatValue<ChatConversationPage> r = co_await reading;
-            if (!self || !r.ok())
-                co_return;
-            for (const ChatConversation& c : r.data.list)
-                if (c.conversationID == self->conversationID() && !c.showName.trimmed().isEmpty())
-                    self->_groupName = c.showName;
-            Q_EMIT self->headerChanged();
-            if (self->_officialAsked)
-                co_return;
-            self->_officialAsked = true;
-            QCoro::Task<std::optional<OfficialInfo>> asking = IMRepository::getOfficialInfo();
-            const std::optional<OfficialInfo> info = co_await asking;
-            if (self && info && info->accountList.contains(self->_userID)) {
-                self->_official = true;
-                Q_EMIT self->headerChanged();
-            }
-        }(self));
+        AppErrorZone::run(loadPeerName());
     }
+    // A remark saved on a profile renames the peer here.
+    _kitEvents = ChatKitEvents::bus().on<MessageEvent>([self](const MessageEvent& e) {
+        if (!self || self->_closed || e.code != ChatKitEvents::remarkChanged)
+            return;
+        if (!self->isGroup())
+            AppErrorZone::run(self->loadPeerName());
+        Q_EMIT self->headerChanged();
+        self->publish();
+    });
+    InjectionPoints::report(QStringLiteral("MessageChatController::onKitEvent"), true);
     markRead();
+}
+
+QCoro::Task<> MessageChatController::loadPeerName()
+{
+    // The header's name: the conversation's, when the service has one.
+    QPointer<MessageChatController> self(this);
+    QCoro::Task<ChatValue<ChatConversationPage>> reading = ChatSdk::instance().getConversationList(QStringLiteral("0"), 100);
+    const ChatValue<ChatConversationPage> r = co_await reading;
+    if (!self || _closed || !r.ok())
+        co_return;
+    for (const ChatConversation& c : r.data.list)
+        if (c.conversationID == conversationID() && !c.showName.trimmed().isEmpty())
+            _groupName = c.showName;
+    Q_EMIT headerChanged();
+    if (_officialAsked)
+        co_return;
+    _officialAsked = true;
+    QCoro::Task<std::optional<OfficialInfo>> asking = IMRepository::getOfficialInfo();
+    const std::optional<OfficialInfo> info = co_await asking;
+    if (self && !_closed && info && info->accountList.contains(_userID)) {
+        _official = true;
+        Q_EMIT headerChanged();
+    }
 }
 
 void MessageChatController::onClose()
@@ -145,6 +163,7 @@ void MessageChatController::onClose()
     if (_closed)
         return;
     _closed = true;
+    _kitEvents.cancel();
     ChatSdk& chat = ChatSdk::instance();
     if (_groupListener)
         chat.removeGroupListener(*std::exchange(_groupListener, std::nullopt));
@@ -162,6 +181,9 @@ QString MessageChatController::title() const
 {
     if (isGroup())
         return !_nameFromEvents.isEmpty() ? _nameFromEvents : !_groupName.isEmpty() ? _groupName : _groupID;
+    const QString remark = FriendRemarkCache::getRemark(_userID);
+    if (!remark.isEmpty())
+        return remark;
     if (!_groupName.trimmed().isEmpty())
         return _groupName;
     if (_userID == kCustomerService)

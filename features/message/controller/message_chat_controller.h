@@ -6,6 +6,7 @@
 // administrators.
 #include "common/base/base_controller.h"
 #include "common/widgets/item_list_model.h"
+#include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_types.h"
 
 #include <QPointer>
@@ -65,6 +66,8 @@ public:
     void onClose() override;
 
     QCoro::Task<> loadHistory();
+    /// The peer's name as the service shows it (a remark when one is set), and the official mark.
+    QCoro::Task<> loadPeerName();
     QCoro::Task<bool> sendText(QString text);
     QCoro::Task<bool> sendMedia(int elemType, QString url);
     QCoro::Task<> checkFriendshipStatus();
@@ -136,6 +139,7 @@ private:
     std::optional<int> _messageListener;
     std::optional<int> _advancedListener;
     std::optional<int> _groupListener;
+    Subscription _kitEvents;
     // friendship
     bool _friendCheckDone = false;
     bool _friendBusy = false;

@@ -14,10 +14,13 @@ BasePage {
 
     objectName: "chatUserProfilePage"
 
-    ChatProfileState { id: profile }
+    ChatProfileState {
+        id: profile
+        onRemarkSaved: remarkSheet.visible = false
+    }
     GroupMemberProfileState {
         id: member
-        onMuteDone: muteSheet.visible = false
+        onMuteDone: { muteSheet.visible = false; customSheet.visible = false }
     }
 
     Component.onCompleted: {
@@ -107,6 +110,36 @@ BasePage {
             }
         }
         Item {
+            objectName: "profileRemarkRow"
+            visible: profile.isFriend
+            width: parent.width
+            height: visible ? 44 : 0
+            StyledText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("edit_remark")
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                objectName: "profileRemark"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width / 2
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                text: profile.remark
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+            CustomInkWell {
+                anchors.fill: parent
+                onTap: {
+                    remarkField.text = profile.remark
+                    remarkSheet.visible = true
+                }
+            }
+        }
+        Item {
             objectName: "memberMuteRow"
             visible: member.canManage
             width: parent.width
@@ -143,13 +176,11 @@ BasePage {
         }
     }
 
-    // The mute choices; "Custom" offers whole numbers of days.
+    // The mute choices; "Custom" opens a second sheet with day chips and a date picker.
     Rectangle {
         id: muteSheet
         objectName: "memberMuteSheet"
-        property bool custom: false
         visible: false
-        onVisibleChanged: custom = false
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.5)
         MouseArea { anchors.fill: parent; onClicked: muteSheet.visible = false }
@@ -169,13 +200,13 @@ BasePage {
                     width: parent.width
                     height: 40
                     verticalAlignment: Text.AlignVCenter
-                    text: muteSheet.custom ? "Choose mute time" : "Mute"
+                    text: "Mute"
                     weight: "bold"
                     pixelSize: ScreenUtil.sp(16)
                     color: AppTheme.colors.textPrimary
                 }
                 Repeater {
-                    model: muteSheet.custom ? [7, 30, 90, 180, 360] : member.muteOptions
+                    model: member.muteOptions
                     delegate: Item {
                         required property var modelData
                         required property int index
@@ -184,18 +215,169 @@ BasePage {
                         height: 44
                         StyledText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: muteSheet.custom ? modelData + "D" : modelData.label
+                            text: modelData.label
                             pixelSize: ScreenUtil.sp(14)
                             color: AppTheme.colors.textPrimary
                         }
                         CustomInkWell {
                             anchors.fill: parent
                             onTap: {
-                                if (muteSheet.custom) member.muteForDays(modelData)
-                                else if (modelData.custom) muteSheet.custom = true
-                                else member.mute(modelData.seconds)
+                                if (modelData.custom) {
+                                    member.resetCustom()
+                                    muteSheet.visible = false
+                                    customSheet.visible = true
+                                } else {
+                                    member.mute(modelData.seconds)
+                                }
                             }
                         }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: customSheet
+        objectName: "memberCustomMuteSheet"
+        visible: false
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.5)
+        MouseArea { anchors.fill: parent; onClicked: customSheet.visible = false }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: custom.implicitHeight + 36
+            radius: 12
+            color: AppTheme.colors.bgCommonPrimary
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: custom
+                x: 16
+                y: 12
+                width: parent.width - 32
+                spacing: 12
+                StyledText {
+                    width: parent.width
+                    height: 40
+                    verticalAlignment: Text.AlignVCenter
+                    text: "Choose mute time"
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: member.customChips
+                        delegate: Rectangle {
+                            required property int modelData
+                            readonly property bool chosen: member.customDays === modelData
+                            objectName: "customMuteChip_" + modelData
+                            width: (custom.width - 32) / 5
+                            height: 32
+                            radius: 6
+                            color: chosen ? AppTheme.colors.btnPrimary : AppTheme.colors.inputBg
+                            StyledText {
+                                anchors.centerIn: parent
+                                text: modelData + "D"
+                                pixelSize: ScreenUtil.sp(13)
+                                color: parent.chosen ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                            }
+                            CustomInkWell { anchors.fill: parent; onTap: member.pickCustomDays(modelData) }
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    StyledText {
+                        objectName: "customMuteStart"
+                        width: parent.width / 2
+                        text: member.customStartText
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    StyledText {
+                        objectName: "customMuteEnd"
+                        width: parent.width / 2
+                        horizontalAlignment: Text.AlignRight
+                        text: member.customEndText
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
+                }
+                ScrollDatePicker {
+                    objectName: "customMutePicker"
+                    width: parent.width
+                    height: 160
+                    itemExtent: 32
+                    backgroundColor: AppTheme.colors.bgCommonPrimary
+                    minDate: member.customMin
+                    maxDate: member.customMax
+                    selectedDate: member.customEnd
+                    onDateTimeChanged: (d) => member.pickCustomDate(d)
+                }
+                SheetButtons {
+                    width: parent.width
+                    onReset: member.resetCustom()
+                    onConfirm: member.confirmCustom()
+                }
+            }
+        }
+    }
+
+    // The friend's remark: one field, Cancel / Confirm.
+    Rectangle {
+        id: remarkSheet
+        objectName: "profileRemarkSheet"
+        visible: false
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.5)
+        MouseArea { anchors.fill: parent; onClicked: remarkSheet.visible = false }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: remarkColumn.implicitHeight + 36
+            radius: 12
+            color: AppTheme.colors.bgCommonPrimary
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: remarkColumn
+                x: 16
+                y: 12
+                width: parent.width - 32
+                spacing: 12
+                StyledText {
+                    width: parent.width
+                    height: 40
+                    verticalAlignment: Text.AlignVCenter
+                    text: Lt.text("edit_remark")
+                    weight: "bold"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                }
+                InputField {
+                    id: remarkField
+                    objectName: "profileRemarkField"
+                    width: parent.width
+                    hintText: profile.name
+                    maxLength: 32
+                }
+                Row {
+                    width: parent.width
+                    spacing: 16
+                    AiDialogButton {
+                        objectName: "profileRemarkCancel"
+                        width: (parent.width - parent.spacing) / 2
+                        accent: false
+                        text: Lt.text("cancel")
+                        onPressed: remarkSheet.visible = false
+                    }
+                    AiDialogButton {
+                        objectName: "profileRemarkConfirm"
+                        width: (parent.width - parent.spacing) / 2
+                        text: Lt.text("confirm")
+                        onPressed: profile.saveRemark(remarkField.text)
                     }
                 }
             }

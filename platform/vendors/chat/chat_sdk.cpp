@@ -319,6 +319,17 @@ QCoro::Task<ChatValue<int>> RecordingChatSdk::addFriend(QString userID)
     co_return valued(QStringLiteral("addFriend"), code);
 }
 
+QCoro::Task<ChatResult> RecordingChatSdk::setFriendRemark(QString userID, QString remark)
+{
+    record(QStringLiteral("setFriendRemark"), {{"userID", userID}, {"remark", remark}});
+    const ChatResult r = answer(QStringLiteral("setFriendRemark"));
+    if (r.ok())
+        for (ChatFriend& f : friends)
+            if (f.userID == userID)
+                f.remark = remark;
+    co_return r;
+}
+
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> RecordingChatSdk::getJoinedGroupList()
 {
     record(QStringLiteral("getJoinedGroupList"));

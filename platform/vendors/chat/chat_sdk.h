@@ -109,6 +109,8 @@ public:
     virtual QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checkFriend(QStringList userIDs) = 0;
     /// Two-way; the data is the per-request result code (30015: already friends).
     virtual QCoro::Task<ChatValue<int>> addFriend(QString userID) = 0;
+    /// The name the signed-in user gives a friend (empty clears it).
+    virtual QCoro::Task<ChatResult> setFriendRemark(QString userID, QString remark) = 0;
 
     // ---- groups -------------------------------------------------------------------------------------
     virtual QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() = 0;
@@ -221,6 +223,7 @@ public:
     QCoro::Task<ChatValue<QList<ChatFriend>>> getFriendList() override;
     QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checkFriend(QStringList userIDs) override;
     QCoro::Task<ChatValue<int>> addFriend(QString userID) override;
+    QCoro::Task<ChatResult> setFriendRemark(QString userID, QString remark) override;
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() override;
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) override;
     QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) override;

@@ -392,6 +392,13 @@ QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
     co_return ChatValue<int>(a.data.toObject().value(QLatin1String("resultCode")).toInt());
 }
 
+QCoro::Task<ChatResult> SocketChatSdk::setFriendRemark(QString userID, QString remark)
+{
+    QCoro::Task<Answer> task = call(QStringLiteral("setFriendRemark"), {{"userID", userID}, {"remark", remark}});
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getJoinedGroupList()
 {
     return callForList<ChatGroupInfo>(QStringLiteral("getJoinedGroupList"), {});

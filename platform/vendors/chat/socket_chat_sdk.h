@@ -52,6 +52,7 @@ public:
     QCoro::Task<ChatValue<QList<ChatFriend>>> getFriendList() override;
     QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checkFriend(QStringList userIDs) override;
     QCoro::Task<ChatValue<int>> addFriend(QString userID) override;
+    QCoro::Task<ChatResult> setFriendRemark(QString userID, QString remark) override;
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() override;
     QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) override;
     QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) override;

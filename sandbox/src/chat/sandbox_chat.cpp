@@ -115,6 +115,11 @@ void SandboxChatService::expireSignature(const QString& userID)
     sendEvent(userID, QStringLiteral("userSigExpired"), QJsonValue());
 }
 
+QString SandboxChatService::remarkOf(const QString& viewer, const QString& user) const
+{
+    return _remarks.value(viewer + QLatin1Char('>') + user);
+}
+
 QString SandboxChatService::nick(const QString& user) const
 {
     const auto it = _profiles.constFind(user);
@@ -191,7 +196,8 @@ QJsonObject SandboxChatService::convJson(const QString& viewer, const QString& c
     } else {
         const QString peer = convID.mid(4);
         o.insert(QStringLiteral("userID"), peer);
-        o.insert(QStringLiteral("showName"), nick(peer));
+        const QString remark = remarkOf(viewer, peer);
+        o.insert(QStringLiteral("showName"), remark.isEmpty() ? nick(peer) : remark);
         o.insert(QStringLiteral("faceUrl"), face(peer));
     }
     if (!c.lastMsgID.isEmpty()) {
@@ -664,7 +670,7 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
         }
         ids.sort();
         for (const QString& f : ids)
-            out.append(QJsonObject{{"userID", f}, {"remark", ""}, {"nickName", _profiles.value(f).first}, {"faceUrl", face(f)}});
+            out.append(QJsonObject{{"userID", f}, {"remark", remarkOf(me, f)}, {"nickName", _profiles.value(f).first}, {"faceUrl", face(f)}});
         return value(out);
     }
     if (op == QLatin1String("checkFriend")) {
@@ -672,6 +678,21 @@ QJsonObject SandboxChatService::handle(QWebSocket* ws, const QString& op, const 
         for (const QString& u : textsOf(a.value(QLatin1String("userIDList"))))
             out.append(QJsonObject{{"userID", u}, {"resultCode", 0}, {"resultType", friends(me, u) ? 2 : 0}});
         return value(out);
+    }
+    if (op == QLatin1String("setFriendRemark")) {
+        const QString u = textOf(a.value(QLatin1String("userID")));
+        const QString remark = a.value(QLatin1String("remark")).toString().trimmed();
+        if (!friends(me, u))
+            return fail(30010, QStringLiteral("not a friend"));
+        if (remark.toUtf8().size() > 96)
+            return fail(30003, QStringLiteral("remark too long"));
+        if (remark.isEmpty())
+            _remarks.remove(me + QLatin1Char('>') + u);
+        else
+            _remarks.insert(me + QLatin1Char('>') + u, remark);
+        if (_convs.value(me).contains(QStringLiteral("c2c_") + u))
+            notifyConversation(me, QStringLiteral("c2c_") + u);
+        return value(QJsonValue());
     }
     if (op == QLatin1String("addFriend")) {
         const QString u = textOf(a.value(QLatin1String("userID")));

@@ -116,6 +116,7 @@ private:
     void sendEvent(const QString& user, const QString& event, const QJsonValue& data, QWebSocket* except = nullptr);
 
     QString nick(const QString& user) const;
+    QString remarkOf(const QString& viewer, const QString& user) const;
     QString face(const QString& user) const;
     void ensureUser(const QString& user);
     void seed(const QString& user);
@@ -140,6 +141,7 @@ private:
     QHash<QString, QPair<QString, QString>> _profiles; ///< nick, face
     QSet<QString> _seeded;
     QSet<QString> _friendPairs; ///< "a|b" with a < b
+    QHash<QString, QString> _remarks; ///< "viewer>friend" → the viewer's remark for the friend
     std::map<QString, QList<QJsonObject>> _messages; ///< by conversation key
     QHash<QString, QString> _msgKey;                 ///< msgID → conversation key
     QHash<QString, QHash<QString, Conv>> _convs;     ///< user → conversation id → state
