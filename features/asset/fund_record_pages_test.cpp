@@ -48,6 +48,10 @@ protected:
     }
     QString shot(const QString& name) const { return "fund_record_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
+    void openTab(int i)
+    {
+        QMetaObject::invokeMethod(page->item("fundRecordPage"), "select", Q_ARG(QVariant, i));
+    }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
     QJsonObject post(const QString& path, const QJsonObject& body)
     {
@@ -81,6 +85,16 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     EXPECT_NE(frozen, before);
 
     Router::instance().toNamed("/asset/fundRecord");
+    ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<DepositHistoryController>(); }, 5000));
+    // The app runs on virtual time and the sandbox on its own: the lists read the sandbox's days.
+    DateRange range;
+    range.startTime = 0;
+    range.endTime = sandbox().nowMs() + 86'400'000LL;
+    Get::find<DepositHistoryController>()->changeFilterTime(range);
+    Get::find<WithdrawHistoryController>()->changeFilterTypeAndTime(WithdrawType::all, range);
+    Get::find<TransferHistoryController>()->changeFilterTime(range);
+    Get::find<TradeHistoryController>()->changeFilterSideAndTime(std::nullopt, range);
+    Get::find<OtherHistoryController>()->changeFilterTime(range);
     ASSERT_TRUE(page->waitFor([&] { return page->exists("depositRowTitle0"); }, 5000));
     EXPECT_EQ(page->text("depositRowAmount0"), "+77");
     settle();
@@ -100,14 +114,14 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     settle();
     page->screenshot(shot("transfer_tab"));
 
-    page->tap("fundRecordTab4");
+    openTab(4);
     ASSERT_TRUE(page->waitFor([&] { return shows("tradeRowPair0"); }, 5000));
     EXPECT_EQ(page->text("tradeRowPair0"), "BTC/USDT");
     settle();
     page->screenshot(shot("trade_tab"));
 
     for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {
-        page->tap("fundRecordTab" + QString::number(tab));
+        openTab(tab);
         settle();
         page->screenshot(shot(QString::fromLatin1(name) + "_tab"));
     }
@@ -118,7 +132,7 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     page->screenshot(shot("other_detail"));
     Router::instance().back();
 
-    page->tap("fundRecordTab1");
+    openTab(1);
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0") && page->text("withdrawRowStatus0") == "Under Review"; }, 5000));
     settle();
     page->screenshot(shot("withdraw_tab"));

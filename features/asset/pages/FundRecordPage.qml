@@ -19,6 +19,10 @@ BasePage {
         if (page.visited.indexOf(i) < 0)
             page.visited = page.visited.concat([i])
         page.currentIndex = i
+        // Keep the chosen label in view.
+        const label = tabRow.children[i]
+        if (label)
+            tabBar.contentX = Math.max(0, Math.min(label.x - 40, tabBar.contentWidth - tabBar.width))
     }
 
     appBar: Component {

@@ -24,7 +24,6 @@ Item {
             width: root.width - (search.field.activeFocus ? 96 : 32)
             maxLength: 20
             inputMethodHints: Qt.ImhNoPredictiveText
-            field.validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
             Behavior on width { NumberAnimation { duration: 200 } }
             onChanged: function(text) { sheet.searchText = text }
             onCleared: sheet.searchText = ""
