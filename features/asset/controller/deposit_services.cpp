@@ -4,7 +4,10 @@
 #include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/otc/controller/otc_controllers.h"
 
+#include "platform/get/get.h"
+
 #include <QJsonObject>
+#include <QQmlEngine>
 
 QObject* DepositServices::deposit() const
 {
@@ -25,6 +28,12 @@ QObject* DepositServices::otcSelectCrypto(QObject* page, const QVariant& argumen
 
 QObject* DepositServices::otcOrderList(QObject* page) const
 {
+    // The fund records page registers the list for its purchase tab.
+    if (auto* registered = Get::tryFind<OtcOrderListController>()) {
+        QQmlEngine::setObjectOwnership(registered, QQmlEngine::CppOwnership);
+        registered->onInit();
+        return registered;
+    }
     auto* c = new OtcOrderListController(page);
     c->onInit();
     return c;

@@ -423,8 +423,10 @@ void SandboxAsset::installHistoryRoutes()
         bool hasType = false;
         const int type = r.query.queryItemValue(QStringLiteral("type")).toInt(&hasType);
         QList<QJsonObject> all;
+        const std::map<qint64, int>& states = book(*id).withdrawState;
         for (const Bill& b : billsOf(r, *id, {QStringLiteral("WITHDRAW")})) {
-            const int state = 3;
+            const auto known = states.find(b.id);
+            const int state = known == states.end() ? 3 : known->second;
             if ((!wanted.isEmpty() && !wanted.contains(QString::number(state))) || (hasType && type != 0))
                 continue;
             const Decimal fee = Decimal(1);
@@ -437,6 +439,51 @@ void SandboxAsset::installHistoryRoutes()
                                    {"updatedTimes", b.timestamp + 900'000}, {"isAllowUrge", 0}, {"isUrge", 0}});
         }
         return SandboxReply::ok(page(r, all));
+    });
+
+    // A withdrawal under review (what the withdrawal form's submission makes): its amount is frozen.
+    srv.addRoute("POST", QStringLiteral("/sandbox/withdraw/create"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        const QString session = SandboxSpotTrading::userOf(r);
+        if (!id || session.isEmpty())
+            return unauthorized();
+        const QJsonObject o = r.json().toObject();
+        const QString coin = o.value("currency").toString(QStringLiteral("usdt")).toLower();
+        const auto amount = Decimal::parse(o.value("amount").toString(QStringLiteral("10")));
+        SandboxSpotTrading::Holding& h = SandboxSpotTrading::of(_server).account(session).coins[coin];
+        if (!amount || !(*amount > Decimal()) || h.total - h.frozen < *amount)
+            return SandboxReply::fail(400, QStringLiteral("insufficient balance"));
+        h.frozen += *amount;
+        Bill bill;
+        bill.currency = coin;
+        bill.type = QStringLiteral("WITHDRAW");
+        bill.side = QStringLiteral("SUB");
+        bill.amount = *amount;
+        addBill(*id, bill);
+        const qint64 billId = book(*id).bills.first().id;
+        book(*id).withdrawState[billId] = 0;
+        return SandboxReply::ok(QJsonObject{{"id", QString::number(billId)}});
+    });
+
+    // Only a withdrawal under review can be cancelled; its amount is unfrozen.
+    srv.addRoute("DELETE", QStringLiteral("/v1/spot/wallet/withdraw/cancel/*"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        const QString session = SandboxSpotTrading::userOf(r);
+        if (!id || session.isEmpty())
+            return unauthorized();
+        bool ok = false;
+        const qint64 billId = r.pathArgs.value(0).toLongLong(&ok);
+        Book& b = book(*id);
+        const auto state = b.withdrawState.find(billId);
+        if (!ok || state == b.withdrawState.end() || !(state->second == -1 || state->second == 0 || state->second == 6))
+            return SandboxReply::fail(400, QStringLiteral("the withdrawal can no longer be cancelled"));
+        for (const Bill& bill : b.bills)
+            if (bill.id == billId) {
+                SandboxSpotTrading::Holding& h = SandboxSpotTrading::of(_server).account(session).coins[bill.currency];
+                h.frozen = std::max(Decimal(), h.frozen - bill.amount);
+            }
+        state->second = 5;
+        return SandboxReply::ok(QJsonObject{{"id", QString::number(billId)}, {"status", 5}});
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), [this, user](const SandboxRequest& r) {

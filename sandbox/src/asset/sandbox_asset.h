@@ -38,6 +38,8 @@ public:
         bool pledgeSigned = false;
         bool firstDeposit = false;
         QList<Bill> bills; ///< newest first
+        /// Withdrawal states by bill id (done when absent); an under-review one holds its amount frozen.
+        std::map<qint64, int> withdrawState;
     };
 
     explicit SandboxAsset(SandboxServer& server);

@@ -1,0 +1,430 @@
+#pragma once
+// The fund records page: one controller per record tab, all made by FundRecordController and
+// registered in the service locator for exactly as long as the page lives.
+//
+// Every list follows the same paging guard: one next-page load in flight per list; a page is
+// appended only when it was asked with the current filters and its cursor (page number or last
+// id) still follows the list; a first-page answer superseded by a later reload or filter change
+// is dropped.
+#include "common/utils/date_util.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/fund_records/fund_history_records.h"
+#include "features/asset/fund_records/spot_bill.h"
+#include "features/asset/models/account_balance_models.h"
+#include "features/visa/models/visa_account_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariant>
+#include <QVariantList>
+#include <QJsonObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+class FundHistoryListController : public QObject
+{
+    Q_OBJECT
+    /// undefined until the first answer; then the rows as the tab draws them.
+    Q_PROPERTY(QVariant rows READ rows NOTIFY rowsChanged)
+    /// The filter header: [{key, label}].
+    Q_PROPERTY(QVariantList filters READ filters NOTIFY filtersChanged)
+
+public:
+    explicit FundHistoryListController(QObject* parent = nullptr);
+    ~FundHistoryListController() override;
+
+    /// The first page with the loading overlay.
+    Q_INVOKABLE void refreshList();
+    /// A row was built; the last one asks for the next page.
+    Q_INVOKABLE void onRowBuilt(int index);
+    /// The filter header's visible fraction; reaching exactly 1 reloads the first page.
+    Q_INVOKABLE void onHeaderVisibility(double fraction);
+    Q_INVOKABLE virtual void tapFilter(const QString& key) = 0;
+    Q_INVOKABLE virtual void openDetail(int index) { Q_UNUSED(index) }
+
+    QVariant rows() const { return _loaded ? QVariant(_rows) : QVariant(); }
+    virtual QVariantList filters() const = 0;
+    bool nextPageInFlight() const { return _nextInFlight.has_value(); }
+    /// Loads one page and waits for it (tests and the filter setters).
+    QCoro::Task<> loadPage(bool first);
+
+Q_SIGNALS:
+    void rowsChanged();
+    void filtersChanged();
+
+protected:
+    struct Ticket
+    {
+        quint64 generation = 0;
+        bool first = true;
+        QString cursor;
+    };
+    /// The position a next page continues from: the page number or the last record's id.
+    virtual QString cursor() const = 0;
+    virtual bool hasMore() const = 0;
+    virtual QCoro::Task<> fetch(Ticket ticket) = 0;
+    virtual QVariantList buildRows() const = 0;
+
+    /// Whether the answer of ticket may be applied now (ends its in-flight mark).
+    bool accept(const Ticket& ticket);
+    void rowsUpdated();
+    /// A filter changed: the header texts and the first page.
+    void filtersUpdated();
+    void runFilterSheet(QCoro::Task<> task);
+
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+private:
+    quint64 _generation = 0;
+    std::optional<quint64> _nextInFlight;
+    bool _loaded = false;
+    QVariantList _rows;
+    double _lastFraction = 0;
+};
+
+enum class DepositStatus { all, pending, done };
+
+class DepositHistoryController : public FundHistoryListController
+{
+    Q_OBJECT
+public:
+    explicit DepositHistoryController(QObject* parent = nullptr);
+    void tapFilter(const QString& key) override;
+    void openDetail(int index) override;
+    QVariantList filters() const override;
+
+    void changeFilterCurrency(const QString& currency);
+    void changeFilterStatus(DepositStatus status);
+    void changeFilterTime(const DateRange& range);
+    const std::optional<DepositHistoryList>& historyList() const { return _list; }
+    QString filterCurrency() const { return _currency; }
+    DepositStatus filterStatus() const { return _status; }
+    DateRange filterDateRange() const { return _range; }
+
+protected:
+    QString cursor() const override;
+    bool hasMore() const override;
+    QCoro::Task<> fetch(Ticket ticket) override;
+    QVariantList buildRows() const override;
+
+private:
+    QString _currency;
+    DepositStatus _status = DepositStatus::all;
+    DateRange _range;
+    std::optional<DepositHistoryList> _list;
+};
+
+class WithdrawHistoryController : public FundHistoryListController
+{
+    Q_OBJECT
+public:
+    explicit WithdrawHistoryController(QObject* parent = nullptr);
+    void tapFilter(const QString& key) override;
+    void openDetail(int index) override;
+    QVariantList filters() const override;
+
+    void changeFilterCurrency(const QString& currency);
+    void changeFilterStatus(WithdrawStatus status);
+    void changeFilterTypeAndTime(WithdrawType type, const DateRange& range);
+    const std::optional<WithdrawHistoryList>& historyList() const { return _list; }
+    /// A cancelled withdrawal, told by its detail page.
+    void markCancelled(const QString& id);
+
+protected:
+    QString cursor() const override;
+    bool hasMore() const override;
+    QCoro::Task<> fetch(Ticket ticket) override;
+    QVariantList buildRows() const override;
+
+private:
+    QString _currency;
+    WithdrawStatus _status = WithdrawStatus::all;
+    WithdrawType _type = WithdrawType::all;
+    DateRange _range;
+    std::optional<WithdrawHistoryList> _list;
+};
+
+class TransferHistoryController : public FundHistoryListController
+{
+    Q_OBJECT
+public:
+    explicit TransferHistoryController(QObject* parent = nullptr);
+    void tapFilter(const QString& key) override;
+    QVariantList filters() const override;
+
+    void changeFilterCurrency(const QString& currency);
+    void changeFilterTime(const DateRange& range);
+    QCoro::Task<> getKYCCheck();
+    const std::optional<TransferHistoryList>& historyList() const { return _list; }
+    /// The label of one side of a transfer ("Card Account1234" for a known card).
+    QString accountLabel(const std::optional<QString>& bizType, const std::optional<QString>& ext) const;
+
+protected:
+    QString cursor() const override;
+    bool hasMore() const override;
+    QCoro::Task<> fetch(Ticket ticket) override;
+    QVariantList buildRows() const override;
+
+private:
+    QString _currency;
+    DateRange _range;
+    std::optional<TransferHistoryList> _list;
+    QList<VisaAccountCardData> _cards;
+};
+
+class TradeHistoryController : public FundHistoryListController
+{
+    Q_OBJECT
+public:
+    explicit TradeHistoryController(QObject* parent = nullptr);
+    void tapFilter(const QString& key) override;
+    QVariantList filters() const override;
+
+    void changeFilterSymbol(const QString& symbol);
+    /// side: "BUY", "SELL" or none.
+    void changeFilterSideAndTime(std::optional<QString> side, const DateRange& range);
+    const std::optional<TradeHistoryList>& historyList() const { return _list; }
+
+protected:
+    QString cursor() const override;
+    bool hasMore() const override;
+    QCoro::Task<> fetch(Ticket ticket) override;
+    QVariantList buildRows() const override;
+
+private:
+    QString _symbol;
+    std::optional<QString> _side;
+    DateRange _range;
+    std::optional<TradeHistoryList> _list;
+};
+
+/// The bill lists read by cursor: other bills and event-contract funds.
+class BillHistoryController : public FundHistoryListController
+{
+    Q_OBJECT
+public:
+    using FundHistoryListController::FundHistoryListController;
+    const std::optional<SpotBillList>& historyList() const { return _list; }
+    void changeFilterTime(const DateRange& range);
+
+protected:
+    QString cursor() const override;
+    bool hasMore() const override;
+    void apply(const Ticket& ticket, std::optional<SpotBillList> page);
+
+    DateRange _range;
+    std::optional<SpotBillList> _list;
+};
+
+class OtherHistoryController : public BillHistoryController
+{
+    Q_OBJECT
+public:
+    explicit OtherHistoryController(QObject* parent = nullptr);
+    void tapFilter(const QString& key) override;
+    void openDetail(int index) override;
+    QVariantList filters() const override;
+
+    void changeFilterCurrency(const QString& currency);
+    void changeFilterType(SpotBillType type);
+    /// The kinds offered: every kind inside "other".
+    static QList<SpotBillType> typeChoices();
+
+protected:
+    QCoro::Task<> fetch(Ticket ticket) override;
+    QVariantList buildRows() const override;
+
+private:
+    QString _currency;
+    SpotBillType _type = SpotBillType::other;
+};
+
+enum class EventContractFundTypeFilter { all, bonus, expenditure };
+
+class EventContractFundRecordController : public BillHistoryController
+{
+    Q_OBJECT
+public:
+    explicit EventContractFundRecordController(QObject* parent = nullptr);
+    void tapFilter(const QString& key) override;
+    QVariantList filters() const override;
+
+    void selectBillTypeFilter(EventContractFundTypeFilter filter);
+    QString typesQueryParam() const;
+
+protected:
+    QCoro::Task<> fetch(Ticket ticket) override;
+    QVariantList buildRows() const override;
+
+private:
+    EventContractFundTypeFilter _type = EventContractFundTypeFilter::all;
+};
+
+class OtcOrderListController;
+
+/// The page's own controller: the first tab from the "tab" parameter and the tab controllers'
+/// registrations.
+class FundRecordController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap routeParameters READ routeParameters WRITE setRouteParameters)
+    Q_PROPERTY(int initialIndex READ initialIndex NOTIFY initialIndexChanged)
+    Q_PROPERTY(QStringList tabLabels READ tabLabels CONSTANT)
+    Q_PROPERTY(QObject* deposit READ deposit CONSTANT)
+    Q_PROPERTY(QObject* withdraw READ withdraw CONSTANT)
+    Q_PROPERTY(QObject* transfer READ transfer CONSTANT)
+    Q_PROPERTY(QObject* eventContract READ eventContract CONSTANT)
+    Q_PROPERTY(QObject* trade READ trade CONSTANT)
+    Q_PROPERTY(QObject* other READ other CONSTANT)
+
+public:
+    explicit FundRecordController(QObject* parent = nullptr);
+    ~FundRecordController() override;
+
+    /// "deposit", "withdraw", "transfer", "eventContract", "trade", "otcThird", "other"; else 0.
+    static int tabIndexOf(const QString& tab);
+    QVariantMap routeParameters() const { return {}; }
+    void setRouteParameters(const QVariantMap& parameters);
+    int initialIndex() const { return _initialIndex; }
+    QStringList tabLabels() const;
+
+    QObject* deposit() const;
+    QObject* withdraw() const;
+    QObject* transfer() const;
+    QObject* eventContract() const;
+    QObject* trade() const;
+    QObject* other() const;
+
+Q_SIGNALS:
+    void initialIndexChanged();
+
+private:
+    int _initialIndex = 0;
+};
+
+/// The shared currency sheet: the currency service's coins with "All Assets" first.
+class SelectCurrencyController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY rowsChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY rowsChanged)
+    /// [{currency, name, all, selected}].
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+
+public:
+    static inline const QUrl url{QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectCurrencyBottomDialog.qml")};
+    explicit SelectCurrencyController(QObject* parent = nullptr);
+
+    QString currency() const { return _currency; }
+    void setCurrency(const QString& c);
+    QString searchText() const { return _search; }
+    /// Trimmed; only ASCII letters and digits reach it from the box.
+    void setSearchText(const QString& text);
+    QVariantList rows() const;
+    /// Closes the sheet with the row's currency ("" for All Assets).
+    Q_INVOKABLE void pick(const QString& currency);
+
+    /// The chosen currency code ("" for All Assets), or nothing when dismissed.
+    static QCoro::Task<std::optional<QString>> show(QString currency);
+
+Q_SIGNALS:
+    void rowsChanged();
+
+private:
+    QString _currency, _search;
+};
+
+/// One label and value row of a fund-record detail page.
+struct DetailInfoModel
+{
+    QString label, value, link;
+    bool copyable = false;
+    QVariantMap toMap() const;
+};
+
+/// The withdrawal detail page: its rows, the stepper's status and the cancel of a withdrawal
+/// under review. One cancellation at a time: Cancel is off from the confirmation to the answer.
+class WithdrawDetailController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant record READ recordArgument WRITE setRecordArgument NOTIFY recordChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY recordChanged)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY recordChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY recordChanged)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY recordChanged)
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY recordChanged)
+    Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged)
+
+public:
+    explicit WithdrawDetailController(QObject* parent = nullptr);
+    ~WithdrawDetailController() override;
+
+    QVariant recordArgument() const { return _record.toJson().toVariantMap(); }
+    void setRecordArgument(const QVariant& argument);
+    void setRecord(const WithdrawHistory& record);
+    const WithdrawHistory& record() const { return _record; }
+    QString amountText() const;
+    QString statusKey() const { return withdraw_status::key(_record.statusEnum()); }
+    QString statusText() const { return withdraw_status::displayName(_record.statusEnum()); }
+    QList<DetailInfoModel> detailRows() const;
+    QVariantList infoRows() const;
+    bool canCancel() const { return _record.statusEnum() == WithdrawStatus::inReview && !_cancelling; }
+    bool cancelling() const { return _cancelling; }
+
+    /// Asks for confirmation, then cancels; refused while a cancellation runs.
+    Q_INVOKABLE void tapCancel();
+    QCoro::Task<bool> cancel(bool confirmed);
+    Q_INVOKABLE void copy(const QString& text) const;
+    Q_INVOKABLE void openLink(const QString& link) const;
+    /// The support page, for a done withdrawal that did not arrive.
+    Q_INVOKABLE void openSupport() const;
+
+Q_SIGNALS:
+    void recordChanged();
+    void cancellingChanged();
+
+private:
+    WithdrawHistory _record;
+    bool _cancelling = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+/// The deposit and other-bill detail pages' rows.
+class FundRecordDetailController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// "deposit" or "other".
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(bool done READ done NOTIFY changed)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY changed)
+
+public:
+    explicit FundRecordDetailController(QObject* parent = nullptr) : QObject(parent) {}
+    QString kind() const { return _kind; }
+    void setKind(const QString& k);
+    QVariant record() const { return _json.toVariantMap(); }
+    void setRecord(const QVariant& r);
+    QString amountText() const;
+    QString statusText() const;
+    bool done() const;
+    QList<DetailInfoModel> detailRows() const;
+    QVariantList infoRows() const;
+    Q_INVOKABLE void copy(const QString& text) const;
+    Q_INVOKABLE void openLink(const QString& link) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString _kind = QStringLiteral("deposit");
+    QJsonObject _json;
+};

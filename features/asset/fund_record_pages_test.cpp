@@ -1,0 +1,180 @@
+// The fund records in the app's navigator against the sandbox, in both themes: a deposit, a
+// withdrawal, a transfer and a trade made through the app's client appear in their tabs and
+// details; the withdrawal under review is cancelled and its amount is available again; a second
+// cancel is refused; every tab, sheet and detail page is drawn.
+#include "common/constant/router_name.h"
+#include "common/service/currency_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/asset/apis/transfer_repository.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/controller/fund_record_controllers.h"
+#include "features/asset/repository/asset_repository.h"
+#include "platform/decimal/decimal.h"
+#include "platform/router/router.h"
+
+#include <QQuickItem>
+#include <QUuid>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+class FundRecordPageTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new CurrencyService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return "fund_record_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
+    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
+    void openTab(int i)
+    {
+        QMetaObject::invokeMethod(page->item("fundRecordPage"), "select", Q_ARG(QVariant, i));
+    }
+    bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
+    QJsonObject post(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        const auto data = await(ApiClient::instance().post(path, std::move(o)));
+        return data.value_or(QJsonObject());
+    }
+    QString available(const QString& coin)
+    {
+        const auto a = await(AssetRepository::instance().getSpotAsset(coin));
+        return a ? a->availableAmount.value_or(QString()) : QString();
+    }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderReviewIsCancelled)
+{
+    const QString before = available("usdt");
+    post("/sandbox/deposit/credit", {{"currency", "usdt"}, {"amount", "77"}});
+    TransferRequest t{QUuid::createUuid().toString(QUuid::WithoutBraces), "SPOT", "FUTURES_U", "USDT", "12"};
+    ASSERT_TRUE(await(TransferRepository::transfer(t)));
+    post("/v1/spot/order/order", {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "MARKET"}, {"quoteQty", "10"}});
+    const QString withdrawalId = post("/sandbox/withdraw/create", {{"currency", "usdt"}, {"amount", "33"}}).value("id").toString();
+    ASSERT_FALSE(withdrawalId.isEmpty());
+    const QString frozen = available("usdt");
+    EXPECT_NE(frozen, before);
+
+    Router::instance().toNamed("/asset/fundRecord");
+    ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<DepositHistoryController>(); }, 5000));
+    // The app runs on virtual time and the sandbox on its own: the lists read the sandbox's days.
+    DateRange range;
+    range.startTime = 0;
+    range.endTime = sandbox().nowMs() + 86'400'000LL;
+    Get::find<DepositHistoryController>()->changeFilterTime(range);
+    Get::find<WithdrawHistoryController>()->changeFilterTypeAndTime(WithdrawType::all, range);
+    Get::find<TransferHistoryController>()->changeFilterTime(range);
+    Get::find<TradeHistoryController>()->changeFilterSideAndTime(std::nullopt, range);
+    Get::find<OtherHistoryController>()->changeFilterTime(range);
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("depositRowTitle0"); }, 5000));
+    EXPECT_EQ(page->text("depositRowAmount0"), "+77");
+    settle();
+    page->screenshot(shot("deposit_tab"));
+
+    page->tap("depositRow0");
+    ASSERT_TRUE(page->waitFor([&] { return shows("depositDetailAmount"); }, 5000));
+    EXPECT_EQ(page->text("depositDetailAmount"), "+77 USDT");
+    settle();
+    page->screenshot(shot("deposit_detail"));
+    Router::instance().back();
+
+    page->tap("fundRecordTab2");
+    ASSERT_TRUE(page->waitFor([&] { return shows("transferRowAmount0"); }, 5000));
+    EXPECT_EQ(page->text("transferRowAmount0"), "-12 USDT");
+    EXPECT_EQ(page->text("transferRowTo0"), "Futures");
+    settle();
+    page->screenshot(shot("transfer_tab"));
+
+    openTab(4);
+    ASSERT_TRUE(page->waitFor([&] { return shows("tradeRowPair0"); }, 5000));
+    EXPECT_EQ(page->text("tradeRowPair0"), "BTC/USDT");
+    settle();
+    page->screenshot(shot("trade_tab"));
+
+    for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {
+        openTab(tab);
+        settle();
+        page->screenshot(shot(QString::fromLatin1(name) + "_tab"));
+    }
+    ASSERT_TRUE(page->waitFor([&] { return shows("otherRowTitle0"); }, 5000));
+    page->tap("otherRow0");
+    ASSERT_TRUE(page->waitFor([&] { return shows("otherDetailAmount"); }, 5000));
+    settle();
+    page->screenshot(shot("other_detail"));
+    Router::instance().back();
+
+    openTab(1);
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0") && page->text("withdrawRowStatus0") == "Under Review"; }, 5000));
+    settle();
+    page->screenshot(shot("withdraw_tab"));
+
+    page->tap("withdrawFilter_currency");
+    ASSERT_TRUE(page->waitFor([&] { return shows("selectCurrencyCheck_all"); }, 5000));
+    settle();
+    page->screenshot(shot("currency_sheet"));
+    page->tap("selectCurrencyRow_all");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
+    page->tap("withdrawFilter_date");
+    ASSERT_TRUE(page->waitFor([&] { return shows("otherFilterOption_chain"); }, 5000));
+    settle();
+    page->screenshot(shot("other_filters_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
+    page->tap("withdrawRow0");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawDetailCancel"); }, 5000));
+    settle();
+    page->screenshot(shot("withdraw_detail"));
+    auto* detail = page->find<WithdrawDetailController>("withdrawDetailController");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->record().id, withdrawalId);
+
+    // Two confirmations in a row: one cancel request.
+    bool first = false;
+    auto start = [&]() -> QCoro::Task<> { first = co_await detail->cancel(true); };
+    auto running = start();
+    EXPECT_TRUE(detail->cancelling());
+    EXPECT_FALSE(detail->canCancel()) << "Cancel stays off until the answer";
+    EXPECT_FALSE(await(detail->cancel(true)));
+    ASSERT_TRUE(page->waitFor([&] { return !detail->cancelling(); }, 5000));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(sandbox().requests("/v1/spot/wallet/withdraw/cancel/" + withdrawalId).size(), 1);
+    EXPECT_EQ(Decimal::fromString(available("usdt")), Decimal::fromString(frozen) + Decimal(33))
+        << "the amount is available again";
+
+    // The server refuses a cancel of a withdrawal no longer under review.
+    EXPECT_FALSE(await(WithdrawRepository::cancelWithdraw(withdrawalId)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FundRecordPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });

@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The deposit records tab of the fund records page, over the page's registered controller.
+FundHistoryList {
+    objectName: "depositHistoryTab"
+    prefix: "deposit"
+    kind: "plain"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The eventContract records tab of the fund records page, over the page's registered controller.
+FundHistoryList {
+    objectName: "eventContractHistoryTab"
+    prefix: "eventContract"
+    kind: "plain"
+}

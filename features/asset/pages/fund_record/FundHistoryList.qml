@@ -1,0 +1,243 @@
+import QtQuick
+import App
+
+// One record tab: its filter header, watched for full visibility, over the rows of its controller.
+// kind: "plain" (title, time, amount, status), "transfer" or "trade".
+Item {
+    id: root
+    property QtObject ctl: null
+    property string kind: "plain"
+    property string prefix: "fund"
+    readonly property var rows: ctl ? ctl.rows : undefined
+
+    VisibilityDetector {
+        id: header
+        objectName: root.prefix + "FilterHeader"
+        key: root.prefix + "_filter_header"
+        width: root.width
+        height: 44
+        onVisibilityChanged: function(key, fraction) { if (root.ctl) root.ctl.onHeaderVisibility(fraction) }
+        Row {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 20
+            Repeater {
+                model: root.ctl ? root.ctl.filters : []
+                Row {
+                    required property var modelData
+                    objectName: root.prefix + "Filter_" + modelData.key
+                    spacing: 4
+                    Text {
+                        objectName: root.prefix + "FilterText_" + modelData.key
+                        text: modelData.label
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    ThemedImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                        tint: AppTheme.colors.textSecondary
+                    }
+                    TapHandler { onTapped: root.ctl.tapFilter(modelData.key) }
+                }
+            }
+        }
+    }
+
+    EmptyDataWidget {
+        objectName: root.prefix + "Empty"
+        visible: root.rows !== undefined && root.rows.length === 0
+        anchors.top: header.bottom
+        anchors.topMargin: 40
+        width: parent.width
+        message: Lt.text("no_data")
+    }
+
+    ListView {
+        id: list
+        objectName: root.prefix + "List"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        model: root.rows === undefined ? [] : root.rows
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: root.prefix + "Row" + index
+            width: list.width
+            height: body.item ? body.item.implicitHeight + 24 : 0
+            Component.onCompleted: root.ctl.onRowBuilt(index)
+            Loader {
+                id: body
+                x: 16
+                y: 12
+                width: parent.width - 32
+                sourceComponent: root.kind === "trade" ? tradeRow : root.kind === "transfer" ? transferRow : plainRow
+                property var rowData: row.modelData
+                property int rowIndex: row.index
+            }
+            Rectangle { anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerColor }
+            TapHandler { enabled: root.kind === "plain"; onTapped: root.ctl.openDetail(row.index) }
+        }
+    }
+
+    Component {
+        id: plainRow
+        Item {
+            readonly property var rowData: parent ? parent.rowData : ({})
+            readonly property int rowIndex: parent ? parent.rowIndex : -1
+            implicitHeight: Math.max(left.implicitHeight, right.implicitHeight)
+            Column {
+                id: left
+                spacing: 4
+                width: parent.width * 0.55
+                Text {
+                    objectName: root.prefix + "RowTitle" + rowIndex
+                    width: parent.width
+                    text: rowData.title || ""
+                    elide: Text.ElideRight
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+                Text { text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+            }
+            Column {
+                id: right
+                anchors.right: parent.right
+                width: parent.width * 0.45
+                spacing: 4
+                Text {
+                    objectName: root.prefix + "RowAmount" + rowIndex
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
+                    text: rowData.amount || ""
+                    elide: Text.ElideLeft
+                    color: AppTheme.colors[rowData.amountRole || "textPrimary"]
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+                Text {
+                    objectName: root.prefix + "RowStatus" + rowIndex
+                    visible: rowData.status !== undefined
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    text: rowData.status || ""
+                    color: AppTheme.colors[rowData.statusRole || "textTertiary"]
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: transferRow
+        Item {
+            readonly property var rowData: parent ? parent.rowData : ({})
+            readonly property int rowIndex: parent ? parent.rowIndex : -1
+            implicitHeight: Math.max(tl.implicitHeight, tr.implicitHeight)
+            Column {
+                id: tl
+                width: parent.width * 0.6
+                spacing: 4
+                Row {
+                    spacing: 6
+                    Text {
+                        objectName: root.prefix + "RowFrom" + rowIndex
+                        text: rowData.from || ""
+                        maximumLineCount: 2
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    ThemedImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        source: "assets/ravu_images/transfer/transfer_arrow_right.svg"
+                        tint: AppTheme.colors.textSecondary
+                    }
+                    Text {
+                        objectName: root.prefix + "RowTo" + rowIndex
+                        text: rowData.to || ""
+                        maximumLineCount: 2
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                }
+                Text { text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+            }
+            Text {
+                id: tr
+                objectName: root.prefix + "RowAmount" + rowIndex
+                anchors.right: parent.right
+                width: parent.width * 0.4
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideLeft
+                text: rowData.amount || ""
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+            }
+        }
+    }
+
+    Component {
+        id: tradeRow
+        Column {
+            readonly property var rowData: parent ? parent.rowData : ({})
+            readonly property int rowIndex: parent ? parent.rowIndex : -1
+            spacing: 8
+            Row {
+                spacing: 8
+                Text {
+                    objectName: root.prefix + "RowPair" + rowIndex
+                    text: rowData.pair || ""
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(15)
+                    font.weight: Font.Bold
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: sideTag.implicitWidth + 8
+                    height: sideTag.implicitHeight + 2
+                    radius: 3
+                    readonly property color tagColor: rowData.sell ? AppTheme.colors.red3 : AppTheme.colors.cyan3
+                    color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.15)
+                    Text {
+                        id: sideTag
+                        objectName: root.prefix + "RowSide" + rowIndex
+                        anchors.centerIn: parent
+                        text: rowData.side || ""
+                        color: rowData.sell ? AppTheme.colors.red3 : AppTheme.colors.cyan3
+                        font.pointSize: ScreenUtil.spFont(10)
+                    }
+                }
+            }
+            Repeater {
+                model: rowData.lines || []
+                Item {
+                    required property var modelData
+                    required property int index
+                    width: parent.width
+                    height: 18
+                    Text { text: modelData[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text {
+                        objectName: root.prefix + "RowLine" + rowIndex + "_" + index
+                        anchors.right: parent.right
+                        text: modelData[1]
+                        color: modelData[2] ? AppTheme.colors.cyan3 : AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import App
+
+// The label and value rows of a record's detail page; a linked value opens its link, the copy
+// icon copies the value.
+Column {
+    id: root
+    property var rows: []
+    property QtObject ctl: null
+    spacing: 10
+    Repeater {
+        model: root.rows
+        Item {
+            required property var modelData
+            required property int index
+            objectName: "detailRow" + index
+            width: root.width
+            height: Math.max(30, value.implicitHeight)
+            Text {
+                id: label
+                objectName: "detailRowLabel" + index
+                text: modelData.title
+                color: AppTheme.colors.textTertiary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            Text {
+                id: value
+                objectName: "detailRowValue" + index
+                anchors.left: label.right
+                anchors.leftMargin: 20
+                anchors.right: copy.visible ? copy.left : parent.right
+                anchors.rightMargin: copy.visible ? 12 : 0
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: modelData.content
+                font.underline: modelData.link !== ""
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(12)
+                TapHandler { onTapped: if (modelData.link !== "") root.ctl.openLink(modelData.link) }
+            }
+            ThemedImage {
+                id: copy
+                objectName: "detailRowCopy" + index
+                visible: modelData.canCopy
+                anchors.right: parent.right
+                width: 20
+                height: 20
+                source: "assets/image/svg/ic_copy.svg"
+                tint: AppTheme.colors.textSecondary
+                TapHandler { onTapped: root.ctl.copy(modelData.content) }
+            }
+        }
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The other records tab of the fund records page, over the page's registered controller.
+FundHistoryList {
+    objectName: "otherHistoryTab"
+    prefix: "other"
+    kind: "plain"
+}

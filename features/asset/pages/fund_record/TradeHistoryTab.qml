@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The trade records tab of the fund records page, over the page's registered controller.
+FundHistoryList {
+    objectName: "tradeHistoryTab"
+    prefix: "trade"
+    kind: "trade"
+}

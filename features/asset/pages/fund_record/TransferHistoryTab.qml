@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The transfer records tab of the fund records page, over the page's registered controller.
+FundHistoryList {
+    objectName: "transferHistoryTab"
+    prefix: "transfer"
+    kind: "transfer"
+}

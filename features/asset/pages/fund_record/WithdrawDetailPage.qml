@@ -1,0 +1,83 @@
+import QtQuick
+import App
+
+// "/asset/fundRecord/withdrawDetail": one withdrawal of the list with its progress and rows; one
+// under review can be cancelled after a confirmation.
+BasePage {
+    id: page
+    objectName: "withdrawDetailPage"
+    property var routeArguments
+
+    WithdrawDetailController { id: detail; objectName: "withdrawDetailController"; record: page.routeArguments || ({}) }
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("withdraw_detail")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        x: 16
+        y: 16
+        width: parent.width - 32
+        height: parent.height - 36 - (cancel.visible ? cancel.height + 12 : 0)
+        contentHeight: content.height
+        clip: true
+        Column {
+            id: content
+            width: scroller.width
+            Text { text: Lt.text("quantity"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+            Row {
+                spacing: 4
+                AutoSizeText {
+                    objectName: "withdrawDetailAmount"
+                    text: detail.amountText
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(24)
+                    font.weight: Font.Bold
+                }
+                Text {
+                    text: (page.routeArguments && page.routeArguments.currency ? page.routeArguments.currency : "").toUpperCase()
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(24)
+                    font.weight: Font.Bold
+                }
+            }
+            RavuWithdrawProgress { objectName: "withdrawDetailProgress"; status: detail.statusKey }
+            FundRecordDetailRows { width: content.width; rows: detail.infoRows; ctl: detail }
+            Item { width: 1; height: 85; visible: detail.statusKey === "success" }
+            Text {
+                objectName: "withdrawNotReceived"
+                visible: detail.statusKey === "success"
+                width: content.width
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.StyledText
+                text: Lt.text("withdraw_not_received_question") + " <font color='#00ADCB'>" + Lt.text("contact_support") + "</font>"
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(12)
+                TapHandler { onTapped: detail.openSupport() }
+            }
+        }
+    }
+
+    XOutlinedButton {
+        id: cancel
+        objectName: "withdrawDetailCancel"
+        visible: detail.statusKey === "inReview"
+        enabled: detail.canCancel
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        x: 16
+        width: parent.width - 32
+        height: 48
+        color: AppTheme.colors.themeNormal
+        onPressed: detail.tapCancel()
+        Text {
+            text: Lt.text("cancel_withdraw")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(15)
+        }
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The withdraw records tab of the fund records page, over the page's registered controller.
+FundHistoryList {
+    objectName: "withdrawHistoryTab"
+    prefix: "withdraw"
+    kind: "plain"
+}
