@@ -167,8 +167,11 @@ QString CoinIntroductionPageState::subtitle() const
             base = *c->displayName;
     }
     const QString lev = _model && _model->maxLeverage ? QString::number(*_model->maxLeverage) : QStringLiteral("-");
-    return LtRuntime::messageByKey(QStringLiteral("be_short"), {base}) + u'('
-        + LtRuntime::messageByKey(QStringLiteral("leverage_number"), {lev}) + u')';
+    // Both texts carry their placeholder as plain text.
+    auto fill = [](const char* key, const QString& value) {
+        return LtRuntime::textByKey(QLatin1String(key)).replace(QStringLiteral("%1$s"), value);
+    };
+    return fill("be_short", base) + u'(' + fill("leverage_number", lev) + u')';
 }
 
 QString CoinIntroductionPageState::rowValue(bool loading, const std::optional<QString>& value)

@@ -8,7 +8,7 @@ Rectangle {
 
     readonly property KlineParamsState params: KlineSettingsStore.params
     // Neither tile is chosen without display options or with an unknown value.
-    readonly property int layer: root.params && root.params.hasValue ? root.params.crossFloatingLayer : -1
+    readonly property int chosenLayer: root.params && root.params.hasValue ? root.params.crossFloatingLayer : -1
 
     objectName: "crossSummaryDialog"
     implicitWidth: parent ? parent.width : 375
@@ -42,7 +42,7 @@ Rectangle {
                     width: (column.width - 25) / 2
                     asset: "assets/images/trade/top_floating_img.svg"
                     label: Lt.text("top_floating_layer")
-                    selected: root.layer === 0
+                    selected: root.chosenLayer === 0
                     onChosen: root.params.updateCrossFloatingLayer(0)
                 }
                 ImgItemChoose {
@@ -50,7 +50,7 @@ Rectangle {
                     width: (column.width - 25) / 2
                     asset: "assets/images/trade/suspension_floating_img.svg"
                     label: Lt.text("floating")
-                    selected: root.layer === 1
+                    selected: root.chosenLayer === 1
                     onChosen: root.params.updateCrossFloatingLayer(1)
                 }
             }
