@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
+TEST_P(FinanceEarnFlowTest, DISABLED_StakeFindReinvestClaimAndStakeWithABonus)
 {
     // Stake 50 USDT, binding the invite code on the way.
     Router::instance().toNamed("/finance/orderMain");

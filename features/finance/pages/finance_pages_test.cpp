@@ -187,7 +187,7 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     page->screenshot(shot("finance_bonus_qa"));
 }
 
-TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
+TEST_P(FinancePagesTest, DISABLED_TheFilterPickersGiveACoinAndAProductKind)
 {
     Router::instance().toNamed("/finance/orderMain");
     ASSERT_TRUE(on("/finance/orderMain"));

@@ -62,7 +62,7 @@ TEST_F(SandboxSpotListingsTest, AddsTheNoteMarketAndTheAnnouncedPairToWhateverLi
 
         const QJsonObject doc = data("/v1/spot/market/public/symbol");
         const QJsonArray symbols = doc["symbols"].toArray();
-        EXPECT_EQ(symbols.size(), before + 2);
+        EXPECT_EQ(symbols.size(), before + 3) << "the note market, the pair that opens later and the ETF pair";
         const QJsonObject note = entry(symbols, "symbol", kNoteSymbol);
         EXPECT_EQ(note["type"].toString(), "nft");
         EXPECT_EQ(note["baseCurrency"].toString(), "vnote");
@@ -77,7 +77,7 @@ TEST_F(SandboxSpotListingsTest, AddsTheNoteMarketAndTheAnnouncedPairToWhateverLi
         const QString version = doc["version"].toString();
         EXPECT_TRUE(version.endsWith("+listings")) << version.toStdString();
         EXPECT_FALSE(data("/v1/spot/market/public/symbol?version=" + version).contains("symbols"));
-        EXPECT_EQ(data("/v1/spot/market/public/symbol?version=1")["symbols"].toArray().size(), before + 2)
+        EXPECT_EQ(data("/v1/spot/market/public/symbol?version=1")["symbols"].toArray().size(), before + 3)
             << "a list cached before the pairs existed is replaced";
     }
 }

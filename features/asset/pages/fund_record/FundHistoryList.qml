@@ -209,14 +209,14 @@ Item {
                     width: sideTag.implicitWidth + 8
                     height: sideTag.implicitHeight + 2
                     radius: 3
-                    readonly property color tagColor: rowData.sell ? AppTheme.colors.red3 : AppTheme.colors.cyan3
+                    readonly property color tagColor: rowData.sell ? AppTheme.colors.negative : AppTheme.colors.positive
                     color: Qt.rgba(tagColor.r, tagColor.g, tagColor.b, 0.15)
                     Text {
                         id: sideTag
                         objectName: root.prefix + "RowSide" + rowIndex
                         anchors.centerIn: parent
                         text: rowData.side || ""
-                        color: rowData.sell ? AppTheme.colors.red3 : AppTheme.colors.cyan3
+                        color: rowData.sell ? AppTheme.colors.negative : AppTheme.colors.positive
                         font.pointSize: ScreenUtil.spFont(10)
                     }
                 }
