@@ -39,3 +39,15 @@ void applyKlineDisplaySettings(KChartWidget& chart, bool requireStoredDisplay)
     chart.setLineOnZoomOut(display->scaleStyle() == 1);
     chart.setChartStyle(style);
 }
+
+ChartColors klineChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
+{
+    ChartColors c = dark ? ChartColors::dark() : ChartColors::light();
+    if (rise.isValid())
+        c.riseColor = c.infoRiseColor = rise.rgba();
+    if (fall.isValid())
+        c.fallColor = c.infoFallColor = fall.rgba();
+    if (background.isValid())
+        c.backgroundColor = background.rgba();
+    return c;
+}

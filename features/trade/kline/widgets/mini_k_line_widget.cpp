@@ -208,14 +208,7 @@ void MiniKlineWidgetState::attach(KChartWidget* chart)
 
 void MiniKlineWidgetState::applyColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background)
 {
-    ChartColors c = dark ? ChartColors::dark() : ChartColors::light();
-    if (rise.isValid())
-        c.riseColor = c.infoRiseColor = rise.rgba();
-    if (fall.isValid())
-        c.fallColor = c.infoFallColor = fall.rgba();
-    if (background.isValid())
-        c.backgroundColor = background.rgba();
-    _colors = c;
+    _colors = klineChartColors(dark, rise, fall, background);
     if (_chart)
         _chart->setChartColors(_colors);
 }
