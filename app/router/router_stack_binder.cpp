@@ -172,8 +172,11 @@ void RouterStackBinder::syncOverlays(const QList<RouteInfo>& stack)
             frame->setProperty("content", QVariant::fromValue(content));
             _overlays.insert(r.key, frame);
         }
-        // A page pushed above a dialog covers it.
+        // A page pushed above a dialog covers it. Only the top overlay takes input: Qt Quick hands a
+        // press accepted above to the pointer handlers below too, so a sheet opened from a sheet would
+        // tap the lower sheet's row under the finger as well.
         frame->setVisible(i > topPage);
+        frame->setEnabled(i == stack.size() - 1);
     }
     for (auto it = _overlays.begin(); it != _overlays.end();) {
         if (live.contains(it.key())) {

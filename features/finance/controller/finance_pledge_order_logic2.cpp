@@ -118,8 +118,11 @@ QCoro::Task<> FinancePledgeOrderLogic2::lookupProduct()
 void FinancePledgeOrderLogic2::refreshProduct()
 {
     if (FinanceService* service = FinanceService::find()) {
-        _product = service->productModel().product;
-        _productConfig = service->productModel().config;
+        // The shared record may still hold the product an earlier form staked in; only the asked one counts.
+        const FinanceProductModel& model = service->productModel();
+        const bool asked = model.product && (_productId.isEmpty() || model.product->id == _productId);
+        _product = asked ? model.product : std::nullopt;
+        _productConfig = asked ? model.config : std::nullopt;
         disconnect(_productWatch);
         // A later change of the record clears what this form took from it.
         _productWatch = connect(service, &FinanceService::productModelChanged, this, [this] {

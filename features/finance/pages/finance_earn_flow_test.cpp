@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_P(FinanceEarnFlowTest, DISABLED_StakeFindReinvestClaimAndStakeWithABonus)
+TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
 {
     // Stake 50 USDT, binding the invite code on the way.
     Router::instance().toNamed("/finance/orderMain");
@@ -152,7 +152,11 @@ TEST_P(FinanceEarnFlowTest, DISABLED_StakeFindReinvestClaimAndStakeWithABonus)
     page->setText("financeBonusCodeField", "");
     Get::find<FinanceBonusGetLogic>()->setCode(SandboxFinance::kBonusCode);
     page->tap("financeBonusGetButton");
-    ASSERT_TRUE(page->waitFor([&] { return bonuses->full().size() == before + 1; }, 8000));
+    // The shown cards follow the full list a request later: wait until they hold the claimed one too.
+    ASSERT_TRUE(page->waitFor([&] {
+        return bonuses->full().size() == before + 1 && !bonuses->bonuses().isEmpty()
+               && bonuses->bonuses().first().toMap().value("id") == bonuses->full().first().id;
+    }, 8000));
     const FinanceBonusModel claimed = bonuses->full().first();
     EXPECT_EQ(claimed.status, FinanceBonusStatus::unused);
     page->screenshot(shot("finance_bonus_list"));

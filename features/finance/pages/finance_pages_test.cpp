@@ -187,7 +187,7 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     page->screenshot(shot("finance_bonus_qa"));
 }
 
-TEST_P(FinancePagesTest, DISABLED_TheFilterPickersGiveACoinAndAProductKind)
+TEST_P(FinancePagesTest, TheFilterPickersGiveACoinAndAProductKind)
 {
     Router::instance().toNamed("/finance/orderMain");
     ASSERT_TRUE(on("/finance/orderMain"));
@@ -205,6 +205,10 @@ TEST_P(FinancePagesTest, DISABLED_TheFilterPickersGiveACoinAndAProductKind)
     page->screenshot(shot("finance_filter_coins"));
     page->tap("financeCoinRow_BTC");
     ASSERT_TRUE(page->waitFor([&] { return filter->coin() == "BTC"; }));
+    settle();
+    // The row's tap reached the filter sheet alone, not the coin box under the finger.
+    const QList<RouteInfo> stack = Router::instance().stack();
+    EXPECT_EQ(std::count_if(stack.begin(), stack.end(), [](const RouteInfo& r) { return r.kind == RouteKind::BottomSheet; }), 1);
     page->tap("financeFilterProduct");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeProductFilterPage"); }));
     settle();

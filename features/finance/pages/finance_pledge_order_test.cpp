@@ -170,7 +170,7 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     page->screenshot(shot("finance_pledge_order2_bound"));
 }
 
-TEST_P(FinancePledgeOrderTest, DISABLED_NotNowLeavesOnlyTheOrderScreenThatAsked)
+TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
 {
     book().accountOpen = false;
     Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "1001"}});
