@@ -7,6 +7,7 @@
 #include "features/finance/models/finance_coin_model.h"
 #include "features/finance/models/finance_order_model.h"
 #include "features/finance/models/finance_order_summery.h"
+#include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/finance/models/page_model.h"
 #include "features/finance/utils/localized_string.h"
 
@@ -333,4 +334,55 @@ TEST_F(FinanceFormatsTest, BonusAndCoinRecordsRejectMistypedValues)
     EXPECT_FALSE(Page<FinanceCoinModel>::fromJson(obj(R"({"records":null})"), reader).records.has_value());
     for (const char* bad : {R"({"records":{}})", R"({"records":[1]})", R"({"current":"2"})", R"({"total":1.5})"})
         EXPECT_THROW(Page<FinanceCoinModel>::fromJson(obj(bad), reader), FinanceFormatError) << bad;
+}
+
+TEST_F(FinanceFormatsTest, CouponAmountsSplitTheBonusValue)
+{
+    const auto summary = [](const char* coin, const char* qv, const char* qvPrice) {
+        FinanceOrderSummery s = FinanceOrderSummery::fromJson(std::nullopt);
+        s.actualStakingCoinAmount = QString::fromLatin1(coin);
+        s.actualStakingQvAmount = QString::fromLatin1(qv);
+        s.qvPrice = QString::fromLatin1(qvPrice);
+        return s;
+    };
+    // 100 USDT: 50 RAVU at 0.2 is worth 10, so 3 BTC carry the other 90 at 30 each.
+    const FinanceCouponAmountModel split{summary("3", "50", "0.2"), "100"};
+    EXPECT_EQ(split.qvAboutAndPrice().first + split.qvAboutAndPrice().second, "≈ 10.00 USDT(0.20 USDT/RAVU)");
+    EXPECT_EQ(split.qvBalanceCanUse(), "50.00 RAVU ≈10.00 USDT");
+    EXPECT_EQ(split.coinAboutAndPrice("BTC").first, "≈ 90.00 USDT");
+    EXPECT_EQ(split.coinAboutAndPrice("BTC").second, "(30.00 USDT/BTC)");
+    EXPECT_EQ(split.coinBalanceCanUse("BTC"), "3.00 BTC ≈90.00 USDT");
+    EXPECT_EQ(split.coinBalanceCanUse("USDT"), "3.00 USDT");
+
+    // No coin part: the value alone, no price; no RAVU price: nothing is worth anything.
+    const FinanceCouponAmountModel noCoin{summary("0", "50", ""), "100"};
+    EXPECT_EQ(noCoin.coinAboutAndPrice("BTC").first, "≈ 100.00 USDT");
+    EXPECT_EQ(noCoin.coinAboutAndPrice("BTC").second, "");
+    EXPECT_EQ(noCoin.qvAboutAndPrice().first + noCoin.qvAboutAndPrice().second, "≈ 0.00 USDT(0.00 USDT/RAVU)");
+
+    // Before the first answer: both parts zero, the whole bonus left for the coin.
+    const FinanceCouponAmountModel empty{FinanceOrderSummery::fromJson(std::nullopt), "100"};
+    EXPECT_EQ(empty.qvBalanceCanUse(), "0.00 RAVU ≈0.00 USDT");
+    EXPECT_EQ(empty.coinAboutAndPrice("ETH").first, "≈ 100.00 USDT");
+}
+
+TEST_F(FinanceFormatsTest, AutoBalanceSheetAndTheRavuPartOfAStake)
+{
+    FinanceOrderSummery s = FinanceOrderSummery::fromJson(std::nullopt);
+    struct Case { QString rate, shown; };
+    for (const Case& k : {Case{"0.001", "0.1%"}, Case{"0.0015", "0.15%"}, Case{"0.002", "0.2%"}, Case{"", "0%"}}) {
+        s.reckonFeeRate = k.rate;
+        EXPECT_EQ(finance_order::autoBalanceView(s, "BTC").value("fee").toString(), k.shown) << k.rate.toStdString();
+    }
+    const QVariantMap empty = finance_order::autoBalanceView(FinanceOrderSummery::fromJson(std::nullopt), "BTC");
+    EXPECT_EQ(empty.value("sell").toString(), "0.00 BTC");
+    EXPECT_EQ(empty.value("buy").toString(), "0.00 RAVU");
+    EXPECT_EQ(empty.value("sellLabel").toString(), "Est. SellBTC");
+    EXPECT_TRUE(empty.value("first").toString().contains("User Level"));
+    EXPECT_TRUE(empty.value("second").toString().startsWith("* Note"));
+
+    // The RAVU shown never exceeds what is held.
+    s.actualStakingQvAmount = "50";
+    EXPECT_EQ(finance_order::shownQvAmount(s, "30"), "30");
+    EXPECT_EQ(finance_order::shownQvAmount(s, "80"), "50");
 }

@@ -170,3 +170,32 @@ QVariantMap FinanceCouponOrderLogic::summaryView() const
             {"daily", s.dailyProduceFormat()},
             {"total", s.totalProduceFormat()}};
 }
+
+QVariantMap FinanceCouponOrderLogic::amountView() const
+{
+    const FinanceCouponAmountModel m{_orderSummery, _coupon.price};
+    const auto coinAbout = m.coinAboutAndPrice(_coin);
+    const auto qvAbout = m.qvAboutAndPrice();
+    return {{"coinAmount", LocalizedString::scaleFormat(m.coinBalcance(), _coin)},
+            {"coinAbout", _coin == QLatin1String("USDT") ? QString() : coinAbout.first},
+            {"coinPrice", _coin == QLatin1String("USDT") ? QString() : coinAbout.second},
+            {"coinCanUse", m.coinBalanceCanUse(_coin)},
+            {"qvAmount", LocalizedString::scaleFormat(m.qvBalance(), QStringLiteral("qv"))},
+            {"qvAbout", qvAbout.first},
+            {"qvPrice", qvAbout.second},
+            {"qvCanUse", m.qvBalanceCanUse()}};
+}
+
+void FinanceCouponOrderLogic::openCoinSheet()
+{
+    AppErrorZone::run([](QPointer<FinanceCouponOrderLogic> self) -> QCoro::Task<> {
+        const QString coin = co_await pickStakeCoin();
+        if (self && !coin.isEmpty())
+            self->chooseCoin(coin);
+    }(QPointer<FinanceCouponOrderLogic>(this)));
+}
+
+void FinanceCouponOrderLogic::showAutoReorderTip()
+{
+    ::showAutoReorderTip();
+}

@@ -19,6 +19,7 @@ class FinanceCouponOrderLogic : public BaseController
     Q_PROPERTY(QVariantMap productView READ productView CONSTANT)
     Q_PROPERTY(QVariantMap summaryView READ summaryView NOTIFY summaryChanged)
     Q_PROPERTY(QString price READ price CONSTANT)
+    Q_PROPERTY(QVariantMap amountView READ amountView NOTIFY summaryChanged)
     Q_PROPERTY(bool isOrdering READ isOrdering NOTIFY orderingChanged)
 
 public:
@@ -38,6 +39,8 @@ public:
     bool isOrdering() const { return _isOrdering; }
     QVariantMap productView() const;
     QVariantMap summaryView() const;
+    /// The amount step: the coin and RAVU parts of the bonus with their values and prices.
+    QVariantMap amountView() const;
 
     QCoro::Task<> fetchUserInfo();
     QCoro::Task<> fetchCouponOrderSummery(QString coin = QStringLiteral("USDT"));
@@ -47,6 +50,8 @@ public:
     Q_INVOKABLE void order();
     Q_INVOKABLE void chooseCoin(const QString& coin);
     Q_INVOKABLE void openFlow();
+    Q_INVOKABLE void openCoinSheet();
+    Q_INVOKABLE void showAutoReorderTip();
 
 Q_SIGNALS:
     void inviteCodeChanged();

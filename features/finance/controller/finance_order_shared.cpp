@@ -103,3 +103,19 @@ void showFinancePledgeOrderSuccess(const QString& inviteCode, const QString& lin
             a->deleteLater();
     }(page, options, QPointer<FinancePledgeSuccessActions>(actions)));
 }
+
+QCoro::Task<QString> pickStakeCoin()
+{
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/finance_pledge/FinancePledgeOrderCoinSheet.qml")), {}};
+    const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
+    co_return chosen.toMap().value(QStringLiteral("coin")).toString();
+}
+
+void showAutoReorderTip()
+{
+    OkDialogOptions o;
+    o.title = LocalizedString::local(QStringLiteral("自动复投"), QStringLiteral("finance_order_auto_reorder"));
+    o.content = LocalizedString::local(QStringLiteral("开启后若订单到期，系统会自动再次进行质押理财，无需人工操作"),
+                                       QStringLiteral("finance_order_auto_reorder_tip"));
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}

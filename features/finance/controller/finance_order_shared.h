@@ -61,6 +61,12 @@ double wave(double t, int count = 6);
 /// the page under the dialog; an answer that comes after that route has gone shows nothing.
 QCoro::Task<> checkFinanceAccountOpenDialog();
 
+/// Opens the stake coin sheet; the chosen coin, or "" when it closed without one.
+QCoro::Task<QString> pickStakeCoin();
+
+/// The "Auto Reinvest" explanation of the stake forms' amount steps.
+void showAutoReorderTip();
+
 /// The stake success dialog with the invite link's QR code; onDone runs after either button.
 void showFinancePledgeOrderSuccess(const QString& inviteCode, const QString& link, std::function<void()> onDone = {});
 

@@ -1,4 +1,5 @@
 #include "features/finance/models/finance_order_summery.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
 
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"
@@ -259,4 +260,40 @@ FinanceProductConfigModel FinanceProductConfigModel::fromJson(const QJsonObject&
     c.minAmount = textOrEmpty(json.value(QLatin1String("minAmount")));
     c.maxAmount = textOrEmpty(json.value(QLatin1String("maxAmount")));
     return c;
+}
+
+namespace {
+Decimal qvUsdt(const FinanceCouponAmountModel& m) { return num(m.qvBalance()) * num(m.orderSummery.qvPrice); }
+Decimal coinUsdt(const FinanceCouponAmountModel& m) { return num(m.couponPrice) - qvUsdt(m); }
+} // namespace
+
+QString FinanceCouponAmountModel::qvBalanceCanUse() const
+{
+    return sc(qvBalance(), QStringLiteral("qv")) + QStringLiteral(" RAVU ≈") + sc(plainText(qvUsdt(*this)), QStringLiteral("usdt"))
+           + QStringLiteral(" USDT");
+}
+
+QPair<QString, QString> FinanceCouponAmountModel::qvAboutAndPrice() const
+{
+    return {QStringLiteral("≈ ") + sc(plainText(qvUsdt(*this)), QStringLiteral("usdt")) + QStringLiteral(" USDT"),
+            QStringLiteral("(") + price(orderSummery.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU)")};
+}
+
+QString FinanceCouponAmountModel::coinBalanceCanUse(const QString& coin) const
+{
+    const QString held = sc(coinBalcance(), coin) + QLatin1Char(' ') + coin;
+    if (coin == QLatin1String("USDT"))
+        return held;
+    return held + QStringLiteral(" ≈") + sc(plainText(coinUsdt(*this)), QStringLiteral("usdt")) + QStringLiteral(" USDT");
+}
+
+QPair<QString, QString> FinanceCouponAmountModel::coinAboutAndPrice(const QString& coin) const
+{
+    const Decimal value = coinUsdt(*this);
+    const QString about = QStringLiteral("≈ ") + sc(plainText(value), QStringLiteral("USDT")) + QStringLiteral(" USDT");
+    const Decimal amount = num(coinBalcance());
+    if (amount <= Decimal())
+        return {about, QString()};
+    const Decimal unit = DecimalEx::safeDivide(value, amount);
+    return {about, QStringLiteral("(") + price(plainText(unit), coin) + QStringLiteral(" USDT/") + coin + QLatin1Char(')')};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPair>
 // What the stake screens exchange with the earn back end: the order summary, one earn product,
 // the user's earn info, and the product record the earn service holds.
 #include <QJsonObject>
@@ -83,6 +84,22 @@ struct FinanceProductConfigModel
 };
 
 /// The earn service's current product: the item and its configuration, both absent when empty.
+/// The coupon order's two amounts: the summary splits the bonus's USDT value into the coin and RAVU.
+struct FinanceCouponAmountModel
+{
+    FinanceOrderSummery orderSummery;
+    QString couponPrice;
+
+    QString qvBalance() const { return orderSummery.actualStakingQvAmount; }
+    QString qvBalanceCanUse() const;
+    /// "≈ value USDT" and "(price USDT/RAVU)".
+    QPair<QString, QString> qvAboutAndPrice() const;
+    QString coinBalcance() const { return orderSummery.actualStakingCoinAmount; }
+    QString coinBalanceCanUse(const QString& coin) const;
+    /// "≈ value USDT" and "(price USDT/coin)", the price empty for a zero coin amount.
+    QPair<QString, QString> coinAboutAndPrice(const QString& coin) const;
+};
+
 struct FinanceProductModel
 {
     std::optional<FinanceProductItemModel> product;

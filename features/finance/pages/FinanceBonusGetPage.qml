@@ -33,7 +33,7 @@ Rectangle {
             width: parent.width
             height: 44
             radius: 4
-            color: AppTheme.colors.inputBgColor
+            color: AppTheme.colors.inputBg
             TextInput {
                 id: field
                 objectName: "financeBonusCodeField"

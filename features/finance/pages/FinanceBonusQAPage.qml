@@ -39,7 +39,7 @@ BasePage {
                         width: parent.width - 32
                         height: visible ? answer.implicitHeight + 24 : 0
                         radius: 8
-                        color: AppTheme.colors.inputBgColor
+                        color: AppTheme.colors.inputBg
                         Text { id: answer; objectName: "financeBonusAnswer_" + index; x: 12; y: 12; width: parent.width - 24; wrapMode: Text.Wrap; text: modelData.answer; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                     Item { visible: modelData.open; width: 1; height: 16 }

@@ -63,7 +63,7 @@ BasePage {
             width: inviteBox.width
             height: inviteBox.height
             radius: 6
-            color: AppTheme.colors.inputBgColor
+            color: AppTheme.colors.inputBg
             TextInput {
                 id: inviteField
                 objectName: "financeInviteField"

@@ -9,7 +9,7 @@
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_order_list_logic.h"
-#include "features/finance/controller/finance_pledge_order_logic2.h"
+#include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/finance/finance_service.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
@@ -104,6 +104,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(inWindow("financeOrderGroupTab_1"));
     page->tap("financeOrderGroupTab_1");
     ASSERT_TRUE(page->waitFor([] { return Get::tryFind<FinanceOrderSubListLogic>("Ended"); }));
+    ASSERT_TRUE(inWindow("financeOrderGroup_finished_status_1"));
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;
     ASSERT_TRUE(page->waitFor([&] {

@@ -1,10 +1,11 @@
-// The second stake form against the sandbox as the demo account, in both themes: the invite-code
-// gate and the order checks in order, the summary asked 1,200 ms after the last keystroke, the
-// stake with an invite code bound on the way, and the earn account check's "Not Now".
+// The stake forms against the sandbox as the demo account, in both themes: the invite-code gate and
+// the order checks in order, the summary asked 1,200 ms after the last keystroke, the stake with an
+// invite code bound on the way, the earn account check's "Not Now", and the first form's RAVU part,
+// auto-balance sheet and coin sheet.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
-#include "features/finance/controller/finance_pledge_order_logic2.h"
+#include "features/finance/controller/finance_pledge_order_logic.h"
 #include "features/finance/finance_service.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
@@ -198,6 +199,77 @@ TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
     Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "9999"}});
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/pledge/order2"; }));
     EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }, 5000));
+}
+
+TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
+{
+    book().hasParent = true;
+    book().balances["RAVU"] = Decimal(5);
+    Router::instance().toNamed("/finance/pledge/order", QVariantMap{{"productId", "1001"}});
+    FinancePledgeOrderLogic* c = nullptr;
+    ASSERT_TRUE(page->waitFor([&] {
+        c = Get::tryFind<FinancePledgeOrderLogic>();
+        return c && c->product() && c->symbolBalance() && c->orderSummery() && !c->showInviteBox();
+    }, 8000));
+    EXPECT_FALSE(c->secondForm());
+    EXPECT_EQ(c->symbol(), "USDT");
+    // Nothing typed: one unit is priced, and none of its amounts is shown.
+    EXPECT_EQ(summaryBodies().first().value("coinAmount").toString(), "1");
+    EXPECT_EQ(c->summaryView().value("qty").toString(), "--");
+    EXPECT_TRUE(page->item("financeQvAmount")->isVisible());
+    EXPECT_FALSE(page->exists("financeSpotBalance") && page->item("financeSpotBalance")->isVisible());
+
+    // 100 USDT asks for more RAVU than the 5 held: the box shows what is held, the tip explains.
+    c->validationController()->setText("100");
+    advance(FinancePledgeOrderLogic::summaryDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return c->summaryView().value("needBuy").toBool(); }));
+    EXPECT_EQ(c->summaryView().value("qvAmount").toString(), "5.00");
+    page->waitFor([] { return false; }, 100);
+    page->screenshot(shot("finance_pledge_order_first"));
+    ASSERT_TRUE(page->item("financeAutoBuyTip")->isVisible());
+    page->tap("financeAutoBuyTip");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeAutoBalanceSheet"); }));
+    page->waitFor([] { return false; }, 300);
+    EXPECT_EQ(page->text("financeAutoBalanceFee").right(4), "0.1%");
+    page->screenshot(shot("finance_pledge_auto_balance"));
+    page->tap("financeAutoBalanceClose");
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+
+    // No summary to stake against: the RAVU check stops the order.
+    SandboxHttpFault down;
+    down.status = 500;
+    down.times = 1;
+    sandbox().injectHttpFault("/v1/earn/order/summary", down);
+    c->validationController()->setText("50");
+    advance(FinancePledgeOrderLogic::summaryDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return c->orderSummery() && c->orderSummery()->qvAmount.isEmpty(); }));
+    SnackBarState::instance().resetForTest();
+    await(c->orderNow());
+    EXPECT_TRUE(shownErrors().contains("Invalid QV stake quantity"));
+    EXPECT_TRUE(sandbox().requests("/v1/earn/order/staking").isEmpty());
+
+    c->validationController()->setText("60");
+    advance(FinancePledgeOrderLogic::summaryDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return c->orderSummery() && !c->orderSummery()->qvAmount.isEmpty(); }));
+    page->tap("financeStakeNow");
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/earn/order/staking").isEmpty(); }, 8000));
+    EXPECT_EQ(book().orders.first().coinAmount, Decimal(60));
+    EXPECT_EQ(book().orders.first().productId, "1001");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
+    page->tap("financeSuccessLater");
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+
+    // The coin sheet lists the earn coins with their balances; a row changes the coin and clears the amount.
+    c->validationController()->setText("3");
+    page->tap("financeCoinChooser");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeCoinRow_BTC"); }, 8000));
+    for (const char* hidden : {"financePledgeCoinRow_ROZIVU", "financePledgeCoinRow_KVRT"})
+        EXPECT_FALSE(page->exists(hidden)) << hidden;
+    page->waitFor([] { return false; }, 300);
+    page->screenshot(shot("finance_pledge_coin_sheet"));
+    page->tap("financePledgeCoinRow_BTC");
+    ASSERT_TRUE(page->waitFor([&] { return c->symbol() == "BTC"; }));
+    EXPECT_EQ(c->validationController()->text(), "");
 }
 
 INSTANTIATE_PAGE_THEMES(FinancePledgeOrderTest);

@@ -17,7 +17,7 @@ Item {
         width: root.width - 32
         height: content.implicitHeight + 32
         radius: 8
-        color: root.bonus.expired ? AppTheme.colors.inputBgColor : AppTheme.colors.bgCommonSecondary
+        color: root.bonus.expired ? AppTheme.colors.inputBg : AppTheme.colors.bgCommonSecondary
         clip: true
         ThemedImage {
             anchors.fill: parent
@@ -70,7 +70,7 @@ Item {
                         width: content.width - button.width - 120
                         height: 6
                         radius: 4
-                        color: AppTheme.colors.inputBgColor
+                        color: AppTheme.colors.inputBg
                         anchors.verticalCenter: parent.verticalCenter
                         Rectangle { objectName: "financeBonusProgress"; width: parent.width * (root.bonus.progress || 0); height: parent.height; radius: 4; color: "#01BD8D" }
                     }

@@ -1,35 +1,102 @@
 import QtQuick
 import App
 
-// The coupon order's amount: the coin chooser and the bonus's face value in USDT.
+// The coupon order's amount step: the bonus's value split by the summary into the chosen coin and
+// RAVU, each with its value and price; reinvesting is always on, and the coin chooser opens the
+// stake coin sheet.
 Column {
     id: root
     property QtObject ctrl: null
+    readonly property var view: root.ctrl ? root.ctrl.amountView : ({})
     objectName: "financeCouponAmount"
     width: parent ? parent.width : 0
-    spacing: 12
-    Text { text: Lt.text("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-    Rectangle {
+
+    component AboutLine: Text {
+        property string about
+        property string price
+        visible: about !== ""
+        textFormat: Text.StyledText
+        text: about + (price ? "<font color='" + AppTheme.colors.textSecondary + "'>" + price + "</font>" : "")
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(10)
+    }
+    component BalanceRow: Item {
+        property string value
         width: root.width
-        height: 48
-        radius: 8
-        color: AppTheme.colors.inputBgColor
+        height: 28
+        Text { id: label; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_coupon_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { anchors.left: label.right; anchors.leftMargin: 4; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft; text: parent.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
+    }
+
+    Item {
+        width: root.width
+        height: 23
+        Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         Row {
-            objectName: "financeCouponCoin"
-            x: 12
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text { text: root.ctrl ? root.ctrl.coin : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-            Text { text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            Rectangle {
+                objectName: "financeCouponReorderBox"
+                width: 11
+                height: 11
+                radius: 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: AppTheme.isDarkMode ? AppTheme.colors.brand : AppTheme.colors.textPrimary
+                Text { anchors.centerIn: parent; text: "✓"; color: AppTheme.colors.bgCommonPrimary; font.pointSize: ScreenUtil.spFont(7) }
+            }
+            DashedUnderlineText {
+                objectName: "financeCouponReorderText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("finance_order_auto_reorder")
+                handlesTap: true
+                onTapped: root.ctrl.showAutoReorderTip()
+            }
         }
-        Text {
-            objectName: "financeCouponPrice"
+    }
+    Item { width: 1; height: 8 }
+    Rectangle {
+        width: root.width
+        height: 54
+        radius: 4
+        color: AppTheme.colors.inputBg
+        Column {
+            x: 12
+            anchors.right: divider.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            Text { objectName: "financeCouponCoinAmount"; text: root.view.coinAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            AboutLine { objectName: "financeCouponCoinAbout"; about: root.view.coinAbout || ""; price: root.view.coinPrice || "" }
+        }
+        Rectangle { id: divider; anchors.right: coinChooser.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 1; height: 24; color: AppTheme.colors.dividerPrimary }
+        Row {
+            id: coinChooser
+            objectName: "financeCouponCoin"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: (root.ctrl ? root.ctrl.price : "") + " USDT"
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(15)
+            spacing: 4
+            Text { text: root.ctrl ? root.ctrl.coin : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/icon_arrow_down_w12.svg"; tint: AppTheme.colors.textPrimary }
+            TapHandler { onTapped: root.ctrl.openCoinSheet() }
         }
     }
+    Item { width: 1; height: 4 }
+    BalanceRow { objectName: "financeCouponCoinCanUse"; value: root.view.coinCanUse || "" }
+    Item { width: 1; height: 16 }
+    Rectangle {
+        width: root.width
+        height: 54
+        radius: 4
+        color: AppTheme.colors.inputBgDisabled
+        Column {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            Text { objectName: "financeCouponQvAmount"; text: root.view.qvAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            AboutLine { about: root.view.qvAbout || ""; price: root.view.qvPrice || "" }
+        }
+        Text { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "RAVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+    }
+    Item { width: 1; height: 4 }
+    BalanceRow { objectName: "financeCouponQvCanUse"; value: root.view.qvCanUse || "" }
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import App
 
-// The amount step of the second stake form: auto reinvest, coin chooser, amount with "All", and
-// the earn and spot balances of the coin with the transfer shortcut.
+// The amount step of the stake forms: auto reinvest, coin chooser, amount with "All", the earn
+// balance of the coin with the transfer shortcut, then the spot balance (second form) or the RAVU
+// part of the stake with its balance (first form), and the tip when RAVU is bought on the way.
 Column {
     id: root
     property QtObject ctrl: null
+    property bool ravuBlock: false
     readonly property var balances: root.ctrl ? root.ctrl.balanceView : ({})
     readonly property var summary: root.ctrl ? root.ctrl.summaryView : ({})
     objectName: "financeAmountStep"
@@ -35,9 +37,15 @@ Column {
                 border.width: 1
                 border.color: root.ctrl && root.ctrl.autoReorder ? AppTheme.colors.brand : AppTheme.colors.textTertiary
                 Text { anchors.centerIn: parent; visible: root.ctrl && root.ctrl.autoReorder; text: "✓"; color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(9) }
+                TapHandler { onTapped: root.ctrl.autoReorder = !root.ctrl.autoReorder }
             }
-            Text { text: Lt.text("finance_order_auto_reorder"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-            TapHandler { onTapped: root.ctrl.autoReorder = !root.ctrl.autoReorder }
+            DashedUnderlineText {
+                objectName: "financeAutoReorderText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("finance_order_auto_reorder")
+                handlesTap: true
+                onTapped: root.ctrl.showAutoReorderTip()
+            }
         }
     }
 
@@ -45,7 +53,7 @@ Column {
         width: root.width
         height: 48
         radius: 8
-        color: AppTheme.colors.inputBgColor
+        color: AppTheme.colors.inputBg
         Row {
             id: coinChooser
             objectName: "financeCoinChooser"
@@ -53,7 +61,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text { objectName: "financeSymbol"; text: root.ctrl ? root.ctrl.symbol : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-            Text { text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/icon_arrow_down_w12.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { onTapped: root.ctrl.openCoinSheet() }
         }
         TextInput {
@@ -87,7 +95,7 @@ Column {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("finance_order_all")
-            color: AppTheme.colors.brand
+            color: "#00ADCB"
             font.pointSize: ScreenUtil.spFont(14)
             TapHandler { onTapped: root.ctrl.fillAll() }
         }
@@ -111,10 +119,74 @@ Column {
             }
         }
     }
+    Text {
+        objectName: "financeAmountValueLine"
+        visible: text !== ""
+        width: root.width
+        textFormat: Text.StyledText
+        text: root.summary.valueLine ? root.summary.valueLine + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.valuePrice + "</font>" : ""
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(10)
+    }
+
     Item {
+        visible: !root.ravuBlock
         width: root.width
         height: spotLabel.implicitHeight
         Text { id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Text { objectName: "financeSpotBalance"; anchors.right: parent.right; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+    }
+
+    Rectangle {
+        visible: root.ravuBlock
+        width: root.width
+        height: 48
+        radius: 8
+        color: AppTheme.colors.inputBgDisabled
+        Column {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            Text { objectName: "financeQvAmount"; text: root.summary.qvAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+            Text {
+                objectName: "financeQvValue"
+                visible: text !== ""
+                textFormat: Text.StyledText
+                text: root.summary.qvValue ? root.summary.qvValue + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.qvPrice + "</font>" : ""
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(10)
+            }
+        }
+        Text { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "RAVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+    }
+    Item {
+        visible: root.ravuBlock
+        width: root.width
+        height: ravuLabel.implicitHeight
+        Text { id: ravuLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Row {
+            anchors.right: parent.right
+            spacing: 4
+            Text { objectName: "financeRavuBalance"; text: root.balances.ravu || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            ThemedImage {
+                objectName: "financeTransferRavu"
+                width: 14
+                height: 14
+                source: "assets/images/finance/ic_finance_transfer.svg"
+                tint: AppTheme.colors.brand
+                TapHandler { onTapped: root.ctrl.transfer(false) }
+            }
+        }
+    }
+
+    Text {
+        objectName: "financeAutoBuyTip"
+        visible: root.summary.needBuy === true
+        width: root.width
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        text: (root.summary.buyTip || "").replace("\u0001", "<font color='" + AppTheme.colors.textPrimary + "'>").replace("\u0002", "</font>").replace(/(\s+|\u3000)$/, " ›$1")
+        color: AppTheme.colors.textSecondary
+        font.pointSize: ScreenUtil.spFont(11)
+        TapHandler { onTapped: root.ctrl.openAutoBalance() }
     }
 }

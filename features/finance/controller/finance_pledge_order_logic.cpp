@@ -1,9 +1,10 @@
-#include "features/finance/controller/finance_pledge_order_logic2.h"
+#include "features/finance/controller/finance_pledge_order_logic.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/finance_service.h"
@@ -17,8 +18,11 @@
 
 namespace {
 
-const bool registered =
+const bool registered = [] {
+    PageControllerRegistry::add<FinancePledgeOrderLogic>([] { return new FinancePledgeOrderLogic(); });
     PageControllerRegistry::add<FinancePledgeOrderLogic2>([] { return new FinancePledgeOrderLogic2(); });
+    return true;
+}();
 
 QString lt(const char* key)
 {
@@ -36,38 +40,70 @@ const QString kRavu = QStringLiteral("RAVU");
 
 } // namespace
 
-FinancePledgeOrderLogic2::FinancePledgeOrderLogic2(QObject* parent) : BaseController(parent)
+namespace finance_order {
+
+QVariantMap autoBalanceView(const FinanceOrderSummery& summary, const QString& coin)
+{
+    const QString level = LocalizedString::local(QStringLiteral("用户等级"), QStringLiteral("finance_user_level"));
+    const QString desc = LtRuntime::messageByKey(QStringLiteral("finance_order_auto_balance_desc"), {level});
+    // A translation without a line break keeps its one paragraph.
+    const qsizetype cut = desc.indexOf(u'\n');
+    return {{"title", LocalizedString::local(QStringLiteral("自动平衡说明"), QStringLiteral("finance_order_auto_balance_title"))},
+            {"sellLabel", LocalizedString::local(QStringLiteral("预计卖出"), QStringLiteral("finance_order_auto_balance_sell")) + coin},
+            {"sell", summary.reckonSellCoinAmountFormat(coin)},
+            {"buyLabel", LocalizedString::local(QStringLiteral("预计买入RAVU"), QStringLiteral("finance_order_auto_balance_buy"))},
+            {"buy", summary.reckonBuyQvAmountFormat()},
+            {"feeLabel", LocalizedString::local(QStringLiteral("交易手续费率"), QStringLiteral("finance_order_auto_balance_fee_rate"))},
+            {"fee", summary.reckonFeeRatePercent()},
+            {"level", level},
+            {"first", cut < 0 ? desc : desc.left(cut)},
+            {"second", cut < 0 ? QString() : desc.mid(cut + 1)},
+            {"feeRates", QVariantMap{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/fees"))},
+                                     {QStringLiteral("title"), LtRuntime::textByKey(QStringLiteral("trade_vip_fee"))}}}};
+}
+
+QString shownQvAmount(const FinanceOrderSummery& summary, const QString& ravuBalance)
+{
+    const Decimal wanted = StringDecimal::decimal(summary.actualStakingQvAmount);
+    const Decimal held = StringDecimal::decimal(ravuBalance);
+    return wanted > held ? ravuBalance : summary.actualStakingQvAmount;
+}
+
+} // namespace finance_order
+
+FinancePledgeOrderLogic::FinancePledgeOrderLogic(Form form, QObject* parent)
+    : BaseController(parent), _form(form), _symbol(form == Form::second ? kRavu : QStringLiteral("USDT"))
 {
     // One amount input per form, found by type by the amount entry.
     _validation = Get::put(new ValidationController());
-    connect(_validation, &ValidationController::textChanged, this, &FinancePledgeOrderLogic2::amountChanged);
+    connect(_validation, &ValidationController::textChanged, this, &FinancePledgeOrderLogic::amountChanged);
 }
 
-FinancePledgeOrderLogic2::~FinancePledgeOrderLogic2()
+FinancePledgeOrderLogic::~FinancePledgeOrderLogic()
 {
     if (Get::tryFind<ValidationController>() == _validation)
         Get::remove<ValidationController>({}, true);
 }
 
-void FinancePledgeOrderLogic2::readArguments(const QVariant& arguments)
+void FinancePledgeOrderLogic::readArguments(const QVariant& arguments)
 {
     _argumentsRead = true;
     const QVariantMap map = arguments.toMap();
     _productId = map.value(QStringLiteral("productId")).toString();
     _symbol = map.contains(QStringLiteral("coin")) && !map.value(QStringLiteral("coin")).toString().isEmpty()
                   ? map.value(QStringLiteral("coin")).toString()
-                  : kRavu;
+                  : (_form == Form::second ? kRavu : QStringLiteral("USDT"));
 }
 
-void FinancePledgeOrderLogic2::onInit()
+void FinancePledgeOrderLogic::onInit()
 {
     BaseController::onInit();
     if (!_argumentsRead)
         readArguments(Router::instance().arguments());
-    connect(this, &FinancePledgeOrderLogic2::productChanged, this, [this] { AppErrorZone::run(fetchOrderSummery()); });
+    connect(this, &FinancePledgeOrderLogic::productChanged, this, [this] { AppErrorZone::run(fetchOrderSummery()); });
     const std::optional<RouteInfo> route = Router::instance().top();
-    const quint64 routeKey = route && route->name == QLatin1String("/finance/pledge/order2") ? route->key : 0;
-    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic2> self, quint64 routeKey) -> QCoro::Task<> {
+    const quint64 routeKey = route && route->name == routeName() ? route->key : 0;
+    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic> self, quint64 routeKey) -> QCoro::Task<> {
         co_await self->lookupProduct();
         if (!self)
             co_return;
@@ -76,22 +112,22 @@ void FinancePledgeOrderLogic2::onInit()
         // dialog of its own.
         if (!self->_product && routeKey != 0)
             Router::instance().removeRouteByKey(routeKey);
-    }(QPointer<FinancePledgeOrderLogic2>(this), routeKey));
+    }(QPointer<FinancePledgeOrderLogic>(this), routeKey));
     AppErrorZone::run(checkFinanceAccountOpenDialog());
     AppErrorZone::run(fetchUserInfo());
     AppErrorZone::run(fetchSymbolBalance(_symbol));
 }
 
-void FinancePledgeOrderLogic2::onClose()
+void FinancePledgeOrderLogic::onClose()
 {
     _summeryTimer.cancel();
     disconnect(_productWatch);
     BaseController::onClose();
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::lookupProduct()
+QCoro::Task<> FinancePledgeOrderLogic::lookupProduct()
 {
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     FinanceService* service = FinanceService::find();
     if (service && service->coinList().isEmpty()) {
         const auto coins = co_await FinanceCommonRepository::fetchFinanceCoinList(FinanceCoinListReq{{}, 1, 100});
@@ -115,7 +151,7 @@ QCoro::Task<> FinancePledgeOrderLogic2::lookupProduct()
     }
 }
 
-void FinancePledgeOrderLogic2::refreshProduct()
+void FinancePledgeOrderLogic::refreshProduct()
 {
     if (FinanceService* service = FinanceService::find()) {
         // The shared record may still hold the product an earlier form staked in; only the asked one counts.
@@ -134,9 +170,9 @@ void FinancePledgeOrderLogic2::refreshProduct()
     Q_EMIT productChanged();
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::fetchUserInfo()
+QCoro::Task<> FinancePledgeOrderLogic::fetchUserInfo()
 {
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     const ResponseUserLevel level = co_await FinanceCommonRepository::fetchFinanceEarnUserInfo();
     if (!self)
         co_return;
@@ -144,9 +180,9 @@ QCoro::Task<> FinancePledgeOrderLogic2::fetchUserInfo()
     Q_EMIT userLevelChanged();
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::fetchSymbolBalance(QString coin)
+QCoro::Task<> FinancePledgeOrderLogic::fetchSymbolBalance(QString coin)
 {
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     const std::optional<QString> coinBalance = co_await FinanceCommonRepository::fetchFinanceAccountTransBalance(coin);
     if (!self)
         co_return;
@@ -155,6 +191,9 @@ QCoro::Task<> FinancePledgeOrderLogic2::fetchSymbolBalance(QString coin)
         co_return;
     _symbolBalance = FinanceOrderSymbolBalance{*coinBalance, *ravuBalance};
     Q_EMIT balanceChanged();
+    Q_EMIT summaryChanged(); // the RAVU shown is capped by the balance
+    if (_form == Form::first)
+        co_return;
     const std::optional<SpotAsset> spot = co_await AssetRepository::instance().getSpotAsset(coin);
     if (!self)
         co_return;
@@ -165,38 +204,41 @@ QCoro::Task<> FinancePledgeOrderLogic2::fetchSymbolBalance(QString coin)
     Q_EMIT balanceChanged();
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::fetchOrderSummery()
+QCoro::Task<> FinancePledgeOrderLogic::fetchOrderSummery()
 {
     if (!_product || !_product->hasId())
         co_return;
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     const QString amount = _validation->textValue();
     const bool empty = amount.isEmpty();
     RequestOrderSummary req;
     req.productId = _product->id;
-    req.coinAmount = empty ? QStringLiteral("0") : amount;
+    // The first form prices one unit while nothing is typed, the second nothing.
+    req.coinAmount = empty ? (_form == Form::second ? QStringLiteral("0") : QStringLiteral("1")) : amount;
     req.coin = _symbol;
     const FinanceOrderSummery answer = co_await FinanceCommonRepository::fetchFinanceOrderSummary(req);
     if (!self)
         co_return;
     // A one-unit or zero request's amounts are not the user's: only prices, rates and times stay.
-    setSummary(empty ? answer.pricesOnly(true) : answer);
+    setSummary(empty ? answer.pricesOnly(_form == Form::second) : answer);
 }
 
-void FinancePledgeOrderLogic2::setSummary(std::optional<FinanceOrderSummery> summary)
+void FinancePledgeOrderLogic::setSummary(std::optional<FinanceOrderSummery> summary)
 {
     _orderSummery = std::move(summary);
     Q_EMIT summaryChanged();
 }
 
-void FinancePledgeOrderLogic2::amountChanged()
+void FinancePledgeOrderLogic::amountChanged()
 {
+    // The value line under the amount follows the text at once; the summary comes later.
+    Q_EMIT summaryChanged();
     _summeryTimer.cancel();
     _summeryTimer = Timer::singleShot(
         summaryDelayMs, [this] { AppErrorZone::run(fetchOrderSummery()); }, this);
 }
 
-void FinancePledgeOrderLogic2::setAutoReorder(bool on)
+void FinancePledgeOrderLogic::setAutoReorder(bool on)
 {
     if (on == _autoReorder)
         return;
@@ -204,7 +246,7 @@ void FinancePledgeOrderLogic2::setAutoReorder(bool on)
     Q_EMIT autoReorderChanged();
 }
 
-void FinancePledgeOrderLogic2::setInviteCode(const QString& code)
+void FinancePledgeOrderLogic::setInviteCode(const QString& code)
 {
     if (code == _inviteCode)
         return;
@@ -212,12 +254,12 @@ void FinancePledgeOrderLogic2::setInviteCode(const QString& code)
     Q_EMIT inviteCodeChanged();
 }
 
-int FinancePledgeOrderLogic2::amountDecimals() const
+int FinancePledgeOrderLogic::amountDecimals() const
 {
     return FinanceService::precisionOf(_symbol);
 }
 
-void FinancePledgeOrderLogic2::order()
+void FinancePledgeOrderLogic::order()
 {
     if (_userLevel && _userLevel->hasParent) {
         AppErrorZone::run(orderNow());
@@ -229,23 +271,27 @@ void FinancePledgeOrderLogic2::order()
     }
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::orderAfterBindInviteCode(QString code)
+QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)
 {
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceBindInviteCode(code);
     if (!self)
         co_return;
     if (!envelope || envelope->code != 0) {
-        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope)
-                                           : LocalizedString::local(QStringLiteral("邀请码校验失败"),
-                                                                    QStringLiteral("finance_order_tip_invite_code_error")));
+        const QString fallback = LocalizedString::local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error"));
+        QString message = fallback;
+        if (envelope && _form == Form::second)
+            message = financeErrorMsg(*envelope);
+        else if (envelope && !envelope->msg.value_or(QString()).isEmpty())
+            message = *envelope->msg;
+        CommonSnackBar::showError(message);
         co_return;
     }
     AppErrorZone::run(fetchUserInfo());
     co_await orderNow();
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::orderNow()
+QCoro::Task<> FinancePledgeOrderLogic::orderNow()
 {
     if (_isOrdering)
         co_return;
@@ -257,6 +303,14 @@ QCoro::Task<> FinancePledgeOrderLogic2::orderNow()
     }
     if (!_symbolBalance || amount > StringDecimal::decimal(_symbolBalance->coinBalance)) {
         CommonSnackBar::showError(LocalizedString::local(QStringLiteral("可用余额不足"), QStringLiteral("finance_order_tip_balance")));
+        co_return;
+    }
+    if (_form == Form::first) {
+        if (!_orderSummery || StringDecimal::decimal(_orderSummery->qvAmount) <= Decimal()) {
+            CommonSnackBar::showError(LocalizedString::local(QStringLiteral("QV质押数量有误"), QStringLiteral("finance_order_tip_ravu_amount")));
+            co_return;
+        }
+        co_await submit();
         co_return;
     }
     // Before the first summary there is no minimum to check against: the order waits for it.
@@ -271,11 +325,11 @@ QCoro::Task<> FinancePledgeOrderLogic2::orderNow()
     co_await submit();
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::submit()
+QCoro::Task<> FinancePledgeOrderLogic::submit()
 {
     if (!_product || _isOrdering)
         co_return;
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     _isOrdering = true;
     Q_EMIT orderingChanged();
     RequestFinanceStakeOrderModel req;
@@ -305,9 +359,9 @@ QCoro::Task<> FinancePledgeOrderLogic2::submit()
     showFinancePledgeOrderSuccess(level.inviteCode.value_or(QString()), level.link.value_or(QString()));
 }
 
-QCoro::Task<> FinancePledgeOrderLogic2::toTransferPage(bool useCoin)
+QCoro::Task<> FinancePledgeOrderLogic::toTransferPage(bool useCoin)
 {
-    QPointer<FinancePledgeOrderLogic2> self(this);
+    QPointer<FinancePledgeOrderLogic> self(this);
     const RouteParameters params{{QStringLiteral("toAccount"), QStringLiteral("FINANCE")},
                                  {QStringLiteral("coin"), useCoin ? _symbol : kRavu}};
     co_await Router::instance().toNamed(QStringLiteral("/transfer"), {}, params);
@@ -315,7 +369,7 @@ QCoro::Task<> FinancePledgeOrderLogic2::toTransferPage(bool useCoin)
         co_await fetchSymbolBalance(_symbol);
 }
 
-void FinancePledgeOrderLogic2::chooseCoin(const QString& coin)
+void FinancePledgeOrderLogic::chooseCoin(const QString& coin)
 {
     if (coin.isEmpty())
         return;
@@ -326,31 +380,29 @@ void FinancePledgeOrderLogic2::chooseCoin(const QString& coin)
     AppErrorZone::run(fetchOrderSummery());
 }
 
-void FinancePledgeOrderLogic2::openCoinSheet()
+void FinancePledgeOrderLogic::openCoinSheet()
 {
-    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic2> self, QString current) -> QCoro::Task<> {
-        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceCoinFilterPage.qml")),
-                              {{QStringLiteral("current"), current}}};
-        const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
-        // "All Assets" names no coin to stake: the form keeps its coin.
-        if (self && chosen.typeId() == QMetaType::QString && !chosen.toString().isEmpty())
-            self->chooseCoin(chosen.toString());
-    }(QPointer<FinancePledgeOrderLogic2>(this), _symbol));
+    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic> self) -> QCoro::Task<> {
+        // Closed without a row: the coin and the typed amount stay.
+        const QString coin = co_await pickStakeCoin();
+        if (self && !coin.isEmpty())
+            self->chooseCoin(coin);
+    }(QPointer<FinancePledgeOrderLogic>(this)));
 }
 
-void FinancePledgeOrderLogic2::transfer(bool useCoin)
+void FinancePledgeOrderLogic::transfer(bool useCoin)
 {
     AppErrorZone::run(toTransferPage(useCoin));
 }
 
-void FinancePledgeOrderLogic2::fillAll()
+void FinancePledgeOrderLogic::fillAll()
 {
     if (_symbolBalance)
         _validation->setText(DecimalNumberFormatExtension::formatDown(StringDecimal::decimal(_symbolBalance->coinBalance),
                                                                       amountDecimals(), false));
 }
 
-void FinancePledgeOrderLogic2::openFlow()
+void FinancePledgeOrderLogic::openFlow()
 {
     QVariant args;
     if (_orderSummery)
@@ -358,24 +410,26 @@ void FinancePledgeOrderLogic2::openFlow()
     Router::instance().push(QStringLiteral("/finance/pledge/flow2"), args);
 }
 
-QVariantMap FinancePledgeOrderLogic2::productView() const
+QVariantMap FinancePledgeOrderLogic::productView() const
 {
     const bool held = _product.has_value();
     return {{"held", held},
-            {"apy", held ? _product->apyWithActivity() : QString()},
+            {"apy", held ? (_form == Form::second ? _product->apyWithActivity() : _product->apyYear()) : QString()},
+            {"dailyRate", held ? _product->dailyRateStr() : QString()},
+            {"stakeDays", held ? _product->stakeDaysStr() : QString()},
             {"days", held && _product->stakeDays != QLatin1String("null") ? _product->stakeDays : QStringLiteral("0")},
             {"name", held ? _product->productName.value_or(QString()) : QString()},
             {"tag", held && _product->isNew ? lt("str_finance_for_new_user") : lt("str_finance_activity_rewards")}};
 }
 
-QString FinancePledgeOrderLogic2::kvrtTip() const
+QString FinancePledgeOrderLogic::kvrtTip() const
 {
     if (!_product || !_product->freeQuota || *_product->freeQuota <= 0)
         return {};
     return ltWith("str_finance_pledge_kvrt_daily_tips", _product->kvrtRate());
 }
 
-QVariantMap FinancePledgeOrderLogic2::balanceView() const
+QVariantMap FinancePledgeOrderLogic::balanceView() const
 {
     const FinanceOrderSymbolBalance b = _symbolBalance.value_or(FinanceOrderSymbolBalance{});
     return {{"coin", LocalizedString::scaleFormat(b.coinBalance, _symbol) + u' ' + _symbol},
@@ -383,16 +437,52 @@ QVariantMap FinancePledgeOrderLogic2::balanceView() const
             {"spot", _spotAvailable + u' ' + _symbol}};
 }
 
-QVariantMap FinancePledgeOrderLogic2::summaryView() const
+QVariantMap FinancePledgeOrderLogic::summaryView() const
 {
     const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
     const QString min = s.minStakingCoinAmount.isEmpty() || s.minStakingCoinAmount == QLatin1String("null")
                             ? QString()
                             : s.minStakingCoinAmountFormat(_symbol);
-    return {{"qty", s.pledgeQvFormat()},
+    const QString amount = _validation->textValue();
+    const bool usdt = _symbol.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0;
+    const QString qv = finance_order::shownQvAmount(s, _symbolBalance.value_or(FinanceOrderSymbolBalance{}).ravuBalance);
+    // The tip's amount is wrapped so the page can set it in the primary colour.
+    const QString buy = QStringLiteral("\u0001") + s.reckonBuyQvAmountFormat() + QStringLiteral("\u0002");
+    const QString tip = _form == Form::second
+                            ? LtRuntime::messageByKey(QStringLiteral("str_finance_auto_buy_tip"), {buy}) + QChar(0x3000)
+                            : LtRuntime::messageByKey(QStringLiteral("finance_order_auto_buy_tip"), {buy, s.pledgeRateFormat(_symbol)})
+                                  + QStringLiteral("  ");
+    return {{"qty", _form == Form::second ? s.pledgeQvFormat() : s.pledgeAmountFormat(_symbol)},
+            {"ratio", s.pledgeRateFormat(_symbol, false)},
+            {"daily", s.dailyProduceFormat()},
             {"value", s.stakeValueAmountFormat()},
             {"total", s.totalProduceFormat()},
             {"quota", s.expectEquityQuota + QStringLiteral(" KVRT")},
-            {"minHint", min.isEmpty() ? lt("finance_order_min_stake_amount") : lt("finance_order_min_stake_amount") + u' ' + min},
-            {"needBuy", s.isNeedBuyQv}};
+            {"minHint", min.isEmpty() ? lt("finance_order_min_stake_amount") : min + u' ' + lt("finance_order_min_stake_amount")},
+            {"needBuy", s.isNeedBuyQv},
+            {"buyTip", tip},
+            {"valueLine", !amount.isEmpty() && !usdt ? s.coinUsdtValueFormat(amount) : QString()},
+            {"valuePrice", !amount.isEmpty() && !usdt ? s.coinPriceFormat(_symbol) : QString()},
+            {"qvAmount", LocalizedString::scaleFormat(qv, QStringLiteral("qv"))},
+            {"qvValue", s.actualStakingQvAmount.isEmpty() ? QString() : s.qvUsdtValueFormat(qv)},
+            {"qvPrice", s.actualStakingQvAmount.isEmpty() ? QString() : s.qvPriceFormat()}};
 }
+
+QString FinancePledgeOrderLogic::routeName() const
+{
+    return _form == Form::second ? QStringLiteral("/finance/pledge/order2") : QStringLiteral("/finance/pledge/order");
+}
+
+void FinancePledgeOrderLogic::openAutoBalance()
+{
+    const FinanceOrderSummery s = _orderSummery.value_or(FinanceOrderSummery::fromJson(std::nullopt));
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinancePledgeOrderAutoBalanceSheet.qml")),
+                          {{QStringLiteral("view"), finance_order::autoBalanceView(s, _symbol)}}};
+    AppErrorZone::run([](RoutePage sheet) -> QCoro::Task<> { co_await Router::instance().bottomSheet(sheet); }(sheet));
+}
+
+void FinancePledgeOrderLogic::showAutoReorderTip()
+{
+    ::showAutoReorderTip();
+}
+

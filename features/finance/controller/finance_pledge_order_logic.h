@@ -1,7 +1,9 @@
 #pragma once
-// The stake form the app opens ("/finance/pledge/order2"): product, coin and amount, the summary
-// the back end computes 1,200 ms after typing, the earn and spot balances with the transfer
-// shortcut, the invite-code gate and the order checks before our stake request.
+// The stake forms ("/finance/pledge/order" and "/finance/pledge/order2"): product, coin and amount,
+// the summary the back end computes 1,200 ms after typing, the earn balances with the transfer
+// shortcut, the invite-code gate and the order checks before our stake request. The first form stakes
+// the coin together with RAVU and checks the RAVU quantity; the second, which the rest of the app
+// opens, stakes the coin alone, shows its spot balance and checks the minimum stake.
 #include "common/base/base_controller.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/models/finance_order_summery.h"
@@ -15,7 +17,14 @@ struct FinanceOrderSymbolBalance
     QString coinBalance = QStringLiteral("0.00"), ravuBalance = QStringLiteral("0.00");
 };
 
-class FinancePledgeOrderLogic2 : public BaseController
+namespace finance_order {
+/// The auto-balance sheet's rows and explanation for a summary and the chosen coin.
+QVariantMap autoBalanceView(const FinanceOrderSummery& summary, const QString& coin);
+/// The RAVU part of a first-form stake: the summary's, but never more than the RAVU held.
+QString shownQvAmount(const FinanceOrderSummery& summary, const QString& ravuBalance);
+} // namespace finance_order
+
+class FinancePledgeOrderLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QObject* validation READ validation CONSTANT)
@@ -30,12 +39,15 @@ class FinancePledgeOrderLogic2 : public BaseController
     Q_PROPERTY(QVariantMap summaryView READ summaryView NOTIFY summaryChanged)
     Q_PROPERTY(int amountDecimals READ amountDecimals NOTIFY symbolChanged)
     Q_PROPERTY(bool isOrdering READ isOrdering NOTIFY orderingChanged)
+    Q_PROPERTY(bool secondForm READ secondForm CONSTANT)
 
 public:
     static constexpr qint64 summaryDelayMs = 1200;
+    enum class Form { first, second };
 
-    explicit FinancePledgeOrderLogic2(QObject* parent = nullptr);
-    ~FinancePledgeOrderLogic2() override;
+    explicit FinancePledgeOrderLogic(QObject* parent = nullptr) : FinancePledgeOrderLogic(Form::first, parent) {}
+    explicit FinancePledgeOrderLogic(Form form, QObject* parent = nullptr);
+    ~FinancePledgeOrderLogic() override;
     void onInit() override;
     void onClose() override;
     /// Route arguments: optional texts productId and coin.
@@ -57,6 +69,9 @@ public:
     const std::optional<FinanceOrderSymbolBalance>& symbolBalance() const { return _symbolBalance; }
     QString spotAvailable() const { return _spotAvailable; }
     bool isOrdering() const { return _isOrdering; }
+    bool secondForm() const { return _form == Form::second; }
+    /// The route of this form, the one the account check and a missing product close.
+    QString routeName() const;
     bool summaryPending() const { return _summeryTimer.isActive(); }
     int amountDecimals() const;
 
@@ -81,6 +96,8 @@ public:
     Q_INVOKABLE void transfer(bool useCoin);
     Q_INVOKABLE void fillAll();
     Q_INVOKABLE void openFlow();
+    Q_INVOKABLE void openAutoBalance();
+    Q_INVOKABLE void showAutoReorderTip();
 
 Q_SIGNALS:
     void symbolChanged();
@@ -99,6 +116,7 @@ private:
     void amountChanged();
     void setSummary(std::optional<FinanceOrderSummery> summary);
 
+    const Form _form;
     ValidationController* _validation = nullptr;
     ShakeController _shake;
     std::optional<FinanceProductItemModel> _product;
@@ -107,10 +125,19 @@ private:
     std::optional<FinanceOrderSymbolBalance> _symbolBalance;
     std::optional<ResponseUserLevel> _userLevel;
     QString _spotAvailable = QStringLiteral("0.00");
-    QString _productId, _symbol = QStringLiteral("RAVU"), _inviteCode;
+    QString _productId, _symbol, _inviteCode;
     bool _argumentsRead = false;
     bool _autoReorder = true;
     bool _isOrdering = false;
     Timer _summeryTimer;
     QMetaObject::Connection _productWatch;
+};
+
+/// The form the rest of the app opens.
+class FinancePledgeOrderLogic2 : public FinancePledgeOrderLogic
+{
+    Q_OBJECT
+
+public:
+    explicit FinancePledgeOrderLogic2(QObject* parent = nullptr) : FinancePledgeOrderLogic(Form::second, parent) {}
 };

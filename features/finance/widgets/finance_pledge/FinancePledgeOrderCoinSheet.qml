@@ -1,0 +1,89 @@
+import QtQuick
+import App
+
+// "Select Asset" for the stake forms: the earn coins with balance and value, searched as typed and
+// paged on pull-up; a row closes the sheet with its coin, the close icon with nothing.
+Rectangle {
+    id: root
+    readonly property var ctrl: binding.safeController
+    objectName: "financePledgeCoinSheet"
+    width: parent ? parent.width : 375
+    height: ScreenUtil.screenHeight * 0.75
+    color: AppTheme.colors.bgCommonPrimary
+    radius: 12
+
+    PageControllerBinding { id: binding; typeName: "CurrencySelectorBottomSheetState" }
+
+    Item {
+        id: header
+        x: 16
+        width: parent.width - 32
+        height: 52
+        Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_coin_search_title"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+        ThemedImage {
+            objectName: "financePledgeCoinClose"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            source: "assets/images/icon_close_dialog.svg"
+            TapHandler { onTapped: Router.closeBottomSheet() }
+        }
+    }
+    Rectangle { id: divider; anchors.top: header.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerPrimary }
+    Rectangle {
+        id: searchBox
+        x: 16
+        anchors.top: divider.bottom
+        anchors.topMargin: 12
+        width: parent.width - 32
+        height: 36
+        radius: 18
+        color: AppTheme.colors.bgCommonSecondary
+        ThemedImage { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/finance/ic_finance_search.svg"; tint: AppTheme.colors.textSecondary }
+        TextInput {
+            id: searchField
+            objectName: "financePledgeCoinSearch"
+            anchors.left: searchIcon.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            clip: true
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+            onTextEdited: if (root.ctrl) root.ctrl.search = text
+            Text { visible: !searchField.text; text: Lt.text("finance_coin_search_hint"); color: AppTheme.colors.textTertiary; font: searchField.font }
+        }
+    }
+    ListView {
+        id: list
+        objectName: "financePledgeCoinList"
+        x: 16
+        anchors.top: searchBox.bottom
+        anchors.topMargin: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: ScreenUtil.bottomSafeInset
+        width: parent.width - 32
+        clip: true
+        model: root.ctrl ? root.ctrl.rows : []
+        onAtYEndChanged: if (atYEnd && count > 0 && root.ctrl) root.ctrl.loadMore()
+        delegate: CustomListTile {
+            required property var modelData
+            required property int index
+            objectName: "financePledgeCoinRow_" + modelData.coin
+            width: list.width
+            icon: modelData.icon
+            title: modelData.title
+            subtitle: modelData.subtitle
+            value: modelData.value
+            subValue: modelData.subValue
+            TapHandler { onTapped: root.ctrl.choose(parent.index) }
+        }
+    }
+    EmptyDataWidget {
+        objectName: "financePledgeCoinEmpty"
+        visible: root.ctrl && list.count === 0
+        anchors.centerIn: list
+    }
+}

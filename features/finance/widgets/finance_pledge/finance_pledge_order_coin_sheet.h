@@ -1,0 +1,43 @@
+#pragma once
+// The stake coin sheet: the user's earn coins with balance and fiat value, searched and paged; a row
+// closes the sheet with its coin.
+#include "common/base/base_controller.h"
+#include "features/finance/controller/finance_paging.h"
+#include "features/finance/models/finance_coin_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+
+class CurrencySelectorBottomSheetState : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(bool noMoreData READ noMoreData NOTIFY rowsChanged)
+
+public:
+    using BaseController::BaseController;
+    void onInit() override;
+    /// Rows of "coin", "icon", "title", "subtitle", "value", "subValue".
+    QVariantList rows() const;
+    const QList<FinanceCoinBalanceModel>& records() const { return _records; }
+    QString search() const { return _search; }
+    void setSearch(const QString& text);
+    bool noMoreData() const { return _noMoreData; }
+    QCoro::Task<> loadData(bool refresh);
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMore();
+    /// Closes the sheet with the row's coin.
+    Q_INVOKABLE void choose(int index);
+
+Q_SIGNALS:
+    void rowsChanged();
+    void searchChanged();
+
+private:
+    QList<FinanceCoinBalanceModel> _records;
+    QString _search;
+    FinancePaging _paging;
+    int _generation = 0;
+    bool _noMoreData = false;
+};
