@@ -216,6 +216,9 @@ void SandboxAsset::installRoutes()
         if (!b.futuresOpen)
             return SandboxReply::ok(QJsonArray());
         const Decimal margin = b.futuresWallet + b.futuresUnrealized;
+        // The demo's open cross position holds 120.5; an account without that much holds nothing,
+        // so its net asset balance is never below zero.
+        const Decimal crossed = margin >= Decimal::fromString("120.5") ? Decimal::fromString("120.5") : Decimal();
         const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
         return SandboxReply::ok(QJsonArray{QJsonObject{
             {"coin", "USDT"},
@@ -224,12 +227,12 @@ void SandboxAsset::installRoutes()
             {"convertBtcAmount", btcPrice.isZero() ? QStringLiteral("0") : text(margin.divide(btcPrice, 8, Decimal::Rounding::Down), 8)},
             {"openOrderMarginFrozen", "0"},
             {"isolatedMargin", "0"},
-            {"crossedMargin", "120.5"},
-            {"availableBalance", text(margin - Decimal::fromString("120.5"), 8)},
+            {"crossedMargin", text(crossed, 8)},
+            {"availableBalance", text(margin - crossed, 8)},
             {"bonus", text(b.futuresBonus, 8)},
             {"coupon", "0"},
             {"eventAmount", "0"},
-            {"amount", text(margin - Decimal::fromString("120.5"), 8)},
+            {"amount", text(margin - crossed, 8)},
             {"totalAmount", text(margin, 8)},
             {"notProfit", text(b.futuresUnrealized, 8)},
             {"profit", "0"},
