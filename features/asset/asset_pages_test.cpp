@@ -94,6 +94,7 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     page->tap("overviewPieMode");
     ASSERT_TRUE(page->waitFor([&] { return shows("fundPieRing"); }));
     EXPECT_TRUE(page->text("fundPieLegendShare0").endsWith("%"));
+    settle(); // the switch's highlight slides under the ring icon
     page->screenshot(shot("asset_overview_ring"));
 
     page->tap("overviewEye");

@@ -53,10 +53,16 @@ BasePage {
                 Row {
                     spacing: 8
                     NetWorkImage {
+                        id: coinLogo
                         width: 24
                         height: 24
                         radius: 12
                         url: page.coin.logo || ""
+                        placeholder: ThemedImage {
+                            width: 24
+                            height: 24
+                            source: ImageLoader.emptyCoin(coinLogo).source
+                        }
                     }
                     Text {
                         objectName: "spotCoinTotalLabel"

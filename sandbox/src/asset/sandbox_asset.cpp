@@ -296,14 +296,16 @@ void SandboxAsset::installRoutes()
 
     // Other templates stay with the home page's banners, when they are served.
     const SandboxHandler otherBanners = srv.route("GET", QStringLiteral("/v1/app/public/banner/listNew"));
-    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [otherBanners](const SandboxRequest& r) {
+    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [this, otherBanners](const SandboxRequest& r) {
         const QString code = r.query.queryItemValue(QStringLiteral("templateCode"));
         if (code != QLatin1String("ASSET_OVERVIEW_GUIDE"))
             return otherBanners ? otherBanners(r) : SandboxReply::ok(QJsonArray());
-        const auto item = [](int id, const char* title, const char* desc, const char* url) {
+        // The pictures are the sandbox's own square banner pictures (a day and a night one each).
+        const QString pictures = _server.baseUrl().toString() + QStringLiteral("/sandbox/home/banner/");
+        const auto item = [&pictures](int id, const char* title, const char* desc, const char* url) {
+            const QString pic = pictures + QStringLiteral("%1.png").arg(410 + id);
             return QJsonObject{{"id", id}, {"templateCode", "ASSET_OVERVIEW_GUIDE"}, {"title", title}, {"desc", desc},
-                               {"pic", "https://static.example-ravu.com/guide/light.png"},
-                               {"blackPic", "https://static.example-ravu.com/guide/dark.png"}, {"url", url}};
+                               {"pic", pic}, {"blackPic", pic + QStringLiteral("?night=1")}, {"url", url}};
         };
         return SandboxReply::ok(QJsonArray{item(1, "Deposit crypto", "Send coins from another wallet", "/deposit"),
                                            item(2, "Buy crypto", "Pay with a card through our partner", "/ravu/otc/select/crypto/page"),
