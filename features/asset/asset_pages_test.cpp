@@ -266,6 +266,7 @@ TEST_P(AssetPageTest, SingleCoinPageShowsTheHoldingPairsAndBills)
     ASSERT_TRUE(page->load(kAssetPages + "SpotCoinAssetPage.qml", QVariantMap{{"routeArguments", QVariant::fromValue(usdt)}}));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("spotCoinBill0"); }, 5000));
     settle();
+    EXPECT_EQ(page->text("spotCoinTitleName"), "USDT") << "the bar names the coin beside its logo";
     EXPECT_EQ(page->text("spotCoinTotal"), "10,000.000000");
     EXPECT_EQ(page->text("spotCoinFrozen"), "1,000.000000");
     page->screenshot(shot("asset_spot_coin"));
