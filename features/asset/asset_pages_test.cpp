@@ -290,5 +290,41 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     page->screenshot(shot("asset_withdraw_progress"));
 }
 
+TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
+{
+    startServices(true);
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewAction_transfer"); }));
+    struct Case
+    {
+        int tab;
+        const char* button;
+        const char* route;
+        RouteParameters parameters;
+    };
+    const Case cases[] = {
+        {0, "overviewAction_transfer", "/transfer", {{"toAccount", "SPOT"}}},
+        {1, "spotAction_transfer", "/transfer", {{"toAccount", "SPOT"}}},
+        {1, "spotRecords", "/asset/fundRecord", {}},
+        {2, "futureAction_transfer", "/transfer", {{"toAccount", "FUTURES"}, {"coin", "USDT"}}},
+    };
+    // A page under the ones the taps open, so each can be popped again (the bottom one never is).
+    Router::instance().push("/asset/vevoz/product/advantages");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().depth() == 1; }));
+    for (const Case& c : cases) {
+        asset->_switchTab(c.tab);
+        ASSERT_TRUE(page->waitFor([&] { return asset->tabIndex() == c.tab && shows(c.button); }, 5000)) << c.button;
+        settle();
+        const int depth = Router::instance().depth();
+        page->tap(c.button);
+        ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth + 1; })) << c.button;
+        EXPECT_EQ(Router::instance().currentRoute(), c.route) << c.button;
+        EXPECT_EQ(Router::instance().parameters(), c.parameters) << c.button;
+        Router::instance().back();
+        ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth; })) << c.button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, AssetPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
