@@ -290,6 +290,25 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     page->screenshot(shot("asset_withdraw_progress"));
 }
 
+TEST_P(AssetPageTest, TheSpotTabReloadsOnceEachTimeItReturnsFullyIntoView)
+{
+    startServices(true);
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_spot"); }));
+    settle();
+    const auto loads = [&] { return static_cast<int>(sandbox().requests("/v1/spot/balance/balancesV2").size()); };
+    const int before = loads();
+    for (int visit = 1; visit <= 2; ++visit) {
+        asset->goToSpotAssetTab();
+        ASSERT_TRUE(page->waitFor([&] { return loads() == before + visit && page->exists("spotRow0"); }, 5000)) << visit;
+        settle();
+        asset->_switchTab(0);
+        ASSERT_TRUE(page->waitFor([&] { return asset->tabIndex() == 0; }));
+        settle();
+        EXPECT_EQ(loads(), before + visit) << "leaving loads nothing, and each return loads once";
+    }
+}
+
 TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
 {
     startServices(true);
