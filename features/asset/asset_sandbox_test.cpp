@@ -273,6 +273,34 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
     EXPECT_NE(rows.first().toMap().value("info").toString(), "Spot > Spot");
 }
 
+TEST_F(AssetSandboxTest, CoinPageHoldsOneTickerHandleSoLeavingEndsTheChannel)
+{
+    signInDemo();
+    const auto ticking = [&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("tickers"); };
+    SpotCoinAssetController page;
+    SpotAssetModel usdt;
+    usdt.token.currency = "USDT";
+    usdt.token.displayName = "USDT";
+    page.setInitCoinAsset(usdt);
+    ASSERT_TRUE(waitFor([&] { return !page.pairs().isEmpty() && page.tickerSubscribed() && ticking(); }));
+
+    // Visible again, twice: each time the held handle goes before the next one is taken.
+    page.onCreatedOrVisible();
+    page.onCreatedOrVisible();
+    page.onInvisible();
+    EXPECT_FALSE(page.tickerSubscribed());
+    ASSERT_TRUE(waitFor([&] { return !ticking(); })) << "the page's one release ends the shared channel";
+
+    page.onCreatedOrVisible();
+    // A channel taken again within a second of the last subscribe goes out when that second ends.
+    ASSERT_TRUE(waitFor([&] {
+        advance(100);
+        return ticking();
+    }));
+    page.close();
+    ASSERT_TRUE(waitFor([&] { return !ticking(); }));
+}
+
 TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)
 {
     signInDemo();
