@@ -61,6 +61,7 @@ const QSet<QString>& secretNames()
         QStringLiteral("registrationid"),
         QStringLiteral("newloginpwd"),
         QStringLiteral("faresultid"),
+        QStringLiteral("faresult"),
         QStringLiteral("puzzlevalidatestring"),
         QStringLiteral("pass_token"),
         QStringLiteral("certificate"),

@@ -167,6 +167,8 @@ const QStringList& ApiClient::noRetryPaths()
         QStringLiteral("v1/spot/fund/balance/transfer"),
         QStringLiteral("v1/future-u/trade/order/create"),
         QStringLiteral("v1/spot/order/order"),
+        // A red packet claim is a GET; sent again after a slow answer it is refused as claimed.
+        QStringLiteral("v1/redpacket/digital-bonus/receive/"),
     };
     return paths;
 }

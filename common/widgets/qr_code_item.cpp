@@ -23,14 +23,18 @@ QrCodeItem::QrCodeItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &QrCodeItem::changed, this, [this]() { update(); });
 }
 
-std::vector<bool> QrCodeItem::encode(const QString& text, int* size)
+std::vector<bool> QrCodeItem::encode(const QString& text, int* size, const QString& level)
 {
     *size = 0;
     const QrEncode& qr = qrEncode();
     if (!qr.ok())
         return {}; // nothing drawn; the library's absence was logged when it was first needed
     const QByteArray utf8 = text.toUtf8();
-    QRcode* code = qr.QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_H);
+    const QRecLevel ec = level == QLatin1String("L")   ? QR_ECLEVEL_L
+                         : level == QLatin1String("M") ? QR_ECLEVEL_M
+                         : level == QLatin1String("Q") ? QR_ECLEVEL_Q
+                                                       : QR_ECLEVEL_H;
+    QRcode* code = qr.QRcode_encodeString8bit(utf8.constData(), 0, ec);
     if (!code)
         return {};
     std::vector<bool> modules(size_t(code->width) * size_t(code->width));
@@ -46,7 +50,16 @@ void QrCodeItem::setText(const QString& text)
     if (text == _data)
         return;
     _data = text;
-    _modules = encode(text, &_size);
+    _modules = encode(text, &_size, _level);
+    Q_EMIT changed();
+}
+
+void QrCodeItem::setErrorLevel(const QString& level)
+{
+    if (level == _level)
+        return;
+    _level = level;
+    _modules = encode(_data, &_size, _level);
     Q_EMIT changed();
 }
 
@@ -83,7 +96,7 @@ void QrCodeItem::paint(QPainter* p)
     };
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const double r = m / 2; // fully rounded modules; neighbours are joined by their straight sides
+    const double r = _square ? 0 : m / 2; // fully rounded modules; neighbours are joined by their straight sides
     for (int y = 0; y < _size; ++y) {
         for (int x = 0; x < _size; ++x) {
             if (!isDark(x, y) || underLogo(x, y))

@@ -1,6 +1,7 @@
 #pragma once
 // A QR code with rounded modules and a picture in the middle (the modules under it left out).
-// High error correction keeps the code readable with the middle covered.
+// High error correction keeps the code readable with the middle covered; a code without a picture
+// may ask for another level ("L", "M", "Q") and plain square modules.
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <vector>
@@ -13,6 +14,8 @@ class QrCodeItem : public QQuickPaintedItem
     Q_PROPERTY(QString logoSource READ logoSource WRITE setLogoSource NOTIFY changed)
     Q_PROPERTY(double logoScale MEMBER _logoScale NOTIFY changed)
     Q_PROPERTY(int moduleCount READ moduleCount NOTIFY changed)
+    Q_PROPERTY(QString errorLevel READ errorLevel WRITE setErrorLevel NOTIFY changed)
+    Q_PROPERTY(bool squareModules MEMBER _square NOTIFY changed)
 
 public:
     explicit QrCodeItem(QQuickItem* parent = nullptr);
@@ -22,11 +25,13 @@ public:
     QString logoSource() const { return _logo; }
     void setLogoSource(const QString& source);
     int moduleCount() const { return _size; }
+    QString errorLevel() const { return _level; }
+    void setErrorLevel(const QString& level);
     /// Whether module (x, y) is dark; false outside the code.
     bool isDark(int x, int y) const;
 
     /// The modules of text at high error correction, row by row; empty when it cannot be encoded.
-    static std::vector<bool> encode(const QString& text, int* size);
+    static std::vector<bool> encode(const QString& text, int* size, const QString& level = QStringLiteral("H"));
 
     void paint(QPainter* painter) override;
 
@@ -37,6 +42,8 @@ private:
     QString _data;
     QString _logo;
     double _logoScale = 0.2;
+    QString _level = QStringLiteral("H");
+    bool _square = false;
     std::vector<bool> _modules;
     int _size = 0;
     QImage _logoImage;

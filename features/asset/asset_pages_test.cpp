@@ -94,6 +94,7 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     page->tap("overviewPieMode");
     ASSERT_TRUE(page->waitFor([&] { return shows("fundPieRing"); }));
     EXPECT_TRUE(page->text("fundPieLegendShare0").endsWith("%"));
+    settle(); // the switch's highlight slides under the ring icon
     page->screenshot(shot("asset_overview_ring"));
 
     page->tap("overviewEye");
@@ -265,6 +266,7 @@ TEST_P(AssetPageTest, SingleCoinPageShowsTheHoldingPairsAndBills)
     ASSERT_TRUE(page->load(kAssetPages + "SpotCoinAssetPage.qml", QVariantMap{{"routeArguments", QVariant::fromValue(usdt)}}));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("spotCoinBill0"); }, 5000));
     settle();
+    EXPECT_EQ(page->text("spotCoinTitleName"), "USDT") << "the bar names the coin beside its logo";
     EXPECT_EQ(page->text("spotCoinTotal"), "10,000.000000");
     EXPECT_EQ(page->text("spotCoinFrozen"), "1,000.000000");
     page->screenshot(shot("asset_spot_coin"));
@@ -286,6 +288,61 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     ASSERT_TRUE(page->load(kAssetWidgets + "RavuWithdrawProgress.qml", QVariantMap{{"status", "inProgress"}}));
     EXPECT_EQ(page->text("withdrawStep2"), "Done");
     page->screenshot(shot("asset_withdraw_progress"));
+}
+
+TEST_P(AssetPageTest, TheSpotTabReloadsOnceEachTimeItReturnsFullyIntoView)
+{
+    startServices(true);
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_spot"); }));
+    settle();
+    const auto loads = [&] { return static_cast<int>(sandbox().requests("/v1/spot/balance/balancesV2").size()); };
+    const int before = loads();
+    for (int visit = 1; visit <= 2; ++visit) {
+        asset->goToSpotAssetTab();
+        ASSERT_TRUE(page->waitFor([&] { return loads() == before + visit && page->exists("spotRow0"); }, 5000)) << visit;
+        settle();
+        asset->_switchTab(0);
+        ASSERT_TRUE(page->waitFor([&] { return asset->tabIndex() == 0; }));
+        settle();
+        EXPECT_EQ(loads(), before + visit) << "leaving loads nothing, and each return loads once";
+    }
+}
+
+TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
+{
+    startServices(true);
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewAction_transfer"); }));
+    struct Case
+    {
+        int tab;
+        const char* button;
+        const char* route;
+        RouteParameters parameters;
+    };
+    const Case cases[] = {
+        {0, "overviewAction_transfer", "/transfer", {{"toAccount", "SPOT"}}},
+        {1, "spotAction_transfer", "/transfer", {{"toAccount", "SPOT"}}},
+        {1, "spotRecords", "/asset/fundRecord", {}},
+        {2, "futureAction_transfer", "/transfer", {{"toAccount", "FUTURES"}, {"coin", "USDT"}}},
+    };
+    // A page under the ones the taps open, so each can be popped again (the bottom one never is).
+    Router::instance().push("/asset/vevoz/product/advantages");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().depth() == 1; }));
+    for (const Case& c : cases) {
+        asset->_switchTab(c.tab);
+        ASSERT_TRUE(page->waitFor([&] { return asset->tabIndex() == c.tab && shows(c.button); }, 5000)) << c.button;
+        settle();
+        const int depth = Router::instance().depth();
+        page->tap(c.button);
+        ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth + 1; })) << c.button;
+        EXPECT_EQ(Router::instance().currentRoute(), c.route) << c.button;
+        EXPECT_EQ(Router::instance().parameters(), c.parameters) << c.button;
+        Router::instance().back();
+        ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth; })) << c.button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AssetPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

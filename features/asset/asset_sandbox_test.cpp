@@ -193,6 +193,51 @@ TEST_F(AssetSandboxTest, FuturesPollRunsOnlyWhileVisibleAndStopsAtSignOut)
     EXPECT_TRUE(tab->futureAssets().isEmpty());
 }
 
+TEST_F(AssetSandboxTest, EnableFuturesOpensAFreshAccountAndShowsItsEmptyUsdtCard)
+{
+    switchToNewAccount();
+    Get::put(new AssetController());
+    FutureAssetTabController* tab = Get::put(new FutureAssetTabController());
+    tab->onCreatedOrVisible();
+    EXPECT_TRUE(Loading::isShowing()) << "the first question, with no answer held, covers the screen";
+    ASSERT_TRUE(waitFor([&] { return tab->futureAccountOpened() == false && !Loading::isShowing(); }));
+    EXPECT_TRUE(tab->cards().isEmpty());
+
+    tab->openAccount();
+    EXPECT_TRUE(Loading::isShowing());
+    // The opening waits 500 ms after the server's answer, then asks again.
+    ASSERT_TRUE(waitFor([&] {
+        advance(50);
+        return tab->futureAccountOpened() == true && !tab->cards().isEmpty();
+    }));
+    EXPECT_EQ(requestsTo("/v1/future-u/user/account/open"), 1);
+    ASSERT_TRUE(waitFor([&] { return !Loading::isShowing(); }));
+    const QVariantMap card = tab->cards().first().toMap();
+    EXPECT_EQ(card.value("coin").toString(), "USDT");
+    for (const char* figure : {"walletBalance", "notProfit", "totalAmount", "amount", "bonus"})
+        EXPECT_EQ(card.value(figure).toString(), "0.00") << figure;
+}
+
+TEST_F(AssetSandboxTest, AnOpenStateAskedForOneAccountNeverReachesTheNext)
+{
+    signInDemo();
+    Get::put(new AssetController());
+    FutureAssetTabController* tab = Get::put(new FutureAssetTabController());
+    // The demo's futures account is open; its answer comes back after the switch.
+    sandbox().injectHttpFault("/v1/future-u/user/compat/account/open", SandboxHttpFault::delayed(3000, 1));
+    tab->onCreatedOrVisible();
+    switchToNewAccount();
+    // The question's overlay ends when its late answer has come back.
+    const int dismissed = LoadingState::instance().dismissCount();
+    ASSERT_TRUE(waitFor([&] { return LoadingState::instance().dismissCount() > dismissed; }, 6000));
+    EXPECT_FALSE(tab->futureAccountOpened().has_value()) << "the demo's open account is not the new one's";
+    EXPECT_TRUE(tab->futureAssets().isEmpty());
+    EXPECT_FALSE(Loading::isShowing());
+
+    tab->onCreatedOrVisible();
+    ASSERT_TRUE(waitFor([&] { return tab->futureAccountOpened() == false; }));
+}
+
 TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
 {
     signInDemo();
@@ -226,6 +271,34 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
     const QVariantList rows = page.bills().toList();
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_NE(rows.first().toMap().value("info").toString(), "Spot > Spot");
+}
+
+TEST_F(AssetSandboxTest, CoinPageHoldsOneTickerHandleSoLeavingEndsTheChannel)
+{
+    signInDemo();
+    const auto ticking = [&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("tickers"); };
+    SpotCoinAssetController page;
+    SpotAssetModel usdt;
+    usdt.token.currency = "USDT";
+    usdt.token.displayName = "USDT";
+    page.setInitCoinAsset(usdt);
+    ASSERT_TRUE(waitFor([&] { return !page.pairs().isEmpty() && page.tickerSubscribed() && ticking(); }));
+
+    // Visible again, twice: each time the held handle goes before the next one is taken.
+    page.onCreatedOrVisible();
+    page.onCreatedOrVisible();
+    page.onInvisible();
+    EXPECT_FALSE(page.tickerSubscribed());
+    ASSERT_TRUE(waitFor([&] { return !ticking(); })) << "the page's one release ends the shared channel";
+
+    page.onCreatedOrVisible();
+    // A channel taken again within a second of the last subscribe goes out when that second ends.
+    ASSERT_TRUE(waitFor([&] {
+        advance(100);
+        return ticking();
+    }));
+    page.close();
+    ASSERT_TRUE(waitFor([&] { return !ticking(); }));
 }
 
 TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)

@@ -1,4 +1,5 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/ai_market/sandbox_ai_market.h"
@@ -316,6 +317,8 @@ void SandboxServer::installBuiltins()
     registerSandboxAsset(*this);
     // After the asset ledger: the earn book keeps its "FINANCE" value.
     registerSandboxFinance(*this);
+    // After the spot book and the coin list: red packets move spot holdings and add MVT.
+    registerSandboxRedPacket(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,
@@ -454,6 +457,14 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
                                                      {}, *fault->status);
         } else {
             reply = dispatch(req);
+        }
+        // A route may answer late (after it has acted), as a slow back end does.
+        if (reply.delayMs > 0) {
+            QTimer::singleShot(reply.delayMs, this, [this, sock, reply, req, started]() {
+                if (sock)
+                    respond(sock, reply, req, started);
+            });
+            return;
         }
         if (sock)
             respond(sock, reply, req, started);

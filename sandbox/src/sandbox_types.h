@@ -50,6 +50,7 @@ struct SandboxReply
     QByteArray body;                           ///< used when json is absent
     std::optional<nlohmann::ordered_json> json; ///< serialised at send time
     bool envelope = false;                     ///< json is an envelope without "ts" yet
+    int delayMs = 0;                           ///< sent this long after the route ran
 
     /// {code: 0, msg: "success", msgInfo: null, data, ts}.
     static SandboxReply ok(const QJsonValue& data = QJsonValue(QJsonValue::Null));

@@ -61,6 +61,24 @@ QCoro::Task<std::optional<double>> getFutureGiftGrant()
     co_return 0.0;
 }
 
+/// The loading overlay from construction to destruction, when asked for.
+struct OverlayWhile
+{
+    explicit OverlayWhile(bool on) : on(on)
+    {
+        if (on)
+            Loading::show();
+    }
+    ~OverlayWhile()
+    {
+        if (on)
+            Loading::dismiss();
+    }
+    OverlayWhile(const OverlayWhile&) = delete;
+    OverlayWhile& operator=(const OverlayWhile&) = delete;
+    const bool on;
+};
+
 } // namespace
 
 FutureAssetTabController::FutureAssetTabController(QObject* parent) : QObject(parent) {}
@@ -94,6 +112,7 @@ void FutureAssetTabController::onClose()
 
 void FutureAssetTabController::_clear()
 {
+    ++_generation;
     _cancelRefreshTime();
     _opened.reset();
     _assets.clear();
@@ -123,28 +142,24 @@ QCoro::Task<> FutureAssetTabController::_checkOpenStatusAndGetAssets(bool showLo
         AppErrorZone::run(_getFutureGiftInfo());
         co_return;
     }
-    if (showLoading)
-        Loading::show();
+    // The overlay goes whichever way this ends (the controller closed, the user gone meanwhile).
+    const OverlayWhile overlay(showLoading);
+    const int generation = _generation;
     const std::optional<bool> open = co_await isOpenFutureAccount();
+    // An answer asked for a user who has signed out (or switched account) since is not theirs.
+    if (!*alive || generation != _generation || !open)
+        co_return;
+    if (_opened != open) {
+        _opened = open;
+        Q_EMIT futureAccountOpenedChanged();
+    }
+    co_await _getFutureAssets(false);
     if (!*alive)
         co_return;
-    if (open) {
-        if (_opened != open) {
-            _opened = open;
-            Q_EMIT futureAccountOpenedChanged();
-        }
-        co_await _getFutureAssets(false);
-        if (!*alive)
-            co_return;
-        co_await _getAiPledgeOverview();
-        if (!*alive)
-            co_return;
-        co_await _getFutureGiftInfo();
-        if (!*alive)
-            co_return;
-    }
-    if (showLoading)
-        Loading::dismiss();
+    co_await _getAiPledgeOverview();
+    if (!*alive)
+        co_return;
+    co_await _getFutureGiftInfo();
 }
 
 QCoro::Task<> FutureAssetTabController::_getFutureAssets(bool showLoading)
@@ -152,8 +167,9 @@ QCoro::Task<> FutureAssetTabController::_getFutureAssets(bool showLoading)
     if (_opened != true)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
+    const int generation = _generation;
     const auto list = co_await AssetRepository::instance().getFutureAssets(showLoading);
-    if (!*alive || _opened != true)
+    if (!*alive || generation != _generation || _opened != true)
         co_return;
     if (!list || list->isEmpty()) {
         FutureAsset empty;
@@ -170,8 +186,9 @@ QCoro::Task<> FutureAssetTabController::_getAiPledgeOverview()
     if (_opened != true)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
+    const int generation = _generation;
     const auto model = co_await AssetRepository::instance().getAiPledgeAccountOverview();
-    if (!*alive || _opened != true)
+    if (!*alive || generation != _generation || _opened != true)
         co_return;
     _pledge = model ? model->data : std::nullopt;
     Q_EMIT aiPledgeOverviewChanged();
@@ -182,8 +199,9 @@ QCoro::Task<> FutureAssetTabController::_getFutureGiftInfo()
     if (_opened != true)
         co_return;
     const std::shared_ptr<bool> alive = _alive;
+    const int generation = _generation;
     const auto grant = co_await getFutureGiftGrant();
-    if (!*alive || _opened != true)
+    if (!*alive || generation != _generation || _opened != true)
         co_return;
     _grant = grant;
     Q_EMIT cardsChanged();
@@ -229,15 +247,12 @@ void FutureAssetTabController::openAccount()
 QCoro::Task<> FutureAssetTabController::openFutureAccount()
 {
     const std::shared_ptr<bool> alive = _alive;
-    Loading::show();
+    const OverlayWhile overlay(true);
     co_await postOpenFutureAccount();
     co_await Clock::instance().delay(500);
-    if (!*alive) {
-        Loading::dismiss();
+    if (!*alive)
         co_return;
-    }
     co_await _checkOpenStatusAndGetAssets();
-    Loading::dismiss();
 }
 
 void FutureAssetTabController::refresh()

@@ -74,6 +74,8 @@ private:
     void _clear();
 
     std::optional<bool> _opened;
+    /// Bumped at every sign-out: answers asked for before it are dropped.
+    int _generation = 0;
     bool _hide = false;
     bool _started = false;
     QList<FutureAsset> _assets;

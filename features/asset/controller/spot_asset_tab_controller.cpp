@@ -50,8 +50,10 @@ void SpotAssetTabController::onInit()
     _started = true;
     _hide = KeyValueStorage::instance().getBool(hideKey, false);
     _login = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
-        if (!e.loggedIn)
+        if (!e.loggedIn) {
+            ++_generation;
             setSpotAssets(std::nullopt);
+        }
     });
     const auto retotal = [this] { _recomputeTotals(); };
     if (CurrencyService* c = currency()) {
@@ -108,8 +110,10 @@ QCoro::Task<> SpotAssetTabController::getSpotAssets()
 {
     const std::shared_ptr<bool> alive = _alive;
     const bool overlay = !_spotAssets.has_value();
+    const int generation = _generation;
     const std::optional<SpotAssets> loaded = co_await AssetRepository::instance().getSpotAssetsV2(overlay);
-    if (!*alive || !loaded)
+    // Balances asked for before a sign-out (or an account switch) belong to the user who left.
+    if (!*alive || !loaded || generation != _generation)
         co_return;
     setSpotAssets(loaded);
 }

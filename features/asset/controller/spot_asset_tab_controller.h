@@ -78,6 +78,8 @@ private:
     QList<SpotAssetModel> _list, _shown;
     QString _total = QStringLiteral("--"), _totalFiat = QStringLiteral("--");
     int _rebuildVersion = 0;
+    /// Bumped at every sign-out: balances asked for before it are dropped.
+    int _generation = 0;
     ItemListModel _rows;
     Subscription _login;
     QList<QMetaObject::Connection> _connections;

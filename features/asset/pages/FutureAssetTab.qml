@@ -83,6 +83,11 @@ LifecycleWrapper {
                             height: 24
                             source: "assets/ravu_images/asset/trade.svg"
                             tint: modelData === "asset_future_up_tip" ? AppTheme.colors.positive : AppTheme.colors.negative
+                            // The falling chart is the rising one turned upside down.
+                            transform: Scale {
+                                origin.y: 12
+                                yScale: modelData === "asset_future_up_tip" ? 1 : -1
+                            }
                         }
                     }
                 }

@@ -116,6 +116,11 @@ VisibilityDetector {
                     height: 28
                     radius: 14
                     url: row.item.logo
+                    placeholder: ThemedImage {
+                        width: 28
+                        height: 28
+                        source: ImageLoader.emptyCoin(logo).source
+                    }
                 }
                 Column {
                     anchors.left: logo.right

@@ -24,8 +24,33 @@ BasePage {
                 id: bar
                 objectName: "spotCoinAppBar"
                 width: parent.width
-                title: page.coin.displayName || ""
                 backCallback: function() { Router.back() }
+                titleWidget: Component {
+                    Row {
+                        objectName: "spotCoinTitle"
+                        spacing: 6
+                        NetWorkImage {
+                            id: coinLogo
+                            width: 24
+                            height: 24
+                            radius: 12
+                            url: page.coin.logo || ""
+                            placeholder: ThemedImage {
+                                width: 24
+                                height: 24
+                                source: ImageLoader.emptyCoin(coinLogo).source
+                            }
+                        }
+                        Text {
+                            objectName: "spotCoinTitleName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: page.coin.displayName || ""
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(16)
+                            font.weight: Font.Medium
+                        }
+                    }
+                }
             }
         }
     }
@@ -50,22 +75,12 @@ BasePage {
                 x: 16
                 width: parent.width - 32
                 spacing: 6
-                Row {
-                    spacing: 8
-                    NetWorkImage {
-                        width: 24
-                        height: 24
-                        radius: 12
-                        url: page.coin.logo || ""
-                    }
-                    Text {
-                        objectName: "spotCoinTotalLabel"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("asset_overview_total_valuation")
-                        color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(13)
-                        TapHandler { onTapped: if (page.asset) page.asset.toggleHideAssetAmount() }
-                    }
+                Text {
+                    objectName: "spotCoinTotalLabel"
+                    text: Lt.text("asset_overview_total_valuation")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(13)
+                    TapHandler { onTapped: if (page.asset) page.asset.toggleHideAssetAmount() }
                 }
                 AutoSizeText {
                     objectName: "spotCoinTotal"

@@ -23,12 +23,18 @@ Item {
         width: root.width
         height: 52
         NetWorkImage {
+            id: rowLogo
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
             radius: 12
             url: row.icon
+            placeholder: ThemedImage {
+                width: 24
+                height: 24
+                source: ImageLoader.emptyCoin(rowLogo).source
+            }
         }
         Text {
             x: 52

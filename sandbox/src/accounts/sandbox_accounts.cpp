@@ -312,6 +312,24 @@ bool sandboxIsDemoUser(SandboxServer& server, qint64 userId)
     return demo && demo->userId == userId;
 }
 
+std::optional<qint64> sandboxTakeFaResult(SandboxServer& server, const QString& id, int bizType)
+{
+    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    if (!s || id.isEmpty() || !s->results.contains(id) || s->resultBiz.value(id, -1) != bizType)
+        return std::nullopt;
+    s->resultBiz.remove(id);
+    return s->results.take(id);
+}
+
+QString sandboxUserNickName(SandboxServer& server, qint64 userId)
+{
+    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const Account* a = s ? s->byId(userId) : nullptr;
+    if (!a)
+        return {};
+    return a->nickName.value_or(a->email.isEmpty() ? a->mobile : a->email.section('@', 0, 0));
+}
+
 void installAccountRoutes(SandboxServer& server)
 {
     auto s = std::make_shared<State>();

@@ -32,3 +32,7 @@ void installAccountRoutes(SandboxServer& server);
 std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxRequest& request);
 /// Whether userId is the demo account of server.
 bool sandboxIsDemoUser(SandboxServer& server, qint64 userId);
+/// Takes a two-factor result id granted for a check of that business; the user it was granted to.
+std::optional<qint64> sandboxTakeFaResult(SandboxServer& server, const QString& faResultId, int bizType);
+/// The name the profile shows for the user (the nickname, else the e-mail's name), or "".
+QString sandboxUserNickName(SandboxServer& server, qint64 userId);

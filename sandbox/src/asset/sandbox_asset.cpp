@@ -216,6 +216,9 @@ void SandboxAsset::installRoutes()
         if (!b.futuresOpen)
             return SandboxReply::ok(QJsonArray());
         const Decimal margin = b.futuresWallet + b.futuresUnrealized;
+        // The demo's open cross position holds 120.5; an account without that much holds nothing,
+        // so its net asset balance is never below zero.
+        const Decimal crossed = margin >= Decimal::fromString("120.5") ? Decimal::fromString("120.5") : Decimal();
         const Decimal btcPrice = priceUsdt(QStringLiteral("btc"));
         return SandboxReply::ok(QJsonArray{QJsonObject{
             {"coin", "USDT"},
@@ -224,12 +227,12 @@ void SandboxAsset::installRoutes()
             {"convertBtcAmount", btcPrice.isZero() ? QStringLiteral("0") : text(margin.divide(btcPrice, 8, Decimal::Rounding::Down), 8)},
             {"openOrderMarginFrozen", "0"},
             {"isolatedMargin", "0"},
-            {"crossedMargin", "120.5"},
-            {"availableBalance", text(margin - Decimal::fromString("120.5"), 8)},
+            {"crossedMargin", text(crossed, 8)},
+            {"availableBalance", text(margin - crossed, 8)},
             {"bonus", text(b.futuresBonus, 8)},
             {"coupon", "0"},
             {"eventAmount", "0"},
-            {"amount", text(margin - Decimal::fromString("120.5"), 8)},
+            {"amount", text(margin - crossed, 8)},
             {"totalAmount", text(margin, 8)},
             {"notProfit", text(b.futuresUnrealized, 8)},
             {"profit", "0"},
@@ -293,14 +296,16 @@ void SandboxAsset::installRoutes()
 
     // Other templates stay with the home page's banners, when they are served.
     const SandboxHandler otherBanners = srv.route("GET", QStringLiteral("/v1/app/public/banner/listNew"));
-    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [otherBanners](const SandboxRequest& r) {
+    srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [this, otherBanners](const SandboxRequest& r) {
         const QString code = r.query.queryItemValue(QStringLiteral("templateCode"));
         if (code != QLatin1String("ASSET_OVERVIEW_GUIDE"))
             return otherBanners ? otherBanners(r) : SandboxReply::ok(QJsonArray());
-        const auto item = [](int id, const char* title, const char* desc, const char* url) {
+        // The pictures are the sandbox's own square banner pictures (a day and a night one each).
+        const QString pictures = _server.baseUrl().toString() + QStringLiteral("/sandbox/home/banner/");
+        const auto item = [&pictures](int id, const char* title, const char* desc, const char* url) {
+            const QString pic = pictures + QStringLiteral("%1.png").arg(410 + id);
             return QJsonObject{{"id", id}, {"templateCode", "ASSET_OVERVIEW_GUIDE"}, {"title", title}, {"desc", desc},
-                               {"pic", "https://static.example-ravu.com/guide/light.png"},
-                               {"blackPic", "https://static.example-ravu.com/guide/dark.png"}, {"url", url}};
+                               {"pic", pic}, {"blackPic", pic + QStringLiteral("?night=1")}, {"url", url}};
         };
         return SandboxReply::ok(QJsonArray{item(1, "Deposit crypto", "Send coins from another wallet", "/deposit"),
                                            item(2, "Buy crypto", "Pay with a card through our partner", "/ravu/otc/select/crypto/page"),

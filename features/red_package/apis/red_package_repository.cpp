@@ -1,0 +1,108 @@
+#include "features/red_package/apis/red_package_repository.h"
+
+#include "common/network/api_client.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+using Data = ApiClient::Data;
+
+QCoro::Task<Data> get(QString path, QVariantMap query, bool overlay)
+{
+    ApiClient::GetOptions options;
+    options.queryParameters = std::move(query);
+    options.isShowLoading = overlay;
+    co_return co_await ApiClient::instance().get(std::move(path), std::move(options));
+}
+
+QVariantMap pageQuery(int pageIndex)
+{
+    return {{QStringLiteral("pageIndex"), pageIndex}, {QStringLiteral("pageSize"), RedPackageRepository::pageSize}};
+}
+} // namespace
+
+QString RedPackageRepository::codePath(const char* kind, const QString& code)
+{
+    return basePath + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/')
+         + QString::fromLatin1(QUrl::toPercentEncoding(code));
+}
+
+QJsonObject RedPackageRepository::recordOf(const QJsonObject& answer)
+{
+    const QJsonValue data = answer.value(QLatin1String("data"));
+    if (data.isUndefined() || data.isNull())
+        return answer;
+    return red_packet_json::object(data, "data");
+}
+
+QCoro::Task<std::optional<bool>> RedPackageRepository::getRedPacketSwitch()
+{
+    const Data data = co_await get(basePath + QStringLiteral("/biz/switch"), {}, false);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    if (v.isUndefined() || v.isNull())
+        co_return std::nullopt;
+    if (!v.isBool())
+        throw JsonTypeError(QStringLiteral("the red packet switch is not a boolean"));
+    co_return v.toBool();
+}
+
+QCoro::Task<std::optional<QList<RedPacketCurrencyItem>>> RedPackageRepository::getRedPacketCurrencyList()
+{
+    const Data data = co_await get(basePath + QStringLiteral("/currency/list"), {}, false);
+    if (!data)
+        co_return std::nullopt;
+    QList<RedPacketCurrencyItem> list;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    if (v.isArray()) {
+        for (const QJsonValue& e : v.toArray())
+            list.append(RedPacketCurrencyItem::fromJson(red_packet_json::object(e, "a currency")));
+    }
+    co_return list;
+}
+
+QCoro::Task<std::optional<CreateRedPacketResponse>> RedPackageRepository::createRedPacket(CreateRedPacketRequest request)
+{
+    ApiClient::PostOptions options;
+    options.isShowLoading = true;
+    options.data = request.toJsonBytes();
+    const Data data = co_await ApiClient::instance().post(basePath + QStringLiteral("/create"), std::move(options));
+    if (!data)
+        co_return std::nullopt;
+    co_return CreateRedPacketResponse::fromJson(recordOf(*data));
+}
+
+QCoro::Task<std::optional<SendHistoryListResponse>> RedPackageRepository::getSendRecords(bool isShowLoading, int pageIndex)
+{
+    const Data data = co_await get(basePath + QStringLiteral("/send/records"), pageQuery(pageIndex), isShowLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return SendHistoryListResponse::fromJson(recordOf(*data));
+}
+
+QCoro::Task<std::optional<ReceiveHistoryListResponse>> RedPackageRepository::getReceiveRecords(bool isShowLoading,
+                                                                                               int pageIndex)
+{
+    const Data data = co_await get(basePath + QStringLiteral("/receive/records"), pageQuery(pageIndex), isShowLoading);
+    if (!data)
+        co_return std::nullopt;
+    co_return ReceiveHistoryListResponse::fromJson(recordOf(*data));
+}
+
+QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageRepository::getRedPacketDetail(QString code)
+{
+    const Data data = co_await get(codePath("detail", code), {}, true);
+    if (!data)
+        co_return std::nullopt;
+    co_return RedPacketDetailResponse::fromJson(recordOf(*data));
+}
+
+QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code)
+{
+    const Data data = co_await get(codePath("receive", code), {}, true);
+    if (!data)
+        co_return std::nullopt;
+    co_return ReceiveRedPacketResponse::fromJson(recordOf(*data));
+}

@@ -1,0 +1,107 @@
+#include "features/red_package/controller/red_package_common.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "features/home/controller/home_controller.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+namespace red_packet {
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QLatin1String(key));
+}
+
+QString ltArgs(const char* key, const QVariantList& args)
+{
+    return LtRuntime::messageByKey(QLatin1String(key), args);
+}
+
+void start(QCoro::Task<> task)
+{
+    AppErrorZone::run(std::move(task));
+}
+
+QUrl qml(const char* path)
+{
+    return QUrl(QStringLiteral("qrc:/App/features/red_package/") + QLatin1String(path));
+}
+
+namespace {
+QString routeNameOf(const char* file)
+{
+    QString name = QString::fromLatin1(file).section(QLatin1Char('/'), -1).chopped(4);
+    name[0] = name[0].toLower();
+    return name;
+}
+} // namespace
+
+QCoro::Task<QVariant> sheet(const char* file, QVariantMap properties, bool dismissible)
+{
+    RoutePage page;
+    page.component = qml(file);
+    page.properties = std::move(properties);
+    DialogOptions options;
+    options.name = routeNameOf(file);
+    options.dismissible = dismissible;
+    co_return co_await Router::instance().bottomSheet(page, options);
+}
+
+QCoro::Task<QVariant> dialog(const char* file, QVariantMap properties, bool dismissible)
+{
+    RoutePage page;
+    page.component = qml(file);
+    page.properties = std::move(properties);
+    DialogOptions options;
+    options.name = routeNameOf(file);
+    options.dismissible = dismissible;
+    co_return co_await Router::instance().dialog(page, options);
+}
+
+QString displayUserName()
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        return {};
+    return user->userInfo().displayUserName();
+}
+
+namespace {
+QString& testLink()
+{
+    static QString link;
+    return link;
+}
+} // namespace
+
+void setShareDefaultLinkForTest(const QString& link)
+{
+    testLink() = link;
+}
+
+QString shareDefaultLink()
+{
+    if (!testLink().isNull())
+        return testLink();
+    HomeController* home = Get::tryFind<HomeController>();
+    return home ? home->shareDefaultLink() : QString();
+}
+
+qint64 nowMs()
+{
+    return Clock::instance().nowMs();
+}
+
+std::optional<QVariantMap> detailArguments(const QString& code, const QString& id)
+{
+    if (!code.isEmpty())
+        return QVariantMap{{QStringLiteral("code"), code}};
+    if (!id.isEmpty())
+        return QVariantMap{{QStringLiteral("id"), id}};
+    return std::nullopt;
+}
+
+} // namespace red_packet

@@ -1,0 +1,143 @@
+#include "features/red_package/controller/red_package_detail_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/red_package/apis/red_package_repository.h"
+#include "features/red_package/controller/red_package_common.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QDateTime>
+
+using red_packet::lt;
+
+namespace {
+const bool kRegistered =
+    PageControllerRegistry::add<RedPackageDetailController>([] { return new RedPackageDetailController; });
+} // namespace
+
+RedPackageDetailController::RedPackageDetailController(QObject* parent) : BaseController(parent) {}
+
+RedPackageDetailController::~RedPackageDetailController()
+{
+    *_alive = false;
+}
+
+void RedPackageDetailController::onInit()
+{
+    BaseController::onInit();
+    readArguments(Router::instance().arguments());
+    red_packet::start(loadRedPacketDetail());
+}
+
+void RedPackageDetailController::readArguments(const QVariant& arguments)
+{
+    _id.reset();
+    _code.reset();
+    _fromSent = false;
+    if (arguments.typeId() != QMetaType::QVariantMap)
+        return;
+    const QVariantMap map = arguments.toMap();
+    const auto textOf = [&](const char* key) -> std::optional<QString> {
+        const QVariant v = map.value(QLatin1String(key));
+        if (!v.isValid() || v.isNull())
+            return std::nullopt;
+        return v.toString();
+    };
+    _id = textOf("id");
+    _code = textOf("code");
+    _fromSent = map.value(QStringLiteral("fromSent")).toBool();
+}
+
+void RedPackageDetailController::setDetail(const std::optional<RedPacketDetailResponse>& detail)
+{
+    _detail = detail;
+    Q_EMIT detailChanged();
+}
+
+bool RedPackageDetailController::isExpired() const
+{
+    return _detail && _detail->isExpired(red_packet::nowMs());
+}
+
+QString RedPackageDetailController::getFormattedExpireTime() const
+{
+    if (!_detail)
+        return {};
+    return red_packet::timeText(_detail->expireTime);
+}
+
+QCoro::Task<> RedPackageDetailController::loadRedPacketDetail()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<QString> key = _code ? _code : _id;
+    if (!key || key->isEmpty()) {
+        CommonSnackBar::showError(lt("red_package_id_empty"));
+        co_return;
+    }
+    try {
+        const std::optional<RedPacketDetailResponse> detail = co_await RedPackageRepository::getRedPacketDetail(*key);
+        if (!detail) {
+            CommonSnackBar::showError(lt("red_package_get_detail_failed"));
+            co_return;
+        }
+        if (*alive)
+            setDetail(detail);
+    } catch (const std::exception& e) {
+        CommonSnackBar::showError(lt("red_package_get_detail_failed") + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QVariantMap RedPackageDetailController::view() const
+{
+    if (!_detail)
+        return {};
+    return viewOf(*_detail, _fromSent, red_packet::nowMs());
+}
+
+QVariantMap RedPackageDetailController::viewOf(const RedPacketDetailResponse& d, bool fromSent, qint64 nowMs)
+{
+    const bool expired = d.isExpired(nowMs);
+    const std::optional<RedPacketStatus> status = red_packet::statusFromString(d.status);
+    QString look = QStringLiteral("time");
+    if (expired || status == RedPacketStatus::FINISHED)
+        look = QStringLiteral("end");
+    else if (status == RedPacketStatus::CREATING)
+        look = QStringLiteral("creating");
+    const QString cur = red_packet::detailCurrency(d.currency);
+    QString amount;
+    if (fromSent)
+        amount = red_packet::detailAmount(d.remainingAmount.value_or(QStringLiteral("0")));
+    else
+        amount = red_packet::claimedAmount(d, fromSent, expired).round(2).toString();
+    QString statusText;
+    if (status)
+        statusText = red_packet::statusLocalizedName(*status);
+    else
+        statusText = lt(expired ? "red_package_expired_status" : "red_package_in_progress");
+    QVariantMap v;
+    v.insert(QStringLiteral("expired"), expired);
+    v.insert(QStringLiteral("look"), look);
+    v.insert(QStringLiteral("amountLabel"), lt(fromSent ? "red_package_remaining_amount" : "red_package_received_amount"));
+    v.insert(QStringLiteral("amountLine"), amount + QLatin1Char(' ') + cur);
+    v.insert(QStringLiteral("statusText"), statusText);
+    v.insert(QStringLiteral("refundNote"), expired && fromSent && d.remainingCount.value_or(0) > 0);
+    v.insert(QStringLiteral("totalAmount"), red_packet::detailAmount(d.totalAmount.value_or(QStringLiteral("0"))) + QLatin1Char(' ') + cur);
+    v.insert(QStringLiteral("remainingCount"), QString::number(d.remainingCount.value_or(0)));
+    v.insert(QStringLiteral("receivedCount"), QString::number(d.receivedCount.value_or(0)));
+    v.insert(QStringLiteral("packetType"), red_packet::packetTypeText(d.packetType));
+    v.insert(QStringLiteral("expireTime"), red_packet::timeText(d.expireTime));
+    v.insert(QStringLiteral("code"), d.code.value_or(QString()));
+    v.insert(QStringLiteral("receiveUrl"), d.receiveUrl.value_or(QString()));
+    v.insert(QStringLiteral("senderName"), d.senderName.value_or(QString()));
+    return v;
+}
+
+void RedPackageDetailController::copyCode()
+{
+    const QString code = _detail ? _detail->code.value_or(QString()) : QString();
+    if (code.isEmpty())
+        return;
+    Clipboard::instance().setText(code);
+    CommonSnackBar::showSuccess(lt("red_package_copied"));
+}

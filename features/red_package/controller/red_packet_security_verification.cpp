@@ -1,0 +1,162 @@
+#include "features/red_package/controller/red_packet_security_verification.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/widgets/loading.h"
+#include "features/red_package/controller/red_package_common.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+namespace {
+const bool kRegistered = PageControllerRegistry::add<RedPacketSecurityVerificationController>();
+constexpr int kRedPacketBizType = 138;
+} // namespace
+
+RedPacketSecurityVerificationController::RedPacketSecurityVerificationController(QObject* parent)
+    : SecurityVerificationController(parent)
+{
+    red_packet::start(_getFaCheckItem(FaBizType::redPacketCreate));
+}
+
+void RedPacketSecurityVerificationController::onInit()
+{
+    SecurityVerificationController::onInit();
+    _emailWorker = connect(this, &CodeVerificationController::itemsChanged, this, [this] {
+        if (!email().isEmpty())
+            maskEmail();
+    });
+    if (!email().isEmpty())
+        maskEmail();
+}
+
+void RedPacketSecurityVerificationController::onClose()
+{
+    *_live = false;
+    disconnect(_emailWorker);
+    SecurityVerificationController::onClose();
+}
+
+void RedPacketSecurityVerificationController::maskEmail()
+{
+    if (const auto masked = red_packet::maskEmail(email()); masked && *masked != _maskedEmail) {
+        _maskedEmail = *masked;
+        Q_EMIT maskedEmailChanged();
+    }
+}
+
+void RedPacketSecurityVerificationController::sendEmailCode()
+{
+    red_packet::start([](RedPacketSecurityVerificationController* self, std::shared_ptr<bool> live) -> QCoro::Task<> {
+        const QString address = self->email();
+        co_await self->handleSendCode(MsgType::REDPACKET_CREATE, false, address);
+        Q_UNUSED(live);
+    }(this, _live));
+}
+
+void RedPacketSecurityVerificationController::sendMobileCode()
+{
+    red_packet::start([](RedPacketSecurityVerificationController* self, std::shared_ptr<bool> live) -> QCoro::Task<> {
+        const QString address = self->mobile();
+        co_await self->handleSendCode(MsgType::REDPACKET_CREATE, true, address);
+        Q_UNUSED(live);
+    }(this, _live));
+}
+
+QCoro::Task<std::optional<QString>> RedPacketSecurityVerificationController::onSubmit(QString emailCode, QString mobileCode,
+                                                                                       QString googleCode)
+{
+    const std::shared_ptr<bool> live = _live;
+    emailCode = emailCode.trimmed();
+    mobileCode = mobileCode.trimmed();
+    googleCode = googleCode.trimmed();
+    if (isBindEmail() && emailCode.isEmpty())
+        co_return std::nullopt;
+    if (isBindMobile() && mobileCode.isEmpty())
+        co_return std::nullopt;
+    if (isBindGoogle() && googleCode.isEmpty())
+        co_return std::nullopt;
+    Loading::show(LoadingMaskType::clear);
+    try {
+        QString checkId = faCheckId();
+        if (checkId.isEmpty()) {
+            const auto answer = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), FaBizType::redPacketCreate,
+                                                                                        QString());
+            if (!answer) {
+                Loading::dismiss();
+                co_return std::nullopt;
+            }
+            checkId = answer->faCheckId.value_or(QString());
+            if (*live)
+                _faCheckId = checkId;
+        }
+        User2faVerifyReq req;
+        req.faCheckId = checkId;
+        req.faBizType = kRedPacketBizType;
+        req.emailCode = emailCode;
+        req.mobileCode = isBindMobile() ? mobileCode : QString();
+        req.googleCode = googleCode;
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(req);
+        Loading::dismiss();
+        if (!result)
+            co_return std::nullopt;
+        co_return result->faResultId.value_or(QString());
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>onSubmit:") + QString::fromUtf8(e.what()));
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+}
+
+void RedPacketSecurityVerificationController::submitCodes(const QString& emailCode, const QString& mobileCode,
+                                                          const QString& googleCode)
+{
+    // Only the fields shown take part; each must hold six characters.
+    if ((isBindEmail() && emailCode.size() != 6) || (isBindMobile() && mobileCode.size() != 6)
+        || (isBindGoogle() && googleCode.size() != 6))
+        return;
+    red_packet::start([](RedPacketSecurityVerificationController* self, std::shared_ptr<bool> live, QString e, QString m,
+                         QString g) -> QCoro::Task<> {
+        const std::optional<QString> id = co_await self->onSubmit(e, m, g);
+        if (*live && id)
+            Router::instance().closeBottomSheet(*id);
+    }(this, _live, emailCode, mobileCode, googleCode));
+}
+
+void RedPacketSecurityVerificationController::forgot()
+{
+    red_packet::start([](RedPacketSecurityVerificationController* self, std::shared_ptr<bool> live) -> QCoro::Task<> {
+        const QString mobile = self->mobile();
+        const QString email = self->email();
+        const auto pending = co_await self->faResetPendingRecordCheck();
+        if (!*live || !pending)
+            co_return;
+        Router::instance().closeBottomSheet();
+        if (pending->hasPending)
+            Router::instance().push(QStringLiteral("/security/infoVerificationPendingReview"));
+        else
+            Router::instance().push(QStringLiteral("/security/resetSecurityItem"),
+                                    QVariantMap{{QStringLiteral("mobile"), mobile}, {QStringLiteral("email"), email}});
+    }(this, _live));
+}
+
+QCoro::Task<std::optional<QString>> RedPacketSecurityVerificationSheet::show()
+{
+    if (_showing)
+        co_return std::nullopt;
+    _showing = true;
+    if (!Get::isRegistered<RedPacketSecurityVerificationController>())
+        Get::put(new RedPacketSecurityVerificationController());
+    QVariant result;
+    try {
+        result = co_await red_packet::sheet("widgets/RedPacketSecurityVerificationSheet.qml", {});
+    } catch (...) {
+        _showing = false;
+        Get::remove<RedPacketSecurityVerificationController>();
+        throw;
+    }
+    Get::remove<RedPacketSecurityVerificationController>();
+    _showing = false;
+    if (!result.isValid() || result.isNull())
+        co_return std::nullopt;
+    co_return result.toString();
+}

@@ -1,0 +1,492 @@
+#include "features/red_package/models/red_packet_models.h"
+
+#include "common/extensions/number_format_extension.h"
+#include "common/utils/safe_convert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/ordered_json.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QVariantMap>
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QLatin1String(key));
+}
+
+QJsonValue orNull(const std::optional<QString>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+QJsonValue orNull(const std::optional<qint64>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+Decimal decimalOrZero(const std::optional<QString>& text)
+{
+    return text ? Decimal::fromString(text->trimmed()) : Decimal();
+}
+} // namespace
+
+// ---- reading rules ---------------------------------------------------------------------------
+
+std::optional<qint64> red_packet_json::integer(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (const auto exact = exactInt64(d))
+        return exact;
+    return truncatedInt64(d);
+}
+
+std::optional<QString> red_packet_json::text(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (v.isString())
+        return v.toString();
+    return ::toString(v);
+}
+
+std::optional<qint64> red_packet_json::strictInteger(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (v.isDouble()) {
+        if (const auto exact = exactInt64(v.toDouble()))
+            return exact;
+    }
+    throw JsonTypeError(QStringLiteral("%1 is not an integer").arg(QLatin1String(key)));
+}
+
+QJsonObject red_packet_json::object(const QJsonValue& value, const char* what)
+{
+    if (!value.isObject())
+        throw JsonTypeError(QStringLiteral("%1 is not an object").arg(QLatin1String(what)));
+    return value.toObject();
+}
+
+using namespace red_packet_json;
+
+// ---- records ---------------------------------------------------------------------------------
+
+RedPacketCurrencyItem RedPacketCurrencyItem::fromJson(const QJsonObject& json)
+{
+    RedPacketCurrencyItem i;
+    i.currency = text(json, "currency");
+    i.maxAmount = text(json, "maxAmount");
+    i.maxRepacketCount = strictInteger(json, "maxRepacketCount");
+    i.minAmount = text(json, "minAmount");
+    i.precision = strictInteger(json, "precision");
+    return i;
+}
+
+QJsonObject RedPacketCurrencyItem::toJson() const
+{
+    return {{"currency", orNull(currency)},
+            {"maxAmount", orNull(maxAmount)},
+            {"maxRepacketCount", orNull(maxRepacketCount)},
+            {"minAmount", orNull(minAmount)},
+            {"precision", orNull(precision)}};
+}
+
+QByteArray CreateRedPacketRequest::toJsonBytes() const
+{
+    OrderedJson body = OrderedJson::object();
+    body["currency"] = currency.toStdString();
+    body["totalAmount"] = totalAmount.toStdString();
+    body["totalCount"] = totalCount;
+    body["packetType"] = packetType.toStdString();
+    body["packetBiz"] = "GENERAL";
+    if (blessing)
+        body["blessing"] = blessing->toStdString();
+    body["faResult"] = faResult.toStdString();
+    return QByteArray::fromStdString(body.dump());
+}
+
+CreateRedPacketResponse CreateRedPacketResponse::fromJson(const QJsonObject& json)
+{
+    CreateRedPacketResponse r;
+    r.id = integer(json, "id");
+    r.code = text(json, "code");
+    r.packetType = text(json, "packetType");
+    r.receiveUrl = text(json, "receiveUrl");
+    return r;
+}
+
+QJsonObject CreateRedPacketResponse::toJson() const
+{
+    return {{"id", orNull(id)}, {"code", orNull(code)}, {"packetType", orNull(packetType)}, {"receiveUrl", orNull(receiveUrl)}};
+}
+
+SendHistoryResponse SendHistoryResponse::fromJson(const QJsonObject& json)
+{
+    SendHistoryResponse r;
+    r.id = integer(json, "id");
+    r.redpacketid = integer(json, "redpacketid");
+    r.currency = text(json, "currency");
+    r.blessing = text(json, "blessing");
+    r.status = text(json, "status");
+    r.receivedStatus = integer(json, "receivedStatus");
+    r.receivedAmount = text(json, "receivedAmount");
+    r.totalAmount = text(json, "totalAmount");
+    r.createTime = integer(json, "createTime");
+    r.code = text(json, "code");
+    return r;
+}
+
+ReceiveHistoryResponse ReceiveHistoryResponse::fromJson(const QJsonObject& json)
+{
+    ReceiveHistoryResponse r;
+    r.id = integer(json, "id");
+    r.redpacketid = integer(json, "redpacketid");
+    r.blessing = text(json, "blessing");
+    r.senderId = integer(json, "senderId");
+    r.senderName = text(json, "senderName");
+    r.receivedStatus = integer(json, "receivedStatus");
+    r.currency = text(json, "currency");
+    r.receivedAmount = text(json, "receivedAmount");
+    r.receiveTime = integer(json, "receiveTime");
+    r.code = text(json, "code");
+    return r;
+}
+
+template<class Row>
+RedPacketPage<Row> RedPacketPage<Row>::fromJson(const QJsonObject& json)
+{
+    RedPacketPage page;
+    const QJsonValue items = json.value(QLatin1String("items"));
+    if (items.isArray()) {
+        for (const QJsonValue& v : items.toArray())
+            page.items.append(Row::fromJson(object(v, "a record")));
+    }
+    page.totalCount = integer(json, "totalCount");
+    page.pageCount = integer(json, "pageCount");
+    return page;
+}
+template struct RedPacketPage<SendHistoryResponse>;
+template struct RedPacketPage<ReceiveHistoryResponse>;
+
+bool RedPacketDetailResponse::isExpired(qint64 nowMs) const
+{
+    return expireTime && nowMs > *expireTime;
+}
+
+bool RedPacketDetailResponse::isAllReceived() const
+{
+    if (status == QLatin1String("FINISHED"))
+        return true;
+    return remainingCount && *remainingCount < 1;
+}
+
+RedPacketDetailResponse RedPacketDetailResponse::fromJson(const QJsonObject& json)
+{
+    RedPacketDetailResponse d;
+    d.id = integer(json, "id");
+    d.totalAmount = text(json, "totalAmount");
+    d.remainingAmount = text(json, "remainingAmount");
+    d.remainingCount = integer(json, "remainingCount");
+    d.receivedCount = integer(json, "receivedCount");
+    d.packetType = text(json, "packetType");
+    d.expireTime = integer(json, "expireTime");
+    d.code = text(json, "code");
+    d.status = text(json, "status");
+    d.receiveUrl = text(json, "receiveUrl");
+    d.currency = text(json, "currency");
+    d.senderName = text(json, "senderName");
+    d.blessing = text(json, "blessing");
+    d.refundAmount = text(json, "refundAmount");
+    d.refundStatus = integer(json, "refundStatus");
+    return d;
+}
+
+QJsonObject RedPacketDetailResponse::toJson() const
+{
+    return {{"id", orNull(id)},
+            {"totalAmount", orNull(totalAmount)},
+            {"remainingAmount", orNull(remainingAmount)},
+            {"remainingCount", orNull(remainingCount)},
+            {"receivedCount", orNull(receivedCount)},
+            {"packetType", orNull(packetType)},
+            {"expireTime", orNull(expireTime)},
+            {"code", orNull(code)},
+            {"status", orNull(status)},
+            {"receiveUrl", orNull(receiveUrl)},
+            {"currency", orNull(currency)},
+            {"senderName", orNull(senderName)},
+            {"blessing", orNull(blessing)},
+            {"refundAmount", orNull(refundAmount)},
+            {"refundStatus", orNull(refundStatus)}};
+}
+
+ReceiveRedPacketResponse ReceiveRedPacketResponse::fromJson(const QJsonObject& json)
+{
+    ReceiveRedPacketResponse r;
+    r.id = integer(json, "id");
+    r.senderName = text(json, "senderName");
+    r.amount = text(json, "amount");
+    r.currency = text(json, "currency");
+    r.senderId = integer(json, "senderId");
+    r.luckFlag = integer(json, "luckFlag");
+    return r;
+}
+
+QJsonObject ReceiveRedPacketResponse::toJson() const
+{
+    return {{"id", orNull(id)}, {"senderName", orNull(senderName)}, {"amount", orNull(amount)}, {"currency", orNull(currency)}};
+}
+
+QVariantMap RedPackageItem::toVariant() const
+{
+    return {{QStringLiteral("id"), id.value_or(QString())},
+            {QStringLiteral("blessing"), blessing},
+            {QStringLiteral("timeText"), timeText},
+            {QStringLiteral("statusText"), statusText},
+            {QStringLiteral("amount"), amount},
+            {QStringLiteral("validityText"), validityText},
+            {QStringLiteral("isValid"), validityText == lt("red_package_valid")},
+            {QStringLiteral("isReceived"), isReceived},
+            {QStringLiteral("senderName"), senderName.value_or(QString())},
+            {QStringLiteral("code"), code.value_or(QString())}};
+}
+
+Decimal CurrencyBalanceModel::totalUsdtAmount() const
+{
+    return Decimal::fromString(usdtAmount.trimmed()) + Decimal::fromString(spotUsdtAmount.trimmed());
+}
+
+bool CurrencyBalanceModel::hasAvailableBalance() const
+{
+    return Decimal::fromString(availableAmount.trimmed()).isPositive()
+        || Decimal::fromString(spotAvailableAmount.trimmed()).isPositive();
+}
+
+// ---- rules -----------------------------------------------------------------------------------
+
+namespace red_packet {
+
+std::optional<RedPacketStatus> statusFromString(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    const QString t = text->toUpper();
+    if (t == QLatin1String("CREATING"))
+        return RedPacketStatus::CREATING;
+    if (t == QLatin1String("DISTRIBUTING"))
+        return RedPacketStatus::DISTRIBUTING;
+    if (t == QLatin1String("FINISHED"))
+        return RedPacketStatus::FINISHED;
+    if (t == QLatin1String("EXPIRED"))
+        return RedPacketStatus::EXPIRED;
+    return std::nullopt;
+}
+
+QString statusLocalizedName(RedPacketStatus status)
+{
+    switch (status) {
+    case RedPacketStatus::CREATING: return lt("red_package_status_creating");
+    case RedPacketStatus::DISTRIBUTING: return lt("red_package_status_distributing");
+    case RedPacketStatus::FINISHED: return lt("red_package_status_finished");
+    case RedPacketStatus::EXPIRED: return lt("red_package_status_expired");
+    }
+    return {};
+}
+
+QString statusText(const std::optional<QString>& status)
+{
+    const auto s = statusFromString(status);
+    return s ? statusLocalizedName(*s) : lt("status_in_progress");
+}
+
+QString validityText(const std::optional<QString>& status, const char* expiredKey)
+{
+    return status == QLatin1String("EXPIRED") ? lt(expiredKey) : lt("red_package_valid");
+}
+
+QString timeText(const std::optional<qint64>& ms)
+{
+    if (!ms)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+RedPackageItem sendRow(const SendHistoryResponse& r, const char* expiredKey)
+{
+    RedPackageItem item;
+    if (r.redpacketid)
+        item.id = QString::number(*r.redpacketid);
+    item.blessing = r.blessing.value_or(QString());
+    item.timeText = timeText(r.createTime);
+    item.statusText = statusText(r.status);
+    const QString cur = r.currency.value_or(QString()).toUpper();
+    if (r.receivedAmount && r.totalAmount)
+        item.amount = *r.receivedAmount + QStringLiteral(" / ") + *r.totalAmount + QLatin1Char(' ') + cur;
+    else if (r.totalAmount)
+        item.amount = *r.totalAmount + QLatin1Char(' ') + cur;
+    item.validityText = validityText(r.status, expiredKey);
+    item.isReceived = r.receivedStatus == 1;
+    item.code = r.code;
+    return item;
+}
+
+RedPackageItem receiveRow(const ReceiveHistoryResponse& r)
+{
+    RedPackageItem item;
+    if (r.redpacketid)
+        item.id = QString::number(*r.redpacketid);
+    item.blessing = r.blessing.value_or(QString());
+    item.timeText = timeText(r.receiveTime);
+    item.statusText = lt(r.receivedStatus == 1 ? "red_package_received" : "red_package_not_received");
+    item.amount = r.receivedAmount.value_or(QStringLiteral("0"));
+    if (r.currency)
+        item.amount += QLatin1Char(' ') + r.currency->toUpper();
+    item.validityText = lt("red_package_valid");
+    item.isReceived = r.receivedStatus == 1;
+    item.senderName = r.senderName;
+    item.code = r.code;
+    return item;
+}
+
+QString packetTypeText(const std::optional<QString>& packetType)
+{
+    return lt(packetType == QLatin1String("FIXED") ? "red_package_fixed" : "red_package_random");
+}
+
+bool isClaimCode(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[a-zA-Z0-9]{8}$"));
+    return re.match(text.trimmed()).hasMatch();
+}
+
+QString stripInvitePrefix(const QString& code, const QString& ownInviteCode)
+{
+    if (!ownInviteCode.isEmpty() && code.startsWith(ownInviteCode))
+        return code.mid(ownInviteCode.size());
+    return code;
+}
+
+std::optional<Decimal> parsePlainAmount(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QString t = text.trimmed();
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    return Decimal::parse(t.endsWith(QLatin1Char('.')) ? t.chopped(1) : t);
+}
+
+std::optional<qint64> parsePlainCount(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,15}$"));
+    const QString t = text.trimmed();
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    return t.toLongLong();
+}
+
+QString usdtEstimate(const QString& amountText, const QString& currency, const Decimal& rateToUsdt)
+{
+    const std::optional<Decimal> amount = parsePlainAmount(amountText);
+    if (!amount || amount->isZero())
+        return QStringLiteral("0");
+    Decimal value = *amount;
+    if (currency.toUpper() != QLatin1String("USDT")) {
+        if (!rateToUsdt.isPositive())
+            return QStringLiteral("0");
+        value = value * rateToUsdt;
+    }
+    const Decimal cut = value.truncate(2);
+    if (cut.isZero())
+        return QStringLiteral("0");
+    return cut.toPlainString(true);
+}
+
+std::optional<QString> continueError(const QString& countText, const QString& amountText, const ContinueLimits& limits)
+{
+    const QString count = countText.trimmed();
+    if (count.isEmpty())
+        return QStringLiteral("red_package_input_recipient_count_error");
+    const std::optional<qint64> n = parsePlainCount(count);
+    if (!n || *n <= 0)
+        return QStringLiteral("red_package_recipient_count_must_greater_than_zero");
+    if (limits.maxCount) {
+        if (*n > *limits.maxCount)
+            return QStringLiteral("red_package_count_exceed_max");
+    } else if (*n > 10000) {
+        return QStringLiteral("red_package_recipient_count_exceed_max");
+    }
+    const QString amountTrimmed = amountText.trimmed();
+    if (amountTrimmed.isEmpty())
+        return QStringLiteral("red_package_input_amount_error");
+    const std::optional<Decimal> amount = parsePlainAmount(amountTrimmed);
+    if (!amount || !amount->isPositive())
+        return QStringLiteral("red_package_amount_must_greater_than_zero");
+    if (limits.hasConfig) {
+        if (limits.minAmount) {
+            const Decimal min = Decimal::fromString(limits.minAmount->trimmed());
+            if (*amount < min)
+                return QStringLiteral("red_package_amount_below_min");
+        }
+        if (limits.maxAmount) {
+            if (const auto max = Decimal::parse(limits.maxAmount->trimmed()); max && *amount > *max)
+                return QStringLiteral("red_package_amount_exceed_max");
+        }
+    }
+    return std::nullopt;
+}
+
+QString openAmount(const QString& text)
+{
+    const Decimal v = StringDecimalExtension::toDecimalOrZero(text);
+    if (v.isZero())
+        return QStringLiteral("0");
+    if (v.isInteger())
+        return v.integerPart().toString();
+    // Cut toward zero, keeping the amount's own decimals up to two.
+    return v.truncate(std::min(2, v.strippedScale())).toString();
+}
+
+QString detailAmount(const QString& text)
+{
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    const std::optional<Decimal> v = Decimal::parse(text.trimmed());
+    if (!v)
+        return text;
+    return v->round(2).toString();
+}
+
+QString detailCurrency(const std::optional<QString>& currency)
+{
+    return currency && !currency->isEmpty() ? currency->toUpper() : QStringLiteral("--");
+}
+
+Decimal claimedAmount(const RedPacketDetailResponse& d, bool fromSent, bool expired)
+{
+    const Decimal total = decimalOrZero(d.totalAmount);
+    if (!fromSent && expired && d.refundStatus == 1)
+        return total - decimalOrZero(d.refundAmount);
+    return total - decimalOrZero(d.remainingAmount);
+}
+
+std::optional<QString> maskEmail(const QString& email)
+{
+    const QStringList parts = email.split(QLatin1Char('@'));
+    if (parts.size() != 2 || parts[0].isEmpty())
+        return std::nullopt;
+    const QString kept = parts[0].size() <= 3 ? parts[0].left(1) : parts[0].left(3);
+    return kept + QStringLiteral("***@") + parts[1];
+}
+
+QString shareLink(const QString& shareDefaultLink, const std::optional<QString>& receiveUrl)
+{
+    return shareDefaultLink + receiveUrl.value_or(QString());
+}
+
+} // namespace red_packet

@@ -1,0 +1,379 @@
+// The red packet screens in the app's navigator against the sandbox, in both themes: the demo
+// account creates an MVT packet through the picker, the confirmation and two-factor sheets (spot
+// falls by the total, the packet heads the home list, the success sheet and its poster follow); a
+// fresh account claims it by its code and is credited; the sender's detail shows less remaining;
+// the history pages past 20; the claim sheets' three states and the detail's three views.
+#include "common/constant/router_name.h"
+#include "common/service/currency_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/invite/controller/base_invite_controller.h"
+#include "features/invite/invite_test_support.h"
+#include "features/red_package/apis/red_package_repository.h"
+#include "features/red_package/controller/red_package_common.h"
+#include "features/red_package/controller/red_package_controller.h"
+#include "features/red_package/controller/red_package_detail_controller.h"
+#include "features/red_package/controller/red_package_history_controller.h"
+#include "features/red_package/controller/red_package_share.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/share/share_sheet.h"
+#include "platform/vendors/share/social_share.h"
+#include "sandbox/src/red_packet/sandbox_red_packet.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class RedPackagePagesTest : public InviteSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    PageTheme theme() const { return GetParam(); }
+    void SetUp() override
+    {
+        InviteSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
+        social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
+        gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
+        red_packet::setShareDefaultLinkForTest(QStringLiteral("https://www.ravu.test/en"));
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        setOkDialogPresenter(nullptr);
+        red_packet::setShareDefaultLinkForTest(QString());
+        gallery.reset();
+        social.reset();
+        shares.reset();
+        updateTheme(Brightness::light);
+        locale.reset();
+        InviteSandboxTest::TearDown();
+    }
+    void services()
+    {
+        if (!Get::isRegistered<CurrencyService>()) {
+            auto* currencies = Get::put(new CurrencyService(), {}, true);
+            currencies->refreshTokenList();
+            ASSERT_TRUE(page->waitFor([&] { return currencies->getToken(QStringLiteral("MVT")).has_value(); }, 5000));
+        }
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    bool idle()
+    {
+        return page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+    }
+    bool at(const QString& route)
+    {
+        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }, 5000) && idle();
+        clock().runFrame();
+        return there;
+    }
+    QQuickItem* shown(const QString& name)
+    {
+        for (QObject* o : page->findAll(name))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    bool appears(const QString& name)
+    {
+        return page->waitFor([&] { return shown(name) != nullptr; }, 5000);
+    }
+    /// Taps the item once it has come to rest (a sheet may still be sliding in).
+    void tapShown(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QPointF last(-1, -1);
+        int still = 0;
+        page->waitFor([&] {
+            const QPointF now = item->mapToScene(QPointF());
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        });
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    QString textOf(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    Decimal spotOf(const QString& coin)
+    {
+        const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+        const auto& h = SandboxSpotTrading::of(sandbox()).account(token).coins[coin.toLower()];
+        return h.total - h.frozen;
+    }
+    QStringList errors()
+    {
+        advance(SnackBarState::debounceMs);
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history())
+            out << m.text;
+        return out;
+    }
+    void typeCode(const QString& code)
+    {
+        page->setText("redPackageCodeField", QString());
+        page->typeText("redPackageCodeField", code);
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    RecordingShareSheet shareSheet;
+    LocalSocialShare socialShare;
+    LocalGallerySaver gallerySaver;
+    std::unique_ptr<ScopedVendor<ShareSheet>> shares;
+    std::unique_ptr<ScopedVendor<SocialShare>> social;
+    std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
+{
+    signInDemo();
+    services();
+    Router::instance().push(QStringLiteral("/redPackage"));
+    ASSERT_TRUE(at("/redPackage"));
+    ASSERT_TRUE(appears("redPackageRow4"));
+    EXPECT_FALSE(shown("redPackageRow5")) << "the home shows five rows";
+    page->screenshot(shot("red_packet_home"));
+
+    // The form: recipients, amount, then MVT from the picker.
+    tapShown("redPackageCreateButton");
+    ASSERT_TRUE(at("/createRedPackage"));
+    page->typeText("createCountField", "3");
+    page->typeText("createAmountField", " 30 ");
+    tapShown("createCoinSelector");
+    ASSERT_TRUE(at("/selectRedPackageCurrency"));
+    ASSERT_TRUE(appears("currencyCard_MVT"));
+    ASSERT_TRUE(appears("currencySpot_MVT")); // the demo's MVT balance starts open
+    page->screenshot(shot("red_packet_picker"));
+    QQuickItem* card = shown("currencyCard_MVT");
+    QTest::mouseClick(page->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(60, 28)).toPoint());
+    ASSERT_TRUE(at("/createRedPackage"));
+    ASSERT_TRUE(page->waitFor([&] { return textOf("createCoinText") == "MVT"; }));
+    EXPECT_EQ(textOf("createSummaryAmount"), " 30  MVT");
+    page->screenshot(shot("red_packet_create"));
+
+    const Decimal before = spotOf("MVT");
+    tapShown("createContinueButton");
+    ASSERT_TRUE(appears("createRedPackageConfirmDialog"));
+    idle();
+    EXPECT_EQ(textOf("confirmAmount"), "30 MVT");
+    page->screenshot(shot("red_packet_confirm"));
+    tapShown("confirmButton");
+    ASSERT_TRUE(appears("redPacketSecurityVerificationSheet"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("redPacketEmailCode") && shown("redPacketGoogleCode"); }, 5000));
+    EXPECT_FALSE(shown("redPacketMobileCode")) << "only the factors the server asks for";
+    idle();
+    page->screenshot(shot("red_packet_security"));
+    page->typeText("redPacketEmailCodeField", "123456");
+    page->typeText("redPacketGoogleCodeField", "123456");
+    tapShown("redPacketSecuritySubmit");
+
+    // Created: back on the home, spot lower by the total, the packet first, then the success sheet.
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/create").isEmpty(); }, 5000));
+    ASSERT_TRUE(at("/redPackage"));
+    EXPECT_EQ(spotOf("MVT"), before - Decimal(30));
+    advance(300);
+    ASSERT_TRUE(appears("createRedPackageSuccessDialog"));
+    idle();
+    const QString code = textOf("successCode");
+    ASSERT_EQ(code.size(), 8);
+    page->screenshot(shot("red_packet_success"));
+    auto* home = Get::tryFind<RedPackageController>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(page->waitFor([&] { return !home->sendRecords().isEmpty() && home->sendRecords().first().code == code; }));
+    EXPECT_EQ(home->sendRecords().first().amount, "0 / 30 MVT");
+    const QJsonObject body = sandbox().requests("/v1/redpacket/digital-bonus/create").last().json().toObject();
+    EXPECT_EQ(body.value("currency").toString(), "MVT");
+    EXPECT_EQ(body.value("totalAmount").toString(), "30");
+
+    // The poster from the success sheet: saved once, refused once.
+    tapShown("share_save");
+    ASSERT_TRUE(appears("saveRedPackageImageDialog"));
+    idle();
+    EXPECT_TRUE(shown("posterQr"));
+    page->screenshot(shot("red_packet_poster"));
+    gallerySaver.setAllowed(false);
+    tapShown("posterSave");
+    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Save Failed, Please Check Album Permissions"); }, 5000));
+    EXPECT_TRUE(shown("saveRedPackageImageDialog")) << "a failed save leaves the poster open";
+    gallerySaver.setAllowed(true);
+    tapShown("posterSave");
+    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Saved Successfully"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return !shown("saveRedPackageImageDialog"); }));
+    EXPECT_TRUE(shown("createRedPackageSuccessDialog")) << "only the poster closes";
+    EXPECT_FALSE(ShareComponentFlag::isShareComponentOpen());
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(idle());
+
+    // A fresh account claims it by its code and is credited.
+    Router::instance().back();
+    signInFresh();
+    Router::instance().push(QStringLiteral("/redPackage"));
+    ASSERT_TRUE(at("/redPackage"));
+    ASSERT_TRUE(appears("redPackageEmpty"));
+    page->screenshot(shot("red_packet_home_empty"));
+    const Decimal freshBefore = spotOf("MVT");
+    typeCode("  " + code + "  ");
+    ASSERT_TRUE(Get::tryFind<RedPackageController>()->isCodeValid());
+    tapShown("redPackageConfirmButton");
+    ASSERT_TRUE(appears("openButton"));
+    idle();
+    page->screenshot(shot("red_packet_open"));
+    tapShown("openButton");
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).isEmpty(); }, 5000));
+    advance(300);
+    ASSERT_TRUE(appears("openAmount"));
+    idle();
+    page->screenshot(shot("red_packet_open_success"));
+    EXPECT_GT(spotOf("MVT"), freshBefore);
+    EXPECT_EQ(sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).size(), 1);
+
+    // View Details: the claimer's view.
+    tapShown("openViewDetails");
+    ASSERT_TRUE(at("/redPackageDetail"));
+    ASSERT_TRUE(appears("detailAmount"));
+    EXPECT_EQ(textOf("detailAmountLabel"), "Amount Claimed");
+    page->screenshot(shot("red_packet_detail_claimer"));
+
+    // The sender's detail shows less remaining.
+    const auto detail = await(RedPackageRepository::getRedPacketDetail(code));
+    ASSERT_TRUE(detail);
+    EXPECT_LT(Decimal::fromString(detail->remainingAmount.value_or("30")), Decimal(30));
+    Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
+    ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Remaining Amount"; }, 5000));
+    EXPECT_EQ(textOf("detailAmount"), red_packet::detailAmount(*detail->remainingAmount) + " MVT");
+    idle();
+    page->screenshot(shot("red_packet_detail_sender"));
+
+    // Expired: the note instead of sharing.
+    SandboxRedPacket::of(sandbox()).expire(code);
+    Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
+    ASSERT_TRUE(page->waitFor([&] { return shown("detailExpiredNote") != nullptr; }, 5000));
+    EXPECT_FALSE(shown("detailShareSection"));
+    EXPECT_TRUE(shown("detailRefundNote"));
+    idle();
+    page->screenshot(shot("red_packet_detail_expired"));
+}
+
+TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
+{
+    signInDemo();
+    services();
+    // Three of the demo's packets: one expired, one fully claimed, one refused on claiming.
+    const auto page1 = await(RedPackageRepository::getSendRecords(false, 1));
+    ASSERT_TRUE(page1);
+    const QString expired = *page1->items.at(0).code, finished = *page1->items.at(1).code, taken = *page1->items.at(2).code;
+    signInFresh();
+    Router::instance().push(QStringLiteral("/redPackage"));
+    ASSERT_TRUE(at("/redPackage"));
+    SandboxRedPacket::of(sandbox()).expire(expired);
+
+    typeCode(expired);
+    tapShown("redPackageConfirmButton");
+    ASSERT_TRUE(appears("openReason"));
+    idle();
+    EXPECT_EQ(textOf("openReason"), "Sorry, You're Late. Red Packet Has Expired");
+    EXPECT_FALSE(shown("openButton"));
+    page->screenshot(shot("red_packet_open_expired"));
+    tapShown("openClose");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }));
+    idle();
+
+    // Fully claimed (by the detail): a message, no sheet.
+    SandboxHttpFault full;
+    full.status = 200;
+    full.body = QByteArray(R"({"code":0,"msg":"ok","data":{"code":"X","status":"FINISHED","remainingCount":3}})");
+    full.times = 1;
+    sandbox().injectHttpFault("/v1/redpacket/digital-bonus/detail/" + finished, full);
+    SnackBarState::instance().resetForTest();
+    typeCode(finished);
+    tapShown("redPackageConfirmButton");
+    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Red Packet Fully Claimed"); }, 5000));
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+
+    // Refused on Open: the server's message, then the expired sheet with the claim's failure.
+    typeCode(taken);
+    tapShown("redPackageConfirmButton");
+    ASSERT_TRUE(appears("openButton"));
+    idle();
+    sandbox().injectHttpFault("/v1/redpacket/digital-bonus/receive/" + taken,
+                              SandboxHttpFault::refused(1300011, "You Have Already Claimed This Red Packet", 1));
+    tapShown("openButton");
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + taken).isEmpty(); }, 5000));
+    advance(300);
+    ASSERT_TRUE(page->waitFor([&] { return textOf("openReason") == "Sorry, too late. Claim failed"; }, 5000));
+    EXPECT_EQ(Get::tryFind<RedPackageController>()->codeText(), taken);
+
+    // A code with other characters never wakes Confirm.
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+    typeCode("AB12-D34");
+    EXPECT_FALSE(Get::tryFind<RedPackageController>()->isCodeValid());
+}
+
+TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
+{
+    signInDemo();
+    services();
+    Router::instance().push(QStringLiteral("/redPackageHistory"));
+    ASSERT_TRUE(at("/redPackageHistory"));
+    ASSERT_TRUE(appears("historyRow0"));
+    page->screenshot(shot("red_packet_history_send"));
+    auto* history = Get::tryFind<RedPackageHistoryController>();
+    ASSERT_NE(history, nullptr);
+    auto* list = page->find<QQuickItem>("historyList");
+    ASSERT_TRUE(page->waitFor([&] {
+        list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+        return history->send().records.size() == 23;
+    }, 5000));
+    tapShown("historyTab1");
+    ASSERT_TRUE(page->waitFor([&] { return history->receive().records.size() == 20; }, 5000));
+    list->setProperty("contentY", 0);
+    ASSERT_TRUE(appears("historyRow0"));
+    page->screenshot(shot("red_packet_history_receive"));
+    tapShown("historyRow0");
+    ASSERT_TRUE(at("/redPackageDetail"));
+    EXPECT_FALSE(Router::instance().arguments().toMap().value("fromSent").toBool());
+}
+
+TEST_P(RedPackagePagesTest, PosterWithoutAReceiveUrlSaysTheCodeCouldNotBeDrawn)
+{
+    signInDemo();
+    Router::instance().push(QStringLiteral("/redPackageHistory"));
+    ASSERT_TRUE(at("/redPackageHistory"));
+    red_packet::start(SaveRedPackageImageDialog::show(QString(), QStringLiteral("AB12CD34"), QStringLiteral("ab")));
+    ASSERT_TRUE(appears("posterQrFailed"));
+    idle();
+    EXPECT_FALSE(shown("posterQr"));
+    EXPECT_EQ(textOf("posterSenderLine"), "abSent you a Red Packet");
+    page->screenshot(shot("red_packet_poster_no_url"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RedPackagePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,119 @@
+import QtQuick
+import App
+
+// The confirmation sheet: the amount, its fiat value, the spot account and the coin with
+// "Change". Closes with "confirm" or "change".
+Rectangle {
+    id: root
+    property string currency
+    property string amount
+    property string fiatLine
+    property string logo
+    objectName: "createRedPackageConfirmDialog"
+    width: parent ? parent.width : ScreenUtil.screenWidth
+    height: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
+    radius: 16
+    color: AppTheme.colors.bgCommonPrimary
+
+    Column {
+        id: column
+        x: 16
+        y: 20
+        width: parent.width - 32
+        spacing: 16
+        Item {
+            width: parent.width
+            height: 28
+            Text {
+                anchors.centerIn: parent
+                text: Lt.text("red_package_confirm_payment")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(16)
+                font.weight: Font.Bold
+            }
+            Rectangle {
+                objectName: "confirmClose"
+                anchors.right: parent.right
+                width: 28
+                height: 28
+                radius: 14
+                color: AppTheme.colors.bgCommonSecondary
+                Text { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
+            }
+        }
+        Text {
+            objectName: "confirmAmount"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.amount + " " + root.currency
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(28)
+            font.weight: Font.Bold
+        }
+        Text {
+            objectName: "confirmFiat"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.fiatLine
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+        Item {
+            width: parent.width
+            height: 24
+            Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_account"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
+            Text { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_spot_account"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+        }
+        Text { text: Lt.text("red_package_currency"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
+        Rectangle {
+            width: parent.width
+            height: 52
+            radius: 8
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.colors.dividerPrimary
+            NetWorkImage {
+                id: logoImage
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                radius: 12
+                url: root.logo
+            }
+            Text {
+                anchors.left: logoImage.right
+                anchors.leftMargin: 8
+                anchors.right: change.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                text: root.amount + " " + root.currency
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+            }
+            Text {
+                id: change
+                objectName: "confirmChange"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lt.text("red_package_change")
+                color: AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Router.closeBottomSheet("change") }
+            }
+        }
+        XTextButton {
+            objectName: "confirmButton"
+            width: parent.width
+            height: 48
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: Router.closeBottomSheet("confirm")
+            Text { text: Lt.text("red_package_confirm"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import App
+
+// Right after a packet was created: its type and code with copy, the code's validity, and the
+// share entries; "View Details" opens its detail.
+Rectangle {
+    id: root
+    property string code
+    property string packetId
+    property string receiveUrl
+    property string packetTypeText
+    property string posterName
+
+    objectName: "createRedPackageSuccessDialog"
+    width: parent ? parent.width : ScreenUtil.screenWidth
+    height: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
+    radius: 16
+    color: AppTheme.colors.bgCommonPrimary
+
+    RedPackageShareActions {
+        id: actions
+        code: root.code
+        receiveUrl: root.receiveUrl
+        posterName: root.posterName
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 20
+        width: parent.width - 32
+        spacing: 14
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("red_package_created")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(18)
+            font.weight: Font.Bold
+        }
+        Text {
+            objectName: "successViewDetails"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("red_package_view_details")
+            color: AppTheme.colors.paletteCyan
+            font.pointSize: ScreenUtil.spFont(14)
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                onClicked: {
+                    Router.closeBottomSheet()
+                    if (root.code !== "")
+                        Router.push("/redPackageDetail", { "code": root.code })
+                    else if (root.packetId !== "")
+                        Router.push("/redPackageDetail", { "id": root.packetId })
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: card.implicitHeight + 24
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.colors.dividerPrimary
+            Column {
+                id: card
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 12
+                Item {
+                    width: parent.width
+                    height: 20
+                    Text { text: Lt.text("red_package_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                    Text { anchors.right: parent.right; text: root.packetTypeText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                }
+                Item {
+                    width: parent.width
+                    height: 20
+                    Text { text: Lt.text("red_package_password"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 6
+                        Text { objectName: "successCode"; text: root.code; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+                        ThemedImage {
+                            objectName: "successCopy"
+                            width: 20
+                            height: 20
+                            source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_red_copy.png"
+                            MouseArea { anchors.fill: parent; onClicked: actions.copyCode() }
+                        }
+                    }
+                }
+                Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+                Row {
+                    width: parent.width
+                    spacing: 6
+                    ThemedImage { width: 12; height: 12; y: 2; source: "assets/image/svg/icon_red_details_tip.svg" }
+                    Text {
+                        width: parent.width - 18
+                        wrapMode: Text.Wrap
+                        text: Lt.text("red_package_password_validity")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+            }
+        }
+        RedPackageShareSection {
+            objectName: "successShareSection"
+            width: parent.width
+            actions: actions
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import App
+
+// One sent or claimed packet: its picture, the greeting, the time with the validity (sent) or the
+// sender (claimed), and the status with the amount. Greetings and names are others' texts.
+Rectangle {
+    id: row
+    property var item: ({})
+    property bool showSender: false
+    property bool bordered: false
+    signal tapped()
+
+    width: parent ? parent.width : 343
+    height: content.implicitHeight + (row.bordered ? 32 : 24)
+    radius: row.bordered ? 12 : 0
+    color: "transparent"
+    border.width: row.bordered ? 1 : 0
+    border.color: AppTheme.colors.dividerPrimary
+
+    ThemedImage {
+        id: icon
+        x: row.bordered ? 16 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/")
+                + (row.item.isReceived ? "icon_red_package_have" : "icon_red_package_lq") + ".png"
+    }
+    Column {
+        id: content
+        anchors.left: icon.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: row.bordered ? 16 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Text {
+            objectName: "rowBlessing"
+            width: parent.width
+            text: row.item.blessing || ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.Medium
+        }
+        Item {
+            width: parent.width
+            height: timeText.implicitHeight
+            Text {
+                id: timeText
+                text: row.item.timeText || ""
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            Text {
+                objectName: "rowValidity"
+                anchors.right: parent.right
+                width: Math.min(implicitWidth, parent.width - timeText.width - 8)
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: row.showSender ? (row.item.senderName ? Lt.format("red_package_from", [row.item.senderName]) : "")
+                                     : (row.item.validityText || "")
+                color: row.showSender ? AppTheme.colors.textSecondary
+                                      : (row.item.isValid ? AppTheme.colors.successColor : AppTheme.colors.textTertiary)
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+        }
+        Item {
+            width: parent.width
+            height: statusText.implicitHeight
+            Text {
+                id: statusText
+                objectName: "rowStatus"
+                text: row.item.statusText || ""
+                color: AppTheme.colors.textTertiary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            Text {
+                objectName: "rowAmount"
+                anchors.right: parent.right
+                width: Math.min(implicitWidth, parent.width - statusText.width - 8)
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideLeft
+                text: row.item.amount || ""
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(13)
+                font.weight: Font.Medium
+            }
+        }
+    }
+    MouseArea { anchors.fill: parent; onClicked: row.tapped() }
+}
