@@ -78,6 +78,11 @@ TEST(AssetRecords, PledgeOverviewReadsNumbersAsTextAndFindsItsData)
 
     EXPECT_FALSE(TradeHistoryList::fromJson(obj(R"({"hasNext":"true","items":[{"symbol":"btc_usdt"}]})")).hasNext);
     EXPECT_EQ(TradeHistoryList::fromJson(obj(R"({"items":[{"symbol":"btc_usdt"}]})")).items->size(), 1);
+    // A fill's time comes as text or as a number of milliseconds; anything else reads as none.
+    EXPECT_EQ(TradeHistory::fromJson(obj(R"({"time":1767225600000})")).time, "1767225600000");
+    EXPECT_EQ(TradeHistory::fromJson(obj(R"({"time":"1767225600000"})")).time, "1767225600000");
+    EXPECT_FALSE(TradeHistory::fromJson(obj(R"({"time":1.5})")).time.has_value());
+    EXPECT_FALSE(TradeHistory::fromJson(obj(R"({"time":true})")).time.has_value());
 }
 
 TEST(AssetRecords, TransitionCurrencyReadsIntegersLenientlyAndSplitsPlates)

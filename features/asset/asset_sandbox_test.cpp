@@ -333,8 +333,8 @@ TEST_F(AssetSandboxTest, DepositWithdrawalAndTransferRecordsOfTheDemoAccount)
     const auto deposits = await(repo().getDepositHistoryList(1, 5, dq));
     ASSERT_TRUE(deposits && deposits->items);
     EXPECT_EQ(deposits->items->size(), 5);
-    EXPECT_EQ(deposits->totalCount, 12);
-    EXPECT_EQ(deposits->pageCount, 3);
+    EXPECT_EQ(deposits->totalCount, 24);
+    EXPECT_EQ(deposits->pageCount, 5);
     for (const DepositHistory& d : *deposits->items)
         EXPECT_EQ(d.currency, "USDT");
     auto sent = sandbox().requests("/v1/spot/wallet/deposit/history").last().query;
@@ -345,7 +345,8 @@ TEST_F(AssetSandboxTest, DepositWithdrawalAndTransferRecordsOfTheDemoAccount)
     const qint64 now = sandbox().nowMs();
     const auto withdrawals = await(repo().getWithdrawHistoryList(std::nullopt, withdraw_status::codes(WithdrawStatus::success),
                                                                  std::nullopt, 0, now, 1, false));
-    ASSERT_TRUE(withdrawals && withdrawals->items && withdrawals->items->size() == 1);
+    ASSERT_TRUE(withdrawals && withdrawals->items && withdrawals->items->size() == 20);
+    EXPECT_EQ(withdrawals->totalCount, 25);
     EXPECT_EQ(withdrawals->items->first().statusEnum(), WithdrawStatus::success);
     sent = sandbox().requests("/v1/spot/wallet/withdraw/history").last().query;
     EXPECT_EQ(sent.queryItemValue("multiStatus"), "3");
@@ -357,12 +358,13 @@ TEST_F(AssetSandboxTest, DepositWithdrawalAndTransferRecordsOfTheDemoAccount)
     EXPECT_TRUE(inReview->items->isEmpty());
 
     const auto transfers = await(repo().getTransferHistoryList(std::nullopt, 0, now, std::nullopt, false));
-    ASSERT_TRUE(transfers && transfers->items && transfers->items->size() == 2);
+    ASSERT_TRUE(transfers && transfers->items && transfers->items->size() == 20);
     EXPECT_EQ(transfers->items->first().bizType, "INVEST") << "newest first";
     EXPECT_EQ(transfers->items->first().toBizType, "SPOT");
-    EXPECT_FALSE(transfers->hasNext);
+    EXPECT_TRUE(transfers->hasNext);
     const auto after = await(repo().getTransferHistoryList(QString("USDT"), 0, now, transfers->items->first().id, false));
-    ASSERT_TRUE(after && after->items && after->items->size() == 1);
+    ASSERT_TRUE(after && after->items && after->items->size() == 20);
+    EXPECT_EQ(after->items->first().id, transfers->items->at(1).id);
     sent = sandbox().requests("/v1/spot/balance/fund/transfer-record").last().query;
     EXPECT_EQ(sent.queryItemValue("limit"), "20");
     EXPECT_EQ(sent.queryItemValue("fromId"), *transfers->items->first().id);

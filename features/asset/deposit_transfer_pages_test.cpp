@@ -184,7 +184,7 @@ TEST_F(DepositTransferTest, CurrencyListSearchHistoryAndLetters)
     QStringList found;
     for (const DepositCurrencyUiModel& m : list.filterList())
         found << m.token.displayName.value_or("");
-    EXPECT_EQ(found, (QStringList{"TON", "TRX", "BTC", "ETH", "LTC", "USDT"})) << found.join(',').toStdString();
+    EXPECT_EQ(found, (QStringList{"TON", "TRX", "BTC", "ETH", "LTC", "MVT", "USDT"})) << found.join(',').toStdString();
 
     for (const char* name : {"A1", "B2", "C3", "D4", "E5", "F6", "A1"})
         list.addHistory(QString::fromLatin1(name));

@@ -29,6 +29,26 @@
 namespace {
 
 constexpr int kPageSize = 20;
+
+/// A first page replaces the list; a next page brings its paging state and appends its records.
+template <class List>
+void mergePage(std::optional<List>& list, List page, bool first)
+{
+    if (first || !list) {
+        list = std::move(page);
+        return;
+    }
+    if constexpr (requires { page.totalCount; }) {
+        list->totalCount = page.totalCount;
+        list->pageCount = page.pageCount;
+    } else {
+        list->hasNext = page.hasNext;
+    }
+    if (!list->items)
+        list->items = std::move(page.items);
+    else if (page.items)
+        list->items->append(*page.items);
+}
 const QUrl kChoiceSheet{QStringLiteral("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml")};
 const QUrl kOtherFilterSheet{QStringLiteral("qrc:/App/features/asset/pages/fund_record/FundRecordOtherFilterSheet.qml")};
 
@@ -298,16 +318,7 @@ QCoro::Task<> DepositHistoryController::fetch(Ticket t)
     const auto answer = co_await AssetRepository::instance().getDepositHistoryList(page, kPageSize, q);
     if (!*alive || !accept(t) || !answer)
         co_return;
-    if (t.first || !_list) {
-        _list = answer;
-    } else {
-        _list->totalCount = answer->totalCount;
-        _list->pageCount = answer->pageCount;
-        if (!_list->items)
-            _list->items = answer->items;
-        else if (answer->items)
-            _list->items->append(*answer->items);
-    }
+    mergePage(_list, std::move(*answer), t.first);
     rowsUpdated();
 }
 
@@ -432,16 +443,7 @@ QCoro::Task<> WithdrawHistoryController::fetch(Ticket t)
         _range.endTime, page, t.first);
     if (!*alive || !accept(t) || !answer)
         co_return;
-    if (t.first || !_list) {
-        _list = answer;
-    } else {
-        _list->totalCount = answer->totalCount;
-        _list->pageCount = answer->pageCount;
-        if (!_list->items)
-            _list->items = answer->items;
-        else if (answer->items)
-            _list->items->append(*answer->items);
-    }
+    mergePage(_list, std::move(*answer), t.first);
     rowsUpdated();
 }
 
@@ -572,15 +574,7 @@ QCoro::Task<> TransferHistoryController::fetch(Ticket t)
         orNone(_currency), _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
     if (!*alive || !accept(t) || !answer)
         co_return;
-    if (t.first || !_list) {
-        _list = answer;
-    } else {
-        _list->hasNext = answer->hasNext;
-        if (!_list->items)
-            _list->items = answer->items;
-        else if (answer->items)
-            _list->items->append(*answer->items);
-    }
+    mergePage(_list, std::move(*answer), t.first);
     rowsUpdated();
 }
 
@@ -669,15 +663,7 @@ QCoro::Task<> TradeHistoryController::fetch(Ticket t)
         orNone(_symbol), _side, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
     if (!*alive || !accept(t) || !answer)
         co_return;
-    if (t.first || !_list) {
-        _list = answer;
-    } else {
-        _list->hasNext = answer->hasNext;
-        if (!_list->items)
-            _list->items = answer->items;
-        else if (answer->items)
-            _list->items->append(*answer->items);
-    }
+    mergePage(_list, std::move(*answer), t.first);
     rowsUpdated();
 }
 
@@ -697,7 +683,8 @@ QVariantList TradeHistoryController::buildRows() const
             QVariantList{ltText("fee"), grouped(h.fee) + QLatin1Char(' ') + upper(h.feeCurrency), false},
             QVariantList{ltText("trade_amount"), grouped(h.quoteQty) + QLatin1Char(' ') + quote, true},
             QVariantList{ltText("trade_role"), h.takerMaker == QStringLiteral("TAKER") ? ltText("taker") : ltText("marker"), false},
-            QVariantList{ltText("time"), IntExtension::formatDate(okTime ? time : Clock::instance().nowMs()), false}};
+            // A fill without a readable time shows none rather than the present moment.
+            QVariantList{ltText("time"), okTime ? IntExtension::formatDate(time) : QStringLiteral("--"), false}};
         rows << QVariantMap{{QStringLiteral("pair"), base + QLatin1Char('/') + quote},
                             {QStringLiteral("sell"), sell},
                             {QStringLiteral("side"), sell ? ltText("trade_side_sell") : ltText("trade_side_buy")},
@@ -730,15 +717,7 @@ void BillHistoryController::apply(const Ticket& t, std::optional<SpotBillList> a
 {
     if (!accept(t) || !answer)
         return;
-    if (t.first || !_list) {
-        _list = std::move(answer);
-    } else {
-        _list->hasNext = answer->hasNext;
-        if (!_list->items)
-            _list->items = answer->items;
-        else if (answer->items)
-            _list->items->append(*answer->items);
-    }
+    mergePage(_list, std::move(*answer), t.first);
     rowsUpdated();
 }
 

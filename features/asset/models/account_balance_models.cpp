@@ -279,7 +279,10 @@ TradeHistory TradeHistory::fromJson(const QJsonObject& j)
     t.orderSide = textOf(j, "orderSide");
     t.orderType = textOf(j, "orderType");
     t.bizType = textOf(j, "bizType");
-    t.time = textOf(j, "time");
+    // Milliseconds come as text or as a number.
+    const QJsonValue time = j.value(QLatin1String("time"));
+    t.time = time.isDouble() && time.toDouble() == double(time.toInteger()) ? std::optional<QString>(QString::number(time.toInteger()))
+                                                                             : textOf(j, "time");
     t.price = textOf(j, "price");
     t.quantity = textOf(j, "quantity");
     t.quoteQty = textOf(j, "quoteQty");

@@ -83,9 +83,21 @@ SandboxAsset::Book& SandboxAsset::book(qint64 userId)
             x.timestamp = now - ago;
             b.bills.prepend(x);
         };
-        // Oldest first, so the newest ends on top.
-        for (int i = 0; i < 12; ++i)
-            bill("usdt", "DEPOSIT", "ADD", "100", "", "", "", 86'400'000LL * (30 - i));
+        // Oldest first, so the newest ends on top. Every record list holds more than one page of them.
+        const qint64 hour = 3'600'000LL;
+        for (int i = 0; i < 24; ++i) {
+            bill("usdt", "DEPOSIT", "ADD", "100", "", "", "", 86'400'000LL * (30 - i) + 3 * hour);
+            bill("usdt", "WITHDRAW", "SUB", "25", "", "", "Withdrawal to an outside address", 86'400'000LL * (30 - i) + 6 * hour);
+            bill("usdt", i % 2 ? "TRANSFER_IN" : "TRANSFER_OUT", i % 2 ? "ADD" : "SUB", "40", i % 2 ? "FUTURES_U" : "SPOT",
+                 i % 2 ? "SPOT" : "FUTURES_U", "", 86'400'000LL * (30 - i) + 9 * hour);
+            bill("usdt", i % 3 ? "FEE" : "SYSTEM_ADD", i % 3 ? "SUB" : "ADD", i % 3 ? "0.35" : "2", "", "", "",
+                 86'400'000LL * (30 - i) + 12 * hour);
+            // Event contracts: a stake, and every other day its winnings.
+            bill("usdt", "EVENT_CONTRACT_OPEN", "SUB", "10", "", "", "BTC up in 10 minutes", 86'400'000LL * (30 - i) + 15 * hour);
+            if (i % 2 == 0)
+                bill("usdt", "EVENT_CONTRACT_SETTLE_WIN_USER", "ADD", "18.5", "", "", "BTC up in 10 minutes",
+                     86'400'000LL * (30 - i) + 15 * hour - 600'000);
+        }
         bill("usdt", "TRANSFER_OUT", "SUB", "500", "SPOT", "FUTURES_U", "", 86'400'000LL * 5);
         bill("usdt", "TRANSFER_IN", "ADD", "250", "INVEST", "SPOT", "", 86'400'000LL * 4);
         bill("usdt", "FEE", "SUB", "1.25", "", "", "", 86'400'000LL * 3);
@@ -245,11 +257,15 @@ void SandboxAsset::installRoutes()
             return unauthorized();
         return SandboxReply::ok(QJsonValue(book(*id).futuresOpen));
     });
-    srv.addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [this, user](const SandboxRequest& r) {
+    // Opening here opens the trade screen's futures account too (the futures sandbox's own route).
+    const SandboxHandler futuresOpen = srv.route("POST", QStringLiteral("/v1/future-u/user/account/open"));
+    srv.addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [this, user, futuresOpen](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
             return unauthorized();
         book(*id).futuresOpen = true;
+        if (futuresOpen)
+            futuresOpen(r);
         return SandboxReply::ok(QJsonValue(true));
     });
     srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), [this, user](const SandboxRequest& r) {
@@ -316,14 +332,10 @@ void SandboxAsset::installRoutes()
         const auto id = user(r);
         if (!id)
             return unauthorized();
-        const QString currency = r.query.queryItemValue(QStringLiteral("currency")).toLower();
         const QStringList types = r.query.queryItemValue(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
         const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
-        QList<Bill> matching;
-        for (const Bill& b : book(*id).bills)
-            if ((currency.isEmpty() || b.currency == currency) && (types.isEmpty() || types.contains(b.type)))
-                matching.append(b);
+        const QList<Bill> matching = billsOf(r, *id, types);
         int start = 0;
         if (!fromId.isEmpty()) {
             start = static_cast<int>(matching.size());
@@ -370,7 +382,7 @@ QList<SandboxAsset::Bill> SandboxAsset::billsOf(const SandboxRequest& r, qint64 
     const qint64 endTime = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&okEnd);
     QList<Bill> out;
     for (const Bill& b : book(userId).bills)
-        if (types.contains(b.type) && (currency.isEmpty() || b.currency == currency)
+        if ((types.isEmpty() || types.contains(b.type)) && (currency.isEmpty() || b.currency == currency)
             && (!okStart || b.timestamp >= startTime) && (!okEnd || b.timestamp <= endTime))
             out.append(b);
     return out;

@@ -60,7 +60,8 @@ private:
     QJsonObject totals(const SandboxRequest& r, qint64 userId);
     /// The deposit, withdrawal and transfer records, made from the ledger's bills.
     void installHistoryRoutes();
-    /// The user's bills of the given codes, filtered by the query's currency and times, newest first.
+    /// The user's bills of these kinds (every kind for none), filtered by the query's currency and times,
+    /// newest first.
     QList<Bill> billsOf(const SandboxRequest& r, qint64 userId, const QStringList& types);
     Decimal spotUsdt(const SandboxRequest& r) const;
 

@@ -1,5 +1,7 @@
 #include "sandbox/src/kline/sandbox_kline.h"
 
+#include <algorithm>
+
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 #include "sandbox/src/market_simulator.h"
@@ -57,11 +59,13 @@ Decimal priceOf(SandboxServer& srv, const char* symbol)
 /// The demo session's spot book gets, once, a resting btc_usdt buy below the price and two fills.
 void seedDemoSpot(SandboxServer& srv, const QString& user)
 {
-    static QSet<QString> seeded;
-    if (user.isEmpty() || seeded.contains(user))
+    if (user.isEmpty())
         return;
-    seeded.insert(user);
     auto& book = SandboxSpotTrading::of(srv).account(user);
+    // Seeded once per server's book: the seed's first order, open or since done, marks it.
+    const auto seedOrder = [](const SandboxSpotTrading::Order& o) { return o.id == 7100000001; };
+    if (std::any_of(book.open.begin(), book.open.end(), seedOrder) || std::any_of(book.history.begin(), book.history.end(), seedOrder))
+        return;
     const Decimal price = priceOf(srv, "btc_usdt");
     if (price.isZero())
         return;
