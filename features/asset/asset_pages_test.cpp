@@ -10,6 +10,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/fund_records/spot_bill.h"
+#include "features/asset/models/fund_pie_data.h"
 #include "features/home/controller/home_controller.h"
 #include "features/user_guide/user_intro.h"
 #include "common/constant/router_name.h"
@@ -17,6 +18,7 @@
 #include "platform/router/router.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -72,6 +74,12 @@ protected:
         ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
     }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
+    /// Widgets without a background of their own are shot over the theme's page background.
+    void pageBackground()
+    {
+        qobject_cast<QQuickItem*>(page->root())->window()->setColor(
+            AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).bgCommonPrimary());
+    }
 
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
@@ -278,15 +286,18 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     ASSERT_TRUE(page->load(kAssetWidgets + "SelectConvertCurrencyBottomDialog.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("fiatRow_EUR") && page->exists("cryptoRow_BTC"); }, 5000));
     settle();
+    pageBackground();
     page->screenshot(shot("asset_valuation_sheet"));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "SpotBillTypeSheet.qml",
                            QVariantMap{{"choices", QVariantList{QVariantMap{{"key", "all"}, {"name", "All"}, {"selected", true}},
                                                      QVariantMap{{"key", "deposit"}, {"name", "Deposit"}, {"selected", false}}}}}));
+    pageBackground();
     page->screenshot(shot("asset_bill_types"));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "RavuWithdrawProgress.qml", QVariantMap{{"status", "inProgress"}}));
     EXPECT_EQ(page->text("withdrawStep2"), "Done");
+    pageBackground();
     page->screenshot(shot("asset_withdraw_progress"));
 }
 
@@ -343,6 +354,38 @@ TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
         Router::instance().back();
         ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth; })) << c.button;
     }
+}
+
+TEST_P(AssetPageTest, PledgeCardCompactAndLoadingAndAPieRowSelected)
+{
+    startServices(true);
+    const QVariantMap texts{{"pledged", "1260.75"}, {"available", "640.20"}, {"buffer", "120.00"}, {"used", "500.55"},
+                            {"utilization", "46%"},  {"peak", "80%"},        {"pnl", "-3.00"},    {"pnlNegative", true}};
+    // The futures trading screen's form: no title row, no guide buttons, nothing below.
+    ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml",
+                           QVariantMap{{"texts", texts}, {"showHeader", false}, {"showGuideButtons", false}, {"padBottom", 0}}));
+    EXPECT_FALSE(shows("pledgeListIcon"));
+    EXPECT_EQ(page->text("pledgeAsset"), "1260.75");
+    pageBackground();
+    page->screenshot(shot("asset_pledge_card_compact"));
+    ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml", QVariantMap{{"isLoading", true}}));
+    EXPECT_TRUE(shows("pledgeSkeleton"));
+    EXPECT_FALSE(shows("pledgeAsset"));
+    pageBackground();
+    page->screenshot(shot("asset_pledge_card_loading"));
+
+    const auto item = [](const char* name, const char* amount) { return QVariantMap{{"name", name}, {"amount", amount}}; };
+    const FundPieData pie = FundPieData::fromVariant(
+        {{"currency", "USDT"},
+         {"totalAmount", "100"},
+         {"items", QVariantList{item("Spot", "0"), item("Futures", "50"), item("AI", "50"), item("Card", "0")}}});
+    ASSERT_TRUE(page->load(kAssetWidgets + "FundCommonPieChart.qml", QVariantMap{{"pieData", QVariant::fromValue(pie)}}));
+    EXPECT_FALSE(shows("fundPieCentre")) << "nothing is selected at first";
+    page->tap("fundPieLegend1");
+    ASSERT_TRUE(page->waitFor([&] { return shows("fundPieCentre") && page->text("fundPieCentreShare") == "50%"; }));
+    EXPECT_EQ(page->text("fundPieLegendShare0"), "0%");
+    pageBackground();
+    page->screenshot(shot("asset_pie_selected"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AssetPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
