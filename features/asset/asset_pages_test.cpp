@@ -11,12 +11,14 @@
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/fund_pie_data.h"
+#include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/home_controller.h"
 #include "features/user_guide/user_intro.h"
 #include "common/constant/router_name.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
 
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        AssetRepository::setInstance(nullptr);
         UserIntro::hideAll();
         UserIntro::setUserInfoLoader({});
         page.reset();
@@ -318,6 +321,41 @@ TEST_P(AssetPageTest, TheSpotTabReloadsOnceEachTimeItReturnsFullyIntoView)
         settle();
         EXPECT_EQ(loads(), before + visit) << "leaving loads nothing, and each return loads once";
     }
+}
+
+/// The total as the test sets it; every other call goes to the sandbox.
+class SetTotals : public AssetRepository
+{
+public:
+    QCoro::Task<std::optional<TotalAssetsBalance>> getTotalAssetsBalance(bool) override
+    {
+        co_return TotalAssetsBalance::fromJson(QJsonDocument::fromJson(json).object());
+    }
+    QByteArray json;
+};
+
+TEST_P(AssetPageTest, SmallAccountsLeaveTheRowsButNotTheTotal)
+{
+    SetTotals totals;
+    totals.json = R"({"totalUsdtAmount":"2.49","totalBtcAmount":"0.00002",
+        "assets":{"SPOT":{"totalUsdtAmount":"0.99"},"FUTURES_U":{"totalUsdtAmount":"1"},"INVEST":{"totalUsdtAmount":"0.5"}}})";
+    AssetRepository::setInstance(&totals);
+    startServices(true);
+    asset->setOverviewHideLessThanOneUsdt(true);
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_future"); }));
+    EXPECT_FALSE(page->exists("overviewRow_spot")) << "0.99 USDT is small";
+    EXPECT_FALSE(page->exists("overviewRow_ai"));
+    EXPECT_FALSE(page->exists("overviewRow_card")) << "an absent account counts as 0";
+    EXPECT_FALSE(shows("overviewEmpty"));
+
+    totals.json = R"({"totalUsdtAmount":"1.49","assets":{"SPOT":{"totalUsdtAmount":"0.99"},"INVEST":{"totalUsdtAmount":"0.5"}}})";
+    asset->reload();
+    ASSERT_TRUE(page->waitFor([&] { return shows("overviewEmpty"); }));
+    EXPECT_EQ(page->text("overviewTotalFigure"), "1.49") << "the total stays";
+    settle();
+    page->screenshot(shot("asset_overview_no_assets"));
+    AssetRepository::setInstance(nullptr);
 }
 
 TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
