@@ -216,6 +216,10 @@ TEST_F(AssetSandboxTest, EnableFuturesOpensAFreshAccountAndShowsItsEmptyUsdtCard
     EXPECT_EQ(card.value("coin").toString(), "USDT");
     for (const char* figure : {"walletBalance", "notProfit", "totalAmount", "amount", "bonus"})
         EXPECT_EQ(card.value(figure).toString(), "0.00") << figure;
+    Get::find<AssetController>()->setHideAssetAmount(true);
+    const QVariantMap masked = tab->cards().first().toMap();
+    for (const char* figure : {"walletBalance", "notProfit", "totalAmount", "amount", "bonus"})
+        EXPECT_EQ(masked.value(figure).toString(), "****") << figure;
 }
 
 TEST_F(AssetSandboxTest, AnOpenStateAskedForOneAccountNeverReachesTheNext)
