@@ -220,6 +220,9 @@ TEST_F(AssetSandboxTest, EnableFuturesOpensAFreshAccountAndShowsItsEmptyUsdtCard
     const QVariantMap masked = tab->cards().first().toMap();
     for (const char* figure : {"walletBalance", "notProfit", "totalAmount", "amount", "bonus"})
         EXPECT_EQ(masked.value(figure).toString(), "****") << figure;
+    tab->setHideLessThanOneUsdt(true);
+    EXPECT_TRUE(tab->cards().isEmpty()) << "the empty account is worth less than 1 USDT";
+    EXPECT_TRUE(KeyValueStorage::instance().getBool(FutureAssetTabController::hideKey));
 }
 
 TEST_F(AssetSandboxTest, AnOpenStateAskedForOneAccountNeverReachesTheNext)
