@@ -10,13 +10,17 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/fund_records/spot_bill.h"
+#include "features/asset/models/fund_pie_data.h"
+#include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/home_controller.h"
 #include "features/user_guide/user_intro.h"
 #include "common/constant/router_name.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
 
+#include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -38,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        AssetRepository::setInstance(nullptr);
         UserIntro::hideAll();
         UserIntro::setUserInfoLoader({});
         page.reset();
@@ -72,6 +77,12 @@ protected:
         ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
     }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
+    /// Widgets without a background of their own are shot over the theme's page background.
+    void pageBackground()
+    {
+        qobject_cast<QQuickItem*>(page->root())->window()->setColor(
+            AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).bgCommonPrimary());
+    }
 
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
@@ -278,15 +289,18 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     ASSERT_TRUE(page->load(kAssetWidgets + "SelectConvertCurrencyBottomDialog.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("fiatRow_EUR") && page->exists("cryptoRow_BTC"); }, 5000));
     settle();
+    pageBackground();
     page->screenshot(shot("asset_valuation_sheet"));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "SpotBillTypeSheet.qml",
                            QVariantMap{{"choices", QVariantList{QVariantMap{{"key", "all"}, {"name", "All"}, {"selected", true}},
                                                      QVariantMap{{"key", "deposit"}, {"name", "Deposit"}, {"selected", false}}}}}));
+    pageBackground();
     page->screenshot(shot("asset_bill_types"));
 
     ASSERT_TRUE(page->load(kAssetWidgets + "RavuWithdrawProgress.qml", QVariantMap{{"status", "inProgress"}}));
     EXPECT_EQ(page->text("withdrawStep2"), "Done");
+    pageBackground();
     page->screenshot(shot("asset_withdraw_progress"));
 }
 
@@ -307,6 +321,41 @@ TEST_P(AssetPageTest, TheSpotTabReloadsOnceEachTimeItReturnsFullyIntoView)
         settle();
         EXPECT_EQ(loads(), before + visit) << "leaving loads nothing, and each return loads once";
     }
+}
+
+/// The total as the test sets it; every other call goes to the sandbox.
+class SetTotals : public AssetRepository
+{
+public:
+    QCoro::Task<std::optional<TotalAssetsBalance>> getTotalAssetsBalance(bool) override
+    {
+        co_return TotalAssetsBalance::fromJson(QJsonDocument::fromJson(json).object());
+    }
+    QByteArray json;
+};
+
+TEST_P(AssetPageTest, SmallAccountsLeaveTheRowsButNotTheTotal)
+{
+    SetTotals totals;
+    totals.json = R"({"totalUsdtAmount":"2.49","totalBtcAmount":"0.00002",
+        "assets":{"SPOT":{"totalUsdtAmount":"0.99"},"FUTURES_U":{"totalUsdtAmount":"1"},"INVEST":{"totalUsdtAmount":"0.5"}}})";
+    AssetRepository::setInstance(&totals);
+    startServices(true);
+    asset->setOverviewHideLessThanOneUsdt(true);
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_future"); }));
+    EXPECT_FALSE(page->exists("overviewRow_spot")) << "0.99 USDT is small";
+    EXPECT_FALSE(page->exists("overviewRow_ai"));
+    EXPECT_FALSE(page->exists("overviewRow_card")) << "an absent account counts as 0";
+    EXPECT_FALSE(shows("overviewEmpty"));
+
+    totals.json = R"({"totalUsdtAmount":"1.49","assets":{"SPOT":{"totalUsdtAmount":"0.99"},"INVEST":{"totalUsdtAmount":"0.5"}}})";
+    asset->reload();
+    ASSERT_TRUE(page->waitFor([&] { return shows("overviewEmpty"); }));
+    EXPECT_EQ(page->text("overviewTotalFigure"), "1.49") << "the total stays";
+    settle();
+    page->screenshot(shot("asset_overview_no_assets"));
+    AssetRepository::setInstance(nullptr);
 }
 
 TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
@@ -343,6 +392,38 @@ TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
         Router::instance().back();
         ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth; })) << c.button;
     }
+}
+
+TEST_P(AssetPageTest, PledgeCardCompactAndLoadingAndAPieRowSelected)
+{
+    startServices(true);
+    const QVariantMap texts{{"pledged", "1260.75"}, {"available", "640.20"}, {"buffer", "120.00"}, {"used", "500.55"},
+                            {"utilization", "46%"},  {"peak", "80%"},        {"pnl", "-3.00"},    {"pnlNegative", true}};
+    // The futures trading screen's form: no title row, no guide buttons, nothing below.
+    ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml",
+                           QVariantMap{{"texts", texts}, {"showHeader", false}, {"showGuideButtons", false}, {"padBottom", 0}}));
+    EXPECT_FALSE(shows("pledgeListIcon"));
+    EXPECT_EQ(page->text("pledgeAsset"), "1260.75");
+    pageBackground();
+    page->screenshot(shot("asset_pledge_card_compact"));
+    ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml", QVariantMap{{"isLoading", true}}));
+    EXPECT_TRUE(shows("pledgeSkeleton"));
+    EXPECT_FALSE(shows("pledgeAsset"));
+    pageBackground();
+    page->screenshot(shot("asset_pledge_card_loading"));
+
+    const auto item = [](const char* name, const char* amount) { return QVariantMap{{"name", name}, {"amount", amount}}; };
+    const FundPieData pie = FundPieData::fromVariant(
+        {{"currency", "USDT"},
+         {"totalAmount", "100"},
+         {"items", QVariantList{item("Spot", "0"), item("Futures", "50"), item("AI", "50"), item("Card", "0")}}});
+    ASSERT_TRUE(page->load(kAssetWidgets + "FundCommonPieChart.qml", QVariantMap{{"pieData", QVariant::fromValue(pie)}}));
+    EXPECT_FALSE(shows("fundPieCentre")) << "nothing is selected at first";
+    page->tap("fundPieLegend1");
+    ASSERT_TRUE(page->waitFor([&] { return shows("fundPieCentre") && page->text("fundPieCentreShare") == "50%"; }));
+    EXPECT_EQ(page->text("fundPieLegendShare0"), "0%");
+    pageBackground();
+    page->screenshot(shot("asset_pie_selected"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AssetPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

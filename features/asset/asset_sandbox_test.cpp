@@ -216,6 +216,13 @@ TEST_F(AssetSandboxTest, EnableFuturesOpensAFreshAccountAndShowsItsEmptyUsdtCard
     EXPECT_EQ(card.value("coin").toString(), "USDT");
     for (const char* figure : {"walletBalance", "notProfit", "totalAmount", "amount", "bonus"})
         EXPECT_EQ(card.value(figure).toString(), "0.00") << figure;
+    Get::find<AssetController>()->setHideAssetAmount(true);
+    const QVariantMap masked = tab->cards().first().toMap();
+    for (const char* figure : {"walletBalance", "notProfit", "totalAmount", "amount", "bonus"})
+        EXPECT_EQ(masked.value(figure).toString(), "****") << figure;
+    tab->setHideLessThanOneUsdt(true);
+    EXPECT_TRUE(tab->cards().isEmpty()) << "the empty account is worth less than 1 USDT";
+    EXPECT_TRUE(KeyValueStorage::instance().getBool(FutureAssetTabController::hideKey));
 }
 
 TEST_F(AssetSandboxTest, AnOpenStateAskedForOneAccountNeverReachesTheNext)

@@ -4,6 +4,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/tag_debouncer.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/asset/controller/spot_asset_tab_controller.h"
 #include "features/asset/repository/asset_repository.h"
@@ -120,6 +121,33 @@ TEST_F(AssetTabControllersTest, SpotEntriesMergeOnIdAndCodeAndShowOnlyValuedCoin
     EXPECT_EQ(coins(spot->shownList()), QStringList({"aaa", "noid", "aab", "one"})) << "0.99 hidden, exactly 1 shown";
     spot->setHideLessThanOneUsdt(false);
     EXPECT_EQ(spot->rowCount(), 5);
+}
+
+TEST_F(AssetTabControllersTest, SpotTotalsWaitForAFirstValueAndMaskWithTheAssetsFlag)
+{
+    AssetController* asset = Get::put(new AssetController());
+    SpotAssetTabController* spot = Get::put(new SpotAssetTabController());
+    EXPECT_EQ(spot->totalAssetAmount(), "--");
+    EXPECT_EQ(spot->totalAssetFiatCurrencyAmount(), "--");
+    spot->setSpotAssets(assets({entry(std::nullopt, "usdt", "5", "1234.567")}));
+    ASSERT_TRUE(waitFor([&] { return spot->rowCount() == 1; }));
+    EXPECT_EQ(spot->totalAssetAmount(), "10.00");
+    QVariantMap row = spot->rowMap(spot->shownList().first());
+    EXPECT_EQ(row.value("quantity").toString(), "1,234.56700000");
+    EXPECT_EQ(row.value("fiat").toString(), "≈0.00  USD") << "no rate yet; two blanks before the code";
+
+    asset->setHideAssetAmount(true);
+    EXPECT_EQ(spot->totalAssetAmount(), "******");
+    EXPECT_EQ(spot->totalAssetFiatCurrencyAmount(), "******");
+    row = spot->rowMap(spot->shownList().first());
+    EXPECT_EQ(row.value("quantity").toString(), "****");
+    EXPECT_EQ(row.value("fiat").toString(), "****");
+    asset->setHideAssetAmount(false);
+    EXPECT_EQ(spot->totalAssetAmount(), "10.00");
+
+    AuthorizeController::instance().broadcastLogin(false);
+    ASSERT_TRUE(waitFor([&] { return spot->rowCount() == 0; }));
+    EXPECT_EQ(spot->totalAssetAmount(), "0.00") << "signed out: no balance left";
 }
 
 TEST_F(AssetTabControllersTest, OnlyTheLatestSpotRebuildPublishes)
