@@ -42,6 +42,8 @@ protected:
     }
     void TearDown() override
     {
+        if (HasFailure())
+            std::cerr << page->warnings().join("\n").toStdString() << std::endl;
         Router::instance().reset();
         page.reset();
         Get::reset();
@@ -100,11 +102,14 @@ protected:
 
 TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleTapA503AndALostReply)
 {
+    // The sign-in's own reading of the setting comes first; then the second generation is switched on.
+    settle(500);
     Get::find<UserService>()->setIsPasskeyEnable(true);
     openType(0);
     page->screenshot(shot("select_currency"));
     chooseCurrency("XRP");
-    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPageV2"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPageV2"); }, 5000))
+        << Router::instance().currentRoute().toStdString() << " " << SnackBarState::instance().history().size();
     auto* form = Get::find<WithdrawControllerV2>();
     ASSERT_TRUE(page->waitFor([&] { return form->relationNetworkList().has_value(); }, 5000));
     page->setText("withdrawAddressField", kXrpAddress);
@@ -126,9 +131,11 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     Router::instance().back();
     settle();
 
-    page->tap("withdrawButton");
-    page->tap("withdrawButton");
+    // Two taps in one turn start one road: one sheet, one verification page.
+    form->withdraw();
+    form->withdraw();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
+    EXPECT_TRUE(form->submitting());
     settle();
     page->screenshot(shot("confirm_chain"));
     page->tap("withdrawConfirmButton");
@@ -161,7 +168,10 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
 {
     openType(1);
     chooseCurrency("USDT");
-    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") && shows("withdrawInternalSection"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") && shows("withdrawInternalSection"); }, 5000))
+        << Router::instance().currentRoute().toStdString() << page->exists("withdrawPage") << page->exists("withdrawInternalSection")
+        << (Get::isRegistered<WithdrawController>() ? Get::find<WithdrawController>()->withdrawTypeKey().toStdString() : "none")
+        << (page->exists("withdrawPage") ? page->item("withdrawPage")->isVisible() : false);
     page->setText("withdrawUidField", "10000000999");
     page->setText("withdrawAmountField", "30");
     pass();
@@ -175,8 +185,9 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     page->tap("withdrawAccountType0");
     settle();
 
-    page->tap("withdrawButton");
-    page->tap("withdrawButton");
+    auto* form = Get::find<WithdrawController>();
+    form->withdraw();
+    form->withdraw();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
     settle();
     page->screenshot(shot("confirm_internal"));
@@ -210,7 +221,8 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/withdraw/seed-book", std::move(o))));
     Router::instance().toNamed("/withdraw/addressBook", QVariantMap{{"type", "chain"}});
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawAddressBookController>()
-                                           && Get::find<WithdrawAddressBookController>()->rows().size() == 25; }, 5000));
+                                           && Get::find<WithdrawAddressBookController>()->rows().size() == 25; }, 5000))
+        << (Get::isRegistered<WithdrawAddressBookController>() ? Get::find<WithdrawAddressBookController>()->rows().size() : -1);
     settle();
     page->screenshot(shot("address_book"));
     page->tap("withdrawBookRowMore0");

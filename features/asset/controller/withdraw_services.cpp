@@ -6,17 +6,30 @@
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "platform/get/get.h"
 
+#include <QJSValue>
 #include <QQmlEngine>
 
-QObject* WithdrawServices::form(bool v2, const QVariant& arguments)
+namespace {
+/// What QML hands over as a JS object arrives wrapped; the controllers read plain maps.
+QVariant plain(const QVariant& v)
 {
+    return v.metaType() == QMetaType::fromType<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
+}
+} // namespace
+
+QObject* WithdrawServices::form(bool v2, const QVariant& wrapped)
+{
+    const QVariant arguments = plain(wrapped);
     WithdrawFormController* form = nullptr;
-    if (v2)
-        if (!(form = Get::tryFind<WithdrawControllerV2>()))
+    if (v2) {
+        form = Get::tryFind<WithdrawControllerV2>();
+        if (!form)
             form = Get::put(new WithdrawControllerV2());
-    else
-        if (!(form = Get::tryFind<WithdrawController>()))
+    } else {
+        form = Get::tryFind<WithdrawController>();
+        if (!form)
             form = Get::put(new WithdrawController());
+    }
     QQmlEngine::setObjectOwnership(form, QQmlEngine::CppOwnership);
     form->attach(arguments);
     return form;
@@ -38,8 +51,9 @@ QObject* WithdrawServices::currentForm() const
     return form;
 }
 
-QObject* WithdrawServices::make(const QString& kind, QObject* page, const QVariant& arguments, const QVariantMap& parameters)
+QObject* WithdrawServices::make(const QString& kind, QObject* page, const QVariant& wrapped, const QVariantMap& parameters)
 {
+    const QVariant arguments = plain(wrapped);
     const QVariantMap args = arguments.toMap();
     if (kind == QLatin1String("networkPicker"))
         return new WithdrawNetworkPickerController(args.value("controllerType").toString(), args.value("allowUnavailable").toBool(), page);

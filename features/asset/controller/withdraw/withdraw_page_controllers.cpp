@@ -122,6 +122,9 @@ SelectWithdrawTypeController::SelectWithdrawTypeController(bool sheet, QVariant 
         } catch (const std::exception&) {
         }
     }
+    // A token without an id stands for no currency chosen yet.
+    if (_token && !_token->id)
+        _token.reset();
 }
 
 SelectWithdrawTypeController::~SelectWithdrawTypeController()

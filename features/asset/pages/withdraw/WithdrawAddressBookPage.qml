@@ -198,7 +198,12 @@ BasePage {
                     font.pointSize: ScreenUtil.spFont(12)
                 }
             }
-            TapHandler { onTapped: page.ctl.pick(index) }
+            // The pick area leaves out the more icon: a press there reaches no other handler.
+            Item {
+                anchors.fill: parent
+                anchors.rightMargin: 44
+                TapHandler { onTapped: page.ctl.pick(index) }
+            }
         }
         EmptyDataWidget {
             objectName: "withdrawBookEmpty"

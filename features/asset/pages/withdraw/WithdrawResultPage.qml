@@ -31,13 +31,13 @@ BasePage {
         y: 48
         width: parent.width - 48
         spacing: 16
-        Image {
+        ThemedImage {
+            objectName: "withdrawResultPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 96
             height: 96
-            fillMode: Image.PreserveAspectFit
-            source: AppThemeData.asset(page.ctl && page.ctl.isSuccess ? "assets/ravu_images/asset/status_progress.png"
-                                                                     : "assets/ravu_images/asset/status_fail.png")
+            source: page.ctl && page.ctl.isSuccess ? "assets/ravu_images/asset/status_progress.png"
+                                                  : "assets/ravu_images/asset/status_fail.png"
         }
         Text {
             objectName: "withdrawResultMessage"
