@@ -9,6 +9,7 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
@@ -74,6 +75,7 @@ protected:
         page->screenshot(shot(row == 0 ? "select_type" : "select_type_again"));
         page->tap("withdrawTypeRow" + QString::number(row));
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawCurrencyRow0"); }, 5000));
+        settle(600); // the page's slide ends
     }
     void chooseCurrency(const QString& name)
     {
@@ -259,14 +261,21 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
 TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
 {
     const QString pages = QStringLiteral("qrc:/App/features/asset/pages/withdraw/");
-    for (const auto& [file, name] : {std::pair{"WithdrawBind2FaDialog.qml", "bind_prompt"},
-                                     std::pair{"SelectWithdrawTypeBottomDialog.qml", "type_sheet"},
-                                     std::pair{"WithdrawPasskeyVerificationPage.qml", "passkey"}}) {
-        PageHarness leaf;
-        ASSERT_TRUE(leaf.load(QUrl(pages + QString::fromLatin1(file)), {{"width", 375}, {"height", 640}}));
-        leaf.waitFor([] { return false; }, 300);
-        leaf.screenshot(shot(QString::fromLatin1(name)));
+    // The sheets in the app's sheet frame.
+    for (const auto& [file, name, probe] : {std::tuple{"WithdrawBind2FaDialog.qml", "bind_prompt", "withdrawBindNow"},
+                                            std::tuple{"SelectWithdrawTypeBottomDialog.qml", "type_sheet", "withdrawTypeRow1"}}) {
+        const RoutePage sheet{QUrl(pages + QString::fromLatin1(file)), {}};
+        QCoro::Task<QVariant> shown = showBottomDialog(sheet, QString());
+        ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;
+        settle(500);
+        page->screenshot(shot(QString::fromLatin1(name)));
+        Router::instance().closeBottomSheet();
+        settle(400);
     }
+    PageHarness leaf;
+    ASSERT_TRUE(leaf.load(QUrl(pages + "WithdrawPasskeyVerificationPage.qml"), {{"width", 375}, {"height", 640}}));
+    leaf.waitFor([] { return false; }, 300);
+    leaf.screenshot(shot("passkey"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, WithdrawPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -168,10 +168,11 @@ BasePage {
                 }
                 Label { text: Lt.text("withdraw_receiving_account") }
                 Box {
+                    id: accountBox
                     readonly property int kind: page.ctl ? page.ctl.internalAccountType : 0
                     Row {
                         id: code
-                        visible: parent.kind === 2
+                        visible: accountBox.kind === 2
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: visible ? implicitWidth : 0
@@ -190,9 +191,9 @@ BasePage {
                             required property var modelData
                             required property int index
                             objectName: "addAddressAccount" + index
-                            visible: parent.kind === index
+                            visible: accountBox.kind === index
                             x: 12 + (index === 2 ? code.width + 8 : 0)
-                            width: parent.width - 24 - (index === 2 ? code.width + 8 : 0)
+                            width: accountBox.width - 24 - (index === 2 ? code.width + 8 : 0)
                             maximumLength: modelData[2]
                             validator: RegularExpressionValidator { regularExpression: modelData[1] }
                             hint: Lt.text(modelData[0])
@@ -233,7 +234,7 @@ BasePage {
         onPressed: page.ctl.save()
         Text {
             text: Lt.text("save")
-            color: AppTheme.colors.textOnButton
+            color: page.ctl && page.ctl.addEnabled ? AppTheme.colors.textOnButton : AppTheme.colors.textTertiary
             font.pointSize: ScreenUtil.spFont(15)
             font.weight: Font.Medium
         }

@@ -158,11 +158,13 @@ BasePage {
                             source: "assets/ravu_images/asset/list.svg"
                             tapAction: function() { page.ctl.openAddressBook(false) }
                         }
-                        Icon {
+                        Text {
                             objectName: "withdrawAddressClear"
                             visible: !!page.ctl && page.ctl.chainAddress !== ""
-                            source: "assets/ravu_images/asset/cancel.svg"
-                            tapAction: function() { page.ctl.setChainAddressNow("") }
+                            text: "✕"
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(14)
+                            TapHandler { onTapped: page.ctl.setChainAddressNow("") }
                         }
                     }
                 }

@@ -14,12 +14,11 @@ BasePage {
             width: parent ? parent.width : 375
             showLeading: false
             action: Component {
-                ThemedImage {
+                Text {
                     objectName: "withdrawResultClose"
-                    width: 24
-                    height: 24
-                    source: "assets/ravu_images/asset/cancel.svg"
-                    tint: AppTheme.colors.textPrimary
+                    text: "✕"
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(18)
                     TapHandler { onTapped: page.ctl.close() }
                 }
             }
