@@ -249,6 +249,18 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     Router::instance().back();
     Router::instance().back();
 
+    // The verification pages of the address writes.
+    for (const auto& [route, name] : {std::pair{"/withdraw/addAddressVerification", "verification_add_chain"},
+                                      std::pair{"/withdraw/addInnerAddressVerification", "verification_add_inner"},
+                                      std::pair{"/withdraw/deleteAddressVerification", "verification_delete"}}) {
+        Router::instance().toNamed(QString::fromLatin1(route));
+        ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000)) << route;
+        settle(600);
+        page->screenshot(shot(QString::fromLatin1(name)));
+        Router::instance().back();
+        settle(400);
+    }
+
     for (const auto& [name, args] : {std::pair{QStringLiteral("/withdraw/result"),
                                                QVariant(QVariantMap{{"isSuccess", false}, {"errorMessage", "Insufficient Available Balance"}})}}) {
         Router::instance().toNamed(name, args);
