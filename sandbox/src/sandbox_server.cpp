@@ -331,6 +331,7 @@ void SandboxServer::installBuiltins()
         SandboxHttpFault f;
         if (o.value(QStringLiteral("status")).isDouble())
             f.status = o.value(QStringLiteral("status")).toInt();
+        f.handleFirst = o.value(QStringLiteral("handleFirst")).toBool();
         if (o.value(QStringLiteral("code")).isDouble()) {
             f.code = o.value(QStringLiteral("code")).toInt();
             f.msg = o.value(QStringLiteral("msg")).toString(QStringLiteral("sandbox: refused"));
@@ -443,6 +444,8 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
         if (!sock)
             return;
         if (fault && fault->drop) {
+            if (fault->handleFirst)
+                (void)dispatch(req);
             log(QStringLiteral("%1 %2 -> dropped").arg(QString::fromLatin1(req.method), req.path));
             sock->abort();
             return;

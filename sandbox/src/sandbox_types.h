@@ -75,6 +75,7 @@ struct SandboxHttpFault
     std::optional<QByteArray> body;  ///< body sent with status instead of the envelope
     int delayMs = 0;                 ///< wait this long before answering (or dropping)
     bool drop = false;               ///< close the connection without an answer
+    bool handleFirst = false;        ///< with drop: the route runs (books what it books), then no answer
     std::optional<int> code;         ///< answer HTTP 200 with this business code and msg instead
     QString msg;
     int times = -1;                  ///< requests affected; -1 until cleared
@@ -90,6 +91,13 @@ struct SandboxHttpFault
     }
     static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
     static SandboxHttpFault dropped(int times = -1) { SandboxHttpFault f; f.drop = true; f.times = times; return f; }
+    /// The request is handled, then its answer is lost.
+    static SandboxHttpFault lostAfterHandling(int times = -1)
+    {
+        SandboxHttpFault f = dropped(times);
+        f.handleFirst = true;
+        return f;
+    }
 };
 
 /// One thing the sandbox received: an HTTP request, or a socket opening, frame or close.

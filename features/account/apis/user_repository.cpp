@@ -119,3 +119,20 @@ QCoro::Task<std::optional<QJsonObject>> UserRepository::updateHeadImage(QString 
         account_flow::start(setChatProfile(std::nullopt, headImg));
     co_return data;
 }
+
+QCoro::Task<QString> UserRepository::checkUserExist(QString name, std::optional<QString> countryCode,
+                                                    std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.cancelToken = std::move(cancelToken);
+    o.errorCallback = [](const ApiException&) { return true; };
+    o.queryParameters.insert(QStringLiteral("name"), name);
+    if (countryCode)
+        o.queryParameters.insert(QStringLiteral("countryCode"), *countryCode);
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/check/checkUserInfo"), std::move(o));
+    if (!data)
+        co_return QString();
+    const QJsonValue id = data->value(QLatin1String("userId"));
+    co_return id.isString() ? id.toString() : id.isDouble() ? QString::number(id.toInteger()) : QString();
+}

@@ -27,6 +27,9 @@ public:
     /// POST "/v1/user/check-code": whether the sign-up code is right.
     static QCoro::Task<bool> checkCode(QString userName, QString countryCode, QString dynamicCode);
 
+    /// GET "/v1/user/check/checkUserInfo" (silent): the user id of the name, "" when none or on failure.
+    static QCoro::Task<QString> checkUserExist(QString name, std::optional<QString> countryCode = std::nullopt,
+                                               std::shared_ptr<CancelToken> cancelToken = nullptr);
     /// PUT "/v1/user/nick-name"; on success also sets the chat profile's nick name (not awaited).
     /// onError sees a failure first; when it answers true the client shows nothing.
     static QCoro::Task<std::optional<QJsonObject>> updateNickName(QString nickName, ApiErrorCallback onError = {});

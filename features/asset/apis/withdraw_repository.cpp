@@ -1,8 +1,10 @@
 #include "features/asset/apis/withdraw_repository.h"
 
 #include "common/network/api_client.h"
+#include "features/asset/fund_records/fund_history_records.h"
 #include "l10n/lt_runtime.h"
 
+#include <QJsonArray>
 #include <QUrl>
 
 namespace withdraw_type {
@@ -57,12 +59,239 @@ WithdrawType fromKey(const QString& k)
 
 } // namespace withdraw_type
 
+QVariantMap WithdrawResult::toVariant() const
+{
+    QVariantMap m{{"isSuccess", isSuccess}, {"amount", amount}, {"currencyName", currencyName},
+                  {"outcomeUnknown", outcomeUnknown}};
+    if (errorMessage)
+        m.insert("errorMessage", *errorMessage);
+    if (withdrawType)
+        m.insert("withdrawType", withdraw_type::key(*withdrawType));
+    return m;
+}
+
+WithdrawResult WithdrawResult::fromVariant(const QVariant& value)
+{
+    WithdrawResult r;
+    if (value.typeId() != QMetaType::QVariantMap)
+        return r;
+    const QVariantMap m = value.toMap();
+    r.isSuccess = m.value("isSuccess").toBool();
+    if (m.contains("errorMessage"))
+        r.errorMessage = m.value("errorMessage").toString();
+    r.amount = m.value("amount").toString();
+    r.currencyName = m.value("currencyName").toString();
+    if (m.contains("withdrawType"))
+        r.withdrawType = withdraw_type::fromKey(m.value("withdrawType").toString());
+    r.outcomeUnknown = m.value("outcomeUnknown").toBool();
+    return r;
+}
+
+namespace {
+
+QString segment(const QString& id)
+{
+    // One path segment; anything that would change the path is sent encoded.
+    return QString::fromUtf8(QUrl::toPercentEncoding(id));
+}
+
+ApiClient::ErrorCallback silent()
+{
+    return [](const ApiException&) { return true; };
+}
+
+QByteArray jsonBytes(const OrderedJson& body)
+{
+    return dumpCompact(body);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ApiResponse>> WithdrawRepository::withdraw(WithdrawRequest request)
+{
+    const QByteArray body = jsonBytes(request.toJson());
+    co_return co_await ApiClient::instance().rawPost(withdrawPath, body, false);
+}
+
+QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
+{
+    auto unknown = std::make_shared<bool>(false);
+    ApiClient::RawPostOptions o;
+    o.errorCallback = [unknown](const ApiException& e) {
+        // A status line is an answer; a cancel or a connect time-out never left. Anything else
+        // left without an answer: the caller says so itself instead of a failure message.
+        const qint64 code = e.code.value_or(-99);
+        const bool answered = code == -105 || code == 401 || code == -104;
+        const bool neverLeft = code == -100 || code == -102;
+        *unknown = !answered && !neverLeft;
+        return *unknown;
+    };
+    const QByteArray body = jsonBytes(request.toJson());
+    WithdrawSend sent;
+    sent.response = co_await ApiClient::instance().rawPost(withdrawPath, body, false, std::move(o));
+    sent.outcomeUnknown = !sent.response && *unknown;
+    co_return sent;
+}
+
 QCoro::Task<bool> WithdrawRepository::cancelWithdraw(QString orderId)
 {
-    // The id is one path segment; anything that would change the path is sent encoded.
-    const QString segment = QString::fromUtf8(QUrl::toPercentEncoding(orderId));
     ApiClient::DeleteOptions options;
     options.isShowLoading = true;
-    const auto data = co_await ApiClient::instance().delete_(cancelPath + QLatin1Char('/') + segment, std::move(options));
+    options.data = QByteArray("{}"); // read-once, as the address delete
+    const auto data = co_await ApiClient::instance().delete_(cancelPath + QLatin1Char('/') + segment(orderId), std::move(options));
     co_return data.has_value();
+}
+
+QCoro::Task<std::optional<bool>> WithdrawRepository::checkAddressSaveOrNot(WithdrawHistory record)
+{
+    // Query keys go out sorted; the order of the description is kept only where the client keeps it.
+    ApiClient::GetOptions o;
+    o.isShowLoading = true;
+    if (record.type)
+        o.queryParameters.insert(QStringLiteral("withdrawType"), *record.type);
+    o.queryParameters.insert(QStringLiteral("address"), record.address.value_or(QString()));
+    if (record.type != 1) {
+        o.queryParameters.insert(QStringLiteral("currency"), record.currency.value_or(QString()));
+        o.queryParameters.insert(QStringLiteral("chain"), record.chain.value_or(QString()));
+    } else if (record.accountType) {
+        o.queryParameters.insert(QStringLiteral("accountType"), *record.accountType);
+    }
+    o.queryParameters.insert(QStringLiteral("page"), 1);
+    o.queryParameters.insert(QStringLiteral("size"), 3);
+    const auto data = co_await ApiClient::instance().get(addressesPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return WithdrawAddressLists::fromJson(*data).totalCount >= 1;
+}
+
+QCoro::Task<std::optional<WithdrawAddressLists>> WithdrawRepository::getWithdrawAddressList(
+    std::optional<QString> currency, bool isShowLoading, WithdrawType type, int page)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = isShowLoading;
+    o.queryParameters.insert(QStringLiteral("withdrawType"), type == WithdrawType::chain ? 0 : 1);
+    o.queryParameters.insert(QStringLiteral("page"), std::max(1, page));
+    o.queryParameters.insert(QStringLiteral("size"), 20);
+    if (currency)
+        o.queryParameters.insert(QStringLiteral("currency"), *currency);
+    const auto data = co_await ApiClient::instance().get(addressesPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return WithdrawAddressLists::fromJson(*data);
+}
+
+QCoro::Task<bool> WithdrawRepository::updateWithdrawAddressName(QString id, QString name)
+{
+    ApiClient::PutOptions o;
+    o.isShowLoading = true;
+    OrderedJson body = OrderedJson::object();
+    body["name"] = name.toStdString();
+    o.data = jsonBytes(body);
+    const auto data = co_await ApiClient::instance().put(addressPath + QLatin1Char('/') + segment(id), std::move(o));
+    co_return data.has_value();
+}
+
+QString WithdrawRepository::deletePath(const QString& id, const QString& faResultId)
+{
+    QString path = addressPath + QLatin1Char('/') + segment(id);
+    if (!faResultId.isEmpty())
+        path += QStringLiteral("?faResultId=") + QString::fromUtf8(QUrl::toPercentEncoding(faResultId));
+    return path;
+}
+
+QCoro::Task<bool> WithdrawRepository::deleteWithdrawAddress(QString id, QString faResultId)
+{
+    ApiClient::DeleteOptions o;
+    o.isShowLoading = true;
+    // A body makes the request read-once: the network layer may resend a body-less DELETE by itself
+    // when a connection drops after it left.
+    o.data = QByteArray("{}");
+    const auto data = co_await ApiClient::instance().delete_(deletePath(id, faResultId), std::move(o));
+    co_return data.has_value();
+}
+
+QCoro::Task<bool> WithdrawRepository::addInternalWithdrawAddress(AddInternalWithdrawAddressRequest request)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = jsonBytes(request.toJson());
+    const auto data = co_await ApiClient::instance().post(innerAddressPath, std::move(o));
+    co_return data.has_value();
+}
+
+QCoro::Task<bool> WithdrawRepository::addChainWithdrawAddress(AddChainWithdrawAddressRequest request)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = jsonBytes(request.toJson());
+    const auto data = co_await ApiClient::instance().post(addressPath, std::move(o));
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<QList<CurrencyNetworkFeeRate>>> WithdrawRepository::getCurrencyNetworkFeeRate()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(feeRatePath, std::move(o));
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    QList<CurrencyNetworkFeeRate> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        out.append(CurrencyNetworkFeeRate::fromJson(v.toObject()));
+    co_return out;
+}
+
+QByteArray WithdrawRepository::matchFormBody(qint64 currencyId, const QString& address)
+{
+    return "currencyId=" + QByteArray::number(currencyId) + "&address=" + QUrl::toPercentEncoding(address);
+}
+
+QCoro::Task<std::optional<QList<WithdrawAddressMatch>>> WithdrawRepository::getMatchWithdrawAddressNetwork(
+    qint64 currencyId, QString address, std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.cancelToken = std::move(cancelToken);
+    o.errorCallback = silent();
+    o.headers.set("content-type", "application/x-www-form-urlencoded");
+    o.data = matchFormBody(currencyId, address);
+    const auto data = co_await ApiClient::instance().post(matchPath, std::move(o));
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    QList<WithdrawAddressMatch> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        out.append(WithdrawAddressMatch::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<std::optional<WithdrawLimit>> WithdrawRepository::getWithdrawLimit(qint64 currencyId)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(limitPath + QLatin1Char('/') + QString::number(currencyId), std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return WithdrawLimit::fromJson(*data);
+}
+
+QCoro::Task<std::optional<bool>> WithdrawRepository::checkWithdrawAddressInternalType(qint64 networkId, QString address,
+                                                                                      std::optional<QString> memo,
+                                                                                      std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.cancelToken = std::move(cancelToken);
+    OrderedJson body = OrderedJson::object();
+    body["id"] = networkId;
+    body["address"] = address.toStdString();
+    if (memo && !memo->isEmpty())
+        body["memo"] = memo->toStdString();
+    o.data = jsonBytes(body);
+    const auto data = co_await ApiClient::instance().post(checkTypePath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue t = data->value(QLatin1String("addrType"));
+    if (!t.isDouble() || t.toDouble() != std::trunc(t.toDouble()))
+        co_return false;
+    co_return t.toInteger() == 1;
 }

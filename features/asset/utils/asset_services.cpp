@@ -1,5 +1,7 @@
 #include "features/asset/utils/asset_services.h"
 
+#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+
 #include "app/error_zone.h"
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
@@ -145,8 +147,7 @@ void AssetServices::openDeposit(const QString& event) const
 
 void AssetServices::openWithdraw() const
 {
-    // The withdrawal-type sheet belongs to the withdrawal screens; their coin list stands in.
-    route(QStringLiteral("/withdraw/selectCurrency"));
+    AppErrorZone::run(showSelectWithdrawTypeBottomSheet(true, std::nullopt));
 }
 
 void AssetServices::openTransfer(const QString& toAccount, const QString& coin) const

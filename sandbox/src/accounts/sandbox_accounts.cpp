@@ -6,6 +6,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/chat/sandbox_chat.h"
 #include "sandbox/src/security/sandbox_security.h"
+#include "sandbox/src/withdraw/sandbox_withdraw.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -336,6 +337,17 @@ void installAccountRoutes(SandboxServer& server)
     s->server = &server;
     statesByServer().insert(&server, s);
     s->accounts.append(demoAccount(s->nextUserId++));
+    {
+        // The receiver of the demo account's internal transfers, outside the numbering of sign-ups.
+        Account receiver;
+        receiver.userId = 10000000999;
+        receiver.email = QStringLiteral("friend@ravu.test");
+        receiver.mobile = QStringLiteral("13800000999");
+        receiver.countryCode = QStringLiteral("86");
+        receiver.password = QStringLiteral("Friend12345");
+        receiver.balances = {{"USDT", 1, "0", "0", "0"}};
+        s->accounts.append(receiver);
+    }
     (void)keyPair();
 
     server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/passwd/publicKey"), [](const SandboxRequest&) {
@@ -811,5 +823,8 @@ void installAccountRoutes(SandboxServer& server)
     };
     installKycRoutes(server, std::move(kyc));
     installChatRoutes(server, access);
+    const SecurityAccounts withdrawAccess = access;
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));
+    // After the security routes: the withdrawal's risk lock replaces theirs.
+    installWithdrawRoutes(server, withdrawAccess);
 }

@@ -444,16 +444,22 @@ void SandboxAsset::installHistoryRoutes()
         for (const Bill& b : billsOf(r, *id, {QStringLiteral("WITHDRAW")})) {
             const auto known = states.find(b.id);
             const int state = known == states.end() ? 3 : known->second;
-            if ((!wanted.isEmpty() && !wanted.contains(QString::number(state))) || (hasType && type != 0))
+            const auto infoIt = book(*id).withdrawInfo.find(b.id);
+            const QJsonObject info = infoIt == book(*id).withdrawInfo.end() ? QJsonObject() : infoIt->second;
+            const int kind = info.value("type").toInt(0);
+            if ((!wanted.isEmpty() && !wanted.contains(QString::number(state))) || (hasType && type != kind))
                 continue;
             const Decimal fee = Decimal(1);
-            all.append(QJsonObject{{"id", QString::number(b.id)}, {"type", 0}, {"currency", b.currency.toUpper()},
-                                   {"chain", "TRC20"}, {"status", state}, {"amount", b.amount.toPlainString(true)},
-                                   {"realAmount", (b.amount - fee).toPlainString(true)}, {"fee", fee.toPlainString(true)},
-                                   {"address", "TXsandboxWithdrawAddress00000000002"}, {"transactionId", txid(b.id)},
-                                   {"completeTradeLink", "https://explorer.example-ravu.com/tx/" + txid(b.id)},
-                                   {"createdTimes", b.timestamp}, {"auditTimes", b.timestamp + 300'000},
-                                   {"updatedTimes", b.timestamp + 900'000}, {"isAllowUrge", 0}, {"isUrge", 0}});
+            QJsonObject row{{"id", QString::number(b.id)}, {"type", 0}, {"currency", b.currency.toUpper()},
+                            {"chain", "TRC20"}, {"status", state}, {"amount", b.amount.toPlainString(true)},
+                            {"realAmount", (b.amount - fee).toPlainString(true)}, {"fee", fee.toPlainString(true)},
+                            {"address", "TXsandboxWithdrawAddress00000000002"}, {"transactionId", txid(b.id)},
+                            {"completeTradeLink", "https://explorer.example-ravu.com/tx/" + txid(b.id)},
+                            {"createdTimes", b.timestamp}, {"auditTimes", b.timestamp + 300'000},
+                            {"updatedTimes", b.timestamp + 900'000}, {"isAllowUrge", 0}, {"isUrge", 0}};
+            for (auto it = info.begin(); it != info.end(); ++it)
+                row.insert(it.key(), it.value());
+            all.append(row);
         }
         return SandboxReply::ok(page(r, all));
     });

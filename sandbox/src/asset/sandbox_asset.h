@@ -40,6 +40,9 @@ public:
         QList<Bill> bills; ///< newest first
         /// Withdrawal states by bill id (done when absent); an under-review one holds its amount frozen.
         std::map<qint64, int> withdrawState;
+        /// What a withdrawal made through the withdrawal routes carries (type, chain, address, memo,
+        /// fee, realAmount, accountType, countryCode), by bill id; others read as a default on-chain one.
+        std::map<qint64, QJsonObject> withdrawInfo;
     };
 
     explicit SandboxAsset(SandboxServer& server);

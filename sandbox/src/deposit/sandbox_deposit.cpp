@@ -66,6 +66,14 @@ QList<Net> networksOf(qint64 id)
     }
 }
 
+/// One id per chain, shared by every coin on it (withdrawal addresses are matched per chain).
+qint64 chainIdOf(const QString& chain, qint64 coinId)
+{
+    static const QStringList chains = {"BTC", "Lightning", "ETH", "Arbitrum One", "BSC", "TRX", "XRP", "LTC", "TON"};
+    const int i = chains.indexOf(chain);
+    return i >= 0 ? i + 1 : 1000 + coinId;
+}
+
 QString codeOf(SandboxServer& s, qint64 id)
 {
     QFile f(QDir(s.fixturesDir()).filePath(QStringLiteral("spot_currencies.json")));
@@ -188,7 +196,7 @@ void SandboxDeposit::installRoutes()
             QJsonObject o{{"id", n.id},
                           {"currencyId", id},
                           {"currency", code},
-                          {"chainId", n.id / 10},
+                          {"chainId", chainIdOf(QString::fromLatin1(n.chain), id)},
                           {"chain", chain},
                           {"protocol", QString::fromLatin1(n.protocol)},
                           {"weight", weight--},

@@ -100,7 +100,7 @@ TEST_F(ConfigCacheTest, CurrenciesByCodeAndIdWithAStoredFallback)
 {
     auto& repo = CurrencyConfigRepository::instance();
     const auto list = await(repo.getCurrencyConfigFromApi());
-    EXPECT_EQ(list.size(), 12);
+    EXPECT_EQ(list.size(), 13); // with the red packets' MVT
     EXPECT_EQ(repo.getCurrencyConfig(QStringLiteral("usdt"))->currency, QStringLiteral("USDT"));
     EXPECT_EQ(repo.getCurrencyConfigById(1)->currency, QStringLiteral("BTC"));
 
@@ -108,7 +108,7 @@ TEST_F(ConfigCacheTest, CurrenciesByCodeAndIdWithAStoredFallback)
     CurrencyConfigRepository::resetForTest();
     sandbox().injectHttpFault(QStringLiteral("/v1/spot/balance/public/currencies"), SandboxHttpFault::withStatus(500));
     const auto offline = await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
-    EXPECT_EQ(offline.size(), 12);
+    EXPECT_EQ(offline.size(), 13);
     EXPECT_TRUE(CurrencyConfigRepository::instance().getCurrencyConfigById(2).has_value());
 }
 

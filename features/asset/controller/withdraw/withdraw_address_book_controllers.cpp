@@ -1,0 +1,942 @@
+#include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/service/currency_service.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/models/country_info.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/asset/controller/fund_record_controllers.h"
+#include "features/asset/models/deposit/token_relation_network_ext.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QUrl kMoreSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAddressMoreSheet.qml"));
+const QUrl kEditSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/EditWithdrawAddressBottomDialog.qml"));
+const QUrl kNetworkPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/RavuSelectWithdrawNetworkPage.qml"));
+const QUrl kAccountSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAccountTypeSheet.qml"));
+
+const bool kAddChain = PageControllerRegistry::add<AddWithdrawAddressSecurityVerificationController>(
+    [] { return new AddWithdrawAddressSecurityVerificationController(); });
+const bool kAddInner = PageControllerRegistry::add<AddWithdrawInnerAddressSecurityVerificationController>(
+    [] { return new AddWithdrawInnerAddressSecurityVerificationController(); });
+const bool kDelete = PageControllerRegistry::add<DeleteWithdrawAddressSecurityVerificationController>(
+    [] { return new DeleteWithdrawAddressSecurityVerificationController(); });
+const bool kOwner = [] {
+    withdraw_network_owners::add(QStringLiteral("AddWithdrawAddressController"),
+                                 []() -> ChainWithdrawNetworkMixin* { return Get::tryFind<AddWithdrawAddressController>(); });
+    return true;
+}();
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QCoro::Task<QVariant> go(QString name, QVariant args = {}, RouteParameters params = {})
+{
+    try {
+        co_return co_await Router::instance().toNamed(name, args, params);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("address book: cannot open ") + name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        co_return QVariant();
+    }
+}
+
+std::optional<TokenModel> tokenOf(const QVariant& v)
+{
+    if (v.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    try {
+        return TokenModel::fromJson(QJsonObject::fromVariantMap(v.toMap()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QString receiverText(const WithdrawAddress& e)
+{
+    if (e.accountType == 2)
+        return QStringLiteral("+") + e.countryCode.value_or(QStringLiteral("--")) + QLatin1Char(' ') + e.address.value_or(QString());
+    return e.address.value_or(QString());
+}
+
+} // namespace
+
+// ---- the book ----------------------------------------------------------------------------------
+
+WithdrawAddressBookController::WithdrawAddressBookController(QObject* parent) : BaseController(parent) {}
+
+WithdrawAddressBookController::~WithdrawAddressBookController()
+{
+    *_alive = false;
+}
+
+void WithdrawAddressBookController::initData(const QVariant& arguments)
+{
+    const QVariantMap m = arguments.toMap();
+    _type = m.value("type").toString() == QLatin1String("internal") ? WithdrawType::internal : WithdrawType::chain;
+    _token = tokenOf(m.value("currency"));
+}
+
+void WithdrawAddressBookController::selectTab(int index)
+{
+    const WithdrawType next = index == 1 ? WithdrawType::internal : WithdrawType::chain;
+    if (next == _type)
+        return;
+    _type = next;
+    _lists.reset();
+    Q_EMIT changed();
+    reload();
+}
+
+void WithdrawAddressBookController::reload()
+{
+    AppErrorZone::run(loadAddressList());
+}
+
+QCoro::Task<> WithdrawAddressBookController::loadAddressList()
+{
+    std::shared_ptr<bool> alive = _alive;
+    const quint64 serial = ++_serial;
+    const WithdrawType type = _type;
+    const std::optional<QString> currency =
+        type == WithdrawType::internal || !_token ? std::nullopt : std::optional<QString>(_token->currency.value_or(QString()));
+    // Every page up to the total: a book of more than 20 entries is shown whole.
+    WithdrawAddressLists all;
+    QList<WithdrawAddress> items;
+    for (int page = 1; page <= 50; ++page) {
+        const auto answer = co_await WithdrawRepository::getWithdrawAddressList(currency, page == 1 && !_lists, type, page);
+        if (!*alive || serial != _serial)
+            co_return;
+        if (!answer) {
+            if (page == 1)
+                co_return;
+            break;
+        }
+        all.totalCount = answer->totalCount;
+        all.pageCount = answer->pageCount;
+        const QList<WithdrawAddress> got = answer->items.value_or(QList<WithdrawAddress>());
+        items += got;
+        if (got.isEmpty() || items.size() >= answer->totalCount)
+            break;
+    }
+    all.items = items;
+    _lists = all;
+    Q_EMIT changed();
+}
+
+void WithdrawAddressBookController::changeToken(const std::optional<TokenModel>& token)
+{
+    const auto idOf = [](const std::optional<TokenModel>& t) { return t ? t->id : std::nullopt; };
+    if (idOf(token) == idOf(_token) && token.has_value() == _token.has_value())
+        return;
+    _lists.reset();
+    _token = token;
+    Q_EMIT changed();
+    reload();
+}
+
+void WithdrawAddressBookController::openCurrencyFilter()
+{
+    std::shared_ptr<bool> alive = _alive;
+    const QString current = _token ? _token->currency.value_or(QString()) : QString();
+    AppErrorZone::run([](QString c, WithdrawAddressBookController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QString> chosen = co_await SelectCurrencyController::show(c);
+        if (!*alive || !chosen)
+            co_return;
+        TokenModel token;
+        token.currency = *chosen;
+        if (CurrencyService* service = Get::tryFind<CurrencyService>())
+            if (const auto known = service->getToken(*chosen))
+                token = *known;
+        self->changeToken(token);
+    }(current, this, alive));
+}
+
+QList<WithdrawAddress> WithdrawAddressBookController::shownItems() const
+{
+    return _lists ? _lists->items.value_or(QList<WithdrawAddress>()) : QList<WithdrawAddress>();
+}
+
+std::optional<WithdrawAddress> WithdrawAddressBookController::entryAt(int index) const
+{
+    const QList<WithdrawAddress> items = shownItems();
+    if (index < 0 || index >= items.size())
+        return std::nullopt;
+    return items.at(index);
+}
+
+QString WithdrawAddressBookController::filterName() const
+{
+    const QString name = _token ? _token->displayName.value_or(QString()) : QString();
+    return name.isEmpty() ? lt("all_coin") : name;
+}
+
+QVariantList WithdrawAddressBookController::rows() const
+{
+    QVariantList out;
+    const bool chain = _type == WithdrawType::chain;
+    for (const WithdrawAddress& e : shownItems()) {
+        const bool suspended = chain && e.withdrawStatus && *e.withdrawStatus != 1;
+        out.append(QVariantMap{{"name", e.name.value_or(QString())},
+                               {"currency", e.currency.value_or(QString()).toUpper()},
+                               {"receiver", chain ? e.address.value_or(QString()) : receiverText(e)},
+                               {"memo", e.memo.value_or(QString())},
+                               {"chain", e.chain.value_or(QString())},
+                               {"suspended", suspended},
+                               {"suspendText", !suspended ? QString() : e.withdrawStatus == 2 ? lt("suspend_network") : lt("suspend_withdrawals")}});
+    }
+    return out;
+}
+
+void WithdrawAddressBookController::pick(int index)
+{
+    const auto entry = entryAt(index);
+    if (!entry)
+        return;
+    if (_type == WithdrawType::chain && entry->withdrawStatus && *entry->withdrawStatus != 1)
+        return;
+    Router::instance().back(entry->toJsonObject().toVariantMap());
+}
+
+void WithdrawAddressBookController::openMore(int index)
+{
+    const auto entry = entryAt(index);
+    if (!entry)
+        return;
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](WithdrawAddress e, WithdrawAddressBookController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const RoutePage more{kMoreSheet, {}};
+        const QVariant choice = co_await showBottomDialog(more, QString());
+        if (!*alive)
+            co_return;
+        if (choice.toString() == QLatin1String("edit")) {
+            BottomDialogOptions o;
+            o.enableDrag = false;
+            o.isScrollControlled = true;
+            QVariantMap props;
+            props.insert(QStringLiteral("entry"), e.toJsonObject().toVariantMap());
+            const RoutePage edit{kEditSheet, props};
+            const QString title = lt("edit_address");
+            co_await showBottomDialog(edit, title, o);
+        } else if (choice.toString() == QLatin1String("delete")) {
+            co_await self->confirmDelete(e);
+        }
+    }(*entry, this, alive));
+}
+
+QCoro::Task<> WithdrawAddressBookController::confirmDelete(WithdrawAddress entry)
+{
+    std::shared_ptr<bool> alive = _alive;
+    auto confirmed = std::make_shared<bool>(false);
+    OkDialogOptions o;
+    o.title = lt("withdraw_delete_address_title");
+    o.content = lt("withdraw_delete_address_content");
+    o.contentTextAlign = Qt::AlignHCenter;
+    o.cancelText = lt("withdraw_add_address_btn");
+    o.okText = lt("delete");
+    o.onTapOk = [confirmed]() { *confirmed = true; };
+    co_await showOkDialog(this, std::move(o));
+    if (!*alive || !*confirmed)
+        co_return;
+    QVariantMap args;
+    args.insert(QStringLiteral("address"), entry.toJsonObject().toVariantMap());
+    const QVariant done = co_await go(QStringLiteral("/withdraw/deleteAddressVerification"), args);
+    if (*alive && done.toBool())
+        CommonSnackBar::showSuccess(lt("withdraw_delete_address_success_tip"));
+}
+
+void WithdrawAddressBookController::openAddAddress()
+{
+    QVariantMap args{{"type", withdraw_type::key(_type)}};
+    if (_token)
+        args.insert("currency", _token->currency.value_or(QString()));
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](QVariantMap a, WithdrawAddressBookController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        co_await go(QStringLiteral("/withdraw/addAddress"), a);
+        if (*alive)
+            self->reload();
+    }(args, this, alive));
+}
+
+void WithdrawAddressBookController::openRecords()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        RouteParameters params;
+        params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
+        co_await go(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+    }());
+}
+
+QCoro::Task<bool> WithdrawAddressBookController::editAddress(WithdrawAddress entry, QString name)
+{
+    std::shared_ptr<bool> alive = _alive;
+    const bool ok = co_await WithdrawRepository::updateWithdrawAddressName(entry.id.value_or(QString()), name);
+    if (!ok || !*alive || !_lists || !_lists->items)
+        co_return ok;
+    for (WithdrawAddress& e : *_lists->items)
+        if (e.id == entry.id)
+            e.name = name;
+    Q_EMIT changed();
+    co_return ok;
+}
+
+QCoro::Task<bool> WithdrawAddressBookController::deleteAddress(WithdrawAddress entry, QString faResultId)
+{
+    std::shared_ptr<bool> alive = _alive;
+    const bool ok = co_await WithdrawRepository::deleteWithdrawAddress(entry.id.value_or(QString()), faResultId);
+    if (!ok || !*alive || !_lists || !_lists->items)
+        co_return ok;
+    const auto before = _lists->items->size();
+    _lists->items->removeIf([&](const WithdrawAddress& e) { return e.id == entry.id; });
+    if (_lists->items->size() != before)
+        _lists->totalCount = std::max<qint64>(0, _lists->totalCount - 1);
+    Q_EMIT changed();
+    co_return ok;
+}
+
+QVariantList WithdrawAddressBookController::editRows(const WithdrawAddress& e)
+{
+    const auto row = [](const QString& label, const QString& value) { return QVariantMap{{"label", label}, {"value", value}}; };
+    QVariantList rows;
+    if (e.withdrawType == 0) {
+        rows << row(lt("coin"), e.currency.value_or(QString()).toUpper()) << row(lt("withdraw_address"), e.address.value_or(QString()))
+             << row(lt("deposit_network_name"), e.chain.value_or(QString()));
+        if (e.memo && !e.memo->isEmpty())
+            rows << row(QStringLiteral("Tag"), *e.memo);
+    } else {
+        rows << row(lt("withdraw_receiving_account"), internal_account_type::displayName(internal_account_type::fromCode(e.accountType)))
+             << row(lt("withdraw_address"), receiverText(e));
+    }
+    rows << row(lt("withdraw_address_note"), QString());
+    return rows;
+}
+
+// ---- rename ------------------------------------------------------------------------------------
+
+EditWithdrawAddressController::EditWithdrawAddressController(const QVariant& entry, QObject* parent)
+    : QObject(parent), _entry(WithdrawAddress::fromJson(QJsonObject::fromVariantMap(entry.toMap())))
+{
+}
+
+void EditWithdrawAddressController::edit(const QString& text)
+{
+    const bool next = !text.trimmed().isEmpty() && text != _entry.name.value_or(QString());
+    if (next == _enabled)
+        return;
+    _enabled = next;
+    Q_EMIT changed();
+}
+
+void EditWithdrawAddressController::save(const QString& text)
+{
+    edit(text);
+    if (!_enabled || _busy)
+        return;
+    auto* book = Get::tryFind<WithdrawAddressBookController>();
+    if (!book)
+        return;
+    _busy = true;
+    Q_EMIT changed();
+    QPointer<EditWithdrawAddressController> self(this);
+    AppErrorZone::run([](WithdrawAddressBookController* b, WithdrawAddress e, QString name,
+                         QPointer<EditWithdrawAddressController> self) -> QCoro::Task<> {
+        const bool ok = co_await b->editAddress(e, name);
+        if (!self)
+            co_return;
+        if (ok)
+            Router::instance().closeBottomSheet();
+        self->_busy = false;
+        Q_EMIT self->changed();
+    }(book, _entry, text.trimmed(), self));
+}
+
+// ---- add ---------------------------------------------------------------------------------------
+
+AddWithdrawAddressController::AddWithdrawAddressController(QObject* parent) : BaseController(parent)
+{
+    if (auto* user = Get::tryFind<UserService>())
+        _countryCode = user->userInfo().countryCode();
+}
+
+AddWithdrawAddressController::~AddWithdrawAddressController()
+{
+    *_alive = false;
+}
+
+void AddWithdrawAddressController::onClose()
+{
+    for (const char* tag : {"withdraw_address", "withdraw_memo", "withdraw_note", "withdraw_uid", "withdraw_email", "withdraw_phone"})
+        TagDebouncer::instance().cancel(QString::fromLatin1(tag));
+    *_alive = false;
+    BaseController::onClose();
+}
+
+QString AddWithdrawAddressController::title() const
+{
+    return lt(isChain() ? "withdraw_add_address_chain" : "withdraw_add_address_internal");
+}
+
+QCoro::Task<> AddWithdrawAddressController::setInitData(QVariantMap m)
+{
+    std::shared_ptr<bool> alive = _alive;
+    _type = m.value("type").toString() == QLatin1String("internal") ? WithdrawType::internal : WithdrawType::chain;
+    const QString currency = m.value("currency").toString();
+    if (!currency.isEmpty()) {
+        CurrencyService* service = CurrencyService::find();
+        while (service && service->tokenList().isEmpty()) {
+            co_await qCoro(service, &CurrencyService::tokenListChanged);
+            if (!*alive)
+                co_return;
+        }
+        if (service)
+            for (const TokenModel& t : service->tokenList())
+                if (t.currency == currency) {
+                    changeToken(t);
+                    break;
+                }
+    }
+    if (isChain()) {
+        setChainAddress(m.value("address").toString());
+        Q_EMIT inputFilled("address", _chainAddress);
+        _memo = m.value("memo").toString();
+        Q_EMIT inputFilled("memo", _memo);
+    } else {
+        _accountType = internal_account_type::fromCode(m.contains("accountType") ? std::optional<qint64>(m.value("accountType").toInt()) : std::nullopt);
+        _internalAccount = m.value("address").toString();
+        _inputTexts[static_cast<int>(_accountType)] = _internalAccount;
+        if (_accountType == InternalWithdrawAccountType::phoneNumber && m.contains("countryCode"))
+            _countryCode = m.value("countryCode").toString();
+    }
+    Q_EMIT changed();
+}
+
+bool AddWithdrawAddressController::addressMismatch() const
+{
+    if (_chainAddress.isEmpty() || !_matches || _matches->isEmpty())
+        return false;
+    return std::none_of(_matches->begin(), _matches->end(), [](const WithdrawAddressMatch& m) { return m.isMatch == true; });
+}
+
+QString AddWithdrawAddressController::networkName() const
+{
+    return _chainNetwork ? token_network::networkName(_chainNetwork->network) : QString();
+}
+
+bool AddWithdrawAddressController::emailError() const
+{
+    static const QRegularExpression rule(QStringLiteral(
+        "^(?:[a-zA-Z0-9][a-zA-Z0-9._%+-]{0,63}|_[a-zA-Z0-9][a-zA-Z0-9._%+-]{0,62})@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+    return _accountType == InternalWithdrawAccountType::email && !_internalAccount.isEmpty() && !rule.match(_internalAccount).hasMatch();
+}
+
+bool AddWithdrawAddressController::addEnabled() const
+{
+    if (_note.isEmpty())
+        return false;
+    return isChain() ? !_chainAddress.isEmpty() && _chainNetwork.has_value() : !_internalAccount.isEmpty();
+}
+
+void AddWithdrawAddressController::changeToken(const TokenModel& token)
+{
+    if (_token && _token->id == token.id)
+        return;
+    _matches.reset();
+    _networks.reset();
+    setChainNetwork(std::nullopt);
+    setChainAddress(QString());
+    _memo.clear();
+    Q_EMIT inputFilled("address", QString());
+    Q_EMIT inputFilled("memo", QString());
+    _token = token;
+    AppErrorZone::run(loadNetworks(token));
+    Q_EMIT changed();
+}
+
+QCoro::Task<> AddWithdrawAddressController::loadNetworks(TokenModel token)
+{
+    std::shared_ptr<bool> alive = _alive;
+    if (!_feeRates) {
+        const auto rates = co_await WithdrawRepository::getCurrencyNetworkFeeRate();
+        if (!*alive)
+            co_return;
+        if (rates && !rates->isEmpty())
+            _feeRates = rates;
+    }
+    const QList<TokenRelationNetwork> list = co_await TokenRepository::getTokenRelationNetworkList(token.id.value_or(0));
+    if (!*alive || !_token || _token->id != token.id)
+        co_return;
+    QList<WithdrawNetwork> networks;
+    for (const TokenRelationNetwork& n : list) {
+        WithdrawNetwork w{n, std::nullopt};
+        if (_feeRates)
+            for (const CurrencyNetworkFeeRate& r : *_feeRates)
+                if (r.currency == token.currency && r.chains)
+                    for (const ChainFee& f : *r.chains)
+                        if (f.chain == n.chain && !w.chainFee)
+                            w.chainFee = f;
+        networks.append(w);
+    }
+    _networks = networks;
+    applyMatchRule();
+    Q_EMIT changed();
+}
+
+void AddWithdrawAddressController::setChainAddress(const QString& text)
+{
+    if (text == _chainAddress)
+        return;
+    _chainAddress = text;
+    if (_matchToken)
+        _matchToken->cancel();
+    _matchToken.reset();
+    if (!_chainAddress.isEmpty() && _token && _token->id) {
+        _matchToken = CancelToken::create();
+        AppErrorZone::run(match(*_token->id, _chainAddress));
+    } else {
+        _matches.reset();
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> AddWithdrawAddressController::match(qint64 tokenId, QString address)
+{
+    std::shared_ptr<bool> alive = _alive;
+    const auto answer = co_await WithdrawRepository::getMatchWithdrawAddressNetwork(tokenId, address, _matchToken);
+    if (!*alive || !_token || _token->id != tokenId || _chainAddress != address)
+        co_return;
+    _matches = answer;
+    applyMatchRule();
+    Q_EMIT changed();
+}
+
+void AddWithdrawAddressController::applyMatchRule()
+{
+    if (!_matches || _matches->isEmpty() || !_networks || _networks->isEmpty())
+        return;
+    const auto fits = [this](const std::optional<qint64>& chainId) {
+        return std::any_of(_matches->begin(), _matches->end(),
+                           [&](const WithdrawAddressMatch& m) { return m.chainId == chainId && m.isMatch == true; });
+    };
+    QList<WithdrawNetwork> candidates;
+    for (const WithdrawNetwork& n : *_networks)
+        if (fits(n.network.chainId))
+            candidates.append(n);
+    if (candidates.size() == 1)
+        setChainNetwork(candidates.first());
+    if (_chainNetwork && !fits(_chainNetwork->network.chainId))
+        setChainNetwork(std::nullopt);
+}
+
+void AddWithdrawAddressController::setChainNetwork(const std::optional<WithdrawNetwork>& network)
+{
+    const bool same = (!network && !_chainNetwork)
+                      || (network && _chainNetwork && token_network::same(network->network, _chainNetwork->network));
+    if (same)
+        return;
+    _chainNetwork = network;
+    // A network change empties the tag.
+    TagDebouncer::instance().cancel(QStringLiteral("withdraw_memo"));
+    _pending.remove("memo");
+    _memo.clear();
+    Q_EMIT inputFilled("memo", QString());
+    Q_EMIT changed();
+}
+
+void AddWithdrawAddressController::pickNetwork(const WithdrawNetwork& network)
+{
+    if (!_chainNetwork || _chainNetwork->network.chainId != network.network.chainId)
+        setChainNetwork(network);
+}
+
+namespace {
+void debounceEdit(QHash<QString, QString>& pending, std::shared_ptr<bool> alive, const QString& key, const QString& tag,
+                  qint64 ms, const QString& text, std::function<void(QString)> apply)
+{
+    pending.insert(key, text);
+    TagDebouncer::instance().debounce(tag, ms, [alive, apply, text, key, &pending]() {
+        if (!*alive)
+            return;
+        pending.remove(key);
+        apply(text);
+    });
+}
+} // namespace
+
+void AddWithdrawAddressController::editChainAddress(const QString& text)
+{
+    debounceEdit(_pending, _alive, "address", "withdraw_address", 300, text, [this](QString t) { setChainAddress(t); });
+}
+
+void AddWithdrawAddressController::editMemo(const QString& text)
+{
+    debounceEdit(_pending, _alive, "memo", "withdraw_memo", 300, text, [this](QString t) {
+        _memo = t;
+        Q_EMIT changed();
+    });
+}
+
+void AddWithdrawAddressController::editNote(const QString& text)
+{
+    debounceEdit(_pending, _alive, "note", "withdraw_note", 300, text, [this](QString t) {
+        _note = t;
+        Q_EMIT changed();
+    });
+}
+
+void AddWithdrawAddressController::editInternalAccount(const QString& text)
+{
+    static const char* tags[] = {"withdraw_uid", "withdraw_email", "withdraw_phone"};
+    const int kind = static_cast<int>(_accountType);
+    _inputTexts[kind] = text;
+    debounceEdit(_pending, _alive, "account", QString::fromLatin1(tags[kind]), 1000, text, [this](QString t) {
+        _internalAccount = t;
+        Q_EMIT changed();
+    });
+}
+
+void AddWithdrawAddressController::chooseInternalAccountType(int index, const QString& inputText)
+{
+    for (const char* tag : {"withdraw_uid", "withdraw_email", "withdraw_phone"})
+        TagDebouncer::instance().cancel(QString::fromLatin1(tag));
+    _pending.remove("account");
+    _accountType = index == 1 ? InternalWithdrawAccountType::email
+                   : index == 2 ? InternalWithdrawAccountType::phoneNumber
+                                : InternalWithdrawAccountType::uid;
+    _internalAccount = inputText;
+    Q_EMIT changed();
+}
+
+void AddWithdrawAddressController::flushPendingInputs()
+{
+    // What Save sends is what the inputs show: the pending edits are applied first.
+    const QHash<QString, QString> pending = _pending;
+    for (const char* tag : {"withdraw_address", "withdraw_memo", "withdraw_note", "withdraw_uid", "withdraw_email", "withdraw_phone"})
+        TagDebouncer::instance().cancel(QString::fromLatin1(tag));
+    _pending.clear();
+    if (pending.contains("address"))
+        setChainAddress(pending.value("address"));
+    if (pending.contains("memo"))
+        _memo = pending.value("memo");
+    if (pending.contains("note"))
+        _note = pending.value("note");
+    if (pending.contains("account"))
+        _internalAccount = pending.value("account");
+    Q_EMIT changed();
+}
+
+void AddWithdrawAddressController::openCurrencyPicker()
+{
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const QVariant chosen = co_await go(QStringLiteral("/withdraw/selectWithdrawAddressCurrency"));
+        if (!*alive)
+            co_return;
+        if (const auto token = tokenOf(chosen))
+            self->changeToken(*token);
+    }(this, alive));
+}
+
+void AddWithdrawAddressController::openNetworkPicker()
+{
+    if (!_token) {
+        CommonSnackBar::showWarn(lt("withdraw_select_currrency_first_tip"));
+        return;
+    }
+    std::shared_ptr<bool> alive = _alive;
+    const QVariantMap props{{"controllerType", QStringLiteral("AddWithdrawAddressController")},
+                            {"logo", _token->logo.value_or(QString())},
+                            {"allowUnavailable", true}};
+    AppErrorZone::run([](QVariantMap p, AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const RoutePage picker{kNetworkPage, p};
+        const QVariant chosen = co_await Router::instance().to(picker, QString());
+        if (!*alive || chosen.typeId() != QMetaType::QVariantMap || !self->_networks)
+            co_return;
+        const QVariant chainId = chosen.toMap().value("chainId");
+        for (const WithdrawNetwork& n : *self->_networks)
+            if (n.network.chainId && QVariant(*n.network.chainId) == chainId) {
+                self->pickNetwork(n);
+                break;
+            }
+    }(props, this, alive));
+}
+
+void AddWithdrawAddressController::openCountryPicker()
+{
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        QVariantMap args;
+        args.insert(QStringLiteral("showCountryCode"), true);
+        const QVariant chosen = co_await go(QStringLiteral("/register/selectCountry"), args);
+        if (!*alive || chosen.metaType() != QMetaType::fromType<CountryInfo>())
+            co_return;
+        const CountryInfo country = chosen.value<CountryInfo>();
+        if (country.code) {
+            self->_countryCode = *country.code;
+            Q_EMIT self->changed();
+        }
+    }(this, alive));
+}
+
+void AddWithdrawAddressController::openAccountTypeSheet()
+{
+    RoutePage page{kAccountSheet, {{"controller", QVariant::fromValue(static_cast<QObject*>(this))}}};
+    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> { co_await showBottomDialog(p, lt("asset_select_type")); }(page));
+}
+
+void AddWithdrawAddressController::showMemoTip()
+{
+    OkDialogOptions o;
+    o.title = QStringLiteral("Tag");
+    o.content = lt("tag_tips");
+    AppErrorZone::run(showOkDialog(this, std::move(o)));
+}
+
+void AddWithdrawAddressController::save()
+{
+    flushPendingInputs();
+    if (!addEnabled() || _saving)
+        return;
+    _saving = true;
+    Q_EMIT changed();
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const QVariant done = co_await go(self->isChain() ? QStringLiteral("/withdraw/addAddressVerification")
+                                                          : QStringLiteral("/withdraw/addInnerAddressVerification"));
+        if (!*alive)
+            co_return;
+        self->_saving = false;
+        Q_EMIT self->changed();
+        if (done.toBool()) {
+            CommonSnackBar::showSuccess(lt("withdraw_add_address_success"));
+            Router::instance().back();
+        }
+    }(this, alive));
+}
+
+AddChainWithdrawAddressRequest AddWithdrawAddressController::chainRequest(const QString& faResultId) const
+{
+    AddChainWithdrawAddressRequest r;
+    r.id = _chainNetwork ? _chainNetwork->network.id.value_or(0) : 0;
+    r.address = _chainAddress;
+    if (memoNeeded())
+        r.memo = _memo;
+    r.name = _note;
+    r.faResultId = faResultId;
+    return r;
+}
+
+AddInternalWithdrawAddressRequest AddWithdrawAddressController::internalRequest(const QString& faResultId) const
+{
+    AddInternalWithdrawAddressRequest r;
+    r.accountType = _accountType;
+    r.address = _internalAccount;
+    if (_accountType == InternalWithdrawAccountType::phoneNumber)
+        r.countryCode = _countryCode;
+    r.name = _note;
+    r.faResultId = faResultId;
+    return r;
+}
+
+QCoro::Task<bool> AddWithdrawAddressController::addAddress(QString faResultId)
+{
+    if (isChain())
+        co_return co_await WithdrawRepository::addChainWithdrawAddress(chainRequest(faResultId));
+    co_return co_await WithdrawRepository::addInternalWithdrawAddress(internalRequest(faResultId));
+}
+
+// ---- address currency picker -------------------------------------------------------------------
+
+SelectWithdrawAddressCurrencyController::SelectWithdrawAddressCurrencyController(QObject* parent) : BaseController(parent) {}
+
+SelectWithdrawAddressCurrencyController::~SelectWithdrawAddressCurrencyController()
+{
+    *_alive = false;
+    TagDebouncer::instance().cancel(QStringLiteral("withdraw_address_currency_search"));
+}
+
+QString SelectWithdrawAddressCurrencyController::tagIndex(const QString& displayName)
+{
+    if (displayName.isEmpty())
+        return QStringLiteral("#");
+    const QChar c = displayName.at(0).toUpper();
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QString(c) : QStringLiteral("#");
+}
+
+void SelectWithdrawAddressCurrencyController::onInit()
+{
+    BaseController::onInit();
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](SelectWithdrawAddressCurrencyController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        CurrencyService* service = CurrencyService::find();
+        while (service && service->tokenList().isEmpty()) {
+            co_await qCoro(service, &CurrencyService::tokenListChanged);
+            if (!*alive)
+                co_return;
+        }
+        if (service)
+            self->setTokens(service->tokenList());
+    }(this, alive));
+}
+
+void SelectWithdrawAddressCurrencyController::setTokens(const QList<TokenModel>& tokens)
+{
+    _hot.clear();
+    for (const char* symbol : {"RAVU", "USDT", "BTC", "ETH"})
+        for (const TokenModel& t : tokens)
+            if (t.displayName.value_or(QString()).toUpper() == QLatin1String(symbol)) {
+                _hot.append(t);
+                break;
+            }
+    _all = tokens;
+    std::stable_sort(_all.begin(), _all.end(), [](const TokenModel& a, const TokenModel& b) {
+        return a.displayName.value_or(QString()).toUpper() < b.displayName.value_or(QString()).toUpper();
+    });
+    setSearchText(_search);
+    Q_EMIT changed();
+}
+
+void SelectWithdrawAddressCurrencyController::editSearch(const QString& text)
+{
+    std::shared_ptr<bool> alive = _alive;
+    TagDebouncer::instance().debounce(QStringLiteral("withdraw_address_currency_search"), 500, [this, alive, text]() {
+        if (*alive)
+            setSearchText(text);
+    });
+}
+
+void SelectWithdrawAddressCurrencyController::setSearchText(const QString& text)
+{
+    _search = text;
+    const QString key = text.trimmed().toUpper();
+    _shown.clear();
+    for (const TokenModel& t : _all)
+        if (key.isEmpty() || t.displayName.value_or(QString()).toUpper().contains(key))
+            _shown.append(t);
+    Q_EMIT changed();
+}
+
+bool SelectWithdrawAddressCurrencyController::hideIndexBar() const
+{
+    return !_search.trimmed().isEmpty() || _hot.isEmpty();
+}
+
+QVariantList SelectWithdrawAddressCurrencyController::rows() const
+{
+    QVariantList out;
+    if (_search.trimmed().isEmpty() && !_hot.isEmpty()) {
+        QVariantList chips;
+        for (const TokenModel& t : _hot)
+            chips.append(t.displayName.value_or(QString()).toUpper());
+        out.append(QVariantMap{{"hot", true}, {"chips", chips}, {"tagIndex", "#"}});
+    }
+    for (const TokenModel& t : _shown)
+        out.append(QVariantMap{{"hot", false},
+                               {"displayName", t.displayName.value_or(QString()).toUpper()},
+                               {"fullName", t.fullName.value_or(QString())},
+                               {"logo", t.logo.value_or(QString())},
+                               {"tagIndex", tagIndex(t.displayName.value_or(QString()))}});
+    return out;
+}
+
+void SelectWithdrawAddressCurrencyController::choose(int row, int hotIndex)
+{
+    const bool hasHot = _search.trimmed().isEmpty() && !_hot.isEmpty();
+    if (hasHot && row == 0) {
+        if (hotIndex >= 0 && hotIndex < _hot.size())
+            Router::instance().back(_hot.at(hotIndex).toJson().toVariantMap());
+        return;
+    }
+    const int i = row - (hasHot ? 1 : 0);
+    if (i >= 0 && i < _shown.size())
+        Router::instance().back(_shown.at(i).toJson().toVariantMap());
+}
+
+// ---- verification of the writes ----------------------------------------------------------------
+
+WithdrawAddressVerificationController::WithdrawAddressVerificationController(Kind kind, QObject* parent)
+    : SecurityVerificationController(parent), _kind(kind)
+{
+}
+
+std::optional<FaBizType> WithdrawAddressVerificationController::pageFaBizType() const
+{
+    switch (_kind) {
+    case Kind::addChain: return FaBizType::saveWithdrawAddress;
+    case Kind::addInner: return FaBizType::saveWithdrawInnerAddress;
+    case Kind::remove: break;
+    }
+    return FaBizType::deleteWithdrawAddress;
+}
+
+std::optional<MsgType> WithdrawAddressVerificationController::pageMsgType() const
+{
+    switch (_kind) {
+    case Kind::addChain: return MsgType::WALLET_2001;
+    case Kind::addInner: return MsgType::WALLET_2004;
+    case Kind::remove: break;
+    }
+    return MsgType::WALLET_105;
+}
+
+QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
+                                                                     std::optional<FaBizType> faBizType, QString faCheckId)
+{
+    if (_busy)
+        co_return false;
+    QPointer<WithdrawAddressVerificationController> self(this);
+    const FaBizType biz = faBizType.value_or(*pageFaBizType());
+    std::optional<WithdrawAddress> entry;
+    if (_kind == Kind::remove) {
+        const QVariant a = _arguments.value("address");
+        if (a.typeId() != QMetaType::QVariantMap)
+            co_return false;
+        entry = WithdrawAddress::fromJson(QJsonObject::fromVariantMap(a.toMap()));
+    }
+    _busy = true;
+    QString checkId = faCheckId;
+    if (checkId.isEmpty()) {
+        const auto item = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString());
+        checkId = item ? item->faCheckId.value_or(QString()) : QString();
+    }
+    bool ok = false;
+    if (self && !checkId.isEmpty()) {
+        User2faVerifyReq req;
+        req.faCheckId = checkId;
+        req.faBizType = faBizTypeCode(biz);
+        req.emailCode = emailCode;
+        req.mobileCode = mobileCode;
+        req.googleCode = googleCode;
+        const auto proof = co_await UserFaRepository::shared().getFaResult(req);
+        const QString id = proof ? proof->faResultId.value_or(QString()) : QString();
+        if (self && !id.isEmpty()) {
+            if (_kind == Kind::remove) {
+                if (auto* book = Get::tryFind<WithdrawAddressBookController>())
+                    ok = co_await book->deleteAddress(*entry, id);
+            } else if (auto* add = Get::tryFind<AddWithdrawAddressController>()) {
+                ok = co_await add->addAddress(id);
+            }
+        }
+    }
+    if (!self)
+        co_return ok;
+    if (ok)
+        Router::instance().back(true);
+    _busy = false;
+    co_return ok;
+}

@@ -1,0 +1,263 @@
+#pragma once
+// The withdrawal address book: two tabs (on-chain, internal), a currency filter, picking, renaming,
+// adding and deleting behind two-factor checks. The list is read page by page up to its total.
+// Save and Delete send once per tap: each write is held by its controller from the tap until the
+// request and the navigation after it end.
+#include "common/base/base_controller.h"
+#include "common/models/token_model.h"
+#include "features/account/controller/security_verification_controller.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/controller/withdraw/withdraw_form_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+class WithdrawAddressBookController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(int tab READ tab NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QString filterName READ filterName NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+public:
+    explicit WithdrawAddressBookController(QObject* parent = nullptr);
+    ~WithdrawAddressBookController() override;
+
+    /// The route arguments: "type" (key) and "currency" (a token map).
+    void initData(const QVariant& arguments);
+    int tab() const { return _type == WithdrawType::chain ? 0 : 1; }
+    WithdrawType withdrawType() const { return _type; }
+    QVariantList rows() const;
+    bool loaded() const { return _lists.has_value(); }
+    QString filterName() const;
+    bool busy() const { return _busy; }
+    const std::optional<WithdrawAddressLists>& addressLists() const { return _lists; }
+
+    Q_INVOKABLE void selectTab(int index);
+    /// Every page up to the total, the first with the overlay.
+    QCoro::Task<> loadAddressList();
+    Q_INVOKABLE void reload();
+    void changeToken(const std::optional<TokenModel>& token);
+    Q_INVOKABLE void openCurrencyFilter();
+    /// A tap on an entry: closes the book with it (suspended entries do nothing).
+    Q_INVOKABLE void pick(int index);
+    Q_INVOKABLE void openMore(int index);
+    Q_INVOKABLE void openAddAddress();
+    Q_INVOKABLE void openRecords();
+    QCoro::Task<bool> editAddress(WithdrawAddress entry, QString name);
+    QCoro::Task<bool> deleteAddress(WithdrawAddress entry, QString faResultId);
+    std::optional<WithdrawAddress> entryAt(int index) const;
+    /// The rename sheet's rows and input of an entry.
+    static QVariantList editRows(const WithdrawAddress& entry);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<> confirmDelete(WithdrawAddress entry);
+    QList<WithdrawAddress> shownItems() const;
+
+    WithdrawType _type = WithdrawType::chain;
+    std::optional<TokenModel> _token;
+    std::optional<WithdrawAddressLists> _lists;
+    quint64 _serial = 0;
+    bool _busy = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+/// The rename sheet of one entry.
+class EditWithdrawAddressController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY changed)
+public:
+    EditWithdrawAddressController(const QVariant& entry, QObject* parent = nullptr);
+    QVariantList rows() const { return WithdrawAddressBookController::editRows(_entry); }
+    QString name() const { return _entry.name.value_or(QString()); }
+    bool saveEnabled() const { return !_busy && _enabled; }
+    Q_INVOKABLE void edit(const QString& text);
+    Q_INVOKABLE void save(const QString& text);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    WithdrawAddress _entry;
+    bool _enabled = false;
+    bool _busy = false;
+};
+
+class AddWithdrawAddressController : public BaseController, public ChainWithdrawNetworkMixin
+{
+    Q_OBJECT
+    Q_PROPERTY(bool chain READ isChain CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString currencyName READ currencyName NOTIFY changed)
+    Q_PROPERTY(QString chainAddress READ chainAddress NOTIFY changed)
+    Q_PROPERTY(bool addressMismatch READ addressMismatch NOTIFY changed)
+    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY changed)
+    Q_PROPERTY(QString networkName READ networkName NOTIFY changed)
+    Q_PROPERTY(bool memoNeeded READ memoNeeded NOTIFY changed)
+    Q_PROPERTY(int internalAccountType READ internalAccountTypeIndex NOTIFY changed)
+    Q_PROPERTY(QString internalAccountTypeName READ internalAccountTypeName NOTIFY changed)
+    Q_PROPERTY(QString countryCodeText READ countryCodeText NOTIFY changed)
+    Q_PROPERTY(bool emailError READ emailError NOTIFY changed)
+    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+public:
+    explicit AddWithdrawAddressController(QObject* parent = nullptr);
+    ~AddWithdrawAddressController() override;
+    void onClose() override;
+
+    QCoro::Task<> setInitData(QVariantMap arguments);
+    bool isChain() const { return _type == WithdrawType::chain; }
+    QString title() const;
+    QString currencyName() const { return _token ? _token->displayName.value_or(QString()) : QString(); }
+    QString chainAddress() const { return _chainAddress; }
+    bool addressMismatch() const;
+    bool hasNetwork() const { return _chainNetwork.has_value(); }
+    QString networkName() const;
+    bool memoNeeded() const { return _chainNetwork && _chainNetwork->network.isNeedMemo == 1; }
+    int internalAccountTypeIndex() const { return static_cast<int>(_accountType); }
+    QString internalAccountTypeName() const { return internal_account_type::displayName(_accountType); }
+    QString countryCodeText() const { return _countryCode ? QStringLiteral("+") + *_countryCode : QStringLiteral("--"); }
+    bool emailError() const;
+    bool addEnabled() const;
+    bool saving() const { return _saving; }
+    QString memo() const { return _memo; }
+    QString note() const { return _note; }
+    QString internalAccount() const { return _internalAccount; }
+
+    const std::optional<QList<WithdrawNetwork>>& relationNetworkList() const override { return _networks; }
+    const std::optional<QList<WithdrawAddressMatch>>& addressMatchNetworkList() const override { return _matches; }
+    const std::optional<WithdrawNetwork>& chainNetwork() const override { return _chainNetwork; }
+    void pickNetwork(const WithdrawNetwork& network) override;
+    QString networkCurrencyCode() const override { return _token ? _token->currency.value_or(QString()) : QString(); }
+
+    void changeToken(const TokenModel& token);
+    Q_INVOKABLE void editChainAddress(const QString& text);
+    Q_INVOKABLE void editMemo(const QString& text);
+    Q_INVOKABLE void editNote(const QString& text);
+    /// UID, e-mail and phone inputs: applied 1 s after the last change.
+    Q_INVOKABLE void editInternalAccount(const QString& text);
+    Q_INVOKABLE void chooseInternalAccountType(int index, const QString& inputText);
+    Q_INVOKABLE void openCurrencyPicker();
+    Q_INVOKABLE void openNetworkPicker();
+    Q_INVOKABLE void openCountryPicker();
+    Q_INVOKABLE void openAccountTypeSheet();
+    Q_INVOKABLE QString inputTextOf(int index) const { return index >= 0 && index < 3 ? _inputTexts[index] : QString(); }
+    Q_INVOKABLE void showMemoTip();
+    /// Flushes the pending edits, then opens the verification page of the entry kind.
+    Q_INVOKABLE void save();
+    void flushPendingInputs();
+    QCoro::Task<bool> addAddress(QString faResultId);
+    AddChainWithdrawAddressRequest chainRequest(const QString& faResultId) const;
+    AddInternalWithdrawAddressRequest internalRequest(const QString& faResultId) const;
+
+Q_SIGNALS:
+    void changed();
+    void inputFilled(const QString& field, const QString& text);
+
+private:
+    QCoro::Task<> loadNetworks(TokenModel token);
+    QCoro::Task<> match(qint64 tokenId, QString address);
+    void setChainAddress(const QString& text);
+    void setChainNetwork(const std::optional<WithdrawNetwork>& network);
+    void applyMatchRule();
+
+    WithdrawType _type = WithdrawType::chain;
+    std::optional<TokenModel> _token;
+    QString _chainAddress, _memo, _note, _internalAccount;
+    QString _inputTexts[3];
+    std::optional<QList<WithdrawNetwork>> _networks;
+    std::optional<QList<WithdrawAddressMatch>> _matches;
+    std::optional<QList<CurrencyNetworkFeeRate>> _feeRates;
+    std::optional<WithdrawNetwork> _chainNetwork;
+    InternalWithdrawAccountType _accountType = InternalWithdrawAccountType::uid;
+    std::optional<QString> _countryCode;
+    std::shared_ptr<CancelToken> _matchToken;
+    QHash<QString, QString> _pending;
+    bool _saving = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+/// The currency picker of a new address: hot coins, then every coin by name, with a search.
+class SelectWithdrawAddressCurrencyController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(bool hideIndexBar READ hideIndexBar NOTIFY changed)
+public:
+    explicit SelectWithdrawAddressCurrencyController(QObject* parent = nullptr);
+    ~SelectWithdrawAddressCurrencyController() override;
+    void onInit() override;
+    QVariantList rows() const;
+    QString searchText() const { return _search; }
+    bool hideIndexBar() const;
+    Q_INVOKABLE void editSearch(const QString& text);
+    void setSearchText(const QString& text);
+    /// Closes the page with the token of a row (hot: index into the hot chips).
+    Q_INVOKABLE void choose(int row, int hotIndex = -1);
+    /// The index letter of a name: its first letter upper-cased, "#" for anything else.
+    static QString tagIndex(const QString& displayName);
+    void setTokens(const QList<TokenModel>& tokens);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QList<TokenModel> _hot, _all, _shown;
+    QString _search;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+/// "/withdraw/addAddressVerification", "/withdraw/addInnerAddressVerification" and
+/// "/withdraw/deleteAddressVerification": the codes become a proof, then the write.
+class WithdrawAddressVerificationController : public SecurityVerificationController
+{
+    Q_OBJECT
+public:
+    enum class Kind { addChain, addInner, remove };
+    WithdrawAddressVerificationController(Kind kind, QObject* parent = nullptr);
+    std::optional<FaBizType> pageFaBizType() const override;
+    std::optional<MsgType> pageMsgType() const override;
+    void setArguments(const QVariantMap& arguments) override { _arguments = arguments; }
+    QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
+                                   std::optional<FaBizType> faBizType, QString faCheckId) override;
+
+private:
+    const Kind _kind;
+    QVariantMap _arguments;
+    bool _busy = false;
+};
+
+class AddWithdrawAddressSecurityVerificationController : public WithdrawAddressVerificationController
+{
+    Q_OBJECT
+public:
+    explicit AddWithdrawAddressSecurityVerificationController(QObject* parent = nullptr)
+        : WithdrawAddressVerificationController(Kind::addChain, parent) {}
+};
+
+class AddWithdrawInnerAddressSecurityVerificationController : public WithdrawAddressVerificationController
+{
+    Q_OBJECT
+public:
+    explicit AddWithdrawInnerAddressSecurityVerificationController(QObject* parent = nullptr)
+        : WithdrawAddressVerificationController(Kind::addInner, parent) {}
+};
+
+class DeleteWithdrawAddressSecurityVerificationController : public WithdrawAddressVerificationController
+{
+    Q_OBJECT
+public:
+    explicit DeleteWithdrawAddressSecurityVerificationController(QObject* parent = nullptr)
+        : WithdrawAddressVerificationController(Kind::remove, parent) {}
+};

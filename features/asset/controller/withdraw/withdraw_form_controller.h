@@ -1,0 +1,395 @@
+#pragma once
+// The state of the withdrawal form, both generations: the currency's networks with their fees, the
+// network the typed address matches, the internal-address and receiver checks, the minimum, the
+// balance and the daily limit, the arrival amount, the enabling of Withdraw, the risk lock, the
+// USDT tiers and the verification method, and last the request.
+//
+// The road from the Withdraw tap to the result is owned here too, so one submission is in flight
+// per form: the tap flushes the pending address and memo edits and waits for the address match of
+// that address, Confirm freezes the order, and the request is built from the frozen order alone;
+// when the live form no longer equals it, nothing is sent and the user confirms again.
+#include "common/base/base_controller.h"
+#include "common/models/token_model.h"
+#include "common/network/api_response.h"
+#include "common/repository/token_repository.h"
+#include "features/account/models/fa_models.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "platform/decimal/decimal.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+/// One network of the form, with the fee settings of its chain (absent when none came).
+struct WithdrawNetwork
+{
+    TokenRelationNetwork network;
+    std::optional<ChainFee> chainFee;
+
+    bool isOpen() const { return network.withdrawStatus == 1 && network.relationWithdrawStatus == 1; }
+    QVariantMap toVariant() const;
+};
+
+/// What the network picker reads of the controller that owns the networks.
+class ChainWithdrawNetworkMixin
+{
+public:
+    virtual ~ChainWithdrawNetworkMixin() = default;
+    virtual const std::optional<QList<WithdrawNetwork>>& relationNetworkList() const = 0;
+    virtual const std::optional<QList<WithdrawAddressMatch>>& addressMatchNetworkList() const = 0;
+    virtual const std::optional<WithdrawNetwork>& chainNetwork() const = 0;
+    /// The picker's choice; a network of the same chain as the current one changes nothing.
+    virtual void pickNetwork(const WithdrawNetwork& network) = 0;
+    virtual QString networkCurrencyCode() const = 0;
+};
+
+/// Other owners of networks the picker can serve (the add-address page), by type name.
+namespace withdraw_network_owners {
+void add(const QString& type, std::function<ChainWithdrawNetworkMixin*()> finder);
+ChainWithdrawNetworkMixin* find(const QString& type);
+} // namespace withdraw_network_owners
+
+/// The order as confirmed: what the request is built from.
+struct WithdrawOrder
+{
+    WithdrawType type = WithdrawType::chain;
+    std::optional<qint64> tokenId;
+    std::optional<qint64> networkId;
+    QString address, memo;
+    InternalWithdrawAccountType accountType = InternalWithdrawAccountType::uid;
+    std::optional<QString> countryCode;
+    QString amountText, fee, arrival;
+    std::optional<qint64> addressId;
+
+    friend bool operator==(const WithdrawOrder&, const WithdrawOrder&) = default;
+};
+
+/// How a send ended: accepted, refused (with the server's envelope), failed before it reached the
+/// server, or without an answer (it may have been booked).
+struct WithdrawSubmitResult
+{
+    bool success = false;
+    std::optional<ApiResponse> response;
+    bool outcomeUnknown = false;
+    /// The form changed after Confirm; nothing was sent.
+    bool orderChanged = false;
+};
+
+class WithdrawFormController : public BaseController, public ChainWithdrawNetworkMixin
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isV2 READ isV2 CONSTANT)
+    Q_PROPERTY(QString withdrawType READ withdrawTypeKey NOTIFY changed)
+    Q_PROPERTY(QVariantMap token READ tokenMap NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    Q_PROPERTY(int amountPrecision READ amountPrecision NOTIFY changed)
+    Q_PROPERTY(QString chainAddress READ chainAddress NOTIFY changed)
+    Q_PROPERTY(QString memo READ memo NOTIFY changed)
+    Q_PROPERTY(bool addressMismatch READ addressMismatch NOTIFY changed)
+    Q_PROPERTY(bool showInternalAddressNote READ showInternalAddressNote NOTIFY changed)
+    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY changed)
+    Q_PROPERTY(QString networkName READ networkName NOTIFY changed)
+    Q_PROPERTY(bool memoNeeded READ memoNeeded NOTIFY changed)
+    Q_PROPERTY(QString withdrawFee READ withdrawFee NOTIFY changed)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
+    Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY changed)
+    Q_PROPERTY(QString arrivalAmount READ arrivalAmount NOTIFY changed)
+    Q_PROPERTY(QString availableLimitStr READ availableLimitStr NOTIFY changed)
+    Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed)
+    Q_PROPERTY(bool amountOutlined READ amountOutlined NOTIFY changed)
+    Q_PROPERTY(QString fiatText READ fiatText NOTIFY changed)
+    Q_PROPERTY(bool showHighAmountWarning READ showHighAmountWarning NOTIFY changed)
+    Q_PROPERTY(bool withdrawEnabled READ withdrawEnabled NOTIFY changed)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(QString securityBanner READ securityBanner NOTIFY changed)
+    Q_PROPERTY(bool showVerificationSection READ shouldShowWithdrawVerificationSection NOTIFY changed)
+    Q_PROPERTY(bool biometricAvailable READ isBiometricWithdrawAvailable NOTIFY changed)
+    Q_PROPERTY(bool biometricChosen READ biometricChosen NOTIFY changed)
+    Q_PROPERTY(int internalAccountType READ internalAccountTypeIndex NOTIFY changed)
+    Q_PROPERTY(QString internalAccountTypeName READ internalAccountTypeName NOTIFY changed)
+    Q_PROPERTY(QString internalAccount READ internalAccount NOTIFY changed)
+    Q_PROPERTY(QString countryCodeText READ countryCodeText NOTIFY changed)
+    Q_PROPERTY(bool emailError READ emailError NOTIFY changed)
+
+public:
+    ~WithdrawFormController() override;
+
+    void onInit() override;
+    void onClose() override;
+
+    bool isV2() const { return _v2; }
+    /// The route arguments: "type" (key or server number) and "token" (a token map).
+    Q_INVOKABLE void attach(const QVariant& arguments);
+
+    // Values.
+    WithdrawType withdrawType() const { return _withdrawType; }
+    QString withdrawTypeKey() const { return withdraw_type::key(_withdrawType); }
+    const std::optional<TokenModel>& token() const { return _token; }
+    QVariantMap tokenMap() const;
+    QString title() const;
+    QString displayName() const;
+    QString amountText() const { return _amountText; }
+    const Decimal& amount() const { return _amount; }
+    int amountPrecision() const { return _amountPrecision; }
+    QString chainAddress() const { return _chainAddress; }
+    QString memo() const { return _memo; }
+    bool addressMismatch() const;
+    bool showInternalAddressNote() const;
+    bool hasNetwork() const { return _chainNetwork.has_value(); }
+    QString networkName() const;
+    bool memoNeeded() const { return _chainNetwork && _chainNetwork->network.isNeedMemo == 1; }
+    /// The fee as the server sent it; "--" while the fee settings could not be loaded.
+    QString withdrawFee() const { return _withdrawFee; }
+    bool feeKnown() const { return _withdrawFee != QLatin1String("--"); }
+    QString feeText() const;
+    QString arrivalText() const;
+    QString arrivalAmount() const { return _arrivalAmount; }
+    QString availableLimitStr() const { return _availableLimitStr; }
+    const Decimal& availableAmount() const { return _availableAmount; }
+    const Decimal& minWithdrawAmount() const { return _minWithdrawAmount; }
+    QString minWithdrawAmountStr() const { return _minWithdrawAmountStr; }
+    const std::optional<WithdrawLimit>& withdrawLimit() const { return _withdrawLimit; }
+    QString amountMessage() const;
+    bool amountOutlined() const { return !amountMessage().isEmpty(); }
+    QString fiatText() const;
+    bool showHighAmountWarning() const;
+    bool withdrawEnabled() const { return _withdrawEnabled; }
+    bool submitting() const { return _submitting; }
+    bool showSecurityTip() const { return _showSecurityTip; }
+    std::optional<QString> riskRule() const { return _riskRule; }
+    int bannedHours() const { return _bannedHours; }
+    QString securityBanner() const;
+    std::optional<bool> isInternalChainAddress() const { return _isInternalChainAddress; }
+    InternalWithdrawAccountType internalAccountType() const { return _internalAccountType; }
+    int internalAccountTypeIndex() const { return static_cast<int>(_internalAccountType); }
+    QString internalAccountTypeName() const { return internal_account_type::displayName(_internalAccountType); }
+    QString internalAccount() const { return _internalAccount; }
+    std::optional<QString> internalAccountUserId() const { return _internalAccountUserId; }
+    std::optional<QString> countryCode() const { return _countryCode; }
+    QString countryCodeText() const;
+    bool emailError() const;
+    int withdrawPrimaryAmount() const { return _withdrawPrimaryAmount; }
+    int withdrawAdvancedAmount() const { return _withdrawAdvancedAmount; }
+    WithdrawVerificationMethod withdrawVerificationMethod() const { return _method; }
+    bool biometricChosen() const { return _method == WithdrawVerificationMethod::biometric; }
+    bool isBiometricWithdrawAvailable() const { return _biometricAvailable; }
+    const QList<UserFaModel>& userFaList() const { return _userFaList; }
+    const std::optional<WithdrawAddress>& withdrawAddress() const { return _withdrawAddress; }
+    const std::optional<QList<CurrencyNetworkFeeRate>>& networkFeeRates() const { return _networkFeeRates; }
+    /// amount × the currency's USDT rate (0 without a rate).
+    Decimal usdtValue() const;
+    bool shouldShowWithdrawVerificationSection() const;
+    bool isPhoneOnlyRegisteredUser() const;
+
+    // The picker's members.
+    const std::optional<QList<WithdrawNetwork>>& relationNetworkList() const override { return _relationNetworkList; }
+    const std::optional<QList<WithdrawAddressMatch>>& addressMatchNetworkList() const override { return _addressMatchNetworkList; }
+    const std::optional<WithdrawNetwork>& chainNetwork() const override { return _chainNetwork; }
+    void pickNetwork(const WithdrawNetwork& network) override;
+    QString networkCurrencyCode() const override;
+
+    // What the page writes.
+    void changeToken(const TokenModel& token);
+    Q_INVOKABLE void changeWithdrawType(const QString& key);
+    void changeWithdrawType(WithdrawType type);
+    bool changeInternalAccountType(InternalWithdrawAccountType type);
+    /// The account-type sheet's choice: the new kind with the text its input holds.
+    Q_INVOKABLE void chooseInternalAccountType(int index, const QString& inputText);
+    Q_INVOKABLE void setAmountText(const QString& text);
+    /// The address field's edit: applied 300 ms after the last change.
+    Q_INVOKABLE void editChainAddress(const QString& text);
+    /// A scan or the clear icon: applied at once (a pending edit is dropped).
+    Q_INVOKABLE void setChainAddressNow(const QString& text);
+    Q_INVOKABLE void editMemo(const QString& text);
+    Q_INVOKABLE void setMemoNow(const QString& text);
+    Q_INVOKABLE void setInternalAccount(const QString& text);
+    /// The text the input of a receiver kind holds (0 UID, 1 e-mail, 2 phone number).
+    Q_INVOKABLE QString inputTextOf(int index) const { return index >= 0 && index < 3 ? _inputTexts[index] : QString(); }
+    Q_INVOKABLE void setCountryCode(const QString& code);
+    Q_INVOKABLE void selectWithdrawVerificationMethod(bool biometric);
+    void selectWithdrawVerificationMethod(WithdrawVerificationMethod method);
+    /// "All": the available amount cut to the precision, no grouping, no trailing zeros.
+    Q_INVOKABLE QString allAmountText() const;
+    /// Applies the pending address and memo edits now.
+    void flushPendingInputs();
+    QCoro::Task<> setWithdrawAddress(WithdrawAddress entry);
+    void setChainNetwork(const std::optional<WithdrawNetwork>& network);
+
+    // Loads.
+    QCoro::Task<> updateAvailableAndLimit();
+    QCoro::Task<> refreshBiometricWithdrawOption();
+    QCoro::Task<> getFaCheckItemData();
+    QCoro::Task<> getUserFaList();
+    /// The fee settings once more when they failed (at a network choice or a tap).
+    QCoro::Task<> retryNetworkFeeIfNeeded();
+
+    // The road.
+    /// The current form as an order (the entry id only while the form still matches the entry).
+    WithdrawOrder currentOrder() const;
+    const std::optional<WithdrawOrder>& frozenOrder() const { return _frozen; }
+    void freezeOrder() { _frozen = currentOrder(); }
+    /// The request of an order.
+    WithdrawRequest requestOf(const WithdrawOrder& order, const std::optional<QString>& faResultId) const;
+    /// Minimum, balance and limit of the order: empty when it may go, else the message key.
+    QString orderRefusal(const WithdrawOrder& order) const;
+    /// Sends the frozen order (the current one when none is frozen) with the proof.
+    QCoro::Task<WithdrawSubmitResult> submitWithdrawRequest(std::optional<QString> faResultId);
+    /// Two-factor codes into a proof, then the frozen order.
+    QCoro::Task<WithdrawSubmitResult> handleWithdraw(QString emailCode, QString mobileCode, QString googleCode,
+                                                     QString faCheckId);
+    QCoro::Task<std::optional<QString>> ensureWithdrawPasskeyGate();
+    void logWithdrawDualVerification(const QString& failReason, const QString& verifyResult, const QString& orderId);
+    static QString regularWithdrawFailReason(const WithdrawSubmitResult& result);
+    static QString withdrawOrderIdFromApiResponse(const std::optional<ApiResponse>& response);
+    /// The Withdraw tap: gates, confirmation, verification (one at a time).
+    Q_INVOKABLE void withdraw();
+    QCoro::Task<> handleWithdrawTap();
+    /// Navigation after a send, from the verification page (true) or the passkey road.
+    QCoro::Task<> finishSubmission(WithdrawSubmitResult result, bool fromVerificationPage);
+    /// The records after a send without an answer.
+    static QCoro::Task<> openRecordsAfterUnknownOutcome();
+    /// The confirmation sheet's rows: {label, number, value}.
+    Q_INVOKABLE QVariantList confirmRows() const;
+    Q_INVOKABLE bool confirmIsChain() const { return _withdrawType == WithdrawType::chain; }
+
+    // Page taps that leave the form.
+    Q_INVOKABLE void openHelp();
+    Q_INVOKABLE void openRecords();
+    Q_INVOKABLE void openTwoFactorHelp();
+    Q_INVOKABLE void openNetworkPicker();
+    Q_INVOKABLE void openAddressBook(bool internal);
+    Q_INVOKABLE void openCountryPicker();
+    Q_INVOKABLE void openLearnMore();
+    Q_INVOKABLE void showMemoTip();
+    Q_INVOKABLE void showInternalAddressTip();
+    Q_INVOKABLE void openAccountTypeSheet();
+
+    /// The scam warning split around the literal learn-more phrase (its full stop optional).
+    static QVariantMap learnMoreParts(const QString& warning, const QString& phrase);
+    Q_INVOKABLE QVariantMap scamWarning() const;
+
+    /// Test hooks: the passkey assertion's source and the submit's gate.
+    using PasskeyCredential = std::function<QCoro::Task<std::optional<QString>>(QString userName)>;
+    static void setPasskeyCredentialSourceForTest(PasskeyCredential source);
+
+Q_SIGNALS:
+    void changed();
+    /// Texts the controller put into the inputs: "address", "memo", "uid", "email", "phone".
+    void inputFilled(const QString& field, const QString& text);
+    void matchSettled();
+    void submittingChanged();
+
+protected:
+    explicit WithdrawFormController(bool v2, QObject* parent = nullptr);
+
+private:
+    void setToken(const std::optional<TokenModel>& token);
+    void setChainAddress(const QString& text);
+    void setMemo(const QString& text);
+    void onAddressOrTokenChanged();
+    void applyMatchRule();
+    void startAddressTypeCheck();
+    void startReceiverCheck();
+    void recomputeAmountRelated();
+    void recomputeArrival();
+    void recomputeEnabled();
+    void recomputeAvailableText();
+    QCoro::Task<> getTokenRelatedInfo(TokenModel token);
+    QCoro::Task<> loadFeeRates();
+    QCoro::Task<> initSecurityTip();
+    QCoro::Task<> getMatchAddressNetwork(qint64 tokenId, QString address);
+    QCoro::Task<> checkChainAddressType(qint64 networkId, QString address, QString memo);
+    QCoro::Task<> checkInternalTransferUser(QString account, std::optional<QString> countryCode);
+    void attachChainFees();
+    QString debounceName(const char* what) const;
+    /// The bind prompt when a tier asks for it; true when the tap stops there.
+    QCoro::Task<bool> gateMidTier(const Decimal& usdt);
+    QCoro::Task<bool> gateLargeTier(const Decimal& usdt);
+    QCoro::Task<> applyBind2FaResult(QVariant result);
+    QCoro::Task<bool> showConfirmSheet();
+    void ensureVerificationControllers();
+    bool faBound(const char* type) const;
+    void setSubmitting(bool on);
+    void emitChanged();
+
+    const bool _v2;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    int _withdrawPrimaryAmount = 2000;
+    int _withdrawAdvancedAmount = 10000;
+    bool _showSecurityTip = false;
+    int _bannedHours = 24;
+    std::optional<QString> _riskRule;
+    WithdrawType _withdrawType = WithdrawType::chain;
+    std::optional<TokenModel> _token;
+    QString _amountText;
+    Decimal _amount;
+    int _amountPrecision = 8;
+    QString _chainAddress, _memo;
+    QString _pendingAddress, _pendingMemo;
+    bool _addressPending = false, _memoPending = false;
+    std::optional<QList<WithdrawNetwork>> _relationNetworkList;
+    std::optional<QList<WithdrawAddressMatch>> _addressMatchNetworkList;
+    std::optional<WithdrawNetwork> _chainNetwork;
+    std::optional<QList<CurrencyNetworkFeeRate>> _networkFeeRates;
+    bool _feeRatesFailed = false;
+    std::optional<bool> _isInternalChainAddress;
+    QString _withdrawFee = QStringLiteral("0");
+    InternalWithdrawAccountType _internalAccountType = InternalWithdrawAccountType::uid;
+    QString _internalAccount;
+    QString _inputTexts[3];
+    std::optional<QString> _internalAccountUserId;
+    std::optional<QString> _countryCode;
+    std::optional<WithdrawLimit> _withdrawLimit;
+    Decimal _minWithdrawAmount;
+    QString _minWithdrawAmountStr = QStringLiteral("0");
+    Decimal _availableAmount;
+    QString _availableLimitStr = QStringLiteral("0.00");
+    QString _arrivalAmount = QStringLiteral("0");
+    bool _withdrawEnabled = false;
+    WithdrawVerificationMethod _method = WithdrawVerificationMethod::regular;
+    bool _biometricAvailable = false;
+    std::optional<FaCheckItemResp> _faCheckItem;
+    QList<UserFaModel> _userFaList;
+    std::optional<WithdrawAddress> _withdrawAddress;
+    std::shared_ptr<CancelToken> _matchToken, _checkTypeToken;
+    /// The address the running match asks about (none when no match runs).
+    std::optional<QString> _matchInFlight;
+    std::optional<WithdrawOrder> _frozen;
+    bool _submitting = false;
+    bool _changedQueued = false;
+};
+
+/// The second generation (route "/withdraw_v2"): tiers, passkey road and verification method.
+class WithdrawControllerV2 : public WithdrawFormController
+{
+    Q_OBJECT
+public:
+    explicit WithdrawControllerV2(QObject* parent = nullptr) : WithdrawFormController(true, parent) {}
+};
+
+/// The first generation (route "/withdraw_v1"): confirmation, then the two-factor page.
+class WithdrawController : public WithdrawFormController
+{
+    Q_OBJECT
+public:
+    explicit WithdrawController(QObject* parent = nullptr) : WithdrawFormController(false, parent) {}
+};
+
+namespace withdraw_form {
+/// Floor-format: zero text when the value cut to places is zero; else cut to min(places, own
+/// scale), padded to places when asked, grouped when asked.
+QString floorFormat(const Decimal& value, int places, bool grouping, bool padded, const QString& zeroText);
+/// The leading code of a risk rule: the first part (split at "/") not blank after trimming, else
+/// the whole rule.
+QString leadingRiskCode(const std::optional<QString>& rule);
+/// The lock text of a leading code ("" for a code without one).
+QString securityLockText(const QString& code, int hours);
+/// The registered form controller of either generation (nothing when no form is open).
+WithdrawFormController* registeredForm();
+} // namespace withdraw_form

@@ -1,0 +1,80 @@
+import QtQuick
+import App
+
+// Renames an address-book entry: its fixed data, then the remark and Save.
+Column {
+    id: root
+    objectName: "editWithdrawAddressSheet"
+    property var entry: ({})
+    property QtObject ctl: WithdrawServices.make("editAddress", root, entry)
+    width: parent ? parent.width : 375
+    spacing: 12
+    bottomPadding: 16
+
+    Repeater {
+        model: root.ctl ? root.ctl.rows : []
+        Item {
+            required property var modelData
+            x: 16
+            width: root.width - 32
+            height: Math.max(l.height, v.height)
+            Text {
+                id: l
+                text: modelData.label
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            Text {
+                id: v
+                anchors.right: parent.right
+                width: parent.width - l.width - 20
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 2
+                text: modelData.value
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+        }
+    }
+    Rectangle {
+        x: 16
+        width: root.width - 32
+        height: 45
+        radius: 8
+        color: AppTheme.colors.inputBg
+        TextInput {
+            id: note
+            objectName: "editWithdrawAddressNote"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 24
+            maximumLength: 20
+            clip: true
+            text: root.ctl ? root.ctl.name : ""
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(14)
+            onTextChanged: if (root.ctl) root.ctl.edit(text)
+            Text {
+                visible: !note.text
+                text: Lt.text("withdraw_input_note_hint")
+                color: AppTheme.colors.textTertiary
+                font: note.font
+            }
+        }
+    }
+    XTextButton {
+        objectName: "editWithdrawAddressSave"
+        x: 16
+        width: root.width - 32
+        height: 44
+        enabled: !!root.ctl && root.ctl.saveEnabled
+        backgroundColor: AppTheme.colors.btnPrimary
+        onPressed: root.ctl.save(note.text)
+        Text {
+            text: Lt.text("save")
+            color: AppTheme.colors.textOnButton
+            font.pointSize: ScreenUtil.spFont(15)
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import App
+
+// The withdrawal type rows, in the sheet of the asset screens and on the type page.
+Column {
+    id: root
+    objectName: "selectWithdrawTypeRows"
+    property var token: ({})
+    property bool replaceUntil: false
+    property bool sheet: true
+    property QtObject ctl: WithdrawServices.make(sheet ? "selectTypeSheet" : "selectTypePage", root,
+                                                 sheet ? {token: root.token, replaceUntil: root.replaceUntil} : root.token)
+    width: parent ? parent.width : 375
+    spacing: 12
+    bottomPadding: 16
+
+    Item {
+        visible: root.sheet
+        width: root.width
+        height: visible ? 32 : 0
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("select_withdraw_type")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.Medium
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
+            ThemedImage {
+                width: 20
+                height: 20
+                source: "assets/ravu_images/asset/info.svg"
+                tint: AppTheme.colors.textPrimary
+                TapHandler { onTapped: root.ctl.openHelp() }
+            }
+            ThemedImage {
+                width: 20
+                height: 20
+                source: "assets/ravu_images/asset/record.svg"
+                tint: AppTheme.colors.textPrimary
+                TapHandler { onTapped: root.ctl.openRecords() }
+            }
+        }
+    }
+    Repeater {
+        model: [["withdraw_type_chain", "withdraw_type_chain_desc"], ["withdraw_type_internal", "withdraw_type_internal_desc"]]
+        Rectangle {
+            required property var modelData
+            required property int index
+            objectName: "withdrawTypeRow" + index
+            x: 16
+            width: root.width - 32
+            height: 72
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.colors.dividerPrimary
+            Column {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 48
+                spacing: 4
+                Row {
+                    spacing: 8
+                    Text {
+                        text: Lt.text(modelData[0])
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(15)
+                        font.weight: Font.Medium
+                    }
+                    Rectangle {
+                        visible: index === 1
+                        width: zero.width + 8
+                        height: zero.height + 2
+                        radius: 3
+                        color: AppTheme.colors.positiveBg
+                        Text {
+                            id: zero
+                            anchors.centerIn: parent
+                            text: Lt.text("withdraw_zero_handling_fee")
+                            color: AppTheme.colors.positive
+                            font.pointSize: ScreenUtil.spFont(10)
+                        }
+                    }
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: Lt.text(modelData[1])
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "›"
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(18)
+            }
+            TapHandler { onTapped: root.ctl.choose(index) }
+        }
+    }
+}

@@ -1,0 +1,564 @@
+import QtQuick
+import App
+
+// "/withdraw_v1" and "/withdraw_v2": the withdrawal form. The inputs are the page's; every value
+// the rules and the request use is the controller's.
+BasePage {
+    id: page
+    objectName: v2 ? "withdrawPageV2" : "withdrawPage"
+    property bool v2: false
+    property string routeName
+    property var routeArguments
+    property QtObject ctl: null
+
+    Component.onCompleted: ctl = WithdrawServices.form(page.v2, page.routeArguments)
+    Component.onDestruction: if (ctl) WithdrawServices.releaseForm(ctl)
+
+    Connections {
+        target: page.ctl
+        function onInputFilled(field, text) {
+            var input = field === "address" ? addressField : field === "memo" ? memoField
+                      : field === "uid" ? uidField : field === "email" ? emailField
+                      : field === "phone" ? phoneField : field === "amount" ? amountField : null
+            if (input && input.text !== text) {
+                input.filling = true
+                input.text = text
+                input.filling = false
+            }
+        }
+    }
+
+    appBar: Component {
+        CommonAppBar {
+            objectName: "withdrawAppBar"
+            width: parent ? parent.width : 375
+            title: page.ctl ? page.ctl.title : Lt.text("send")
+            backCallback: function() { Router.back() }
+            action: Component {
+                Row {
+                    spacing: 16
+                    ThemedImage {
+                        objectName: "withdrawHelp"
+                        width: 24
+                        height: 24
+                        source: "assets/ravu_images/asset/info.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.openHelp() }
+                    }
+                    ThemedImage {
+                        objectName: "withdrawRecords"
+                        width: 24
+                        height: 24
+                        source: "assets/ravu_images/asset/record.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: page.ctl.openRecords() }
+                    }
+                }
+            }
+        }
+    }
+
+    PercisionLimitingDecimalInputFormatter {
+        id: amountFormatter
+        decimalPlaces: page.ctl ? page.ctl.amountPrecision : 8
+    }
+
+    component Label: Text {
+        color: AppTheme.colors.textSecondary
+        font.pointSize: ScreenUtil.spFont(13)
+    }
+    component Box: Rectangle {
+        width: parent ? parent.width : 0
+        height: 45
+        radius: 8
+        color: AppTheme.colors.inputBg
+    }
+    component Field: TextInput {
+        property bool filling: false
+        property string hint
+        clip: true
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(14)
+        selectByMouse: true
+        Text {
+            visible: !parent.text
+            text: parent.hint
+            color: AppTheme.colors.textTertiary
+            font: parent.font
+            elide: Text.ElideRight
+            width: parent.width
+        }
+    }
+    component Icon: ThemedImage {
+        property var tapAction: null
+        width: 20
+        height: 20
+        tint: AppTheme.colors.textSecondary
+        TapHandler { onTapped: if (parent.tapAction) parent.tapAction() }
+    }
+    component ErrorText: Text {
+        width: parent ? parent.width : 0
+        wrapMode: Text.Wrap
+        color: AppTheme.colors.accentError
+        font.pointSize: ScreenUtil.spFont(12)
+    }
+
+    RavuTipsWidget {
+        id: banner
+        objectName: "withdrawSecurityBanner"
+        visible: !!page.ctl && page.ctl.securityBanner !== ""
+        height: visible ? implicitHeight : 0
+        y: 8
+        message: page.ctl ? page.ctl.securityBanner : ""
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "withdrawScroller"
+        anchors.fill: parent
+        anchors.topMargin: banner.visible ? banner.height + 16 : 0
+        anchors.bottomMargin: bottomBar.height
+        contentHeight: content.height + 24
+        clip: true
+
+        Column {
+            id: content
+            x: 16
+            y: 12
+            width: scroller.width - 32
+            spacing: 10
+
+            // ---- on-chain recipient
+            Column {
+                objectName: "withdrawChainSection"
+                visible: !!page.ctl && page.ctl.withdrawType === "chain"
+                width: parent.width
+                spacing: 10
+                Label { text: Lt.text("withdraw_address_new") }
+                Box {
+                    objectName: "withdrawAddressBox"
+                    border.width: page.ctl && page.ctl.addressMismatch ? 1 : 0
+                    border.color: AppTheme.colors.accentError
+                    Field {
+                        id: addressField
+                        objectName: "withdrawAddressField"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 90
+                        hint: Lt.text("add_address_placeholder_ad")
+                        onTextChanged: if (!filling) page.ctl.editChainAddress(text)
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        Icon {
+                            objectName: "withdrawAddressBook"
+                            source: "assets/ravu_images/asset/list.svg"
+                            tapAction: function() { page.ctl.openAddressBook(false) }
+                        }
+                        Text {
+                            objectName: "withdrawAddressClear"
+                            visible: !!page.ctl && page.ctl.chainAddress !== ""
+                            text: "✕"
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(14)
+                            TapHandler { onTapped: page.ctl.setChainAddressNow("") }
+                        }
+                    }
+                }
+                ErrorText {
+                    objectName: "withdrawAddressMismatch"
+                    visible: !!page.ctl && page.ctl.addressMismatch
+                    text: Lt.text("withdraw_address_not_match_tip")
+                }
+                Row {
+                    objectName: "withdrawInternalNote"
+                    visible: !!page.ctl && page.ctl.showInternalAddressNote
+                    spacing: 4
+                    Text {
+                        text: Lt.text("withdraw_address_is_internal")
+                        color: AppTheme.colors.brand
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                    Icon {
+                        width: 14
+                        height: 14
+                        source: "assets/ravu_images/asset/info.svg"
+                    }
+                    TapHandler { onTapped: page.ctl.showInternalAddressTip() }
+                }
+                Label { text: Lt.text("withdraw_network") }
+                Box {
+                    objectName: "withdrawNetworkRow"
+                    AutoSizeText {
+                        objectName: "withdrawNetworkName"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 48
+                        text: page.ctl && page.ctl.hasNetwork ? page.ctl.networkName : Lt.text("deposit_please_select_network_name")
+                        color: page.ctl && page.ctl.hasNetwork && page.ctl.networkName !== "" ? AppTheme.colors.textPrimary
+                                                                                             : AppTheme.colors.textTertiary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    Icon {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                    }
+                    TapHandler { onTapped: page.ctl.openNetworkPicker() }
+                }
+                Column {
+                    objectName: "withdrawMemoBlock"
+                    visible: !!page.ctl && page.ctl.memoNeeded
+                    width: parent.width
+                    spacing: 10
+                    Row {
+                        spacing: 4
+                        Label { text: "Tag" }
+                        Icon {
+                            width: 14
+                            height: 14
+                            source: "assets/ravu_images/asset/info.svg"
+                        }
+                        TapHandler { onTapped: page.ctl.showMemoTip() }
+                    }
+                    Box {
+                        Field {
+                            id: memoField
+                            objectName: "withdrawMemoField"
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 24
+                            hint: Lt.text("long_press_to_paste")
+                            onTextChanged: if (!filling) page.ctl.editMemo(text)
+                        }
+                    }
+                }
+            }
+
+            // ---- internal recipient
+            Column {
+                objectName: "withdrawInternalSection"
+                visible: !!page.ctl && page.ctl.withdrawType !== "chain"
+                width: parent.width
+                spacing: 10
+                Label { text: Lt.text("shou_account_type") }
+                Box {
+                    objectName: "withdrawAccountTypeRow"
+                    Text {
+                        objectName: "withdrawAccountTypeName"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.ctl ? page.ctl.internalAccountTypeName : ""
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    Icon {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/ravu_images/asset/caret_down.svg"
+                    }
+                    TapHandler { onTapped: page.ctl.openAccountTypeSheet() }
+                }
+                Label { text: Lt.text("account_name") }
+                Box {
+                    objectName: "withdrawAccountBox"
+                    readonly property int kind: page.ctl ? page.ctl.internalAccountType : 0
+                    Row {
+                        id: codeRow
+                        objectName: "withdrawCountryCode"
+                        visible: parent.kind === 2
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        width: visible ? implicitWidth : 0
+                        Text {
+                            text: page.ctl ? page.ctl.countryCodeText : "--"
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(14)
+                        }
+                        Icon {
+                            width: 10
+                            height: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "assets/ravu_images/asset/caret_down.svg"
+                        }
+                        Rectangle {
+                            width: 1
+                            height: 16
+                            color: AppTheme.colors.dividerPrimary
+                        }
+                        TapHandler { onTapped: page.ctl.openCountryPicker() }
+                    }
+                    Field {
+                        id: uidField
+                        objectName: "withdrawUidField"
+                        visible: parent.kind === 0
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 60
+                        maximumLength: 12
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        hint: Lt.text("withdraw_input_uid_hint")
+                        onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
+                    }
+                    Field {
+                        id: emailField
+                        objectName: "withdrawEmailField"
+                        visible: parent.kind === 1
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 60
+                        validator: RegularExpressionValidator { regularExpression: /[0-9a-zA-Z@.]*/ }
+                        inputMethodHints: Qt.ImhEmailCharactersOnly
+                        hint: Lt.text("withdraw_input_email_hint")
+                        onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
+                    }
+                    Field {
+                        id: phoneField
+                        objectName: "withdrawPhoneField"
+                        visible: parent.kind === 2
+                        x: 12 + codeRow.width + 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 60 - codeRow.width
+                        maximumLength: 11
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDialableCharactersOnly
+                        hint: Lt.text("withdraw_input_phone_number")
+                        onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
+                    }
+                    Icon {
+                        objectName: "withdrawInternalBook"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: "assets/ravu_images/asset/list.svg"
+                        tapAction: function() { page.ctl.openAddressBook(true) }
+                    }
+                }
+                ErrorText {
+                    objectName: "withdrawEmailError"
+                    visible: !!page.ctl && page.ctl.emailError
+                    text: Lt.text("withdraw_input_incorrect_email_tip")
+                }
+            }
+
+            // ---- amount
+            Label { text: Lt.text("withdraw_amount") }
+            Box {
+                objectName: "withdrawAmountBox"
+                border.width: page.ctl && page.ctl.amountOutlined ? 1 : 0
+                border.color: AppTheme.colors.accentError
+                Field {
+                    id: amountField
+                    objectName: "withdrawAmountField"
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 24 - unitRow.width
+                    validator: amountFormatter
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    hint: Lt.text("input_withdraw_amount_tips")
+                    onTextChanged: if (page.ctl) page.ctl.setAmountText(text)
+                }
+                Row {
+                    id: unitRow
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    Text {
+                        text: page.ctl ? page.ctl.displayName : ""
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    Text {
+                        objectName: "withdrawAll"
+                        text: Lt.text("transfer_all")
+                        color: AppTheme.colors.brand
+                        font.pointSize: ScreenUtil.spFont(14)
+                        TapHandler { onTapped: amountField.text = amountFormatter.formatText("", page.ctl.allAmountText()) }
+                    }
+                }
+            }
+            Item {
+                visible: !!page.ctl && page.ctl.amountText !== ""
+                width: parent.width
+                height: visible ? 18 : 0
+                ErrorText {
+                    objectName: "withdrawAmountMessage"
+                    width: parent.width / 2
+                    text: page.ctl ? page.ctl.amountMessage : ""
+                }
+                Text {
+                    objectName: "withdrawAmountFiat"
+                    anchors.right: parent.right
+                    text: page.ctl ? page.ctl.fiatText : ""
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            Row {
+                spacing: 6
+                Text {
+                    text: Lt.text("available_assets")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                Text {
+                    objectName: "withdrawAvailable"
+                    text: (page.ctl ? page.ctl.availableLimitStr : "0.00") + " " + (page.ctl ? page.ctl.displayName : "")
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            ErrorText {
+                objectName: "withdrawHighAmountWarning"
+                visible: !!page.ctl && page.ctl.showHighAmountWarning
+                text: Lt.text("withdraw_high_amount_bind_2fa_tip")
+            }
+            Text {
+                objectName: "withdrawTwoFactorLink"
+                topPadding: 6
+                text: Lt.text("how_to_complete_2fa_binding")
+                color: AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(12)
+                font.underline: true
+                TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
+            }
+            Text {
+                readonly property var parts: page.ctl ? page.ctl.scamWarning() : ({before: "", link: "", after: ""})
+                objectName: "withdrawScamWarning"
+                topPadding: 16
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                linkColor: AppTheme.colors.brand
+                text: esc(parts.before) + (parts.link ? "<a href=\"learn\">" + esc(parts.link) + "</a>" : "") + esc(parts.after)
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(12)
+                onLinkActivated: page.ctl.openLearnMore()
+                function esc(s) { return String(s || "").replace(/&/g, "&amp;").replace(/</g, "&lt;") }
+            }
+            Column {
+                objectName: "withdrawVerificationSection"
+                visible: !!page.ctl && page.ctl.showVerificationSection
+                width: parent.width
+                spacing: 8
+                topPadding: 16
+                Label { text: Lt.text("withdraw_verification_method") }
+                Repeater {
+                    model: page.ctl && page.ctl.biometricAvailable ? [false, true] : [false]
+                    Row {
+                        required property var modelData
+                        objectName: modelData ? "withdrawMethodBiometric" : "withdrawMethodRegular"
+                        spacing: 8
+                        Rectangle {
+                            width: 20
+                            height: 20
+                            radius: 10
+                            border.width: 2
+                            border.color: AppTheme.colors.brand
+                            color: "transparent"
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 10
+                                height: 10
+                                radius: 5
+                                color: AppTheme.colors.brand
+                                visible: page.ctl && page.ctl.biometricChosen === modelData
+                            }
+                        }
+                        Text {
+                            text: Lt.text(modelData ? "withdraw_verify_quick_biometric" : "withdraw_verify_regular")
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(13)
+                        }
+                        TapHandler { onTapped: page.ctl.selectWithdrawVerificationMethod(modelData) }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: bottomBar
+        objectName: "withdrawBottomBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: barColumn.height + 24
+        color: AppTheme.colors.pagePrimary
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: AppTheme.colors.dividerPrimary
+        }
+        Column {
+            id: barColumn
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 12
+            Item {
+                width: parent.width
+                height: 18
+                Text {
+                    text: Lt.text(page.ctl && page.ctl.withdrawType !== "chain" ? "network_fee" : "withdraw_network_fee")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                AutoSizeText {
+                    objectName: "withdrawFee"
+                    anchors.right: parent.right
+                    width: parent.width * 0.6
+                    horizontalAlignment: Text.AlignRight
+                    text: page.ctl ? page.ctl.feeText : ""
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            Item {
+                width: parent.width
+                height: 18
+                Text {
+                    text: Lt.text("estimated_arrival")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                AutoSizeText {
+                    objectName: "withdrawArrival"
+                    anchors.right: parent.right
+                    width: parent.width * 0.6
+                    horizontalAlignment: Text.AlignRight
+                    text: page.ctl ? page.ctl.arrivalText : ""
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
+            }
+            XTextButton {
+                objectName: "withdrawButton"
+                width: parent.width
+                height: 48
+                enabled: !!page.ctl && page.ctl.withdrawEnabled && !page.ctl.submitting
+                backgroundColor: AppTheme.colors.btnPrimary
+                onPressed: page.ctl.withdraw()
+                Text {
+                    text: Lt.text("do_withdraw")
+                    color: AppTheme.colors.textOnButton
+                    font.pointSize: ScreenUtil.spFont(15)
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,276 @@
+// The withdrawal form's rules against the sandbox: the display formats, the minimum, balance and
+// limit at their boundaries, the fee that is unknown (never zero) while its settings fail to load,
+// the network chosen by the address match, the order frozen at Confirm (a late match answer that
+// changes it sends nothing), the request per recipient kind, and the texts of the lock and the
+// scam warning.
+#include "common/service/currency_service.h"
+#include "features/account/account_fixture_test.h"
+#include "features/asset/controller/withdraw/withdraw_form_controller.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+const QString kTrxAddress = QStringLiteral("TQ7sandboxWithdrawTargetAddrXYZabc");
+const QString kEvmAddress = QStringLiteral("0x52908400098527886e0f7030069857d2e4169ee7");
+
+TokenModel usdt()
+{
+    TokenModel t;
+    t.id = 3;
+    t.currency = QStringLiteral("USDT");
+    t.displayName = QStringLiteral("USDT");
+    t.maxPrecision = 8;
+    t.withdrawStatus = 1;
+    return t;
+}
+
+class WithdrawFormTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        signInDemo();
+    }
+    WithdrawControllerV2* open(WithdrawType type = WithdrawType::chain)
+    {
+        auto* c = Get::put(new WithdrawControllerV2());
+        c->attach(QVariantMap{{"type", withdraw_type::key(type)}, {"token", usdt().toJson().toVariantMap()}});
+        EXPECT_TRUE(waitFor([c] { return c->relationNetworkList().has_value() && c->availableAmount().isPositive(); }));
+        return c;
+    }
+    void chooseTrx(WithdrawFormController* c)
+    {
+        c->setChainAddressNow(kTrxAddress);
+        ASSERT_TRUE(waitFor([c] { return c->chainNetwork() && c->chainNetwork()->network.chain == QStringLiteral("TRX"); }));
+    }
+};
+
+} // namespace
+
+TEST(WithdrawFormRules, FloorFormatsKeepTheZerosOfTheCutOnly)
+{
+    const struct
+    {
+        const char* value;
+        int places;
+        bool grouping, padded;
+        const char* zero;
+        const char* want;
+    } cases[] = {
+        {"1.23406789", 4, true, false, "0", "1.2340"},
+        {"1.5", 4, true, false, "0", "1.5"},
+        {"1234", 8, true, false, "0", "1,234"},
+        {"12.5", 8, true, true, "0.00", "12.50000000"},
+        {"0", 8, true, true, "0.00", "0.00"},
+        {"0.000000001", 8, true, false, "0", "0"},
+        {"10", 18, false, false, "0", "10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withdraw_form::floorFormat(*Decimal::parse(c.value), c.places, c.grouping, c.padded, c.zero), c.want) << c.value;
+}
+
+TEST(WithdrawFormRules, TheLockTextFollowsTheFirstNonBlankRulePart)
+{
+    EXPECT_EQ(withdraw_form::leadingRiskCode(QStringLiteral("GA/EMAIL")), "GA");
+    EXPECT_EQ(withdraw_form::leadingRiskCode(QStringLiteral(" /EMAIL")), "EMAIL");
+    EXPECT_EQ(withdraw_form::leadingRiskCode(QStringLiteral("/MOBILE")), "MOBILE");
+    EXPECT_EQ(withdraw_form::leadingRiskCode(std::nullopt), "");
+    EXPECT_EQ(withdraw_form::securityLockText("OTHER", 24), "");
+    EXPECT_TRUE(withdraw_form::securityLockText("NEW_DEVICE_LOGIN", 48).contains("48"));
+}
+
+TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)
+{
+    const struct
+    {
+        const char* warning;
+        const char* phrase;
+        const char* link;
+    } cases[] = {
+        {"Be cautious. Learn more", "Learn more.", "Learn more"},
+        {"Be cautious. Learn more.", "Learn more.", "Learn more."},
+        {"Be cautious. LearnXmore", "Learn.more", ""}, // a "." is no wildcard
+        {"Nothing to see", "Learn more.", ""},
+    };
+    for (const auto& c : cases) {
+        const QVariantMap parts = WithdrawFormController::learnMoreParts(c.warning, c.phrase);
+        EXPECT_EQ(parts.value("link").toString(), c.link) << c.warning;
+        EXPECT_EQ(parts.value("before").toString() + parts.value("link").toString() + parts.value("after").toString(), c.warning);
+    }
+}
+
+TEST_F(WithdrawFormTest, OneMatchingNetworkIsChosenAndTheAmountIsCheckedAtItsBoundaries)
+{
+    WithdrawControllerV2* c = open();
+    chooseTrx(c);
+    const Decimal min = c->minWithdrawAmount();
+    const Decimal available = c->availableAmount();
+    const Decimal unit = *Decimal::parse("0.000001");
+    ASSERT_TRUE(min.isPositive());
+    const struct
+    {
+        Decimal amount;
+        bool enabled;
+    } cases[] = {{min, true}, {min - unit, false}, {available, true}, {available + unit, false}};
+    for (const auto& k : cases) {
+        c->setAmountText(k.amount.toPlainString(true));
+        EXPECT_EQ(c->withdrawEnabled(), k.enabled) << k.amount.toPlainString().toStdString();
+    }
+    c->setAmountText("100");
+    EXPECT_EQ(c->withdrawFee(), "1");
+    EXPECT_EQ(c->arrivalAmount(), "99");
+    c->setAmountText("1");
+    EXPECT_EQ(c->arrivalAmount(), "0");
+}
+
+TEST_F(WithdrawFormTest, WithoutFeeSettingsTheFeeIsUnknownAndWithdrawStaysOffUntilTheyLoad)
+{
+    sandbox().injectHttpFault(WithdrawRepository::feeRatePath, SandboxHttpFault::withStatus(404));
+    WithdrawControllerV2* c = open();
+    chooseTrx(c);
+    c->setAmountText("100");
+    EXPECT_EQ(c->withdrawFee(), "--");
+    EXPECT_EQ(c->arrivalAmount(), "--");
+    EXPECT_FALSE(c->withdrawEnabled());
+    sandbox().clearHttpFaults();
+    c->pickNetwork(c->chainNetwork().value());
+    ASSERT_TRUE(waitFor([c] { return c->withdrawFee() == "1"; }));
+    EXPECT_EQ(c->arrivalAmount(), "99");
+    EXPECT_TRUE(c->withdrawEnabled());
+}
+
+TEST_F(WithdrawFormTest, ALateMatchAnswerAfterConfirmChangesTheOrderAndNothingIsSent)
+{
+    WithdrawControllerV2* c = open();
+    chooseTrx(c);
+    c->setAmountText("20");
+    c->freezeOrder();
+    // The user edits the address; its match answer clears the network chosen for the old one.
+    c->setChainAddressNow(kEvmAddress);
+    ASSERT_TRUE(waitFor([c] { return !c->chainNetwork(); }));
+    const auto before = sandbox().requests(WithdrawRepository::withdrawPath).size();
+    const WithdrawSubmitResult result = await(c->submitWithdrawRequest(QStringLiteral("r-1")));
+    EXPECT_TRUE(result.orderChanged);
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(sandbox().requests(WithdrawRepository::withdrawPath).size(), before);
+}
+
+TEST_F(WithdrawFormTest, TheRequestCarriesTheOrderPerRecipientKind)
+{
+    WithdrawControllerV2* c = open();
+    chooseTrx(c);
+    c->setAmountText("12.");
+    const WithdrawRequest chain = c->requestOf(c->currentOrder(), QStringLiteral("r-1"));
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(chain.toJson())),
+              QStringLiteral(R"({"id":301,"currencyId":3,"address":"%1","amount":"12","type":0,"faResultId":"r-1","transactionType":"CHAIN_TRANSFER"})")
+                  .arg(kTrxAddress));
+    c->changeWithdrawType(WithdrawType::internal);
+    c->chooseInternalAccountType(2, QStringLiteral("13800000999"));
+    c->setCountryCode(QStringLiteral("86"));
+    const WithdrawRequest phone = c->requestOf(c->currentOrder(), std::nullopt);
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(phone.toJson())),
+              R"({"currencyId":3,"countryCode":"86","address":"13800000999","amount":"12","type":1,"faResultId":null,"transactionType":"INTERNAL_TRANSFER"})");
+    EXPECT_EQ(c->minWithdrawAmountStr(), "0");
+    EXPECT_EQ(c->withdrawFee(), "0");
+}
+
+#include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
+#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+
+TEST(WithdrawPickers, TransitionCoinsJoinTheTokensAndOnlyPositiveHoldingsAreListedByValue)
+{
+    TokenModel btc;
+    btc.id = 1;
+    btc.currency = "BTC";
+    btc.displayName = "BTC";
+    TokenModel wbtc;
+    wbtc.id = 9;
+    wbtc.currency = "WBTC";
+    wbtc.displayName = "WBTC";
+    TransitionCurrencyModel delisted;
+    delisted.currencyId = 77;
+    delisted.currency = "OLD";
+    delisted.displayName = "OLD";
+    delisted.withdrawStatus = 1;
+    TransitionCurrencyModel renamed;
+    renamed.id = 9;
+    renamed.fullName = "";
+    const QList<TokenModel> merged = SelectWithdrawCurrencyController::mergeTransition({btc, wbtc}, {delisted, renamed});
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_FALSE(merged[0].isTransition);
+    EXPECT_TRUE(merged[1].isTransition);
+    EXPECT_EQ(merged[1].fullName, "") << "an empty text of the entry wins";
+    EXPECT_EQ(merged[1].displayName, "WBTC") << "a field the entry lacks stays";
+    EXPECT_EQ(merged[2].id, 77);
+
+    const auto holding = [](qint64 id, const char* code, const char* available, const char* usdt) {
+        SpotAsset a;
+        a.currencyId = id;
+        a.currency = QString::fromLatin1(code);
+        a.availableAmount = QString::fromLatin1(available);
+        a.convertUsdtAmount = QString::fromLatin1(usdt);
+        return a;
+    };
+    const QList<SpotAssetModel> assets = SelectWithdrawCurrencyController::intersect(
+        merged, {holding(1, "BTC", "0.5", "40000"), holding(1, "BTC", "0.5", "40000"), holding(9, "WBTC", "2", "90000"),
+                 holding(77, "OLD", "0", "0"), holding(5, "NONE", "3", "3")});
+    ASSERT_EQ(assets.size(), 3) << "one row per id and code; a balance without a token is dropped";
+    const QList<SpotAssetModel> shown = SelectWithdrawCurrencyController::shown(assets, "btc");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].token.currency, "WBTC");
+    EXPECT_TRUE(SelectWithdrawCurrencyController::shown(assets, "old").isEmpty()) << "a zero balance is not listed";
+}
+
+TEST(WithdrawPickers, AddressCurrencyRowsAreFiledUnderTheirFirstLetter)
+{
+    EXPECT_EQ(SelectWithdrawAddressCurrencyController::tagIndex("usdt"), "U");
+    EXPECT_EQ(SelectWithdrawAddressCurrencyController::tagIndex("1INCH"), "#");
+    EXPECT_EQ(SelectWithdrawAddressCurrencyController::tagIndex("éth"), "#");
+    EXPECT_EQ(SelectWithdrawAddressCurrencyController::tagIndex(""), "#");
+}
+
+TEST(WithdrawEntry, ALevelBelowOneRaisesTheAlertOnThePageAsInTheSheet)
+{
+    for (const bool sheet : {false, true}) {
+        SelectWithdrawTypeController c(sheet, QVariant(), false);
+        EXPECT_FALSE(c.levelPasses(std::nullopt));
+        EXPECT_FALSE(c.levelPasses(0));
+        EXPECT_FALSE(c.levelPasses(-1)) << "a negative level never passes";
+        EXPECT_TRUE(c.levelPasses(1));
+    }
+}
+
+TEST_F(WithdrawFormTest, TheBookReadsEveryPageAndItsWritesChangeTheShownEntries)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QByteArray(R"({"count":35})");
+    ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/withdraw/seed-book", std::move(o))));
+    auto* book = Get::put(new WithdrawAddressBookController());
+    book->initData(QVariantMap{{"type", "chain"}});
+    await(book->loadAddressList());
+    ASSERT_TRUE(book->addressLists());
+    EXPECT_EQ(book->rows().size(), 35);
+    const WithdrawAddress first = *book->entryAt(0);
+    EXPECT_TRUE(await(book->editAddress(first, "Renamed")));
+    EXPECT_EQ(book->rows().first().toMap().value("name").toString(), "Renamed");
+    EXPECT_FALSE(await(book->deleteAddress(first, QString()))) << "a delete without a proof is refused";
+    EXPECT_EQ(book->addressLists()->totalCount, 35);
+}
+
+TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputsShow)
+{
+    auto* add = Get::put(new AddWithdrawAddressController());
+    await(add->setInitData(QVariantMap{{"type", "internal"}}));
+    add->editInternalAccount("10000000999");
+    add->editNote("Friend");
+    EXPECT_FALSE(add->addEnabled()) << "the updates are still pending";
+    add->flushPendingInputs();
+    EXPECT_TRUE(add->addEnabled());
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(add->internalRequest("r-1").toJson())),
+              R"({"accountType":3,"address":"10000000999","name":"Friend","faResultId":"r-1","isWhiteList":0})");
+}

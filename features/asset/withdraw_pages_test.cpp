@@ -1,0 +1,294 @@
+// The withdrawal road in the app's navigator against the sandbox, in both themes: an on-chain
+// withdrawal with a Tag through the second-generation form and an internal transfer through the
+// first, each booked once although Withdraw, Confirm and the verification submit are tapped twice,
+// a first try answers 503 and the reply of the booking is lost; both appear in the withdrawal
+// records. Every screen of the road and of the address book is drawn.
+#include "common/constant/router_name.h"
+#include "common/service/currency_service.h"
+#include "common/service/user_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "features/account/account_fixture_test.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/controller/fund_record_controllers.h"
+#include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
+#include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "platform/router/router.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+const QString kXrpAddress = QStringLiteral("rPT1Sjq2YGrBMTttX4GZHjKu9dyfzbpAYe");
+
+class WithdrawPagesTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new CurrencyService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cerr << page->warnings().join("\n").toStdString() << std::endl;
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return "withdraw_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
+    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
+    bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
+    /// Lets the 300 ms input updates and the answers after them through.
+    void pass(int ms = 400)
+    {
+        advance(ms);
+        settle(200);
+    }
+    int booked()
+    {
+        int n = 0;
+        for (const auto& r : sandbox().requests(WithdrawRepository::withdrawPath))
+            n += r.method == "POST";
+        return n;
+    }
+    void openType(int row)
+    {
+        Router::instance().toNamed("/withdraw/selectType");
+        ASSERT_TRUE(page->waitFor([&] { return shows("withdrawTypeRow1"); }, 5000));
+        settle();
+        page->screenshot(shot(row == 0 ? "select_type" : "select_type_again"));
+        page->tap("withdrawTypeRow" + QString::number(row));
+        ASSERT_TRUE(page->waitFor([&] { return shows("withdrawCurrencyRow0"); }, 5000));
+        settle(600); // the page's slide ends
+    }
+    void chooseCurrency(const QString& name)
+    {
+        for (int i = 0; page->exists("withdrawCurrencyRowName" + QString::number(i)); ++i)
+            if (page->text("withdrawCurrencyRowName" + QString::number(i)) == name) {
+                page->tap("withdrawCurrencyRow" + QString::number(i));
+                return;
+            }
+        FAIL() << "no row " << name.toStdString();
+    }
+    /// Fills the codes the page asks for with the sandbox's fixed code and taps submit.
+    void submitCodes()
+    {
+        for (const char* f : {"emailCode", "mobileCode", "googleCode"})
+            if (shows(QString::fromLatin1(f)))
+                page->setText(QString::fromLatin1(f) + "Field", kFixedCodeText);
+        page->tap("securitySubmit");
+        page->tap("securitySubmit");
+    }
+    static inline const QString kFixedCodeText = QStringLiteral("123456");
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleTapA503AndALostReply)
+{
+    // The sign-in's own reading of the setting comes first; then the second generation is switched on.
+    settle(500);
+    Get::find<UserService>()->setIsPasskeyEnable(true);
+    openType(0);
+    page->screenshot(shot("select_currency"));
+    chooseCurrency("XRP");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPageV2"); }, 5000))
+        << Router::instance().currentRoute().toStdString() << " " << SnackBarState::instance().history().size();
+    auto* form = Get::find<WithdrawControllerV2>();
+    ASSERT_TRUE(page->waitFor([&] { return form->relationNetworkList().has_value(); }, 5000));
+    page->setText("withdrawAddressField", kXrpAddress);
+    pass();
+    // The one network the address fits is chosen, and it takes a Tag.
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawMemoBlock"); }, 5000));
+    EXPECT_EQ(page->text("withdrawNetworkName"), "XRP");
+    page->setText("withdrawMemoField", "778899");
+    page->setText("withdrawAmountField", "25.5");
+    pass();
+    EXPECT_EQ(page->text("withdrawFee"), "0.25 XRP");
+    EXPECT_EQ(page->text("withdrawArrival"), "25.25 XRP");
+    settle();
+    page->screenshot(shot("form_chain"));
+    page->tap("withdrawNetworkRow");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawNetworkRowName0"); }, 5000));
+    settle();
+    page->screenshot(shot("network_picker"));
+    Router::instance().back();
+    settle();
+
+    // Two taps in one turn start one road: one sheet, one verification page.
+    form->withdraw();
+    form->withdraw();
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
+    EXPECT_TRUE(form->submitting());
+    settle();
+    page->screenshot(shot("confirm_chain"));
+    page->tap("withdrawConfirmButton");
+    ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000));
+    settle();
+    page->screenshot(shot("verification_v2"));
+
+    // A 503: nothing is booked and the page stays for another try.
+    sandbox().injectHttpFault(WithdrawRepository::withdrawPath, SandboxHttpFault::withStatus(503, 1));
+    submitCodes();
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(WithdrawRepository::withdrawPath).size() == 1; }, 5000));
+    settle(500);
+    EXPECT_TRUE(shows("securitySubmit"));
+    // The booking's reply is lost: the road ends in the records, which show it under way.
+    sandbox().injectHttpFault(WithdrawRepository::withdrawPath, SandboxHttpFault::lostAfterHandling(1));
+    submitCodes();
+    ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawHistoryController>(); }, 10000));
+    EXPECT_EQ(booked(), 2) << "one refused by the 503, one booked; no resend";
+    DateRange range;
+    range.startTime = 0;
+    range.endTime = sandbox().nowMs() + 86'400'000LL;
+    Get::find<WithdrawHistoryController>()->changeFilterTypeAndTime(WithdrawType::all, range);
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0"); }, 5000));
+    EXPECT_EQ(page->text("withdrawRowStatus0"), "Under Review");
+    settle();
+    page->screenshot(shot("records_after_lost_reply"));
+}
+
+TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheResultAndInTheRecords)
+{
+    openType(1);
+    chooseCurrency("USDT");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") && shows("withdrawInternalSection"); }, 5000))
+        << Router::instance().currentRoute().toStdString() << page->exists("withdrawPage") << page->exists("withdrawInternalSection")
+        << (Get::isRegistered<WithdrawController>() ? Get::find<WithdrawController>()->withdrawTypeKey().toStdString() : "none")
+        << (page->exists("withdrawPage") ? page->item("withdrawPage")->isVisible() : false);
+    page->setText("withdrawUidField", "10000000999");
+    page->setText("withdrawAmountField", "30");
+    pass();
+    EXPECT_EQ(page->text("withdrawFee"), "Free");
+    settle();
+    page->screenshot(shot("form_internal"));
+    page->tap("withdrawAccountTypeRow");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawAccountType2"); }, 5000));
+    settle();
+    page->screenshot(shot("account_type_sheet"));
+    page->tap("withdrawAccountType0");
+    settle();
+
+    auto* form = Get::find<WithdrawController>();
+    form->withdraw();
+    form->withdraw();
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
+    settle();
+    page->screenshot(shot("confirm_internal"));
+    page->tap("withdrawConfirmButton");
+    if (page->exists("withdrawConfirmButton") && shows("withdrawConfirmButton"))
+        page->tap("withdrawConfirmButton");
+    ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000));
+    settle();
+    page->screenshot(shot("verification_v1"));
+    submitCodes();
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultPage"); }, 10000));
+    EXPECT_EQ(booked(), 1);
+    EXPECT_EQ(page->text("withdrawResultAmount"), "30 USDT");
+    settle();
+    page->screenshot(shot("result_success"));
+    page->tap("withdrawResultButton");
+    ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawHistoryController>(); }, 5000));
+    DateRange range;
+    range.startTime = 0;
+    range.endTime = sandbox().nowMs() + 86'400'000LL;
+    Get::find<WithdrawHistoryController>()->changeFilterTypeAndTime(WithdrawType::internal, range);
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0"); }, 5000));
+    EXPECT_EQ(page->text("withdrawRowStatus0"), "Done");
+}
+
+TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScreensAreDrawn)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QByteArray(R"({"count":25})");
+    ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/withdraw/seed-book", std::move(o))));
+    Router::instance().toNamed("/withdraw/addressBook", QVariantMap{{"type", "chain"}});
+    ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawAddressBookController>()
+                                           && Get::find<WithdrawAddressBookController>()->rows().size() == 25; }, 5000))
+        << (Get::isRegistered<WithdrawAddressBookController>() ? Get::find<WithdrawAddressBookController>()->rows().size() : -1);
+    settle();
+    page->screenshot(shot("address_book"));
+    page->tap("withdrawBookRowMore0");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawAddressMore_edit"); }, 5000));
+    settle();
+    page->screenshot(shot("address_more"));
+    page->tap("withdrawAddressMore_edit");
+    ASSERT_TRUE(page->waitFor([&] { return shows("editWithdrawAddressNote"); }, 5000));
+    settle();
+    page->screenshot(shot("address_edit"));
+    Router::instance().closeBottomSheet();
+    settle();
+    page->tap("withdrawBookAdd");
+    ASSERT_TRUE(page->waitFor([&] { return shows("addWithdrawAddressPage"); }, 5000));
+    settle();
+    page->screenshot(shot("address_add"));
+    page->tap("addAddressCurrency");
+    ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));
+    settle();
+    page->screenshot(shot("address_currency"));
+    Router::instance().back();
+    Router::instance().back();
+    Router::instance().back();
+
+    // The verification pages of the address writes.
+    for (const auto& [route, name] : {std::pair{"/withdraw/addAddressVerification", "verification_add_chain"},
+                                      std::pair{"/withdraw/addInnerAddressVerification", "verification_add_inner"},
+                                      std::pair{"/withdraw/deleteAddressVerification", "verification_delete"}}) {
+        Router::instance().toNamed(QString::fromLatin1(route));
+        ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000)) << route;
+        settle(600);
+        page->screenshot(shot(QString::fromLatin1(name)));
+        Router::instance().back();
+        settle(400);
+    }
+
+    for (const auto& [name, args] : {std::pair{QStringLiteral("/withdraw/result"),
+                                               QVariant(QVariantMap{{"isSuccess", false}, {"errorMessage", "Insufficient Available Balance"}})}}) {
+        Router::instance().toNamed(name, args);
+        ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultMessage"); }, 5000));
+        settle();
+        page->screenshot(shot("result_failure"));
+    }
+}
+
+TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
+{
+    const QString pages = QStringLiteral("qrc:/App/features/asset/pages/withdraw/");
+    // The sheets in the app's sheet frame.
+    for (const auto& [file, name, probe] : {std::tuple{"WithdrawBind2FaDialog.qml", "bind_prompt", "withdrawBindNow"},
+                                            std::tuple{"SelectWithdrawTypeBottomDialog.qml", "type_sheet", "withdrawTypeRow1"}}) {
+        const RoutePage sheet{QUrl(pages + QString::fromLatin1(file)), {}};
+        QCoro::Task<QVariant> shown = showBottomDialog(sheet, QString());
+        ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;
+        settle(500);
+        page->screenshot(shot(QString::fromLatin1(name)));
+        Router::instance().closeBottomSheet();
+        settle(400);
+    }
+    PageHarness leaf;
+    ASSERT_TRUE(leaf.load(QUrl(pages + "WithdrawPasskeyVerificationPage.qml"), {{"width", 375}, {"height", 640}}));
+    leaf.waitFor([] { return false; }, 300);
+    leaf.screenshot(shot("passkey"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, WithdrawPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
