@@ -163,6 +163,7 @@ Rectangle {
                 MouseArea { anchors.fill: parent; onReleased: Router.closeDialog("open") }
             }
             Row {
+                id: viewDetailsRow
                 objectName: "openViewDetails"
                 visible: root.status !== "notOpened"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -171,7 +172,12 @@ Rectangle {
                 spacing: 4
                 Text { text: Lt.text("red_package_view_details"); color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
                 Text { text: "›"; color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
-                MouseArea { width: parent.width; height: parent.height; onClicked: root.viewDetails() }
+            }
+            MouseArea {
+                visible: root.status !== "notOpened"
+                anchors.fill: viewDetailsRow
+                anchors.margins: -8
+                onClicked: root.viewDetails()
             }
         }
         ThemedImage {

@@ -64,7 +64,7 @@ Rectangle {
                 text: row.showSender ? (row.item.senderName ? Lt.format("red_package_from", [row.item.senderName]) : "")
                                      : (row.item.validityText || "")
                 color: row.showSender ? AppTheme.colors.textSecondary
-                                      : (row.item.isValid ? AppTheme.colors.successColor : AppTheme.colors.textTertiary)
+                                      : (row.item.isValid ? AppTheme.colors.green3 : AppTheme.colors.textTertiary)
                 font.pointSize: ScreenUtil.spFont(12)
             }
         }
