@@ -368,7 +368,7 @@ TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
     }, 5000));
     tapShown("historyTab1");
     ASSERT_TRUE(page->waitFor([&] { return history->receive().records.size() == 20; }, 5000));
-    list->setProperty("contentY", 0);
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     ASSERT_TRUE(appears("historyRow0"));
     page->screenshot(shot("red_packet_history_receive"));
     tapShown("historyRow0");
