@@ -56,11 +56,11 @@ Rectangle {
                     delegate: Rectangle {
                         x: spinner.width / 2 - width / 2
                         y: 0
-                        width: 18
+                        width: 10
                         height: spinner.height / 2
-                        radius: 9
+                        radius: 5
                         color: AppTheme.colors.paletteYellow
-                        opacity: 0.18
+                        opacity: 0.12
                         transformOrigin: Item.Bottom
                         rotation: index * 30
                     }
@@ -215,12 +215,16 @@ Rectangle {
                 onClicked: root.viewDetails()
             }
         }
-        ThemedImage {
+        Rectangle {
             objectName: "openClose"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36
-            source: root.folder + "icon_red_package_open_close.png"
+            radius: 18
+            color: "transparent"
+            border.width: 1.5
+            border.color: AppTheme.colors.staticWhite
+            Text { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
             MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
         }
     }

@@ -96,7 +96,7 @@ Rectangle {
                             objectName: "posterQrFailed"
                             visible: root.qrData === ""
                             anchors.centerIn: parent
-                            text: "二维码生成失败"
+                            text: Lt.text("red_package_qr_code_failed")
                             color: AppTheme.colors.paletteRed
                             font.pointSize: ScreenUtil.spFont(12)
                         }
