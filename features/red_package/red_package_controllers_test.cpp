@@ -3,6 +3,7 @@
 // share text and poster data, and each outcome of saving the poster.
 #include "features/invite/invite_test_support.h"
 #include "common/service/currency_service.h"
+#include "features/account/controller/user_home_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "features/invite/controller/base_invite_controller.h"
@@ -330,6 +331,40 @@ TEST_F(RedPackageControllersTest, SavingThePosterReportsEachOutcome)
     EXPECT_EQ(shownErrors().value(0), "Screenshot Failed, Please Try Again");
     EXPECT_FALSE(ShareComponentFlag::isShareComponentOpen());
     EXPECT_EQ(ScreenshotController::screenshotIgnoreUntil.toMSecsSinceEpoch(), started + 3000);
+}
+
+TEST_F(RedPackageControllersTest, TheUserCentreFollowsTheRedPacketSwitch)
+{
+    signInDemo();
+    const QString path = QStringLiteral("/v1/redpacket/digital-bonus/biz/switch");
+    const auto answer = [&](const char* data) {
+        SandboxHttpFault f;
+        f.status = 200;
+        f.body = QByteArray(R"({"code":0,"msg":"ok","data":)") + data + "}";
+        f.times = 1;
+        sandbox().injectHttpFault(path, f);
+    };
+    const auto types = [](const UserHomeController& c) {
+        QStringList out;
+        for (const QVariant& item : c.items())
+            out << item.toMap().value("type").toString();
+        return out;
+    };
+    answer("false");
+    UserHomeController off;
+    off.onInit();
+    ASSERT_TRUE(waitFor([&] { return !off.redPacketEnabled(); }));
+    EXPECT_FALSE(types(off).contains("redPackage"));
+
+    // No value leaves the flag as it was: on.
+    answer("null");
+    UserHomeController unknown;
+    unknown.onInit();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 2; }));
+    EXPECT_TRUE(unknown.redPacketEnabled());
+    EXPECT_TRUE(types(unknown).contains("redPackage"));
+    off.onClose();
+    unknown.onClose();
 }
 
 } // namespace
