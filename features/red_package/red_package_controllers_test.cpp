@@ -3,6 +3,7 @@
 // share text and poster data, and each outcome of saving the poster.
 #include "features/invite/invite_test_support.h"
 #include "common/service/currency_service.h"
+#include "features/account/controller/user_home_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "features/invite/controller/base_invite_controller.h"
@@ -173,10 +174,10 @@ TEST_F(RedPackageControllersTest, ThePickerListsCoinsWithABalanceFirstAndSearche
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].token.currency, "mvt"); // the larger USDT value first
     list = SelectRedPackageCurrencyController::buildList(tokens, {spot("MVT", "5", "100")});
-    EXPECT_EQ(list[0].token.currency, "USDT"); // "MVT" is not "mvt": no balance for either
+    EXPECT_EQ(list[0].token.currency, "mvt"); // balances match their coin in any case
     list = SelectRedPackageCurrencyController::buildList(tokens, {spot("mvt", "abc", "0")});
-    EXPECT_EQ(list[0].spotAvailableAmount, "abc");
-    EXPECT_FALSE(list[0].hasAvailableBalance());
+    EXPECT_EQ(list[1].spotAvailableAmount, "abc");
+    EXPECT_FALSE(list[1].hasAvailableBalance());
 
     currencies->setTokenList(tokens);
     setSpot({spot("mvt", "1234.5", "0")});
@@ -316,18 +317,54 @@ TEST_F(RedPackageControllersTest, ShareTextAndPosterData)
     advance(SnackBarState::debounceMs);
     ASSERT_FALSE(SnackBarState::instance().history().isEmpty());
     EXPECT_EQ(SnackBarState::instance().history().last().text, "App Not Installed");
-    ASSERT_FALSE(launcher.launched().isEmpty());
-    EXPECT_TRUE(launcher.launched().last().toString().startsWith("https://t.me/share/url"));
+    ASSERT_FALSE(social.callsOf("share").isEmpty());
+    EXPECT_EQ(social.callsOf("share").last().args.value("link").toString(),
+              RedPackageShareActions::shareText(QStringLiteral("/r?c=1")));
 }
 
 TEST_F(RedPackageControllersTest, SavingThePosterReportsEachOutcome)
 {
     ShareComponentFlag::resetForTest();
+    const qint64 started = clock().nowMs();
     // No poster on screen: the screenshot message, the flag put back.
     EXPECT_FALSE(await(SaveRedPackageImageDialog::saveImage(QStringLiteral("missing"))));
     EXPECT_EQ(shownErrors().value(0), "Screenshot Failed, Please Try Again");
     EXPECT_FALSE(ShareComponentFlag::isShareComponentOpen());
-    EXPECT_EQ(ScreenshotController::screenshotIgnoreUntil.toMSecsSinceEpoch(), clock().nowMs() + 3000);
+    EXPECT_EQ(ScreenshotController::screenshotIgnoreUntil.toMSecsSinceEpoch(), started + 3000);
+}
+
+TEST_F(RedPackageControllersTest, TheUserCentreFollowsTheRedPacketSwitch)
+{
+    signInDemo();
+    const QString path = QStringLiteral("/v1/redpacket/digital-bonus/biz/switch");
+    const auto answer = [&](const char* data) {
+        SandboxHttpFault f;
+        f.status = 200;
+        f.body = QByteArray(R"({"code":0,"msg":"ok","data":)") + data + "}";
+        f.times = 1;
+        sandbox().injectHttpFault(path, f);
+    };
+    const auto types = [](const UserHomeController& c) {
+        QStringList out;
+        for (const QVariant& item : c.items())
+            out << item.toMap().value("type").toString();
+        return out;
+    };
+    answer("false");
+    UserHomeController off;
+    off.onInit();
+    ASSERT_TRUE(waitFor([&] { return !off.redPacketEnabled(); }));
+    EXPECT_FALSE(types(off).contains("redPackage"));
+
+    // No value leaves the flag as it was: on.
+    answer("null");
+    UserHomeController unknown;
+    unknown.onInit();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 2; }));
+    EXPECT_TRUE(unknown.redPacketEnabled());
+    EXPECT_TRUE(types(unknown).contains("redPackage"));
+    off.onClose();
+    unknown.onClose();
 }
 
 } // namespace

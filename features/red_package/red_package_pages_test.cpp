@@ -25,6 +25,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/page_harness.h"
 
+#include <QJsonDocument>
 #include <QQuickItem>
 
 namespace {
@@ -131,6 +132,14 @@ protected:
             out << m.text;
         return out;
     }
+    /// Moves the virtual clock on in small steps until the item shows (a pause after an answer).
+    bool appearsAfterPause(const QString& name)
+    {
+        return page->waitFor([&] {
+            advance(100);
+            return shown(name) != nullptr;
+        }, 5000);
+    }
     void typeCode(const QString& code)
     {
         page->setText("redPackageCodeField", QString());
@@ -151,6 +160,9 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
 {
     signInDemo();
     services();
+    // The history as the bottom route, so the home can be left and opened again.
+    Router::instance().push(QStringLiteral("/redPackageHistory"));
+    ASSERT_TRUE(at("/redPackageHistory"));
     Router::instance().push(QStringLiteral("/redPackage"));
     ASSERT_TRUE(at("/redPackage"));
     ASSERT_TRUE(appears("redPackageRow4"));
@@ -186,16 +198,15 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     EXPECT_FALSE(shown("redPacketMobileCode")) << "only the factors the server asks for";
     idle();
     page->screenshot(shot("red_packet_security"));
-    page->typeText("redPacketEmailCodeField", "123456");
-    page->typeText("redPacketGoogleCodeField", "123456");
+    page->typeText("redPacketEmailCodeFieldTextInput", "123456");
+    page->typeText("redPacketGoogleCodeFieldTextInput", "123456");
     tapShown("redPacketSecuritySubmit");
 
     // Created: back on the home, spot lower by the total, the packet first, then the success sheet.
     ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/create").isEmpty(); }, 5000));
     ASSERT_TRUE(at("/redPackage"));
     EXPECT_EQ(spotOf("MVT"), before - Decimal(30));
-    advance(300);
-    ASSERT_TRUE(appears("createRedPackageSuccessDialog"));
+    ASSERT_TRUE(appearsAfterPause("createRedPackageSuccessDialog"));
     idle();
     const QString code = textOf("successCode");
     ASSERT_EQ(code.size(), 8);
@@ -229,6 +240,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
 
     // A fresh account claims it by its code and is credited.
     Router::instance().back();
+    ASSERT_TRUE(at("/redPackageHistory"));
+    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<RedPackageController>() == nullptr; }));
     signInFresh();
     Router::instance().push(QStringLiteral("/redPackage"));
     ASSERT_TRUE(at("/redPackage"));
@@ -243,8 +256,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->screenshot(shot("red_packet_open"));
     tapShown("openButton");
     ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).isEmpty(); }, 5000));
-    advance(300);
-    ASSERT_TRUE(appears("openAmount"));
+    ASSERT_TRUE(appearsAfterPause("openAmount"));
     idle();
     page->screenshot(shot("red_packet_open_success"));
     EXPECT_GT(spotOf("MVT"), freshBefore);
@@ -253,14 +265,16 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     // View Details: the claimer's view.
     tapShown("openViewDetails");
     ASSERT_TRUE(at("/redPackageDetail"));
-    ASSERT_TRUE(appears("detailAmount"));
-    EXPECT_EQ(textOf("detailAmountLabel"), "Amount Claimed");
+    EXPECT_EQ(Router::instance().arguments().toMap().value("code").toString(), code);
+    ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Amount Claimed"; }, 5000));
     page->screenshot(shot("red_packet_detail_claimer"));
 
     // The sender's detail shows less remaining.
     const auto detail = await(RedPackageRepository::getRedPacketDetail(code));
     ASSERT_TRUE(detail);
     EXPECT_LT(Decimal::fromString(detail->remainingAmount.value_or("30")), Decimal(30));
+    Router::instance().back();
+    ASSERT_TRUE(at("/redPackage"));
     Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
     ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Remaining Amount"; }, 5000));
     EXPECT_EQ(textOf("detailAmount"), red_packet::detailAmount(*detail->remainingAmount) + " MVT");
@@ -268,7 +282,9 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->screenshot(shot("red_packet_detail_sender"));
 
     // Expired: the note instead of sharing.
-    SandboxRedPacket::of(sandbox()).expire(code);
+    SandboxRedPacket::of(sandbox()).expire(code, clock().nowMs() - 1);
+    Router::instance().back();
+    ASSERT_TRUE(at("/redPackage"));
     Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
     ASSERT_TRUE(page->waitFor([&] { return shown("detailExpiredNote") != nullptr; }, 5000));
     EXPECT_FALSE(shown("detailShareSection"));
@@ -288,7 +304,7 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
     signInFresh();
     Router::instance().push(QStringLiteral("/redPackage"));
     ASSERT_TRUE(at("/redPackage"));
-    SandboxRedPacket::of(sandbox()).expire(expired);
+    SandboxRedPacket::of(sandbox()).expire(expired, clock().nowMs() - 1);
 
     typeCode(expired);
     tapShown("redPackageConfirmButton");
@@ -322,8 +338,10 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
                               SandboxHttpFault::refused(1300011, "You Have Already Claimed This Red Packet", 1));
     tapShown("openButton");
     ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + taken).isEmpty(); }, 5000));
-    advance(300);
-    ASSERT_TRUE(page->waitFor([&] { return textOf("openReason") == "Sorry, too late. Claim failed"; }, 5000));
+    ASSERT_TRUE(page->waitFor([&] {
+        advance(100);
+        return textOf("openReason") == "Sorry, too late. Claim failed";
+    }, 5000));
     EXPECT_EQ(Get::tryFind<RedPackageController>()->codeText(), taken);
 
     // A code with other characters never wakes Confirm.
@@ -350,7 +368,7 @@ TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
     }, 5000));
     tapShown("historyTab1");
     ASSERT_TRUE(page->waitFor([&] { return history->receive().records.size() == 20; }, 5000));
-    list->setProperty("contentY", 0);
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     ASSERT_TRUE(appears("historyRow0"));
     page->screenshot(shot("red_packet_history_receive"));
     tapShown("historyRow0");

@@ -1,4 +1,5 @@
 #include "features/account/controller/user_home_controller.h"
+#include "features/red_package/apis/red_package_repository.h"
 
 #include "app/flavors.h"
 #include "common/base/page_controller_binding.h"
@@ -100,12 +101,29 @@ QCoro::Task<> UserHomeController::_initData()
     if (auto* kyc = Get::tryFind<KycStatusService>())
         account_flow::start(kyc->refreshKycStatus());
     account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo());
+    account_flow::start(_loadRedPacketSwitch());
     const QString version = co_await CommonUtil::getAppVersionName();
     if (!self)
         co_return;
     _versionText = QStringLiteral("v") + version;
     Q_EMIT versionTextChanged();
     co_await _measureCache();
+}
+
+QCoro::Task<> UserHomeController::_loadRedPacketSwitch()
+{
+    QPointer<UserHomeController> self(this);
+    bool enabled = _redPacketEnabled;
+    try {
+        if (const std::optional<bool> on = co_await RedPackageRepository::getRedPacketSwitch())
+            enabled = *on;
+    } catch (const std::exception&) {
+        enabled = true;
+    }
+    if (!self || enabled == _redPacketEnabled)
+        co_return;
+    _redPacketEnabled = enabled;
+    Q_EMIT userChanged();
 }
 
 QCoro::Task<> UserHomeController::_measureCache()
@@ -164,6 +182,8 @@ QVariantList UserHomeController::items() const
 {
     QVariantList out;
     for (const QString& type : entryTypes(isLogin())) {
+        if (type == QLatin1String("redPackage") && !_redPacketEnabled)
+            continue;
         const Entry* e = entryOf(type);
         out.append(QVariantMap{{QStringLiteral("type"), type},
                                {QStringLiteral("titleKey"), QString::fromLatin1(e->titleKey)},

@@ -49,6 +49,8 @@ public:
     bool isQaFlavor() const;
     bool isSwitchingEnv() const { return _isSwitchingEnv; }
     QObject* vipEntry() const;
+    /// The red packet switch: true until the back end says otherwise (and when asking fails).
+    bool redPacketEnabled() const { return _redPacketEnabled; }
 
     Q_INVOKABLE void userItemAction(const QString& type);
     Q_INVOKABLE void updateThemeX();
@@ -71,10 +73,12 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _initData();
     QCoro::Task<> _measureCache();
+    QCoro::Task<> _loadRedPacketSwitch();
     QCoro::Task<> _switchQaRuntimeEnv(int target);
     void _confirmClearCache();
 
     QString _versionText;
     QString _cacheSize;
     bool _isSwitchingEnv = false;
+    bool _redPacketEnabled = true;
 };

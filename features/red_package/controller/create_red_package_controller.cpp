@@ -138,7 +138,7 @@ QCoro::Task<> CreateRedPackageController::chooseDefaultCurrency()
         std::optional<TokenModel> best;
         Decimal bestValue;
         for (const TokenModel& c : candidates) {
-            auto it = std::find_if(assets.begin(), assets.end(), [&](const SpotAsset& a) { return a.currency == c.currency; });
+            auto it = std::find_if(assets.begin(), assets.end(), [&](const SpotAsset& a) { return red_packet::sameCoin(a.currency, c.currency); });
             if (it == assets.end())
                 continue;
             const Decimal value = Decimal::fromString(it->convertUsdtAmount.value_or(QString()));

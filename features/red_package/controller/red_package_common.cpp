@@ -8,6 +8,8 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include <QJSValue>
+
 namespace red_packet {
 
 QString lt(const char* key)
@@ -93,6 +95,21 @@ QString shareDefaultLink()
 qint64 nowMs()
 {
     return Clock::instance().nowMs();
+}
+
+std::optional<QVariantMap> argumentsMap(const QVariant& arguments)
+{
+    if (arguments.typeId() == QMetaType::QVariantMap)
+        return arguments.toMap();
+    if (arguments.canConvert<QJSValue>()) {
+        const QJSValue value = arguments.value<QJSValue>();
+        if (value.isObject() && !value.isArray() && !value.isCallable()) {
+            const QVariant plain = value.toVariant();
+            if (plain.typeId() == QMetaType::QVariantMap)
+                return plain.toMap();
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QVariantMap> detailArguments(const QString& code, const QString& id)

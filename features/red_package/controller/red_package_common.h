@@ -28,6 +28,9 @@ QString shareDefaultLink();
 void setShareDefaultLinkForTest(const QString& link);
 /// Current time of the app clock.
 qint64 nowMs();
+/// Route arguments as a map (a map handed over by QML arrives as a script value); nothing for
+/// arguments of any other form.
+std::optional<QVariantMap> argumentsMap(const QVariant& arguments);
 /// "/redPackageDetail" arguments of a row, or nothing to open.
 std::optional<QVariantMap> detailArguments(const QString& code, const QString& id);
 } // namespace red_packet

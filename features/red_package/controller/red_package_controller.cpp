@@ -40,9 +40,8 @@ void RedPackageController::onInit()
             red_packet::start(loadSendRecords());
     });
     InjectionPoints::report(QStringLiteral("RedPackageController::onMessageEvent"), true);
-    const QVariant args = Router::instance().arguments();
-    if (args.typeId() == QMetaType::QVariantMap) {
-        const QVariant code = args.toMap().value(QStringLiteral("code"));
+    if (const auto args = red_packet::argumentsMap(Router::instance().arguments())) {
+        const QVariant code = args->value(QStringLiteral("code"));
         if (code.typeId() == QMetaType::QString && !code.toString().isEmpty())
             red_packet::start(handleRedPackageCode(code.toString()));
     }

@@ -35,9 +35,10 @@ void RedPackageDetailController::readArguments(const QVariant& arguments)
     _id.reset();
     _code.reset();
     _fromSent = false;
-    if (arguments.typeId() != QMetaType::QVariantMap)
+    const std::optional<QVariantMap> given = red_packet::argumentsMap(arguments);
+    if (!given)
         return;
-    const QVariantMap map = arguments.toMap();
+    const QVariantMap& map = *given;
     const auto textOf = [&](const char* key) -> std::optional<QString> {
         const QVariant v = map.value(QLatin1String(key));
         if (!v.isValid() || v.isNull())

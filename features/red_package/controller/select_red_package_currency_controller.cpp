@@ -97,7 +97,7 @@ QList<CurrencyBalanceModel> SelectRedPackageCurrencyController::buildList(const 
             continue;
         CurrencyBalanceModel m;
         m.token = t;
-        auto it = std::find_if(assets.begin(), assets.end(), [&](const SpotAsset& a) { return a.currency == t.currency; });
+        auto it = std::find_if(assets.begin(), assets.end(), [&](const SpotAsset& a) { return red_packet::sameCoin(a.currency, t.currency); });
         if (it != assets.end()) {
             m.availableAmount = m.spotAvailableAmount = it->availableAmount.value_or(QStringLiteral("0"));
             m.usdtAmount = m.spotUsdtAmount = it->convertUsdtAmount.value_or(QStringLiteral("0"));

@@ -354,6 +354,11 @@ RedPackageItem receiveRow(const ReceiveHistoryResponse& r)
     return item;
 }
 
+bool sameCoin(const std::optional<QString>& a, const std::optional<QString>& b)
+{
+    return a && b && a->compare(*b, Qt::CaseInsensitive) == 0;
+}
+
 QString packetTypeText(const std::optional<QString>& packetType)
 {
     return lt(packetType == QLatin1String("FIXED") ? "red_package_fixed" : "red_package_random");

@@ -148,6 +148,8 @@ QString validityText(const std::optional<QString>& status, const char* expiredKe
 QString timeText(const std::optional<qint64>& ms);
 RedPackageItem sendRow(const SendHistoryResponse& record, const char* expiredKey);
 RedPackageItem receiveRow(const ReceiveHistoryResponse& record);
+/// Whether a spot balance's coin is the token's: our back end writes balances in lower case.
+bool sameCoin(const std::optional<QString>& a, const std::optional<QString>& b);
 /// "Random Red Packet" unless exactly "FIXED".
 QString packetTypeText(const std::optional<QString>& packetType);
 

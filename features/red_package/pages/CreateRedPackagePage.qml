@@ -132,11 +132,11 @@ BasePage {
                         tint: AppTheme.colors.textSecondary
                         source: "assets/image/svg/icon_red_package_next.svg"
                     }
-                    MouseArea {
-                        width: coin.width
-                        height: coin.height
-                        onClicked: page.ctl.openCurrencyPicker()
-                    }
+                }
+                MouseArea {
+                    anchors.fill: coin
+                    anchors.margins: -8
+                    onClicked: page.ctl.openCurrencyPicker()
                 }
             }
 

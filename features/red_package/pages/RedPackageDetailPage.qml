@@ -95,7 +95,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.v.statusText || ""
                         color: page.v.look === "end" ? AppTheme.colors.textPrimary
-                             : page.v.look === "creating" ? AppTheme.colors.themeNormal : AppTheme.colors.successColor
+                             : page.v.look === "creating" ? AppTheme.colors.themeNormal : AppTheme.colors.green3
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: Font.Medium
                     }

@@ -151,6 +151,7 @@ BasePage {
 
                 // Send history: its header row, then up to five rows or "No Data".
                 Column {
+                    id: historyColumn
                     x: 16
                     width: parent.width - 32
                     spacing: 4
@@ -180,7 +181,7 @@ BasePage {
                         model: page.ctl ? page.ctl.sendRecords : []
                         delegate: RedPackageItemRow {
                             objectName: "redPackageRow" + index
-                            width: parent.width
+                            width: historyColumn.width
                             item: modelData
                             onTapped: page.ctl.openRow(index)
                         }
@@ -197,6 +198,7 @@ BasePage {
 
                 // The rules.
                 Column {
+                    id: rulesColumn
                     objectName: "redPackageRules"
                     x: 16
                     width: parent.width - 32
@@ -214,7 +216,7 @@ BasePage {
                             ["red_package_how_to_receive", "red_package_how_to_receive_desc"]
                         ]
                         delegate: Column {
-                            width: parent.width
+                            width: rulesColumn.width
                             spacing: 4
                             Row {
                                 spacing: 8

@@ -43,13 +43,28 @@ Rectangle {
             id: card
             width: 300
             height: 400
-            ThemedImage {
+            // Light rays turning behind the opened card, one turn each 3 s.
+            Item {
+                id: spinner
                 objectName: "openRedPackageSpinner"
                 visible: root.status === "success"
                 anchors.centerIn: parent
-                width: 300 * 1.5
-                height: 300 * 1.5
-                source: root.folder + "icon_red_open_load.png"
+                width: 450
+                height: 450
+                Repeater {
+                    model: 12
+                    delegate: Rectangle {
+                        x: spinner.width / 2 - width / 2
+                        y: 0
+                        width: 10
+                        height: spinner.height / 2
+                        radius: 5
+                        color: AppTheme.colors.paletteYellow
+                        opacity: 0.12
+                        transformOrigin: Item.Bottom
+                        rotation: index * 30
+                    }
+                }
                 RotationAnimator on rotation {
                     from: 0
                     to: 360
@@ -58,9 +73,23 @@ Rectangle {
                     running: root.status === "success" && root.visible
                 }
             }
-            ThemedImage {
+            // The packet, drawn: a red card with a gold seal line.
+            Rectangle {
                 anchors.fill: parent
-                source: root.folder + (root.status === "success" ? "icon_red_package_open_de_bg.png" : "icon_red_package_open_bg.png")
+                radius: 20
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: AppTheme.colors.paletteCoral }
+                    GradientStop { position: 1.0; color: AppTheme.colors.paletteRed }
+                }
+                Rectangle {
+                    visible: root.status !== "success"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height * 0.62
+                    width: parent.width
+                    height: 2
+                    color: AppTheme.colors.paletteYellow
+                    opacity: 0.6
+                }
             }
             Column {
                 y: 48
@@ -152,7 +181,13 @@ Rectangle {
                 anchors.bottomMargin: 60
                 width: 96
                 height: 96
-                ThemedImage { anchors.fill: parent; source: "assets/image/svg/icon_red_package_open_bt.svg" }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: AppTheme.colors.paletteYellow
+                    border.width: 3
+                    border.color: AppTheme.colors.paletteAmber
+                }
                 Text {
                     anchors.centerIn: parent
                     text: Lt.text("red_package_open")
@@ -163,6 +198,7 @@ Rectangle {
                 MouseArea { anchors.fill: parent; onReleased: Router.closeDialog("open") }
             }
             Row {
+                id: viewDetailsRow
                 objectName: "openViewDetails"
                 visible: root.status !== "notOpened"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -171,15 +207,24 @@ Rectangle {
                 spacing: 4
                 Text { text: Lt.text("red_package_view_details"); color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
                 Text { text: "›"; color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
-                MouseArea { width: parent.width; height: parent.height; onClicked: root.viewDetails() }
+            }
+            MouseArea {
+                visible: root.status !== "notOpened"
+                anchors.fill: viewDetailsRow
+                anchors.margins: -8
+                onClicked: root.viewDetails()
             }
         }
-        ThemedImage {
+        Rectangle {
             objectName: "openClose"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36
-            source: root.folder + "icon_red_package_open_close.png"
+            radius: 18
+            color: "transparent"
+            border.width: 1.5
+            border.color: AppTheme.colors.staticWhite
+            Text { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
             MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
         }
     }

@@ -61,10 +61,10 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: row.showSender ? (row.item.senderName ? Lt.format("red_package_from", [row.item.senderName]) : "")
+                text: row.showSender ? (row.item.senderName ? Lt.message("red_package_from", [row.item.senderName]) : "")
                                      : (row.item.validityText || "")
                 color: row.showSender ? AppTheme.colors.textSecondary
-                                      : (row.item.isValid ? AppTheme.colors.successColor : AppTheme.colors.textTertiary)
+                                      : (row.item.isValid ? AppTheme.colors.green3 : AppTheme.colors.textTertiary)
                 font.pointSize: ScreenUtil.spFont(12)
             }
         }

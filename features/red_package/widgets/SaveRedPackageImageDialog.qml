@@ -35,9 +35,23 @@ Rectangle {
             width: parent.width
             height: ScreenUtil.w(427)
             MouseArea { anchors.fill: parent }
-            ThemedImage {
+            // The poster's ground, drawn: red with the packet's gold line near the top.
+            Rectangle {
                 anchors.fill: parent
-                source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_save_image_redpackage.png"
+                radius: 16
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: AppTheme.colors.paletteCoral }
+                    GradientStop { position: 1.0; color: AppTheme.colors.paletteRed }
+                }
+                Text {
+                    y: 28
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Lt.text("red_package")
+                    color: AppTheme.colors.staticWhite
+                    font.pointSize: ScreenUtil.spFont(22)
+                    font.weight: Font.Bold
+                }
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -82,7 +96,7 @@ Rectangle {
                             objectName: "posterQrFailed"
                             visible: root.qrData === ""
                             anchors.centerIn: parent
-                            text: "二维码生成失败"
+                            text: Lt.text("red_package_qr_code_failed")
                             color: AppTheme.colors.paletteRed
                             font.pointSize: ScreenUtil.spFont(12)
                         }
@@ -101,7 +115,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
-                        text: Lt.format("red_package_use_password_to_receive", [root.redPacketCode])
+                        text: Lt.message("red_package_use_password_to_receive", [root.redPacketCode])
                         color: AppTheme.colors.staticBlack
                         font.pointSize: ScreenUtil.spFont(10)
                     }

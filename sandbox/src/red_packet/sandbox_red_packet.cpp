@@ -221,12 +221,12 @@ void SandboxRedPacket::settle()
     }
 }
 
-bool SandboxRedPacket::expire(const QString& code)
+bool SandboxRedPacket::expire(const QString& code, std::optional<qint64> expireAtMs)
 {
     Packet* p = find(code);
     if (!p)
         return false;
-    p->expireTime = _server.nowMs() - 1;
+    p->expireTime = std::min(expireAtMs.value_or(_server.nowMs() - 1), _server.nowMs() - 1);
     settle();
     return true;
 }

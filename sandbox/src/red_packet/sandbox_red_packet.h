@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 class SandboxServer;
 struct SandboxRequest;
@@ -50,8 +51,9 @@ public:
 
     void reset();
     void installRoutes();
-    /// Ends the packet now; false when there is none.
-    bool expire(const QString& code);
+    /// Ends the packet now (its expiry at expireAtMs, or a moment ago), refunding the rest; false
+    /// when there is none.
+    bool expire(const QString& code, std::optional<qint64> expireAtMs = std::nullopt);
     void setLateClaims(int delayMs) { _lateClaimMs = delayMs; }
     const Packet* packet(const QString& codeOrId) const;
 
