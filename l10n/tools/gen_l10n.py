@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7658,
+    'keys': 7660,
     'upper_keys': 1338,
-    'lower_keys': 6320,
-    'texts': 7195,
+    'lower_keys': 6322,
+    'texts': 7197,
     'functions': 463,
     'functions_by_arity': {1: 268, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 790,
