@@ -4,7 +4,7 @@ import App
 
 // The futures order book beside the form: funding rate and countdown, asks, last and mark price,
 // bids, the merge step and the display mode. A tap fills the form's price and quantity.
-ColumnLayout {
+Rectangle {
     id: root
     objectName: "futuresOrderBookColumn"
     property int marketType: 2
@@ -15,7 +15,7 @@ ColumnLayout {
         rowsPerSide: Math.max(0, Math.floor(((root.height - 153) / 2) / root.rowHeight))
     }
     readonly property real rowHeight: 20
-    spacing: 0
+    color: AppTheme.colors.bgCommonPrimary
 
     function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
@@ -51,6 +51,9 @@ ColumnLayout {
         MouseArea { anchors.fill: parent; onClicked: root.book.tapRow(row.ask, row.index) }
     }
 
+    ColumnLayout {
+    anchors.fill: parent
+    spacing: 0
     // Funding rate and countdown, or the time to delivery.
     Column {
         IntroStepWidget.key: "futureFundRate"
@@ -157,5 +160,6 @@ ColumnLayout {
             }
             MouseArea { anchors.fill: parent; onClicked: root.book.chooseMode() }
         }
+    }
     }
 }

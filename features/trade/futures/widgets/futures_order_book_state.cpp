@@ -85,8 +85,7 @@ void FuturesOrderBookColumnState::follow()
     for (auto f : {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType})
         _subs.push_back(n.select(f, [this](const FuturesState& s) { onPrices(s); }));
     onPrices(state());
-    if (!_symbol.isEmpty())
-        Clock::instance().singleShot(0, [this] { startFollow(); }, this);
+    startFollow();
 }
 
 void FuturesOrderBookColumnState::startFollow()

@@ -379,6 +379,11 @@ TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefuses
     form->editPrice(price);
     form->editCount(QStringLiteral("0.02"));
     ASSERT_TRUE(page().waitFor([&] { return !form->texts().value("maxLong").toString().startsWith("--"); }));
+    auto* book = page().item("futuresOrderBookColumn")->property("book").value<FuturesOrderBookColumnState*>();
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return !book->bids().isEmpty() && book->bids().first().toMap().value("price") != QStringLiteral("--");
+    }));
     page().screenshot(shot("futures_contract_tab_form"));
 
     // The confirmation sheet opens over the tab; its Confirm sends the order.

@@ -89,12 +89,23 @@ Rectangle {
                 }
             }
         }
-        AppCheckboxView {
-            objectName: "confirmNoPrompt"
+        RowLayout {
             Layout.fillWidth: true
-            checked: root.noPrompt
-            label: Lt.text("futures_reveres_notip")
-            onChanged: (v) => root.noPrompt = v
+            spacing: 8
+            AppCheckboxView {
+                objectName: "confirmNoPrompt"
+                Layout.alignment: Qt.AlignTop
+                checked: root.noPrompt
+                onChanged: (v) => root.noPrompt = v
+            }
+            Text {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: Lt.text("futures_reveres_notip")
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textSecondary
+                MouseArea { anchors.fill: parent; onClicked: root.noPrompt = !root.noPrompt }
+            }
         }
         Rectangle {
             objectName: "confirmButton"
