@@ -10,6 +10,8 @@
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
@@ -515,6 +517,32 @@ TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositi
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(sandboxFuturesEngine().isolatedMode(QStringLiteral("btc_usdt")));
     EXPECT_EQ(n.state().symbolM.initPositionType, QStringLiteral("ISOLATED"));
+}
+
+TEST_P(FuturesOrderEntryScreen, TheAccountGateAsksOnceForABurstAndOpensTheAccountFromItsDialog)
+{
+    signIn();
+    bool open = false;
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/account/info"), [&open](const SandboxRequest&) {
+        return SandboxReply::okJson(nlohmann::ordered_json{{"accountId", 1001}, {"allowTrade", open}});
+    });
+    sandbox().addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [&open](const SandboxRequest&) {
+        open = true;
+        return SandboxReply::okJson(true);
+    });
+    for (int i = 0; i < 3; ++i) {
+        validIsOpenFutures(KlineMarketType::uType);
+        advance(300);
+    }
+    advance(1000);
+    auto& router = Router::instance();
+    ASSERT_TRUE(waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/user/account/info")).size(), 1);
+    EXPECT_EQ(KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType), false);
+    closeAlert(QStringLiteral("open"));
+    ASSERT_TRUE(waitFor([&] { return KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType) == true; }));
+    EXPECT_TRUE(warned(QStringLiteral("Successfully Enabled")));
+    EXPECT_TRUE(open);
 }
 
 TEST_P(FuturesOrderEntryScreen, TheOpeningCountdownShowsDaysOrClockBoxesAndFinishesOnce)

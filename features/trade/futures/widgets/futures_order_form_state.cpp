@@ -148,7 +148,14 @@ void FuturesOrderFormState::follow()
     auto& n = notifier();
     _lastSymbol = state().symbolM.symbol;
     _price = state().priceInputValue;
-    _subs.push_back(n.rx().listen([this](const FuturesState&) { recompute(); }));
+    // Only the fields the rows are made of; a tickers or depth frame of other contracts wakes nothing.
+    for (auto f : {FuturesStateField::orderSide, FuturesStateField::orderType, FuturesStateField::strategyType,
+                   FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
+                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::priceInputValue,
+                   FuturesStateField::countInputValue, FuturesStateField::sliderValue, FuturesStateField::allPositionList,
+                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList, FuturesStateField::isCanPlaceOrder,
+                   FuturesStateField::isShowLiqPrice, FuturesStateField::stepRateM})
+        _subs.push_back(n.select(f, [this](const FuturesState&) { recompute(); }));
     // A new contract clears the inputs (not the first one loaded).
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) {
         const QString next = s.symbolM.symbol;
