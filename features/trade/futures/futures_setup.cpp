@@ -14,6 +14,7 @@
 #include "features/trade/futures/widgets/futures_order_book_state.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
+#include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -44,6 +45,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesOrderBookColumnState>("App", 1, 0, "FuturesOrderBookColumnState");
     qmlRegisterType<FuturesOrderConfirmState>("App", 1, 0, "FuturesOrderConfirmState");
     qmlRegisterType<FuturesOpenSoonState>("App", 1, 0, "FuturesOpenSoonState");
+    qmlRegisterType<FuturesTradeTabWidgetState>("App", 1, 0, "FuturesTradeTabWidgetState");
     qmlRegisterUncreatableType<SwitchLeverSheetController>("App", 1, 0, "SwitchLeverSheetController", "made by its opener");
     qmlRegisterUncreatableType<SwitchMarginModeSheetController>("App", 1, 0, "SwitchMarginModeSheetController", "made by its opener");
 }

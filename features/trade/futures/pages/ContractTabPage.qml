@@ -23,7 +23,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentHeight: body.implicitHeight + 24
+        contentHeight: body.implicitHeight + panelTabs.height + 36
         clip: true
         Item {
             id: body
@@ -42,6 +42,15 @@ Rectangle {
                 height: body.implicitHeight
                 marketType: root.tabState.marketType
             }
+        }
+        FuturesTradeTabWidget {
+            id: panelTabs
+            x: 12
+            y: body.y + body.implicitHeight + 16
+            width: body.width
+            height: 32
+            marketType: root.tabState.marketType
+            onTabTapped: (i) => currentIndex = i
         }
     }
 }

@@ -263,7 +263,7 @@ ColumnLayout {
             visible: !!root.t.showTransfer
             Layout.preferredWidth: 14
             Layout.preferredHeight: 14
-            path: "assets/image/" + (AppTheme.colors.isDark ? "dark" : "light") + "/futures_transfer.svg"
+            path: "assets/image/svg/icon_trade_transfer.svg"
             colorFilter: AppTheme.colors.textPrimary
         }
         TapHandler { onTapped: root.form.tapBalance() }

@@ -20,6 +20,7 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
@@ -543,6 +544,43 @@ TEST_P(FuturesOrderEntryScreen, TheAccountGateAsksOnceForABurstAndOpensTheAccoun
     ASSERT_TRUE(waitFor([&] { return KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType) == true; }));
     EXPECT_TRUE(warned(QStringLiteral("Successfully Enabled")));
     EXPECT_TRUE(open);
+}
+
+TEST_P(FuturesOrderEntryScreen, TheTabBarCountsLivePositionsAndOrdersOfTheShownContractWhenAsked)
+{
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    FuturesSymbolModel btc;
+    btc.symbol = QStringLiteral("btc_usdt");
+    n.updateSymbol(btc);
+    auto position = [](const char* symbol, const char* size) {
+        FuturesPositionModel p;
+        p.symbol = QString::fromLatin1(symbol);
+        p.positionSize = QString::fromLatin1(size);
+        p.positionSide = QStringLiteral("LONG");
+        return p;
+    };
+    n.updateAllPositionList({position("btc_usdt", "3"), position("eth_usdt", "2"), position("BTC_USDT", "0")});
+    auto order = [](const char* symbol) {
+        FuturesOrderModel o;
+        o.symbol = QString::fromLatin1(symbol);
+        return o;
+    };
+    n.updateAllLimitMarketEntrustList({order("btc_usdt"), order("eth_usdt"), order("eth_usdt")});
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeTabWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 375},
+                             {QStringLiteral("height"), 32}}));
+    EXPECT_EQ(page().text("futuresTradeTabLabel_0"), QStringLiteral("Positions(2)")) << "a position of size 0 is not counted";
+    EXPECT_EQ(page().text("futuresTradeTabLabel_1"), QStringLiteral("Orders(0)"));
+    advance(FuturesTradeTabWidgetState::kOrdersDelayMs);
+    EXPECT_EQ(page().text("futuresTradeTabLabel_1"), QStringLiteral("Orders(3)")) << "orders count in 300 ms later";
+    page().screenshot(shot("futures_trade_tabs"));
+    hideOtherSymbolProvider() = true;
+    advance(FuturesTradeTabWidgetState::kOrdersDelayMs);
+    EXPECT_EQ(page().text("futuresTradeTabLabel_0"), QStringLiteral("Positions(1)"));
+    EXPECT_EQ(page().text("futuresTradeTabLabel_1"), QStringLiteral("Orders(1)"));
+    // Signed out, the history icon asks for sign-in.
+    page().root()->property("tabs").value<FuturesTradeTabWidgetState*>()->tapHistory();
+    ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/login"); }));
 }
 
 TEST_P(FuturesOrderEntryScreen, TheOpeningCountdownShowsDaysOrClockBoxesAndFinishesOnce)
