@@ -8,6 +8,13 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
+#include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
+#include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
+#include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
+#include "features/trade/futures/widgets/futures_order_book_state.h"
+#include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/widgets/futures_open_soon_state.h"
+#include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -34,6 +41,13 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesRiskLimitsListState>("App", 1, 0, "FuturesRiskLimitsListState");
     qmlRegisterType<FuturesInformationTradingRulesState>("App", 1, 0, "FuturesInformationTradingRulesState");
     qmlRegisterType<FuturesInformationRiskLimitsState>("App", 1, 0, "FuturesInformationRiskLimitsState");
+    qmlRegisterType<FuturesOrderFormState>("App", 1, 0, "FuturesOrderFormState");
+    qmlRegisterType<FuturesOrderBookColumnState>("App", 1, 0, "FuturesOrderBookColumnState");
+    qmlRegisterType<FuturesOrderConfirmState>("App", 1, 0, "FuturesOrderConfirmState");
+    qmlRegisterType<FuturesOpenSoonState>("App", 1, 0, "FuturesOpenSoonState");
+    qmlRegisterType<FuturesTradeTabWidgetState>("App", 1, 0, "FuturesTradeTabWidgetState");
+    qmlRegisterUncreatableType<SwitchLeverSheetController>("App", 1, 0, "SwitchLeverSheetController", "made by its opener");
+    qmlRegisterUncreatableType<SwitchMarginModeSheetController>("App", 1, 0, "SwitchMarginModeSheetController", "made by its opener");
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 
+#include "sandbox/src/futures/sandbox_futures_orders.h"
+
 #include "sandbox/src/sandbox_server.h"
 
 SandboxFuturesEngine& sandboxFuturesEngine()
@@ -34,4 +36,5 @@ void registerSandboxFutures(SandboxServer& server)
         });
     }
     registerSandboxFuturesRest(server);
+    registerSandboxFuturesOrders(server);
 }

@@ -31,6 +31,7 @@ void SandboxFuturesEngine::reset()
     _leverage.clear();
     _mark.clear();
     _index.clear();
+    _isolatedMode.clear();
 }
 
 std::vector<SandboxFuturesEngine::Contract> SandboxFuturesEngine::defaultContracts(qint64 nowMs)
@@ -113,6 +114,10 @@ Decimal SandboxFuturesEngine::wallet(Account a, const QString& coin) const
 void SandboxFuturesEngine::setLeverage(Account a, const QString& symbol, Side side, qint64 leverage)
 {
     _leverage[{int(a), symbol, int(side)}] = leverage;
+    for (Position& p : _positions) {
+        if (p.account == a && p.symbol == symbol && p.side == side)
+            p.leverage = leverage;
+    }
 }
 
 qint64 SandboxFuturesEngine::leverage(Account a, const QString& symbol, Side side) const
@@ -160,6 +165,34 @@ bool SandboxFuturesEngine::open(Account a, const QString& symbol, Side side, con
     add.isolatedMargin = isolated ? margin : Decimal();
     _positions.push_back(add);
     return true;
+}
+
+std::optional<Decimal> SandboxFuturesEngine::close(Account a, const QString& symbol, Side side, const Decimal& size,
+                                                   const Decimal& price)
+{
+    const Contract* c = contract(symbol);
+    if (!c || !size.isPositive() || !price.isPositive())
+        return std::nullopt;
+    for (auto it = _positions.begin(); it != _positions.end(); ++it) {
+        Position& p = *it;
+        if (p.symbol != c->symbol || p.side != side || p.account != a || !p.size.isPositive())
+            continue;
+        const Decimal taken = size < p.size ? size : p.size;
+        const Decimal qty = taken * c->contractSize;
+        // Long gains as the price rises; coin-margined profit is counted in the base coin.
+        Decimal pnl = c->usdtMargined ? qty * (price - p.entryPrice) : qty * (div(Decimal(1), p.entryPrice) - div(Decimal(1), price));
+        if (side == Side::Short)
+            pnl = -pnl;
+        pnl = pnl.setScale(8, Decimal::Rounding::HalfUp);
+        if (p.isolated)
+            p.isolatedMargin -= div(p.isolatedMargin * taken, p.size);
+        p.size -= taken;
+        setWallet(a, c->marginCoin(), wallet(a, c->marginCoin()) + pnl);
+        if (!p.size.isPositive())
+            _positions.erase(it);
+        return pnl;
+    }
+    return std::nullopt;
 }
 
 void SandboxFuturesEngine::setMarkPrice(const QString& symbol, const Decimal& price) { _mark[symbol] = price; }
@@ -378,7 +411,7 @@ nlohmann::ordered_json SandboxFuturesEngine::contractJson(const Contract& c) con
     j["contractSize"] = str(c.contractSize);
     j["pricePrecision"] = c.pricePrecision;
     j["initLeverage"] = c.initLeverage;
-    j["initPositionType"] = "CROSSED";
+    j["initPositionType"] = isolatedMode(c.symbol) ? "ISOLATED" : "CROSSED";
     j["onboardDate"] = c.onboardDate;
     j["minStepPrice"] = str(Decimal::fromUnscaled(1, c.pricePrecision));
     j["takerFee"] = "0.0005";
@@ -388,6 +421,20 @@ nlohmann::ordered_json SandboxFuturesEngine::contractJson(const Contract& c) con
     j["quoteCoinDisplayPrecision"] = 4;
     j["isDisplay"] = true;
     j["tradeSwitch"] = true;
+    // Order limits: the price band around the mark (an absolute offset for prediction contracts)
+    // and the notional bounds of one order.
+    const bool predict = c.contractType == QLatin1String("PREDICT");
+    j["multiplierUp"] = predict ? "0.05" : "0.1";
+    j["multiplierDown"] = predict ? "0.05" : "0.1";
+    j["minQty"] = "1";
+    j["minNotional"] = "5";
+    j["maxNotional"] = "1000000";
+    j["marketTakeBound"] = "0.05";
+    j["quantityPrecision"] = 0;
+    j["depthPrecisionMerge"] = 4;
+    j["supportOrderType"] = "LIMIT,MARKET";
+    j["supportTimeInForce"] = "GTC,IOC,FOK,GTX";
+    j["supportPositionType"] = "CROSSED,ISOLATED";
     return j;
 }
 

@@ -83,6 +83,16 @@ public:
     bool open(Account account, const QString& symbol, Side side, const Decimal& size, const Decimal& price,
               bool isolated, std::optional<Decimal> isolatedMargin = std::nullopt, qint64 nowMs = 0);
     const std::vector<Position>& positions() const { return _positions; }
+    /// Takes up to size off the position of (symbol, side, account) at price; the realised profit
+    /// (in the margin coin) goes to the wallet and is returned; none when nothing is held.
+    std::optional<Decimal> close(Account account, const QString& symbol, Side side, const Decimal& size, const Decimal& price);
+    /// The margin mode new positions of a contract take (cross until changed).
+    void setIsolatedMode(const QString& symbol, bool isolated) { _isolatedMode[symbol] = isolated; }
+    bool isolatedMode(const QString& symbol) const
+    {
+        const auto it = _isolatedMode.find(symbol);
+        return it != _isolatedMode.end() && it->second;
+    }
 
     void setMarkPrice(const QString& symbol, const Decimal& price);
     void setIndexPrice(const QString& symbol, const Decimal& price);
@@ -120,4 +130,5 @@ private:
     std::map<std::pair<int, QString>, Decimal> _wallets;
     std::map<std::tuple<int, QString, int>, qint64> _leverage;
     std::map<QString, Decimal> _mark, _index;
+    std::map<QString, bool> _isolatedMode;
 };

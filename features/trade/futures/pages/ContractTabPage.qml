@@ -1,7 +1,8 @@
 import QtQuick
+import QtQuick.Layouts
 import App
 
-// The contract tab until its trade screen lands: the USDT-margined header over a placeholder.
+// The contract tab: the USDT-margined header over the order form and the order book.
 Rectangle {
     id: root
     objectName: "contractTabPage"
@@ -16,11 +17,40 @@ Rectangle {
         width: parent.width
         marketType: root.tabState.marketType
     }
-    Text {
-        objectName: "contractTabPlaceholder"
-        anchors.centerIn: parent
-        text: root.title
-        font.pointSize: ScreenUtil.spFont(16)
-        color: AppTheme.colors.textSecondary
+    Flickable {
+        objectName: "contractTabBody"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: body.implicitHeight + panelTabs.height + 36
+        clip: true
+        Item {
+            id: body
+            x: 12
+            y: 8
+            width: parent.width - 24
+            implicitHeight: Math.max(orderForm.implicitHeight, 360)
+            FuturesOrderForm {
+                id: orderForm
+                width: (body.width - 12) * 0.58
+                marketType: root.tabState.marketType
+            }
+            FuturesOrderBookColumn {
+                x: orderForm.width + 12
+                width: body.width - x
+                height: body.implicitHeight
+                marketType: root.tabState.marketType
+            }
+        }
+        FuturesTradeTabWidget {
+            id: panelTabs
+            x: 12
+            y: body.y + body.implicitHeight + 16
+            width: body.width
+            height: 32
+            marketType: root.tabState.marketType
+            onTabTapped: (i) => currentIndex = i
+        }
     }
 }

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// "Positions(n)" and "Orders(m)" over the panel, with the order-history and trial-bonus buttons.
+Rectangle {
+    id: root
+    objectName: "futuresTradeTabWidget"
+    property int marketType: 2
+    /// The host's selected panel tab.
+    property int currentIndex: 0
+    signal tabTapped(int index)
+    property FuturesTradeTabWidgetState tabs: FuturesTradeTabWidgetState { marketType: root.marketType }
+    implicitHeight: 32
+    color: AppTheme.colors.bgCommonPrimary
+
+    Row {
+        height: parent.height
+        spacing: 20
+        Repeater {
+            model: [Lt.text("futures_position_name") + "(" + root.tabs.positionsCount + ")",
+                    Lt.text("current_ordering") + "(" + root.tabs.ordersCount + ")"]
+            delegate: Item {
+                required property int index
+                required property string modelData
+                objectName: "futuresTradeTab_" + index
+                IntroStepWidget.key: index === 0 ? "futurePositionTab" : ""
+                width: label.implicitWidth
+                height: parent.height
+                Text {
+                    id: label
+                    objectName: "futuresTradeTabLabel_" + index
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                    color: root.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                }
+                Rectangle {
+                    visible: root.currentIndex === index
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: AppTheme.colors.textPrimary
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.tabTapped(index) }
+            }
+        }
+    }
+    SafeSvgAsset {
+        objectName: "futuresTradeTabGift"
+        anchors.right: history.left
+        anchors.rightMargin: 11
+        anchors.verticalCenter: parent.verticalCenter
+        width: 19
+        height: 19
+        path: "assets/images/finance/ic_finance_claim_bonus.svg"
+        colorFilter: AppTheme.colors.textPrimary
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.tabs.tapGift() }
+    }
+    SafeSvgAsset {
+        id: history
+        objectName: "futuresTradeTabHistory"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 19
+        height: 19
+        path: "assets/image/svg/order.svg"
+        colorFilter: AppTheme.colors.textPrimary
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.tabs.tapHistory() }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.dividerPrimary
+    }
+}

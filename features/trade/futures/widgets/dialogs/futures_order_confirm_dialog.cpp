@@ -1,0 +1,188 @@
+#include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
+
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QVariantMap row(const char* key, const QString& value, const char* tip = nullptr)
+{
+    return {{QStringLiteral("key"), QString::fromLatin1(key)},
+            {QStringLiteral("title"), lt(key)},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("tip"), tip ? lt(tip) : QString()}};
+}
+
+QVariantMap divider()
+{
+    return {{QStringLiteral("key"), QStringLiteral("divider")}};
+}
+} // namespace
+
+FuturesOrderConfirmState::FuturesOrderConfirmState(QObject* parent) : QObject(parent)
+{
+    rebuild();
+}
+
+void FuturesOrderConfirmState::setMarketType(int kind)
+{
+    _kind = KlineMarketType(kind);
+    rebuild();
+}
+
+void FuturesOrderConfirmState::setIsBuy(bool isBuy)
+{
+    _isBuy = isBuy;
+    rebuild();
+}
+
+QVariantList FuturesOrderConfirmState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy)
+{
+    const FuturesSymbolModel& sym = s.symbolM;
+    const int pp = int(sym.pricePrecision);
+    const QString priceUnit = FuturesSymbolModelEx::priceUnit(sym);
+    auto price = [&](const QString& text) {
+        return DecimalEx::formatString(StringDecimal::decimal(removeGroupingSeparator(text)), pp) + u' ' + priceUnit;
+    };
+    const bool open = s.orderSide == PositionDirection::OPEN;
+    const LongShortDirection direction = open == isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
+    const QString unit = FuturesTypeEx::amountsUnit(kind, sym, s.unitType);
+    const int cp = FuturesDataCenter::getCountPrecision(kind, sym);
+    const QString quantity = s.sliderValue < 1
+                                 ? s.countInputValue
+                                 : FuturesSateNotifierEx::getShowAmounts(s, FuturesSateNotifierEx::getZhang(s, direction),
+                                                                         direction == LongShortDirection::LONG);
+    const QString qtyText = DecimalEx::formatString(StringDecimal::decimal(removeGroupingSeparator(quantity)), cp) + u' ' + unit;
+    QVariantList rows;
+    const FuturesOrderType type = s.orderType;
+    if (type == FuturesOrderType::TRIGGER) {
+        const Decimal trigger = StringDecimal::decimal(s.triggerPriceInputValue);
+        const QString current = s.priceType == CoinSelectedPrice::MARK ? s.markPriceM.p
+                                : s.priceType == CoinSelectedPrice::INDEX ? s.indexPriceM.p : s.tickerM.c;
+        const QString sign = trigger >= StringDecimal::decimal(current) ? QStringLiteral("≥") : QStringLiteral("≤");
+        rows << row("trigger_price", LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(s.priceType)) + sign + price(s.triggerPriceInputValue));
+        rows << row("trigger_order_price", s.isPlanMarketPrice ? lt("market_price") : price(s.priceInputValue));
+        rows << row("count", qtyText);
+        return rows;
+    }
+    if (type == FuturesOrderType::TRACKING) {
+        const Decimal cb = StringDecimal::decimal(s.callbackVal);
+        const bool usdt = kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
+                          kind == KlineMarketType::simUType;
+        rows << row("futures_callback_amplitude", s.trackType == FuturesTrackType::ratio
+                                                      ? DecimalEx::formatString(cb * Decimal(100), 1) + QStringLiteral(" %")
+                                                      : s.callbackVal + (usdt ? QStringLiteral(" USDT") : QStringLiteral(" USD")));
+        rows << row("count", qtyText);
+        if (s.isSelectedActivatePrice)
+            rows << row("futures_activate_price", s.activationPrice + u' ' + priceUnit);
+        return rows;
+    }
+    rows << row("type", LtRuntime::textByKey(FuturesOrderTypeEx::showTextKey(type)));
+    rows << row("order_price", type == FuturesOrderType::MARKET ? lt("market_price") : price(s.priceInputValue));
+    rows << row("count", qtyText);
+    if (open) {
+        const auto math = FuturesSateNotifierEx::getMath(s, isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT);
+        const Decimal margin = isBuy ? math->openLongMargins() : math->openShortMargins();
+        rows << row("estimated_margin",
+                    DecimalEx::formatString(margin, FuturesSymbolModelEx::coinPrecision(sym), RoundingMode::ceil) + u' ' +
+                        FuturesSymbolModelEx::coinUnit(sym),
+                    "futures_open_cost_tips");
+    }
+    if (FuturesSateNotifierEx::isShowLiquidatePrice(s)) {
+        const QString liq = removeGroupingSeparator(direction == LongShortDirection::LONG ? longLiqPriceProvider()()
+                                                                                         : shortLiqPriceProvider()());
+        rows << row("liquidate_price", liq + u' ' + priceUnit, "liquidate_price_order_desc");
+        QString spread;
+        if (liq.contains(QStringLiteral("--")) || liq.isEmpty()) {
+            spread = QStringLiteral("--/-- ") + priceUnit;
+        } else {
+            const Decimal l = StringDecimal::decimal(liq), m = StringDecimal::decimal(s.markPriceM.p);
+            const Decimal d = l - m;
+            const Decimal r = m.isZero() ? Decimal() : safeQuotient(d, m) * Decimal(100);
+            spread = DecimalEx::scaleString(r, 2) + QStringLiteral(" %/") + DecimalEx::formatString(d, pp) + u' ' + priceUnit;
+        }
+        rows << row("liquidate_price_minus_mark_price", spread, "liquidate_price_minus_mark_price_desc");
+    }
+    if (s.isEnabledProfitLoss && open) {
+        const FuturesStopPLState& tp = stopPLProvider(kind, FuturesStopPLSettingsTabType::order)();
+        const QString kindText = LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(tp.priceType));
+        const QString t = tp.isHighSettings ? tp.pTriggerPrice : tp.pTriggerNormalPrice;
+        const QString l = tp.isHighSettings ? tp.lTriggerPrice : tp.lTriggerNormalPrice;
+        if (StringDecimal::decimal(t) > Decimal()) {
+            rows << divider();
+            rows << row("futures_tp_trigger", kindText + (isBuy ? QStringLiteral("≥") : QStringLiteral("≤")) + price(t));
+            rows << row("futures_tp_order", tp.isProfitDelegateMarket ? lt("market_price") : price(tp.pDelegatePrice));
+        }
+        if (StringDecimal::decimal(l) > Decimal()) {
+            rows << row("futures_sl_trigger", kindText + (isBuy ? QStringLiteral("≤") : QStringLiteral("≥")) + price(l));
+            rows << row("futures_sl_order", tp.isLossDelegateMarket ? lt("market_price") : price(tp.lDelegatePrice));
+        }
+    }
+    return rows;
+}
+
+void FuturesOrderConfirmState::rebuild()
+{
+    auto& n = futuresStateProvider(_kind);
+    const FuturesState& s = n.state();
+    const LongShortDirection titleSide = _isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
+    _name = FuturesSymbolModelEx::contractName(s.symbolM) + FuturesSymbolModelEx::contractTypeDec(s.symbolM);
+    const bool open = s.orderSide == PositionDirection::OPEN;
+    _side = open ? lt(_isBuy ? "futures_open_long" : "futures_open_short") : lt(_isBuy ? "futures_close_short" : "futures_close_long");
+    _tag = (FuturesSateNotifierEx::getLeverType(s, titleSide) == LeverageType::ISOLATED ? lt("futures_isolated") : lt("full_warehouse")) +
+           QStringLiteral("·") + QString::number(FuturesSateNotifierEx::getLeverage(s, titleSide)) + u'X';
+    _rows = rowsOf(s, _kind, _isBuy);
+    if (FuturesSateNotifierEx::isShowLiquidatePrice(s)) {
+        if (!_following)
+            _sub = n.rx().listen([this](const FuturesState&) { rebuild(); });
+        _following = true;
+    } else {
+        _sub = Subscription();
+        _following = false;
+    }
+    Q_EMIT changed();
+}
+
+void FuturesOrderConfirmState::confirm(bool noPrompt)
+{
+    Router::instance().back(QVariantMap{{QStringLiteral("confirm"), true}, {QStringLiteral("noPrompt"), noPrompt}});
+}
+
+void FuturesOrderConfirmState::showTip(const QString& tip)
+{
+    AlertOptions o;
+    o.title = lt("reminder");
+    o.content = tip;
+    showBasicDialog(lt("i_know"), o);
+}
+
+QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, bool isBuy)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmSheet.qml"));
+    page.properties.insert(QStringLiteral("marketType"), int(kind));
+    page.properties.insert(QStringLiteral("isBuy"), isBuy);
+    QVariant v;
+    try {
+        v = co_await Router::instance().bottomSheet(page);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+    const QVariantMap m = v.toMap();
+    if (!m.value(QStringLiteral("confirm")).toBool())
+        co_return std::nullopt;
+    co_return m.value(QStringLiteral("noPrompt")).toBool();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The order confirmation sheet: the order as it will be sent (type, price, quantity, margin, the
+// estimated liquidation price and its spread to the mark, TP/SL) with a don't-show-again box.
+// While the liquidation rows show, the rows follow the futures state.
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <optional>
+
+class FuturesOrderConfirmState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
+    Q_PROPERTY(bool isBuy READ isBuy WRITE setIsBuy NOTIFY changed)
+    Q_PROPERTY(QString symbolName READ symbolName NOTIFY changed)
+    Q_PROPERTY(QString sideText READ sideText NOTIFY changed)
+    Q_PROPERTY(bool sideLong READ sideLong NOTIFY changed)
+    Q_PROPERTY(QString tag READ tag NOTIFY changed)
+    /// {"key", "title", "value", "tip"} per row; "divider" rows have no value.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+
+public:
+    explicit FuturesOrderConfirmState(QObject* parent = nullptr);
+
+    int marketType() const { return int(_kind); }
+    void setMarketType(int kind);
+    bool isBuy() const { return _isBuy; }
+    void setIsBuy(bool isBuy);
+    QString symbolName() const { return _name; }
+    QString sideText() const { return _side; }
+    bool sideLong() const { return _isBuy; }
+    QString tag() const { return _tag; }
+    QVariantList rows() const { return _rows; }
+
+    /// The rows for a state (tests read them without a sheet).
+    static QVariantList rowsOf(const FuturesState& state, KlineMarketType kind, bool isBuy);
+    /// Closes the sheet: confirmed, with the box's value.
+    Q_INVOKABLE void confirm(bool noPrompt);
+    Q_INVOKABLE void showTip(const QString& tip);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void rebuild();
+
+    KlineMarketType _kind = KlineMarketType::uType;
+    bool _isBuy = true;
+    QString _name, _side, _tag;
+    QVariantList _rows;
+    Subscription _sub;
+    bool _following = false;
+};
+
+/// Opens the sheet; none when it was dismissed, else whether "don't show again" was ticked.
+QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, bool isBuy);

@@ -1,0 +1,97 @@
+#include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
+
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+std::function<void()>& closeHook()
+{
+    static std::function<void()> h = [] { Router::instance().back(); };
+    return h;
+}
+
+QCoro::Task<bool> sent(FuturesRepository& repo, QString side, QString type, QString symbol)
+{
+    try {
+        const auto r = co_await repo.updatePositionType(side, type, symbol);
+        co_return r.has_value();
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+} // namespace
+
+void SwitchMarginModeSheetController::setCloseHook(std::function<void()> close)
+{
+    closeHook() = close ? std::move(close) : [] { Router::instance().back(); };
+}
+
+SwitchMarginModeSheetController::SwitchMarginModeSheetController(KlineMarketType kind, LongShortDirection,
+                                                                 std::optional<FuturesPositionModel> position,
+                                                                 FuturesSymbolModel symbol, QObject* parent)
+    : QObject(parent), _kind(kind), _symbol(std::move(symbol))
+{
+    const QString type = position && !position->positionType.isEmpty() ? position->positionType : _symbol.initPositionType;
+    _from = type == QLatin1String("CROSSED") ? LeverageType::CROSS : LeverageType::ISOLATED;
+}
+
+QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode)
+{
+    if (mode == _from) {
+        closeHook()();
+        co_return true;
+    }
+    if (FuturesDataCenter::isHavePositionOrEntrust(_kind, _symbol.symbol)) {
+        CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("futures_cannot_modify_ptype")));
+        co_return false;
+    }
+    QPointer<SwitchMarginModeSheetController> self(this);
+    const KlineMarketType kind = _kind;
+    const QString symbol = _symbol.symbol;
+    const QString type = mode == LeverageType::CROSS ? QStringLiteral("CROSSED") : QStringLiteral("ISOLATED");
+    FuturesRepository repo(kind);
+    if (!co_await sent(repo, QStringLiteral("LONG"), type, symbol))
+        co_return false;
+    if (!co_await sent(repo, QStringLiteral("SHORT"), type, symbol)) {
+        // Half applied: the long side moved; say so and show what the account now holds.
+        CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("futures_margin_mode_long_only_changed")));
+        futuresStateProvider(kind).fetchAllPositionList();
+        co_return false;
+    }
+    // The contract's starting mode now follows the change.
+    try {
+        const FuturesSymbolModel detail = co_await repo.symbolDetail(symbol);
+        if (detail.symbol == futuresStateProvider(kind).state().symbolM.symbol)
+            futuresStateProvider(kind).updateSymbol(detail);
+    } catch (const std::exception&) {
+    }
+    if (self)
+        closeHook()();
+    co_return true;
+}
+
+void showSwitchMarginModeSheet(KlineMarketType kind, LongShortDirection direction)
+{
+    const FuturesState& s = futuresStateProvider(kind).state();
+    const FuturesPositionModel p = FuturesDataCenter::getPositionModel(kind, LongShortDirection::LONG, s.symbolM.symbol);
+    std::optional<FuturesPositionModel> position;
+    if (!p.symbol.isEmpty())
+        position = p;
+    auto* controller = new SwitchMarginModeSheetController(kind, direction, position, s.symbolM);
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchMarginModeSheet.qml"));
+    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
+    [](RoutePage page, QObject* controller) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+        controller->deleteLater();
+    }(page, controller);
+}

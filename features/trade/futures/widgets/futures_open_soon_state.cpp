@@ -1,0 +1,34 @@
+#include "features/trade/futures/widgets/futures_open_soon_state.h"
+
+namespace {
+QString two(qint64 v)
+{
+    return v < 10 ? u'0' + QString::number(v) : QString::number(v);
+}
+} // namespace
+
+void FuturesOpenSoonState::start(const QString& symbol, qint64 nowMs, qint64 openMs)
+{
+    _symbol = symbol.toUpper().remove(u'_');
+    _remaining = std::max<qint64>(0, (openMs - nowMs) / 1000);
+    _timer = Timer::periodic(1000, [this] { tick(); }, this);
+    Q_EMIT changed();
+    // Less than a second left: trading may start at the next tick.
+}
+
+void FuturesOpenSoonState::tick()
+{
+    _remaining = std::max<qint64>(0, _remaining - 1);
+    Q_EMIT changed();
+    if (_remaining == 0) {
+        _timer.cancel();
+        Q_EMIT finished();
+    }
+}
+
+QStringList FuturesOpenSoonState::boxesOf(qint64 s)
+{
+    if (s >= 86400)
+        return {two(s / 86400)};
+    return {two((s % 86400) / 3600), two((s % 3600) / 60), two(s % 60)};
+}

@@ -1,0 +1,399 @@
+#include "features/trade/futures/widgets/futures_order_book_state.h"
+
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/common/widgets/item_choose_dialog.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_ws_helper.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/widgets/futures_order_events.h"
+#include "l10n/lt_runtime.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+bool usdtKind(KlineMarketType k)
+{
+    return k == KlineMarketType::uType || k == KlineMarketType::deUType || k == KlineMarketType::forceType ||
+           k == KlineMarketType::simUType;
+}
+
+QString two(qint64 v)
+{
+    return v < 10 ? u'0' + QString::number(v) : QString::number(v);
+}
+} // namespace
+
+FuturesOrderBookColumnState::FuturesOrderBookColumnState(QObject* parent) : QObject(parent)
+{
+    follow();
+    _timer = Timer::periodic(1000, [this] { tick(); }, this);
+    [](QPointer<FuturesOrderBookColumnState> self) -> QCoro::Task<> {
+        const auto code = co_await LocalDataStore::getInt(kModeKey);
+        if (self && code)
+            self->applyMode(int(*code));
+    }(this);
+}
+
+FuturesOrderBookColumnState::~FuturesOrderBookColumnState()
+{
+    if (_depth)
+        _depth->stopDepthFollow();
+}
+
+void FuturesOrderBookColumnState::setMarketType(int kind)
+{
+    if (kind == int(_kind))
+        return;
+    _kind = KlineMarketType(kind);
+    _depth.reset();
+    follow();
+}
+
+void FuturesOrderBookColumnState::setRowsPerSide(int rows)
+{
+    rows = std::max(0, rows);
+    if (rows == _rows)
+        return;
+    _rows = rows;
+    Q_EMIT changed();
+}
+
+void FuturesOrderBookColumnState::follow()
+{
+    _subs.clear();
+    auto& n = futuresStateProvider(_kind);
+    _symbol = state().symbolM.symbol;
+    _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) { onSymbol(s); }));
+    _subs.push_back(n.select(FuturesStateField::fundRateM, [this](const FuturesState& s) {
+        if (s.fundRateM.symbol.isEmpty())
+            return;
+        if (s.fundRateM.nextCollectionTime > 0)
+            _nextCollection = s.fundRateM.nextCollectionTime;
+        _rateText = delivery() ? QString()
+                               : DecimalEx::formatString(DoubleDecimal::decimal(s.fundRateM.fundingRate) * Decimal(100), 4) + QStringLiteral("%/");
+        Q_EMIT changed();
+    }));
+    for (auto f : {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType})
+        _subs.push_back(n.select(f, [this](const FuturesState& s) { onPrices(s); }));
+    onPrices(state());
+    startFollow();
+}
+
+void FuturesOrderBookColumnState::startFollow()
+{
+    if (_symbol.isEmpty() || !_active)
+        return;
+    if (!_depth) {
+        DepthRepository::Options o;
+        o.needFormatted = true;
+        const KlineMarketType kind = _kind;
+        auto record = [kind]() -> const FuturesSymbolModel* {
+            const FuturesState& s = futuresStateProvider(kind).state();
+            for (const auto& m : s.allSymbolList) {
+                if (!s.symbolM.symbol.isEmpty() && m.symbol.contains(s.symbolM.symbol))
+                    return &m;
+            }
+            return s.symbolM.symbol.isEmpty() ? nullptr : &s.symbolM;
+        };
+        o.getPricePrecision = [record]() -> std::optional<int> {
+            const auto* m = record();
+            return m ? int(m->pricePrecision) : 4;
+        };
+        o.getAmountPrecision = [record]() -> std::optional<int> {
+            const auto* m = record();
+            return m ? int(m->quantityPrecision) : 4;
+        };
+        _depth = std::make_unique<FuturesDepthRepository>(this, _kind, o);
+    }
+    _depth->stopDepthFollow();
+    _depth->startDepthFollow(DepthRepository::defaultLimit, _symbol);
+}
+
+void FuturesOrderBookColumnState::setActive(bool active)
+{
+    if (active == _active)
+        return;
+    _active = active;
+    if (!active && _depth)
+        _depth->stopDepthFollow();
+    else if (active)
+        startFollow();
+    Q_EMIT changed();
+}
+
+void FuturesOrderBookColumnState::onSymbol(const FuturesState& s)
+{
+    const QString next = s.symbolM.symbol;
+    if (next.isEmpty())
+        return;
+    if (next != _symbol && !_symbol.isEmpty()) {
+        _asks.clear();
+        _bids.clear();
+        _rawAsks.clear();
+        _rawBids.clear();
+        _nextCollection = 0;
+        _countdown = QStringLiteral("--");
+        _rateText = delivery() ? QString() : QStringLiteral("--/");
+    }
+    _decimals = int(s.symbolM.pricePrecision);
+    _stepIndex = 0;
+    _symbol = next;
+    buyFirstPriceProvider(_kind) = QString();
+    sellFirstPriceProvider(_kind) = QString();
+    startFollow();
+    if (_depth)
+        _depth->changeDepthStep(Decimal::fromUnscaled(1, std::max(0, _decimals)).toString());
+    Q_EMIT changed();
+}
+
+void FuturesOrderBookColumnState::onPrices(const FuturesState& s)
+{
+    const int pp = int(s.symbolM.pricePrecision);
+    if (!s.tickerM.c.isEmpty()) {
+        const Decimal c = StringDecimal::decimal(s.tickerM.c);
+        const Decimal before = StringDecimal::decimal(_previousLast);
+        if (!_previousLast.isEmpty() || c != before) {
+            if (c > before)
+                _trend = 1;
+            else if (c < before)
+                _trend = -1;
+        }
+        if (c != before)
+            _previousLast = s.tickerM.c;
+        _last = DecimalEx::formatString(c, pp);
+    }
+    if (!s.markPriceM.p.isEmpty())
+        _mark = DecimalEx::formatString(StringDecimal::decimal(s.markPriceM.p), pp);
+    Q_EMIT changed();
+}
+
+bool FuturesOrderBookColumnState::delivery() const
+{
+    return state().symbolM.contractType == QLatin1String("DELIVERY");
+}
+
+QString FuturesOrderBookColumnState::priceUnit() const
+{
+    return usdtKind(_kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
+}
+
+QString FuturesOrderBookColumnState::amountUnit() const
+{
+    return FuturesTypeEx::amountsUnit(_kind, state().symbolM, state().unitType);
+}
+
+QString FuturesOrderBookColumnState::stepText() const
+{
+    return Decimal::fromUnscaled(1, _decimals).toString();
+}
+
+QString FuturesOrderBookColumnState::countdownText(qint64 remainingMs)
+{
+    const qint64 s = std::max<qint64>(0, remainingMs) / 1000;
+    return two(s / 3600) + u':' + two((s % 3600) / 60) + u':' + two(s % 60);
+}
+
+QString FuturesOrderBookColumnState::deliveryText(qint64 s)
+{
+    if (s >= 86400)
+        return QString::number(s / 86400) + u' ' + lt("k_line_countdown_day");
+    if (s >= 3600)
+        return QString::number(s / 3600) + QStringLiteral(" H");
+    if (s >= 60)
+        return QString::number(s / 60) + u' ' + lt("futures_mins");
+    if (s >= 1)
+        return u'<' + lt("one_minute");
+    return QStringLiteral("--");
+}
+
+void FuturesOrderBookColumnState::tick()
+{
+    if (_symbol.isEmpty())
+        return;
+    const qint64 now = Clock::instance().nowMs();
+    if (delivery()) {
+        _rateText.clear();
+        _countdown = deliveryText((state().symbolM.deliveryDate - now) / 1000);
+        Q_EMIT changed();
+        return;
+    }
+    if (_nextCollection <= 0)
+        return;
+    const QString text = countdownText(_nextCollection - now);
+    if (text != QLatin1String("00:00:00"))
+        _countdown = text;
+    if (now >= _nextCollection) {
+        _countdown = QStringLiteral("00:00:00");
+        if (_settled)
+            _settled();
+    }
+    Q_EMIT changed();
+}
+
+QVariantList FuturesOrderBookColumnState::shown(bool ask) const
+{
+    const QList<DepthItemModel>& list = ask ? _asks : _bids;
+    const int n = _mode == defaultText ? _rows : _rows * 2;
+    QVariantList out;
+    for (int i = 0; i < n; ++i) {
+        const int entry = ask ? n - 1 - i : i;
+        if (entry < list.size()) {
+            const auto& m = list[entry];
+            out.append(QVariantMap{{QStringLiteral("price"), m.price}, {QStringLiteral("amount"), m.amountAbbr},
+                                   {QStringLiteral("ratio"), std::clamp(m.ratio, 0.0, 1.0)}});
+        } else {
+            out.append(QVariantMap{{QStringLiteral("price"), QStringLiteral("--")}, {QStringLiteral("amount"), QStringLiteral("--")},
+                                   {QStringLiteral("ratio"), 0.0}});
+        }
+    }
+    return out;
+}
+
+QVariantList FuturesOrderBookColumnState::asks() const
+{
+    return _mode == buyOnly ? QVariantList() : shown(true);
+}
+
+QVariantList FuturesOrderBookColumnState::bids() const
+{
+    return _mode == sellOnly ? QVariantList() : shown(false);
+}
+
+void FuturesOrderBookColumnState::tapRow(bool ask, int row)
+{
+    const QList<DepthItemModel>& list = ask ? _asks : _bids;
+    const QList<DepthItemModel>& raw = ask ? _rawAsks : _rawBids;
+    const int n = _mode == defaultText ? _rows : _rows * 2;
+    const int entry = ask ? n - 1 - row : row;
+    if (entry >= 0 && entry < list.size() && entry < n)
+        futuresStateProvider(_kind).updatePriceInputFillValue(list[entry].price, true);
+    Decimal sum;
+    for (int i = 0; i <= entry && i < raw.size() && i < n; ++i)
+        sum += StringDecimal::decimal(removeGroupingSeparator(raw[i].amount));
+    if (!sum.isZero())
+        eventBus().fire(FuturesFillValue{ask, sum});
+}
+
+void FuturesOrderBookColumnState::tapLastPrice()
+{
+    if (!_last.isEmpty())
+        futuresStateProvider(_kind).updatePriceInputFillValue(removeGroupingSeparator(_last), true);
+}
+
+QStringList FuturesOrderBookColumnState::stepsOf(const FuturesSymbolModel& symbol)
+{
+    QStringList out;
+    for (qint64 k = 0; k < symbol.depthPrecisionMerge; ++k) {
+        const qint64 e = k - symbol.pricePrecision;
+        out << Decimal::fromUnscaled(1, int(-e)).toString();
+    }
+    return out;
+}
+
+void FuturesOrderBookColumnState::applyStep(int index)
+{
+    const QStringList steps = stepsOf(state().symbolM);
+    if (index < 0 || index >= steps.size())
+        return;
+    _stepIndex = index;
+    _decimals = int(state().symbolM.pricePrecision) - index;
+    if (_depth)
+        _depth->changeDepthStep(steps[index]);
+    Q_EMIT changed();
+}
+
+void FuturesOrderBookColumnState::applyMode(int mode)
+{
+    _mode = mode == sellOnly || mode == buyOnly ? mode : defaultText;
+    Q_EMIT changed();
+}
+
+void FuturesOrderBookColumnState::chooseStep()
+{
+    [](QPointer<FuturesOrderBookColumnState> self) -> QCoro::Task<> {
+        ItemChooseOptions o;
+        o.title = lt("order_book_depth");
+        o.selectedIndex = self->_stepIndex;
+        std::optional<QVariantMap> r;
+        try {
+            r = co_await showItemChooseDialog(stepsOf(self->state().symbolM), o);
+        } catch (const std::exception&) {
+        }
+        if (self && r && r->contains(QStringLiteral("index")))
+            self->applyStep(r->value(QStringLiteral("index")).toInt());
+    }(this);
+}
+
+void FuturesOrderBookColumnState::chooseMode()
+{
+    [](QPointer<FuturesOrderBookColumnState> self) -> QCoro::Task<> {
+        ItemChooseOptions o;
+        o.title = lt("spot_select_order_book_format");
+        o.selectedIndex = self->_mode;
+        std::optional<QVariantMap> r;
+        try {
+            const QStringList items{lt("default_text"), lt("only_see_sell_order"), lt("only_see_buy_order")};
+            r = co_await showItemChooseDialog(items, o);
+        } catch (const std::exception&) {
+        }
+        if (!self || !r || !r->contains(QStringLiteral("index")))
+            co_return;
+        const int k = r->value(QStringLiteral("index")).toInt();
+        self->applyMode(k);
+        co_await LocalDataStore::setInt(kModeKey, k);
+    }(this);
+}
+
+void FuturesOrderBookColumnState::showFundingTip()
+{
+    AlertOptions o;
+    o.title = lt("reminder");
+    o.content = lt("flutter_funding_rates_tips");
+    showBasicDialog(lt("i_know"), o);
+}
+
+void FuturesOrderBookColumnState::showMarkTip()
+{
+    AlertOptions o;
+    o.title = lt("reminder");
+    o.content = lt("futures_handicap_tips");
+    showBasicDialog(lt("i_know"), o);
+}
+
+void FuturesOrderBookColumnState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&)
+{
+}
+
+void FuturesOrderBookColumnState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)
+{
+    const FuturesState& s = state();
+    AppDepthComputeMessage m;
+    m.marketType = _kind;
+    m.lastPrice = s.tickerM.c;
+    m.sellList = asks;
+    m.buyList = bids;
+    m.marketConfig = s.symbolM;
+    m.unitType = s.unitType;
+    const auto result = FuturesWSHelper::recalculateDepthAmount(m);
+    _rawAsks = asks;
+    _rawBids = bids;
+    if (result && result->size() == 2) {
+        _bids = result->at(0);
+        _asks = result->at(1);
+    } else {
+        _bids = bids;
+        _asks = asks;
+    }
+    buyFirstPriceProvider(_kind) = _bids.isEmpty() ? QString() : _bids.first().price;
+    sellFirstPriceProvider(_kind) = _asks.isEmpty() ? QString() : _asks.first().price;
+    Q_EMIT changed();
+}

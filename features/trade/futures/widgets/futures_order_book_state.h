@@ -1,0 +1,114 @@
+#pragma once
+// The futures order-book column: funding rate and countdown (time to delivery for a delivery
+// contract), the ask levels, last and mark price, the bid levels, the merge step and the display
+// mode. It follows the contract's depth while shown, publishes the best prices, and a tap fills the
+// order form's price and (through FuturesFillValue) its quantity.
+#include "features/trade/common/apis/depth_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/core/clock.h"
+#include "platform/get/subscription.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <memory>
+
+class FuturesOrderBookColumnState : public QObject, public DepthListener
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
+    Q_PROPERTY(int rowsPerSide READ rowsPerSide WRITE setRowsPerSide NOTIFY changed)
+    Q_PROPERTY(bool delivery READ delivery NOTIFY changed)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY changed)
+    Q_PROPERTY(QVariantList asks READ asks NOTIFY changed)
+    Q_PROPERTY(QVariantList bids READ bids NOTIFY changed)
+    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY changed)
+    Q_PROPERTY(int lastTrend READ lastTrend NOTIFY changed)
+    Q_PROPERTY(QString markPrice READ markPrice NOTIFY changed)
+    Q_PROPERTY(QString priceUnit READ priceUnit NOTIFY changed)
+    Q_PROPERTY(QString amountUnit READ amountUnit NOTIFY changed)
+    Q_PROPERTY(QString stepText READ stepText NOTIFY changed)
+    Q_PROPERTY(int displayMode READ displayMode NOTIFY changed)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
+
+public:
+    enum Mode { defaultText = 0, sellOnly = 1, buyOnly = 2 };
+    Q_ENUM(Mode)
+    static inline const QString kModeKey = QStringLiteral("kCurrentDepthChoose");
+
+    explicit FuturesOrderBookColumnState(QObject* parent = nullptr);
+    ~FuturesOrderBookColumnState() override;
+
+    int marketType() const { return int(_kind); }
+    void setMarketType(int kind);
+    int rowsPerSide() const { return _rows; }
+    void setRowsPerSide(int rows);
+    bool delivery() const;
+    /// The rate and countdown line, e.g. "0.0100%/07:59:12".
+    QString headerText() const { return _rateText + _countdown; }
+    QVariantList asks() const;
+    QVariantList bids() const;
+    QString lastPrice() const { return _last; }
+    /// 1 risen, -1 fallen, 0 unchanged since the first price.
+    int lastTrend() const { return _trend; }
+    QString markPrice() const { return _mark; }
+    QString priceUnit() const;
+    QString amountUnit() const;
+    QString stepText() const;
+    int displayMode() const { return _mode; }
+    bool active() const { return _active; }
+    /// Shown: follows the depth; hidden: stops following.
+    void setActive(bool active);
+
+    /// A tap on the shown row of a side (0 at the top).
+    Q_INVOKABLE void tapRow(bool ask, int row);
+    Q_INVOKABLE void tapLastPrice();
+    Q_INVOKABLE void chooseStep();
+    Q_INVOKABLE void chooseMode();
+    Q_INVOKABLE void showFundingTip();
+    Q_INVOKABLE void showMarkTip();
+    void applyStep(int index);
+    void applyMode(int mode);
+
+    /// The merge steps of a contract, finest first.
+    static QStringList stepsOf(const FuturesSymbolModel& symbol);
+    /// "HH:mm:ss" of a remaining time, never below zero.
+    static QString countdownText(qint64 remainingMs);
+    /// The time to delivery: "3 D", "5 H", "42 m", "<1m" or "--".
+    static QString deliveryText(qint64 remainingSeconds);
+    /// Called when the funding time has come (the owner reloads the rate).
+    void setFundingSettled(std::function<void()> fn) { _settled = std::move(fn); }
+    /// Rows of a side as shown (tests): the entries in display order, "--" where none.
+    DepthRepository* repository() { return _depth.get(); }
+
+    // DepthListener
+    void didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString& symbol) override;
+    void didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const FuturesState& state() const { return futuresStateProvider(_kind).state(); }
+    void follow();
+    void startFollow();
+    void onSymbol(const FuturesState& s);
+    void onPrices(const FuturesState& s);
+    void tick();
+    QVariantList shown(bool ask) const;
+
+    KlineMarketType _kind = KlineMarketType::uType;
+    int _rows = 8;
+    QList<DepthItemModel> _asks, _bids, _rawAsks, _rawBids;
+    QString _symbol, _rateText = QStringLiteral("--/"), _countdown = QStringLiteral("--");
+    QString _last, _mark, _previousLast;
+    int _trend = 0;
+    int _decimals = 4, _stepIndex = 0;
+    int _mode = defaultText;
+    bool _active = true;
+    qint64 _nextCollection = 0;
+    std::function<void()> _settled;
+    std::unique_ptr<FuturesDepthRepository> _depth;
+    std::vector<Subscription> _subs;
+    Timer _timer;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,610 @@
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_validator.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
+#include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
+#include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
+#include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
+#include "features/trade/futures/widgets/futures_order_book_state.h"
+#include "features/trade/futures/widgets/futures_order_events.h"
+#include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/widgets/futures_open_soon_state.h"
+#include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_orders.h"
+
+#include <QQuickItem>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FuturesLeverageModel bracket(const char* lever, const char* ceiling)
+{
+    return FuturesLeverageModel{QString::fromLatin1(lever), QString::fromLatin1(ceiling), QStringLiteral("0.01")};
+}
+
+// A request body's fields (JSON or form) as one query.
+QUrlQuery bodyOf(const QByteArray& body)
+{
+    const QJsonDocument d = QJsonDocument::fromJson(body);
+    if (!d.isObject())
+        return QUrlQuery(QString::fromUtf8(body));
+    QUrlQuery q;
+    const QJsonObject o = d.object();
+    for (auto it = o.begin(); it != o.end(); ++it)
+        q.addQueryItem(it.key(), it.value().toVariant().toString());
+    return q;
+}
+
+const QList<FuturesLeverageModel> kBrackets{bracket("125", "50000"), bracket("100", "250000"), bracket("50", "1000000")};
+
+TEST(FuturesOrderEntryRules, TimeInForceAndConfirmationKeysFollowTheOrderType)
+{
+    const struct { FuturesOrderType type; AllCoinStrategyType strategy; const char* tif; const char* key; } cases[] = {
+        {FuturesOrderType::MARKET, AllCoinStrategyType::foc, "IOC", "kFuturesSettingsMarketOrderIsOn"},
+        {FuturesOrderType::POST_ONLY, AllCoinStrategyType::gtc, "GTX", "kFuturesSettingsLimitOrderIsOn"},
+        {FuturesOrderType::LIMIT, AllCoinStrategyType::gtc, "GTC", "kFuturesSettingsLimitOrderIsOn"},
+        {FuturesOrderType::LIMIT, AllCoinStrategyType::ioc, "IOC", "kFuturesSettingsLimitOrderIsOn"},
+        {FuturesOrderType::LIMIT, AllCoinStrategyType::foc, "FOK", "kFuturesSettingsLimitOrderIsOn"},
+        {FuturesOrderType::TRIGGER, AllCoinStrategyType::gtc, "GTC", "kFuturesSettingsPlanOrderIsOn"},
+        {FuturesOrderType::TRACKING, AllCoinStrategyType::gtc, "GTC", "kFuturesSettingsTrackOrderIsOn"},
+    };
+    for (const auto& c : cases) {
+        FuturesState s;
+        s.orderType = c.type;
+        s.strategyType = c.strategy;
+        EXPECT_EQ(FuturesOrderFormState::timeInForceOf(s), QLatin1String(c.tif)) << int(c.type);
+        EXPECT_EQ(FuturesOrderFormState::confirmKeyOf(c.type), QLatin1String(c.key)) << int(c.type);
+    }
+}
+
+TEST(FuturesOrderEntryRules, TriggerKindsFollowSideExecutionAndTheLastPrice)
+{
+    const struct { bool buy, market; const char* trigger; const char* type; } cases[] = {
+        {true, true, "90", "TAKE_PROFIT_MARKET"}, {true, true, "110", "STOP_MARKET"},
+        {false, true, "90", "STOP_MARKET"},       {false, true, "110", "TAKE_PROFIT_MARKET"},
+        {true, false, "90", "TAKE_PROFIT"},       {true, false, "100", "STOP"},
+        {false, false, "90", "STOP"},             {false, false, "110", "TAKE_PROFIT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FuturesOrderFormState::planEntrustType(c.buy, c.market, Decimal::fromString(c.trigger), Decimal(100)),
+                  QLatin1String(c.type)) << c.buy << c.market << c.trigger;
+}
+
+TEST(FuturesLeverageSheetRules, TheLineShowsTheLargestCeilingAllowingTheLeverage)
+{
+    const struct { qint64 lever; const char* text; } cases[] = {{100, "250,000"}, {120, "50,000"}, {60, "250,000"}, {126, "--"}, {1, "1,000,000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SwitchLeverSheetController::maxOpenNominal(kBrackets, c.lever), QLatin1String(c.text)) << c.lever;
+    EXPECT_EQ(SwitchLeverSheetController::maxOpenNominal({}, 10), QStringLiteral("--"));
+}
+
+TEST(FuturesLeverageSheetRules, TheHeldValueCapsTheLeverageAndNeverAtZero)
+{
+    const QList<FuturesLeverageModel> rising{bracket("125", "50000"), bracket("20", "5000000"), bracket("100", "250000")};
+    const struct { const char* value; std::optional<qint64> limit; } cases[] = {
+        {"0", 125}, {"50000", 125}, {"300000", 20}, {"9000000", 20}, {"200000", 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SwitchLeverSheetController::positionValueMaxLever(rising, Decimal::fromString(c.value)), c.limit) << c.value;
+    EXPECT_EQ(SwitchLeverSheetController::positionValueMaxLever(kBrackets, Decimal(300000)), 50);
+    EXPECT_EQ(SwitchLeverSheetController::positionValueMaxLever({}, Decimal(300000)), std::nullopt) << "no brackets: no client cap";
+
+    FuturesSymbolModel symbol;
+    symbol.initLeverage = 20;
+    EXPECT_EQ(SwitchLeverSheetController::maxLeverageOf({}, std::nullopt, symbol), 20);
+    EXPECT_EQ(SwitchLeverSheetController::maxLeverageOf(kBrackets, std::nullopt, symbol), 125);
+}
+
+TEST(FuturesOrderBookRules, CountdownsAndMergeSteps)
+{
+    EXPECT_EQ(FuturesOrderBookColumnState::countdownText(7 * 3600000 + 59 * 60000 + 12000 + 999), QStringLiteral("07:59:12"));
+    EXPECT_EQ(FuturesOrderBookColumnState::countdownText(-5000), QStringLiteral("00:00:00"));
+    const struct { qint64 s; const char* text; } delivery[] = {
+        {3 * 86400 + 5, "3 D"}, {5 * 3600 + 1, "5 H"}, {42 * 60, "42 m"}, {59, "<1m"}, {0, "--"}};
+    for (const auto& c : delivery)
+        EXPECT_EQ(FuturesOrderBookColumnState::deliveryText(c.s), QString::fromUtf8(c.text)) << c.s;
+    FuturesSymbolModel m;
+    m.pricePrecision = 2;
+    m.depthPrecisionMerge = 4;
+    EXPECT_EQ(FuturesOrderBookColumnState::stepsOf(m), (QStringList{"0.01", "0.1", "1", "10"}));
+    m.depthPrecisionMerge = 0;
+    EXPECT_TRUE(FuturesOrderBookColumnState::stepsOf(m).isEmpty());
+    m.pricePrecision = 0;
+    m.depthPrecisionMerge = 1;
+    EXPECT_EQ(FuturesOrderBookColumnState::stepsOf(m), (QStringList{"1"}));
+}
+
+// The order entry against the sandbox: a signed-in user with 10000 USDT on btc_usdt.
+class FuturesOrderEntryScreen : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        Router::instance().setRoutes({GetPage("/", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None),
+                                      GetPage("/login", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None)});
+        Router::instance().toNamed(QStringLiteral("/"));
+        openHarness();
+    }
+    void TearDown() override
+    {
+        FuturesOrderFormState::setHooks({});
+        SwitchLeverSheetController::setCloseHook({});
+        SwitchMarginModeSheetController::setCloseHook({});
+        TagDebouncer::instance().cancelAll();
+        setSandboxFuturesPrice(QStringLiteral("btc_usdt"), std::nullopt);
+        TradeScreensTest::TearDown();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        resetOpenFutureForTest();
+        eventBus().resetForTest();
+    }
+    // Signed in with funds, the contract loaded and the account known to be open.
+    FuturesSateNotifier& ready()
+    {
+        signIn();
+        sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
+        sandbox().tick();
+        _loader = std::make_unique<FuturesHomeLoader>(KlineMarketType::uType);
+        EXPECT_TRUE(await(_loader->changeSymbol(QStringLiteral("btc_usdt"))));
+        await(_loader->loadAccountData());
+        auto& n = futuresStateProvider(KlineMarketType::uType);
+        EXPECT_TRUE(waitFor([&] { return !n.state().balanceM.coin.isEmpty() && !n.state().tickerM.c.isEmpty(); }));
+        KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
+        // Stored, so a later load of the user's unit keeps it.
+        await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
+        return n;
+    }
+    FuturesSateNotifier& n0() { return futuresStateProvider(KlineMarketType::uType); }
+    Decimal last() { return Decimal::fromString(futuresStateProvider(KlineMarketType::uType).state().tickerM.c); }
+    QList<QUrlQuery> orders()
+    {
+        QList<QUrlQuery> out;
+        for (const auto& r : sandbox().requests(QStringLiteral("/v1/future-u/trade/order/create")))
+            out << bodyOf(r.body);
+        return out;
+    }
+    bool warned(const QString& text)
+    {
+        advance(SnackBarState::debounceMs);
+        for (const auto& m : SnackBarState::instance().history()) {
+            if (m.text == text)
+                return true;
+        }
+        return false;
+    }
+    void noConfirmation()
+    {
+        for (auto t : {FuturesOrderType::LIMIT, FuturesOrderType::MARKET})
+            await(LocalDataStore::setBool(FuturesOrderFormState::confirmKeyOf(t), false));
+    }
+
+    std::unique_ptr<FuturesHomeLoader> _loader;
+};
+
+TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
+{
+    auto& n = ready();
+    noConfirmation();
+    int refreshes = 0;
+    FuturesOrderFormState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    FuturesOrderFormState form;
+    int placed = 0;
+    Subscription events = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
+
+    // A limit long with TP/SL on entry.
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    const QString price = (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString();
+    form.editPrice(price);
+    form.editCount(QStringLiteral("0.01"));
+    form.setTpSlOn(true);
+    form.editTp((last() + Decimal(2000)).setScale(1, Decimal::Rounding::Down).toString());
+    await(form.onTapAddOrder(true));
+    ASSERT_EQ(orders().size(), 1);
+    QUrlQuery o = orders().last();
+    EXPECT_EQ(o.queryItemValue("orderSide"), "BUY");
+    EXPECT_EQ(o.queryItemValue("positionSide"), "LONG");
+    EXPECT_EQ(o.queryItemValue("orderType"), "LIMIT");
+    EXPECT_EQ(o.queryItemValue("timeInForce"), "GTC");
+    EXPECT_EQ(o.queryItemValue("price"), price);
+    EXPECT_EQ(o.queryItemValue("origQty"), "10") << "0.01 BTC is ten 0.001 contracts";
+    EXPECT_FALSE(o.queryItemValue("triggerProfitPrice").isEmpty()) << "TP/SL rides on an opening order";
+    EXPECT_FALSE(o.hasQueryItem("sourceType"));
+    ASSERT_TRUE(waitFor([&] { return placed == 1; }));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(warned(QStringLiteral("Order Placed Successfully")));
+    EXPECT_EQ(form.countText(), QString()) << "the quantity clears after placing";
+    EXPECT_EQ(form.priceText(), price) << "the price stays";
+    ASSERT_EQ(sandboxFuturesOpenOrders().size(), 1u);
+
+    // The resting order fills once the price crosses it: a long position to close at market.
+    setSandboxFuturesPrice(QStringLiteral("btc_usdt"), Decimal::fromString(price) - Decimal(1));
+    sandbox().tick();
+    EXPECT_TRUE(sandboxFuturesOpenOrders().empty());
+    n.fetchAllPositionList();
+    ASSERT_TRUE(waitFor([&] { return !n.state().allPositionList.isEmpty(); }));
+
+    form.selectOrderSide(int(PositionDirection::CLOSE));
+    form.selectOrderType(int(FuturesOrderType::MARKET));
+    form.editCount(QStringLiteral("0.005"));
+    await(form.onTapAddOrder(false));
+    ASSERT_EQ(orders().size(), 2);
+    o = orders().last();
+    EXPECT_EQ(o.queryItemValue("orderSide"), "SELL");
+    EXPECT_EQ(o.queryItemValue("positionSide"), "LONG");
+    EXPECT_EQ(o.queryItemValue("timeInForce"), "IOC");
+    EXPECT_EQ(o.queryItemValue("sourceType"), "1001");
+    EXPECT_FALSE(o.hasQueryItem("triggerProfitPrice")) << "no TP/SL on a closing order, switch on or not";
+
+    // A limit short with fill-or-kill.
+    form.selectOrderSide(int(PositionDirection::OPEN));
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    form.selectStrategy(2);
+    form.setTpSlOn(false);
+    form.editPrice((last() + Decimal(500)).setScale(1, Decimal::Rounding::Down).toString());
+    form.editCount(QStringLiteral("0.002"));
+    await(form.onTapAddOrder(false));
+    ASSERT_EQ(orders().size(), 3);
+    EXPECT_EQ(orders().last().queryItemValue("timeInForce"), "FOK");
+    EXPECT_EQ(orders().last().queryItemValue("positionSide"), "SHORT");
+}
+
+TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
+{
+    ready();
+    std::optional<bool> answer = false;
+    int asked = 0;
+    FuturesOrderFormState::setHooks({.confirm = [&](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
+                                         ++asked;
+                                         co_return answer;
+                                     },
+                                     .refresh = [](KlineMarketType) {}});
+    FuturesOrderFormState form;
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    form.editPrice(QString());
+    form.editCount(QString());
+    await(form.onTapAddOrder(true));
+    EXPECT_TRUE(warned(QStringLiteral("Enter Price"))) << "the price is checked first";
+    form.editPrice(last().toString());
+    await(form.onTapAddOrder(true));
+    EXPECT_TRUE(warned(QStringLiteral("Enter Quantity")));
+    form.editCount(QStringLiteral("100000"));
+    await(form.onTapAddOrder(true));
+    EXPECT_TRUE(warned(QStringLiteral("Insufficient Margin")));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(orders().isEmpty());
+
+    // Never stored: the sheet is asked; dismissed sends nothing; ticked "don't show" stores false.
+    form.editCount(QStringLiteral("0.001"));
+    answer = std::nullopt;
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(orders().isEmpty());
+    answer = true;
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(orders().size(), 1);
+    EXPECT_EQ(await(LocalDataStore::getBool(QStringLiteral("kFuturesSettingsLimitOrderIsOn"))), false);
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(asked, 2) << "no sheet once switched off";
+    EXPECT_EQ(orders().size(), 2);
+
+    // Signed out: no order, sign-in instead.
+    int signIns = 0;
+    FuturesOrderFormState::setHooks({.signIn = [&] { ++signIns; }});
+    Get::remove<UserService>({}, true);
+    form.editPrice(QStringLiteral("1"));
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(form.texts().value("buyLabel").toString(), QStringLiteral("Log In"));
+}
+
+TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
+{
+    auto& n = ready();
+    FuturesOrderFormState form;
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    const FuturesState& s = n.state();
+    EXPECT_EQ(FuturesOrderFormState::fillCountText(s, true, Decimal::fromString("0.0123")), QStringLiteral("0.012"));
+    const QString capped = FuturesOrderFormState::fillCountText(s, true, Decimal(1000000));
+    EXPECT_FALSE(capped.isEmpty());
+    EXPECT_LT(Decimal::fromString(capped), Decimal(1000000)) << "a tap never asks more than the maximum";
+
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesOrderBookColumn.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 160},
+                             {QStringLiteral("height"), 420}}));
+    auto* book = page().root()->property("book").value<FuturesOrderBookColumnState*>();
+    ASSERT_TRUE(book);
+    advance(10);
+    ASSERT_TRUE(waitFor([&] {
+        sandbox().tick();
+        return !book->asks().isEmpty() && book->asks().last().toMap().value("price") != QStringLiteral("--");
+    }));
+    std::optional<FuturesFillValue> fill;
+    Subscription taps = eventBus().on<FuturesFillValue>([&](const FuturesFillValue& v) { fill = v; });
+    const int n5 = book->rowsPerSide();
+    ASSERT_GE(n5, 2);
+    const QString bestAsk = book->asks().last().toMap().value("price").toString();
+    book->tapRow(true, n5 - 1);
+    ASSERT_TRUE(waitFor([&] { return fill.has_value(); }));
+    EXPECT_TRUE(fill->isAsk);
+    EXPECT_EQ(removeGroupingSeparator(form.priceText()), removeGroupingSeparator(bestAsk)) << "the best ask fills the price";
+    ASSERT_TRUE(waitFor([&] { return !form.countText().isEmpty(); })) << "and the quantity of that level";
+    EXPECT_EQ(form.pricePulse(), 1);
+    page().screenshot(shot("futures_order_book"));
+
+    // Leaving the price field rounds up to the tick.
+    form.editPrice(QStringLiteral("1234.56"));
+    form.priceFocusChanged(false);
+    EXPECT_EQ(form.priceText(), QStringLiteral("1234.6"));
+
+    // The funding countdown runs on the app clock.
+    FuturesFundRateModel rate;
+    rate.symbol = QStringLiteral("btc_usdt");
+    rate.fundingRate = 0.0001;
+    rate.nextCollectionTime = clock().nowMs() + 3 * 3600000 + 5000;
+    n.updateFundRateM(rate);
+    advance(1000);
+    EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/03:00:04"));
+    int settled = 0;
+    book->setFundingSettled([&] { ++settled; });
+    advance(3 * 3600000 + 5000);
+    EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/00:00:00"));
+    EXPECT_GE(settled, 1);
+}
+
+TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefusesAMarginModeSwitch)
+{
+    auto& n = ready();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    auto* form = page().item("futuresOrderForm")->property("form").value<FuturesOrderFormState*>();
+    ASSERT_TRUE(form);
+    // The tab loads the contract itself; the test's unit applies once that is done.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
+    ASSERT_TRUE(page().waitFor([&] { return !n.state().priceInputFillValue.isEmpty(); }));
+    const Decimal wallet = sandboxFuturesEngine().wallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"));
+    form->selectOrderType(int(FuturesOrderType::LIMIT));
+    const QString price = (last() - Decimal(300)).setScale(1, Decimal::Rounding::Down).toString();
+    form->editPrice(price);
+    form->editCount(QStringLiteral("0.02"));
+    ASSERT_TRUE(page().waitFor([&] { return !form->texts().value("maxLong").toString().startsWith("--"); }));
+    auto* book = page().item("futuresOrderBookColumn")->property("book").value<FuturesOrderBookColumnState*>();
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return !book->bids().isEmpty() && book->bids().first().toMap().value("price") != QStringLiteral("--");
+    }));
+    page().screenshot(shot("futures_contract_tab_form"));
+
+    // The confirmation sheet opens over the tab; its Confirm sends the order.
+    form->placeOrder(true);
+    auto& router = Router::instance();
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::BottomSheet; }));
+    const QVariantList rows = FuturesOrderConfirmState::rowsOf(n.state(), KlineMarketType::uType, true);
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[2].toMap().value("value").toString(), QStringLiteral("0.020 BTC"));
+    EXPECT_EQ(rows[3].toMap().value("key").toString(), QStringLiteral("estimated_margin"));
+    router.back(QVariantMap{{QStringLiteral("confirm"), true}, {QStringLiteral("noPrompt"), false}});
+    ASSERT_TRUE(page().waitFor([&] { return orders().size() == 1; }));
+    ASSERT_EQ(sandboxFuturesOpenOrders().size(), 1u) << "the order rests";
+    ASSERT_TRUE(page().waitFor([&] { return n.state().allLimitMarketEntrustList.size() == 1; })) << "the order shows in Orders";
+
+    setSandboxFuturesPrice(QStringLiteral("btc_usdt"), Decimal::fromString(price) - Decimal(5));
+    sandbox().tick();
+    n.fetchAllPositionList();
+    n.fetchCoinBalance();
+    ASSERT_TRUE(page().waitFor([&] { return n.state().allPositionList.size() == 1; }));
+    const FuturesPositionModel p = n.state().allPositionList.first();
+    EXPECT_EQ(p.positionSide, QStringLiteral("LONG"));
+    EXPECT_EQ(p.positionSize, QStringLiteral("20"));
+    EXPECT_LT(sandboxFuturesEngine().wallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt")), wallet) << "the fee was paid";
+    ASSERT_TRUE(page().waitFor([&] { return Decimal::fromString(n.state().balanceM.walletBalance) < wallet; }));
+
+    // With the position held the margin mode cannot change: the sheet warns and sends nothing,
+    // and the sandbox refuses a request sent anyway.
+    int closes = 0;
+    SwitchMarginModeSheetController::setCloseHook([&] { ++closes; });
+    SwitchMarginModeSheetController sheet(KlineMarketType::uType, LongShortDirection::LONG, p, n.state().symbolM);
+    EXPECT_FALSE(await(sheet.fetchUpdate(LeverageType::ISOLATED)));
+    EXPECT_TRUE(warned(QStringLiteral("Modification is not allowed when there are existing positions or pending orders")));
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/trade/position/change-type")).isEmpty());
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(await(sheet.fetchUpdate(LeverageType::CROSS))) << "the current mode just closes";
+    EXPECT_EQ(closes, 1);
+    bool refused = false;
+    try {
+        const auto r = await(FuturesRepository(KlineMarketType::uType).updatePositionType("LONG", "ISOLATED", "btc_usdt"));
+        refused = !r.has_value();
+    } catch (const std::exception&) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(sandboxFuturesEngine().isolatedMode(QStringLiteral("btc_usdt")));
+}
+
+TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndReportsAHalfChange)
+{
+    auto& n = ready();
+    auto& e = sandboxFuturesEngine();
+    e.syncFromSimulator(sandbox().simulator());
+    // 4000 contracts of 0.001 BTC near 60000 is well above the first bracket.
+    ASSERT_TRUE(e.open(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("btc_usdt"), SandboxFuturesEngine::Side::Long,
+                       Decimal(4000), last(), false));
+    n.fetchAllPositionList();
+    ASSERT_TRUE(waitFor([&] { return n.state().allPositionList.size() == 1; }));
+    const FuturesPositionModel p = n.state().allPositionList.first();
+    int closes = 0;
+    SwitchLeverSheetController::setCloseHook([&] { ++closes; });
+    SwitchLeverSheetController sheet(KlineMarketType::uType, LongShortDirection::LONG, p, n.state().symbolM);
+    ASSERT_TRUE(waitFor([&] { return sheet.hasOwnBrackets(); }));
+    EXPECT_TRUE(sheet.cross());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"),
+                            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
+    EXPECT_FALSE(page().item("switchLeverTabs")->isVisible()) << "cross mode has no side tabs";
+
+    const qint64 limit = *SwitchLeverSheetController::positionValueMaxLever(sheet.brackets(), Decimal(4) * last());
+    sheet.updateLeverValue(int(limit) + 5);
+    sheet.confirm();
+    advance(SwitchLeverSheetController::kDebounceMs);
+    EXPECT_TRUE(waitFor([&] { return warned(QStringLiteral("To reduce your account risk, the maximum leverage can be adjusted to %1X").arg(limit)); }));
+    EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/trade/position/adjust-leverage")).isEmpty());
+    page().screenshot(shot("futures_leverage_sheet"));
+
+    // Two taps within the wait send one pair, long first.
+    sheet.updateLeverValue(int(limit));
+    sheet.confirm();
+    advance(200);
+    sheet.confirm();
+    advance(SwitchLeverSheetController::kDebounceMs);
+    ASSERT_TRUE(waitFor([&] { return closes == 1; }));
+    auto sent = sandbox().requests(QStringLiteral("/v1/future-u/trade/position/adjust-leverage"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(bodyOf(sent[0].body).queryItemValue("positionSide"), "LONG");
+    EXPECT_EQ(bodyOf(sent[1].body).queryItemValue("positionSide"), "SHORT");
+    EXPECT_EQ(e.leverage(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("btc_usdt"), SandboxFuturesEngine::Side::Long), limit);
+
+    // The short request refused after the long one went through: our own message, and a reload.
+    SandboxHandler adjust = sandbox().route("POST", QStringLiteral("/v1/future-u/trade/position/adjust-leverage"));
+    sandbox().addRoute("POST", QStringLiteral("/v1/future-u/trade/position/adjust-leverage"), [adjust](const SandboxRequest& r) {
+        if (bodyOf(r.body).queryItemValue("positionSide") == QLatin1String("SHORT"))
+            return SandboxReply::fail(3012, QStringLiteral("busy"));
+        return adjust(r);
+    });
+    const int positionLoads = sandbox().requests(QStringLiteral("/v1/future-u/trade/position/list")).size();
+    sheet.updateLeverValue(int(limit) - 1);
+    EXPECT_FALSE(await(sheet.fetchUpdate()));
+    EXPECT_TRUE(warned(QStringLiteral("Only the long side's leverage was changed; the short side keeps its leverage. Please try again.")));
+    EXPECT_TRUE(waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/trade/position/list")).size() > positionLoads; }));
+    EXPECT_EQ(closes, 1) << "the sheet stays open";
+}
+
+TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositions)
+{
+    auto& n = ready();
+    int closes = 0;
+    SwitchMarginModeSheetController::setCloseHook([&] { ++closes; });
+    SwitchMarginModeSheetController sheet(KlineMarketType::uType, LongShortDirection::LONG, std::nullopt, n.state().symbolM);
+    EXPECT_TRUE(sheet.crossSelected()) << "without a position the contract's starting mode";
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchMarginModeSheet.qml"),
+                            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
+    page().screenshot(shot("futures_margin_mode_sheet"));
+    n.updateOrderType(FuturesOrderType::LIMIT);
+    n.updatePriceInputValue(n.state().tickerM.c);
+    n.updateCountInputValue(QStringLiteral("0.01"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmSheet.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
+                             {QStringLiteral("width"), 375}}));
+    EXPECT_EQ(page().text("confirmValue_count"), QStringLiteral("0.010 BTC"));
+    EXPECT_EQ(page().text("confirmTag"), QStringLiteral("Cross·20X"));
+    page().screenshot(shot("futures_order_confirm_sheet"));
+    EXPECT_TRUE(await(sheet.fetchUpdate(LeverageType::ISOLATED)));
+    const auto sent = sandbox().requests(QStringLiteral("/v1/future-u/trade/position/change-type"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(bodyOf(sent[0].body).queryItemValue("positionSide"), "LONG");
+    EXPECT_EQ(bodyOf(sent[1].body).queryItemValue("positionType"), "ISOLATED");
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(sandboxFuturesEngine().isolatedMode(QStringLiteral("btc_usdt")));
+    EXPECT_EQ(n.state().symbolM.initPositionType, QStringLiteral("ISOLATED"));
+}
+
+TEST_P(FuturesOrderEntryScreen, TheAccountGateAsksOnceForABurstAndOpensTheAccountFromItsDialog)
+{
+    signIn();
+    bool open = false;
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/account/info"), [&open](const SandboxRequest&) {
+        return SandboxReply::okJson(nlohmann::ordered_json{{"accountId", 1001}, {"allowTrade", open}});
+    });
+    sandbox().addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [&open](const SandboxRequest&) {
+        open = true;
+        return SandboxReply::okJson(true);
+    });
+    for (int i = 0; i < 3; ++i) {
+        validIsOpenFutures(KlineMarketType::uType);
+        advance(300);
+    }
+    advance(1000);
+    auto& router = Router::instance();
+    ASSERT_TRUE(waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/future-u/user/account/info")).size(), 1);
+    EXPECT_EQ(KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType), false);
+    closeAlert(QStringLiteral("open"));
+    ASSERT_TRUE(waitFor([&] { return KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType) == true; }));
+    EXPECT_TRUE(warned(QStringLiteral("Successfully Enabled")));
+    EXPECT_TRUE(open);
+}
+
+TEST_P(FuturesOrderEntryScreen, TheTabBarCountsLivePositionsAndOrdersOfTheShownContractWhenAsked)
+{
+    auto& n = futuresStateProvider(KlineMarketType::uType);
+    FuturesSymbolModel btc;
+    btc.symbol = QStringLiteral("btc_usdt");
+    n.updateSymbol(btc);
+    auto position = [](const char* symbol, const char* size) {
+        FuturesPositionModel p;
+        p.symbol = QString::fromLatin1(symbol);
+        p.positionSize = QString::fromLatin1(size);
+        p.positionSide = QStringLiteral("LONG");
+        return p;
+    };
+    n.updateAllPositionList({position("btc_usdt", "3"), position("eth_usdt", "2"), position("BTC_USDT", "0")});
+    auto order = [](const char* symbol) {
+        FuturesOrderModel o;
+        o.symbol = QString::fromLatin1(symbol);
+        return o;
+    };
+    n.updateAllLimitMarketEntrustList({order("btc_usdt"), order("eth_usdt"), order("eth_usdt")});
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeTabWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 375},
+                             {QStringLiteral("height"), 32}}));
+    EXPECT_EQ(page().text("futuresTradeTabLabel_0"), QStringLiteral("Positions(2)")) << "a position of size 0 is not counted";
+    EXPECT_EQ(page().text("futuresTradeTabLabel_1"), QStringLiteral("Orders(0)"));
+    advance(FuturesTradeTabWidgetState::kOrdersDelayMs);
+    EXPECT_EQ(page().text("futuresTradeTabLabel_1"), QStringLiteral("Orders(3)")) << "orders count in 300 ms later";
+    page().screenshot(shot("futures_trade_tabs"));
+    hideOtherSymbolProvider() = true;
+    advance(FuturesTradeTabWidgetState::kOrdersDelayMs);
+    EXPECT_EQ(page().text("futuresTradeTabLabel_0"), QStringLiteral("Positions(1)"));
+    EXPECT_EQ(page().text("futuresTradeTabLabel_1"), QStringLiteral("Orders(1)"));
+    // Signed out, the history icon asks for sign-in.
+    page().root()->property("tabs").value<FuturesTradeTabWidgetState*>()->tapHistory();
+    ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/login"); }));
+}
+
+TEST_P(FuturesOrderEntryScreen, TheOpeningCountdownShowsDaysOrClockBoxesAndFinishesOnce)
+{
+    EXPECT_EQ(FuturesOpenSoonState::boxesOf(90061), (QStringList{"01"}));
+    EXPECT_EQ(FuturesOpenSoonState::boxesOf(3661), (QStringList{"01", "01", "01"}));
+    EXPECT_EQ(FuturesOpenSoonState::boxesOf(100 * 86400), (QStringList{"100"}));
+    const qint64 now = clock().nowMs();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesOpenSoonWidget.qml"),
+                            {{QStringLiteral("symbol"), QStringLiteral("new_usdt")}, {QStringLiteral("nowMs"), double(now)},
+                             {QStringLiteral("openMs"), double(now + 3661000)}, {QStringLiteral("width"), 160}}));
+    EXPECT_EQ(page().text("futuresOpenSoonSymbol"), QStringLiteral("NEWUSDT"));
+    page().screenshot(shot("futures_open_soon"));
+    int finished = 0;
+    FuturesOpenSoonState state;
+    QObject::connect(&state, &FuturesOpenSoonState::finished, [&] { ++finished; });
+    state.start(QStringLiteral("new_usdt"), now, now + 1500);
+    EXPECT_EQ(state.remaining(), 1);
+    advance(1000);
+    EXPECT_EQ(finished, 1);
+    advance(3000);
+    EXPECT_EQ(finished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesOrderEntryScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// The futures order form of one market kind: the margin-mode and leverage row, Open/Close, Limit
+// and Market, price and quantity with the percentage slider, TP/SL on entry, the balance, the two
+// order buttons with their rows and time in force, and the placement (account gate, checks,
+// confirmation, request). Every order value lives in the futures state; this keeps only texts.
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FuturesOrderFormState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(int orderSide READ orderSide NOTIFY changed)
+    Q_PROPERTY(int orderType READ orderType NOTIFY changed)
+    Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(int sliderPercent READ sliderPercent NOTIFY changed)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    Q_PROPERTY(bool tpSlOn READ tpSlOn NOTIFY changed)
+    Q_PROPERTY(QString tpText READ tpText NOTIFY changed)
+    Q_PROPERTY(QString slText READ slText NOTIFY changed)
+    Q_PROPERTY(int pricePulse READ pricePulse NOTIFY pulsed)
+    Q_PROPERTY(int countPulse READ countPulse NOTIFY pulsed)
+
+public:
+    /// Where placement leaves the app; tests and the trade body replace them.
+    struct Hooks
+    {
+        /// The confirmation sheet: none when dismissed, else whether "don't show again" was ticked.
+        std::function<QCoro::Task<std::optional<bool>>(KlineMarketType, bool isBuy)> confirm;
+        /// The trade body's full refresh after an order was placed.
+        std::function<void(KlineMarketType)> refresh;
+        /// The account gate (runs when the account is not known to be open).
+        std::function<void(KlineMarketType)> gate;
+        std::function<void()> signIn;
+        std::function<void(KlineMarketType, StoreType)> openLeverage, openMarginMode;
+    };
+    static void setHooks(Hooks hooks);
+    static Hooks defaultHooks();
+
+    explicit FuturesOrderFormState(QObject* parent = nullptr);
+    ~FuturesOrderFormState() override;
+
+    int marketType() const { return int(_kind); }
+    void setMarketType(int kind);
+    bool signedIn() const;
+    int orderSide() const { return int(state().orderSide); }
+    int orderType() const { return int(state().orderType); }
+    QString priceText() const { return _price; }
+    QString countText() const { return _count; }
+    int sliderPercent() const { return _slider; }
+    /// Every shown text: balance, leverage row, button rows, labels and captions.
+    QVariantMap texts() const { return _texts; }
+    bool tpSlOn() const { return state().isEnabledProfitLoss; }
+    QString tpText() const;
+    QString slText() const;
+    int pricePulse() const { return _pricePulse; }
+    int countPulse() const { return _countPulse; }
+
+    Q_INVOKABLE void selectOrderSide(int side);
+    Q_INVOKABLE void selectOrderType(int type);
+    Q_INVOKABLE void editPrice(const QString& text);
+    Q_INVOKABLE void editCount(const QString& text);
+    Q_INVOKABLE void priceFocusChanged(bool focused);
+    Q_INVOKABLE void countFocusChanged(bool focused);
+    Q_INVOKABLE void slide(int percent);
+    Q_INVOKABLE void selectStrategy(int index);
+    Q_INVOKABLE void setTpSlOn(bool on);
+    Q_INVOKABLE void editTp(const QString& text);
+    Q_INVOKABLE void editSl(const QString& text);
+    Q_INVOKABLE void tapBalance();
+    Q_INVOKABLE void tapUnit();
+    Q_INVOKABLE void tapLeverage();
+    Q_INVOKABLE void tapMarginMode();
+    Q_INVOKABLE void tapStrategy();
+    Q_INVOKABLE void showMarginTip();
+    /// Fills the price with the last price (rounded up to the tick).
+    Q_INVOKABLE void fillLastPrice();
+    Q_INVOKABLE void placeOrder(bool isBuy) { onTapAddOrder(isBuy); }
+
+    /// The checks and confirmation, then the request (the trade body's placement).
+    QCoro::Task<> onTapAddOrder(bool isBuy);
+    /// Sends the order as the state now holds it; true when the back end took it.
+    QCoro::Task<bool> fetchAddOrder(bool isBuy);
+    /// The preference that decides whether an order type is confirmed first.
+    static QString confirmKeyOf(FuturesOrderType type);
+    /// The time in force a limit or market order goes out with.
+    static QString timeInForceOf(const FuturesState& state);
+    /// The trigger order's kind from its side, execution and trigger against the last price.
+    static QString planEntrustType(bool isBuy, bool marketExecution, const Decimal& trigger, const Decimal& last);
+    /// A book tap's quantity text: the sum cut to the count precision, capped at the opening maximum.
+    static QString fillCountText(const FuturesState& state, bool isAsk, const Decimal& amount);
+
+Q_SIGNALS:
+    void changed();
+    void pulsed();
+
+private:
+    const FuturesState& state() const { return futuresStateProvider(_kind).state(); }
+    FuturesSateNotifier& notifier() const { return futuresStateProvider(_kind); }
+    void follow();
+    void recompute();
+    void setCount(const QString& text);
+    void resetSlider();
+    QCoro::Task<> onFillValue(bool isAsk, Decimal amount);
+    QCoro::Task<> onOrderPlaced();
+
+    KlineMarketType _kind = KlineMarketType::uType;
+    QString _price, _count;
+    int _slider = 0;
+    QVariantMap _texts;
+    QString _lastSymbol;
+    int _pricePulse = 0, _countPulse = 0;
+    std::vector<Subscription> _subs;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

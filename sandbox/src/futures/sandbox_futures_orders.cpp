@@ -1,0 +1,541 @@
+#include "sandbox/src/futures/sandbox_futures_orders.h"
+
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QUrlQuery>
+#include <algorithm>
+#include <map>
+
+namespace {
+using json = nlohmann::ordered_json;
+using Engine = SandboxFuturesEngine;
+
+const Decimal kTakerFee = Decimal::fromString(QStringLiteral("0.0005"));
+const Decimal kMakerFee = Decimal::fromString(QStringLiteral("0.0002"));
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+std::string str(const Decimal& d)
+{
+    return d.toString().toStdString();
+}
+
+QString param(const SandboxRequest& r, const char* key)
+{
+    const QString q = r.query.queryItemValue(QLatin1String(key));
+    if (!q.isEmpty())
+        return q;
+    const QJsonValue body = r.json();
+    if (body.isObject())
+        return body.toObject().value(QLatin1String(key)).toVariant().toString();
+    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+}
+
+Decimal decimalParam(const SandboxRequest& r, const char* key)
+{
+    return Decimal::fromString(param(r, key).trimmed());
+}
+
+struct Book
+{
+    std::vector<SandboxFuturesOrder> open;
+    std::map<QString, std::optional<Decimal>> priceOverride;
+    /// TP/SL carried by a position: (symbol, long) -> (take-profit, stop-loss).
+    std::map<std::pair<QString, bool>, std::pair<Decimal, Decimal>> positionStops;
+    qint64 nextId = 8100000001;
+};
+
+Book& book()
+{
+    static Book b;
+    return b;
+}
+
+struct Base
+{
+    QString api;
+    bool usdt;
+    bool sim;
+};
+
+const std::vector<Base>& bases()
+{
+    static const std::vector<Base> b{{QStringLiteral("v1/future-u"), true, false},
+                                     {QStringLiteral("dapi"), false, false},
+                                     {QStringLiteral("fapp-mock/fapi"), true, true},
+                                     {QStringLiteral("fapp-mock/dapi"), false, true}};
+    return b;
+}
+
+const Engine::Contract* contractOf(const Base& b, const QString& symbol)
+{
+    const auto* c = sandboxFuturesEngine().contract(symbol);
+    if (!c || c->usdtMargined != b.usdt || c->symbol.startsWith(QLatin1String("sim_")) != b.sim)
+        return nullptr;
+    return c;
+}
+
+Decimal lastPrice(SandboxServer& srv, const Engine::Contract& c)
+{
+    const auto it = book().priceOverride.find(c.symbol);
+    if (it != book().priceOverride.end() && it->second)
+        return *it->second;
+    const auto* inst = srv.simulator().find(c.base + QStringLiteral("_usdt"));
+    return inst ? Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale)) : Decimal();
+}
+
+Decimal priceOfKind(SandboxServer& srv, const Engine::Contract& c, const QString& kind)
+{
+    const bool overridden = book().priceOverride.count(c.symbol) && book().priceOverride[c.symbol];
+    if (overridden || kind.startsWith(QLatin1String("LATEST")))
+        return lastPrice(srv, c);
+    Engine& e = sandboxFuturesEngine();
+    e.syncFromSimulator(srv.simulator());
+    return kind.startsWith(QLatin1String("INDEX")) ? e.indexPrice(c.symbol) : e.markPrice(c.symbol);
+}
+
+Decimal notional(const Engine::Contract& c, qint64 qty, const Decimal& price)
+{
+    const Decimal q = Decimal(qty) * c.contractSize;
+    if (c.usdtMargined)
+        return q * price;
+    return price.isZero() ? Decimal() : q.divide(price, 12, Decimal::Rounding::HalfUp);
+}
+
+Engine::Side sideOf(bool longSide)
+{
+    return longSide ? Engine::Side::Long : Engine::Side::Short;
+}
+
+const Engine::Position* held(const QString& symbol, bool longSide)
+{
+    for (const auto& p : sandboxFuturesEngine().positions()) {
+        if (p.symbol == symbol && p.side == sideOf(longSide) && p.account == Engine::Account::Ordinary)
+            return &p;
+    }
+    return nullptr;
+}
+
+json orderJson(const SandboxFuturesOrder& o, const QString& state, qint64 executed, const Decimal& avg)
+{
+    const bool plan = o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET");
+    json j;
+    j["orderId"] = std::to_string(o.id);
+    if (plan)
+        j["entrustId"] = std::to_string(o.id);
+    j["symbol"] = str(o.symbol);
+    j["orderSide"] = o.buy ? "BUY" : "SELL";
+    j["positionSide"] = o.longSide ? "LONG" : "SHORT";
+    j["orderType"] = o.market ? "MARKET" : "LIMIT";
+    if (plan)
+        j["entrustType"] = str(o.kind);
+    j["origQty"] = std::to_string(o.qty);
+    j["executedQty"] = std::to_string(executed);
+    j["price"] = str(o.price);
+    j["avgPrice"] = str(avg);
+    j["stopPrice"] = str(o.stopPrice);
+    j["triggerPriceType"] = str(o.triggerPriceType);
+    j["timeInForce"] = str(o.timeInForce);
+    j["state"] = str(state);
+    j["createdTime"] = o.createdTime;
+    j["leverage"] = sandboxFuturesEngine().leverage(Engine::Account::Ordinary, o.symbol, sideOf(o.longSide));
+    j["positionType"] = sandboxFuturesEngine().isolatedMode(o.symbol) ? "ISOLATED" : "CROSSED";
+    j["closePosition"] = !o.opens();
+    if (!o.profitTrigger.isZero())
+        j["triggerProfitPrice"] = str(o.profitTrigger);
+    if (!o.stopTrigger.isZero())
+        j["triggerStopPrice"] = str(o.stopTrigger);
+    return j;
+}
+
+void pushAccount(SandboxServer& srv, const Engine::Contract& c, const SandboxFuturesOrder& o)
+{
+    const Engine& e = sandboxFuturesEngine();
+    if (const auto* p = held(c.symbol, o.longSide)) {
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), e.positionJson(*p));
+    } else {
+        Engine::Position gone{c.symbol, sideOf(o.longSide), Engine::Account::Ordinary, e.isolatedMode(c.symbol), 1, {}, {}, {}};
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), e.positionJson(gone));
+    }
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c.marginCoin()));
+}
+
+// Fills the whole order at price: opens or reduces the position, charges the fee and pushes.
+void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price, bool taker)
+{
+    Engine& e = sandboxFuturesEngine();
+    const auto* c = e.contract(o.symbol);
+    if (!c)
+        return;
+    const auto a = Engine::Account::Ordinary;
+    const Decimal fee = (notional(*c, o.qty, price) * (taker ? kTakerFee : kMakerFee)).setScale(8, Decimal::Rounding::HalfUp);
+    if (o.opens()) {
+        e.open(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price, e.isolatedMode(c->symbol), std::nullopt, srv.nowMs());
+        if (!o.profitTrigger.isZero() || !o.stopTrigger.isZero())
+            book().positionStops[{c->symbol, o.longSide}] = {o.profitTrigger, o.stopTrigger};
+    } else {
+        e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price);
+        if (!held(c->symbol, o.longSide))
+            book().positionStops.erase({c->symbol, o.longSide});
+    }
+    e.setWallet(a, c->marginCoin(), e.wallet(a, c->marginCoin()) - fee);
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("FILLED"), o.qty, price));
+    json t{{"orderId", std::to_string(o.id)}, {"symbol", str(o.symbol)}, {"orderSide", o.buy ? "BUY" : "SELL"},
+           {"positionSide", o.longSide ? "LONG" : "SHORT"}, {"price", str(price)}, {"quantity", std::to_string(o.qty)},
+           {"fee", str(fee)}, {"taker", taker}, {"timestamp", srv.nowMs()}};
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("trade"), t);
+    pushAccount(srv, *c, o);
+}
+
+bool crosses(const SandboxFuturesOrder& o, const Decimal& last)
+{
+    return o.buy ? o.price >= last : o.price <= last;
+}
+
+qint64 restingCloseQty(const QString& symbol, bool longSide)
+{
+    qint64 q = 0;
+    for (const auto& o : book().open) {
+        if (o.symbol == symbol && o.longSide == longSide && !o.opens())
+            q += o.qty;
+    }
+    return q;
+}
+
+// The common checks of a new order; the refusal when one fails.
+std::optional<SandboxReply> refuse(SandboxServer& srv, const Base& b, const SandboxFuturesOrder& o, const Decimal& sizingPrice)
+{
+    const auto* c = contractOf(b, o.symbol);
+    if (!c)
+        return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
+    if (c->onboardDate > srv.nowMs())
+        return SandboxReply::fail(3002, QStringLiteral("trading has not started"));
+    if (o.qty <= 0)
+        return SandboxReply::fail(3003, QStringLiteral("invalid quantity"));
+    if (!o.opens()) {
+        const auto* p = held(c->symbol, o.longSide);
+        const Decimal size = p ? p->size : Decimal();
+        if (Decimal(o.qty + restingCloseQty(c->symbol, o.longSide)) > size)
+            return SandboxReply::fail(3004, QStringLiteral("Exceeds Max. Close Qty."));
+        return std::nullopt;
+    }
+    Engine& e = sandboxFuturesEngine();
+    const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideOf(o.longSide));
+    const Decimal value = notional(*c, o.qty, sizingPrice);
+    const Decimal need = value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
+    const Decimal available = Decimal::fromString(QString::fromStdString(
+        e.balanceJson(Engine::Account::Ordinary, c->marginCoin())["availableBalance"].get<std::string>()));
+    if (need > available)
+        return SandboxReply::fail(3005, QStringLiteral("Insufficient margin"));
+    return std::nullopt;
+}
+
+SandboxFuturesOrder orderOf(SandboxServer& srv, const Base& b, const SandboxRequest& r)
+{
+    SandboxFuturesOrder o;
+    o.id = book().nextId++;
+    o.api = b.api;
+    const auto* c = sandboxFuturesEngine().contract(param(r, "symbol"));
+    o.symbol = c ? c->symbol : param(r, "symbol");
+    o.buy = param(r, "orderSide") == QLatin1String("BUY");
+    o.longSide = param(r, "positionSide") != QLatin1String("SHORT");
+    bool ok = false;
+    o.qty = param(r, "origQty").toLongLong(&ok);
+    if (!ok)
+        o.qty = 0;
+    o.price = decimalParam(r, "price");
+    o.timeInForce = param(r, "timeInForce");
+    o.createdTime = srv.nowMs();
+    if (const QString t = param(r, "triggerPriceType"); !t.isEmpty())
+        o.triggerPriceType = t;
+    return o;
+}
+
+void installBase(SandboxServer& srv, const Base& b)
+{
+    const QString trade = u'/' + b.api + QStringLiteral("/trade");
+    srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, b](const SandboxRequest& r) {
+        SandboxFuturesOrder o = orderOf(srv, b, r);
+        o.market = param(r, "orderType") == QLatin1String("MARKET");
+        o.kind = o.market ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
+        if (o.opens()) {
+            o.profitTrigger = decimalParam(r, "triggerProfitPrice");
+            o.stopTrigger = decimalParam(r, "triggerStopPrice");
+        }
+        const auto* c = contractOf(b, o.symbol);
+        const Decimal last = c ? lastPrice(srv, *c) : Decimal();
+        if (!o.market && !o.price.isPositive())
+            return SandboxReply::fail(3006, QStringLiteral("invalid price"));
+        if (auto no = refuse(srv, b, o, o.market ? last : o.price))
+            return *no;
+        if (o.market) {
+            fill(srv, o, last, true);
+        } else if (crosses(o, last)) {
+            if (o.timeInForce == QLatin1String("GTX"))
+                return SandboxReply::fail(3007, QStringLiteral("post only order would trade at once"));
+            fill(srv, o, last, true);
+        } else if (o.timeInForce == QLatin1String("IOC") || o.timeInForce == QLatin1String("FOK")) {
+            srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("CANCELED"), 0, {}));
+        } else {
+            book().open.push_back(o);
+            srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("NEW"), 0, {}));
+        }
+        return SandboxReply::okJson(std::to_string(o.id));
+    });
+    srv.addRoute("POST", trade + QStringLiteral("/entrust/create-plan"), [&srv, b](const SandboxRequest& r) {
+        SandboxFuturesOrder o = orderOf(srv, b, r);
+        o.kind = param(r, "entrustType");
+        o.market = o.kind.endsWith(QLatin1String("_MARKET"));
+        o.stopPrice = decimalParam(r, "stopPrice");
+        if (!o.stopPrice.isPositive())
+            return SandboxReply::fail(3006, QStringLiteral("invalid trigger price"));
+        const auto* c = contractOf(b, o.symbol);
+        if (auto no = refuse(srv, b, o, o.market || !o.price.isPositive() ? (c ? lastPrice(srv, *c) : Decimal()) : o.price))
+            return *no;
+        // Fires once its price kind reaches the trigger from where it stands now.
+        o.activated = priceOfKind(srv, *c, o.triggerPriceType) < o.stopPrice;
+        book().open.push_back(o);
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
+        return SandboxReply::okJson(std::to_string(o.id));
+    });
+    srv.addRoute("POST", trade + QStringLiteral("/entrust/create-track"), [&srv, b](const SandboxRequest& r) {
+        SandboxFuturesOrder o = orderOf(srv, b, r);
+        o.kind = QStringLiteral("TRACK");
+        o.market = true;
+        o.proportion = param(r, "callback") == QLatin1String("PROPORTION");
+        o.callbackVal = decimalParam(r, "callbackVal");
+        o.activationPrice = decimalParam(r, "activationPrice");
+        if (!o.callbackVal.isPositive())
+            return SandboxReply::fail(3006, QStringLiteral("invalid callback"));
+        const auto* c = contractOf(b, o.symbol);
+        if (auto no = refuse(srv, b, o, c ? lastPrice(srv, *c) : Decimal()))
+            return *no;
+        o.activated = !o.activationPrice.isPositive();
+        o.extreme = priceOfKind(srv, *c, o.triggerPriceType);
+        book().open.push_back(o);
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
+        return SandboxReply::okJson(std::to_string(o.id));
+    });
+    auto list = [b](bool plans) {
+        return [b, plans](const SandboxRequest& r) {
+            const QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
+            json items = json::array();
+            for (const auto& o : book().open) {
+                const bool plan = o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET");
+                if (o.api == b.api && plan == plans && (symbol.isEmpty() || o.symbol == symbol))
+                    items.push_back(orderJson(o, plans ? QStringLiteral("NOT_TRIGGERED") : QStringLiteral("NEW"), 0, {}));
+            }
+            return SandboxReply::okJson(json{{"page", 1}, {"ps", 100}, {"total", items.size()}, {"items", items}});
+        };
+    };
+    srv.addRoute("GET", trade + QStringLiteral("/order/list"), list(false));
+    srv.addRoute("GET", trade + QStringLiteral("/entrust/plan-list"), list(true));
+    auto cancel = [&srv, b](const SandboxRequest& r) {
+        QString id = param(r, "orderId");
+        if (id.isEmpty())
+            id = param(r, "id");
+        auto& open = book().open;
+        const auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.api == b.api && QString::number(o.id) == id; });
+        if (it == open.end())
+            return SandboxReply::fail(3008, QStringLiteral("order not found"));
+        const SandboxFuturesOrder o = *it;
+        open.erase(it);
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("CANCELED"), 0, {}));
+        return SandboxReply::okJson(true);
+    };
+    srv.addRoute("POST", trade + QStringLiteral("/order/cancel"), cancel);
+    srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), cancel);
+    srv.addRoute("POST", trade + QStringLiteral("/position/adjust-leverage"), [b](const SandboxRequest& r) {
+        const auto* c = contractOf(b, param(r, "symbol"));
+        if (!c)
+            return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
+        bool ok = false;
+        const qint64 lev = param(r, "leverage").toLongLong(&ok);
+        const bool longSide = param(r, "positionSide") != QLatin1String("SHORT");
+        Decimal top;
+        for (const auto& br : c->brackets)
+            top = std::max(top, br.maxLeverage);
+        if (!ok || lev < 1 || Decimal(lev) > top)
+            return SandboxReply::fail(3009, QStringLiteral("invalid leverage"));
+        // The bracket of the value held caps the leverage; above every bracket the last one's.
+        if (const auto* p = held(c->symbol, longSide)) {
+            const Decimal qty = p->size * c->contractSize;
+            const Decimal value = c->usdtMargined ? qty * p->entryPrice : qty.divide(p->entryPrice, 12, Decimal::Rounding::HalfUp);
+            Decimal allowed = c->brackets.empty() ? top : c->brackets.back().maxLeverage;
+            for (const auto& br : c->brackets) {
+                if (br.maxNominalValue >= value) {
+                    allowed = br.maxLeverage;
+                    break;
+                }
+            }
+            if (Decimal(lev) > allowed)
+                return SandboxReply::fail(3010, QStringLiteral("leverage exceeds the maximum for the position value"));
+        }
+        sandboxFuturesEngine().setLeverage(Engine::Account::Ordinary, c->symbol, sideOf(longSide), lev);
+        return SandboxReply::okJson(json{{"symbol", str(c->symbol)}, {"leverage", lev}});
+    });
+    srv.addRoute("POST", trade + QStringLiteral("/position/change-type"), [b](const SandboxRequest& r) {
+        const auto* c = contractOf(b, param(r, "symbol"));
+        if (!c)
+            return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
+        const bool busy = held(c->symbol, true) || held(c->symbol, false) ||
+                          std::any_of(book().open.begin(), book().open.end(), [&](const auto& o) { return o.symbol == c->symbol; });
+        if (busy)
+            return SandboxReply::fail(3011, QStringLiteral("Modification is not allowed when there are existing positions or pending orders"));
+        sandboxFuturesEngine().setIsolatedMode(c->symbol, param(r, "positionType") == QLatin1String("ISOLATED"));
+        return SandboxReply::okJson(true);
+    });
+}
+
+// Resting limit orders join the book's levels in the depth snapshot.
+void installDepth(SandboxServer& srv)
+{
+    for (const Base& b : bases()) {
+        const QString path = u'/' + b.api + QStringLiteral("/market/public/q/depth");
+        SandboxHandler earlier = srv.route("GET", path);
+        if (!earlier)
+            continue;
+        const QString api = b.api;
+        srv.addRoute("GET", path, [earlier, api](const SandboxRequest& r) {
+            SandboxReply reply = earlier(r);
+            if (!reply.json || !reply.json->contains("data") || !(*reply.json)["data"].is_object())
+                return reply;
+            json& d = (*reply.json)["data"];
+            const QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
+            for (const auto& o : book().open) {
+                if (o.api != api || o.symbol.compare(symbol, Qt::CaseInsensitive) != 0 || o.kind != QLatin1String("LIMIT"))
+                    continue;
+                json& side = d[o.buy ? "b" : "a"];
+                if (!side.is_array())
+                    continue;
+                bool merged = false;
+                for (json& level : side) {
+                    if (level.is_array() && level.size() >= 2 && Decimal::fromString(QString::fromStdString(level[0].get<std::string>())) == o.price) {
+                        level[1] = str(Decimal::fromString(QString::fromStdString(level[1].get<std::string>())) + Decimal(o.qty));
+                        merged = true;
+                    }
+                }
+                if (!merged)
+                    side.push_back(json::array({str(o.price), std::to_string(o.qty)}));
+            }
+            for (const char* key : {"b", "a"}) {
+                json& side = d[key];
+                if (!side.is_array())
+                    continue;
+                const bool bids = key[0] == 'b';
+                std::stable_sort(side.begin(), side.end(), [bids](const json& x, const json& y) {
+                    const Decimal px = Decimal::fromString(QString::fromStdString(x[0].get<std::string>()));
+                    const Decimal py = Decimal::fromString(QString::fromStdString(y[0].get<std::string>()));
+                    return bids ? px > py : px < py;
+                });
+            }
+            return reply;
+        });
+    }
+}
+
+// A trigger or trailing order that has fired, as the order it places.
+bool fires(SandboxServer& srv, SandboxFuturesOrder& o, const Engine::Contract& c)
+{
+    const Decimal p = priceOfKind(srv, c, o.triggerPriceType);
+    if (p.isZero())
+        return false;
+    if (o.kind != QLatin1String("TRACK"))
+        return o.activated ? p >= o.stopPrice : p <= o.stopPrice;
+    if (!o.activated) {
+        if (o.buy ? p <= o.activationPrice : p >= o.activationPrice) {
+            o.activated = true;
+            o.extreme = p;
+        }
+        return false;
+    }
+    // A sell trails the highest price, a buy the lowest.
+    if (o.buy ? p < o.extreme : p > o.extreme)
+        o.extreme = p;
+    const Decimal gap = o.proportion ? o.extreme * o.callbackVal : o.callbackVal;
+    return o.buy ? p >= o.extreme + gap : p <= o.extreme - gap;
+}
+} // namespace
+
+const std::vector<SandboxFuturesOrder>& sandboxFuturesOpenOrders()
+{
+    return book().open;
+}
+
+void setSandboxFuturesPrice(const QString& symbol, std::optional<Decimal> price)
+{
+    book().priceOverride[symbol] = std::move(price);
+}
+
+void matchSandboxFuturesOrders(SandboxServer& srv)
+{
+    Engine& e = sandboxFuturesEngine();
+    std::vector<SandboxFuturesOrder> keep;
+    std::vector<std::pair<SandboxFuturesOrder, Decimal>> filled;
+    for (SandboxFuturesOrder& o : book().open) {
+        const auto* c = e.contract(o.symbol);
+        if (!c)
+            continue;
+        const Decimal last = lastPrice(srv, *c);
+        if (o.kind == QLatin1String("LIMIT")) {
+            if (!last.isZero() && crosses(o, last))
+                filled.push_back({o, o.price});
+            else
+                keep.push_back(o);
+            continue;
+        }
+        if (!fires(srv, o, *c)) {
+            keep.push_back(o);
+            continue;
+        }
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("TRIGGERED"), 0, {}));
+        SandboxFuturesOrder placed = o;
+        placed.kind = placed.market ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
+        if (placed.market || crosses(placed, last))
+            filled.push_back({placed, last});
+        else
+            keep.push_back(placed);
+    }
+    book().open = std::move(keep);
+    for (const auto& [o, price] : filled)
+        fill(srv, o, price, o.kind != QLatin1String("LIMIT"));
+    // A position's TP/SL closes it at market once the last price reaches either trigger.
+    const auto stops = book().positionStops;
+    for (const auto& [key, prices] : stops) {
+        const auto* c = e.contract(key.first);
+        const auto* p = c ? held(key.first, key.second) : nullptr;
+        if (!p)
+            continue;
+        const Decimal last = lastPrice(srv, *c);
+        const auto& [tp, sl] = prices;
+        const bool hitTp = !tp.isZero() && (key.second ? last >= tp : last <= tp);
+        const bool hitSl = !sl.isZero() && (key.second ? last <= sl : last >= sl);
+        if (!hitTp && !hitSl)
+            continue;
+        SandboxFuturesOrder close;
+        close.id = book().nextId++;
+        close.symbol = key.first;
+        close.longSide = key.second;
+        close.buy = !key.second;
+        close.market = true;
+        close.kind = QStringLiteral("MARKET");
+        close.qty = p->size.toString().toLongLong();
+        close.createdTime = srv.nowMs();
+        fill(srv, close, last, true);
+    }
+}
+
+void registerSandboxFuturesOrders(SandboxServer& server)
+{
+    book() = Book{};
+    for (const Base& b : bases())
+        installBase(server, b);
+    installDepth(server);
+    static QMetaObject::Connection ticks;
+    QObject::disconnect(ticks);
+    ticks = QObject::connect(&server, &SandboxServer::ticked, &server, [&server] { matchSandboxFuturesOrders(server); });
+}
