@@ -80,6 +80,15 @@ protected:
         }, 8000);
     }
     QVariantMap topProperties() { return Router::instance().stack().last().page.properties; }
+    /// Scrolls the subscription page so the item is at the top.
+    void scrollTo(const QString& objectName)
+    {
+        QQuickItem* flick = page().item("aiOrderFlick");
+        const QPointF at = page().item(objectName)->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
+        const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+        flick->setProperty("contentY", std::min(at.y(), maxY));
+        page().settle();
+    }
     /// Replaces the page by a sheet, so the page's controller goes with it before a new one comes.
     void dropPage() { EXPECT_TRUE(page().load(widgets + "AddBalanceDialog.qml", {}, {QSize(375, 812), false})); }
     AiCreateOrderPageController* openOrderPage(const QString& productId, const QVariant& couponId = {})
@@ -180,6 +189,12 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     // Scrolling near the end pages the signals in.
     order->onMainScrollNearBottom(900, 1000);
     ASSERT_TRUE(page().waitFor([order] { return order->tradeSignals().size() == 40; }, 5000));
+    ASSERT_TRUE(page().waitFor([order] { return !order->radarValues().isEmpty() && !order->btcCumulativeYields().isEmpty(); }, 5000));
+    page().settle();
+    scrollTo("aiOrderRadar");
+    page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
+    scrollTo("aiOrderSignal_0");
+    page().screenshot(shotName("ai_order_fixed_signals"));
 
     // Submitting before any deposit asks for one.
     order->setAmountText("150");
@@ -258,6 +273,7 @@ TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
     order->setTabIndex(1);
     page().settle();
     EXPECT_TRUE(page().item("aiOrderRules")->isVisible());
+    scrollTo("aiOrderRules");
     page().screenshot(shotName("ai_order_guidelines"));
 }
 
