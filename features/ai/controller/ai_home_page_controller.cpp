@@ -55,6 +55,7 @@ void AiHomePageController::readArguments(const QVariant& arguments)
 {
     if (arguments.typeId() != QMetaType::QVariantMap)
         return;
+    _argumentsRead = true;
     const bool v = arguments.toMap().value(QStringLiteral("fromVisa")).toBool();
     if (v != _fromVisa) {
         _fromVisa = v;
@@ -64,7 +65,8 @@ void AiHomePageController::readArguments(const QVariant& arguments)
 
 void AiHomePageController::onInit()
 {
-    readArguments(Router::instance().arguments());
+    if (!_argumentsRead)
+        readArguments(Router::instance().arguments());
     refresh();
     BaseController::onInit();
     AnalyticsService::instance().logEvent(QStringLiteral("vevoz_list_view"));

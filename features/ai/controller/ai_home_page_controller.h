@@ -101,6 +101,7 @@ private:
     int _loadState = 0;
     bool _refreshing = false;
     bool _fromVisa = false;
+    bool _argumentsRead = false;
     bool _hasAiAccount = true;
     QList<ProductListItems> _flexible, _fixed;
     struct Banner

@@ -27,6 +27,9 @@
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -212,6 +215,8 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
     const Decimal before = spotUsdt();
     const int ordersBefore = aiOrders();
+    int created = 0;
+    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.code == 227; });
     order = openOrderPage("2");
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
     payInUsdt(order);
@@ -228,6 +233,7 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     EXPECT_TRUE(order->amountText().isEmpty());
     EXPECT_EQ(spotUsdt(), before - Decimal(150));
     EXPECT_EQ(aiOrders(), ordersBefore + 1);
+    EXPECT_EQ(created, 1);
     Router::instance().closeDialog("details");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/commissionDetails"; }, 5000));
 }
@@ -382,6 +388,38 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_EQ(page().text("aiGuidanceCounter"), QString("%1/6").arg(step + 1));
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
     }
+}
+
+TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCardSheetSays220)
+{
+    sandbox.server().addRoute("GET", "/v1/app/public/banner/listNew", [](const SandboxRequest&) {
+        QJsonArray list;
+        for (int id : {801, 802, 803})
+            list.append(QJsonObject{{"id", id}, {"templateCode", "app_aibotlist_banner"}, {"title", "VeVoz"}, {"pic", ""}, {"url", ""}});
+        return SandboxReply::ok(list);
+    });
+    ScopedVirtualClock clock;
+    auto* home = new AiHomePageController();
+    home->readArguments(QVariantMap{{"fromVisa", true}});
+    Get::put(home);
+    ASSERT_TRUE(page().waitFor([home] { return home->bannerCount() == 3; }, 8000));
+    clock.advance(3999);
+    EXPECT_EQ(home->bannerIndex(), 0);
+    clock.advance(1);
+    EXPECT_EQ(home->bannerIndex(), 1);
+    home->setBannerHeld(true);
+    clock.advance(12000);
+    EXPECT_EQ(home->bannerIndex(), 1) << "held";
+    home->setBannerHeld(false);
+    clock.advance(4000);
+    EXPECT_EQ(home->bannerIndex(), 2);
+    clock.advance(4000);
+    EXPECT_EQ(home->bannerIndex(), 0) << "endless";
+
+    int closed = 0;
+    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });
+    Get::remove<AiHomePageController>();
+    EXPECT_TRUE(page().waitFor([&] { return closed == 1; }, 3000));
 }
 
 INSTANTIATE_PAGE_THEMES(AiHomePagesTest);

@@ -236,6 +236,9 @@ void RadarChartWidget::paint(QPainter* painter)
             box.moveCenter(QPointF(p.x() - 7 - box.width() / 2, p.y()));
         else
             box.moveCenter(QPointF(p.x() + 7 + box.width() / 2, p.y()));
+        // Kept inside the item, which cannot draw beyond its bounds.
+        box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, height() - box.height())));
+        box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, width() - box.width())));
         painter->drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
     }
 }
