@@ -5,6 +5,7 @@
 #include "features/ai/controller/ai_create_order_page_controller.h"
 #include "features/ai/controller/ai_home_page_controller.h"
 #include "features/ai/widgets/ai_charts.h"
+#include "features/ai/widgets/ai_subscription_dialogs.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -231,6 +232,28 @@ TEST(AiCreateOrderForm, AccountNamesAndPayTypes)
     EXPECT_EQ(AiCreateOrderPageController::getAccountName(0), "Spot Account");
     EXPECT_EQ(AiCreateOrderPageController::getAccountName(1), "Ai Account");
     EXPECT_FALSE(AiCreateOrderPageController::getAccountName(2));
+}
+
+TEST(AiOrderGuidance, SixStepsWithoutAnInviterFiveWithOne)
+{
+    OrderGuidanceController without(false, {});
+    EXPECT_EQ(without.totalSteps(), 6);
+    for (int i = 0; i < 5; ++i)
+        without.next();
+    EXPECT_EQ(without.currentStep(), 5);
+    EXPECT_FALSE(without.canComplete());
+    without.setInviteCode("RAVU2026");
+    EXPECT_TRUE(without.canComplete());
+    without.setSkipInvite(true);
+    EXPECT_TRUE(without.inviteCode().isEmpty()) << "skipping clears the code";
+    EXPECT_TRUE(without.canComplete());
+
+    OrderGuidanceController with(true, {});
+    EXPECT_EQ(with.totalSteps(), 5);
+    for (int i = 0; i < 6; ++i)
+        with.next();
+    EXPECT_EQ(with.currentStep(), 4) << "the video step is the last";
+    EXPECT_FALSE(with.isPlaying());
 }
 
 TEST(AiHomeFigures, CardRatesNeverThrow)

@@ -28,6 +28,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
+#include "app/error_zone.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 
@@ -420,6 +421,43 @@ TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCard
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });
     Get::remove<AiHomePageController>();
     EXPECT_TRUE(page().waitFor([&] { return closed == 1; }, 3000));
+}
+
+TEST_P(AiHomePagesTest, SignalPagesShortAndRepeated)
+{
+    signInDemoWithInviter();
+    // Page n holds 20 trades; the second repeats the first page's last close time; the third is short.
+    sandbox.server().addRoute("GET", AiRepository::signalsPagePath, [](const SandboxRequest& r) {
+        const int pageNo = r.query.queryItemValue("pageNo").toInt();
+        const int size = pageNo == 3 ? 7 : r.query.queryItemValue("pageSize").toInt();
+        QJsonArray items;
+        for (int i = 0; i < size; ++i) {
+            const qint64 t = 1'800'000'000'000LL - (qint64(pageNo - 1) * 20 + i - (pageNo == 2 ? 1 : 0)) * 60'000LL;
+            items.append(QJsonObject{{"closeTime", t}, {"positionSide", i % 2 ? "LONG" : "long"}});
+        }
+        return SandboxReply::ok(QJsonObject{{"items", items}});
+    });
+    AiCreateOrderPageController* order = openOrderPage("2");
+    EXPECT_EQ(order->tradeSignals().size(), 20);
+    EXPECT_FALSE(order->signalOrderMarkers().first().second) << "only \"LONG\" buys";
+    EXPECT_TRUE(order->signalOrderMarkers().at(1).second);
+    order->setTabIndex(1);
+    order->onMainScrollNearBottom(990, 1000);
+    EXPECT_FALSE(order->isLoadingSignals()) << "nothing loads under the guidelines";
+    order->setTabIndex(0);
+    order->onMainScrollNearBottom(700, 1000);
+    EXPECT_FALSE(order->isLoadingSignals()) << "not near the end yet";
+    order->onMainScrollNearBottom(850, 1000);
+    ASSERT_TRUE(page().waitFor([order] { return !order->isLoadingSignals() && order->signalPageNo() == 3; }, 5000));
+    EXPECT_EQ(order->tradeSignals().size(), 39) << "one close time kept once";
+    order->onMainScrollNearBottom(1000, 1000);
+    ASSERT_TRUE(page().waitFor([order] { return !order->isLoadingSignals() && !order->hasMoreSignals(); }, 5000));
+    EXPECT_EQ(order->tradeSignals().size(), 46) << "a short page ends the paging";
+
+    // A refresh starts over from the first page.
+    AppErrorZone::run(order->refreshTradeSignals());
+    ASSERT_TRUE(page().waitFor([order] { return !order->isLoadingSignals() && order->tradeSignals().size() == 20; }, 5000));
+    EXPECT_TRUE(order->hasMoreSignals());
 }
 
 INSTANTIATE_PAGE_THEMES(AiHomePagesTest);
