@@ -206,7 +206,7 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
     Router::instance().closeDialog();
 
-    // With a deposit made, the order goes from spot: progress, success, the balance and the orders follow.
+    // With a deposit made, an AI Daily order goes from spot: progress, success, the balance and the orders follow.
     SandboxAsset::Bill deposit;
     deposit.id = 990001;
     deposit.currency = "usdt";
@@ -218,18 +218,18 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     const int ordersBefore = aiOrders();
     int created = 0;
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.code == 227; });
-    order = openOrderPage("2");
+    order = openOrderPage("1");
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
-    payInUsdt(order);
+    payInUsdt(order, "10");
     order->setAmountText("150");
     order->amountChange();
-    EXPECT_EQ(order->mintQuantity(), "149.70");
+    EXPECT_EQ(order->mintQuantity(), "150.00") << "a flexible product bears no swap fee";
     page().settle();
-    page().screenshot(shotName("ai_order_fixed_amount"));
+    page().screenshot(shotName("ai_order_flexible_amount"));
     order->submit();
     ASSERT_TRUE(topIs(RouteKind::Dialog, "SubmitSuccessDialog.qml"));
     const QVariantMap texts = topProperties().value("texts").toMap();
-    EXPECT_EQ(texts.value("productName").toString(), "AI 30D");
+    EXPECT_EQ(texts.value("productName").toString(), "AI Daily");
     EXPECT_EQ(texts.value("amount").toString(), "150 USDT");
     EXPECT_TRUE(order->amountText().isEmpty());
     EXPECT_EQ(spotUsdt(), before - Decimal(150));
@@ -421,6 +421,35 @@ TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCard
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });
     Get::remove<AiHomePageController>();
     EXPECT_TRUE(page().waitFor([&] { return closed == 1; }, 3000));
+}
+
+TEST_P(AiHomePagesTest, AFirstFixedOrderLeadsToTheActivityVoucherInsteadOfTheSuccessDialog)
+{
+    signIn("/sandbox/signup/session");
+    ASSERT_TRUE(await(AiRepository::openAiAccount()));
+    ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
+    SandboxAsset::Bill deposit;
+    deposit.id = 990002;
+    deposit.currency = "usdt";
+    deposit.type = "DEPOSIT";
+    deposit.amount = Decimal::fromString("500");
+    deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
+    SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+    AiCreateOrderPageController* order = openOrderPage("2");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    payInUsdt(order);
+    order->setAmountText("200");
+    order->amountChange();
+    page().settle();
+    page().screenshot(shotName("ai_order_fixed_amount"));
+    order->submit();
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    auto* alert = qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Custodianship Successful");
+    EXPECT_TRUE(alert->content().contains("20USDT VeVoz trial vouchers")) << alert->content().toStdString();
+    for (const RouteInfo& r : Router::instance().stack())
+        EXPECT_FALSE(r.page.component.toString().endsWith("SubmitSuccessDialog.qml"));
 }
 
 TEST_P(AiHomePagesTest, SignalPagesShortAndRepeated)

@@ -477,12 +477,17 @@ void SandboxAiLedger::installRoutes()
         }
         if (!fromAi.isZero())
             addBill(*b, 4, coin, -fromAi, o);
+        // The user's first fixed-term order starts the new-user activity follow-up.
+        bool firstFix = p->type == 1;
+        for (const Order& earlier : std::as_const(b->orders))
+            if (const Product* e = product(earlier.productId); e && e->type == 1)
+                firstFix = false;
         b->orders.append(o);
         return SandboxReply::ok(QJsonObject{{"id", o.id}, {"productId", p->id}, {"productName", p->name},
                                             {"quantity", dec(o.quantity)}, {"currencyQuantity", dec(*typed)},
                                             {"currency", coin}, {"autoRenewal", o.autoRenewal}, {"orderStatus", 1},
                                             {"createTime", o.createTime}, {"productType", p->type},
-                                            {"hostingPeriod", p->hostingPeriod}, {"firstFixOrder", false}});
+                                            {"hostingPeriod", p->hostingPeriod}, {"firstFixOrder", firstFix}});
     });
 
     srv.addRoute("POST", QStringLiteral("/v1/invest/productorder/orderinfo"), [this, findOrder](const SandboxRequest& r) {
