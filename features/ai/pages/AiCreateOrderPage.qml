@@ -456,6 +456,14 @@ BasePage {
                                     AiLabelText { text: String(modelData); size: 13 }
                                 }
                             }
+                            AiLabelText {
+                                objectName: "aiOrderRulesText"
+                                width: parent.width
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_invest_process_content") : Lt.text("ai_invest_steps")
+                                look: "secondary"
+                                size: 12
+                                lineHeight: 1.3
+                            }
                             AiDialogButton {
                                 objectName: "aiOrderRulesButton"
                                 width: parent.width
