@@ -11,3 +11,17 @@ public:
     /// Opens the income poster with its headline; completes when it closes.
     static QCoro::Task<> show(QString headline);
 };
+
+/// The AI invite poster at its least: the same sheet with the invite headline.
+class AiShareInviteBottomDialog
+{
+public:
+    static QCoro::Task<> show();
+};
+
+/// The order share-and-invite poster at its least; orderId may be empty (the product page's share).
+class AiOrderShareInviteBottomDialog
+{
+public:
+    static QCoro::Task<> show(QString orderId);
+};

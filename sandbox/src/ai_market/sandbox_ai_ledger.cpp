@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -334,6 +335,7 @@ QJsonArray SandboxAiLedger::contractDays(const Order& o, qint64 since, int pageS
 void SandboxAiLedger::installRoutes()
 {
     installPledgeRoutes();
+    installSubscriptionRoutes();
     installProfitRoutes();
     installTeamRoutes();
     SandboxServer& srv = _server;
@@ -416,26 +418,76 @@ void SandboxAiLedger::installRoutes()
             return notOpened();
         const QJsonObject body = r.json().toObject();
         const Product* p = product(body.value("productId").toString().toInt());
-        const std::optional<Decimal> quantity = Decimal::parse(body.value("quantity").toString());
-        if (!p || !quantity || !quantity->isPositive())
+        const std::optional<Decimal> typed = Decimal::parse(body.value("quantity").toString());
+        if (!p || !typed || !typed->isPositive())
             return SandboxReply::fail(800002, QStringLiteral("Invalid order"));
-        if (*quantity < p->minQuantity)
+        const QString coin = body.value("currency").toString().toLower().isEmpty() ? QStringLiteral("usdt")
+                                                                                   : body.value("currency").toString().toLower();
+        const std::optional<Decimal> rate = usdtRate(coin);
+        if (!rate)
+            return SandboxReply::fail(800005, QStringLiteral("This coin cannot pay"));
+        // A coupon of the book: a trial coupon pays the whole order, a funding coupon adds its amount.
+        QJsonObject* coupon = nullptr;
+        const QString couponId = body.value("couponId").toString();
+        if (!couponId.isEmpty()) {
+            for (QJsonObject& c : couponsOf(*b))
+                if (QString::number(c.value("couponId").toInteger()) == couponId && c.value("productId").toInt() == p->id &&
+                    !c.value("used").toBool())
+                    coupon = &c;
+            if (!coupon)
+                return SandboxReply::fail(800006, QStringLiteral("Coupon not available"));
+        }
+        const bool cash = coupon && coupon->value("couponType").toString() == QLatin1String("CASH");
+        const bool funding = coupon && coupon->value("couponType").toString() == QLatin1String("FUNDING");
+        if (funding && (coin != QLatin1String("usdt") || *typed < Decimal::fromDouble(coupon->value("minOrderAmount").toDouble(), 8)))
+            return SandboxReply::fail(800007, QStringLiteral("The funding coupon needs more USDT"));
+        const Decimal valueUsdt = *typed * *rate;
+        if (!cash && valueUsdt < p->minQuantity)
             return SandboxReply::fail(800003, QStringLiteral("Below the minimum amount"));
-        const QString coin = body.value("currency").toString().toLower();
-        Decimal& balance = b->balances[coin.isEmpty() ? QStringLiteral("usdt") : coin];
-        if (balance < *quantity)
-            return SandboxReply::fail(800004, QStringLiteral("Insufficient balance"));
-        balance -= *quantity;
-        Order o = makeOrder(*p, *quantity, coin, _server.nowMs());
+        // Paid from spot first, then from the AI account, as the pay types allow.
+        QSet<int> payTypes;
+        for (const QJsonValue& v : body.value("payTypes").toArray())
+            payTypes.insert(v.toInt());
+        SandboxSpotTrading::Holding& spot = SandboxSpotTrading::of(_server).account(SandboxSpotTrading::userOf(r)).coins[coin];
+        Decimal& ai = b->balances[coin];
+        Decimal fromSpot, fromAi;
+        if (!cash) {
+            const Decimal spotFree = payTypes.contains(1) ? spot.total - spot.frozen : Decimal();
+            const Decimal aiFree = payTypes.contains(9) ? ai : Decimal();
+            if (spotFree + aiFree < *typed)
+                return SandboxReply::fail(800004, QStringLiteral("Insufficient balance"));
+            fromSpot = spotFree < *typed ? spotFree : *typed;
+            fromAi = *typed - fromSpot;
+            spot.total -= fromSpot;
+            ai -= fromAi;
+        }
+        Decimal quantity = valueUsdt;
+        if (funding)
+            quantity += Decimal::fromDouble(coupon->value("amount").toDouble(), 8);
+        // A mint product swaps into USDQ with a 0.2 % fee unless paid in MVT.
+        if (p->type == 1 && coin != QLatin1String("mvt"))
+            quantity = (quantity - quantity * num("0.002")).floor(2);
+        Order o = makeOrder(*p, quantity, coin, _server.nowMs(),
+                            cash ? QStringLiteral("COUPON") : funding ? QStringLiteral("FUNDING_COUPON") : QString());
+        o.currencyQuantity = *typed;
         o.autoRenewal = body.value("autoRenewal").toBool();
-        addBill(*b, 4, coin, -*quantity, o);
+        if (coupon) {
+            coupon->insert("used", true);
+            o.sourceId = couponId;
+        }
+        if (!fromAi.isZero())
+            addBill(*b, 4, coin, -fromAi, o);
+        // The user's first fixed-term order starts the new-user activity follow-up.
+        bool firstFix = p->type == 1;
+        for (const Order& earlier : std::as_const(b->orders))
+            if (const Product* e = product(earlier.productId); e && e->type == 1)
+                firstFix = false;
         b->orders.append(o);
         return SandboxReply::ok(QJsonObject{{"id", o.id}, {"productId", p->id}, {"productName", p->name},
-                                            {"quantity", dec(o.quantity)}, {"currency", coin},
-                                            {"autoRenewal", o.autoRenewal}, {"orderStatus", 1},
+                                            {"quantity", dec(o.quantity)}, {"currencyQuantity", dec(*typed)},
+                                            {"currency", coin}, {"autoRenewal", o.autoRenewal}, {"orderStatus", 1},
                                             {"createTime", o.createTime}, {"productType", p->type},
-                                            {"hostingPeriod", p->hostingPeriod},
-                                            {"firstFixOrder", false}});
+                                            {"hostingPeriod", p->hostingPeriod}, {"firstFixOrder", firstFix}});
     });
 
     srv.addRoute("POST", QStringLiteral("/v1/invest/productorder/orderinfo"), [this, findOrder](const SandboxRequest& r) {

@@ -78,6 +78,11 @@ public:
         QList<Order> orders;
         QList<Bill> bills; ///< newest first
         QSet<QString> withdrawBizIds;
+        /// The subscription coupons (trial cash and funding) with a "used" flag, made on first ask.
+        QList<QJsonObject> coupons;
+        bool couponsMade = false;
+        /// The inviter code bound from the subscription page ("" until then).
+        QString inviter;
     };
 
     explicit SandboxAiLedger(SandboxServer& server);
@@ -97,6 +102,12 @@ public:
     void setRefuseRenewal(bool refuse) { _refuseRenewal = refuse; }
     void reset();
     void installRoutes();
+    /// The subscription page's routes: coupons, signals, evaluation, texts and the inviter.
+    void installSubscriptionRoutes();
+    /// The coupons of the book, made on first use: per product a trial coupon and two funding ones.
+    QList<QJsonObject>& couponsOf(Book& book);
+    /// USDT per coin for the coins the sandbox prices (1 for usdt and usdq).
+    static std::optional<Decimal> usdtRate(const QString& coin);
 
     QJsonObject productJson(const Product& p) const;
     QJsonObject orderInfo(const Order& o) const;

@@ -4,6 +4,7 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QBuffer>
+#include <cmath>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,6 +38,20 @@ QJsonObject listFigures(int id)
     }
 }
 
+/// Thirty days of daily yields (fractions) keyed by the day's UTC midnight, and the win rate.
+void addYieldFigures(QJsonObject& p, int id, qint64 nowMs)
+{
+    const qint64 day = 86'400'000LL;
+    const qint64 today = nowMs - nowMs % day;
+    QJsonObject rates;
+    for (int i = 30; i >= 1; --i) {
+        const double wave = 0.5 + 0.5 * std::sin((i + id * 3) / 4.0);
+        rates.insert(QString::number(today - i * day), 0.001 * id + 0.002 + 0.003 * wave);
+    }
+    p.insert("dailyYieldRates", rates);
+    p.insert("last30DaysWinRate", id == 1 ? 71.4 : id == 2 ? 76.25 : 82.5);
+}
+
 } // namespace
 
 void registerSandboxAiMarket(SandboxServer& server)
@@ -52,10 +67,24 @@ void registerSandboxAiMarket(SandboxServer& server)
             const QJsonObject figures = listFigures(product.id);
             for (auto it = figures.begin(); it != figures.end(); ++it)
                 p.insert(it.key(), it.value());
+            addYieldFigures(p, product.id, server.nowMs());
             p.insert("icon", server.baseUrl().toString() + QStringLiteral("/sandbox/ai/icon/%1.png").arg(product.id));
             list.append(p);
         }
         return SandboxReply::ok(QJsonObject{{"pageCount", 1}, {"totalCount", list.size()}, {"items", list}});
+    });
+
+    // The detail carries the list's figures too.
+    server.addRoute("GET", QStringLiteral("/v1/invest/product/detail/*"), [&server, &ledger](const SandboxRequest& r) {
+        const SandboxAiLedger::Product* product = ledger.product(r.pathArgs.value(0).toInt());
+        if (!product)
+            return SandboxReply::fail(800001, QStringLiteral("Product not found"));
+        QJsonObject p = ledger.productJson(*product);
+        const QJsonObject figures = listFigures(product->id);
+        for (auto it = figures.begin(); it != figures.end(); ++it)
+            p.insert(it.key(), it.value());
+        addYieldFigures(p, product->id, server.nowMs());
+        return SandboxReply::ok(p);
     });
 
     // Product icons: a coloured disc with a white mark, as PNG.

@@ -1,0 +1,362 @@
+// The subscription form's arithmetic and rules: coin lists merged from spot and AI balances, the
+// minted amount and estimates per coin and product kind, the tips, coupons (the automatic funding
+// match, the cash and funding pins), the order of the submit checks, and the home page's figures
+// (card rates that never throw, daily-yield sums, recommendation order, sparkline and radar geometry).
+#include "features/ai/controller/ai_create_order_page_controller.h"
+#include "features/ai/controller/ai_home_page_controller.h"
+#include "features/ai/widgets/ai_charts.h"
+#include "features/ai/widgets/ai_subscription_dialogs.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+ProductListItems product(int type, const char* dailyRate, std::optional<int> hosting, const char* minQuantity = "100")
+{
+    QJsonObject o{{"id", type == 1 ? 2 : 1}, {"productType", type}, {"dailyReturnRate", QString::fromLatin1(dailyRate)},
+                  {"minQuantity", QString::fromLatin1(minQuantity)}, {"productName", type == 1 ? "AI 30D" : "AI Daily"}};
+    if (hosting)
+        o.insert("hostingPeriod", *hosting);
+    return ProductListItems::fromJson(o);
+}
+
+AiPayEntry coin(const char* name, const char* available, int id = 3)
+{
+    AiPayEntry e;
+    e.id = id;
+    e.name = QString::fromLatin1(name);
+    e.bizType = QString::fromLatin1(available);
+    e.value = QString::fromLatin1(available);
+    return e;
+}
+
+CouponItemEntity coupon(qint64 id, const char* type, double amount, double minOrder = 0, const char* currency = "usdt")
+{
+    return CouponItemEntity::fromJson(QJsonObject{{"couponId", id}, {"couponType", QString::fromLatin1(type)}, {"amount", amount},
+                                                  {"minOrderAmount", minOrder}, {"currency", QString::fromLatin1(currency)},
+                                                  {"hostingPeriod", 7}});
+}
+
+struct Form
+{
+    AiCreateOrderPageController c;
+    Form(const ProductListItems& p, const AiPayEntry& pay, QMap<QString, QMap<QString, Decimal>> rates = {})
+    {
+        c.setProductForTest(p);
+        c.setConvertMapForTest(rates);
+        c.setSelectedCoinForTest(pay);
+    }
+    void type(const QString& amount)
+    {
+        c.setAmountText(amount);
+        c.amountChange();
+    }
+};
+
+QMap<QString, QMap<QString, Decimal>> rate(const char* coinName, const char* usdt)
+{
+    return {{QString::fromLatin1(coinName), {{QStringLiteral("usdt"), Decimal::fromString(usdt)}}}};
+}
+
+} // namespace
+
+TEST(AiCreateOrderForm, MergesACoinHeldInBothAccountsExactly)
+{
+    AiPayEntry noId = coin("XRP", "5");
+    noId.id.reset();
+    const QList<AiPayEntry> merged = AiCreateOrderPageController::mergeCoinPairDatas(
+        {coin("USDT", "60", 3), coin("ETH", "0.1", 4), noId}, {coin("USDT", "40", 3), coin("ETH", "0.2", 4), coin("MVT", "7", 9)});
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged.at(0).name, "USDT");
+    EXPECT_EQ(merged.at(0).bizType.toString(), "100");
+    EXPECT_EQ(merged.at(1).bizType.toString(), "0.3");
+    EXPECT_EQ(merged.at(1).value, "0.3");
+    EXPECT_EQ(merged.at(2).name, "MVT") << "first appearance order, AI-only coins last";
+}
+
+TEST(AiCreateOrderForm, MintedAmountPerCoinAndProductKind)
+{
+    struct Case
+    {
+        const char* name;
+        int productType;
+        const char* coinName;
+        QMap<QString, QMap<QString, Decimal>> rates;
+        const char* amount;
+        const char* minted;
+    };
+    const QList<Case> cases{
+        {"USDT on a mint product pays the swap fee", 1, "USDT", {}, "100", "99.80"},
+        {"USDT on a flexible product", 0, "USDT", {}, "100", "100.00"},
+        {"ETH at 3000 on a mint product", 1, "ETH", rate("eth", "3000"), "0.5", "1,497.00"},
+        {"ETH at 3000 on a flexible product", 0, "ETH", rate("eth", "3000"), "0.5", "1,500.00"},
+        {"MVT needs no swap", 1, "MVT", rate("mvt", "0.2"), "500", "100.00"},
+        {"USDQ without a rate counts one to one", 1, "USDQ", {}, "50", "49.90"},
+    };
+    for (const Case& k : cases) {
+        Form f(product(k.productType, "0.3", 30), coin(k.coinName, "100000"), k.rates);
+        f.type(QString::fromLatin1(k.amount));
+        EXPECT_EQ(f.c.mintQuantity(), k.minted) << k.name;
+        EXPECT_EQ(f.c.mintQuantityText(), QStringLiteral("≈ ") + k.minted) << k.name;
+    }
+}
+
+TEST(AiCreateOrderForm, EstimatesAndTheDailyFigureWithoutATerm)
+{
+    Form f(product(1, "0.3", 30), coin("USDT", "5000"));
+    f.type("1000");
+    // 998 USDQ at 0.3 % a day.
+    EXPECT_EQ(f.c.estimated30DayEarnings(), "89.82");
+    EXPECT_EQ(f.c.estimatedAnnualEarnings(), "1,092.81");
+    EXPECT_EQ(f.c.estimatedMaturityEarnings(), "89.82");
+    EXPECT_EQ(f.c.estimatedDailyEarnings(), "2.99");
+    EXPECT_TRUE(f.c.isAmountValid());
+
+    Form noTerm(product(0, "0.3", std::nullopt), coin("USDT", "5000"));
+    noTerm.type("1000");
+    EXPECT_EQ(noTerm.c.estimatedDailyEarnings(), "0.00");
+    EXPECT_EQ(noTerm.c.estimated30DayEarnings(), "90.00");
+
+    f.type("");
+    for (const QString& v : {f.c.estimated30DayEarnings(), f.c.estimatedAnnualEarnings(), f.c.estimatedMaturityEarnings(),
+                             f.c.estimatedDailyEarnings(), f.c.mintQuantity()})
+        EXPECT_EQ(v, "0.00");
+    EXPECT_FALSE(f.c.isAmountValid());
+    EXPECT_TRUE(f.c.amountTips().isEmpty());
+}
+
+TEST(AiCreateOrderForm, TipsForBalanceAndMinimum)
+{
+    Form f(product(1, "0.3", 30), coin("USDT", "500"));
+    // The minimum comes with the coin rebuild; USDT takes the product's text as it is.
+    QCoro::waitFor(f.c._fetchCovertMapData(QStringLiteral("USDT")));
+    EXPECT_EQ(f.c.minAmountInCoin(), "100");
+    f.type("600");
+    EXPECT_EQ(f.c.amountTips(), "Insufficient balance");
+    EXPECT_FALSE(f.c.isAmountValid());
+    f.type("50");
+    EXPECT_EQ(f.c.amountTips(), "Minimum amount is 100 USDT");
+    EXPECT_FALSE(f.c.isAmountValid());
+    f.type("150");
+    EXPECT_TRUE(f.c.amountTips().isEmpty());
+    EXPECT_TRUE(f.c.isAmountValid());
+}
+
+TEST(AiCreateOrderForm, TheBestFundingCouponIsMatchedWhileTyping)
+{
+    Form f(product(1, "0.3", 30), coin("USDT", "1000"));
+    f.c.setCouponsForTest({coupon(11, "FUNDING", 200, 500), coupon(12, "FUNDING", 100, 100), coupon(13, "funding", 100, 100)});
+    f.c.setAmountFocused(true);
+    f.type("300");
+    EXPECT_EQ(f.c.selectedCoupon().couponId, 13) << "equal amounts: the larger id; the type in any case";
+    EXPECT_TRUE(f.c.shouldShowAutoMatchedFundingTips());
+    EXPECT_FALSE(f.c.autoRenewal());
+    EXPECT_EQ(f.c.mintQuantity(), "399.20") << "the coupon's 100 USDT is added before the fee";
+    f.type("600");
+    EXPECT_EQ(f.c.selectedCoupon().couponId, 11);
+    EXPECT_EQ(f.c.selectedFundingCouponAmountText(), "200");
+    // Lowered below its minimum, the coupon stays with the tip; submitting stops there.
+    f.type("300");
+    EXPECT_EQ(f.c.selectedCoupon().couponId, 13);
+    f.c.setCouponsForTest({coupon(11, "FUNDING", 200, 500)});
+    f.c.clearSelectedCoupon(false);
+    f.type("600");
+    f.type("300");
+    EXPECT_EQ(f.c.selectedCoupon().couponId, 11);
+    EXPECT_TRUE(f.c.shouldShowFundingMinOrderInlineTips());
+    EXPECT_FALSE(f.c.validateFundingCouponBeforeSubmit());
+    EXPECT_EQ(f.c.amountTips(), "This funding coupon requires a minimum managed amount of 500 USDT");
+
+    // The whole balance is no trigger, nor an amount typed without the focus.
+    Form g(product(1, "0.3", 30), coin("USDT", "1000"));
+    g.c.setCouponsForTest({coupon(12, "FUNDING", 100, 100)});
+    g.c.setAmountFocused(true);
+    g.type("1000");
+    EXPECT_FALSE(g.c.selectedCoupon().couponId);
+    g.c.setAmountFocused(false);
+    g.type("300");
+    EXPECT_FALSE(g.c.selectedCoupon().couponId);
+}
+
+TEST(AiCreateOrderForm, AnotherCoinDropsTheFundingCouponButKeepsTheAmount)
+{
+    Form f(product(1, "0.3", 30), coin("USDT", "1000"));
+    f.c.setCouponsForTest({coupon(12, "FUNDING", 100, 100)});
+    f.c.setAmountFocused(true);
+    f.type("300");
+    ASSERT_TRUE(f.c.isFundingCouponSelected());
+    f.c.setSelectedCoinForTest(coin("ETH", "2", 4));
+    f.c.handlePaymentCoinChangedByUser();
+    EXPECT_FALSE(f.c.isFundingCouponSelected());
+    EXPECT_EQ(f.c.amountText(), "300");
+}
+
+TEST(AiCreateOrderForm, TheSubmitChecksInTheirOrder)
+{
+    struct Case
+    {
+        const char* name;
+        bool deposited;
+        const char* amount;
+        bool cash;
+        bool needBind;
+        const char* step;
+    };
+    const QList<Case> cases{
+        {"no deposit yet", false, "150", false, false, "deposit"},
+        {"no amount", true, "  ", false, false, "enterAmount"},
+        {"above the balance", true, "900", false, false, "lowBalance"},
+        {"below the minimum", true, "50", false, false, "minimum"},
+        {"no inviter", true, "150", false, true, "bind"},
+        {"a sound order", true, "150", false, false, "order"},
+        {"a trial coupon skips the deposit, balance and minimum", false, "100", true, false, "order"},
+    };
+    for (const Case& k : cases) {
+        Form f(product(0, "0.3", std::nullopt), coin("USDT", "500"));
+        QCoro::waitFor(f.c._fetchCovertMapData(QStringLiteral("USDT")));
+        f.c.setHasDepositedForTest(k.deposited);
+        f.c.setNeedBindInviterForTest(k.needBind);
+        if (k.cash) {
+            f.c.setSelectedCoinForTest(coin("USDT", "0"));
+            f.c.setSelectedCouponForTest(coupon(21, "CASH", 100));
+        }
+        f.c.setAmountText(QString::fromLatin1(k.amount));
+        EXPECT_EQ(f.c.submitStep(), k.step) << k.name;
+    }
+}
+
+TEST(AiCreateOrderForm, AccountNamesAndPayTypes)
+{
+    EXPECT_EQ(AiCreateOrderPageController::getAccountName(-1), "Spot Account & AI Account");
+    EXPECT_EQ(AiCreateOrderPageController::getAccountName(0), "Spot Account");
+    EXPECT_EQ(AiCreateOrderPageController::getAccountName(1), "Ai Account");
+    EXPECT_FALSE(AiCreateOrderPageController::getAccountName(2));
+}
+
+TEST(AiOrderGuidance, SixStepsWithoutAnInviterFiveWithOne)
+{
+    OrderGuidanceController without(false, {});
+    EXPECT_EQ(without.totalSteps(), 6);
+    for (int i = 0; i < 5; ++i)
+        without.next();
+    EXPECT_EQ(without.currentStep(), 5);
+    EXPECT_FALSE(without.canComplete());
+    without.setInviteCode("RAVU2026");
+    EXPECT_TRUE(without.canComplete());
+    without.setSkipInvite(true);
+    EXPECT_TRUE(without.inviteCode().isEmpty()) << "skipping clears the code";
+    EXPECT_TRUE(without.canComplete());
+
+    OrderGuidanceController with(true, {});
+    EXPECT_EQ(with.totalSteps(), 5);
+    for (int i = 0; i < 6; ++i)
+        with.next();
+    EXPECT_EQ(with.currentStep(), 4) << "the video step is the last";
+    EXPECT_FALSE(with.isPlaying());
+}
+
+TEST(AiHomeFigures, CardRatesNeverThrow)
+{
+    const QList<QPair<QString, QString>> cases{{"182.5", "182.50"}, {"7", "7.00"}, {"-0.5", "-0.50"},
+                                              {"abc", "--"},     {"", "--"},     {"1,234.5", "--"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(AiHomePageController::convertToPercentageTx(in), out) << in.toStdString();
+
+    // A product without a rate or a term shows "--" instead of failing the card.
+    const QVariantMap flexible = AiHomePageController::cardOf(product(0, "0.5", std::nullopt));
+    EXPECT_EQ(flexible.value("returnFigure").toString(), "182.50%");
+    EXPECT_EQ(AiHomePageController::cardOf(product(1, "0.3", 30)).value("returnFigure").toString(), "9.00%");
+    EXPECT_EQ(AiHomePageController::cardOf(product(1, "0.3", std::nullopt)).value("returnFigure").toString(), "--");
+    EXPECT_EQ(AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{{"productType", 0}, {"dailyReturnRate", "x"}}))
+                  .value("returnFigure")
+                  .toString(),
+              "--");
+    EXPECT_EQ(AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{{"last30DaysWinRate", 85.5}})).value("winRate"), "85.50%");
+    EXPECT_EQ(AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{})).value("winRate"), "0.00%");
+}
+
+TEST(AiHomeFigures, DailyYieldSumsLeaveOutTheFirstDay)
+{
+    const auto sum = [](const char* json) {
+        return AiHomePageController::sumDailyYieldRatesExcludingFirst(QJsonDocument::fromJson(json).object().value("v"));
+    };
+    EXPECT_NEAR(sum(R"({"v":{"1":0.01,"2":0.02,"3":0.03}})"), 5.0, 1e-9);
+    EXPECT_NEAR(sum(R"({"v":{"10":0.5,"9":0.1}})"), 50.0, 1e-9) << "keys sort as numbers";
+    EXPECT_EQ(sum(R"({"v":{"1":0.5}})"), 0);
+    EXPECT_EQ(sum(R"({"v":[0.1,0.2]})"), 0);
+    EXPECT_NEAR(sum(R"({"v":{"a":9,"1":0.1,"2":"x","3":0.2}})"), 20.0, 1e-9);
+}
+
+TEST(AiHomeFigures, RecommendationsByIdLargestFirstAtMostFive)
+{
+    QList<ProductListItems> flexible, fixed;
+    for (int id : {3, 12, 9, 7})
+        flexible.append(ProductListItems::fromJson(QJsonObject{{"id", id}, {"isRecommended", true}}));
+    for (int id : {1, 5, 8})
+        fixed.append(ProductListItems::fromJson(QJsonObject{{"id", id}, {"isRecommended", true}, {"productType", 1}}));
+    QStringList ids;
+    for (const ProductListItems& p : AiHomePageController::recommended(flexible, fixed))
+        ids.append(p.id.text());
+    EXPECT_EQ(ids, QStringList({"12", "9", "8", "7", "5"}));
+
+    for (ProductListItems* p : {&flexible[0], &flexible[1], &flexible[2], &flexible[3], &fixed[0], &fixed[1], &fixed[2]})
+        p->isRecommended = false;
+    ids.clear();
+    for (const ProductListItems& p : AiHomePageController::recommended(flexible, fixed))
+        ids.append(p.id.text());
+    EXPECT_EQ(ids, QStringList({"3", "12", "9", "7", "1"})) << "none recommended: the lists in order";
+}
+
+TEST(AiCharts, SparklineRangesAndSignSplit)
+{
+    struct Case
+    {
+        QList<double> ys;
+        double lower, upper;
+        QList<bool> signs;
+    };
+    const QList<Case> cases{
+        {{1, 2, 3}, 0, 3, {true}},
+        {{-1, -2, -3}, -3.6, 0, {false}},
+        {{1, -1}, -1.2, 1, {true, false}},
+        {{0, 0}, 0, 10, {true}},
+        {{5, 5}, 0, 5, {true}},
+        {{-1, 0, -1}, -1.2, 0, {false, true, false}},
+    };
+    for (const Case& k : cases) {
+        const ai_spark::Range r = ai_spark::initData(k.ys);
+        EXPECT_NEAR(ai_spark::lowerBound(r), k.lower, 1e-9);
+        EXPECT_NEAR(r.maxY, k.upper, 1e-9);
+        QList<QPointF> pts;
+        for (qsizetype i = 0; i < k.ys.size(); ++i)
+            pts.append({double(i), k.ys.at(i)});
+        QList<bool> signs;
+        for (const ai_spark::Series& s : ai_spark::splitLineData(pts))
+            signs.append(s.positive);
+        EXPECT_EQ(signs, k.signs);
+    }
+    EXPECT_EQ(ai_spark::lowerBound(ai_spark::initData({})), -5) << "no points: the flat placeholder";
+    const QList<ai_spark::Series> split = ai_spark::splitLineData({{0, 1}, {1, -1}});
+    EXPECT_NEAR(split.at(0).points.last().x(), 0.5, 1e-9);
+    EXPECT_EQ(split.at(1).points.first(), split.at(0).points.last());
+}
+
+TEST(AiCharts, RadarGeometry)
+{
+    EXPECT_DOUBLE_EQ(ai_radar::radius(QSizeF(300, 200), 12), 76);
+    EXPECT_DOUBLE_EQ(ai_radar::radius(QSizeF(300, 200), 14), 72);
+    const QPointF c(100, 100);
+    const QPointF up = ai_radar::toRectangularPoint(c, 50, 0);
+    EXPECT_NEAR(up.x(), 100, 1e-9);
+    EXPECT_NEAR(up.y(), 50, 1e-9);
+    const QPointF second = ai_radar::toRectangularPoint(c, 50, 60);
+    EXPECT_LT(second.x(), 100) << "axis 1 lies up and to the left";
+    EXPECT_LT(second.y(), 100);
+    const QList<QPointF> v = ai_radar::vertices(c, 100, {5, 12}, 3, 0, 10);
+    EXPECT_NEAR(v.at(0).y(), 50, 1e-9);
+    EXPECT_NEAR(QLineF(c, v.at(1)).length(), 120, 1e-9);
+    EXPECT_EQ(v.at(2), c) << "a missing value lies at the centre";
+    EXPECT_NEAR(QLineF(c, ai_radar::vertices(c, 100, {3}, 1, 4, 4).at(0)).length(), 100, 1e-9);
+    EXPECT_TRUE(ai_radar::vertices(c, 100, {1}, 0, 0, 10).isEmpty());
+}

@@ -1,0 +1,333 @@
+#pragma once
+// The subscription form of one AI product: payment coin and fund accounts from the spot and AI
+// balances, the amount with its minimum, minted quantity and estimates, the product's coupons (a
+// trial cash coupon pins amount and coin, a funding coupon pins USDT and may be matched
+// automatically), the checks before submission and the order with its status steps, the trading
+// signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
+// activity follow-up of a first fixed order.
+#include "common/base/base_controller.h"
+#include "features/ai/models/ai_records.h"
+#include "features/ai/models/bottom_sheet_entity.h"
+#include "features/home/models/activity_models.h"
+#include "features/trade/market/models/market_rows.h"
+#include "platform/decimal/decimal.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+
+class QQuickItem;
+
+/// One entry of a coin or account list: besides the shared picker fields, the unrounded amount
+/// (`value`) and its value in USDT (`subValue`).
+struct AiPayEntry : BottomSheetEntity
+{
+    QString value;
+    QString subValue;
+};
+
+class AiCreateOrderPageController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
+    Q_PROPERTY(QVariantMap header READ header NOTIFY productChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
+    Q_PROPERTY(bool isMintProduct READ isMintProduct NOTIFY productChanged)
+    Q_PROPERTY(QString annualRateText READ annualRateText NOTIFY productChanged)
+    Q_PROPERTY(QString hostingPeriodText READ hostingPeriodText NOTIFY formChanged)
+    Q_PROPERTY(bool isInfoExpanded READ isInfoExpanded WRITE setInfoExpanded NOTIFY infoExpandedChanged)
+    Q_PROPERTY(QStringList sectionTitles READ sectionTitles CONSTANT)
+    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
+    Q_PROPERTY(bool isRulesTabSelected READ isRulesTabSelected NOTIFY tabIndexChanged)
+    Q_PROPERTY(bool needBindInviter READ needBindInviter NOTIFY inviterChanged)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountTextByUser NOTIFY amountTextChanged)
+    Q_PROPERTY(bool amountFocused READ amountFocused WRITE setAmountFocused NOTIFY amountFocusedChanged)
+    Q_PROPERTY(QString amountTips READ amountTips NOTIFY formChanged)
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY formChanged)
+    Q_PROPERTY(QString minAmountInCoin READ minAmountInCoin NOTIFY formChanged)
+    Q_PROPERTY(QString selectedCoinName READ selectedCoinName NOTIFY formChanged)
+    Q_PROPERTY(QString selectedCoinAvailable READ selectedCoinAvailable NOTIFY formChanged)
+    Q_PROPERTY(QString payAccountName READ payAccountName NOTIFY formChanged)
+    Q_PROPERTY(bool showMintAmount READ showMintAmount NOTIFY formChanged)
+    Q_PROPERTY(QString mintQuantityText READ mintQuantityText NOTIFY formChanged)
+    Q_PROPERTY(QString estimatedDailyEarnings READ estimatedDailyEarnings NOTIFY formChanged)
+    Q_PROPERTY(QString estimated30DayEarnings READ estimated30DayEarnings NOTIFY formChanged)
+    Q_PROPERTY(QString estimatedAnnualEarnings READ estimatedAnnualEarnings NOTIFY formChanged)
+    Q_PROPERTY(QString estimatedMaturityEarnings READ estimatedMaturityEarnings NOTIFY formChanged)
+    Q_PROPERTY(bool isAmountValid READ isAmountValid NOTIFY formChanged)
+    Q_PROPERTY(bool autoRenewal READ autoRenewal WRITE setAutoRenewal NOTIFY formChanged)
+    Q_PROPERTY(bool canEditAmountInput READ canEditAmountInput NOTIFY formChanged)
+    Q_PROPERTY(bool hasCoupons READ hasCoupons NOTIFY formChanged)
+    Q_PROPERTY(QString couponText READ couponText NOTIFY formChanged)
+    Q_PROPERTY(bool isCashCouponSelected READ isCashCouponSelected NOTIFY formChanged)
+    Q_PROPERTY(bool isFundingCouponSelected READ isFundingCouponSelected NOTIFY formChanged)
+    Q_PROPERTY(QString selectedFundingCouponAmountText READ selectedFundingCouponAmountText NOTIFY formChanged)
+    Q_PROPERTY(QString fundingMinOrderAmountTips READ fundingMinOrderAmountTips NOTIFY formChanged)
+    Q_PROPERTY(bool shouldShowAutoMatchedFundingTips READ shouldShowAutoMatchedFundingTips NOTIFY formChanged)
+    Q_PROPERTY(bool shouldShowFundingMinOrderInlineTips READ shouldShowFundingMinOrderInlineTips NOTIFY formChanged)
+    Q_PROPERTY(QVariantList coinRows READ coinRows NOTIFY formChanged)
+    Q_PROPERTY(QVariantList accountRows READ accountRows NOTIFY formChanged)
+    Q_PROPERTY(QVariantList couponRows READ couponRows NOTIFY formChanged)
+    Q_PROPERTY(QVariantList signalRows READ signalRows NOTIFY signalsChanged)
+    Q_PROPERTY(bool hasMoreSignals READ hasMoreSignals NOTIFY signalsChanged)
+    Q_PROPERTY(QVariantList yieldDates READ yieldDatesVariant NOTIFY yieldsChanged)
+    Q_PROPERTY(QVariantList productYields READ productYieldsVariant NOTIFY yieldsChanged)
+    Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY yieldsChanged)
+    Q_PROPERTY(QVariantList ethYields READ ethYieldsVariant NOTIFY yieldsChanged)
+    Q_PROPERTY(QVariantList radarValues READ radarValues NOTIFY assessmentChanged)
+    Q_PROPERTY(QStringList radarAxes READ radarAxes CONSTANT)
+    Q_PROPERTY(QVariantMap overviewTexts READ overviewTexts NOTIFY overviewChanged)
+    Q_PROPERTY(QString placingStatus READ placingStatus NOTIFY placingStatusChanged)
+
+public:
+    explicit AiCreateOrderPageController(QObject* parent = nullptr);
+    void onInit() override;
+    /// The route arguments "mProductId" and "couponId".
+    void readArguments(const QVariant& arguments);
+
+    // ---- state read by the page and the tests ----
+    int loadState() const { return _loadState; }
+    const ProductListItems& productDetail() const { return _productDetail; }
+    QVariantMap header() const;
+    QString productName() const { return _productDetail.productName.value_or(QString()); }
+    bool isMintProduct() const { return _isMintProduct; }
+    QString annualRateText() const { return _annualRateText; }
+    QString hostingPeriodText() const { return _hostingPeriodText; }
+    bool isInfoExpanded() const { return _isInfoExpanded; }
+    void setInfoExpanded(bool v);
+    QStringList sectionTitles() const;
+    int tabIndex() const { return _tabIndex; }
+    void setTabIndex(int index);
+    bool isRulesTabSelected() const { return _tabIndex == 1; }
+    bool needBindInviter() const { return _needBindInviter; }
+    QString inviteCode() const { return _inviteCode; }
+    bool hasDeposited() const { return _hasDeposited; }
+    QString amountText() const { return _amountText; }
+    /// The input's change: the text, then amountChange.
+    void setAmountTextByUser(const QString& text);
+    /// Sets the text without recomputing (the form's own writes).
+    void setAmountText(const QString& text);
+    bool amountFocused() const { return _amountFocused; }
+    void setAmountFocused(bool focused);
+    QString amountTips() const { return _amountTips; }
+    QString amountHint() const;
+    QString minAmountInCoin() const { return _minAmountInCoin; }
+    const AiPayEntry& selectedCoin() const { return _selectedCoin; }
+    QString selectedCoinName() const { return _selectedCoin.name.value_or(QString()); }
+    QString selectedCoinAvailable() const { return _selectedCoin.bizType.toString(); }
+    QString payAccountName() const { return getAccountName(_payAccountType).value_or(QString()); }
+    bool showMintAmount() const { return _showMintAmount; }
+    QString mintQuantity() const { return _mintQuantity; }
+    QString mintQuantityText() const { return _mintQuantityText; }
+    QString estimatedDailyEarnings() const { return _estimatedDailyEarnings; }
+    QString estimated30DayEarnings() const { return _estimated30DayEarnings; }
+    QString estimatedAnnualEarnings() const { return _estimatedAnnualEarnings; }
+    QString estimatedMaturityEarnings() const { return _estimatedMaturityEarnings; }
+    bool isAmountValid() const { return _isAmountValid; }
+    bool autoRenewal() const { return _autoRenewal; }
+    void setAutoRenewal(bool v);
+    bool hasCoupons() const { return _hasCoupons; }
+    QString couponText() const;
+    const QList<AiPayEntry>& coinList() const { return _coinList; }
+    const QList<AiPayEntry>& accountList() const { return _accountList; }
+    int payAccountType() const { return _payAccountType; }
+    QList<int> payTypes() const { return _payTypes; }
+    const CouponItemEntity& selectedCoupon() const { return _selectedCoupon; }
+    QString selectedCouponId() const { return _selectedCouponId; }
+    QString autoMatchedCouponId() const { return _autoMatchedCouponId; }
+    QVariantList coinRows() const;
+    QVariantList accountRows() const;
+    QVariantList couponRows() const;
+    QVariantList signalRows() const;
+    bool hasMoreSignals() const { return _hasMoreSignals; }
+    bool isLoadingSignals() const { return _isLoadingSignals; }
+    const QList<AiTradingsignalsEntity>& tradeSignals() const { return _tradeSignals; }
+    /// (time, buy) per loaded signal, for the signal chart.
+    const QList<QPair<qint64, bool>>& signalOrderMarkers() const { return _signalOrderMarkers; }
+    int signalPageNo() const { return _signalPageNo; }
+    const QList<qint64>& yieldDates() const { return _yieldDates; }
+    const QList<double>& productCumulativeYields() const { return _productYields; }
+    const QList<double>& btcCumulativeYields() const { return _btcYields; }
+    const QList<double>& ethCumulativeYields() const { return _ethYields; }
+    QVariantList yieldDatesVariant() const;
+    QVariantList productYieldsVariant() const;
+    QVariantList btcYieldsVariant() const;
+    QVariantList ethYieldsVariant() const;
+    QVariantList radarValues() const;
+    QStringList radarAxes() const;
+    QVariantMap overviewTexts() const;
+    QString placingStatus() const { return _placingStatus; }
+
+    // ---- coupon figures ----
+    bool isCashCouponSelected() const;
+    bool isFundingCouponSelected() const;
+    Decimal selectedFundingCouponAmount() const;
+    QString selectedFundingCouponAmountText() const;
+    Decimal fundingMinOrderAmount() const;
+    QString fundingMinOrderAmountText() const;
+    QString fundingMinOrderAmountTips() const;
+    bool shouldShowAutoMatchedFundingTips() const;
+    bool shouldShowFundingMinOrderInlineTips() const;
+    bool canEditAmountInput() const;
+
+    // ---- balances, coins and accounts ----
+    QCoro::Task<> getSpotAssets(std::optional<QString> selCurrency = std::nullopt);
+    QCoro::Task<> getAiAssets(std::optional<QString> selCurrency);
+    QCoro::Task<> setCoinListData(std::optional<QString> selCurrency);
+    static QList<AiPayEntry> mergeCoinPairDatas(const QList<AiPayEntry>& spotEntries, const QList<AiPayEntry>& aiEntries);
+    QCoro::Task<> setAccountDatas();
+    QCoro::Task<> _fetchCovertMapData(QString code);
+    void _switchCurrentCoinToUsdt();
+    void amountChange();
+    Decimal _calculateCastingQuantityByAmount(const Decimal& amount) const;
+    static std::optional<QString> getAccountName(int kind);
+    void handlePaymentCoinChangedByUser();
+    /// The coin sheet's choice: the coin, an empty amount, then the recomputations.
+    Q_INVOKABLE void chooseCoin(int index);
+    /// The account sheet's answer: the selected flags of the spot and AI entries.
+    Q_INVOKABLE void chooseAccounts(bool spot, bool ai);
+    Q_INVOKABLE void fillMax();
+
+    // ---- coupons, checks and submission ----
+    QCoro::Task<> couponList(QString productId);
+    bool _tryAutoSelectBestFundingCouponByInput();
+    void clearSelectedCoupon(bool clearAmount = true);
+    void resetAutoMatchedFundingCouponTips() { _autoMatchedCouponId.clear(); }
+    bool validateFundingCouponBeforeSubmit();
+    bool checkUserBalance();
+    QCoro::Task<> getUserInviteFather(bool openGuidance = true);
+    /// The coupon sheet's answer: an id, or 0 for no coupon.
+    Q_INVOKABLE void chooseCoupon(qint64 couponId);
+    QCoro::Task<> createAiOrder(QString inviteCode);
+    /// What the submit tap did: "deposit", "enterAmount", "lowBalance", "funding", "minimum",
+    /// "bind" or "order".
+    QString submitStep();
+    Q_INVOKABLE void submit();
+
+    // ---- sheets and dialogs ----
+    Q_INVOKABLE void openCoinSheet();
+    Q_INVOKABLE void openAccountSheet();
+    Q_INVOKABLE void openCouponSheet();
+    Q_INVOKABLE void openRulesSheet();
+    Q_INVOKABLE void openAddBalanceSheet();
+    Q_INVOKABLE void showBindInvitationCodeDialog(const QString& mode);
+    Q_INVOKABLE void openHelp();
+    Q_INVOKABLE void share();
+    void showOrderGuidanceDialog(bool needBind);
+
+    // ---- signals, yields, activity ----
+    Q_INVOKABLE void onMainScrollNearBottom(double offset, double maxExtent);
+    QCoro::Task<> loadMoreTradeSignals();
+    QCoro::Task<> refreshTradeSignals();
+    QCoro::Task<> _fetchTradeSignalsPage();
+    void _syncHistoryOrdersFromTradeSignals();
+    QCoro::Task<> _applyDailyYieldRatesFromProductDetail(ProductListItems product);
+    QCoro::Task<> _fetchBenchmarkYieldRates();
+    QCoro::Task<> _checkActivityTime();
+    QCoro::Task<> _checkNewUserInfoRegister(bool skipTasks);
+    QCoro::Task<> getProductDetail(QString productId);
+
+    /// Test seams: the state the loads would set.
+    void setProductForTest(const ProductListItems& product);
+    void setConvertMapForTest(const QMap<QString, QMap<QString, Decimal>>& map) { _convertMap = map; }
+    void setSelectedCoinForTest(const AiPayEntry& coin) { _selectedCoin = coin; }
+    void setCouponsForTest(const QList<CouponItemEntity>& coupons);
+    void setSelectedCouponForTest(const CouponItemEntity& c) { _selectedCoupon = c; }
+    void setPayAccountTypeForTest(int type) { _payAccountType = type; }
+    void setSpotAssetsForTest(const QList<SpotAsset>& a) { _spotAssets = a; }
+    void setAiAssetsForTest(const QList<AiBalancesAssets>& a) { _aiAssets = a; }
+    void setHasDepositedForTest(bool v) { _hasDeposited = v; }
+    void setNeedBindInviterForTest(bool v) { _needBindInviter = v; }
+    /// Milliseconds between the status steps of a placed order (800 in the app).
+    static void setStepDelayForTest(int ms);
+
+Q_SIGNALS:
+    void loadStateChanged();
+    void productChanged();
+    void formChanged();
+    void infoExpandedChanged();
+    void tabIndexChanged();
+    void inviterChanged();
+    void amountTextChanged();
+    void amountFocusedChanged();
+    void signalsChanged();
+    void yieldsChanged();
+    void assessmentChanged();
+    void overviewChanged();
+    void placingStatusChanged();
+    /// The amount input should take the focus (after an empty submit).
+    void focusAmountRequested();
+
+private:
+    void setLoadState(int s);
+    void setPlacingStatus(const QString& s);
+    AiPayEntry usdtEntry() const;
+    AiPayEntry coinEntryOf(const QString& currency, std::optional<qint64> currencyId, const std::optional<QString>& available,
+                           const std::optional<QString>& usdtValue) const;
+    /// Steps 4 to 8 of the amount change: value in USDT, fee, minted amount, validity, estimates.
+    /// False when the product's rate is missing (the estimates are left as they were).
+    bool recomputeDerived(const Decimal& amount);
+    void resetZero();
+    Decimal availableAmount() const;
+    QCoro::Task<> _checkUserIsRecharge();
+    QCoro::Task<> _getMyActivity();
+    QCoro::Task<> _loadTaskCoupons(QList<ActivityTaskItem> tasks);
+    void showSubmitSuccessDialog(const AiCreateOrderEntity& order);
+    QCoro::Task<> openSuccessDialog(QVariantMap texts, QString orderId, QString productId);
+    QCoro::Task<> runSheet(QString url, QVariantMap properties, std::function<void(QVariant)> onResult);
+
+    int _loadState = 0;
+    ProductListItems _productDetail;
+    bool _isMintProduct = false;
+    bool _showMintAmount = true;
+    QString _annualRateText = QStringLiteral("--");
+    QString _hostingPeriodText = QStringLiteral("0");
+    bool _isInfoExpanded = true;
+    int _tabIndex = 0;
+    QString _productId;
+    QString _minQuantity = QStringLiteral("0");
+    bool _hasMinQuantity = false;
+    QString _amountText;
+    bool _amountFocused = false;
+    QString _amountTips;
+    QString _minAmountInCoin = QStringLiteral("0.00");
+    QString _mintQuantity = QStringLiteral("0.00");
+    QString _mintQuantityText = QStringLiteral("0.00");
+    QString _estimatedDailyEarnings = QStringLiteral("0.00");
+    QString _estimated30DayEarnings = QStringLiteral("0.00");
+    QString _estimatedAnnualEarnings = QStringLiteral("0.00");
+    QString _estimatedMaturityEarnings = QStringLiteral("0.00");
+    bool _isAmountValid = false;
+    bool _autoRenewal = true;
+    QList<SpotAsset> _spotAssets;
+    QList<AiBalancesAssets> _aiAssets;
+    QList<AiPayEntry> _coinList;
+    QList<AiPayEntry> _accountList;
+    AiPayEntry _selectedCoin;
+    int _payAccountType = -1;
+    QList<int> _payTypes{1, 9};
+    QMap<QString, QMap<QString, Decimal>> _convertMap;
+    QList<CouponItemEntity> _coupons;
+    bool _hasCoupons = false;
+    CouponItemEntity _selectedCoupon;
+    QString _selectedCouponId;
+    QString _autoMatchedCouponId;
+    bool _needBindInviter = false;
+    QString _inviteCode;
+    bool _hasDeposited = false;
+    QList<AiTradingsignalsEntity> _tradeSignals;
+    QList<QPair<qint64, bool>> _signalOrderMarkers;
+    bool _isLoadingSignals = false;
+    bool _hasMoreSignals = true;
+    int _signalPageNo = 1;
+    int _signalRequestSeq = 0;
+    QList<qint64> _yieldDates;
+    QList<double> _productYields, _btcYields, _ethYields;
+    int _benchmarkRequestSeq = 0;
+    std::optional<AiAssessmentInfoEntity> _assessment;
+    std::optional<AiOrderOverviewEntity> _overview;
+    QString _placingStatus;
+    bool _submitting = false;
+};

@@ -1,0 +1,473 @@
+#include "features/ai/controller/ai_home_page_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/service/analytics_service.h"
+#include "common/service/url_router_service.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/utils/ai_figures.h"
+#include "features/ai/widgets/ai_share_posters.h"
+#include "features/home/apis/home_repository.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const bool registered = PageControllerRegistry::add<AiHomePageController>([] { return new AiHomePageController(); });
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
+{
+    try {
+        co_await Router::instance().toNamed(route, arguments);
+    } catch (const std::exception&) {
+        // a route missing from a test's partial router: the tap does nothing
+    }
+}
+
+} // namespace
+
+AiHomePageController::AiHomePageController(QObject* parent) : BaseController(parent) {}
+
+AiHomePageController::~AiHomePageController()
+{
+    if (_bannerTimer)
+        Clock::instance().cancel(_bannerTimer);
+}
+
+void AiHomePageController::readArguments(const QVariant& arguments)
+{
+    if (arguments.typeId() != QMetaType::QVariantMap)
+        return;
+    _argumentsRead = true;
+    const bool v = arguments.toMap().value(QStringLiteral("fromVisa")).toBool();
+    if (v != _fromVisa) {
+        _fromVisa = v;
+        Q_EMIT fromVisaChanged();
+    }
+}
+
+void AiHomePageController::onInit()
+{
+    if (!_argumentsRead)
+        readArguments(Router::instance().arguments());
+    refresh();
+    BaseController::onInit();
+    AnalyticsService::instance().logEvent(QStringLiteral("vevoz_list_view"));
+    AppErrorZone::run(getAiAccountInfo(true));
+}
+
+void AiHomePageController::onClose()
+{
+    if (_bannerTimer) {
+        Clock::instance().cancel(_bannerTimer);
+        _bannerTimer = 0;
+    }
+    BaseController::onClose();
+    if (_fromVisa)
+        EventBus::eventBus().fire(MessageEvent{220, QVariantMap{{"dataProvider", "1111"}, {"message", "22222"}}});
+}
+
+void AiHomePageController::setLoadState(int s)
+{
+    if (s == _loadState)
+        return;
+    _loadState = s;
+    Q_EMIT loadStateChanged();
+}
+
+void AiHomePageController::refresh()
+{
+    AppErrorZone::run(getAiProductList());
+    AppErrorZone::run(getAiAdList());
+    AppErrorZone::run(aicfgtypeyoushi());
+}
+
+void AiHomePageController::pullRefresh()
+{
+    _refreshing = true;
+    Q_EMIT loadStateChanged();
+    AppErrorZone::run(getAiProductList());
+}
+
+QCoro::Task<> AiHomePageController::getAiProductList()
+{
+    QPointer<AiHomePageController> self(this);
+    std::optional<QList<ProductListItems>> items = co_await AiRepository::getAiProductListItems(true);
+    if (!self)
+        co_return;
+    _refreshing = false;
+    if (!items) {
+        setLoadState(3);
+        Q_EMIT loadStateChanged();
+        co_return;
+    }
+    _flexible.clear();
+    _fixed.clear();
+    for (const ProductListItems& p : std::as_const(*items))
+        (p.productType.integer() == 1 ? _fixed : _flexible).append(p);
+    Q_EMIT productsChanged();
+    setLoadState(_flexible.isEmpty() && _fixed.isEmpty() ? 2 : 1);
+    Q_EMIT loadStateChanged();
+}
+
+QCoro::Task<> AiHomePageController::getAiAdList()
+{
+    QPointer<AiHomePageController> self(this);
+    const std::optional<HomeBannerListModel> answer = co_await BannerRepository::getHomeBannerListNew(QStringLiteral("app_aibotlist_banner"));
+    if (!self || !answer || !answer->data || answer->data->isEmpty())
+        co_return;
+    _banners.clear();
+    for (const HomeBannerItem& b : *answer->data) {
+        Banner x;
+        x.hasId = b.id.has_value();
+        x.id = b.id.value_or(0);
+        x.templateCode = b.templateCode.value_or(QString());
+        x.title = b.title.value_or(QString());
+        x.dayBanner = b.pic.value_or(QString());
+        x.nightBanner = b.blackPic.value_or(x.dayBanner);
+        x.link = b.url.value_or(QString());
+        _banners.append(x);
+    }
+    _bannerIndex = 0;
+    Q_EMIT bannersChanged();
+    Q_EMIT bannerIndexChanged();
+    restartBannerTimer();
+}
+
+void AiHomePageController::restartBannerTimer()
+{
+    if (_bannerTimer)
+        Clock::instance().cancel(_bannerTimer);
+    _bannerTimer = 0;
+    if (_banners.size() < 2)
+        return;
+    QPointer<AiHomePageController> self(this);
+    _bannerTimer = Clock::instance().repeating(4000, [self] {
+        if (self && !self->_bannerHeld)
+            self->setBannerIndex((self->_bannerIndex + 1) % int(self->_banners.size()));
+    }, this);
+}
+
+QVariantList AiHomePageController::bannerRows() const
+{
+    QVariantList out;
+    for (const Banner& b : _banners)
+        out.append(QVariantMap{{"day", b.dayBanner}, {"night", b.nightBanner}, {"title", b.title}});
+    return out;
+}
+
+void AiHomePageController::setBannerIndex(int index)
+{
+    if (index == _bannerIndex)
+        return;
+    _bannerIndex = index;
+    Q_EMIT bannerIndexChanged();
+    if (index >= 0 && index < _banners.size()) {
+        const Banner& b = _banners.at(index);
+        AnalyticsService::instance().logEvent(QStringLiteral("aibotlist_banner_view"),
+                                              {{"adcode_id", b.templateCode}, {"ad_id", b.hasId ? QString::number(b.id) : QString()}});
+    }
+}
+
+void AiHomePageController::setBannerHeld(bool held)
+{
+    if (held == _bannerHeld)
+        return;
+    _bannerHeld = held;
+    // The pause restarts the 4 s count when the finger lifts.
+    if (!held)
+        restartBannerTimer();
+    Q_EMIT bannerIndexChanged();
+}
+
+void AiHomePageController::tapBanner(int index)
+{
+    if (index < 0 || index >= _banners.size())
+        return;
+    const Banner b = _banners.at(index);
+    AnalyticsService::instance().logEvent(QStringLiteral("aibotlist_banner_click"),
+                                          {{"adcode_id", b.templateCode}, {"ad_id", b.hasId ? QString::number(b.id) : QString()}});
+    if (!b.link.isEmpty())
+        AppErrorZone::run([](QString link, QString title) -> QCoro::Task<> {
+            co_await URLRouterService::find()->handle(link, title);
+        }(b.link, b.title));
+}
+
+QCoro::Task<> AiHomePageController::aicfgtypeyoushi()
+{
+    QPointer<AiHomePageController> self(this);
+    try {
+        const std::optional<AiTextCfgEntity> cfg = co_await AiRepository::aicfgtype(QStringLiteral("1"));
+        if (self && cfg && cfg->aiTextCfgDetailDTOList && !cfg->aiTextCfgDetailDTOList->isEmpty()) {
+            _advantages = *cfg->aiTextCfgDetailDTOList;
+            Q_EMIT advantagesChanged();
+        }
+        const std::optional<AiTextCfgEntity> tip = co_await AiRepository::aicfgtype(QStringLiteral("0"));
+        if (self && tip && tip->aiTextCfgDetailDTOList && !tip->aiTextCfgDetailDTOList->isEmpty()) {
+            _aiTipText = tip->aiTextCfgDetailDTOList->first().content.value_or(QString());
+            Q_EMIT advantagesChanged();
+        }
+    } catch (const std::exception&) {
+        // the advantages stay as they were
+    }
+}
+
+QVariantList AiHomePageController::advantageRows() const
+{
+    QVariantList out;
+    for (int i = 0; i < _advantages.size(); ++i)
+        out.append(QVariantMap{{"title", _advantages.at(i).title.value_or(QString())},
+                               {"content", _advantages.at(i).content.value_or(QString())},
+                               {"index", i}});
+    return out;
+}
+
+QCoro::Task<> AiHomePageController::getAiAccountInfo(bool silent)
+{
+    QPointer<AiHomePageController> self(this);
+    std::optional<AiAccountEntity> account;
+    try {
+        account = co_await AiRepository::getAiAccountInfo();
+    } catch (const AiFormatError&) {
+        account.reset();
+    }
+    if (!self || !account)
+        co_return;
+    _hasAiAccount = account->hasAccount();
+    if (_hasAiAccount || silent)
+        co_return;
+    AlertOptions o;
+    o.title = t("ai_reminder");
+    o.content = t("ai_account_not_opened");
+    o.negativeText = t("ai_not_now");
+    o.positiveOnPressed = [self] {
+        // Closing the alert destroys this function: what it needs is copied first.
+        const QPointer<AiHomePageController> me = self;
+        Router::instance().closeDialog();
+        if (me)
+            AppErrorZone::run(me->openAiAccount());
+    };
+    co_await showBasicDialog(t("ai_open_now"), o);
+}
+
+QCoro::Task<> AiHomePageController::openAiAccount()
+{
+    QCoro::Task<bool> request = AiRepository::openAiAccount();
+    const bool opened = co_await std::move(request);
+    if (opened)
+        CommonSnackBar::showSuccess(t("ai_open_success"));
+}
+
+void AiHomePageController::openProduct(const QString& list, int index)
+{
+    const QList<ProductListItems> source = list == QLatin1String("fixed")      ? _fixed
+                                           : list == QLatin1String("recommend") ? recommended(_flexible, _fixed)
+                                                                                : _flexible;
+    if (index < 0 || index >= source.size())
+        return;
+    AppErrorZone::run(openProductTask(source.at(index).id.text()));
+}
+
+QCoro::Task<> AiHomePageController::openProductTask(QString productId)
+{
+    if (!_hasAiAccount) {
+        co_await getAiAccountInfo(false);
+        co_return;
+    }
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_home_recommend_card"), QStringLiteral("vevoz_detail_view"));
+    const QVariantMap args{{QStringLiteral("mProductId"), productId}};
+    co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
+}
+
+void AiHomePageController::openOrderHistory()
+{
+    if (!_hasAiAccount) {
+        AppErrorZone::run(getAiAccountInfo(false));
+        return;
+    }
+    AppErrorZone::run(openQuietly(QStringLiteral("/ravu/ai/investment/list"), {}));
+}
+
+void AiHomePageController::share()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("vevoz_share_click"));
+    UserService* user = Get::tryFind<UserService>();
+    if (user && user->isLogin()) {
+        AppErrorZone::run(AiShareInviteBottomDialog::show());
+        return;
+    }
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        try {
+            co_await Router::instance().offNamedUntil(QStringLiteral("/login"),
+                                                      [](const RouteInfo& route) { return route.name == QLatin1String("/"); });
+        } catch (const std::exception&) {
+        }
+    }());
+}
+
+void AiHomePageController::openHelp()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        const QString url = co_await H5Path::aiHomeHelpCenterPath();
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
+        co_await openQuietly(QStringLiteral("/webView"), args);
+    }());
+}
+
+void AiHomePageController::showExplanation(const QString& title, const QString& content)
+{
+    AlertOptions o;
+    o.title = title;
+    o.content = content;
+    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), options); }(o));
+}
+
+int AiHomePageController::recommendIndexClamped() const
+{
+    const int n = int(recommended(_flexible, _fixed).size());
+    return n == 0 ? 0 : std::clamp(_recommendIndex, 0, n - 1);
+}
+
+void AiHomePageController::setRecommendIndex(int index)
+{
+    if (index == _recommendIndex)
+        return;
+    _recommendIndex = index;
+    Q_EMIT recommendIndexChanged();
+}
+
+void AiHomePageController::reportRecommendHeight(double height)
+{
+    if (height > 0 && std::fabs(height - _recommendHeight) >= 0.5) {
+        _recommendHeight = height;
+        Q_EMIT recommendHeightChanged();
+    }
+}
+
+QVariantList AiHomePageController::recommendCards() const
+{
+    QVariantList out;
+    const QList<ProductListItems> list = recommended(_flexible, _fixed);
+    for (int i = 0; i < list.size(); ++i) {
+        QVariantMap card = cardOf(list.at(i));
+        card["showTip"] = i == 0;
+        out.append(card);
+    }
+    return out;
+}
+
+QVariantList AiHomePageController::flexibleCards() const
+{
+    QVariantList out;
+    for (const ProductListItems& p : _flexible)
+        out.append(cardOf(p));
+    return out;
+}
+
+QVariantList AiHomePageController::fixedCards() const
+{
+    QVariantList out;
+    for (const ProductListItems& p : _fixed)
+        out.append(cardOf(p));
+    return out;
+}
+
+QString AiHomePageController::convertToPercentageTx(const QString& text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return ai_figures::kNone;
+    return QString::number(v, 'f', 2);
+}
+
+double AiHomePageController::sumDailyYieldRatesExcludingFirst(const QJsonValue& dailyYieldRates)
+{
+    if (!dailyYieldRates.isObject())
+        return 0;
+    QList<QPair<qint64, double>> entries;
+    const QJsonObject map = dailyYieldRates.toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        bool ok = false;
+        const qint64 key = it.key().toLongLong(&ok);
+        const std::optional<double> v = AiAny(it.value()).real();
+        if (ok && v && std::isfinite(*v))
+            entries.append({key, *v});
+    }
+    if (entries.size() < 2)
+        return 0;
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    double sum = 0;
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        sum += entries.at(i).second;
+    return sum * 100;
+}
+
+QList<ProductListItems> AiHomePageController::recommended(const QList<ProductListItems>& flexible, const QList<ProductListItems>& fixed)
+{
+    const QList<ProductListItems> all = flexible + fixed;
+    QList<ProductListItems> out;
+    for (const ProductListItems& p : all)
+        if (p.isRecommended.value_or(false))
+            out.append(p);
+    if (out.isEmpty()) {
+        out = all;
+    } else {
+        std::stable_sort(out.begin(), out.end(), [](const ProductListItems& a, const ProductListItems& b) {
+            const std::optional<double> x = a.id.isNumber() || a.id.isText() ? a.id.real() : std::nullopt;
+            const std::optional<double> y = b.id.isNumber() || b.id.isText() ? b.id.real() : std::nullopt;
+            if (x && y)
+                return *x > *y;
+            return a.id.text() > b.id.text();
+        });
+    }
+    if (out.size() > 5)
+        out = out.mid(0, 5);
+    return out;
+}
+
+QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
+{
+    const bool flexible = p.productType.integer() == 0;
+    const std::optional<QString> figure = p.estimatedYieldText();
+    const QString percent = figure ? convertToPercentageTx(*figure) : ai_figures::kNone;
+    QVariantList points;
+    for (double v : p.chartPoints())
+        points.append(v);
+    const std::optional<double> win = p.last30DaysWinRate ? p.last30DaysWinRate.real() : std::optional<double>(0.0);
+    const QString winText = win && std::isfinite(*win) ? QString::number(*win, 'f', 2) + u'%' : ai_figures::kNone;
+    const double apy = sumDailyYieldRatesExcludingFirst(p.dailyYieldRates.json());
+    return {{"id", p.id.text()},
+            {"name", p.productName.value_or(QStringLiteral("--"))},
+            {"line", p.description.value_or(QStringLiteral("--")) + QStringLiteral(" • BTC/USDT")},
+            {"returnLabel", flexible ? t("vevoz_detail_estimated_annual_income") : t("ai_maturity_yield")},
+            {"returnHelp", flexible ? t("ai_p2_text36") : t("ai_maturity_yield_desc")},
+            {"returnFigure", percent == ai_figures::kNone ? percent : percent + u'%'},
+            {"points", points},
+            {"orders", p.last24HoursOrderCount ? p.last24HoursOrderCount.text() : QStringLiteral("0")},
+            {"winRate", winText},
+            {"strategyApy", QString::number(apy, 'f', 2) + u'%'},
+            {"tags", QVariantList{QVariantMap{{"icon", "ai_home_income"}, {"text", t("ai_text_text_49aeaa")}},
+                                  QVariantMap{{"icon", "ai_home_anytime"},
+                                              {"text", flexible ? t("ai_text_flexible_withdrawal") : t("ai_daily_interest")}},
+                                  QVariantMap{{"icon", "ai_home_person"},
+                                              {"text", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}}}},
+            {"showTip", false}};
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import App
+
+// The AI home: banners, recommended products, the flexible and fixed-term cards and the advantages,
+// with a pull-down refresh of the products.
+BasePage {
+    id: root
+
+    readonly property var ctrl: root.safeController
+    readonly property real margin: ScreenUtil.w(16)
+
+    objectName: "aiHomePage"
+    controllerType: "AiHomePageController"
+    appBar: Component {
+        CommonAppBar {
+            title: ""
+            action: Component {
+                Row {
+                    spacing: ScreenUtil.w(16)
+                    ExImage {
+                        objectName: "aiHomeShare"
+                        name: "icon_nav_share"
+                        TapHandler { onTapped: root.ctrl.share() }
+                    }
+                    ExImage {
+                        objectName: "aiHomeHelp"
+                        name: "iicon_nav_question"
+                        TapHandler { onTapped: root.ctrl.openHelp() }
+                    }
+                }
+            }
+        }
+    }
+
+    LoadStateLayout {
+        anchors.fill: parent
+        state: root.ctrl ? root.ctrl.loadState : 0
+        content: Component {
+            Flickable {
+                id: flick
+                objectName: "aiHomeFlick"
+                contentHeight: body.implicitHeight + ScreenUtil.w(24)
+                clip: true
+                boundsBehavior: Flickable.DragOverBounds
+                onDragEnded: if (contentY < -ScreenUtil.w(60)) root.ctrl.pullRefresh()
+
+                Column {
+                    id: body
+                    x: root.margin
+                    width: flick.width - 2 * root.margin
+                    spacing: ScreenUtil.w(16)
+
+                    // Banners: one page at a time, the controller's clock turns them every 4 s.
+                    Item {
+                        objectName: "aiHomeBanner"
+                        visible: root.ctrl && root.ctrl.bannerList.length > 0
+                        width: parent.width
+                        height: visible ? width / 3.0625 : 0
+                        Repeater {
+                            model: root.ctrl ? root.ctrl.bannerList : []
+                            NetImageWidget {
+                                required property var modelData
+                                required property int index
+                                anchors.fill: parent
+                                visible: index === root.ctrl.bannerIndex
+                                cornerRadius: ScreenUtil.w(12)
+                                url: AppTheme.isDarkMode ? modelData.night : modelData.day
+                            }
+                        }
+                        Row {
+                            x: ScreenUtil.w(12)
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: ScreenUtil.w(8)
+                            spacing: ScreenUtil.w(4)
+                            Repeater {
+                                model: root.ctrl ? root.ctrl.bannerList.length : 0
+                                Rectangle {
+                                    required property int index
+                                    width: ScreenUtil.w(8)
+                                    height: ScreenUtil.w(2)
+                                    color: index === root.ctrl.bannerIndex ? AppTheme.colors.textTertiary : AppTheme.colors.borderDefault
+                                }
+                            }
+                        }
+                        TapHandler {
+                            onPressedChanged: root.ctrl.bannerHeld = pressed
+                            onTapped: root.ctrl.tapBanner(root.ctrl.bannerIndex)
+                        }
+                    }
+
+                    // Recommended products.
+                    Column {
+                        objectName: "aiHomeRecommend"
+                        visible: root.ctrl && root.ctrl.recommendCards.length > 0
+                        width: parent.width
+                        spacing: ScreenUtil.w(8)
+                        Item {
+                            width: parent.width
+                            height: ScreenUtil.w(24)
+                            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_recommend_products"); bold: true; size: 16 }
+                            ExImage {
+                                objectName: "aiHomeOrderHistory"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "icon_ai_order_his"
+                                TapHandler { onTapped: root.ctrl.openOrderHistory() }
+                            }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: recommendColumn.implicitHeight + ScreenUtil.w(16)
+                            radius: ScreenUtil.w(8)
+                            color: AppTheme.colors.warningBg
+                            Column {
+                                id: recommendColumn
+                                x: ScreenUtil.w(8)
+                                y: ScreenUtil.w(8)
+                                width: parent.width - ScreenUtil.w(16)
+                                spacing: ScreenUtil.w(8)
+                                AiLabelText { text: "★ " + Lt.text("ai_recommend_products"); color: AppTheme.colors.warningDefault; bold: true; size: 13 }
+                                ListView {
+                                    id: carousel
+                                    objectName: "aiHomeRecommendList"
+                                    width: parent.width
+                                    height: root.ctrl ? root.ctrl.recommendHeight : 280
+                                    orientation: ListView.Horizontal
+                                    snapMode: ListView.SnapOneItem
+                                    highlightRangeMode: ListView.StrictlyEnforceRange
+                                    clip: true
+                                    model: root.ctrl ? root.ctrl.recommendCards : []
+                                    onCurrentIndexChanged: if (root.ctrl) root.ctrl.recommendIndex = currentIndex
+                                    delegate: AiProductCard {
+                                        required property var modelData
+                                        required property int index
+                                        width: carousel.width
+                                        card: modelData
+                                        recommended: true
+                                        showTip: modelData.showTip
+                                        onOpen: root.ctrl.openProduct("recommend", index)
+                                        onImplicitHeightChanged: if (index === 0) root.ctrl.reportRecommendHeight(implicitHeight)
+                                        Component.onCompleted: if (index === 0) root.ctrl.reportRecommendHeight(implicitHeight)
+                                    }
+                                }
+                                Row {
+                                    visible: carousel.count > 1
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: ScreenUtil.w(4)
+                                    Repeater {
+                                        model: carousel.count
+                                        Rectangle {
+                                            required property int index
+                                            width: ScreenUtil.w(8)
+                                            height: ScreenUtil.w(2)
+                                            radius: 1
+                                            color: index === (root.ctrl ? root.ctrl.recommendIndex : 0) ? AppTheme.colors.warningDefault : AppTheme.colors.borderDefault
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    AiLabelText { objectName: "aiHomeFlexibleTitle"; text: Lt.text("ai_flexible"); bold: true; size: 16 }
+                    Repeater {
+                        model: root.ctrl ? root.ctrl.flexibleCards : []
+                        AiProductCard {
+                            required property var modelData
+                            required property int index
+                            width: body.width
+                            card: modelData
+                            onOpen: root.ctrl.openProduct("flexible", index)
+                        }
+                    }
+                    AiLabelText { objectName: "aiHomeFixedTitle"; text: Lt.text("ai_fixed"); bold: true; size: 16 }
+                    Repeater {
+                        model: root.ctrl ? root.ctrl.fixedCards : []
+                        AiProductCard {
+                            required property var modelData
+                            required property int index
+                            width: body.width
+                            card: modelData
+                            onOpen: root.ctrl.openProduct("fixed", index)
+                        }
+                    }
+
+                    Column {
+                        objectName: "aiHomeAdvantages"
+                        visible: root.ctrl && root.ctrl.advantageList.length > 0
+                        width: parent.width
+                        spacing: ScreenUtil.w(12)
+                        AiLabelText { text: Lt.text("ai_text_product_advantage"); bold: true; size: 16 }
+                        Repeater {
+                            model: root.ctrl ? root.ctrl.advantageList : []
+                            Row {
+                                required property var modelData
+                                width: body.width
+                                spacing: ScreenUtil.w(12)
+                                Rectangle {
+                                    width: ScreenUtil.w(40)
+                                    height: width
+                                    radius: width / 2
+                                    color: AppTheme.colors.paletteTealA10
+                                    AiLabelText { anchors.centerIn: parent; text: String(modelData.index + 1); look: "accent"; bold: true }
+                                }
+                                Column {
+                                    width: parent.width - ScreenUtil.w(52)
+                                    spacing: ScreenUtil.w(4)
+                                    AiLabelText { width: parent.width; text: modelData.title; bold: true; size: 14 }
+                                    AiLabelText { width: parent.width; text: modelData.content; look: "secondary"; size: 12 }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

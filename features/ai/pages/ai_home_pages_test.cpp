@@ -1,0 +1,492 @@
+// The AI home and the subscription page against the sandbox in both themes: a fresh sign-up opens
+// its AI account from the home page, opens a product, binds an inviter in the guidance sheet, is
+// sent to deposit first, then subscribes from spot and sees the success dialog while the spot
+// balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
+// sheet and dialog of the subscription is shot, as are the home page's states.
+#include "features/ai/controller/ai_create_order_page_controller.h"
+#include "features/ai/controller/ai_home_page_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_subscription_dialogs.h"
+#include "features/asset/repository/asset_repository.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+
+#include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/theme/theme_page_hook_test.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/trade/common/widgets/alert.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+#include "app/error_zone.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using test_tasks::await;
+
+namespace {
+
+const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
+const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
+
+class AiHomePagesTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        AiCreateOrderPageController::setStepDelayForTest(10);
+        Router::instance().setRoutes(RouterName::routerNames());
+    }
+    void TearDown() override
+    {
+        AiCreateOrderPageController::setStepDelayForTest(800);
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+    }
+    void signIn(const char* session)
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    bool topIs(RouteKind kind, const QString& component)
+    {
+        Router& router = Router::instance();
+        return page().waitFor([&] {
+            return !router.stack().isEmpty() && router.stack().last().kind == kind
+                && router.stack().last().page.component.toString().endsWith(component);
+        }, 8000);
+    }
+    QVariantMap topProperties() { return Router::instance().stack().last().page.properties; }
+    /// Scrolls the subscription page so the item is at the top.
+    void scrollTo(const QString& objectName)
+    {
+        QQuickItem* flick = page().item("aiOrderFlick");
+        const QPointF at = page().item(objectName)->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
+        const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+        flick->setProperty("contentY", std::min(at.y(), maxY));
+        page().settle();
+    }
+    /// Replaces the page by a sheet, so the page's controller goes with it before a new one comes.
+    void dropPage() { EXPECT_TRUE(page().load(widgets + "AddBalanceDialog.qml", {}, {QSize(375, 812), false})); }
+    AiCreateOrderPageController* openOrderPage(const QString& productId, const QVariant& couponId = {})
+    {
+        dropPage();
+        Get::remove<AiCreateOrderPageController>();
+        auto* c = new AiCreateOrderPageController();
+        QVariantMap args{{"mProductId", productId}};
+        if (couponId.isValid())
+            args.insert("couponId", couponId);
+        c->readArguments(args);
+        Get::put(c);
+        EXPECT_TRUE(page().load(pages + "AiCreateOrderPage.qml"));
+        EXPECT_TRUE(page().waitFor([c] { return c->loadState() == 1 && !c->coinList().isEmpty() && !c->isLoadingSignals() && !c->tradeSignals().isEmpty(); }, 8000));
+        page().settle();
+        return c;
+    }
+    Decimal spotUsdt()
+    {
+        const std::optional<SpotAssets> s = await(AssetRepository::instance().getSpotAssets());
+        for (const SpotAsset& a : s->assets.value_or(QList<SpotAsset>()))
+            if (a.currency.value_or(QString()).toLower() == QLatin1String("usdt"))
+                return Decimal::fromString(a.availableAmount.value_or(QString()));
+        return Decimal();
+    }
+    int aiOrders()
+    {
+        const std::optional<AiOrderListEntity> o = await(AiRepository::getAiOrderList(1, 0));
+        return o && o->items ? int(o->items->size()) : -1;
+    }
+    qint64 userId() { return Get::find<UserService>()->getUserId(); }
+    /// Picks USDT in the coin list (the spot coins all come valued at 0, so the list starts with BTC).
+    void payInUsdt(AiCreateOrderPageController* c, const QString& minimum = QStringLiteral("100"))
+    {
+        const QVariantList rows = c->coinRows();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i).toMap().value("name").toString() == "USDT")
+                c->chooseCoin(i);
+        ASSERT_TRUE(page().waitFor([&] { return c->selectedCoinName() == "USDT" && c->minAmountInCoin() == minimum; }, 5000));
+    }
+    /// The demo account with an inviter bound, so its orders go straight out.
+    void signInDemoWithInviter()
+    {
+        signIn("/sandbox/demo/session");
+        ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
+        ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
+    }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
+{
+    signIn("/sandbox/signup/session");
+    auto* home = Get::put(new AiHomePageController());
+    ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
+    ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1 && !home->hasAiAccount(); }, 8000));
+    page().settle();
+    EXPECT_EQ(home->flexibleCards().size(), 1);
+    EXPECT_EQ(home->fixedCards().size(), 2);
+    EXPECT_TRUE(page().item("aiHomeFixedTitle")->isVisible());
+    page().screenshot(shotName("ai_home_without_account"));
+
+    // Without an account a card offers to open one; after that the next tap checks, the one after opens.
+    home->openProduct("flexible", 0);
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>())->pressPositive();
+    ASSERT_TRUE(page().waitFor([] { return SnackBarState::instance().property("text").toString() == "AI account opened successfully"; }, 5000));
+    home->openProduct("fixed", 0);
+    ASSERT_TRUE(page().waitFor([home] { return home->hasAiAccount(); }, 5000));
+    EXPECT_NE(Router::instance().currentRoute(), "/ravu/ai/createOrder");
+    home->openProduct("fixed", 0);
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/createOrder"; }, 5000));
+    EXPECT_EQ(Router::instance().arguments().toMap().value("mProductId").toString(), "2");
+
+    // The product page: no inviter yet, so the guidance sheet comes first; its last step binds.
+    AiCreateOrderPageController* order = openOrderPage("2");
+    ASSERT_TRUE(topIs(RouteKind::BottomSheet, "OrderGuidanceDialog.qml"));
+    EXPECT_TRUE(order->needBindInviter());
+    EXPECT_FALSE(order->hasDeposited()) << "a fresh sign-up has made no deposit";
+    payInUsdt(order);
+    EXPECT_EQ(order->tradeSignals().size(), 20);
+    page().screenshot(shotName("ai_order_fixed_evaluation"));
+    auto* guidance = Get::find<OrderGuidanceController>();
+    EXPECT_EQ(guidance->totalSteps(), 6);
+    for (int i = 0; i < 5; ++i)
+        guidance->next();
+    EXPECT_EQ(guidance->currentStep(), 5);
+    guidance->setInviteCode("RAVU2026");
+    guidance->complete();
+    ASSERT_TRUE(page().waitFor([order] { return !order->needBindInviter(); }, 5000));
+    EXPECT_EQ(order->inviteCode(), "RAVU2026");
+    EXPECT_FALSE(Router::instance().isBottomSheetOpen());
+
+    // Scrolling near the end pages the signals in.
+    order->onMainScrollNearBottom(900, 1000);
+    ASSERT_TRUE(page().waitFor([order] { return order->tradeSignals().size() == 40; }, 5000));
+    ASSERT_TRUE(page().waitFor([order] { return !order->radarValues().isEmpty() && !order->btcCumulativeYields().isEmpty(); }, 5000));
+    page().settle();
+    scrollTo("aiOrderRadar");
+    page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
+    scrollTo("aiOrderSignal_0");
+    page().screenshot(shotName("ai_order_fixed_signals"));
+
+    // Submitting before any deposit asks for one.
+    order->setAmountText("150");
+    order->submit();
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    Router::instance().closeDialog();
+
+    // With a deposit made, an AI Daily order goes from spot: progress, success, the balance and the orders follow.
+    SandboxAsset::Bill deposit;
+    deposit.id = 990001;
+    deposit.currency = "usdt";
+    deposit.type = "DEPOSIT";
+    deposit.amount = Decimal::fromString("500");
+    deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
+    SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+    const Decimal before = spotUsdt();
+    const int ordersBefore = aiOrders();
+    int created = 0;
+    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.code == 227; });
+    order = openOrderPage("1");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    payInUsdt(order, "10");
+    order->setAmountText("150");
+    order->amountChange();
+    EXPECT_EQ(order->mintQuantity(), "150.00") << "a flexible product bears no swap fee";
+    page().settle();
+    page().screenshot(shotName("ai_order_flexible_amount"));
+    order->submit();
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "SubmitSuccessDialog.qml"));
+    const QVariantMap texts = topProperties().value("texts").toMap();
+    EXPECT_EQ(texts.value("productName").toString(), "AI Daily");
+    EXPECT_EQ(texts.value("amount").toString(), "150 USDT");
+    EXPECT_TRUE(order->amountText().isEmpty());
+    EXPECT_EQ(spotUsdt(), before - Decimal(150));
+    EXPECT_EQ(aiOrders(), ordersBefore + 1);
+    EXPECT_EQ(created, 1);
+    Router::instance().closeDialog("details");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/commissionDetails"; }, 5000));
+}
+
+TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
+{
+    signInDemoWithInviter();
+    AiCreateOrderPageController* order = openOrderPage("2");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasCoupons() && order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    // A funding coupon pins USDT; typing below its minimum keeps it with the tip.
+    order->chooseCoupon(510006);
+    ASSERT_TRUE(page().waitFor([order] { return order->isFundingCouponSelected(); }, 5000));
+    EXPECT_EQ(order->selectedCoinName(), "USDT");
+    EXPECT_TRUE(order->amountText().isEmpty());
+    order->setAmountTextByUser("300");
+    EXPECT_TRUE(order->shouldShowFundingMinOrderInlineTips());
+    order->setAmountTextByUser("600");
+    EXPECT_EQ(order->mintQuantity(), "798.40") << "600 and the 200 of the coupon, less the swap fee";
+    page().settle();
+    page().screenshot(shotName("ai_order_funding_coupon"));
+    const int ordersBefore = aiOrders();
+    order->submit();
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "SubmitSuccessDialog.qml"));
+    Router::instance().closeDialog();
+    EXPECT_EQ(aiOrders(), ordersBefore + 1);
+    ASSERT_TRUE(page().waitFor([order] { return !order->isFundingCouponSelected(); }, 5000)) << "the used coupon is gone";
+
+    // A trial coupon from the route: the amount is the coupon's, the input is closed, no checks apply.
+    order = openOrderPage("1", 510001);
+    ASSERT_TRUE(page().waitFor([order] { return order->isCashCouponSelected(); }, 5000));
+    EXPECT_EQ(order->amountText(), "100.0");
+    EXPECT_FALSE(order->canEditAmountInput());
+    EXPECT_TRUE(order->isAmountValid());
+    EXPECT_FALSE(order->autoRenewal());
+    page().settle();
+    EXPECT_FALSE(page().item("aiOrderMax")->isVisible());
+    page().screenshot(shotName("ai_order_flexible_trial_coupon"));
+    order->submit();
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "SubmitSuccessDialog.qml"));
+    Router::instance().closeDialog();
+    EXPECT_EQ(aiOrders(), ordersBefore + 2);
+
+    order->setTabIndex(1);
+    page().settle();
+    EXPECT_TRUE(page().item("aiOrderRules")->isVisible());
+    scrollTo("aiOrderRules");
+    page().screenshot(shotName("ai_order_guidelines"));
+}
+
+TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
+{
+    signInDemoWithInviter();
+    AiCreateOrderPageController* order = openOrderPage("1");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    payInUsdt(order, "10");
+    sandbox.server().addRoute("POST", AiRepository::createOrderPath,
+                              [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"id", QJsonArray{1}}}); });
+    order->setAmountText("150");
+    order->submit();
+    ASSERT_TRUE(page().waitFor([] { return SnackBarState::instance().property("text").toString() == "Custodianship Successful"; }, 5000));
+    EXPECT_FALSE(ai_subscription::isPlacingDialogOpen());
+    EXPECT_TRUE(order->amountText().isEmpty()) << "cleared, so it is not sent twice";
+
+    // A refused order keeps the amount and shows the service's message.
+    sandbox.server().addRoute("POST", AiRepository::createOrderPath,
+                              [](const SandboxRequest&) { return SandboxReply::fail(800004, "Insufficient balance"); });
+    const auto sent = [this] { return sandbox.server().requests(AiRepository::createOrderPath).size(); };
+    const qsizetype before = sent();
+    order->setAmountText("150");
+    order->submit();
+    ASSERT_TRUE(page().waitFor([&] { return sent() == before + 1 && !ai_subscription::isPlacingDialogOpen(); }, 5000));
+    EXPECT_EQ(order->amountText(), "150");
+    EXPECT_FALSE(Router::instance().isDialogOpen()) << "no success dialog for a refused order";
+}
+
+TEST_P(AiHomePagesTest, TheHomePageStates)
+{
+    // Signed out: the products and banners still show.
+    auto* home = Get::put(new AiHomePageController());
+    ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
+    ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1 && home->bannerCount() > 0 && !home->advantageRows().isEmpty(); }, 8000));
+    page().settle();
+    EXPECT_EQ(home->flexibleCards().value(0).toMap().value("returnFigure").toString(), "109.50%");
+    page().screenshot(shotName("ai_home_signed_out"));
+    dropPage();
+
+    signIn("/sandbox/demo/session");
+    home = Get::put(new AiHomePageController());
+    ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
+    ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
+    page().settle();
+    page().screenshot(shotName("ai_home_signed_in"));
+    dropPage();
+
+    SandboxHttpFault slow;
+    slow.delayMs = 800;
+    slow.times = 1;
+    sandbox.server().injectHttpFault(AiRepository::productListPath, slow);
+    home = Get::put(new AiHomePageController());
+    ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
+    EXPECT_TRUE(page().item("loadStateSkeleton")->isVisible());
+    page().screenshot(shotName("ai_home_loading"));
+    ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
+    dropPage();
+
+    SandboxHttpFault down;
+    down.status = 500;
+    down.times = 5;
+    sandbox.server().injectHttpFault(AiRepository::productListPath, down);
+    home = Get::put(new AiHomePageController());
+    ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
+    ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 3; }, 8000));
+    page().settle();
+    page().screenshot(shotName("ai_home_failed"));
+}
+
+TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
+{
+    signInDemoWithInviter();
+    const PageLoadOptions sheet{QSize(375, 812), false};
+    AiCreateOrderPageController* order = openOrderPage("2");
+    struct Shot
+    {
+        const char* file;
+        QVariantMap props;
+        const char* shot;
+    };
+    auto* bind = Get::put(new BindInvitationCodeDialogController({}, {}, "create"));
+    auto* guidance = Get::put(new OrderGuidanceController(false, {}));
+    const QList<Shot> shots{
+        {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
+        {"SwitchPaymentAccountDialog.qml", {{"rows", order->accountRows()}}, "ai_sheet_account"},
+        {"ChooseCouponsSheet.qml", {{"rows", order->couponRows()}}, "ai_sheet_coupons"},
+        {"ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"hideWeekly", false}}, "ai_sheet_rules"},
+        {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
+        {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},
+        {"SubmitSuccessDialog.qml",
+         {{"texts", QVariantMap{{"productName", "AI 30D"}, {"amount", "150 USDT"}, {"earnings", "20.21 USDQ"}, {"mint", true}}}},
+         "ai_dialog_success"},
+        {"BindInvitationCodeDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(bind)}}, "ai_dialog_bind"},
+    };
+    for (const Shot& s : shots) {
+        ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
+        page().settle();
+        page().screenshot(shotName(s.shot));
+    }
+    EXPECT_EQ(page().text("aiBindInviteLink"), "Skip");
+    for (int step = 0; step < 6; ++step) {
+        guidance->setCurrentStep(step);
+        ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
+        page().settle();
+        EXPECT_EQ(page().text("aiGuidanceCounter"), QString("%1/6").arg(step + 1));
+        page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
+    }
+}
+
+TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCardSheetSays220)
+{
+    sandbox.server().addRoute("GET", "/v1/app/public/banner/listNew", [](const SandboxRequest&) {
+        QJsonArray list;
+        for (int id : {801, 802, 803})
+            list.append(QJsonObject{{"id", id}, {"templateCode", "app_aibotlist_banner"}, {"title", "VeVoz"}, {"pic", ""}, {"url", ""}});
+        return SandboxReply::ok(list);
+    });
+    ScopedVirtualClock clock;
+    auto* home = new AiHomePageController();
+    home->readArguments(QVariantMap{{"fromVisa", true}});
+    Get::put(home);
+    ASSERT_TRUE(page().waitFor([home] { return home->bannerCount() == 3; }, 8000));
+    clock.advance(3999);
+    EXPECT_EQ(home->bannerIndex(), 0);
+    clock.advance(1);
+    EXPECT_EQ(home->bannerIndex(), 1);
+    home->setBannerHeld(true);
+    clock.advance(12000);
+    EXPECT_EQ(home->bannerIndex(), 1) << "held";
+    home->setBannerHeld(false);
+    clock.advance(4000);
+    EXPECT_EQ(home->bannerIndex(), 2);
+    clock.advance(4000);
+    EXPECT_EQ(home->bannerIndex(), 0) << "endless";
+
+    int closed = 0;
+    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });
+    Get::remove<AiHomePageController>();
+    EXPECT_TRUE(page().waitFor([&] { return closed == 1; }, 3000));
+}
+
+TEST_P(AiHomePagesTest, AFirstFixedOrderLeadsToTheActivityVoucherInsteadOfTheSuccessDialog)
+{
+    signIn("/sandbox/signup/session");
+    ASSERT_TRUE(await(AiRepository::openAiAccount()));
+    ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
+    SandboxAsset::Bill deposit;
+    deposit.id = 990002;
+    deposit.currency = "usdt";
+    deposit.type = "DEPOSIT";
+    deposit.amount = Decimal::fromString("500");
+    deposit.timestamp = sandbox.server().nowMs() - 5 * 86'400'000LL;
+    SandboxAsset::of(sandbox.server()).addBill(userId(), deposit);
+    AiCreateOrderPageController* order = openOrderPage("2");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    payInUsdt(order);
+    order->setAmountText("200");
+    order->amountChange();
+    page().settle();
+    page().screenshot(shotName("ai_order_fixed_amount"));
+    order->submit();
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    auto* alert = qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Custodianship Successful");
+    EXPECT_TRUE(alert->content().contains("20USDT VeVoz trial vouchers")) << alert->content().toStdString();
+    for (const RouteInfo& r : Router::instance().stack())
+        EXPECT_FALSE(r.page.component.toString().endsWith("SubmitSuccessDialog.qml"));
+}
+
+TEST_P(AiHomePagesTest, SignalPagesShortAndRepeated)
+{
+    signInDemoWithInviter();
+    // Page n holds 20 trades; the second repeats the first page's last close time; the third is short.
+    sandbox.server().addRoute("GET", AiRepository::signalsPagePath, [](const SandboxRequest& r) {
+        const int pageNo = r.query.queryItemValue("pageNo").toInt();
+        const int size = pageNo == 3 ? 7 : r.query.queryItemValue("pageSize").toInt();
+        QJsonArray items;
+        for (int i = 0; i < size; ++i) {
+            const qint64 t = 1'800'000'000'000LL - (qint64(pageNo - 1) * 20 + i - (pageNo == 2 ? 1 : 0)) * 60'000LL;
+            items.append(QJsonObject{{"closeTime", t}, {"positionSide", i % 2 ? "LONG" : "long"}});
+        }
+        return SandboxReply::ok(QJsonObject{{"items", items}});
+    });
+    AiCreateOrderPageController* order = openOrderPage("2");
+    EXPECT_EQ(order->tradeSignals().size(), 20);
+    EXPECT_FALSE(order->signalOrderMarkers().first().second) << "only \"LONG\" buys";
+    EXPECT_TRUE(order->signalOrderMarkers().at(1).second);
+    order->setTabIndex(1);
+    order->onMainScrollNearBottom(990, 1000);
+    EXPECT_FALSE(order->isLoadingSignals()) << "nothing loads under the guidelines";
+    order->setTabIndex(0);
+    order->onMainScrollNearBottom(700, 1000);
+    EXPECT_FALSE(order->isLoadingSignals()) << "not near the end yet";
+    order->onMainScrollNearBottom(850, 1000);
+    ASSERT_TRUE(page().waitFor([order] { return !order->isLoadingSignals() && order->signalPageNo() == 3; }, 5000));
+    EXPECT_EQ(order->tradeSignals().size(), 39) << "one close time kept once";
+    order->onMainScrollNearBottom(1000, 1000);
+    ASSERT_TRUE(page().waitFor([order] { return !order->isLoadingSignals() && !order->hasMoreSignals(); }, 5000));
+    EXPECT_EQ(order->tradeSignals().size(), 46) << "a short page ends the paging";
+
+    // A refresh starts over from the first page.
+    AppErrorZone::run(order->refreshTradeSignals());
+    ASSERT_TRUE(page().waitFor([order] { return !order->isLoadingSignals() && order->tradeSignals().size() == 20; }, 5000));
+    EXPECT_TRUE(order->hasMoreSignals());
+}
+
+INSTANTIATE_PAGE_THEMES(AiHomePagesTest);

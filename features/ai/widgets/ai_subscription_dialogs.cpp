@@ -1,0 +1,269 @@
+#include "features/ai/widgets/ai_subscription_dialogs.h"
+
+#include "app/error_zone.h"
+#include "common/constant/h5_path.h"
+#include "common/service/analytics_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_share_posters.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/build_settings.h"
+#include "platform/router/router.h"
+
+namespace {
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
+{
+    try {
+        co_await Router::instance().toNamed(route, arguments);
+    } catch (const std::exception&) {
+        // a route missing from a test's partial router: the tap does nothing
+    }
+}
+
+bool placingOpen = false;
+
+} // namespace
+
+namespace ai_subscription {
+
+void openPlacingDialog(QObject* controller)
+{
+    Router& router = Router::instance();
+    if (router.isDialogOpen())
+        router.closeDialog();
+    placingOpen = true;
+    DialogOptions options;
+    options.dismissible = false;
+    const RoutePage page{QUrl(placingUrl), {{"ctrl", QVariant::fromValue(controller)}}};
+    AppErrorZone::run([](RoutePage p, DialogOptions o) -> QCoro::Task<> {
+        co_await Router::instance().dialog(p, o);
+        placingOpen = false;
+    }(page, options));
+}
+
+void closePlacingDialog()
+{
+    if (placingOpen && Router::instance().isDialogOpen())
+        Router::instance().closeDialog(QStringLiteral("placed"));
+    placingOpen = false;
+}
+
+bool isPlacingDialogOpen()
+{
+    return placingOpen;
+}
+
+QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString productId)
+{
+    const RoutePage page{QUrl(successUrl), {{"texts", texts}}};
+    const QVariant choice = co_await Router::instance().dialog(page);
+    if (choice.toString() == QLatin1String("details")) {
+        AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_submit_success_to_detail"),
+                                                    QStringLiteral("vevoz_order_detail_view"));
+        const QVariantMap args{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}};
+        co_await openQuietly(QStringLiteral("/ravu/ai/commissionDetails"), args);
+    } else if (choice.toString() == QLatin1String("share")) {
+        co_await AiOrderShareInviteBottomDialog::show(orderId);
+    }
+}
+
+QCoro::Task<> showVoucherDialog(QString message)
+{
+    AlertOptions o;
+    o.content = message;
+    o.iconType = AlertV2IconType::success;
+    o.positiveOnPressed = [] {
+        Router::instance().closeDialog();
+        AppErrorZone::run(openQuietly(QStringLiteral("/webView"),
+                                      QVariantMap{{QStringLiteral("url"), H5Path::activityCenterH5()},
+                                                  {QStringLiteral("title"), t("activity_center_new_user_activity")}}));
+    };
+    co_await showBasicV2Dialog(t("my_team_ai_trade_cta"), t("ai_text_trust_success"), o);
+}
+
+} // namespace ai_subscription
+
+// ---- binding ----
+
+BindInvitationCodeDialogController::BindInvitationCodeDialogController(std::function<void()> bound, std::function<void()> skip,
+                                                                       QString mode, QObject* parent)
+    : QObject(parent), onBound(std::move(bound)), onSkip(std::move(skip)), _mode(std::move(mode))
+{
+}
+
+QString BindInvitationCodeDialogController::linkText() const
+{
+    return _mode == QLatin1String("create") ? t("intro_skip") : t("cancel");
+}
+
+QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
+{
+    if (code.trimmed().isEmpty() || _busy)
+        co_return false;
+    QPointer<BindInvitationCodeDialogController> self(this);
+    _busy = true;
+    Q_EMIT busyChanged();
+    const bool ok = co_await AiRepository::changeUserParentFather(code.trimmed());
+    if (!self)
+        co_return ok;
+    _busy = false;
+    Q_EMIT busyChanged();
+    if (!ok) {
+        CommonSnackBar::showError(t("error_message_referral_code_format"));
+        co_return false;
+    }
+    CommonSnackBar::showSuccess(t("tips_successfully_bound"));
+    const std::function<void()> bound = onBound;
+    if (bound)
+        bound();
+    Router::instance().closeDialog(QStringLiteral("bound"));
+    co_return true;
+}
+
+void BindInvitationCodeDialogController::setup(const QString& code)
+{
+    AppErrorZone::run([](QPointer<BindInvitationCodeDialogController> self, QString c) -> QCoro::Task<> {
+        if (self)
+            co_await self->bind(c);
+    }(this, code));
+}
+
+// ---- guidance ----
+
+OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<void()> onBound, QObject* parent)
+    : QObject(parent), _hasInviter(hasInviter), _onBound(std::move(onBound))
+{
+}
+
+void OrderGuidanceController::setCurrentStep(int step)
+{
+    step = std::clamp(step, 0, totalSteps() - 1);
+    if (step == _currentStep)
+        return;
+    _currentStep = step;
+    Q_EMIT currentStepChanged();
+}
+
+void OrderGuidanceController::setClickState()
+{
+    _canComplete = _skipInvite || !_inviteCode.isEmpty();
+    Q_EMIT stateChanged();
+}
+
+void OrderGuidanceController::setSkipInvite(bool v)
+{
+    if (v == _skipInvite)
+        return;
+    _skipInvite = v;
+    if (v)
+        _inviteCode.clear();
+    setClickState();
+}
+
+void OrderGuidanceController::setInviteCode(const QString& code)
+{
+    if (code == _inviteCode)
+        return;
+    _inviteCode = code.left(50);
+    setClickState();
+}
+
+void OrderGuidanceController::setPlaying(bool v)
+{
+    if (v == _isPlaying)
+        return;
+    _isPlaying = v;
+    Q_EMIT stateChanged();
+}
+
+void OrderGuidanceController::setVolume(double v)
+{
+    if (v == _volume)
+        return;
+    _volume = v;
+    Q_EMIT stateChanged();
+}
+
+QString OrderGuidanceController::videoUrl() const
+{
+    QString origin = BuildSettings::string(QStringLiteral("staticContentBaseUrl"));
+    while (origin.endsWith(u'/'))
+        origin.chop(1);
+    return origin + QStringLiteral("/video/ai_video.mp4");
+}
+
+QVariantList OrderGuidanceController::steps() const
+{
+    const auto step = [](const char* title, const char* picture, const char* bullets) {
+        QStringList keys;
+        for (int i = 1; bullets && i <= 3; ++i)
+            keys.append(t((QString::fromLatin1(bullets) + QString::number(i)).toLatin1().constData()));
+        return QVariantMap{{"title", t(title)}, {"picture", QString::fromLatin1(picture)}, {"bullets", keys}};
+    };
+    return {step("vevoz_title_1", "order_guidance_step1_en", "vevoz_description_"),
+            // The catalogue holds no bullet texts of the second step.
+            step("vevoz_title_2", "order_guidance_step2_en", nullptr),
+            step("vevoz_title_3", "order_guidance_step3_en", "vevoz_global_data_"),
+            step("vevoz_fund_pool_question", "order_guidance_step4_en", "vevoz_fund_pool_")};
+}
+
+void OrderGuidanceController::next()
+{
+    if (_currentStep == 3)
+        setPlaying(true);
+    if (_currentStep == 4) {
+        setPlaying(false);
+        if (_hasInviter) {
+            Router::instance().closeBottomSheet();
+            return;
+        }
+    }
+    setCurrentStep(_currentStep + 1);
+}
+
+void OrderGuidanceController::previous()
+{
+    if (_currentStep == 4)
+        setPlaying(false);
+    setCurrentStep(_currentStep - 1);
+}
+
+QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
+{
+    if (!_canComplete || _busy)
+        co_return false;
+    const QString code = _skipInvite ? QString() : _inviteCode.trimmed();
+    QPointer<OrderGuidanceController> self(this);
+    _busy = true;
+    const bool ok = co_await AiRepository::changeUserParentFather(code);
+    if (!self)
+        co_return ok;
+    _busy = false;
+    if (!ok) {
+        CommonSnackBar::showError(t("error_message_referral_code_format"));
+        co_return false;
+    }
+    if (!code.isEmpty())
+        CommonSnackBar::showSuccess(t("tips_successfully_bound"));
+    // Closing the sheet lets its opener release this controller: nothing of it is touched after.
+    const std::function<void()> bound = _onBound;
+    if (bound)
+        bound();
+    Router::instance().closeBottomSheet(QStringLiteral("bound"));
+    co_return true;
+}
+
+void OrderGuidanceController::complete()
+{
+    AppErrorZone::run([](QPointer<OrderGuidanceController> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->changeUserParentFather();
+    }(this));
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The sheets and dialogs of the subscription page: the placing-order progress, the success dialog,
+// the invitation-code binding, the order guidance, the coin, account, coupon, add-balance and
+// rules sheets, and the voucher dialog of the new-user activity.
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+namespace ai_subscription {
+
+inline const QString base = QStringLiteral("qrc:/App/features/ai/widgets/");
+inline const QString placingUrl = base + QStringLiteral("AiPlacingOrderDialog.qml");
+inline const QString successUrl = base + QStringLiteral("SubmitSuccessDialog.qml");
+inline const QString bindInviteUrl = base + QStringLiteral("BindInvitationCodeDialog.qml");
+inline const QString orderGuidanceUrl = base + QStringLiteral("OrderGuidanceDialog.qml");
+inline const QString coinSheetUrl = base + QStringLiteral("SwitchPaymentCoinDialog.qml");
+inline const QString accountSheetUrl = base + QStringLiteral("SwitchPaymentAccountDialog.qml");
+inline const QString couponSheetUrl = base + QStringLiteral("ChooseCouponsSheet.qml");
+inline const QString rulesSheetUrl = base + QStringLiteral("ProfitRulesSheet.qml");
+inline const QString addBalanceUrl = base + QStringLiteral("AddBalanceDialog.qml");
+
+/// Opens the modal progress dialog over the controller's "placingStatus"; neither the scrim nor
+/// back closes it.
+void openPlacingDialog(QObject* controller);
+/// Closes the progress dialog when it is still the open dialog.
+void closePlacingDialog();
+bool isPlacingDialogOpen();
+/// The custody success dialog; "Details" opens the order, "Share" its poster.
+QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString productId);
+/// The new-user voucher dialog; "View Now" opens the activity centre.
+QCoro::Task<> showVoucherDialog(QString message);
+
+} // namespace ai_subscription
+
+/// The binding dialog: "Setup" binds the code; success runs onBound and closes, a refusal says so.
+class BindInvitationCodeDialogController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mode READ mode CONSTANT)
+    Q_PROPERTY(QString linkText READ linkText CONSTANT)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    BindInvitationCodeDialogController(std::function<void()> onBound, std::function<void()> onSkip, QString mode,
+                                       QObject* parent = nullptr);
+    QString mode() const { return _mode; }
+    QString linkText() const;
+    bool busy() const { return _busy; }
+    Q_INVOKABLE void setup(const QString& code);
+    QCoro::Task<bool> bind(QString code);
+
+    std::function<void()> onBound;
+    std::function<void()> onSkip;
+
+Q_SIGNALS:
+    void busyChanged();
+
+private:
+    QString _mode;
+    bool _busy = false;
+};
+
+/// The guidance sheet's steps: five with an inviter, six without, the last binding a code.
+class OrderGuidanceController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int totalSteps READ totalSteps CONSTANT)
+    Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
+    Q_PROPERTY(bool hasInviter READ hasInviter CONSTANT)
+    Q_PROPERTY(bool skipInvite READ skipInvite WRITE setSkipInvite NOTIFY stateChanged)
+    Q_PROPERTY(QString inviteCode READ inviteCode WRITE setInviteCode NOTIFY stateChanged)
+    Q_PROPERTY(bool canComplete READ canComplete NOTIFY stateChanged)
+    Q_PROPERTY(bool isPlaying READ isPlaying WRITE setPlaying NOTIFY stateChanged)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
+    Q_PROPERTY(QString videoUrl READ videoUrl CONSTANT)
+    Q_PROPERTY(QVariantList steps READ steps CONSTANT)
+
+public:
+    OrderGuidanceController(bool hasInviter, std::function<void()> onBound, QObject* parent = nullptr);
+    int totalSteps() const { return _hasInviter ? 5 : 6; }
+    int currentStep() const { return _currentStep; }
+    void setCurrentStep(int step);
+    bool hasInviter() const { return _hasInviter; }
+    bool skipInvite() const { return _skipInvite; }
+    void setSkipInvite(bool v);
+    QString inviteCode() const { return _inviteCode; }
+    void setInviteCode(const QString& code);
+    bool canComplete() const { return _canComplete; }
+    bool isPlaying() const { return _isPlaying; }
+    void setPlaying(bool v);
+    double volume() const { return _volume; }
+    void setVolume(double v);
+    QString videoUrl() const;
+    /// Title key, picture and bullet keys of each explanation step.
+    QVariantList steps() const;
+    /// "Next Step": the next index, or closing the sheet after the video when an inviter is bound.
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    /// "Complete": binds the code (empty when skipped).
+    Q_INVOKABLE void complete();
+    QCoro::Task<bool> changeUserParentFather();
+
+Q_SIGNALS:
+    void currentStepChanged();
+    void stateChanged();
+
+private:
+    void setClickState();
+
+    bool _hasInviter;
+    std::function<void()> _onBound;
+    int _currentStep = 0;
+    bool _skipInvite = false;
+    QString _inviteCode;
+    bool _canComplete = false;
+    bool _isPlaying = true;
+    double _volume = 0;
+    bool _busy = false;
+};
