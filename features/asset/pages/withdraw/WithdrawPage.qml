@@ -512,7 +512,7 @@ BasePage {
                 width: parent.width
                 height: 18
                 Text {
-                    text: Lt.text(page.ctl && page.ctl.withdrawType !== "chain" ? "network_fee" : "withdraw_network_fee")
+                    text: page.ctl && page.ctl.withdrawType !== "chain" ? Lt.text("network_fee") : Lt.text("withdraw_network_fee")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
