@@ -8,6 +8,14 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
+#include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -34,6 +42,14 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesRiskLimitsListState>("App", 1, 0, "FuturesRiskLimitsListState");
     qmlRegisterType<FuturesInformationTradingRulesState>("App", 1, 0, "FuturesInformationTradingRulesState");
     qmlRegisterType<FuturesInformationRiskLimitsState>("App", 1, 0, "FuturesInformationRiskLimitsState");
+    qmlRegisterType<HomeFuturesPageListState>("App", 1, 0, "HomeFuturesPageListState");
+    qmlRegisterType<FuturesPositionPageState>("App", 1, 0, "FuturesPositionPageState");
+    qmlRegisterType<FuturesCurrentDelegationPageState>("App", 1, 0, "FuturesCurrentDelegationPageState");
+    qmlRegisterType<FuturesClosePopWidgetState>("App", 1, 0, "FuturesClosePopWidgetState");
+    qmlRegisterType<FuturesAdjustMarginDialogState>("App", 1, 0, "FuturesAdjustMarginDialogState");
+    qmlRegisterType<FuturesStopPLSettingsFormState>("App", 1, 0, "FuturesStopPLSettingsFormState");
+    qmlRegisterType<FuturesStopPLSettingsPositionDialogState>("App", 1, 0, "FuturesStopPLSettingsPositionDialogState");
+    qmlRegisterType<FuturesStopPLSettingsDialogState>("App", 1, 0, "FuturesStopPLSettingsDialogState");
 }
 } // namespace
 

@@ -34,4 +34,5 @@ void registerSandboxFutures(SandboxServer& server)
         });
     }
     registerSandboxFuturesRest(server);
+    registerSandboxFuturesTrading(server);
 }

@@ -162,6 +162,81 @@ bool SandboxFuturesEngine::open(Account a, const QString& symbol, Side side, con
     return true;
 }
 
+const SandboxFuturesEngine::Position* SandboxFuturesEngine::position(Account a, const QString& symbol, Side side) const
+{
+    for (const Position& p : _positions) {
+        if (p.symbol == symbol && p.side == side && p.account == a)
+            return &p;
+    }
+    return nullptr;
+}
+
+Decimal SandboxFuturesEngine::reduce(Account a, const QString& symbol, Side side, const Decimal& size, const Decimal& price)
+{
+    const Contract* c = contract(symbol);
+    if (!c || !size.isPositive() || !price.isPositive())
+        return {};
+    for (size_t i = 0; i < _positions.size(); ++i) {
+        Position& p = _positions[i];
+        if (p.symbol != symbol || p.side != side || p.account != a)
+            continue;
+        const Decimal closed = size < p.size ? size : p.size;
+        const Decimal q = closed * c->contractSize;
+        Decimal pnl;
+        if (c->usdtMargined)
+            pnl = side == Side::Long ? q * (price - p.entryPrice) : q * (p.entryPrice - price);
+        else {
+            const Decimal coins = div(q, p.entryPrice) - div(q, price);
+            pnl = side == Side::Long ? coins : -coins;
+        }
+        setWallet(a, c->marginCoin(), wallet(a, c->marginCoin()) + pnl);
+        if (p.isolated)
+            p.isolatedMargin = p.isolatedMargin - div(p.isolatedMargin * closed, p.size);
+        p.size = p.size - closed;
+        if (!p.size.isPositive())
+            _positions.erase(_positions.begin() + long(i));
+        return closed;
+    }
+    return {};
+}
+
+Decimal SandboxFuturesEngine::removableMargin(const Position& p) const
+{
+    const Contract* c = contract(p.symbol);
+    if (!c || !p.isolated)
+        return {};
+    const Decimal initial = div(notionalAtEntry(p, *c), Decimal(p.leverage));
+    Decimal room = p.isolatedMargin - initial;
+    const Decimal pnl = unrealisedPnl(p);
+    if (pnl.isNegative())
+        room += pnl;
+    return room.isNegative() ? Decimal() : room;
+}
+
+Decimal SandboxFuturesEngine::availableBalance(Account a, const QString& coin) const
+{
+    const auto j = balanceJson(a, coin);
+    return Decimal::fromString(QString::fromStdString(j.value("availableBalance", std::string("0"))));
+}
+
+bool SandboxFuturesEngine::adjustMargin(Account a, const QString& symbol, Side side, const Decimal& amount)
+{
+    for (Position& p : _positions) {
+        if (p.symbol != symbol || p.side != side || p.account != a)
+            continue;
+        if (!p.isolated || amount.isZero())
+            return false;
+        const Contract* c = contract(symbol);
+        if (amount.isPositive() && amount > availableBalance(a, c->marginCoin()))
+            return false;
+        if (amount.isNegative() && -amount > removableMargin(p))
+            return false;
+        p.isolatedMargin += amount;
+        return true;
+    }
+    return false;
+}
+
 void SandboxFuturesEngine::setMarkPrice(const QString& symbol, const Decimal& price) { _mark[symbol] = price; }
 void SandboxFuturesEngine::setIndexPrice(const QString& symbol, const Decimal& price) { _index[symbol] = price; }
 

@@ -1,26 +1,20 @@
 import QtQuick
 import App
 
-// The contract tab until its trade screen lands: the USDT-margined header over a placeholder.
+// The contract tab: the USDT-margined trade body (header, order form slot, positions and orders).
 Rectangle {
     id: root
     objectName: "contractTabPage"
     property string title: Lt.text("tab_contract")
     property bool showBack: false
-    property FuturesContractTabState tabState: FuturesContractTabState {}
     color: AppTheme.colors.bgCommonPrimary
 
-    FuturesHeadMarketWidget {
-        id: header
+    HomeFuturesPageList {
+        id: body
+        objectName: "contractTabBody"
         y: ScreenUtil.statusBarHeight
         width: parent.width
-        marketType: root.tabState.marketType
-    }
-    Text {
-        objectName: "contractTabPlaceholder"
-        anchors.centerIn: parent
-        text: root.title
-        font.pointSize: ScreenUtil.spFont(16)
-        color: AppTheme.colors.textSecondary
+        height: parent.height - y
+        marketType: 2
     }
 }
