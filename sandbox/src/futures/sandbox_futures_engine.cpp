@@ -205,8 +205,18 @@ Decimal SandboxFuturesEngine::removableMargin(const Position& p) const
     const Contract* c = contract(p.symbol);
     if (!c || !p.isolated)
         return {};
-    const Decimal initial = div(notionalAtEntry(p, *c), Decimal(p.leverage));
-    Decimal room = p.isolatedMargin - initial;
+    // The margin must keep the liquidation price at 0.98 ÷ (1 + fee) of the entry for a long and
+    // 1.02 ÷ (1 − fee) for a short, and never fall below the initial margin.
+    const Decimal fee = d("0.0125"), one(1);
+    const bool isLong = p.side == Side::Long;
+    const Decimal k = isLong ? div(d("0.98"), one + fee) : div(d("1.02"), one - fee);
+    const Decimal value = notionalAtEntry(p, *c);
+    Decimal least = c->usdtMargined ? maintenanceMargin(p) + value * (isLong ? one - k : k - one)
+                                    : maintenanceMargin(p) + value * (isLong ? div(one, k) - one : one - div(one, k));
+    const Decimal initial = div(value, Decimal(p.leverage));
+    if (least < initial)
+        least = initial;
+    Decimal room = p.isolatedMargin - least;
     const Decimal pnl = unrealisedPnl(p);
     if (pnl.isNegative())
         room += pnl;

@@ -88,8 +88,9 @@ public:
     /// Closes up to size contracts at price: the profit enters the wallet and an isolated margin
     /// shrinks in proportion; a position closed whole is removed. Returns the contracts closed.
     Decimal reduce(Account account, const QString& symbol, Side side, const Decimal& size, const Decimal& price);
-    /// The isolated margin that can leave the position: above its initial margin at entry, less
-    /// any unrealised loss, never below 0.
+    /// The isolated margin that can leave the position: above the larger of its initial margin and
+    /// the margin that keeps its liquidation price 2 % (and the fee) beyond the entry, less any
+    /// unrealised loss, never below 0.
     Decimal removableMargin(const Position& p) const;
     /// Adds to (or, with a negative amount, removes from) an isolated position's margin; false when
     /// the position is not isolated, the amount exceeds the available balance or the removable margin.
