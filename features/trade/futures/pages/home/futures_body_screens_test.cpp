@@ -4,6 +4,7 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 
 #include <QQuickItem>
@@ -63,7 +64,16 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     holdPositions();
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/HomeFuturesPageList.qml"),
                             {{q("width"), 375}, {q("height"), 1400}}));
-    ASSERT_TRUE(page().waitFor([&] { return n().state().allPositionList.size() == 2 && page().exists(q("positionCard_1")); }, 8000));
+    ASSERT_TRUE(page().waitFor([&] {
+        return n().state().allPositionList.size() == 2 && page().exists(q("positionCard_1")) && !n().state().allSymbolList.isEmpty()
+               && n().state().allMarkPriceMap.contains(q("btc_usdt"));
+    }, 8000));
+    page().settle();
+    auto* positions = qobject_cast<FuturesPositionPageState*>(
+        page().find<QObject>(q("futuresPositionPage"))->property("pageState").value<QObject*>());
+    ASSERT_TRUE(positions && positions->count() == 2);
+    EXPECT_NE(positions->cardList().front().mark, q("0")) << n().state().symbolM.symbol.toStdString() << " / "
+                                                           << n().state().allSymbolList.size();
     EXPECT_TRUE(page().item(q("orderFormSlot"))->height() > 300) << "the order form's place is kept";
     EXPECT_TRUE(page().exists(q("positionButton_close_0")));
     page().screenshot(shot(q("futures_body_positions")));

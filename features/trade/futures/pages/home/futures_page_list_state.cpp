@@ -300,6 +300,12 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
     auto& n = notifier();
     const KlineMarketType kind = _marketType;
     std::vector<QCoro::Task<>> loads;
+    // The cards read every held contract's figures from the contract list: the full records.
+    loads.push_back(guarded("contracts", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allSymbolList();
+        if (!alive.expired() && !list.isEmpty())
+            n.updateAllSymbolList(std::move(list));
+    }));
     loads.push_back(guarded("tickers", [&n, kind, alive]() -> QCoro::Task<> {
         auto list = co_await FuturesRepository(kind).allCoinTicker();
         if (!alive.expired())

@@ -65,7 +65,10 @@ int adlRank(const FuturesState& state, const FuturesPositionModel& p)
 FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
                          CoinSelectedPrice priceType)
 {
-    const FuturesSymbolModel s = FuturesDataCenter::getSymbolModel(state, p.symbol);
+    // The traded contract's full detail first; the list may hold a thinner configuration record.
+    const FuturesSymbolModel s = state.symbolM.symbol.compare(p.symbol, Qt::CaseInsensitive) == 0
+                                     ? state.symbolM
+                                     : FuturesDataCenter::getSymbolModel(state, p.symbol);
     const bool usdt = isUsdtMarginedMarket(market);
     const FuturesPositionMath math(market, p, s);
     const int pricePlaces = int(s.pricePrecision);
@@ -142,7 +145,8 @@ void FuturesPositionPageState::follow()
     for (FuturesStateField f : {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
                                 FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
                                 FuturesStateField::allLeverList, FuturesStateField::unitType,
-                                FuturesStateField::positionAdlList, FuturesStateField::symbolM}) {
+                                FuturesStateField::positionAdlList, FuturesStateField::symbolM,
+                                FuturesStateField::allSymbolList}) {
         _subs.push_back(n.select(f, [this](const FuturesState&) { rebuild(); }));
     }
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) {

@@ -1,4 +1,5 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -76,31 +77,35 @@ TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
     // The loads ask for mark prices (the sandbox reads them from its simulator): let them land first.
     ASSERT_TRUE(waitFor([&] {
         return n().state().markPriceM.s == q("btc_usdt") && n().state().allMarkPriceMap.contains(q("btc_usdt"))
-               && !n().state().allLeverList.isEmpty() && !n().state().symbolLeverList.isEmpty();
+               && !n().state().allLeverList.isEmpty() && !n().state().symbolLeverList.isEmpty()
+               && !sandbox().requests(q("/v1/future-u/market/public/symbol/list")).isEmpty()
+               && n().state().allSymbolList.size() > 1;
     }, 8000));
     n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
     FuturesPositionPageState page;
     markTo(Decimal(60000));
 
-    // A market fill opens a position whose profit follows the mark price (100 contracts of 0.0001).
+    // A market fill opens a position whose profit follows the mark price (100 contracts of 0.001).
     ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType).createOrder(q("BUY"), q("MARKET"), q("100"), q("LONG"),
                                                                             q("btc_usdt"), q("IOC"))));
-    ASSERT_TRUE(waitFor([&] { return held() && page.count() == 1; }));
-    markTo(Decimal(60500));
-    ASSERT_TRUE(waitFor([&] { return pnl(page) == Decimal(5); })) << describe(page);
-    markTo(Decimal(59800));
-    ASSERT_TRUE(waitFor([&] { return pnl(page) == Decimal(-2); })) << describe(page);
+    ASSERT_TRUE(waitFor([&] { return held() && page.count() == 1; }, 8000));
+    // Prices below are taken from the fill, which a late price answer of the loads may have moved.
+    const Decimal e = StringDecimal::decimal(held()->entryPrice);
+    markTo(e + Decimal(500));
+    ASSERT_TRUE(waitFor([&] { return pnl(page) == Decimal(50); })) << describe(page);
+    markTo(e - Decimal(200));
+    ASSERT_TRUE(waitFor([&] { return pnl(page) == Decimal(-20); })) << describe(page);
 
     // A partial limit close rests, then fills when the mark reaches it.
     FuturesClosePopWidgetState close;
     close.setup(KlineMarketType::uType, *held(), false);
     close.start();
     close.sliderMoved(40);
-    close.editPrice(q("61000"));
+    close.editPrice((e + Decimal(1000)).toPlainString());
     ASSERT_TRUE(await(close.createCloseOrder()));
     ASSERT_TRUE(waitFor([&] { return n().state().allLimitMarketEntrustList.size() == 1; }));
     EXPECT_EQ(held()->positionSize, q("100")) << "resting";
-    markTo(Decimal(61000));
+    markTo(e + Decimal(1000));
     ASSERT_TRUE(waitFor([&] { return n().state().allLimitMarketEntrustList.isEmpty() && held()->positionSize == q("60"); }));
 
     // Margin is added, then a part of what may leave is removed.
@@ -122,12 +127,12 @@ TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
 
     // A take-profit on the whole position fires at the mark and closes the rest.
     auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
-    slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::MARK, .pTriggerPrice = q("62000")}));
+    slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::MARK, .pTriggerPrice = (e + Decimal(2000)).toPlainString()}));
     FuturesStopPLSettingsPositionDialogState tpsl;
     tpsl.setup(KlineMarketType::uType, *held());
     ASSERT_TRUE(await(tpsl.fetchCreate()));
     ASSERT_TRUE(waitFor([&] { return n().state().allStopPLEntrustList.size() == 1 && !held()->profitId.isEmpty(); }));
-    markTo(Decimal(62000));
+    markTo(e + Decimal(2000));
     ASSERT_TRUE(waitFor([&] { return !held() && n().state().allStopPLEntrustList.isEmpty() && page.count() == 0; }));
 
     // A mark past the shown liquidation price liquidates.
@@ -136,7 +141,7 @@ TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
     ASSERT_TRUE(waitFor([&] { return held("SHORT") && page.count() == 1; }));
     const QString liq = page.cardList().front().liq;
     const Decimal liqPrice = StringDecimal::decimal(QString(liq).remove(QLatin1Char(',')));
-    ASSERT_TRUE(liqPrice > Decimal(62000)) << liq.toStdString();
+    ASSERT_TRUE(liqPrice > e + Decimal(2000)) << liq.toStdString();
     markTo(liqPrice - Decimal(50));
     EXPECT_TRUE(held("SHORT")) << "short of the liquidation price it stands";
     markTo(liqPrice + Decimal(10));

@@ -160,7 +160,7 @@ ColumnLayout {
         }
         Text {
             objectName: "stopPLMax"
-            text: Lt.text("futures_max_count") + "：" + root.form.maxAmounts + " " + root.form.amountUnit
+            text: Lt.text("futures_max_count") + ": " + root.form.maxAmountsText + " " + root.form.amountUnit
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary
         }

@@ -427,6 +427,11 @@ void FuturesStopPLSettingsFormState::updateMaxAmounts()
                                                 st.unitType, positionSize());
 }
 
+QString FuturesStopPLSettingsFormState::maxAmountsText() const
+{
+    return DecimalEx::formatString(dec(_maxAmounts), countPrecision());
+}
+
 void FuturesStopPLSettingsFormState::refreshMaxAmounts()
 {
     if (_tab != FuturesStopPLSettingsTabType::fixed)

@@ -49,6 +49,8 @@ class FuturesStopPLSettingsFormState : public QObject
     Q_PROPERTY(QString lFooter READ lFooter NOTIFY resultsChanged)
     Q_PROPERTY(double sliderPercent READ sliderPercent NOTIFY inputsChanged)
     Q_PROPERTY(QString maxAmounts READ maxAmounts NOTIFY inputsChanged)
+    /// The maximum at the quantity's decimals, for the maximum line.
+    Q_PROPERTY(QString maxAmountsText READ maxAmountsText NOTIFY inputsChanged)
     Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY confirmEnabledChanged)
 
 public:
@@ -94,6 +96,7 @@ public:
     QString lFooter() const;
     double sliderPercent() const { return _sliderPercent; }
     QString maxAmounts() const { return _maxAmounts; }
+    QString maxAmountsText() const;
     bool confirmEnabled() const { return _confirmEnabled; }
 
     /// A user edit of an input (the form's input change); the text is taken as typed.
