@@ -15,6 +15,14 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
+#include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -48,6 +56,14 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesTradeTabWidgetState>("App", 1, 0, "FuturesTradeTabWidgetState");
     qmlRegisterUncreatableType<SwitchLeverSheetController>("App", 1, 0, "SwitchLeverSheetController", "made by its opener");
     qmlRegisterUncreatableType<SwitchMarginModeSheetController>("App", 1, 0, "SwitchMarginModeSheetController", "made by its opener");
+    qmlRegisterType<HomeFuturesPageListState>("App", 1, 0, "HomeFuturesPageListState");
+    qmlRegisterType<FuturesPositionPageState>("App", 1, 0, "FuturesPositionPageState");
+    qmlRegisterType<FuturesCurrentDelegationPageState>("App", 1, 0, "FuturesCurrentDelegationPageState");
+    qmlRegisterType<FuturesClosePopWidgetState>("App", 1, 0, "FuturesClosePopWidgetState");
+    qmlRegisterType<FuturesAdjustMarginDialogState>("App", 1, 0, "FuturesAdjustMarginDialogState");
+    qmlRegisterType<FuturesStopPLSettingsFormState>("App", 1, 0, "FuturesStopPLSettingsFormState");
+    qmlRegisterType<FuturesStopPLSettingsPositionDialogState>("App", 1, 0, "FuturesStopPLSettingsPositionDialogState");
+    qmlRegisterType<FuturesStopPLSettingsDialogState>("App", 1, 0, "FuturesStopPLSettingsDialogState");
 }
 } // namespace
 

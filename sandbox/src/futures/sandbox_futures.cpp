@@ -37,4 +37,5 @@ void registerSandboxFutures(SandboxServer& server)
     }
     registerSandboxFuturesRest(server);
     registerSandboxFuturesOrders(server);
+    registerSandboxFuturesTrading(server);
 }

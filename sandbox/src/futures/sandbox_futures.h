@@ -9,5 +9,9 @@ SandboxFuturesEngine& sandboxFuturesEngine();
 void registerSandboxFutures(SandboxServer& server);
 /// The REST families of every market kind and the pushed price topics (called by the above).
 void registerSandboxFuturesRest(SandboxServer& server);
+/// Orders, reduce orders, close-all, margin, TP/SL, cancels and their private pushes (called by the above).
+void registerSandboxFuturesTrading(SandboxServer& server);
+/// Fills, TP/SL firing and liquidation at the engine's current prices, without moving them.
+void stepSandboxFuturesTrading(SandboxServer& server);
 /// How often funding is collected (8 hours unless a test or a run asks for less).
 void setSandboxFundingPeriodMs(qint64 ms);

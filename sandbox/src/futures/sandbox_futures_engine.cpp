@@ -193,6 +193,89 @@ std::optional<Decimal> SandboxFuturesEngine::close(Account a, const QString& sym
         return pnl;
     }
     return std::nullopt;
+const SandboxFuturesEngine::Position* SandboxFuturesEngine::position(Account a, const QString& symbol, Side side) const
+{
+    for (const Position& p : _positions) {
+        if (p.symbol == symbol && p.side == side && p.account == a)
+            return &p;
+    }
+    return nullptr;
+}
+
+Decimal SandboxFuturesEngine::reduce(Account a, const QString& symbol, Side side, const Decimal& size, const Decimal& price)
+{
+    const Contract* c = contract(symbol);
+    if (!c || !size.isPositive() || !price.isPositive())
+        return {};
+    for (size_t i = 0; i < _positions.size(); ++i) {
+        Position& p = _positions[i];
+        if (p.symbol != symbol || p.side != side || p.account != a)
+            continue;
+        const Decimal closed = size < p.size ? size : p.size;
+        const Decimal q = closed * c->contractSize;
+        Decimal pnl;
+        if (c->usdtMargined)
+            pnl = side == Side::Long ? q * (price - p.entryPrice) : q * (p.entryPrice - price);
+        else {
+            const Decimal coins = div(q, p.entryPrice) - div(q, price);
+            pnl = side == Side::Long ? coins : -coins;
+        }
+        setWallet(a, c->marginCoin(), wallet(a, c->marginCoin()) + pnl);
+        if (p.isolated)
+            p.isolatedMargin = p.isolatedMargin - div(p.isolatedMargin * closed, p.size);
+        p.size = p.size - closed;
+        if (!p.size.isPositive())
+            _positions.erase(_positions.begin() + long(i));
+        return closed;
+    }
+    return {};
+}
+
+Decimal SandboxFuturesEngine::removableMargin(const Position& p) const
+{
+    const Contract* c = contract(p.symbol);
+    if (!c || !p.isolated)
+        return {};
+    // The margin must keep the liquidation price at 0.98 ÷ (1 + fee) of the entry for a long and
+    // 1.02 ÷ (1 − fee) for a short, and never fall below the initial margin.
+    const Decimal fee = d("0.0125"), one(1);
+    const bool isLong = p.side == Side::Long;
+    const Decimal k = isLong ? div(d("0.98"), one + fee) : div(d("1.02"), one - fee);
+    const Decimal value = notionalAtEntry(p, *c);
+    Decimal least = c->usdtMargined ? maintenanceMargin(p) + value * (isLong ? one - k : k - one)
+                                    : maintenanceMargin(p) + value * (isLong ? div(one, k) - one : one - div(one, k));
+    const Decimal initial = div(value, Decimal(p.leverage));
+    if (least < initial)
+        least = initial;
+    Decimal room = p.isolatedMargin - least;
+    const Decimal pnl = unrealisedPnl(p);
+    if (pnl.isNegative())
+        room += pnl;
+    return room.isNegative() ? Decimal() : room;
+}
+
+Decimal SandboxFuturesEngine::availableBalance(Account a, const QString& coin) const
+{
+    const auto j = balanceJson(a, coin);
+    return Decimal::fromString(QString::fromStdString(j.value("availableBalance", std::string("0"))));
+}
+
+bool SandboxFuturesEngine::adjustMargin(Account a, const QString& symbol, Side side, const Decimal& amount)
+{
+    for (Position& p : _positions) {
+        if (p.symbol != symbol || p.side != side || p.account != a)
+            continue;
+        if (!p.isolated || amount.isZero())
+            return false;
+        const Contract* c = contract(symbol);
+        if (amount.isPositive() && amount > availableBalance(a, c->marginCoin()))
+            return false;
+        if (amount.isNegative() && -amount > removableMargin(p))
+            return false;
+        p.isolatedMargin += amount;
+        return true;
+    }
+    return false;
 }
 
 void SandboxFuturesEngine::setMarkPrice(const QString& symbol, const Decimal& price) { _mark[symbol] = price; }

@@ -93,6 +93,20 @@ public:
         const auto it = _isolatedMode.find(symbol);
         return it != _isolatedMode.end() && it->second;
     }
+    /// The position of (symbol, side, account), or none.
+    const Position* position(Account account, const QString& symbol, Side side) const;
+    /// Closes up to size contracts at price: the profit enters the wallet and an isolated margin
+    /// shrinks in proportion; a position closed whole is removed. Returns the contracts closed.
+    Decimal reduce(Account account, const QString& symbol, Side side, const Decimal& size, const Decimal& price);
+    /// The isolated margin that can leave the position: above the larger of its initial margin and
+    /// the margin that keeps its liquidation price 2 % (and the fee) beyond the entry, less any
+    /// unrealised loss, never below 0.
+    Decimal removableMargin(const Position& p) const;
+    /// Adds to (or, with a negative amount, removes from) an isolated position's margin; false when
+    /// the position is not isolated, the amount exceeds the available balance or the removable margin.
+    bool adjustMargin(Account account, const QString& symbol, Side side, const Decimal& amount);
+    /// What the coin's balance leaves for new margin.
+    Decimal availableBalance(Account account, const QString& coin) const;
 
     void setMarkPrice(const QString& symbol, const Decimal& price);
     void setIndexPrice(const QString& symbol, const Decimal& price);

@@ -51,3 +51,8 @@ struct FuturesStopPLState
     }
     friend bool operator==(const FuturesStopPLState&, const FuturesStopPLState&) = default;
 };
+
+/// Posted by a TP/SL dialog's confirm button before it validates; the shown forms point at what is missing.
+struct FuturesStopPLConfirmEvent
+{
+};

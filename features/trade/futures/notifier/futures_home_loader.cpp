@@ -67,9 +67,10 @@ void FuturesHomeLoader::setVisible(bool visible)
 QCoro::Task<bool> FuturesHomeLoader::changeSymbol(QString symbol)
 {
     std::weak_ptr<int> alive = _alive;
+    const quint64 ticket = nextDetailTicket();
     try {
         FuturesSymbolModel model = co_await FuturesRepository(_marketType).symbolDetail(symbol);
-        if (alive.expired())
+        if (alive.expired() || !isLatestDetail(ticket))
             co_return false;
         co_await changeContract(std::move(model));
         co_return true;
@@ -79,18 +80,24 @@ QCoro::Task<bool> FuturesHomeLoader::changeSymbol(QString symbol)
     }
 }
 
-QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model)
+QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model, std::optional<PositionDirection> side)
 {
     auto& n = notifier();
     n.clearLastSymbolData(model);
     n.updateSymbol(model);
-    n.updateOrderSide(n.state().orderSide);
+    n.updateOrderSide(side.value_or(n.state().orderSide));
     _ws.startSymbolFollow(model.symbol);
 
     const KlineMarketType kind = _marketType;
     const QString symbol = model.symbol;
     std::weak_ptr<int> alive = _alive;
-    auto current = [alive, &n, symbol] { return !alive.expired() && n.state().symbolM.symbol == symbol; };
+    const quint64 generation = ++_generation;
+    nextDetailTicket();
+    // Tagged with the change: an answer for an earlier contract (or an earlier visit of this one)
+    // never lands after a later change.
+    auto current = [alive, this, &n, symbol, generation] {
+        return !alive.expired() && _generation == generation && n.state().symbolM.symbol == symbol;
+    };
 
     std::vector<QCoro::Task<>> loads;
     loads.push_back(guardedLoad("stored settings", [this]() -> QCoro::Task<> { co_await loadStoredPreferences(); }));

@@ -19,10 +19,18 @@ public:
     FuturesSateNotifier& notifier() const { return futuresStateProvider(_marketType); }
     FuturesHomeWSRepository& subscriptions() { return _ws; }
 
-    /// Reads the contract's detail and changes to it; a failed read keeps the current contract.
+    /// Reads the contract's detail and changes to it; a failed read keeps the current contract, and an
+    /// answer overtaken by a later change is dropped.
     QCoro::Task<bool> changeSymbol(QString symbol);
-    /// The contract change: clear, select, keep the form's side, follow, then load the rest.
-    QCoro::Task<> changeContract(FuturesSymbolModel model);
+    /// The contract change: clear, select, set the form's side (kept when none), follow, then load
+    /// the rest. Answers that arrive after a later change are dropped.
+    QCoro::Task<> changeContract(FuturesSymbolModel model, std::optional<PositionDirection> side = std::nullopt);
+    /// Grows with every contract change; the contract's loads tagged with an older one are dropped.
+    quint64 generation() const { return _generation; }
+    /// Grows with every detail request and contract change; a detail answer with an older ticket
+    /// is dropped, so a late answer never switches back to an earlier contract.
+    quint64 nextDetailTicket() { return ++_detailTicket; }
+    bool isLatestDetail(quint64 ticket) const { return ticket == _detailTicket; }
     /// The account-wide lists and maps (positions, ranks, open orders, tickers, prices, brackets).
     QCoro::Task<> loadAccountData();
     /// The stored quantity unit of the signed-in user and the stored price kind.
@@ -47,5 +55,7 @@ private:
     FuturesHomeWSRepository _ws;
     Subscription _positions;
     bool _visible = true;
+    quint64 _generation = 0;
+    quint64 _detailTicket = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import App
 
-// The contract tab: the USDT-margined header over the order form and the order book.
+// The contract tab: the USDT-margined trade body (header, positions and orders) with the order form and
+// the order book in its form slot.
 Rectangle {
     id: root
     objectName: "contractTabPage"
@@ -11,46 +12,33 @@ Rectangle {
     property FuturesContractTabState tabState: FuturesContractTabState {}
     color: AppTheme.colors.bgCommonPrimary
 
-    FuturesHeadMarketWidget {
-        id: header
+    HomeFuturesPageList {
+        id: body
+        objectName: "contractTabBody"
         y: ScreenUtil.statusBarHeight
         width: parent.width
+        height: parent.height - y
         marketType: root.tabState.marketType
+        orderFormHeight: formArea.implicitHeight + 16
     }
-    Flickable {
-        objectName: "contractTabBody"
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        contentHeight: body.implicitHeight + panelTabs.height + 36
-        clip: true
-        Item {
-            id: body
-            x: 12
-            y: 8
-            width: parent.width - 24
-            implicitHeight: Math.max(orderForm.implicitHeight, 360)
-            FuturesOrderForm {
-                id: orderForm
-                width: (body.width - 12) * 0.58
-                marketType: root.tabState.marketType
-            }
-            FuturesOrderBookColumn {
-                x: orderForm.width + 12
-                width: body.width - x
-                height: body.implicitHeight
-                marketType: root.tabState.marketType
-            }
-        }
-        FuturesTradeTabWidget {
-            id: panelTabs
-            x: 12
-            y: body.y + body.implicitHeight + 16
-            width: body.width
-            height: 32
+    Item {
+        id: formArea
+        objectName: "contractTabForm"
+        parent: body.orderFormSlot
+        x: 12
+        y: 8
+        width: parent ? parent.width - 24 : 0
+        implicitHeight: Math.max(orderForm.implicitHeight, 360)
+        FuturesOrderForm {
+            id: orderForm
+            width: (formArea.width - 12) * 0.58
             marketType: root.tabState.marketType
-            onTabTapped: (i) => currentIndex = i
+        }
+        FuturesOrderBookColumn {
+            x: orderForm.width + 12
+            width: formArea.width - x
+            height: formArea.implicitHeight
+            marketType: root.tabState.marketType
         }
     }
 }

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The Orders tab: Limit Order and TP/SL sub-tabs with counts, "Hide Other Symbols", "Cancel All"
+// and one cell per open order with its "Cancel Order".
+Item {
+    id: root
+    objectName: "futuresCurrentDelegationPage"
+    property int marketType: 2
+    property FuturesCurrentDelegationPageState pageState: FuturesCurrentDelegationPageState { marketType: root.marketType }
+    signal symbolChanged(string symbol)
+    signal afterCancelAll()
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight
+
+    Connections {
+        target: root.pageState
+        function onSymbolChanged(symbol) { root.symbolChanged(symbol) }
+        function onAfterCancelAll() { root.afterCancelAll() }
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+        Row {
+            Layout.leftMargin: 16
+            Layout.topMargin: 8
+            spacing: 8
+            Repeater {
+                model: [Lt.text("k_line_limit_entrust") + "(" + root.pageState.limitCount + ")",
+                        Lt.text("futures_tp_sl") + "(" + root.pageState.stopPLCount + ")"]
+                delegate: Rectangle {
+                    required property string modelData
+                    required property int index
+                    objectName: "ordersSubTab_" + index
+                    readonly property bool selected: root.pageState.subTab === index
+                    implicitWidth: label.implicitWidth + 20
+                    implicitHeight: 26
+                    radius: 13
+                    color: selected ? AppTheme.colors.cardBg1 : "transparent"
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        font.pointSize: ScreenUtil.spFont(12)
+                        font.weight: parent.selected ? Font.Medium : Font.Normal
+                        color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    }
+                    TapHandler { onTapped: root.pageState.subTab = parent.index }
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.preferredHeight: 40
+            Row {
+                objectName: "ordersHideOthers"
+                spacing: 6
+                Rectangle {
+                    width: 14; height: 14; radius: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    border.width: 1
+                    border.color: AppTheme.colors.textSecondary
+                    color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
+                }
+                Text { text: Lt.text("futures_hidden_contract_other"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+                TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                objectName: "ordersCancelAll"
+                opacity: root.pageState.rows.length > 0 ? 1 : 0
+                enabled: root.pageState.rows.length > 0
+                implicitWidth: cancelAllText.implicitWidth + 20
+                implicitHeight: 24
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerColor
+                Text { id: cancelAllText; anchors.centerIn: parent; text: Lt.text("spot_cancel_all"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                TapHandler { onTapped: root.pageState.cancelAll() }
+            }
+        }
+        Text {
+            objectName: "ordersEmpty"
+            visible: root.pageState.rows.length === 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: Lt.text("no_orders")
+            font.pointSize: ScreenUtil.spFont(13)
+            color: AppTheme.colors.textTertiary
+        }
+        Repeater {
+            model: root.pageState.rows
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                required property int index
+                objectName: "orderCell_" + index
+                Layout.fillWidth: true
+                Layout.preferredHeight: cellColumn.implicitHeight + 24
+                color: AppTheme.colors.bgCommonPrimary
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                ColumnLayout {
+                    id: cellColumn
+                    x: 16; y: 12
+                    width: parent.width - 32
+                    spacing: 8
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text { text: cell.modelData.name; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                        Text { text: cell.modelData.typeSide; font.pointSize: ScreenUtil.spFont(11); color: cell.modelData.sideRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive }
+                        Item { Layout.fillWidth: true }
+                        Rectangle {
+                            objectName: "orderCancel_" + cell.index
+                            implicitWidth: cancelText.implicitWidth + 20
+                            implicitHeight: 24
+                            radius: 12
+                            color: "transparent"
+                            border.width: 1
+                            border.color: AppTheme.colors.dividerColor
+                            Text { id: cancelText; anchors.centerIn: parent; text: Lt.text("spot_cancel_order"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                            TapHandler { onTapped: root.pageState.cancel(cell.index) }
+                        }
+                    }
+                    Text { text: cell.modelData.time; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textTertiary }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text { text: cell.modelData.price; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                        Item { Layout.fillWidth: true }
+                        Text { text: cell.modelData.quantity; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,281 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The positions tab: "Hide Other Symbols", "Close All Positions" and one card per shown position.
+Item {
+    id: root
+    objectName: "futuresPositionPage"
+    property int marketType: 2
+    property FuturesPositionPageState pageState: FuturesPositionPageState { marketType: root.marketType }
+    signal symbolTapped(string symbol)
+    signal closeTapped(int index)
+    signal marginTapped(int index)
+    signal stopPLTapped(int index)
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight
+
+    component Figure: Column {
+        id: fig
+        property string title
+        property string value
+        property color valueColor: AppTheme.colors.textPrimary
+        property int align: Text.AlignLeft
+        property bool plus: false
+        signal plusTapped()
+        spacing: 2
+        Row {
+            anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
+            anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
+            anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            spacing: 4
+            Text {
+                text: fig.title
+                font.pointSize: ScreenUtil.spFont(10)
+                color: AppTheme.colors.textSecondary
+            }
+            Text {
+                objectName: "positionMarginPlus"
+                visible: fig.plus
+                text: "+"
+                font.pointSize: ScreenUtil.spFont(12)
+                font.weight: Font.Medium
+                color: AppTheme.colors.textPrimary
+                TapHandler { onTapped: fig.plusTapped() }
+            }
+        }
+        Text {
+            anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
+            anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
+            anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            text: fig.value
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            color: fig.valueColor
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        Text {
+            objectName: "positionsSignedOut"
+            visible: !root.pageState.signedIn
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: Lt.text("no_orders")
+            font.pointSize: ScreenUtil.spFont(13)
+            color: AppTheme.colors.textTertiary
+        }
+
+        RowLayout {
+            visible: root.pageState.signedIn
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.preferredHeight: 40
+            Row {
+                objectName: "positionsHideOthers"
+                spacing: 6
+                Rectangle {
+                    width: 14; height: 14; radius: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    border.width: 1
+                    border.color: AppTheme.colors.textSecondary
+                    color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
+                }
+                Text {
+                    text: Lt.text("futures_hidden_contract_other")
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textSecondary
+                }
+                TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                objectName: "positionsCloseAll"
+                opacity: root.pageState.count > 0 ? 1 : 0
+                enabled: root.pageState.count > 0
+                implicitWidth: closeAllText.implicitWidth + 20
+                implicitHeight: 24
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerColor
+                Text {
+                    id: closeAllText
+                    anchors.centerIn: parent
+                    text: Lt.text("trade_allQuit")
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: AppTheme.colors.textPrimary
+                }
+                TapHandler { onTapped: root.pageState.closeAll() }
+            }
+        }
+
+        Text {
+            objectName: "positionsEmpty"
+            visible: root.pageState.signedIn && root.pageState.count === 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: Lt.text("no_orders")
+            font.pointSize: ScreenUtil.spFont(13)
+            color: AppTheme.colors.textTertiary
+        }
+
+        Repeater {
+            model: root.pageState.signedIn ? root.pageState.cards : []
+            delegate: Rectangle {
+                id: card
+                required property var modelData
+                required property int index
+                objectName: "positionCard_" + index
+                Layout.fillWidth: true
+                Layout.preferredHeight: cardColumn.implicitHeight + 24
+                color: AppTheme.colors.bgCommonPrimary
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                ColumnLayout {
+                    id: cardColumn
+                    x: 16; y: 12
+                    width: parent.width - 32
+                    spacing: 10
+                    RowLayout {
+                        spacing: 6
+                        Rectangle {
+                            visible: card.modelData.isBonus
+                            implicitWidth: bonusText.implicitWidth + 8; implicitHeight: 16; radius: 2
+                            color: AppTheme.colors.cardBg1
+                            Text { id: bonusText; anchors.centerIn: parent; text: Lt.text("futures_contract_bill"); font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textSecondary }
+                        }
+                        Text {
+                            objectName: "positionName_" + card.index
+                            text: card.modelData.name
+                            font.pointSize: ScreenUtil.spFont(14)
+                            font.weight: Font.DemiBold
+                            color: AppTheme.colors.textPrimary
+                            TapHandler { onTapped: root.symbolTapped(card.modelData.symbol) }
+                        }
+                        Text {
+                            text: card.modelData.sideText
+                            font.pointSize: ScreenUtil.spFont(11)
+                            color: card.modelData.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
+                        }
+                        Rectangle {
+                            implicitWidth: modeText.implicitWidth + 8; implicitHeight: 16; radius: 2
+                            color: AppTheme.colors.cardBg1
+                            Text { id: modeText; anchors.centerIn: parent; text: card.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                        }
+                        Item { Layout.fillWidth: true }
+                        Row {
+                            objectName: "positionAdl_" + card.index
+                            spacing: 2
+                            Repeater {
+                                model: 5
+                                Rectangle {
+                                    required property int index
+                                    width: 2; height: 10
+                                    color: index < card.modelData.adlRank
+                                           ? (card.modelData.adlRank <= 2 ? AppTheme.colors.cyan3
+                                                                          : card.modelData.adlRank === 3 ? "#FF8F34" : "#FC495C")
+                                           : AppTheme.colors.switchFill
+                                }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Figure {
+                            objectName: "positionPnl_" + card.index
+                            Layout.fillWidth: true
+                            title: card.modelData.pnlTitle
+                            value: card.modelData.pnl
+                            valueColor: card.modelData.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                        }
+                        Figure {
+                            objectName: "positionYield_" + card.index
+                            Layout.fillWidth: true
+                            align: Text.AlignRight
+                            title: Lt.text("futures_roi")
+                            value: card.modelData.yield
+                            valueColor: card.modelData.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; title: card.modelData.sizeTitle; value: card.modelData.size }
+                        Figure {
+                            Layout.fillWidth: true; Layout.preferredWidth: 1
+                            align: Text.AlignHCenter
+                            title: card.modelData.marginTitle
+                            value: card.modelData.margin
+                            plus: card.modelData.canAddMargin
+                            onPlusTapped: root.marginTapped(card.index)
+                        }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: Lt.text("futures_margin_rate_posList"); value: card.modelData.marginRate }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; title: card.modelData.entryTitle; value: card.modelData.entry }
+                        Figure { objectName: "positionMark_" + card.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignHCenter; title: card.modelData.markTitle; value: card.modelData.mark }
+                        Figure { objectName: "positionLiq_" + card.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: card.modelData.liqTitle; value: card.modelData.liq }
+                    }
+                    Row {
+                        visible: card.modelData.showTpSl
+                        spacing: 6
+                        Text { text: Lt.text("futures_all_position"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                        Text { text: card.modelData.tp; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+                        Text { text: "/"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                        Text { text: card.modelData.sl; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Repeater {
+                            model: card.modelData.isBonus
+                                   ? [{ "key": "futures_market_price_close_all", "action": "market" }]
+                                   : [{ "key": "tp_and_sl", "action": "tpsl" },
+                                      { "key": "futures_market_price_close_all", "action": "market" },
+                                      { "key": "futures_close", "action": "close" }]
+                            delegate: Rectangle {
+                                required property var modelData
+                                objectName: "positionButton_" + modelData.action + "_" + card.index
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                implicitHeight: 28
+                                radius: 14
+                                color: "transparent"
+                                border.width: 1
+                                border.color: AppTheme.colors.dividerColor
+                                Text {
+                                    anchors.centerIn: parent
+                                    width: parent.width - 8
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                    text: Lt.text(parent.modelData.key)
+                                    font.pointSize: ScreenUtil.spFont(12)
+                                    color: AppTheme.colors.textPrimary
+                                }
+                                TapHandler {
+                                    onTapped: {
+                                        if (parent.modelData.action === "market")
+                                            root.pageState.marketClose(card.index)
+                                        else if (parent.modelData.action === "close")
+                                            root.closeTapped(card.index)
+                                        else
+                                            root.stopPLTapped(card.index)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

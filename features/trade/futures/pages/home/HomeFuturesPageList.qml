@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The futures trade body: the contract header, the order form and book (a slot of their size until
+// they land: `orderFormSlot`), and the Positions/Orders panel. The body state is the screen's one
+// loader and socket listener.
+Rectangle {
+    id: root
+    objectName: "homeFuturesPageList"
+    property int marketType: 2
+    property HomeFuturesPageListState body: HomeFuturesPageListState {
+        marketType: root.marketType
+        Component.onCompleted: start()
+    }
+    /// The order form and book go here; the slot takes the height their owner gives.
+    property alias orderFormSlot: formSlot
+    property real orderFormHeight: ScreenUtil.w(475)
+    signal symbolTapped(int marketType)
+    color: AppTheme.colors.bgCommonPrimary
+
+    Flickable {
+        id: scroll
+        objectName: "futuresBodyScroll"
+        anchors.fill: parent
+        contentHeight: content.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onContentYChanged: if (contentY < -60 && !root.body.refreshing) root.body.onRefresh()
+
+        ColumnLayout {
+            id: content
+            width: scroll.width
+            spacing: 0
+            FuturesHeadMarketWidget {
+                Layout.fillWidth: true
+                marketType: root.marketType
+                unclaimedCouponCount: root.body.unclaimedCouponCount
+                onChangeSymbol: (kind) => root.symbolTapped(kind)
+            }
+            Item {
+                id: formSlot
+                objectName: "orderFormSlot"
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.orderFormHeight
+                Text {
+                    anchors.centerIn: parent
+                    visible: formSlot.children.length === 1
+                    text: root.body.isSymbolOpen ? root.body.symbol.toUpperCase().replace("_", "") : Lt.text("tab_contract")
+                    font.pointSize: ScreenUtil.spFont(13)
+                    color: AppTheme.colors.textTertiary
+                }
+            }
+            FuturesTabBar {
+                objectName: "futuresPanelTabs"
+                Layout.fillWidth: true
+                titles: [Lt.text("futures_position_name") + "(" + root.body.positionCount + ")",
+                         Lt.text("current_ordering") + "(" + root.body.orderCount + ")"]
+                currentIndex: root.body.tabIndex
+                onTapped: (index) => root.body.tabIndex = index
+            }
+            FuturesPositionPage {
+                id: positions
+                visible: root.body.tabIndex === 0
+                Layout.fillWidth: true
+                marketType: root.marketType
+                onSymbolTapped: (symbol) => root.body.changeSymbolData(symbol)
+                onCloseTapped: (index) => positions.pageState.openCloseSheet(index)
+                onMarginTapped: (index) => positions.pageState.openMarginSheet(index)
+                onStopPLTapped: (index) => positions.pageState.openStopPLSheet(index)
+            }
+            FuturesCurrentDelegationPage {
+                visible: root.body.tabIndex === 1
+                Layout.fillWidth: true
+                marketType: root.marketType
+                onSymbolChanged: (symbol) => root.body.changeSymbolData(symbol, true)
+                onAfterCancelAll: root.body.onRefresh()
+            }
+        }
+    }
+}

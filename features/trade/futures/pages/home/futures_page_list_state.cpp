@@ -1,0 +1,551 @@
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
+
+#include "common/service/user_service.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/coupons/apis/coupon_repository.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/spot/notifier/trade_notifiers.h"
+#include "app/error_zone.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "platform/get/get.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesBody, "ravu.futures.body")
+
+namespace {
+bool signedIn()
+{
+    auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+QString symbolKey(KlineMarketType kind)
+{
+    return QStringLiteral("cacheKey_SymbolName_coinType") + QString::number(int(kind));
+}
+// Runs a load; a failure is logged and leaves its field as it was.
+template<class Fn>
+QCoro::Task<> guarded(const char* what, Fn fn)
+{
+    try {
+        co_await fn();
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesBody) << what << "not loaded:" << e.what();
+    }
+}
+} // namespace
+
+HomeFuturesPageListState::HomeFuturesPageListState(QObject* parent) : QObject(parent) {}
+
+HomeFuturesPageListState::~HomeFuturesPageListState()
+{
+    if (_started && !_disposed)
+        dispose();
+}
+
+void HomeFuturesPageListState::setMarketTypeInt(int v)
+{
+    if (_started)
+        return;
+    _marketType = KlineMarketType(v);
+    emit symbolChanged();
+}
+
+QString HomeFuturesPageListState::symbol() const
+{
+    if (_currentSymbolModel && !_currentSymbolModel->symbol.isEmpty())
+        return _currentSymbolModel->symbol;
+    return isUsdtMarginedMarket(_marketType) ? QStringLiteral("btc_usdt") : QStringLiteral("btc_usd");
+}
+
+void HomeFuturesPageListState::setTabIndex(int index)
+{
+    if (index == _tabIndex)
+        return;
+    _tabIndex = index;
+    emit tabIndexChanged();
+}
+
+int HomeFuturesPageListState::positionCount() const { return int(notifier().state().allPositionList.size()); }
+int HomeFuturesPageListState::orderCount() const
+{
+    const FuturesState& s = notifier().state();
+    return int(s.allLimitMarketEntrustList.size() + s.allStopPLEntrustList.size());
+}
+
+QStringList HomeFuturesPageListState::positionSymbols() const
+{
+    QStringList out;
+    for (const FuturesPositionModel& p : notifier().state().allPositionList)
+        out << p.symbol;
+    return out;
+}
+
+void HomeFuturesPageListState::setSymbolChangeController(SymbolChangeController* controller)
+{
+    QObject::disconnect(_symbolPicked);
+    _symbolChangeController = controller;
+    if (controller)
+        _symbolPicked = connect(controller, &TradeNotifier::announced, this, [this] { onSymbolPicked(); });
+}
+
+void HomeFuturesPageListState::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    _loader = std::make_unique<FuturesHomeLoader>(_marketType);
+    _userRepository = std::make_unique<FuturesUserRepository>(_marketType, this);
+    auto& n = notifier();
+
+    if (auto* user = Get::tryFind<UserService>()) {
+        auto first = std::make_shared<bool>(true);
+        _subscriptions.push_back(user->isLoginStream().distinct().listen([this, first](bool in) {
+            if (std::exchange(*first, false))
+                return; // the current value, already covered by the start
+            onSignedIn(in);
+        }));
+    }
+    _subscriptions.push_back(EventBus::eventBus().onSticky<FuturesTabSelectEvent>(
+        [this](const FuturesTabSelectEvent& e) { onTabSelectEvent(e); }));
+    _subscriptions.push_back(n.select(FuturesStateField::allPositionList, [this](const FuturesState&) {
+        emit listsChanged();
+    }));
+    _subscriptions.push_back(n.select(FuturesStateField::allLimitMarketEntrustList, [this](const FuturesState&) {
+        emit listsChanged();
+    }));
+    _subscriptions.push_back(n.select(FuturesStateField::allStopPLEntrustList, [this](const FuturesState&) {
+        emit listsChanged();
+    }));
+    _subscriptions.push_back(refreshPositionDataProvoider().listen([this](const std::optional<bool>& v) {
+        if (v.value_or(false))
+            onRefresh();
+    }));
+    _subscriptions.push_back(couponNumProvider().listen([this](const std::optional<bool>& v) {
+        if (v.value_or(false))
+            _couponTimer = Timer::singleShot(1000, [this] { AppErrorZone::run(fetchUserValidCoupons()); }, this);
+    }));
+    _subscriptions.push_back(hideOtherSymbolProvider().listen([this](const bool&) {
+        AppErrorZone::run(fetchAllPositionList());
+    }));
+    _subscriptions.push_back(openFutureProvider().rx().listen([this, was = std::make_shared<bool>(false)](
+                                                                  const OpenFutureState& s) {
+        const bool open = (isSimulated(_marketType) ? s.simIsOpen : s.isOpen).value_or(false);
+        if (open && !*was) {
+            AppErrorZone::run(_userRepository->startUserFollow());
+            AppErrorZone::run([](HomeFuturesPageListState* self) -> QCoro::Task<> {
+                co_await self->refreshAllSymbolList();
+                co_await self->loadDataOfAllSymbols();
+            }(this));
+        }
+        *was = open;
+    }));
+
+    std::weak_ptr<int> alive = _alive;
+    AppErrorZone::run([](HomeFuturesPageListState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
+        co_await self->refreshAllSymbolList();
+        if (alive.expired())
+            co_return;
+        self->validOpenFutures();
+        co_await self->loadDataOfAllSymbols();
+    }(this, alive));
+    AppErrorZone::run(startUserFollowIfOpen());
+    getPLStatus();
+}
+
+QCoro::Task<> HomeFuturesPageListState::startUserFollowIfOpen()
+{
+    if (!signedIn())
+        co_return;
+    std::weak_ptr<int> alive = _alive;
+    std::optional<bool> open;
+    try {
+        open = co_await FuturesRepository(_marketType).isOpenFutures();
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesBody) << "account check failed:" << e.what();
+    }
+    if (alive.expired() || !open)
+        co_return;
+    KlineMarketTypeOpenFuture::setIsOpenFuture(_marketType, *open);
+    if (*open && !_lifecycle.isInvisible())
+        co_await _userRepository->startUserFollow();
+}
+
+QCoro::Task<> HomeFuturesPageListState::refreshAllSymbolList()
+{
+    std::weak_ptr<int> alive = _alive;
+    QString target;
+    if (_currentSymbolModel && !_currentSymbolModel->symbol.isEmpty()) {
+        target = _currentSymbolModel->symbol;
+    } else {
+        QStringList symbols;
+        for (const FuturesSymbolModel& m : notifier().state().allSymbolList)
+            symbols << m.symbol;
+        if (symbols.isEmpty()) {
+            try {
+                symbols = co_await FuturesRepository(_marketType).allSymbols();
+            } catch (const std::exception& e) {
+                qCWarning(lcFuturesBody) << "symbol list not loaded:" << e.what();
+            }
+            if (alive.expired())
+                co_return;
+        }
+        for (const QString& s : symbols) {
+            if (s.contains(QLatin1String("btc_"))) {
+                target = s;
+                break;
+            }
+        }
+        if (target.isEmpty())
+            target = symbol();
+    }
+    co_await loadSymbol(target);
+}
+
+QCoro::Task<> HomeFuturesPageListState::loadSymbol(QString wanted)
+{
+    std::weak_ptr<int> alive = _alive;
+    const quint64 ticket = _loader->nextDetailTicket();
+    // The skip flag names this one request and is spent by it.
+    const bool skip = std::exchange(_skipNextSymbolDetail, false);
+    FuturesSymbolModel model;
+    try {
+        model = co_await FuturesRepository(_marketType).symbolDetail(wanted);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesBody) << "contract detail not loaded:" << e.what();
+        co_return;
+    }
+    if (alive.expired() || skip || !_loader->isLatestDetail(ticket))
+        co_return;
+    co_await loadSymbolModel(std::move(model));
+}
+
+QCoro::Task<> HomeFuturesPageListState::loadSymbolModel(FuturesSymbolModel model)
+{
+    _currentSymbolModel = model;
+    emit symbolChanged();
+    std::weak_ptr<int> alive = _alive;
+    AppErrorZone::run(checkIsOpen(model));
+    co_await _loader->changeContract(std::move(model), _lastOrderSide);
+    Q_UNUSED(alive);
+}
+
+QCoro::Task<> HomeFuturesPageListState::checkIsOpen(FuturesSymbolModel model)
+{
+    std::weak_ptr<int> alive = _alive;
+    const quint64 generation = _loader->generation();
+    qint64 server = 0;
+    try {
+        server = co_await SpotRepository().time();
+    } catch (const std::exception&) {
+    }
+    if (alive.expired() || generation != _loader->generation())
+        co_return;
+    if (server <= 0)
+        server = Clock::instance().nowMs();
+    _onboardDate = model.onboardDate;
+    _serverTime = server;
+    _isSymbolOpen = model.onboardDate < server;
+    notifier().updateIsCanPlaceOrder(_isSymbolOpen);
+    emit symbolChanged();
+}
+
+void HomeFuturesPageListState::changeSymbolData(const QString& wanted, bool isForceJumpSymbol)
+{
+    if (_currentSymbolModel && wanted == symbol() && !isForceJumpSymbol)
+        return;
+    const FuturesSymbolModel model = FuturesDataCenter::getSymbolModel(_marketType, wanted);
+    if (model.symbol.isEmpty()) {
+        // A symbol the futures data do not know is read from the back end instead.
+        LocalDataStore::setString(symbolKey(_marketType), wanted);
+        AppErrorZone::run(loadSymbol(wanted));
+        return;
+    }
+    LocalDataStore::setString(symbolKey(_marketType), wanted);
+    AppErrorZone::run(loadSymbolModel(model));
+    validOpenFutures();
+    onRefresh();
+}
+
+void HomeFuturesPageListState::onRefresh()
+{
+    if (!_started)
+        return;
+    AppErrorZone::run(getCouponUnclaimedCount());
+    TagDebouncer::instance().cancelAll();
+    setRefreshing(true);
+    _refreshTimer = Timer::singleShot(kRefreshIndicatorMs, [this] { setRefreshing(false); }, this);
+    if (_currentSymbolModel)
+        AppErrorZone::run(checkIsOpen(*_currentSymbolModel));
+    AppErrorZone::run(refreshAllSymbolList());
+    AppErrorZone::run(loadDataOfAllSymbols());
+}
+
+void HomeFuturesPageListState::setRefreshing(bool v)
+{
+    if (_refreshing == v)
+        return;
+    _refreshing = v;
+    emit refreshingChanged();
+}
+
+QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
+{
+    std::weak_ptr<int> alive = _alive;
+    auto& n = notifier();
+    const KlineMarketType kind = _marketType;
+    std::vector<QCoro::Task<>> loads;
+    // The cards read every held contract's figures from the contract list: the full records.
+    loads.push_back(guarded("contracts", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allSymbolList();
+        if (!alive.expired() && !list.isEmpty())
+            n.updateAllSymbolList(std::move(list));
+    }));
+    loads.push_back(guarded("tickers", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allCoinTicker();
+        if (!alive.expired())
+            n.updateAllCoinTickerList(std::move(list));
+    }));
+    loads.push_back(guarded("index prices", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allIndexPrice();
+        if (!alive.expired())
+            n.updateAllIndexPriceList(list);
+    }));
+    loads.push_back(guarded("mark prices", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allMarkPrice();
+        if (!alive.expired())
+            n.updateAllMarkPriceList(list);
+    }));
+    loads.push_back(guarded("all brackets", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allSymbolLeverList();
+        if (!alive.expired())
+            n.updateAllLeverList(std::move(list));
+    }));
+    loads.push_back(guarded("ranks", [&n, kind, alive]() -> QCoro::Task<> {
+        if (!signedIn())
+            co_return;
+        auto list = co_await FuturesRepository(kind).getPositionAdl();
+        if (!alive.expired())
+            n.updatePositionAdlList(std::move(list));
+    }));
+    loads.push_back(fetchAllPositionList());
+    loads.push_back(fetchAllEntrustList());
+    loads.push_back(fetchUserValidCoupons());
+    for (auto& t : loads)
+        co_await t;
+}
+
+QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
+{
+    auto& n = notifier();
+    if (!signedIn()) {
+        n.updateAllPositionList({});
+        co_return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    const KlineMarketType kind = _marketType;
+    // Built in its own statement: GCC 12 destroys a closure made inside a co_await expression twice.
+    auto load = guarded("positions", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allPositionList();
+        if (!alive.expired())
+            n.updateAllPositionList(std::move(list));
+    });
+    co_await std::move(load);
+}
+
+QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
+{
+    auto& n = notifier();
+    if (!signedIn()) {
+        n.updateAllLimitMarketEntrustList({});
+        n.updateAllStopPLEntrustList({});
+        co_return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    const KlineMarketType kind = _marketType;
+    auto orders = guarded("open orders", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).entrustList();
+        if (!alive.expired())
+            n.updateAllLimitMarketEntrustList(std::move(list));
+    });
+    auto stops = guarded("tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).stopProfitLossList();
+        if (!alive.expired())
+            n.updateAllStopPLEntrustList(std::move(list));
+    });
+    co_await orders;
+    co_await stops;
+}
+
+QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
+{
+    if (!signedIn())
+        co_return;
+    std::weak_ptr<int> alive = _alive;
+    auto& n = notifier();
+    const KlineMarketType kind = _marketType;
+    const QString s = symbol();
+    auto load = guarded("coupons", [&n, kind, alive, s]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).validCoupons(s);
+        if (!alive.expired())
+            n.updateValidCouponList(std::move(list));
+    });
+    co_await std::move(load);
+}
+
+QCoro::Task<> HomeFuturesPageListState::getCouponUnclaimedCount()
+{
+    if (!signedIn())
+        co_return;
+    std::weak_ptr<int> alive = _alive;
+    int count = 0;
+    try {
+        count = co_await CouponRepository::couponUnclaimedCount(CouponBizType::future);
+    } catch (const std::exception&) {
+        count = 0;
+    }
+    if (alive.expired())
+        co_return;
+    _unclaimedCouponCount = count;
+    emit cardsChanged();
+}
+
+void HomeFuturesPageListState::getPLStatus()
+{
+    QString key;
+    switch (_marketType) {
+    case KlineMarketType::uType: key = QStringLiteral("kFuturesTpSlBoxChooseUType"); break;
+    case KlineMarketType::cType: key = QStringLiteral("kFuturesTpSlBoxChooseCType"); break;
+    case KlineMarketType::simUType: key = QStringLiteral("kFuturesTpSlBoxChooseSimUType"); break;
+    case KlineMarketType::simCType: key = QStringLiteral("kFuturesTpSlBoxChooseSimCType"); break;
+    default: break;
+    }
+    if (key.isEmpty()) {
+        notifier().updateIsEnabledProfitLoss(false);
+        return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    AppErrorZone::run([](HomeFuturesPageListState* self, std::weak_ptr<int> alive, QString key) -> QCoro::Task<> {
+        const auto on = co_await LocalDataStore::getBool(key);
+        if (!alive.expired())
+            self->notifier().updateIsEnabledProfitLoss(on.value_or(false));
+    }(this, alive, key));
+}
+
+void HomeFuturesPageListState::validOpenFutures()
+{
+    // The opening gate belongs to the order entry; it asks only while nobody refused it.
+    if (!_currentSymbolModel || KlineMarketTypeOpenFuture::isRefuseOpenFuture(_marketType))
+        return;
+}
+
+void HomeFuturesPageListState::clearDataWhenChangeSymbol()
+{
+    stopPLProvider(_marketType, FuturesStopPLSettingsTabType::order).set(FuturesStopPLState{});
+}
+
+void HomeFuturesPageListState::onSymbolPicked()
+{
+    if (!_symbolChangeController || !_started)
+        return;
+    const auto picked = _symbolChangeController->symbol();
+    if (!picked || picked->isEmpty() || _lifecycle.isInvisible())
+        return;
+    LocalDataStore::setString(symbolKey(_marketType), *picked);
+    AppErrorZone::run(loadSymbol(*picked));
+    clearDataWhenChangeSymbol();
+    validOpenFutures();
+    qCInfo(lcFuturesBody).noquote() << "_symbolChangeController " << int(_marketType) << *picked;
+}
+
+void HomeFuturesPageListState::onTabSelectEvent(const FuturesTabSelectEvent& event)
+{
+    if (!isUsdtMarginedMarket(_marketType))
+        return;
+    notifier().updateOrderSide(PositionDirection::OPEN);
+    _lastOrderSide = PositionDirection::OPEN;
+    const bool switches = !_currentSymbolModel || event.symbol != symbol();
+    // Set only when the switch below happens, so it can drop just the refresh's repeat of the detail.
+    _skipNextSymbolDetail = switches && !FuturesDataCenter::getSymbolModel(_marketType, event.symbol).symbol.isEmpty();
+    changeSymbolData(event.symbol);
+}
+
+void HomeFuturesPageListState::onSignedIn(bool in)
+{
+    if (in) {
+        onRefresh();
+        return;
+    }
+    KlineMarketTypeOpenFuture::setIsOpenFuture(_marketType, false);
+    KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(_marketType, false);
+    _userRepository->stopUserFollow();
+    auto& n = notifier();
+    n.apply({.balanceM = FuturesBalanceModel{},
+             .allPositionList = QList<FuturesPositionModel>{},
+             .allLimitMarketEntrustList = QList<FuturesOrderModel>{},
+             .allStopPLEntrustList = QList<FuturesOrderModel>{},
+             .balanceModelList = QList<FuturesBalanceModel>{}});
+}
+
+void HomeFuturesPageListState::onLifecycleEvent(int step) { onLifecycle(FuturesPageLifecycle(step)); }
+
+void HomeFuturesPageListState::onLifecycle(FuturesPageLifecycle step)
+{
+    if (!_started || !_lifecycle.accept(step) || symbol().isEmpty())
+        return;
+    const QStringList symbols = positionSymbols();
+    if (step == FuturesPageLifecycle::visible) {
+        _loader->setVisible(true);
+        onRefresh();
+        AppErrorZone::run(_loader->loadStoredPreferences());
+        if (KlineMarketTypeOpenFuture::isOpenFuture(_marketType).value_or(false))
+            AppErrorZone::run(_userRepository->startUserFollow());
+        _loader->subscriptions().startAllPositionFollow(symbol(), symbols);
+    } else if (step == FuturesPageLifecycle::invisible) {
+        _userRepository->stopUserFollow();
+        _loader->setVisible(false);
+    }
+}
+
+void HomeFuturesPageListState::dispose()
+{
+    if (_disposed)
+        return;
+    for (FuturesPageLifecycle step : _lifecycle.disposeSteps()) {
+        if (step == FuturesPageLifecycle::invisible && _started) {
+            _userRepository->stopUserFollow();
+            _loader->setVisible(false);
+        }
+    }
+    _disposed = true;
+}
+
+void HomeFuturesPageListState::didReceiveFuturesUserOrderData(const FuturesOrder& o)
+{
+    FuturesUserEvents::applyOrder(notifier(), o);
+}
+void HomeFuturesPageListState::didReceiveFuturesUserPositionData(const FuturesPosition& p)
+{
+    FuturesUserEvents::applyPosition(notifier(), p, symbol());
+}
+void HomeFuturesPageListState::didReceiveFuturesUserBalanceData(const FuturesBalance& b)
+{
+    FuturesUserEvents::applyBalance(notifier(), b);
+}
+void HomeFuturesPageListState::didReceiveFuturesUserProfitData(const FuturesProfitOrder& o)
+{
+    FuturesUserEvents::applyProfit(notifier(), o);
+}
+void HomeFuturesPageListState::didReceiveFuturesUserEntrustData(const FuturesOrder& o)
+{
+    FuturesUserEvents::applyEntrust(notifier(), o);
+}
+void HomeFuturesPageListState::didReceiveFuturesUserTrackEntrustData(const FuturesOrderModel& o)
+{
+    FuturesUserEvents::applyTrack(notifier(), o);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The futures trade body's data controller: it chooses and loads the contract, fills the market
+// kind's futures state with the contract's market data and the user's lists, follows the contract,
+// the position symbols and the private channels while shown, and merges every socket event into
+// the state. The order form and book of the body are another component's; the body only hosts them.
+#include "features/trade/common/apis/user_repositories.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/futures/notifier/futures_user_events.h"
+#include "platform/core/clock.h"
+#include "platform/get/subscription.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class SymbolChangeController;
+
+class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketTypeInt WRITE setMarketTypeInt NOTIFY symbolChanged)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY symbolChanged)
+    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(bool isSymbolOpen READ isSymbolOpen NOTIFY symbolChanged)
+    Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount NOTIFY cardsChanged)
+    Q_PROPERTY(int positionCount READ positionCount NOTIFY listsChanged)
+    Q_PROPERTY(int orderCount READ orderCount NOTIFY listsChanged)
+
+public:
+    explicit HomeFuturesPageListState(QObject* parent = nullptr);
+    ~HomeFuturesPageListState() override;
+
+    /// Starts the body (the start sequence); the market kind is fixed from then on.
+    Q_INVOKABLE void start();
+    void setSymbolChangeController(SymbolChangeController* controller);
+
+    KlineMarketType marketType() const { return _marketType; }
+    int marketTypeInt() const { return int(_marketType); }
+    void setMarketTypeInt(int v);
+    /// The traded contract's symbol, or the kind's default while none is loaded.
+    QString symbol() const;
+    int tabIndex() const { return _tabIndex; }
+    void setTabIndex(int index);
+    bool refreshing() const { return _refreshing; }
+    bool isSymbolOpen() const { return _isSymbolOpen; }
+    int unclaimedCouponCount() const { return _unclaimedCouponCount; }
+    int positionCount() const;
+    int orderCount() const;
+    bool skipNextSymbolDetail() const { return _skipNextSymbolDetail; }
+    FuturesHomeLoader& loader() { return *_loader; }
+    FuturesUserRepository& userRepository() { return *_userRepository; }
+
+    /// Switches to a symbol (a tapped position's, or an order's after a cancel with force).
+    Q_INVOKABLE void changeSymbolData(const QString& symbol, bool isForceJumpSymbol = false);
+    /// Pull-to-refresh and every other full refresh; the indicator ends 2 s after it starts.
+    Q_INVOKABLE void onRefresh();
+    Q_INVOKABLE void onLifecycleEvent(int step);
+    void onLifecycle(FuturesPageLifecycle step);
+    /// The page holder lets the body go: the steps it has not passed are run first.
+    void dispose();
+
+    QCoro::Task<> refreshAllSymbolList();
+    /// Reads the contract's detail; the answer is dropped when the request was the one the skip
+    /// flag was set for, or when a later switch overtook it.
+    QCoro::Task<> loadSymbol(QString symbol);
+    QCoro::Task<> loadSymbolModel(FuturesSymbolModel model);
+    QCoro::Task<> loadDataOfAllSymbols();
+    QCoro::Task<> fetchAllPositionList();
+    QCoro::Task<> fetchAllEntrustList();
+    void onSignedIn(bool signedIn);
+    void onTabSelectEvent(const FuturesTabSelectEvent& event);
+
+    // FuturesUserDelegate
+    void didReceiveFuturesUserOrderData(const FuturesOrder& o) override;
+    void didReceiveFuturesUserPositionData(const FuturesPosition& p) override;
+    void didReceiveFuturesUserBalanceData(const FuturesBalance& b) override;
+    void didReceiveFuturesUserProfitData(const FuturesProfitOrder& o) override;
+    void didReceiveFuturesUserEntrustData(const FuturesOrder& o) override;
+    void didReceiveFuturesUserTrackEntrustData(const FuturesOrderModel& o) override;
+
+    static constexpr qint64 kRefreshIndicatorMs = 2000;
+
+Q_SIGNALS:
+    void symbolChanged();
+    void tabIndexChanged();
+    void refreshingChanged();
+    void cardsChanged();
+    void listsChanged();
+
+private:
+    FuturesSateNotifier& notifier() const { return futuresStateProvider(_marketType); }
+    QStringList positionSymbols() const;
+    QCoro::Task<> startUserFollowIfOpen();
+    QCoro::Task<> checkIsOpen(FuturesSymbolModel model);
+    QCoro::Task<> fetchUserValidCoupons();
+    QCoro::Task<> getCouponUnclaimedCount();
+    void getPLStatus();
+    void validOpenFutures();
+    void clearDataWhenChangeSymbol();
+    void onSymbolPicked();
+    void setRefreshing(bool v);
+
+    KlineMarketType _marketType = KlineMarketType::uType;
+    std::unique_ptr<FuturesHomeLoader> _loader;
+    std::unique_ptr<FuturesUserRepository> _userRepository;
+    std::optional<FuturesSymbolModel> _currentSymbolModel;
+    bool _skipNextSymbolDetail = false;
+    PositionDirection _lastOrderSide = PositionDirection::OPEN;
+    int _tabIndex = 0;
+    bool _refreshing = false;
+    bool _isSymbolOpen = true;
+    qint64 _serverTime = 0, _onboardDate = 0;
+    int _unclaimedCouponCount = 0;
+    bool _started = false;
+    bool _disposed = false;
+    FuturesPageLifecycleTracker _lifecycle;
+    QPointer<SymbolChangeController> _symbolChangeController;
+    QMetaObject::Connection _symbolPicked;
+    std::vector<Subscription> _subscriptions;
+    Timer _refreshTimer;
+    Timer _couponTimer;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,235 @@
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/futures_user_events.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "tests/support/await_task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString q(const char* t) { return QString::fromLatin1(t); }
+using test_tasks::await;
+
+FuturesOrder order(const char* id, const char* state)
+{
+    return FuturesOrder::fromJson({{"orderId", q(id)}, {"state", q(state)}, {"symbol", q("btc_usdt")}});
+}
+FuturesProfitOrder profit(const char* id, const char* state)
+{
+    return FuturesProfitOrder::fromJson({{"profitId", q(id)}, {"state", q(state)}, {"symbol", q("btc_usdt")}});
+}
+FuturesPosition position(const char* symbol, const char* side, bool welfare, const char* size = "1")
+{
+    return FuturesPosition::fromJson({{"symbol", q(symbol)}, {"positionSide", q(side)}, {"welfareAccount", welfare},
+                                      {"positionSize", q(size)}, {"underlyingType", q("U_BASED")}});
+}
+QStringList ids(const QList<FuturesOrderModel>& list, bool byProfit = false)
+{
+    QStringList out;
+    for (const auto& o : list)
+        out << (byProfit ? o.profitId : QString::number(o.id));
+    return out;
+}
+QStringList keys(const QList<FuturesPositionModel>& list)
+{
+    QStringList out;
+    for (const auto& p : list)
+        out << p.symbol + QLatin1Char('/') + p.positionSide + (p.welfareAccount ? q("/bonus") : QString()) + QLatin1Char('=')
+                   + p.positionSize;
+    return out;
+}
+
+class FuturesUserEventsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FuturesSymbolModel m;
+        m.symbol = q("btc_usdt");
+        m.underlyingType = q("U_BASED");
+        n().updateSymbol(m);
+    }
+    void TearDown() override
+    {
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(KlineMarketType::uType); }
+};
+
+TEST_F(FuturesUserEventsTest, OrdersEnterOpenAndLeaveFinal)
+{
+    struct Step { const char *id, *state, *after; };
+    for (const Step& s : std::initializer_list<Step>{{"5", "PARTIALLY_FILLED", "5"},
+                                                     {"6", "NEW", "6,5"},
+                                                     {"5", "PARTIALLY_FILLED", "6,5"},
+                                                     {"5", "FILLED", "6"},
+                                                     {"9", "CANCELED", "6"},
+                                                     {"6", "USER_REVOCATION", ""}}) {
+        ASSERT_TRUE(FuturesUserEvents::applyOrder(n(), order(s.id, s.state)));
+        EXPECT_EQ(ids(n().state().allLimitMarketEntrustList).join(QLatin1Char(',')), q(s.after)) << s.id << s.state;
+    }
+    EXPECT_EQ(n().state().allLimitMarketEntrustList.size(), 0);
+}
+
+TEST_F(FuturesUserEventsTest, FinishedTpSlOrdersAreNeverInsertedAsOpen)
+{
+    struct Step { const char *id, *state, *after; };
+    for (const Step& s : std::initializer_list<Step>{{"p1", "TRIGGERED", ""},
+                                                     {"p2", "NOT_TRIGGERED", "p2"},
+                                                     {"p3", "CANCELED", "p2"},
+                                                     {"p4", "NOT_TRIGGERED", "p4,p2"},
+                                                     {"p2", "TRIGGERED", "p4"}}) {
+        ASSERT_TRUE(FuturesUserEvents::applyProfit(n(), profit(s.id, s.state)));
+        EXPECT_EQ(ids(n().state().allStopPLEntrustList, true).join(QLatin1Char(',')), q(s.after)) << s.id << s.state;
+    }
+}
+
+TEST_F(FuturesUserEventsTest, PositionsMergeBySymbolSideAndAccount)
+{
+    auto apply = [](const FuturesPosition& p) { return FuturesUserEvents::applyPosition(n(), p, q("btc_usdt")); };
+    ASSERT_TRUE(apply(position("eth_usdt", "LONG", false)));
+    ASSERT_TRUE(apply(position("btc_usdt", "LONG", false)));
+    ASSERT_TRUE(apply(position("xrp_usdt", "SHORT", false)));
+    ASSERT_TRUE(apply(position("xrp_usdt", "SHORT", true)));
+    const QList<FuturesPositionModel> before = n().state().allPositionList;
+    ASSERT_TRUE(apply(position("eth_usdt", "LONG", false, "0")));
+    EXPECT_EQ(keys(n().state().allPositionList).join(QLatin1Char(' ')),
+              q("xrp_usdt/SHORT/bonus=1 btc_usdt/LONG=1 eth_usdt/LONG=0 xrp_usdt/SHORT=1"))
+        << "bonus and current-symbol positions go first, others last; a size of 0 replaces";
+    EXPECT_FALSE(n().state().allPositionList.isSharedWith(before)) << "a new list every event";
+    FuturesPosition coin = position("btc_usd", "LONG", false);
+    coin.underlyingType = q("COIN_BASED");
+    EXPECT_FALSE(apply(coin)) << "the other margin kind is not shown here";
+    EXPECT_EQ(n().state().allPositionList.size(), 4);
+}
+
+TEST_F(FuturesUserEventsTest, EntrustsTakeTheirIdFromEntrustIdAndTrailingOrdersTheirTrackId)
+{
+    FuturesOrder e = FuturesOrder::fromJson({{"entrustId", q("77")}, {"state", q("NOT_TRIGGERED")}});
+    ASSERT_TRUE(FuturesUserEvents::applyEntrust(n(), e));
+    ASSERT_EQ(n().state().allPlanEntrustList.size(), 1);
+    EXPECT_EQ(n().state().allPlanEntrustList.first().id, 77);
+    EXPECT_EQ(n().state().allPlanEntrustList.first().type, q("ENTRUST"));
+    FuturesOrder bad = FuturesOrder::fromJson({{"entrustId", q("x1")}, {"state", q("NEW")}});
+    ASSERT_TRUE(FuturesUserEvents::applyEntrust(n(), bad));
+    EXPECT_EQ(n().state().allPlanEntrustList.first().id, 0) << "an id that is not a whole number reads 0";
+    FuturesOrderModel t;
+    t.trackId = q("t1");
+    t.state = q("NEW");
+    FuturesUserEvents::applyTrack(n(), t);
+    t.state = q("EXPIRED");
+    FuturesUserEvents::applyTrack(n(), t);
+    EXPECT_TRUE(n().state().allTrackOrdersList.isEmpty());
+}
+
+TEST(FuturesPageLifecycle, OnlyChangesPassAndDisposalRunsTheMissingSteps)
+{
+    using L = FuturesPageLifecycle;
+    FuturesPageLifecycleTracker t;
+    EXPECT_TRUE(t.accept(L::push));
+    EXPECT_TRUE(t.accept(L::visible));
+    EXPECT_FALSE(t.accept(L::visible));
+    EXPECT_TRUE(t.accept(L::active));
+    EXPECT_EQ(t.disposeSteps(), (QList<L>{L::inactive, L::invisible, L::pop}));
+    FuturesPageLifecycleTracker pushed;
+    pushed.accept(L::push);
+    EXPECT_EQ(pushed.disposeSteps(), QList<L>{L::pop});
+    FuturesPageLifecycleTracker hidden;
+    hidden.accept(L::invisible);
+    EXPECT_EQ(hidden.disposeSteps(), QList<L>{L::pop});
+}
+
+class FuturesPageListTest : public TradeSocketTest
+{
+protected:
+    void TearDown() override
+    {
+        EventBus::eventBus().resetForTest();
+        resetOpenFutureForTest();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        TradeSocketTest::TearDown();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(KlineMarketType::uType); }
+    static const QString kDetail;
+};
+const QString FuturesPageListTest::kDetail = QStringLiteral("/v1/future-u/market/public/symbol/detail");
+
+TEST_F(FuturesPageListTest, ALateDetailForThePreviousSymbolIsDropped)
+{
+    HomeFuturesPageListState body;
+    body.start();
+    ASSERT_TRUE(waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt"); }));
+    SandboxHttpFault slow;
+    slow.delayMs = 300;
+    slow.times = 1;
+    sandbox().injectHttpFault(kDetail, slow);
+    auto late = body.loadSymbol(q("eth_usdt"));
+    auto later = body.loadSymbol(q("sol_usdt"));
+    await(std::move(later));
+    await(std::move(late));
+    EXPECT_EQ(body.symbol(), q("sol_usdt"));
+    EXPECT_EQ(n().state().symbolM.symbol, q("sol_usdt"));
+    ASSERT_TRUE(waitFor([&] { return n().state().tickerM.s == q("sol_usdt"); }));
+    EXPECT_TRUE(n().state().priceInputFillValue.isEmpty() || n().state().tickerM.s == q("sol_usdt"));
+}
+
+TEST_F(FuturesPageListTest, TheSkipFlagDropsOnlyTheRefreshOfItsOwnSwitch)
+{
+    HomeFuturesPageListState body;
+    body.start();
+    ASSERT_TRUE(waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt"); }));
+    // The event for the contract already shown switches nothing and leaves no flag behind.
+    body.onTabSelectEvent({KlineMarketType::uType, q("btc_usdt")});
+    EXPECT_FALSE(body.skipNextSymbolDetail());
+    await(body.loadSymbol(q("eth_usdt")));
+    EXPECT_EQ(n().state().symbolM.symbol, q("eth_usdt")) << "a later detail is applied";
+
+    // A switch sets it for the refresh that follows, whose repeat of the detail is not applied.
+    n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
+    sandbox().clearReceived();
+    body.onTabSelectEvent({KlineMarketType::uType, q("sol_usdt")});
+    EXPECT_EQ(n().state().symbolM.symbol, q("sol_usdt"));
+    EXPECT_EQ(n().state().orderSide, PositionDirection::OPEN);
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(kDetail).size() == 1 && !body.skipNextSymbolDetail(); }));
+    const QString ticker = q("/v1/future-u/market/public/q/ticker");
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(ticker).size() == 1; }));
+    await(body.loadSymbol(q("btc_usdt")));
+    EXPECT_EQ(n().state().symbolM.symbol, q("btc_usdt")) << "the flag was spent by its own request";
+    EXPECT_EQ(sandbox().requests(ticker).size(), 2) << "the dropped repeat loaded nothing";
+}
+
+TEST_F(FuturesPageListTest, SigningOutEmptiesTheUserListsWithoutARequest)
+{
+    signIn();
+    HomeFuturesPageListState body;
+    body.start();
+    n().apply({.allPositionList = QList<FuturesPositionModel>{FuturesPositionModel{}},
+               .allLimitMarketEntrustList = QList<FuturesOrderModel>{FuturesOrderModel{}},
+               .allStopPLEntrustList = QList<FuturesOrderModel>{FuturesOrderModel{}}});
+    sandbox().clearReceived();
+    body.onSignedIn(false);
+    EXPECT_TRUE(n().state().allPositionList.isEmpty());
+    EXPECT_TRUE(n().state().allLimitMarketEntrustList.isEmpty());
+    EXPECT_TRUE(n().state().allStopPLEntrustList.isEmpty());
+    EXPECT_FALSE(KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType).value_or(false));
+    EXPECT_TRUE(sandbox().requests(q("/v1/future-u/trade/position/list")).isEmpty());
+}
+
+TEST_F(FuturesPageListTest, TheRefreshIndicatorEndsTwoSecondsAfterItStarts)
+{
+    HomeFuturesPageListState body;
+    body.start();
+    body.onRefresh();
+    EXPECT_TRUE(body.refreshing());
+    advance(1999);
+    EXPECT_TRUE(body.refreshing());
+    advance(1);
+    EXPECT_FALSE(body.refreshing());
+}
+} // namespace

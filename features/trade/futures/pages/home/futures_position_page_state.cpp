@@ -1,0 +1,325 @@
+#include "features/trade/futures/pages/home/futures_position_page_state.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesPositions, "ravu.futures.positions")
+
+namespace {
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
+QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
+bool numeric(const QString& t) { return Decimal::parse(t.trimmed()).has_value(); }
+} // namespace
+
+QVariantMap FuturesPositionCard::toMap() const
+{
+    return {{"symbol", symbol},         {"name", name},           {"sideRole", sideRole},   {"sideText", sideText},
+            {"modeText", modeText},     {"isBonus", isBonus},     {"isLong", isLong},       {"canAddMargin", canAddMargin},
+            {"pnlTitle", pnlTitle},     {"pnl", pnl},             {"yield", yield},         {"profitRole", profitRole},
+            {"sizeTitle", sizeTitle},   {"size", size},           {"marginTitle", marginTitle}, {"margin", margin},
+            {"marginRate", marginRate}, {"entryTitle", entryTitle}, {"entry", entry},       {"markTitle", markTitle},
+            {"mark", mark},             {"liqTitle", liqTitle},   {"liq", liq},             {"showTpSl", showTpSl},
+            {"tp", tp},                 {"sl", sl},               {"adlRank", adlRank}};
+}
+
+namespace FuturesPositionPage {
+QList<FuturesPositionModel> shownPositions(const FuturesState& state, bool hideOthers)
+{
+    QList<FuturesPositionModel> out;
+    const QString current = state.symbolM.symbol.toLower();
+    for (const FuturesPositionModel& p : state.allPositionList) {
+        if (!dec(p.positionSize).isPositive())
+            continue;
+        if (hideOthers && p.symbol.toLower() != current)
+            continue;
+        out << p;
+    }
+    return out;
+}
+
+int adlRank(const FuturesState& state, const FuturesPositionModel& p)
+{
+    for (const FuturesCoinAdlModel& a : state.positionAdlList) {
+        if (a.symbol == p.symbol)
+            return int(FuturesPositionModelEx::isLong(p) ? a.longQuantile : a.shortQuantile);
+    }
+    return 0;
+}
+
+FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
+                         CoinSelectedPrice priceType)
+{
+    // The traded contract's full detail first; the list may hold a thinner configuration record.
+    const FuturesSymbolModel s = state.symbolM.symbol.compare(p.symbol, Qt::CaseInsensitive) == 0
+                                     ? state.symbolM
+                                     : FuturesDataCenter::getSymbolModel(state, p.symbol);
+    const bool usdt = isUsdtMarginedMarket(market);
+    const FuturesPositionMath math(market, p, s);
+    const int pricePlaces = int(s.pricePrecision);
+    const int coinPlaces = FuturesSymbolModelEx::coinPrecision(s);
+    FuturesPositionCard c;
+    c.symbol = p.symbol;
+    c.isBonus = p.welfareAccount;
+    c.isLong = FuturesPositionModelEx::isLong(p);
+    c.name = FuturesPositionModelEx::showContractName(p) + FuturesPositionModelEx::showContractType(p);
+    c.sideRole = c.isLong ? QStringLiteral("positive") : QStringLiteral("negative");
+    c.sideText = lt(c.isLong ? "futures_tag_l" : "futures_tag_s");
+    c.modeText = lt(FuturesPositionModelEx::isIsolated(p) ? "futures_isolated" : "full_warehouse") + QStringLiteral("·")
+                 + QString::number(p.leverage) + QLatin1Char('X');
+    c.canAddMargin = FuturesPositionModelEx::isIsolated(p) && !p.welfareAccount;
+
+    const Decimal pnl = math.mathFloatProfit(false, true);
+    const int pnlPlaces = int(usdt ? s.quoteCoinDisplayPrecision : s.baseCoinDisplayPrecision);
+    c.pnlTitle = bracket(lt("futures_pnl"), FuturesSymbolModelEx::buySymble(s));
+    c.pnl = (pnl.isNegative() ? QString() : QStringLiteral("+")) + DecimalEx::formatString(pnl, pnlPlaces);
+    c.profitRole = pnl.isNegative() ? QStringLiteral("negative") : QStringLiteral("positive");
+    const Decimal margin = dec(p.isolatedMargin);
+    c.yield = (margin.isZero() ? QStringLiteral("0.00")
+                               : DecimalEx::scaleString(safeQuotient(pnl, margin) * Decimal(100), 2))
+              + QLatin1Char('%');
+
+    const UnitType unit = state.unitType;
+    c.sizeTitle = bracket(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, unit));
+    const QString price = FuturesDataCenter::getMathPrice(state, s.symbol, priceType);
+    const qint64 contracts = dec(p.positionSize).truncate(0).toPlainString().toLongLong();
+    c.size = DecimalEx::formatString(
+        dec(UnitConverter::getShowAmounts(usdt, text(s.contractSize), price, unit, contracts)),
+        FuturesDataCenter::getCountPrecision(market, s));
+    c.marginTitle = bracket(lt("futures_margin"), FuturesSymbolModelEx::coinUnit(s));
+    c.margin = DecimalEx::formatString(margin, coinPlaces, RoundingMode::ceil);
+    c.marginRate = DecimalEx::formatString(math.mathMarginsRate() * Decimal(100), 2, RoundingMode::ceil)
+                   + QLatin1Char('%');
+
+    const QString priceUnit = FuturesSymbolModelEx::priceUnit(s);
+    c.entryTitle = bracket(lt("futures_entry_price"), priceUnit);
+    c.entry = numeric(p.entryPrice) ? DecimalEx::formatString(dec(p.entryPrice), pricePlaces) : QStringLiteral("--");
+    c.markTitle = bracket(lt("futures_mark_price"), priceUnit);
+    const auto mark = state.allMarkPriceMap.constFind(s.symbol);
+    c.mark = DecimalEx::formatString(mark == state.allMarkPriceMap.constEnd() ? Decimal(0) : dec(mark->p),
+                                     pricePlaces);
+    c.liqTitle = bracket(lt("futures_liq_price"), priceUnit);
+    c.liq = math.mathForcePrice();
+
+    c.showTpSl = p.triggerProfitPrice > 0 || p.triggerStopPrice > 0;
+    auto trigger = [&](double v) {
+        return v > 0 ? DecimalEx::formatString(DoubleDecimal::decimal(v), pricePlaces) : QStringLiteral("--");
+    };
+    c.tp = trigger(p.triggerProfitPrice);
+    c.sl = trigger(p.triggerStopPrice);
+    c.adlRank = adlRank(state, p);
+    return c;
+}
+} // namespace FuturesPositionPage
+
+FuturesPositionPageState::FuturesPositionPageState(QObject* parent) : QObject(parent) { follow(); }
+FuturesPositionPageState::~FuturesPositionPageState() = default;
+
+void FuturesPositionPageState::setMarketType(int v)
+{
+    if (KlineMarketType(v) == _market)
+        return;
+    _market = KlineMarketType(v);
+    follow();
+}
+
+void FuturesPositionPageState::follow()
+{
+    _subs.clear();
+    auto& n = futuresStateProvider(_market);
+    for (FuturesStateField f : {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
+                                FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
+                                FuturesStateField::allLeverList, FuturesStateField::unitType,
+                                FuturesStateField::positionAdlList, FuturesStateField::symbolM,
+                                FuturesStateField::allSymbolList}) {
+        _subs.push_back(n.select(f, [this](const FuturesState&) { rebuild(); }));
+    }
+    _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) {
+        emit hideOthersChanged();
+        rebuild();
+    }));
+    _subs.push_back(priceTypeProvider().listen([this](const CoinSelectedPrice&) { rebuild(); }));
+    rebuild();
+}
+
+void FuturesPositionPageState::rebuild()
+{
+    const FuturesState& s = futuresStateProvider(_market).state();
+    _shown = FuturesPositionPage::shownPositions(s, hideOtherSymbolProvider()());
+    _cards.clear();
+    _cards.reserve(size_t(_shown.size()));
+    const CoinSelectedPrice kind = priceTypeProvider()();
+    for (const FuturesPositionModel& p : _shown)
+        _cards.push_back(FuturesPositionPage::card(_market, s, p, kind));
+    emit cardsChanged();
+}
+
+QVariantList FuturesPositionPageState::cards() const
+{
+    QVariantList out;
+    for (const FuturesPositionCard& c : _cards)
+        out << c.toMap();
+    return out;
+}
+
+bool FuturesPositionPageState::hideOthers() const { return hideOtherSymbolProvider()(); }
+void FuturesPositionPageState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
+
+bool FuturesPositionPageState::signedIn() const
+{
+    auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+int FuturesPositionPageState::priceKind() const { return CoinSelectedPriceEx::toInt(priceTypeProvider()()); }
+
+void FuturesPositionPageState::choosePriceKind(int row)
+{
+    // The chooser lists Latest then Mark; the row is read as a stored code as the stored key holds it.
+    const CoinSelectedPrice kind = CoinSelectedPriceEx::fromInt(row).value_or(CoinSelectedPrice::MARK);
+    LocalDataStore::setInt(QStringLiteral("kCoinSelectedPrice"), CoinSelectedPriceEx::toInt(kind));
+    priceTypeProvider().set(kind);
+}
+
+QVariantMap FuturesPositionPageState::positionAt(int index) const
+{
+    if (index < 0 || index >= _shown.size())
+        return {};
+    return _shown.at(index).toMap().toVariantMap();
+}
+
+void FuturesPositionPageState::prepareStopPL()
+{
+    stopPLProvider(_market, FuturesStopPLSettingsTabType::fixed).set(FuturesStopPLState{});
+    stopPLProvider(_market, FuturesStopPLSettingsTabType::all).set(FuturesStopPLState{});
+}
+
+void FuturesPositionPageState::closeAll()
+{
+    OkDialogOptions o;
+    o.title = lt("trade_allQuit");
+    o.content = lt("trade_allQuitDetail");
+    o.okText = lt("trade_confirm");
+    o.twoButtons = true;
+    std::weak_ptr<int> alive = _alive;
+    o.onTapOk = [this, alive] {
+        if (!alive.expired())
+            AppErrorZone::run([](FuturesPositionPageState* self) -> QCoro::Task<> {
+                co_await self->closeAllPositions();
+            }(this));
+    };
+    AppErrorZone::run(showOkDialog(this, o));
+}
+
+QCoro::Task<bool> FuturesPositionPageState::closeAllPositions()
+{
+    std::optional<QString> symbol;
+    if (hideOthers())
+        symbol = futuresStateProvider(_market).state().symbolM.symbol;
+    std::optional<bool> answer;
+    try {
+        answer = co_await FuturesRepository(_market).closeAllPositions(symbol);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesPositions) << "close all failed:" << e.what();
+        co_return false;
+    }
+    // Only an answer of true is a success; anything else was not done.
+    if (!answer.value_or(false))
+        co_return false;
+    CommonSnackBar::showSuccess(lt("operation_successful"));
+    pulse(refreshPositionDataProvoider());
+    co_return true;
+}
+
+void FuturesPositionPageState::marketClose(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const FuturesPositionModel p = _shown.at(index);
+    OkDialogOptions o;
+    o.title = lt("confirm_close_positions");
+    o.content = lt("sure_close_all_positions") + QStringLiteral("？");
+    o.okText = lt("confirm");
+    o.twoButtons = true;
+    std::weak_ptr<int> alive = _alive;
+    o.onTapOk = [this, alive, p] {
+        if (!alive.expired())
+            AppErrorZone::run([](FuturesPositionPageState* self, FuturesPositionModel p) -> QCoro::Task<> {
+                co_await self->closeAtMarket(p);
+            }(this, p));
+    };
+    AppErrorZone::run(showOkDialog(this, o));
+}
+
+QCoro::Task<bool> FuturesPositionPageState::closeAtMarket(FuturesPositionModel p)
+{
+    const bool isLong = FuturesPositionModelEx::isLong(p);
+    FuturesRepository::CreateOrderOptions options;
+    if (p.welfareAccount) {
+        options.welfareClose = QStringLiteral("true");
+        options.isFastClose = QStringLiteral("true");
+    }
+    bool ok = false;
+    try {
+        ok = co_await FuturesRepository(_market).createOrder(isLong ? QStringLiteral("SELL") : QStringLiteral("BUY"),
+                                                             QStringLiteral("MARKET"), p.positionSize, p.positionSide,
+                                                             p.symbol, QStringLiteral("IOC"), options);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesPositions) << "market close failed:" << e.what();
+        co_return false;
+    }
+    if (ok)
+        CommonSnackBar::showSuccess(lt("delegated_successfully"));
+    co_return ok;
+}
+
+namespace {
+void openSheet(const char* file, KlineMarketType market, const QVariantMap& position)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
+    page.properties.insert(QStringLiteral("marketType"), int(market));
+    page.properties.insert(QStringLiteral("position"), position);
+    AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+    }(page));
+}
+} // namespace
+
+void FuturesPositionPageState::openCloseSheet(int index)
+{
+    if (index >= 0 && index < _shown.size())
+        openSheet("FuturesClosePopWidget.qml", _market, positionAt(index));
+}
+
+void FuturesPositionPageState::openMarginSheet(int index)
+{
+    if (index >= 0 && index < _shown.size())
+        openSheet("FuturesAdjustMarginDialog.qml", _market, positionAt(index));
+}
+
+void FuturesPositionPageState::openStopPLSheet(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    prepareStopPL();
+    openSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
+}

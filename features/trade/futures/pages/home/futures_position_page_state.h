@@ -1,0 +1,95 @@
+#pragma once
+// The positions tab: the shown positions of the market kind (size above 0, only the current
+// contract's while "Hide Other Symbols" is on) with each card's figures, market close of one
+// position and close-all. It keeps no positions of its own; the futures state is read on each change.
+#include "features/trade/futures/global_state/futures_state.h"
+#include "platform/get/subscription.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+/// The texts of one position card.
+struct FuturesPositionCard
+{
+    QString symbol, name, sideRole, sideText, modeText;
+    bool isBonus = false, isLong = true, canAddMargin = false;
+    QString pnlTitle, pnl, yield, profitRole;
+    QString sizeTitle, size, marginTitle, margin, marginRate;
+    QString entryTitle, entry, markTitle, mark, liqTitle, liq;
+    bool showTpSl = false;
+    QString tp, sl;
+    int adlRank = 0;
+
+    QVariantMap toMap() const;
+};
+
+namespace FuturesPositionPage {
+/// Positions of size above 0, in the server's order; with hideOthers only the current contract's.
+QList<FuturesPositionModel> shownPositions(const FuturesState& state, bool hideOthers);
+/// Every figure of a card at the price kind of unrealised profits.
+FuturesPositionCard card(KlineMarketType market, const FuturesState& state, const FuturesPositionModel& p,
+                         CoinSelectedPrice priceType);
+/// The ADL queue place of the position's side; 0 without a record for its symbol.
+int adlRank(const FuturesState& state, const FuturesPositionModel& p);
+} // namespace FuturesPositionPage
+
+class FuturesPositionPageState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY cardsChanged)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
+    Q_PROPERTY(int count READ count NOTIFY cardsChanged)
+    Q_PROPERTY(bool hideOthers READ hideOthers WRITE setHideOthers NOTIFY hideOthersChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY cardsChanged)
+    Q_PROPERTY(int priceKind READ priceKind NOTIFY cardsChanged)
+
+public:
+    explicit FuturesPositionPageState(QObject* parent = nullptr);
+    ~FuturesPositionPageState() override;
+
+    int marketType() const { return int(_market); }
+    void setMarketType(int v);
+    QVariantList cards() const;
+    int count() const { return int(_cards.size()); }
+    const std::vector<FuturesPositionCard>& cardList() const { return _cards; }
+    const QList<FuturesPositionModel>& shown() const { return _shown; }
+    bool hideOthers() const;
+    void setHideOthers(bool v);
+    bool signedIn() const;
+    int priceKind() const;
+
+    /// Rebuilds the cards from the state now.
+    Q_INVOKABLE void rebuild();
+    /// Chooser rows: 0 latest, 1 mark; stored under "kCoinSelectedPrice".
+    Q_INVOKABLE void choosePriceKind(int row);
+    /// Closes every position (the current contract's only while others are hidden) after the
+    /// confirmation; success only for an answer of true.
+    Q_INVOKABLE void closeAll();
+    QCoro::Task<bool> closeAllPositions();
+    /// Market close of the whole position at the card's index.
+    Q_INVOKABLE void marketClose(int index);
+    QCoro::Task<bool> closeAtMarket(FuturesPositionModel position);
+    /// Resets the position TP/SL slots before the dialog opens.
+    Q_INVOKABLE void prepareStopPL();
+    Q_INVOKABLE QVariantMap positionAt(int index) const;
+    /// The close sheet and the margin sheet of the card at index, as bottom sheets.
+    Q_INVOKABLE void openCloseSheet(int index);
+    Q_INVOKABLE void openMarginSheet(int index);
+    /// Resets the position TP/SL slots and opens the position TP/SL sheet.
+    Q_INVOKABLE void openStopPLSheet(int index);
+
+Q_SIGNALS:
+    void cardsChanged();
+    void hideOthersChanged();
+
+private:
+    void follow();
+
+    KlineMarketType _market = KlineMarketType::uType;
+    QList<FuturesPositionModel> _shown;
+    std::vector<FuturesPositionCard> _cards;
+    std::vector<Subscription> _subs;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

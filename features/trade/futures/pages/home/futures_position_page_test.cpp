@@ -1,0 +1,285 @@
+#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "tests/support/await_task.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+QString q(const char* t) { return QString::fromUtf8(t); }
+using test_tasks::await;
+
+FuturesSymbolModel contract()
+{
+    FuturesSymbolModel m;
+    m.symbol = q("btc_usdt");
+    m.baseCoin = q("btc");
+    m.quoteCoin = q("usdt");
+    m.underlyingType = q("U_BASED");
+    m.contractType = q("PERPETUAL");
+    m.contractSize = 0.001;
+    m.minStepPrice = 0.1;
+    m.pricePrecision = 1;
+    m.quoteCoinDisplayPrecision = 2;
+    m.baseCoinDisplayPrecision = 4;
+    return m;
+}
+
+FuturesPositionModel position(const char* symbol, const char* side, const char* size, bool isolated = true)
+{
+    FuturesPositionModel p;
+    p.symbol = q(symbol);
+    p.positionSide = q(side);
+    p.positionSize = q(size);
+    p.entryPrice = q("60000");
+    p.isolatedMargin = q("60");
+    p.leverage = 10;
+    p.positionType = isolated ? q("ISOLATED") : q("CROSSED");
+    p.contractType = q("PERPETUAL");
+    return p;
+}
+
+// A request field, whether the body was JSON or form-encoded.
+QString field(const SandboxRecord& r, const char* key)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body);
+    if (doc.isObject())
+        return doc.object().value(QLatin1String(key)).toVariant().toString();
+    const QString fromQuery = r.query.queryItemValue(QLatin1String(key));
+    return fromQuery.isEmpty() ? QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key)) : fromQuery;
+}
+
+FuturesPriceModel mark(const char* p) { return FuturesPriceModel{q("btc_usdt"), q(p), 1, CoinSelectedPrice::MARK}; }
+
+FuturesTickertModel ticker(const char* c)
+{
+    return FuturesTickertModel::fromMap({{"s", q("btc_usdt")}, {"c", q(c)}});
+}
+
+class FuturesPositionsTest : public TradeSocketTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        auto& s = n();
+        s.updateAllSymbolList({contract()});
+        s.updateSymbol(contract());
+        s.updateUnitType(UnitType::cont);
+        s.updateAllLeverList({FuturesLeverageResult{q("btc_usdt"), {{q("100"), q("1000000"), q("0.005")}}}});
+        s.updateBalanceModelList({FuturesBalanceModel{q("1000"), q("usdt"), q("60"), q("0"), q("0"), q("1000")}});
+        s.updateAllMarkPriceList({mark("61000")});
+        s.updateAllCoinTickerList({ticker("61500")});
+        priceTypeProvider().set(CoinSelectedPrice::MARK);
+    }
+    void TearDown() override
+    {
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        TradeSocketTest::TearDown();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(KlineMarketType::uType); }
+    // Answers a trade path with data, counting the calls.
+    int answer(const QString& path, const QJsonValue& data)
+    {
+        auto count = std::make_shared<int>(0);
+        _counts.push_back(count);
+        sandbox().addRoute("POST", path, [count, data](const SandboxRequest&) {
+            ++*count;
+            return SandboxReply::ok(data);
+        });
+        return int(_counts.size()) - 1;
+    }
+    int calls(int handle) const { return *_counts.at(size_t(handle)); }
+    QStringList shownWarnings()
+    {
+        advance(SnackBarState::debounceMs);
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history()) {
+            if (m.kind == SnackBarKind::warn)
+                out << m.text;
+        }
+        return out;
+    }
+    std::vector<std::shared_ptr<int>> _counts;
+};
+
+TEST_F(FuturesPositionsTest, CardsShowTheFiguresAtTheChosenPriceKind)
+{
+    n().updateAllPositionList({position("btc_usdt", "LONG", "10"), position("eth_usdt", "SHORT", "0"),
+                               position("eth_usdt", "SHORT", "3")});
+    n().updatePositionAdlList({FuturesCoinAdlModel{3, 1, q("btc_usdt")}});
+    FuturesPositionPageState page;
+    ASSERT_EQ(page.count(), 2) << "a position of size 0 is not shown";
+    const FuturesPositionCard& c = page.cardList().front();
+    EXPECT_EQ(c.name, q("BTCUSDTPerp"));
+    EXPECT_EQ(c.pnl, q("+10.00")) << "10 contracts of 0.001 from 60,000 to the mark 61,000";
+    EXPECT_EQ(c.yield, q("16.67%"));
+    EXPECT_EQ(c.profitRole, q("positive"));
+    EXPECT_EQ(c.margin, q("60.00"));
+    EXPECT_EQ(c.entry, q("60,000.0"));
+    EXPECT_EQ(c.mark, q("61,000.0"));
+    EXPECT_EQ(c.adlRank, 3);
+    EXPECT_TRUE(c.canAddMargin);
+    EXPECT_FALSE(c.showTpSl);
+    EXPECT_EQ(page.cardList().at(1).adlRank, 0) << "no record for the symbol";
+    priceTypeProvider().set(CoinSelectedPrice::NEW);
+    EXPECT_EQ(page.cardList().front().pnl, q("+15.00")) << "the latest price 61,500";
+    n().updateAllMarkPriceList({mark("59000")});
+    priceTypeProvider().set(CoinSelectedPrice::MARK);
+    EXPECT_EQ(page.cardList().front().pnl, q("-10.00"));
+    EXPECT_EQ(page.cardList().front().profitRole, q("negative"));
+    page.setHideOthers(true);
+    EXPECT_EQ(page.count(), 1) << "only the current contract's";
+}
+
+TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)
+{
+    FuturesPositionModel bonus = position("btc_usdt", "LONG", "1");
+    bonus.welfareAccount = true;
+    FuturesPositionModel cross = position("btc_usdt", "SHORT", "1", false);
+    cross.isolatedMargin = QString();
+    cross.triggerStopPrice = 65000;
+    n().updateAllPositionList({bonus, cross});
+    FuturesPositionPageState page;
+    ASSERT_EQ(page.count(), 2);
+    EXPECT_TRUE(page.cardList().at(0).isBonus);
+    EXPECT_FALSE(page.cardList().at(0).canAddMargin) << "bonus margin is not adjusted";
+    EXPECT_FALSE(page.cardList().at(1).canAddMargin);
+    EXPECT_EQ(page.cardList().at(1).yield, q("0.00%"));
+    EXPECT_TRUE(page.cardList().at(1).showTpSl);
+    EXPECT_EQ(page.cardList().at(1).tp, q("--"));
+    EXPECT_EQ(page.cardList().at(1).sl, q("65,000.0"));
+}
+
+TEST_F(FuturesPositionsTest, CloseAllSucceedsOnlyOnTrueAndKeepsToTheShownSymbol)
+{
+    signIn();
+    const QString path = q("/v1/future-u/trade/position/close-all");
+    answer(path, false);
+    n().updateAllPositionList({position("btc_usdt", "LONG", "1")});
+    FuturesPositionPageState page;
+    int pulses = 0;
+    Subscription watch = refreshPositionDataProvoider().listen([&](const std::optional<bool>& v) { pulses += v.value_or(false); });
+    EXPECT_FALSE(await(page.closeAllPositions())) << "an answer of false is no success";
+    EXPECT_EQ(pulses, 0);
+    sandbox().removeRoute("POST", path);
+    answer(path, true);
+    page.setHideOthers(true);
+    EXPECT_TRUE(await(page.closeAllPositions()));
+    EXPECT_EQ(pulses, 1);
+    const auto sent = sandbox().requests(path);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(field(sent.last(), "symbol"), q("btc_usdt"));
+    EXPECT_EQ(field(sent.first(), "symbol"), QString()) << "every symbol while others are shown";
+}
+
+TEST_F(FuturesPositionsTest, CloseSheetQuantitiesProfitAndBonusOffset)
+{
+    FuturesClosePopWidgetState sheet;
+    sheet.setup(KlineMarketType::uType, position("btc_usdt", "LONG", "10"), false);
+    sheet.start();
+    EXPECT_EQ(sheet.quantityText(), q("10")) << "the whole position in contracts";
+    EXPECT_EQ(sheet.priceText(), q("61500.0")) << "limit mode starts at the latest price";
+    EXPECT_EQ(sheet.estText(), q("+15.00"));
+    sheet.editQuantity(q("30"));
+    sheet.quantityFocusLost();
+    EXPECT_EQ(sheet.quantityText(), q("10"));
+    EXPECT_EQ(sheet.ratio(), 1);
+    sheet.editQuantity(q("0"));
+    sheet.quantityFocusLost();
+    EXPECT_EQ(sheet.quantityText(), QString());
+    EXPECT_EQ(sheet.ratio(), 0);
+    sheet.sliderMoved(33);
+    EXPECT_EQ(sheet.quantityText(), q("4")) << "3.3 contracts rounded up";
+    // A loss: 10 contracts at 58,765.5 lose 12.345; the bonus offsets the smaller of loss and bonus.
+    sheet.sliderMoved(100);
+    sheet.editPrice(q("58765.5"));
+    EXPECT_EQ(sheet.estText(), q("-12.35")) << "-12.345 rounded";
+    EXPECT_EQ(sheet.estRole(), q("negative"));
+    sheet.setBonus(5);
+    EXPECT_EQ(sheet.bonusOffset(), q("5.00"));
+    EXPECT_EQ(sheet.bonusRemain(), q("0.00"));
+    sheet.setBonus(20);
+    EXPECT_EQ(sheet.bonusOffset(), q("12.35"));
+    EXPECT_EQ(sheet.bonusRemain(), q("7.65"));
+    sheet.editPrice(q("60000"));
+    EXPECT_EQ(sheet.estText(), q("0.00")) << "zero: no plus sign";
+    EXPECT_EQ(sheet.estRole(), q("positive"));
+    sheet.toggleMode();
+    sheet.priceFocusLost();
+    EXPECT_EQ(sheet.priceText(), q("Market"));
+}
+
+TEST_F(FuturesPositionsTest, ALimitCloseNeedsAPriceAboveZero)
+{
+    signIn();
+    const QString path = q("/v1/future-u/trade/order/create");
+    const int h = answer(path, QJsonObject{{"orderId", q("1")}});
+    FuturesClosePopWidgetState sheet;
+    sheet.setup(KlineMarketType::uType, position("btc_usdt", "SHORT", "10"), false);
+    sheet.start();
+    sheet.editPrice(q("0"));
+    EXPECT_FALSE(await(sheet.createCloseOrder()));
+    EXPECT_EQ(calls(h), 0) << "nothing is sent";
+    ASSERT_FALSE(shownWarnings().isEmpty());
+    EXPECT_EQ(shownWarnings().last(), q("Enter Price"));
+    sheet.editPrice(q("61000"));
+    sheet.sliderMoved(50);
+    EXPECT_TRUE(await(sheet.createCloseOrder()));
+    ASSERT_EQ(calls(h), 1);
+    const SandboxRecord sent = sandbox().requests(path).last();
+    EXPECT_EQ(field(sent, "orderSide"), q("BUY"));
+    EXPECT_EQ(field(sent, "orderType"), q("LIMIT"));
+    EXPECT_EQ(field(sent, "timeInForce"), q("GTC"));
+    EXPECT_EQ(field(sent, "price"), q("61000"));
+    EXPECT_EQ(field(sent, "origQty"), q("5"));
+}
+
+TEST_F(FuturesPositionsTest, MarginSheetKeepsToItsMaximumsAndSucceedsOnlyOnTrue)
+{
+    signIn();
+    FuturesPositionModel p = position("btc_usdt", "LONG", "10");
+    p.isolatedMargin = q("100"); // 40 above the initial margin of 10 × 0.001 × 60,000 ÷ 10
+    FuturesAdjustMarginDialogState sheet;
+    sheet.setup(KlineMarketType::uType, p);
+    EXPECT_EQ(sheet.maxText(), q("0.00 USDT")) << "before the balance arrives";
+    sheet.editAmount(q("5"));
+    EXPECT_EQ(sheet.amount(), q("0.00"));
+    await(sheet.loadBalance());
+    const Decimal balance = sheet.maxAmount();
+    ASSERT_TRUE(balance.isPositive() && balance <= Decimal(1000)) << balance.toString().toStdString();
+    sheet.editAmount(q("5000"));
+    EXPECT_EQ(sheet.amount(), DecimalEx::scaleString(balance, 2, RoundingMode::floor)) << "more than the maximum becomes the maximum";
+    EXPECT_EQ(sheet.sliderPercent(), 100);
+    sheet.selectTab(1);
+    EXPECT_EQ(sheet.amount(), QString());
+    EXPECT_EQ(sheet.maxTitle(), q("Max. Close"));
+    const Decimal removable = sheet.maxAmount();
+    EXPECT_TRUE(removable.isPositive());
+    EXPECT_LE(removable, Decimal(40));
+    sheet.sliderMoved(100);
+    EXPECT_EQ(StringDecimal::decimal(sheet.amount()), removable.setScale(2, Decimal::Rounding::Floor));
+    EXPECT_FALSE(sheet.liqPrice().startsWith(q("0.0"))) << sheet.liqPrice().toStdString();
+
+    const QString path = q("/v1/future-u/trade/position/margin");
+    const int h = answer(path, false);
+    EXPECT_FALSE(await(sheet.fetchModifyMargin())) << "an answer of false is no success";
+    EXPECT_EQ(calls(h), 1);
+    EXPECT_EQ(field(sandbox().requests(path).last(), "type"), q("SUB"));
+    sandbox().removeRoute("POST", path);
+    const int ok = answer(path, true);
+    int closed = 0;
+    QObject::connect(&sheet, &FuturesAdjustMarginDialogState::closed, [&] { ++closed; });
+    EXPECT_TRUE(await(sheet.fetchModifyMargin()));
+    EXPECT_EQ(calls(ok), 1);
+    EXPECT_EQ(closed, 1);
+}
+} // namespace

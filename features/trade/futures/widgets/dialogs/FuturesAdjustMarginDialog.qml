@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The margin sheet of an isolated position: add or reduce, with the liquidation price after it.
+Rectangle {
+    id: root
+    objectName: "futuresAdjustMarginDialog"
+    property int marketType: 2
+    property var position: ({})
+    property FuturesAdjustMarginDialogState sheet: FuturesAdjustMarginDialogState {
+        marketType: root.marketType
+        position: root.position
+        Component.onCompleted: start()
+        onClosed: Router.back()
+    }
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 32
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    component Row2: RowLayout {
+        property string title
+        property string value
+        property string valueName
+        Layout.fillWidth: true
+        Text { text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        Item { Layout.fillWidth: true }
+        Text { objectName: parent.valueName; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            ColumnLayout {
+                spacing: 4
+                Text { text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Row {
+                    spacing: 6
+                    Text { text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                text: "✕"
+                font.pointSize: ScreenUtil.spFont(16)
+                color: AppTheme.colors.textSecondary
+                TapHandler { onTapped: Router.back() }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 33
+            radius: 16.5
+            color: AppTheme.colors.cardBg1
+            Row {
+                anchors.fill: parent
+                anchors.margins: 2
+                Repeater {
+                    model: ["futures_add_margin", "futures_reduce_margin"]
+                    delegate: Rectangle {
+                        required property string modelData
+                        required property int index
+                        objectName: "marginTab_" + index
+                        width: parent.width / 2
+                        height: parent.height
+                        radius: height / 2
+                        color: root.sheet.tab === index ? AppTheme.colors.bgCommonPrimary : "transparent"
+                        Text {
+                            anchors.centerIn: parent
+                            text: Lt.text(parent.modelData)
+                            font.pointSize: ScreenUtil.spFont(13)
+                            color: root.sheet.tab === parent.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        }
+                        TapHandler { onTapped: root.sheet.selectTab(parent.index) }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 6
+            color: AppTheme.colors.cardBg1
+            AppTextField {
+                objectName: "marginAmount"
+                anchors.left: parent.left; anchors.leftMargin: 12
+                anchors.right: amountUnit.left; anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                hintText: Lt.text("count")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                font.pointSize: ScreenUtil.spFont(14)
+                text: root.sheet.amount
+                onChanged: (typed) => root.sheet.editAmount(typed)
+            }
+            Text { id: amountUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: root.sheet.coinUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        }
+        AppSliderBar {
+            objectName: "marginSlider"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 28
+            maxValue: 100
+            minValue: 0
+            unit: "%"
+            initialValue: root.sheet.sliderPercent / 100
+            onChanged: (amount) => root.sheet.sliderMoved(amount)
+        }
+        Row2 { title: Lt.text("futures_current_position_margin"); value: root.sheet.currentMargin; valueName: "marginCurrent" }
+        Row2 { title: root.sheet.maxTitle; value: root.sheet.maxText; valueName: "marginMax" }
+        Row2 { title: Lt.text("futures_adjusted_reference_liq_price"); value: root.sheet.liqPrice; valueName: "marginLiq" }
+        Rectangle {
+            objectName: "marginConfirm"
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.themeNormal
+            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            TapHandler { onTapped: root.sheet.tapConfirm() }
+        }
+    }
+}

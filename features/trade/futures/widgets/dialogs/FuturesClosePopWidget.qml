@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The close-position sheet: market or limit, quantity with slider, estimated profit and bonus offset.
+Rectangle {
+    id: root
+    objectName: "futuresClosePopWidget"
+    property int marketType: 2
+    property var position: ({})
+    property FuturesClosePopWidgetState sheet: FuturesClosePopWidgetState {
+        marketType: root.marketType
+        position: root.position
+        Component.onCompleted: start()
+        onClosed: Router.back()
+    }
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 32
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    component Row2: RowLayout {
+        property string title
+        property string value
+        property color valueColor: AppTheme.colors.textPrimary
+        property string valueName
+        Layout.fillWidth: true
+        Text { text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        Item { Layout.fillWidth: true }
+        Text { objectName: parent.valueName; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: parent.valueColor }
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            ColumnLayout {
+                spacing: 4
+                Text { text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Row {
+                    spacing: 6
+                    Text { objectName: "closeSheetTitle"; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "closeSheetDismiss"
+                text: "✕"
+                font.pointSize: ScreenUtil.spFont(16)
+                color: AppTheme.colors.textSecondary
+                TapHandler { onTapped: Router.back() }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
+        Row2 { title: Lt.text("last_price"); value: root.sheet.latestPrice; valueName: "closeSheetLatest" }
+        Row2 { title: Lt.text("futures_entry_price"); value: root.sheet.avgPrice; valueName: "closeSheetAvg" }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 40
+                radius: 6
+                color: AppTheme.colors.cardBg1
+                AppTextField {
+                    objectName: "closeSheetPrice"
+                    anchors.left: parent.left; anchors.leftMargin: 12
+                    anchors.right: priceUnit.left; anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    hintText: Lt.text("price")
+                    readOnly: root.sheet.isMarket
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    font.pointSize: ScreenUtil.spFont(14)
+                    text: root.sheet.priceText
+                    onChanged: (typed) => root.sheet.editPrice(typed)
+                    onHasFocusChanged: if (!hasFocus) root.sheet.priceFocusLost()
+                }
+                Text { id: priceUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: root.sheet.priceUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+            }
+            Rectangle {
+                objectName: "closeSheetMode"
+                implicitWidth: 72
+                implicitHeight: 40
+                radius: 6
+                color: AppTheme.colors.cardBg1
+                Text { anchors.centerIn: parent; text: Lt.text(root.sheet.isMarket ? "market_price" : "limit_price"); font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
+                TapHandler { onTapped: root.sheet.toggleMode() }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 6
+            color: AppTheme.colors.cardBg1
+            AppTextField {
+                objectName: "closeSheetQuantity"
+                anchors.left: parent.left; anchors.leftMargin: 12
+                anchors.right: qtyUnit.left; anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                hintText: Lt.text("count")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                font.pointSize: ScreenUtil.spFont(14)
+                text: root.sheet.quantityText
+                onChanged: (typed) => root.sheet.editQuantity(typed)
+                onHasFocusChanged: if (!hasFocus) root.sheet.quantityFocusLost()
+            }
+            Text { id: qtyUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: root.sheet.amountUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        }
+        AppSliderBar {
+            objectName: "closeSheetSlider"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 28
+            maxValue: 100
+            minValue: 0
+            unit: "%"
+            initialValue: root.sheet.ratio
+            onChanged: (amount) => root.sheet.sliderMoved(amount)
+        }
+        Row2 { title: Lt.text("copytrade_position_volume"); value: root.sheet.openInterest; valueName: "closeSheetOpenInterest" }
+        Row2 {
+            title: Lt.text("ai_text_estimated_earnings")
+            value: root.sheet.estText + " " + root.sheet.coinUnit
+            valueName: "closeSheetEstimate"
+            valueColor: root.sheet.estRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+        }
+        Rectangle {
+            visible: root.sheet.showBonus
+            Layout.fillWidth: true
+            implicitHeight: bonusColumn.implicitHeight + 16
+            radius: 6
+            color: AppTheme.colors.cardBg1
+            ColumnLayout {
+                id: bonusColumn
+                x: 8; y: 8
+                width: parent.width - 16
+                Row2 { title: Lt.text("futures_bonus_text_37"); value: root.sheet.bonusOffset; valueName: "closeSheetBonusOffset" }
+                Row2 { title: Lt.text("futures_bonus_text_38"); value: root.sheet.bonusRemain; valueName: "closeSheetBonusRemain" }
+                Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: Lt.text("futures_bonus_text_39"); font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textTertiary }
+            }
+        }
+        Rectangle {
+            objectName: "closeSheetConfirm"
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.negative
+            Text { anchors.centerIn: parent; text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.white }
+            TapHandler { onTapped: root.sheet.tapClose() }
+        }
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The TP/SL settings form: TP and SL sections (trigger, change percentage, order price with its
+// market/limit box, footer sentence), and for a part of a position the quantity, slider and maximum.
+ColumnLayout {
+    id: root
+    objectName: "futuresStopPLSettingsForm"
+    property int marketType: 2
+    property int tabType: 0
+    property var position: ({})
+    property FuturesStopPLSettingsFormState form: FuturesStopPLSettingsFormState {
+        coinType: root.marketType
+        tabType: root.tabType
+        position: root.position
+        Component.onCompleted: start()
+    }
+    signal confirmEnabledChanged(bool enabled)
+    spacing: 10
+
+    Connections {
+        target: root.form
+        function onConfirmEnabledChanged() { root.confirmEnabledChanged(root.form.confirmEnabled) }
+    }
+
+    component Field: Rectangle {
+        id: field
+        property string label
+        property string unit
+        property string value
+        property int type: 0
+        property bool editable: true
+        Layout.fillWidth: true
+        implicitHeight: 44
+        radius: 6
+        color: AppTheme.colors.cardBg1
+        opacity: editable ? 1 : 0.6
+        Text { x: 10; y: 4; text: field.label; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textTertiary }
+        AppTextField {
+            objectName: "stopPLInput_" + field.type
+            anchors.left: parent.left; anchors.leftMargin: 10
+            anchors.right: unitText.left; anchors.rightMargin: 6
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 6
+            height: 20
+            readOnly: !field.editable
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            font.pointSize: ScreenUtil.spFont(13)
+            text: field.value
+            onChanged: (typed) => root.form.edit(field.type, typed)
+            onHasFocusChanged: root.form.focusChanged(field.type, hasFocus)
+        }
+        Text { id: unitText; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; text: field.unit; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+    }
+
+    component Section: ColumnLayout {
+        id: section
+        property bool profit: true
+        Layout.fillWidth: true
+        spacing: 8
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text(section.profit ? "futures_take_profit" : "futures_stop_loss"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "stopPLPriceKind"
+                visible: section.profit
+                text: root.form.priceTypeTitle + " ▾"
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textSecondary
+                TapHandler { onTapped: root.form.choosePriceType((root.form.priceType + 1) % 3) }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Field {
+                Layout.preferredWidth: 3
+                label: Lt.text(section.profit ? "futures_tp_trigger" : "futures_stop_trigger_price")
+                unit: "USDT"
+                type: section.profit ? 0 : 3
+                value: section.profit ? root.form.pTrigger : root.form.lTrigger
+            }
+            Field {
+                Layout.preferredWidth: 1
+                label: Lt.text(section.profit === root.form.isLong ? "futures_increase" : "futures_decrease")
+                unit: "%"
+                type: section.profit ? 2 : 5
+                value: section.profit ? root.form.pUpdown : root.form.lUpdown
+            }
+        }
+        Text {
+            objectName: section.profit ? "stopPLProfitError" : "stopPLLossError"
+            visible: text.length > 0
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: section.profit ? root.form.pError : root.form.lError
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.negative
+        }
+        RowLayout {
+            visible: root.form.showOrderPrice
+            Layout.fillWidth: true
+            spacing: 8
+            Field {
+                readonly property bool atMarket: section.profit ? root.form.pMarket : root.form.lMarket
+                Layout.preferredWidth: 3
+                editable: !atMarket
+                label: atMarket ? Lt.text(section.profit ? "market_profit" : "market_stop")
+                                : Lt.text(section.profit ? "futures_stop_profit_entrust_price" : "futures_sl_order")
+                unit: atMarket ? "" : root.form.priceUnit
+                type: section.profit ? 1 : 4
+                value: section.profit ? root.form.pDelegate : root.form.lDelegate
+            }
+            Rectangle {
+                objectName: section.profit ? "stopPLProfitKind" : "stopPLLossKind"
+                readonly property bool atMarket: section.profit ? root.form.pMarket : root.form.lMarket
+                Layout.preferredWidth: 1
+                Layout.fillWidth: true
+                implicitHeight: 44
+                radius: 6
+                color: AppTheme.colors.cardBg1
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.atMarket ? Lt.text("market_price") : Lt.text(section.profit ? "limit_price" : "limit_order")
+                    font.pointSize: ScreenUtil.spFont(12)
+                    font.weight: parent.atMarket ? Font.Medium : Font.Normal
+                    color: AppTheme.colors.textPrimary
+                }
+                TapHandler { onTapped: section.profit ? root.form.toggleProfitMarket() : root.form.toggleLossMarket() }
+            }
+        }
+        Text {
+            objectName: section.profit ? "stopPLProfitFooter" : "stopPLLossFooter"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: section.profit ? root.form.pFooter : root.form.lFooter
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textSecondary
+        }
+    }
+
+    Section { profit: true }
+    Section { profit: false }
+
+    ColumnLayout {
+        visible: root.form.showQuantity
+        Layout.fillWidth: true
+        spacing: 8
+        Field { label: Lt.text("count"); unit: root.form.amountUnit; type: 6; value: root.form.amounts }
+        AppSliderBar {
+            objectName: "stopPLSlider"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 28
+            maxValue: 100
+            minValue: 0
+            unit: "%"
+            initialValue: root.form.sliderPercent / 100
+            onChanged: (amount) => root.form.sliderMoved(amount)
+        }
+        Text {
+            objectName: "stopPLMax"
+            text: Lt.text("futures_max_count") + ": " + root.form.maxAmountsText + " " + root.form.amountUnit
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textSecondary
+        }
+    }
+}

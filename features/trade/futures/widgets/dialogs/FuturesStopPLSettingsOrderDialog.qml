@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// "Set TP/SL" for an order about to be placed: the side tabs over the order-tab form; Confirm
+// checks the triggers and keeps them for the order, the close icon restores what was set before.
+Rectangle {
+    id: root
+    objectName: "futuresStopPLSettingsOrderDialog"
+    property int marketType: 2
+    property FuturesStopPLSettingsDialogState dialog: FuturesStopPLSettingsDialogState {
+        coinType: root.marketType
+        onClosed: Router.back()
+        onSideSwitched: formLoader.item.form.clearInput()
+    }
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 32
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    ColumnLayout {
+        id: column
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Lt.text("futures_set_profit_loss"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "orderStopPLClose"
+                text: "✕"
+                font.pointSize: ScreenUtil.spFont(16)
+                color: AppTheme.colors.textSecondary
+                TapHandler { onTapped: root.dialog.close() }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
+        Row {
+            spacing: 16
+            Repeater {
+                model: ["futures_buy_open_long", "futures_sell_open_short"]
+                delegate: Column {
+                    required property string modelData
+                    required property int index
+                    objectName: "orderStopPLSide_" + index
+                    readonly property bool selected: root.dialog.tabIndex === index
+                    spacing: 4
+                    Text {
+                        text: Lt.text(parent.modelData)
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: parent.selected ? Font.Medium : Font.Normal
+                        color: !parent.selected ? AppTheme.colors.textSecondary
+                             : parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+                    }
+                    Rectangle {
+                        width: parent.width; height: 2
+                        visible: parent.selected
+                        color: parent.index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+                    }
+                    TapHandler { onTapped: root.dialog.updateTabIndex(parent.index) }
+                }
+            }
+        }
+        Loader {
+            id: formLoader
+            Layout.fillWidth: true
+            sourceComponent: FuturesStopPLSettingsForm {
+                marketType: root.marketType
+                tabType: 0
+            }
+        }
+        Rectangle {
+            objectName: "orderStopPLConfirm"
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.themeNormal
+            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            TapHandler { onTapped: root.dialog.confirm() }
+        }
+    }
+}

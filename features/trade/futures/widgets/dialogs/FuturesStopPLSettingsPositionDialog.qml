@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The position TP/SL sheet: the price summary, "All Positions" (or the existing TP/SL with its
+// delete) and "Partial TP/SL", each a TP/SL form, and "Confirm".
+Rectangle {
+    id: root
+    objectName: "futuresStopPLSettingsPositionDialog"
+    property int marketType: 2
+    property var position: ({})
+    property FuturesStopPLSettingsPositionDialogState dialog: FuturesStopPLSettingsPositionDialogState {
+        marketType: root.marketType
+        position: root.position
+        onClosed: Router.back()
+    }
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 32
+    color: AppTheme.colors.pageSecondary
+    radius: 12
+
+    ColumnLayout {
+        id: column
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            ColumnLayout {
+                spacing: 4
+                Text { text: Lt.text("tp_and_sl"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+                Row {
+                    spacing: 6
+                    Text { text: root.dialog.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { text: root.dialog.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.dialog.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { text: root.dialog.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Text { text: "✕"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textSecondary; TapHandler { onTapped: Router.back() } }
+        }
+        Repeater {
+            model: root.dialog.summary
+            delegate: RowLayout {
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+                Item { Layout.fillWidth: true }
+                Text { objectName: "stopPLSummary_" + parent.index; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+            }
+        }
+        FuturesTabBar {
+            objectName: "stopPLTabs"
+            Layout.fillWidth: true
+            titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
+            currentIndex: root.dialog.tabIndex
+            onTapped: (index) => root.dialog.tabIndex = index
+        }
+        ColumnLayout {
+            objectName: "stopPLEditAll"
+            visible: root.dialog.tabIndex === 0 && root.dialog.isEditAll
+            Layout.fillWidth: true
+            RowLayout {
+                Layout.fillWidth: true
+                Text { text: Lt.text("futures_tp_sl"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+                Item { Layout.fillWidth: true }
+                Text { objectName: "stopPLDelete"; text: Lt.text("delete"); font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary; TapHandler { onTapped: root.dialog.tapDelete() } }
+            }
+            Repeater {
+                model: root.dialog.editRows
+                delegate: RowLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        text: parent.modelData.value
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: parent.modelData.role === "negative" ? AppTheme.colors.negative
+                             : parent.modelData.role === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
+                    }
+                }
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: root.dialog.tabIndex === 0 && !root.dialog.isEditAll
+            visible: active
+            sourceComponent: FuturesStopPLSettingsForm {
+                marketType: root.marketType
+                tabType: 2
+                position: root.position
+                onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: root.dialog.tabIndex === 1
+            visible: active
+            sourceComponent: FuturesStopPLSettingsForm {
+                marketType: root.marketType
+                tabType: 1
+                position: root.position
+                onConfirmEnabledChanged: (enabled) => root.dialog.confirmEnabled = enabled
+            }
+        }
+        Rectangle {
+            objectName: "stopPLConfirm"
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.themeNormal
+            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            TapHandler { onTapped: root.dialog.tapConfirm() }
+        }
+    }
+}

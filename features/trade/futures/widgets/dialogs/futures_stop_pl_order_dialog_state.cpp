@@ -1,0 +1,106 @@
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
+
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "l10n/lt_runtime.h"
+
+namespace {
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+enum class Source { order, book, latest };
+// Rows: TP long, TP short, SL short, SL long; columns by where the reference price came from.
+constexpr const char* kMessages[4][3] = {
+    {"trigger_profit_price_less_than_order_delegate_price", "futures_trigger_profit_greater_than_sell1",
+     "futures_profit_price_more_than_new_price"},
+    {"trigger_profit_price_more_than_order_delegate_price", "futures_trigger_profit_less_than_buy1",
+     "futures_profit_price_less_than_new_price"},
+    {"trigger_stop_price_less_than_order_delegate_price", "futures_trigger_loss_greater_than_buy1",
+     "futures_stop_price_more_new_price"},
+    {"trigger_stop_price_more_than_order_delegate_price", "futures_trigger_loss_less_than_sell1",
+     "futures_stop_price_less_new_price"},
+};
+} // namespace
+
+FuturesStopPLSettingsDialogState::FuturesStopPLSettingsDialogState(QObject* parent) : QObject(parent)
+{
+    setCoinType(int(KlineMarketType::uType));
+}
+
+void FuturesStopPLSettingsDialogState::setCoinType(int v)
+{
+    _coinType = KlineMarketType(v);
+    _old = stopPLProvider(_coinType, FuturesStopPLSettingsTabType::order)();
+    _tab = _old.isBuyLong ? 0 : 1;
+    emit changed();
+}
+
+void FuturesStopPLSettingsDialogState::updateTabIndex(int index)
+{
+    FuturesStopPLState fresh;
+    fresh.isBuyLong = index == 0;
+    stopPLProvider(_coinType, FuturesStopPLSettingsTabType::order).set(fresh);
+    const bool moved = index != _tab;
+    _tab = index;
+    emit changed();
+    if (moved)
+        emit sideSwitched();
+}
+
+void FuturesStopPLSettingsDialogState::close()
+{
+    stopPLProvider(_coinType, FuturesStopPLSettingsTabType::order).set(_old);
+    emit closed();
+}
+
+std::optional<QString> FuturesStopPLSettingsDialogState::validateRules() const
+{
+    const FuturesStopPLState s = stopPLProvider(_coinType, FuturesStopPLSettingsTabType::order)();
+    const FuturesState& f = futuresStateProvider(_coinType).state();
+    QString reference;
+    Source source = Source::order;
+    if (f.orderType == FuturesOrderType::MARKET) {
+        reference = s.isBuyLong ? sellFirstPriceProvider(_coinType)() : buyFirstPriceProvider(_coinType)();
+        source = Source::book;
+        if (reference.isEmpty()) {
+            reference = f.tickerM.c;
+            source = Source::latest;
+        }
+    } else {
+        reference = f.priceInputValue;
+    }
+    const Decimal r = StringDecimal::decimal(removeGroupingSeparator(reference));
+    auto msg = [&](int row) { return lt(kMessages[row][int(source)]); };
+    if (!s.pTriggerPrice.isEmpty() && !s.isProfitDelegateMarket && s.pDelegatePrice.isEmpty())
+        return lt("futures_toast_stop_profit");
+    if (!s.pTriggerPrice.isEmpty()) {
+        const Decimal p = StringDecimal::decimal(s.pTriggerPrice);
+        if (s.isBuyLong && p <= r)
+            return msg(0);
+        if (!s.isBuyLong && p >= r)
+            return msg(1);
+    }
+    if (!s.lTriggerPrice.isEmpty() && !s.isLossDelegateMarket && s.lDelegatePrice.isEmpty())
+        return lt("futures_toast_stop_loss");
+    if (!s.lTriggerPrice.isEmpty()) {
+        const Decimal p = StringDecimal::decimal(s.lTriggerPrice);
+        if (!s.isBuyLong && p <= r)
+            return msg(2);
+        if (s.isBuyLong && p >= r)
+            return msg(3);
+    }
+    return std::nullopt;
+}
+
+bool FuturesStopPLSettingsDialogState::confirm()
+{
+    EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
+    if (const auto failed = validateRules()) {
+        CommonSnackBar::showWarn(*failed);
+        return false;
+    }
+    auto& slot = stopPLProvider(_coinType, FuturesStopPLSettingsTabType::order);
+    slot.set(slot().copyWith({.isHighSettings = true}));
+    emit closed();
+    return true;
+}

@@ -1,0 +1,221 @@
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
+#include "l10n/lt_runtime.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesPositionStopPL, "ravu.futures.stoppl")
+
+namespace {
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+} // namespace
+
+FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : QObject(parent) {}
+
+void FuturesStopPLSettingsPositionDialogState::setup(KlineMarketType market, FuturesPositionModel position)
+{
+    _market = market;
+    _position = std::move(position);
+    _isEditAll = !_position.profitId.isEmpty();
+    emit changed();
+}
+
+void FuturesStopPLSettingsPositionDialogState::setMarketType(int v)
+{
+    _market = KlineMarketType(v);
+    emit changed();
+}
+QVariantMap FuturesStopPLSettingsPositionDialogState::positionMap() const { return _position.toMap().toVariantMap(); }
+void FuturesStopPLSettingsPositionDialogState::setPositionMap(const QVariantMap& m)
+{
+    setup(_market, FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m)));
+}
+
+void FuturesStopPLSettingsPositionDialogState::setTabIndex(int index)
+{
+    if (index == _tab || index < 0 || index > 1)
+        return;
+    _tab = index;
+    auto& slot = stopPLProvider(_market, tabType());
+    const FuturesStopPLState old = slot();
+    FuturesStopPLState fresh;
+    fresh.priceType = old.priceType;
+    fresh.amounts = old.amounts;
+    slot.set(fresh);
+    emit changed();
+}
+
+void FuturesStopPLSettingsPositionDialogState::setConfirmEnabled(bool v)
+{
+    if (v == _confirmEnabled)
+        return;
+    _confirmEnabled = v;
+    emit changed();
+}
+
+QString FuturesStopPLSettingsPositionDialogState::title() const
+{
+    return FuturesPositionModelEx::showContractName(_position)
+           + FuturesSymbolModelEx::contractTypeDec(FuturesDataCenter::getSymbolModel(_market, _position.symbol));
+}
+QString FuturesStopPLSettingsPositionDialogState::sideText() const
+{
+    return lt(isLong() ? "futures_close_long" : "futures_close_short");
+}
+QString FuturesStopPLSettingsPositionDialogState::modeText() const
+{
+    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
+           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
+}
+
+QVariantList FuturesStopPLSettingsPositionDialogState::summary() const
+{
+    const FuturesSymbolModel s = FuturesDataCenter::getSymbolModel(_market, _position.symbol);
+    const FuturesState& st = futuresStateProvider(_market).state();
+    const int places = int(s.pricePrecision);
+    const QString unit = QLatin1Char(' ') + FuturesSymbolModelEx::priceUnit(s);
+    auto price = [&](const QString& t) {
+        return t.isEmpty() ? QStringLiteral("--") : DecimalEx::formatString(dec(t), places);
+    };
+    const auto mark = st.allMarkPriceMap.constFind(s.symbol);
+    const auto ticker = st.allCoinTickersMap.constFind(s.symbol);
+    return {QVariantMap{{"title", lt("entry_price")}, {"value", price(_position.entryPrice) + unit}},
+            QVariantMap{{"title", lt("futures_mark_price")},
+                        {"value", price(mark == st.allMarkPriceMap.constEnd() ? QString() : mark->p) + unit}},
+            QVariantMap{{"title", lt("last_price")},
+                        {"value", price(ticker == st.allCoinTickersMap.constEnd() ? QString() : ticker->c) + unit}},
+            QVariantMap{{"title", lt("futures_forecast_liq_price")},
+                        {"value", FuturesPositionMath(_market, _position, s).mathForcePrice() + unit}}};
+}
+
+QString FuturesStopPLSettingsPositionDialogState::mathFloatPL(bool isProfit) const
+{
+    const double t = isProfit ? _position.triggerProfitPrice : _position.triggerStopPrice;
+    if (t <= 0)
+        return QStringLiteral("--");
+    const FuturesSymbolModel s = FuturesDataCenter::getSymbolModel(_market, _position.symbol);
+    const Decimal n = dec(_position.positionSize) * DoubleDecimal::decimal(s.contractSize);
+    const Decimal e = dec(_position.entryPrice), x = DoubleDecimal::decimal(t);
+    Decimal r;
+    if (isUsdtMarginedMarket(_market))
+        r = isLong() ? n * (x - e) : n * (e - x);
+    else {
+        const Decimal re = safeQuotient(Decimal(1), e), rx = safeQuotient(Decimal(1), x);
+        r = isLong() ? n * (re - rx) : n * (rx - re);
+    }
+    const QString text = DecimalEx::formatString(r, FuturesSymbolModelEx::coinPrecision(s));
+    return r.isNegative() ? text : QStringLiteral("+") + text;
+}
+
+QVariantList FuturesStopPLSettingsPositionDialogState::editRows() const
+{
+    const FuturesSymbolModel s = FuturesDataCenter::getSymbolModel(_market, _position.symbol);
+    const QString kindKey = _position.triggerPriceType == QLatin1String("MARK_PRICE")    ? QStringLiteral("mark")
+                            : _position.triggerPriceType == QLatin1String("INDEX_PRICE") ? QStringLiteral("index")
+                                                                                         : QStringLiteral("latest");
+    const QString kind = LtRuntime::textByKey(kindKey);
+    const QString u = QStringLiteral(" (") + FuturesSymbolModelEx::priceUnit(s) + QLatin1Char(')');
+    const int places = int(s.pricePrecision);
+    QVariantList rows;
+    auto role = [](const QString& v) { return v.contains(QLatin1Char('-')) ? QStringLiteral("negative") : QStringLiteral("positive"); };
+    if (_position.triggerProfitPrice > 0) {
+        rows << QVariantMap{{"title", lt("futures_tp_trigger") + u},
+                            {"value", kind + (isLong() ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
+                                          + DecimalEx::formatString(DoubleDecimal::decimal(_position.triggerProfitPrice), places)},
+                            {"role", QString()}};
+        const QString pl = mathFloatPL(true);
+        rows << QVariantMap{{"title", lt("copytrade_top_estimate_waning") + u}, {"value", pl}, {"role", role(pl)}};
+    }
+    if (_position.triggerStopPrice > 0) {
+        rows << QVariantMap{{"title", lt("futures_sl_trigger") + u},
+                            {"value", kind + (isLong() ? QStringLiteral(" ≤ ") : QStringLiteral(" ≥ "))
+                                          + DecimalEx::formatString(DoubleDecimal::decimal(_position.triggerStopPrice), places)},
+                            {"role", QString()}};
+        const QString pl = mathFloatPL(false);
+        rows << QVariantMap{{"title", lt("copytrade_stop_estimate_waning") + u}, {"value", pl}, {"role", role(pl)}};
+    }
+    return rows;
+}
+
+void FuturesStopPLSettingsPositionDialogState::tapConfirm()
+{
+    EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
+    if (!_confirmEnabled)
+        return;
+    std::weak_ptr<int> alive = _alive;
+    TagDebouncer::instance().debounce(QStringLiteral("stopPL-position"), 500, [this, alive] {
+        if (!alive.expired())
+            AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
+                co_await self->fetchCreate();
+            }(this));
+    });
+}
+
+QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
+{
+    const FuturesStopPLState s = stopPLProvider(_market, tabType())();
+    const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_market, _position.symbol);
+    const QString symbol = m.symbol.isEmpty() ? _position.symbol : m.symbol;
+    const auto body = FuturesStopPLStateEx::positionStopPLBody(s, tabType(), symbol, _position.positionSide);
+    if (!body) {
+        emit closed();
+        co_return false;
+    }
+    QList<std::pair<QString, QString>> params;
+    for (auto it = body->begin(); it != body->end(); ++it)
+        params.append({QString::fromStdString(it.key()), QString::fromStdString(it.value().get<std::string>())});
+    std::weak_ptr<int> alive = _alive;
+    std::optional<bool> answer;
+    const QString closeType = tabType() == FuturesStopPLSettingsTabType::all ? QStringLiteral("ALL") : QStringLiteral("FIXED");
+    const QString priceKind = CoinSelectedPriceEx::key(s.priceType);
+    try {
+        answer = co_await FuturesRepository(_market).createStopProfitLoss(closeType, s.amounts, _position.positionSide,
+                                                                          params, symbol, priceKind);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesPositionStopPL) << "TP/SL not created:" << e.what();
+        co_return false;
+    }
+    if (!answer.value_or(false) || alive.expired())
+        co_return false;
+    emit closed();
+    CommonSnackBar::showSuccess(lt("operation_successful"));
+    futuresStateProvider(_market).fetchAllPositionList();
+    co_return true;
+}
+
+void FuturesStopPLSettingsPositionDialogState::tapDelete()
+{
+    AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
+        co_await self->deleteStopPL();
+    }(this));
+}
+
+QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::deleteStopPL()
+{
+    std::weak_ptr<int> alive = _alive;
+    std::optional<bool> answer;
+    try {
+        answer = co_await FuturesRepository(_market).cancelStopPL(_position.profitId, true);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesPositionStopPL) << "TP/SL not deleted:" << e.what();
+        co_return false;
+    }
+    if (!answer.value_or(false) || alive.expired())
+        co_return false;
+    _isEditAll = false;
+    emit changed();
+    CommonSnackBar::showSuccess(lt("operation_successful"));
+    pulse(refreshPositionDataProvoider());
+    co_return true;
+}

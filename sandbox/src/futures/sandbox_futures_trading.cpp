@@ -1,0 +1,431 @@
+// Futures trading over the sandbox's engine: orders (market fills at once, limit orders rest until
+// the mark price reaches them), reduce orders and the bonus position's fast close, close-all, margin
+// added and removed, position TP/SL that fires at its price kind, cancels of each family, open-order
+// lists, liquidation on each simulator step, and the private pushes of every change.
+#include "sandbox/src/futures/sandbox_futures.h"
+
+#include "sandbox/src/sandbox_json.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QUrlQuery>
+
+namespace {
+using json = nlohmann::ordered_json;
+using Engine = SandboxFuturesEngine;
+
+struct Api
+{
+    QString api;
+    bool usdt, sim;
+};
+
+struct Resting
+{
+    qint64 id = 0;
+    QString symbol, orderSide, positionSide, price, qty;
+    Engine::Account account = Engine::Account::Ordinary;
+    qint64 created = 0;
+};
+
+struct StopPL
+{
+    qint64 id = 0;
+    QString symbol, positionSide, closeType, qty, priceType;
+    Decimal tp, sl;
+    Engine::Account account = Engine::Account::Ordinary;
+    qint64 created = 0;
+};
+
+struct Book
+{
+    std::vector<Resting> orders;
+    std::vector<StopPL> stops;
+};
+
+std::map<QString, Book>& books()
+{
+    static std::map<QString, Book> b;
+    return b;
+}
+
+qint64& nextId()
+{
+    static qint64 id = 5000000001;
+    return id;
+}
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QString param(const SandboxRequest& r, const char* key)
+{
+    const QString q = r.query.queryItemValue(QLatin1String(key));
+    if (!q.isEmpty())
+        return q;
+    const QJsonValue body = r.json();
+    if (body.isObject())
+        return body.toObject().value(QLatin1String(key)).toVariant().toString();
+    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
+}
+
+bool ofApi(const Engine::Contract& c, const Api& a)
+{
+    return c.usdtMargined == a.usdt && c.symbol.startsWith(QLatin1String("sim_")) == a.sim;
+}
+
+Engine::Side sideOf(const QString& positionSide)
+{
+    return positionSide == QLatin1String("SHORT") ? Engine::Side::Short : Engine::Side::Long;
+}
+
+void pushUser(SandboxServer& srv, const char* event, const json& data)
+{
+    json frame = json::object();
+    frame["event"] = event;
+    frame["data"] = data;
+    srv.sendText(SandboxSocketKind::FuturesPrivate, sandboxDump(frame));
+}
+
+json positionJson(const Engine::Position& p, const QString& api)
+{
+    json j = sandboxFuturesEngine().positionJson(p);
+    for (const StopPL& s : books()[api].stops) {
+        if (s.closeType == QLatin1String("ALL") && s.symbol == p.symbol && sideOf(s.positionSide) == p.side
+            && s.account == p.account) {
+            j["profitId"] = std::to_string(s.id);
+            j["triggerPriceType"] = str(s.priceType);
+            j["triggerProfitPrice"] = str(s.tp.toString());
+            j["triggerStopPrice"] = str(s.sl.toString());
+        }
+    }
+    return j;
+}
+
+// The position after a change; a closed one goes out with size 0.
+void pushPosition(SandboxServer& srv, const QString& api, const QString& symbol, Engine::Side side, Engine::Account a)
+{
+    Engine& e = sandboxFuturesEngine();
+    if (const Engine::Position* p = e.position(a, symbol, side)) {
+        pushUser(srv, "position", positionJson(*p, api));
+    } else {
+        Engine::Position gone{symbol, side, a, false, 1, Decimal(), Decimal(), Decimal()};
+        pushUser(srv, "position", e.positionJson(gone));
+    }
+    if (const Engine::Contract* c = e.contract(symbol))
+        pushUser(srv, "balance", e.balanceJson(a, c->marginCoin()));
+}
+
+json orderJson(const Resting& o, const char* state, const char* type)
+{
+    return json{{"orderId", std::to_string(o.id)}, {"symbol", str(o.symbol)},     {"orderSide", str(o.orderSide)},
+                {"positionSide", str(o.positionSide)}, {"orderType", type},          {"price", str(o.price)},
+                {"origQty", str(o.qty)},                 {"executedQty", std::string(qstrcmp(state, "FILLED") == 0 ? str(o.qty) : "0")},
+                {"state", state},                        {"timeInForce", "GTC"},       {"createdTime", o.created},
+                {"welfareAccount", o.account == Engine::Account::Bonus}};
+}
+
+json stopJson(const StopPL& s, const char* state)
+{
+    return json{{"profitId", std::to_string(s.id)}, {"symbol", str(s.symbol)},    {"positionSide", str(s.positionSide)},
+                {"origQty", str(s.qty)},              {"triggerPriceType", str(s.priceType)},
+                {"triggerProfitPrice", str(s.tp.toString())}, {"triggerStopPrice", str(s.sl.toString())},
+                {"state", state},                     {"closeType", str(s.closeType)}, {"createdTime", s.created}};
+}
+
+bool closes(const QString& orderSide, const QString& positionSide)
+{
+    return (orderSide == QLatin1String("SELL")) == (positionSide == QLatin1String("LONG"));
+}
+
+// Fills qty of an order at price: opening adds to the position, closing reduces it.
+void fill(SandboxServer& srv, const QString& api, const QString& symbol, const QString& orderSide,
+          const QString& positionSide, Engine::Account a, const Decimal& qty, const Decimal& price)
+{
+    Engine& e = sandboxFuturesEngine();
+    const Engine::Side side = sideOf(positionSide);
+    if (closes(orderSide, positionSide)) {
+        e.reduce(a, symbol, side, qty, price);
+    } else {
+        const Engine::Position* held = e.position(a, symbol, side);
+        // A new ordinary position is isolated (its margin can be adjusted); bonus funds hold cross.
+        const bool isolated = held ? held->isolated : a == Engine::Account::Ordinary;
+        e.open(a, symbol, side, qty, price, isolated, std::nullopt, srv.nowMs());
+    }
+    pushPosition(srv, api, symbol, side, a);
+}
+
+Decimal triggerPrice(SandboxServer& srv, const QString& symbol, const QString& kind)
+{
+    Engine& e = sandboxFuturesEngine();
+    if (kind == QLatin1String("INDEX_PRICE"))
+        return e.indexPrice(symbol);
+    if (kind == QLatin1String("LATEST_PRICE")) {
+        if (const Engine::Contract* c = e.contract(symbol)) {
+            if (const auto* inst = srv.simulator().find(c->base + QStringLiteral("_usdt")))
+                return Decimal::fromUnscaled(inst->price, inst->priceScale);
+        }
+    }
+    return e.markPrice(symbol);
+}
+
+void step(SandboxServer& srv, const Api& a)
+{
+    Engine& e = sandboxFuturesEngine();
+    Book& b = books()[a.api];
+    // Resting limit orders fill once the mark reaches them.
+    for (size_t i = 0; i < b.orders.size();) {
+        const Resting o = b.orders[i];
+        const Decimal mark = e.markPrice(o.symbol), price = Decimal::fromString(o.price);
+        const bool buy = o.orderSide == QLatin1String("BUY");
+        if (mark.isZero() || (buy ? mark > price : mark < price)) {
+            ++i;
+            continue;
+        }
+        b.orders.erase(b.orders.begin() + long(i));
+        pushUser(srv, "order", orderJson(o, "FILLED", "LIMIT"));
+        fill(srv, a.api, o.symbol, o.orderSide, o.positionSide, o.account, Decimal::fromString(o.qty), price);
+    }
+    // TP/SL orders fire at their price kind and close what they cover.
+    for (size_t i = 0; i < b.stops.size();) {
+        const StopPL s = b.stops[i];
+        const Engine::Side side = sideOf(s.positionSide);
+        const Engine::Position* p = e.position(s.account, s.symbol, side);
+        const Decimal now = triggerPrice(srv, s.symbol, s.priceType);
+        const bool isLong = side == Engine::Side::Long;
+        const bool tpHit = s.tp.isPositive() && (isLong ? now >= s.tp : now <= s.tp);
+        const bool slHit = s.sl.isPositive() && (isLong ? now <= s.sl : now >= s.sl);
+        if (!p) {
+            b.stops.erase(b.stops.begin() + long(i));
+            pushUser(srv, "profit", stopJson(s, "CANCELED"));
+            continue;
+        }
+        if (now.isZero() || (!tpHit && !slHit)) {
+            ++i;
+            continue;
+        }
+        const Decimal qty = s.closeType == QLatin1String("ALL") ? p->size : Decimal::fromString(s.qty);
+        b.stops.erase(b.stops.begin() + long(i));
+        pushUser(srv, "profit", stopJson(s, "TRIGGERED"));
+        fill(srv, a.api, s.symbol, isLong ? QStringLiteral("SELL") : QStringLiteral("BUY"), s.positionSide, s.account,
+             qty, tpHit ? s.tp : s.sl);
+    }
+}
+
+void liquidate(SandboxServer& srv)
+{
+    for (const Engine::Liquidation& l : sandboxFuturesEngine().checkLiquidations()) {
+        for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
+                             Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
+            const Engine::Contract* c = sandboxFuturesEngine().contract(l.symbol);
+            if (c && ofApi(*c, a))
+                pushPosition(srv, a.api, l.symbol, l.side, l.account);
+        }
+    }
+}
+
+json paged(json items)
+{
+    return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", std::move(items)}};
+}
+
+void install(SandboxServer& srv, const Api& a)
+{
+    books()[a.api] = Book{};
+    const QString trade = u'/' + a.api + QStringLiteral("/trade");
+    const QString api = a.api;
+    auto contractOf = [a](const QString& symbol) -> const Engine::Contract* {
+        const Engine::Contract* c = sandboxFuturesEngine().contract(symbol);
+        return c && ofApi(*c, a) ? c : nullptr;
+    };
+
+    srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, api, contractOf](const SandboxRequest& r) {
+        const QString symbol = param(r, "symbol"), orderSide = param(r, "orderSide"), positionSide = param(r, "positionSide");
+        const QString type = param(r, "orderType");
+        const Decimal qty = Decimal::fromString(param(r, "origQty"));
+        const Engine::Contract* c = contractOf(symbol);
+        if (!c || !qty.isPositive() || (orderSide != QLatin1String("BUY") && orderSide != QLatin1String("SELL")))
+            return SandboxReply::fail(400, QStringLiteral("invalid order"));
+        const Engine::Account account = param(r, "welfareClose") == QLatin1String("true") ? Engine::Account::Bonus
+                                                                                          : Engine::Account::Ordinary;
+        Engine& e = sandboxFuturesEngine();
+        if (closes(orderSide, positionSide) && !e.position(account, symbol, sideOf(positionSide)))
+            return SandboxReply::fail(400, QStringLiteral("no position to close"));
+        Resting o{nextId()++, symbol, orderSide, positionSide, param(r, "price"), qty.toString(), account, srv.nowMs()};
+        if (type == QLatin1String("LIMIT")) {
+            if (!Decimal::fromString(o.price).isPositive())
+                return SandboxReply::fail(400, QStringLiteral("price must be above 0"));
+            books()[api].orders.push_back(o);
+            pushUser(srv, "order", orderJson(o, "NEW", "LIMIT"));
+        } else {
+            const Decimal mark = e.markPrice(symbol);
+            o.price = mark.toString();
+            pushUser(srv, "order", orderJson(o, "FILLED", "MARKET"));
+            fill(srv, api, symbol, orderSide, positionSide, account, qty, mark);
+        }
+        return SandboxReply::okJson(json(std::to_string(o.id)));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/position/close-all"), [&srv, api, a](const SandboxRequest& r) {
+        const QString only = param(r, "symbol");
+        Engine& e = sandboxFuturesEngine();
+        std::vector<Engine::Position> all = e.positions();
+        for (const Engine::Position& p : all) {
+            const Engine::Contract* c = e.contract(p.symbol);
+            if (!c || !ofApi(*c, a) || (!only.isEmpty() && p.symbol != only))
+                continue;
+            e.reduce(p.account, p.symbol, p.side, p.size, e.markPrice(p.symbol));
+            pushPosition(srv, api, p.symbol, p.side, p.account);
+        }
+        return SandboxReply::okJson(json(true));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/position/margin"), [&srv, api, contractOf](const SandboxRequest& r) {
+        const QString symbol = param(r, "symbol");
+        const Decimal amount = Decimal::fromString(param(r, "margin"));
+        const bool add = param(r, "type") == QLatin1String("ADD");
+        if (!contractOf(symbol) || !amount.isPositive())
+            return SandboxReply::fail(400, QStringLiteral("invalid margin"));
+        const Engine::Side side = sideOf(param(r, "positionSide"));
+        if (!sandboxFuturesEngine().adjustMargin(Engine::Account::Ordinary, symbol, side, add ? amount : -amount))
+            return SandboxReply::fail(400, add ? QStringLiteral("insufficient balance")
+                                               : QStringLiteral("more than the removable margin"));
+        pushPosition(srv, api, symbol, side, Engine::Account::Ordinary);
+        return SandboxReply::okJson(json(true));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/entrust/create-profit"), [&srv, api, contractOf](const SandboxRequest& r) {
+        StopPL s{nextId()++, param(r, "symbol"), param(r, "positionSide"), param(r, "closeType"), param(r, "origQty"),
+                 param(r, "triggerPriceType"), Decimal::fromString(param(r, "triggerProfitPrice")),
+                 Decimal::fromString(param(r, "triggerStopPrice")), Engine::Account::Ordinary, srv.nowMs()};
+        if (!contractOf(s.symbol) || !sandboxFuturesEngine().position(s.account, s.symbol, sideOf(s.positionSide)))
+            return SandboxReply::fail(400, QStringLiteral("no position"));
+        if (!s.tp.isPositive() && !s.sl.isPositive())
+            return SandboxReply::fail(400, QStringLiteral("no trigger price"));
+        auto& stops = books()[api].stops;
+        if (s.closeType == QLatin1String("ALL")) {
+            // One whole-position TP/SL per position: a new one replaces it.
+            for (size_t i = 0; i < stops.size(); ++i) {
+                if (stops[i].closeType == QLatin1String("ALL") && stops[i].symbol == s.symbol
+                    && stops[i].positionSide == s.positionSide) {
+                    pushUser(srv, "profit", stopJson(stops[i], "CANCELED"));
+                    stops.erase(stops.begin() + long(i));
+                    break;
+                }
+            }
+        }
+        stops.push_back(s);
+        pushUser(srv, "profit", stopJson(s, "NOT_TRIGGERED"));
+        pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
+        return SandboxReply::okJson(json(true));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-profit-stop"), [&srv, api](const SandboxRequest& r) {
+        const qint64 id = param(r, "profitId").toLongLong();
+        auto& stops = books()[api].stops;
+        for (size_t i = 0; i < stops.size(); ++i) {
+            if (stops[i].id == id) {
+                const StopPL s = stops[i];
+                stops.erase(stops.begin() + long(i));
+                pushUser(srv, "profit", stopJson(s, "USER_REVOCATION"));
+                pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
+                return SandboxReply::okJson(json(true));
+            }
+        }
+        return SandboxReply::okJson(json(false));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), [&srv, api](const SandboxRequest& r) {
+        const qint64 id = param(r, "id").toLongLong();
+        auto& orders = books()[api].orders;
+        for (size_t i = 0; i < orders.size(); ++i) {
+            if (orders[i].id == id) {
+                const Resting o = orders[i];
+                orders.erase(orders.begin() + long(i));
+                pushUser(srv, "order", orderJson(o, "USER_REVOCATION", "LIMIT"));
+                return SandboxReply::okJson(json(true));
+            }
+        }
+        return SandboxReply::okJson(json(false));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [&srv, api](const SandboxRequest& r) {
+        const QString only = param(r, "symbol");
+        auto& orders = books()[api].orders;
+        for (size_t i = 0; i < orders.size();) {
+            if (!only.isEmpty() && orders[i].symbol != only) {
+                ++i;
+                continue;
+            }
+            pushUser(srv, "order", orderJson(orders[i], "USER_REVOCATION", "LIMIT"));
+            orders.erase(orders.begin() + long(i));
+        }
+        return SandboxReply::okJson(json(true));
+    });
+
+    srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-all-profit-stop"), [&srv, api](const SandboxRequest& r) {
+        const QString only = param(r, "symbol");
+        auto& stops = books()[api].stops;
+        for (size_t i = 0; i < stops.size();) {
+            if (!only.isEmpty() && stops[i].symbol != only) {
+                ++i;
+                continue;
+            }
+            const StopPL s = stops[i];
+            stops.erase(stops.begin() + long(i));
+            pushUser(srv, "profit", stopJson(s, "USER_REVOCATION"));
+            pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
+        }
+        return SandboxReply::okJson(json(true));
+    });
+
+    srv.addRoute("GET", trade + QStringLiteral("/order/list"), [api](const SandboxRequest& r) {
+        json items = json::array();
+        if (param(r, "state") == QLatin1String("HISTORY"))
+            return SandboxReply::okJson(paged(items)); // finished orders are not kept
+        for (const Resting& o : books()[api].orders)
+            items.push_back(orderJson(o, "NEW", "LIMIT"));
+        return SandboxReply::okJson(paged(items));
+    });
+    srv.addRoute("GET", trade + QStringLiteral("/entrust/profit-list"), [api](const SandboxRequest&) {
+        json items = json::array();
+        for (const StopPL& s : books()[api].stops)
+            items.push_back(stopJson(s, "NOT_TRIGGERED"));
+        return SandboxReply::okJson(paged(items));
+    });
+    srv.addRoute("GET", trade + QStringLiteral("/position/list"), [api, a](const SandboxRequest&) {
+        json out = json::array();
+        const Engine& e = sandboxFuturesEngine();
+        for (const Engine::Position& p : e.positions()) {
+            const Engine::Contract* c = e.contract(p.symbol);
+            if (c && ofApi(*c, a))
+                out.push_back(positionJson(p, api));
+        }
+        return SandboxReply::okJson(out);
+    });
+}
+} // namespace
+
+void registerSandboxFuturesTrading(SandboxServer& server)
+{
+    const Api apis[] = {{QStringLiteral("v1/future-u"), true, false}, {QStringLiteral("dapi"), false, false},
+                        {QStringLiteral("fapp-mock/fapi"), true, true}, {QStringLiteral("fapp-mock/dapi"), false, true}};
+    for (const Api& a : apis)
+        install(server, a);
+    static QMetaObject::Connection ticks;
+    QObject::disconnect(ticks);
+    ticks = QObject::connect(&server, &SandboxServer::ticked, &server, [&server] {
+        sandboxFuturesEngine().syncFromSimulator(server.simulator());
+        for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
+                             Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}})
+            step(server, a);
+        liquidate(server);
+    });
+}
+
+/// One step of the trading book at the engine's current prices (tests that set the mark by hand).
+void stepSandboxFuturesTrading(SandboxServer& server)
+{
+    for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
+                         Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}})
+        step(server, a);
+    liquidate(server);
+}
