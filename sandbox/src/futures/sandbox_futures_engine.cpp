@@ -193,6 +193,8 @@ std::optional<Decimal> SandboxFuturesEngine::close(Account a, const QString& sym
         return pnl;
     }
     return std::nullopt;
+}
+
 const SandboxFuturesEngine::Position* SandboxFuturesEngine::position(Account a, const QString& symbol, Side side) const
 {
     for (const Position& p : _positions) {
