@@ -24,6 +24,67 @@ Item {
         width: parent.width
         Repeater {
             model: 10
+            delegate: Loader {
+                width: root.width
+                sourceComponent: root.pageType === 2 ? billShimmer : orderShimmer
+            }
+        }
+    }
+    Component { id: billShimmer; FuturesBalanceBillsCellShimmer {} }
+    Component { id: orderShimmer; FuturesHistoryCellShimmer {} }
+
+    Item {
+        id: bar
+        visible: !listData.isRefreshing
+        width: parent.width
+        height: filters.implicitHeight
+        Flickable {
+            anchors.left: parent.left
+            anchors.right: cancelAll.visible ? cancelAll.left : parent.right
+            height: parent.height
+            contentWidth: filters.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            clip: true
+            FuturesScreenView {
+                id: filters
+                symbolTitle: listData.symbolTitle
+                typeTitle: listData.typeTitle
+                dateFilterTitle: listData.dateFilterTitle
+                onSymbolTap: listData.chooseSymbol()
+                onTypeTap: listData.chooseType()
+                onDateFilterTap: listData.chooseDate()
+            }
+        }
+        XOutlinedButton {
+            id: cancelAll
+            objectName: "historyCancelAll"
+            visible: root.pageType === 0
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            radius: 4
+            topPadding: 3; bottomPadding: 3
+            onPressed: listData.cancelAll()
+            Text {
+                text: Lt.text("undo_all")
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+    }
+    PullToRefresh {
+        visible: !listData.isRefreshing
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        controller: listData.refresher
+        enablePullUp: listData.hasNextPage || listData.failed
+        ListView {
+            id: list
+            objectName: "historyListView"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            model: root.rows
             delegate: Item {
                 id: rowItem
                 required property var modelData

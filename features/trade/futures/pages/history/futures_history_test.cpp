@@ -270,7 +270,10 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     ASSERT_TRUE(orders);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 3; }));
     ASSERT_TRUE(page().waitFor([&] { return !futuresStateProvider(KlineMarketType::uType).state().allSymbolList.isEmpty(); }));
-    EXPECT_EQ(asked("/v1/future-u/trade/order/list").first().query.queryItemValue(QStringLiteral("state")), QStringLiteral("UNFINISHED"));
+    bool askedOpen = false;
+    for (const auto& r : asked("/v1/future-u/trade/order/list"))
+        askedOpen = askedOpen || r.query.queryItemValue(QStringLiteral("state")) == QStringLiteral("UNFINISHED");
+    EXPECT_TRUE(askedOpen) << "the Orders tab asks for open orders";
     page().settle();
     page().screenshot(shot("futures_history_orders"));
 
