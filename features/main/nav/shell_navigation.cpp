@@ -7,6 +7,7 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/futures/pages/history/futures_history_state.h"
 
 #include <QPointer>
 
@@ -48,6 +49,7 @@ void ShellNavigation::install(QObject* owner)
         if (AssetController* assets = AssetController::find())
             assets->selectTabByWord(word);
     };
+    nav.openFuturesHistory = [](int tab, const QString&) { FuturesHistoryPageState::open(KlineMarketType::uType, tab); };
     nav.goSpotTradePage = [](const QString& symbol) { goSpotTradePage(symbol); };
     nav.goFutureUTradePage = [](const QString& symbol) { goFutureUTradePage(symbol); };
     nav.goEventContractEmbeddedInContractTab = []() { AppErrorZone::run(goEventContractEmbeddedInContractTab()); };

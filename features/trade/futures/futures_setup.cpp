@@ -4,6 +4,7 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
+#include "features/trade/futures/pages/history/futures_history_state.h"
 #include "features/trade/futures/pages/info/futures_information_tab_state.h"
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
@@ -64,6 +65,9 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesStopPLSettingsFormState>("App", 1, 0, "FuturesStopPLSettingsFormState");
     qmlRegisterType<FuturesStopPLSettingsPositionDialogState>("App", 1, 0, "FuturesStopPLSettingsPositionDialogState");
     qmlRegisterType<FuturesStopPLSettingsDialogState>("App", 1, 0, "FuturesStopPLSettingsDialogState");
+    qmlRegisterType<FuturesHistoryPageState>("App", 1, 0, "FuturesHistoryPageState");
+    qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
+    qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The futures REST families of every market kind over the sandbox's futures engine, and the
 // public price topics (mark, index, funding) pushed on each simulator step.
 #include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_history.h"
 
 #include "sandbox/src/sandbox_server.h"
 
@@ -398,6 +399,7 @@ void registerSandboxFuturesRest(SandboxServer& server)
         installBase(server, b);
     }
     installGiftBills(server);
+    registerSandboxFuturesHistory(server);
     static QMetaObject::Connection ticks;
     QObject::disconnect(ticks);
     ticks = QObject::connect(&server, &SandboxServer::ticked, &server, [&server] { pushPrices(server); });

@@ -115,6 +115,12 @@ Rectangle {
             onTapped: head.openKline()
         }
         HeadIcon {
+            objectName: "futuresHeadRecord"
+            glyph: "≡"
+            onTapped: historyNav.openRecords(root.marketType)
+            FuturesHistoryPageState { id: historyNav }
+        }
+        HeadIcon {
             objectName: "futuresHeadMore"
             IntroStepWidget.key: "futureMoreBtn"
             glyph: "⋯"

@@ -1,0 +1,231 @@
+#include "features/trade/futures/controller/history/futures_history_query.h"
+
+#include "features/trade/common/request/http_request.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "l10n/lt_runtime.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <array>
+
+Q_LOGGING_CATEGORY(lcFuturesHistory, "ravu.futures.history")
+
+namespace futures_history {
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+struct BillRow
+{
+    BalanceBillsType type;
+    const char* key;
+    const char* titleKey;
+};
+
+// Keys and titles in the enum's order.
+constexpr std::array<BillRow, 33> kBills{{
+    {BalanceBillsType::ALL, "", "all_type"},
+    {BalanceBillsType::EXCHANGE, "EXCHANGE", "transfer"},
+    {BalanceBillsType::CLOSE_POSITION, "CLOSE_POSITION", "realized_pnl"},
+    {BalanceBillsType::TAKE_OVER, "TAKE_OVER", "position_takeover"},
+    {BalanceBillsType::QIANG_PING_MANAGER, "QIANG_PING_MANAGER", "liquidation"},
+    {BalanceBillsType::FUND, "FUND", "funding_fee"},
+    {BalanceBillsType::FEE, "FEE", "fee_softnote"},
+    {BalanceBillsType::ADL, "ADL", "futures_auto_deleveraging"},
+    {BalanceBillsType::MERGE, "MERGE", "position_consolidation"},
+    {BalanceBillsType::BONUS_GRANT, "BONUS_GRANT", "futures_contract_grant"},
+    {BalanceBillsType::BONUS_TAKE_BACK, "BONUS_TAKE_BACK", "futures_contract_back"},
+    {BalanceBillsType::REFERRAL_KICKBACK, "REFERRAL_KICKBACK", "futures_referral_kickback"},
+    {BalanceBillsType::COUPON_DEDUCTION, "COUPON_DEDUCTION", "futures_coupom_deduction"},
+    {BalanceBillsType::AFFILIATE_KICKBACK, "AFFILIATE_KICKBACK", "futures_agency_commission"},
+    {BalanceBillsType::CASH_BACK, "CASH_BACK", "futures_contract_cash"},
+    {BalanceBillsType::SYSTEM_CLOSE_POSITION, "SYSTEM_CLOSE_POSITION", "futures_system_close"},
+    {BalanceBillsType::DELIVERY_FEE, "DELIVERY_FEE", "futures_delivery_fee"},
+    {BalanceBillsType::COPY_TRADE_FOLLOWER_PROFIT, "COPY_TRADE_FOLLOWER_PROFIT", "futures_copy_trade_spending"},
+    {BalanceBillsType::COPY_TRADE_FOLLOWER_PROFIT_BACK, "COPY_TRADE_FOLLOWER_PROFIT_BACK",
+     "futures_copy_trade_dividend_refund"},
+    {BalanceBillsType::COPY_TRADE_LEADER_PROFIT, "COPY_TRADE_LEADER_PROFIT", "futures_copy_trade_income"},
+    {BalanceBillsType::INVITATION_COMMISSION, "INVITATION_COMMISSION", "futures_capital_commission"},
+    {BalanceBillsType::INVITATION_CASHBACK, "INVITATION_CASHBACK", "futures_capital_cash"},
+    {BalanceBillsType::BONUS_COUPON_PROFIT, "BONUS_COUPON_PROFIT", "futures_contract_earnings"},
+    {BalanceBillsType::BONUS_COUPON_GRANT, "BONUS_COUPON_GRANT", "futures_contract_grant"},
+    {BalanceBillsType::BONUS_COUPON_RECOVERY, "BONUS_COUPON_RECOVERY", "futures_contract_back"},
+    {BalanceBillsType::BONUS_GRANT_AND_TAKE_BACK, "BONUS_GRANT_AND_TAKE_BACK", "finance_bonus_title"},
+    {BalanceBillsType::EVENT_CONTRACT_SUB, "EVENT_CONTRACT_SUB", "event_contract_sub"},
+    {BalanceBillsType::EVENT_CONTRACT_ADD, "EVENT_CONTRACT_ADD", "event_contract_add"},
+    {BalanceBillsType::EVENT_CONTRACT_LOTTERY_SUB, "EVENT_CONTRACT_LOTTERY_SUB", "event_contract_lottery_sub"},
+    {BalanceBillsType::EVENT_CONTRACT_LOTTERY_ADD, "EVENT_CONTRACT_LOTTERY_ADD", "event_contract_lottery_add"},
+    {BalanceBillsType::AI_STAKING, "AI_STAKING", "ai_stake_text_002"},
+    {BalanceBillsType::AI_RELEASE, "AI_RELEASE", "ai_stake_text_001"},
+    {BalanceBillsType::AI_COLLECT_FEE, "AI_COLLECT_FEE", "ai_stake_text_078"},
+}};
+
+bool isSim(KlineMarketType k)
+{
+    return k == KlineMarketType::simUType || k == KlineMarketType::simCType;
+}
+
+QString stateOf(HistoryPageType page)
+{
+    return page == HistoryPageType::current ? QStringLiteral("UNFINISHED") : QStringLiteral("HISTORY");
+}
+
+void putSymbol(QVariantMap& q, const HistoryFilter& f)
+{
+    if (f.symbol && !f.symbol->isEmpty())
+        q.insert(QStringLiteral("symbol"), *f.symbol);
+}
+} // namespace
+
+QString curEntrustTitle(FuturesEntrustTabType t)
+{
+    return t == FuturesEntrustTabType::stopPL ? lt("tp_and_sl") : lt("k_line_limit_entrust");
+}
+
+QString title(FuturesEntrustTabType t)
+{
+    switch (t) {
+    case FuturesEntrustTabType::limit: return lt("futures_current_limit");
+    case FuturesEntrustTabType::stopPL: return lt("tp_and_sl");
+    case FuturesEntrustTabType::liqEntrust: return lt("futures_force_entrust");
+    case FuturesEntrustTabType::takeover: return lt("position_takeover");
+    case FuturesEntrustTabType::deleverage: return lt("futures_auto_deleveraging");
+    }
+    return {};
+}
+
+QList<FuturesEntrustTabType> kindsOf(HistoryPageType page)
+{
+    using K = FuturesEntrustTabType;
+    if (page == HistoryPageType::current)
+        return {K::limit, K::stopPL};
+    if (page == HistoryPageType::history)
+        return {K::limit, K::stopPL, K::liqEntrust, K::takeover, K::deleverage};
+    return {};
+}
+
+namespace BalanceBillsTypeEx {
+QString key(BalanceBillsType t)
+{
+    return QString::fromLatin1(kBills[size_t(t)].key);
+}
+
+BalanceBillsType fromValue(const QString& text)
+{
+    for (const BillRow& r : kBills)
+        if (text == QLatin1String(r.key))
+            return r.type;
+    return BalanceBillsType::ALL;
+}
+
+QString titleKey(BalanceBillsType t)
+{
+    return QString::fromLatin1(kBills[size_t(t)].titleKey);
+}
+
+QString title(BalanceBillsType t)
+{
+    return LtRuntime::textByKey(titleKey(t));
+}
+
+QList<BalanceBillsType> offered(KlineMarketType kind)
+{
+    using B = BalanceBillsType;
+    if (isSim(kind))
+        return {B::ALL, B::EXCHANGE, B::CLOSE_POSITION, B::TAKE_OVER, B::QIANG_PING_MANAGER, B::FUND, B::FEE, B::ADL,
+                B::EVENT_CONTRACT_SUB, B::EVENT_CONTRACT_ADD, B::EVENT_CONTRACT_LOTTERY_SUB, B::EVENT_CONTRACT_LOTTERY_ADD};
+    return {B::ALL, B::EXCHANGE, B::CLOSE_POSITION, B::TAKE_OVER, B::QIANG_PING_MANAGER, B::FUND, B::FEE, B::ADL,
+            B::MERGE, B::EVENT_CONTRACT_SUB, B::EVENT_CONTRACT_ADD, B::EVENT_CONTRACT_LOTTERY_SUB,
+            B::EVENT_CONTRACT_LOTTERY_ADD, B::SYSTEM_CLOSE_POSITION, B::AI_STAKING, B::AI_RELEASE, B::AI_COLLECT_FEE};
+}
+} // namespace BalanceBillsTypeEx
+
+HistoryQuery historyQuery(KlineMarketType kind, HistoryPageType page, const HistoryFilter& f, int pageNo,
+                          const std::optional<QString>& lastId)
+{
+    const FuturesRepository repo(kind);
+    const QString start = QString::number(f.startTime);
+    const QString end = QString::number(f.endTime);
+    const QString size = QStringLiteral("20");
+    HistoryQuery out;
+    QVariantMap& q = out.query;
+    auto putCursor = [&] {
+        out.cursor = true;
+        if (lastId && !lastId->isEmpty())
+            q.insert(QStringLiteral("id"), *lastId);
+    };
+    if (page == HistoryPageType::capital) {
+        out.path = repo.userBase() + QStringLiteral("/balance/bills");
+        q = {{QStringLiteral("startTime"), start}, {QStringLiteral("endTime"), end}, {QStringLiteral("limit"), size},
+             // "All Types" is sent as an empty value, never left out.
+             {QStringLiteral("type"), BalanceBillsTypeEx::key(f.billType)}};
+        putSymbol(q, f);
+        putCursor();
+        return out;
+    }
+    switch (f.kind) {
+    case FuturesEntrustTabType::limit:
+    case FuturesEntrustTabType::liqEntrust:
+        out.path = repo.tradeBase() + QStringLiteral("/order/list");
+        q = {{QStringLiteral("state"), stateOf(page)}, {QStringLiteral("type"), QStringLiteral("ORDER")},
+             {QStringLiteral("startTime"), start},     {QStringLiteral("endTime"), end},
+             {QStringLiteral("welfareAccount"), QStringLiteral("false")},
+             {QStringLiteral("page"), QString::number(pageNo)}, {QStringLiteral("size"), size}};
+        putSymbol(q, f);
+        if (f.kind == FuturesEntrustTabType::liqEntrust && page == HistoryPageType::history)
+            q.insert(QStringLiteral("forceClose"), QStringLiteral("true"));
+        break;
+    case FuturesEntrustTabType::stopPL:
+        out.path = repo.tradeBase() + QStringLiteral("/entrust/profit-list");
+        q = {{QStringLiteral("state"), stateOf(page)}, {QStringLiteral("isPredict"), QStringLiteral("true")},
+             {QStringLiteral("isDelivery"), QStringLiteral("true")}, {QStringLiteral("startTime"), start},
+             {QStringLiteral("endTime"), end}, {QStringLiteral("page"), QString::number(pageNo)},
+             {QStringLiteral("size"), size}};
+        putSymbol(q, f);
+        break;
+    case FuturesEntrustTabType::takeover:
+        // Take-overs ignore the date range.
+        out.path = repo.userBase() + QStringLiteral("/taker-over/list");
+        q = {{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), size},
+             {QStringLiteral("welfareAccount"), QStringLiteral("false")}};
+        putSymbol(q, f);
+        putCursor();
+        break;
+    case FuturesEntrustTabType::deleverage:
+        out.path = repo.userBase() + QStringLiteral("/auto-deleverage/history");
+        q = {{QStringLiteral("startTime"), start}, {QStringLiteral("endTime"), end},
+             {QStringLiteral("page"), QString::number(pageNo)}, {QStringLiteral("size"), size}};
+        putSymbol(q, f);
+        break;
+    }
+    return out;
+}
+
+QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(HistoryQuery q)
+{
+    Request::GetArgs args;
+    args.queryParameters = std::move(q.query);
+    try {
+        const Request::Response r = co_await Request::instance().get(std::move(q.path), std::move(args));
+        const QJsonArray rows = FuturesRepository::_readPagedItems(r);
+        for (const QJsonValue& v : rows)
+            if (!v.isObject())
+                co_return std::nullopt;
+        co_return rows;
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHistory) << "history page not loaded:" << e.what();
+        co_return std::nullopt;
+    }
+}
+
+std::pair<qint64, qint64> defaultRange(qint64 nowMs, int days)
+{
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
+    const qint64 start = today.addDays(-(days - 1)).startOfDay().toMSecsSinceEpoch();
+    const qint64 end = today.endOfDay().toMSecsSinceEpoch();
+    return {start, end};
+}
+
+} // namespace futures_history

@@ -1,0 +1,39 @@
+import QtQuick
+import App
+
+// One bill: its coin, then type, contract, amount, balance after it and time.
+Item {
+    id: root
+    objectName: "futuresBalanceBillsCell"
+    /// {coin, lines}
+    property var item: ({})
+    implicitHeight: column.implicitHeight + 24 + 1
+
+    Column {
+        id: column
+        x: 16
+        y: 12
+        width: root.width - 32
+        spacing: 8
+        Text {
+            objectName: "billCellCoin"
+            text: root.item.coin || ""
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        Rectangle {
+            width: column.width
+            height: lines.implicitHeight + 24
+            radius: 4
+            color: AppTheme.colors.pageTertiary
+            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; lines: root.item.lines || []; namePrefix: "billLine" }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.dividerColor
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import App
+
+// A finished order (limit, liquidation or take-over) or, with showCancel, an open one: contract
+// with status, tags and the figures of its kind.
+Item {
+    id: root
+    objectName: "futuresHistoryCell"
+    /// {name, status, showStatus, tappable, tags, lines}
+    property var item: ({})
+    property bool showCancel: false
+    signal tapped()
+    signal cancelTapped()
+    implicitHeight: column.implicitHeight + 24 + 1
+
+    CustomInkWell {
+        anchors.fill: parent
+        enabled: root.item.tappable === true
+        onTap: root.tapped()
+    }
+    Column {
+        id: column
+        x: 16
+        y: 12
+        width: root.width - 32
+        spacing: 8
+        Item {
+            width: column.width
+            height: name.implicitHeight
+            Text {
+                id: name
+                objectName: "historyCellName"
+                text: root.item.name || ""
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                objectName: "historyCellStatus"
+                visible: root.item.showStatus === true && !root.showCancel
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.item.status || ""
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textTertiary
+            }
+            SafeSvgAsset {
+                visible: root.item.showStatus === true && !root.showCancel
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10; height: 10
+                path: "assets/images/common/icon_setting_arrow.svg"
+                colorFilter: AppTheme.colors.textTertiary
+            }
+            XOutlinedButton {
+                objectName: "historyCellCancel"
+                visible: root.showCancel
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                radius: 4
+                topPadding: 2; bottomPadding: 2
+                onPressed: root.cancelTapped()
+                Text {
+                    text: Lt.text("cancel")
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+        FuturesHistoryTags { tags: root.item.tags || [] }
+        FuturesHistoryLines { width: column.width; lines: root.item.lines || [] }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.dividerColor
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import App
+
+// "Order Details" of a TP/SL order: what it was set to do and what happened when it fired.
+Rectangle {
+    id: root
+    objectName: "futuresHistoryStopPLDetail"
+    property int coinType: 2
+    property string entrustKind: "stopPL"
+    property var order: ({})
+    property FuturesHistoryDetailState detailState: FuturesHistoryDetailState {
+        id: detailData
+        coinType: root.coinType
+        entrustKind: "stopPL"
+        order: root.order
+    }
+    readonly property var detail: detailData.detail
+    color: AppTheme.colors.bgCommonPrimary
+    Component.onCompleted: detailData.start()
+
+    AppNavBar {
+        id: bar
+        width: parent.width
+        color: "transparent"
+        title: Lt.text("spot_order_details")
+    }
+    PullToRefresh {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        controller: detailData.refresher
+        enablePullUp: detailData.hasNextPage
+        ListView {
+            id: list
+            objectName: "detailList"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            model: 0
+            header: Column {
+                width: list.width
+                spacing: 12
+                FuturesHistoryDetailHeader { width: parent.width; detail: root.detail }
+                FuturesHistoryLines { x: 16; width: parent.width - 32; lines: root.detail.tpsl || []; namePrefix: "detailTpSl" }
+                Rectangle { x: 16; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerColor }
+                FuturesHistoryLines { x: 16; width: parent.width - 32; lines: root.detail.exec || []; namePrefix: "detailExec" }
+            }
+            footer: Item { width: 1; height: 24 + ScreenUtil.bottomSafeInset }
+        }
+    }
+}

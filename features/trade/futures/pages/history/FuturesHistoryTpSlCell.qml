@@ -1,0 +1,65 @@
+import QtQuick
+import App
+
+// A finished TP/SL order: contract with status, tags with the time, and its triggers.
+Item {
+    id: root
+    objectName: "futuresHistoryTpSlCell"
+    /// {name, status, time, tags, lines}
+    property var item: ({})
+    signal tapped()
+    implicitHeight: column.implicitHeight + 24 + 1
+
+    CustomInkWell { anchors.fill: parent; onTap: root.tapped() }
+    Column {
+        id: column
+        x: 16
+        y: 12
+        width: root.width - 32
+        spacing: 8
+        Item {
+            width: column.width
+            height: name.implicitHeight
+            Text {
+                id: name
+                objectName: "tpSlCellName"
+                text: root.item.name || ""
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                objectName: "tpSlCellStatus"
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.item.status || ""
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textTertiary
+            }
+            SafeSvgAsset {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10; height: 10
+                path: "assets/images/common/icon_setting_arrow.svg"
+                colorFilter: AppTheme.colors.textTertiary
+            }
+        }
+        Row {
+            spacing: 8
+            FuturesHistoryTags { tags: root.item.tags || [] }
+            Text {
+                text: root.item.time || ""
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textTertiary
+            }
+        }
+        FuturesHistoryLines { width: column.width; lines: root.item.lines || []; namePrefix: "tpSlLine" }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.dividerColor
+    }
+}

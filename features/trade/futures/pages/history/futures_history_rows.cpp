@@ -1,0 +1,404 @@
+#include "features/trade/futures/pages/history/futures_history_rows.h"
+
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_order_ext.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/lt_runtime.h"
+
+#include <QDateTime>
+
+namespace futures_history {
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+const QString kDash = QStringLiteral("--");
+
+QVariantMap line(const QString& title, const QString& value, const QString& role = {})
+{
+    return {{QStringLiteral("title"), title}, {QStringLiteral("value"), value}, {QStringLiteral("role"), role}};
+}
+
+QVariantMap tag(const QString& text, const QString& role)
+{
+    return {{QStringLiteral("text"), text}, {QStringLiteral("role"), role}};
+}
+
+QString time(qint64 ms, const char* pattern)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(pattern));
+}
+
+QString price(const QString& text, const FuturesSymbolModel& c)
+{
+    return DecimalEx::formatString(StringDecimal::decimal(text), int(c.pricePrecision));
+}
+
+/// Cut toward zero, padded and grouped.
+QString down(const QString& text, int digits)
+{
+    return DecimalEx::formatString(StringDecimal::decimal(text).truncate(digits), digits);
+}
+
+QString sizeText(const FuturesSymbolModel& c)
+{
+    return c.contractSizeString.isEmpty() ? DoubleDecimal::shortestText(c.contractSize) : c.contractSizeString;
+}
+
+qint64 wholeContracts(const QString& text)
+{
+    return StringDecimal::decimal(text).truncate(0).toInt64().value_or(0);
+}
+
+// Buy green, sell red; a row about a closed position colours by the side closed.
+QString sideRole(bool positive)
+{
+    return positive ? QStringLiteral("positive") : QStringLiteral("negative");
+}
+
+QString pnlText(const QString& text)
+{
+    return text.isEmpty() || StringDecimal::decimal(text).isZero() ? kDash : text;
+}
+
+QString pnlRole(const QString& text)
+{
+    return sideRole(StringDecimal::decimal(text) > Decimal(0));
+}
+
+QString closeWord(const QString& positionSide)
+{
+    return positionSide == QLatin1String("LONG") ? lt("futures_close_long") : lt("futures_close_short");
+}
+
+QString triggerKind(const QString& type)
+{
+    if (type == QLatin1String("LATEST_PRICE"))
+        return lt("latest");
+    if (type == QLatin1String("MARK_PRICE"))
+        return lt("mark");
+    if (type == QLatin1String("INDEX_PRICE"))
+        return lt("index");
+    return {};
+}
+
+QString delegatePrice(const QString& orderType, double value)
+{
+    return orderType == QLatin1String("MARKET") ? lt("market_price") : DoubleDecimal::shortestText(value);
+}
+
+bool hasTp(const FuturesOrderModel& o)
+{
+    return StringDecimal::decimal(o.triggerProfitPrice) > Decimal(0);
+}
+
+bool hasSl(const FuturesOrderModel& o)
+{
+    return StringDecimal::decimal(o.triggerStopPrice) > Decimal(0);
+}
+
+QString tpTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
+{
+    const bool isLong = o.positionSide == QLatin1String("LONG");
+    return triggerKind(o.triggerPriceType) + (isLong ? QStringLiteral("≥") : QStringLiteral("≤")) +
+           price(o.triggerProfitPrice, c);
+}
+
+QString slTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
+{
+    const bool isLong = o.positionSide == QLatin1String("LONG");
+    return triggerKind(o.triggerPriceType) + (isLong ? QStringLiteral("≤") : QStringLiteral("≥")) +
+           price(o.triggerStopPrice, c);
+}
+
+QVariantList closeTags(const QString& first, const FuturesOrderModel& o)
+{
+    const QString role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
+    QVariantList tags{tag(first, role), tag(closeWord(o.positionSide), role)};
+    if (o.leverage > 0)
+        tags << tag(marginTag(o), QStringLiteral("neutral"));
+    return tags;
+}
+} // namespace
+
+bool isUsdtKind(KlineMarketType kind)
+{
+    return kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
+           kind == KlineMarketType::simUType;
+}
+
+int quantityDigits(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit)
+{
+    switch (unit) {
+    case UnitType::cont: return 0;
+    case UnitType::amount: return FuturesSymbolModelEx::parPrecision(c);
+    default: return int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    }
+}
+
+QString quantityUnit(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit)
+{
+    if (FuturesSymbolModelEx::isPredict(c))
+        return QStringLiteral("USDT");
+    return FuturesTypeEx::amountsUnit(kind, c, unit);
+}
+
+QString showAmount(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& contracts,
+                   const QString& atPrice)
+{
+    const QString shown = UnitConverter::getShowAmounts(isUsdtKind(kind), sizeText(c),
+                                                        atPrice.isEmpty() ? QStringLiteral("0") : atPrice, unit,
+                                                        wholeContracts(contracts));
+    return DecimalEx::formatString(StringDecimal::decimal(shown), quantityDigits(kind, c, unit));
+}
+
+QString stateTitle(const QString& state)
+{
+    return LtRuntime::textByKey(OrderStateEx::titleKey(OrderStateEx::fromValue(state)));
+}
+
+QString marginTag(const FuturesOrderModel& o)
+{
+    if (o.leverage <= 0)
+        return {};
+    return (o.positionType == QLatin1String("ISOLATED") ? lt("futures_isolated") : lt("full_warehouse")) +
+           QStringLiteral("·") + QString::number(o.leverage) + u'X';
+}
+
+QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                        FuturesEntrustTabType tab)
+{
+    using T = FuturesEntrustTabType;
+    const bool takeover = tab == T::takeover;
+    const QString quote = c.quoteCoin.toUpper();
+    const QString unitText = quantityUnit(kind, c, unit);
+    const QStringList typeSide = FuturesOrderModelEx::getTypeSideText2(o);
+    QString type = typeSide.value(0);
+    QString side = typeSide.value(1);
+    QString role = sideRole(o.orderSide == QLatin1String("BUY"));
+    if (takeover) {
+        type = lt("position_takeover");
+        side = o.positionSide == QLatin1String("LONG")    ? lt("futures_close_long")
+               : o.positionSide == QLatin1String("SHORT") ? lt("futures_close_short")
+                                                          : QString();
+        role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
+    }
+    QVariantList tags;
+    if (tab == T::liqEntrust) {
+        tags << tag(lt("futures_forceClose_price") + side, role);
+    } else {
+        tags << tag(type, role) << tag(side, role);
+    }
+    if (o.leverage > 0)
+        tags << tag(marginTag(o), QStringLiteral("neutral"));
+
+    const QString convPrice = takeover ? o.markPrice : o.avgPrice;
+    const QString filled = showAmount(kind, c, unit, takeover ? o.positionSize : o.executedQty, convPrice);
+    const QString ordered = showAmount(kind, c, unit, takeover ? o.positionSize : o.origQty, convPrice);
+    const QString fill = o.avgPrice.isEmpty() || StringDecimal::decimal(o.avgPrice).isZero() ? kDash : price(o.avgPrice, c);
+    const QString orderPrice = o.price.isEmpty() ? kDash : price(o.price, c);
+    const QString when = time(o.createdTime, "yyyy-MM-dd HH:mm:ss");
+    const bool closing = FuturesOrderModelEx::isCloseSide(o);
+    const QVariantMap pnl = line(lt("close_profit_loss") + u'(' + quote + u')', pnlText(o.closeProfit), pnlRole(o.closeProfit));
+
+    QVariantList lines;
+    if (tab == T::limit) {
+        lines << line(lt("avg_price"), fill + u' ' + quote) << line(lt("trade_quantity"), filled + u' ' + unitText)
+              << line(lt("order_quantity"), ordered + u' ' + unitText) << line(lt("time"), when);
+        if (closing)
+            lines << pnl;
+    } else if (tab == T::liqEntrust) {
+        lines << line(lt("futures_liq_price"), fill) << line(lt("liquidation_order_price"), orderPrice)
+              << line(lt("trade_quantity") + unitText, filled);
+        if (closing)
+            lines << pnl;
+        lines << line(lt("time"), when);
+    } else {
+        lines << line(lt("futures_mark_price"), o.markPrice.isEmpty() ? kDash : price(o.markPrice, c))
+              << line(lt("trade_quantity") + u'(' + unitText + u')', filled)
+              << line(lt("order_quantity") + u'(' + unitText + u')', ordered);
+    }
+    return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c)},
+            {QStringLiteral("status"), stateTitle(o.state)},
+            {QStringLiteral("showStatus"), !takeover},
+            {QStringLiteral("tappable"), !takeover},
+            {QStringLiteral("tags"), tags},
+            {QStringLiteral("lines"), lines}};
+}
+
+QVariantMap tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& atPrice,
+                     const FuturesOrderModel& o)
+{
+    const QString unitText = FuturesTypeEx::amountsUnit(kind, c, unit);
+    const QString qty = o.closeType == QLatin1String("ALL") ? lt("futures_all_position")
+                                                            : showAmount(kind, c, unit, o.origQty, atPrice);
+    const QVariantMap qtyLine = line(lt("futures_trust_amount") + u'(' + unitText + u')', qty);
+    QVariantList lines;
+    if (hasTp(o)) {
+        lines << line(lt("futures_tp_trigger"), tpTrigger(o, c))
+              << line(lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice))
+              << qtyLine;
+    }
+    if (hasSl(o)) {
+        if (!hasTp(o))
+            lines << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
+                  << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice)) << qtyLine;
+        else
+            lines << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
+                  << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+    }
+    return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c)},
+            {QStringLiteral("status"), stateTitle(o.state)},
+            {QStringLiteral("time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss")},
+            {QStringLiteral("tags"), closeTags(lt("tp_and_sl"), o)},
+            {QStringLiteral("lines"), lines}};
+}
+
+QVariantMap deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o)
+{
+    const QString unitText = quantityUnit(kind, c, unit);
+    const QVariantList lines{
+        line(lt("order_price"), price(o.price, c)),
+        line(lt("close_profit_loss") + u'(' + c.quoteCoin.toUpper() + u')', pnlText(o.realizedProfit), pnlRole(o.realizedProfit)),
+        line(lt("order_quantity") + u'(' + unitText + u')', showAmount(kind, c, unit, o.quantity, o.price)),
+    };
+    return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c)},
+            {QStringLiteral("time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss")},
+            {QStringLiteral("tags"), closeTags(lt("CONTRACT_1036_title"), o)},
+            {QStringLiteral("lines"), lines}};
+}
+
+QString billLookupSymbol(const BalanceBillsModel& b)
+{
+    if (b.symbol && !b.symbol->isEmpty())
+        return *b.symbol;
+    return b.coin ? b.coin->toLower() : QString();
+}
+
+QVariantMap billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbolModel>& contract)
+{
+    QString name = kDash;
+    if (b.symbol && !b.symbol->isEmpty() && contract)
+        name = FuturesSymbolModelEx::isDelivery(*contract) ? FuturesSymbolModelEx::deliveryNotPostionShowName(*contract)
+                                                           : FuturesSymbolModelEx::singleShowName(*contract);
+    const QVariantList lines{
+        line(lt("type"), BalanceBillsTypeEx::title(BalanceBillsTypeEx::fromValue(b.type.value_or(QString())))),
+        line(lt("wallet_contract"), name),
+        line(lt("futures_total"), b.amount.value_or(QString())),
+        line(lt("futures_balance"), b.afterAmount.value_or(QString())),
+        line(lt("time"), time(b.createdTime.value_or(0), "yyyy-MM-dd HH:mm:ss")),
+    };
+    return {{QStringLiteral("coin"), b.coin ? b.coin->toUpper() : kDash}, {QStringLiteral("lines"), lines}};
+}
+
+QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                        FuturesEntrustTabType tab)
+{
+    const bool liq = tab == FuturesEntrustTabType::liqEntrust;
+    const QString coin = FuturesSymbolModelEx::coinUnit(c);
+    const QString unitText = quantityUnit(kind, c, unit);
+    const int feeDigits = int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    const QStringList typeSide = FuturesOrderModelEx::getTypeSideText2(o);
+    const QString role = sideRole(o.orderSide == QLatin1String("BUY"));
+    QVariantList tags;
+    if (liq)
+        tags << tag(lt("futures_forceClose_price") + typeSide.value(1), role);
+    else
+        tags << tag(typeSide.value(0), role) << tag(typeSide.value(1), role);
+    if (o.leverage > 0)
+        tags << tag(marginTag(o), QStringLiteral("neutral"));
+
+    const QString id = o.id == 0 && !o.entrustId.isEmpty() ? o.entrustId : QString::number(o.id);
+    const QString fillField = liq ? o.markPrice : o.avgPrice;
+    const QString fill = fillField.isEmpty() ? kDash : price(fillField, c);
+    // Amounts are valued at the order's own average price, not today's.
+    const QString filled = showAmount(kind, c, unit, o.executedQty, o.avgPrice);
+    const QString ordered = showAmount(kind, c, unit, o.origQty, o.avgPrice);
+    QVariantMap idLine = line(lt("finance_order_no"), id);
+    idLine.insert(QStringLiteral("copy"), true);
+    const QVariantList order{
+        idLine,
+        line(lt("order_price"), o.orderType.toUpper() == QLatin1String("MARKET") ? lt("market_price") : o.price + u' ' + coin),
+        line(lt("avg_price"), fill + u' ' + coin),
+        line(lt("trade_quantity"), filled + u' ' + unitText),
+        line(lt("order_quantity"), ordered + u' ' + unitText),
+    };
+    QVariantList fees;
+    if (FuturesOrderModelEx::isCloseSide(o))
+        fees << line(lt("close_profit"), (o.closeProfit.isEmpty() ? kDash : down(o.closeProfit, feeDigits)) + u' ' + coin);
+    fees << line(lt("fee"), down(o.fee, feeDigits) + u' ' + coin)
+         << line(lt("futures_entrust_time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss"));
+    return {{QStringLiteral("name"), FuturesSymbolModelEx::singleShowName(c)},
+            {QStringLiteral("status"), liq ? stateTitle(QStringLiteral("FILLED")) : stateTitle(o.state)},
+            {QStringLiteral("tags"), tags},
+            {QStringLiteral("order"), order},
+            {QStringLiteral("fees"), fees},
+            {QStringLiteral("copyText"), id}};
+}
+
+QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f)
+{
+    const int feeDigits = int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    const QString role = f.takerMaker.value_or(QString());
+    QString roleText = kDash;
+    if (role.compare(QLatin1String("TAKER"), Qt::CaseInsensitive) == 0)
+        roleText = lt("taker");
+    else if (role.compare(QLatin1String("MAKER"), Qt::CaseInsensitive) == 0)
+        roleText = lt("marker");
+    else if (!role.isEmpty())
+        roleText = role.left(1).toUpper() + role.mid(1).toLower();
+    const QString fillPrice = f.price.value_or(QString());
+    const QVariantList lines{
+        line(lt("time"), time(f.timestamp.value_or(0), "yyyy/MM/dd HH:mm:ss")),
+        // A fill is valued at its own price, so an old fill keeps its amount.
+        line(lt("wallet_fiat_deposit_amount"),
+             showAmount(kind, c, unit, f.quantity.value_or(QStringLiteral("0")), fillPrice) + u' ' +
+                 quantityUnit(kind, c, unit)),
+        line(lt("price"), price(fillPrice, c) + u' ' + FuturesSymbolModelEx::priceUnit(c)),
+        line(lt("fee_softnote"), down(f.fee.value_or(QString()), feeDigits) + u' ' + FuturesSymbolModelEx::coinUnit(c)),
+        line(lt("spot_role"), roleText),
+    };
+    return {{QStringLiteral("lines"), lines}};
+}
+
+QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& atPrice,
+                         const FuturesOrderModel& o)
+{
+    const QString unitText = FuturesTypeEx::amountsUnit(kind, c, unit);
+    QVariantList tpsl{line(lt("order_quantity"), o.closeType == QLatin1String("ALL")
+                                                     ? lt("futures_all_position")
+                                                     : showAmount(kind, c, unit, o.origQty, atPrice) + u' ' + unitText)};
+    if (hasTp(o))
+        tpsl << line(lt("futures_tp_trigger"), tpTrigger(o, c))
+             << line(lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+    if (hasSl(o))
+        tpsl << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
+             << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+    const OrderState st = OrderStateEx::fromValue(o.state);
+    QString actual;
+    if (st == OrderState::TRIGGERED && o.delegatePrice.isEmpty())
+        actual = lt("market_price");
+    else if (st == OrderState::USER_REVOCATION || st == OrderState::PLATFORM_REVOCATION ||
+             st == OrderState::DELEGATION_FAILED)
+        actual = QStringLiteral("-- ") + c.quoteCoin.toUpper();
+    else
+        actual = price(o.delegatePrice, c) + u' ' + c.quoteCoin.toUpper();
+    const QString delegated = UnitConverter::getShowAmounts(isUsdtKind(kind), sizeText(c),
+                                                            atPrice.isEmpty() ? QStringLiteral("0") : atPrice, unit,
+                                                            wholeContracts(o.delegateQty));
+    const QVariantList exec{
+        line(lt("futures_entrust_time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss")),
+        line(lt("futures_reality_direction_trigger"), FuturesOrderModelExt::triggerPriceSideTitle(o)),
+        line(lt("futures_reality_entrust_price"), actual),
+        line(lt("futures_reality_entrust_number"), delegated + u' ' + unitText),
+    };
+    return {{QStringLiteral("name"), FuturesSymbolModelEx::singleShowName(c)},
+            {QStringLiteral("status"), stateTitle(o.state)},
+            {QStringLiteral("tags"), closeTags(lt("tp_and_sl"), o)},
+            {QStringLiteral("tpsl"), tpsl},
+            {QStringLiteral("exec"), exec}};
+}
+
+} // namespace futures_history

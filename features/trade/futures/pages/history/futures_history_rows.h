@@ -1,0 +1,50 @@
+#pragma once
+// The figures of the futures history rows and details, worked out from the record, the contract
+// and the quantity unit, as maps for QML. Amounts are Decimal throughout.
+#include "features/trade/common/constant/kline_market_type.h"
+#include "features/trade/futures/constant/futures_enums.h"
+#include "features/trade/futures/controller/history/futures_history_query.h"
+#include "features/trade/futures/models/futures_history_records.h"
+#include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/futures/models/futures_symbol_model.h"
+
+#include <QVariantMap>
+
+namespace futures_history {
+
+bool isUsdtKind(KlineMarketType kind);
+/// Decimals of a quantity in unit.
+int quantityDigits(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
+/// "USDT" for a prediction contract, else the unit's label.
+QString quantityUnit(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
+/// Whole contracts of text in unit at price, at quantityDigits.
+QString showAmount(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& contracts,
+                   const QString& price);
+QString stateTitle(const QString& state);
+/// "Cross·20X", "" at leverage 0.
+QString marginTag(const FuturesOrderModel& o);
+
+/// A row of the limit, liquidation and take-over kinds: name, status, showStatus, tags [{text, role}],
+/// lines [{title, value, role}], tappable.
+QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                        FuturesEntrustTabType tab);
+/// A TP/SL row; price is the symbol's current price in the chosen price kind.
+QVariantMap tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
+                     const FuturesOrderModel& o);
+QVariantMap deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit,
+                           const FuturesOrderModel& o);
+/// contract is the bill's contract when one was found.
+QVariantMap billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbolModel>& contract);
+/// The symbol a bill's contract is looked up by: its symbol, else its coin in lower case.
+QString billLookupSymbol(const BalanceBillsModel& b);
+
+/// The order detail: header {name, tags, status}, order [{title, value, copy}], fees [...].
+QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                        FuturesEntrustTabType tab);
+/// One fill: lines [{title, value}]. Its quantity is valued at the fill's own price.
+QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f);
+/// The TP/SL detail: header, tpsl lines, execution lines; price as for tpSlCell.
+QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
+                         const FuturesOrderModel& o);
+
+} // namespace futures_history

@@ -1,0 +1,722 @@
+#include "features/trade/futures/pages/history/futures_history_state.h"
+
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/common/widgets/item_choose_dialog.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/history/futures_history_rows.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcFuturesHistoryScreen, "ravu.futures.history.screen")
+
+using namespace futures_history;
+
+namespace {
+constexpr int kPageSize = 20;
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+bool isUsdtFamily(KlineMarketType k)
+{
+    return isUsdtKind(k);
+}
+
+UnitType unitOf(KlineMarketType kind)
+{
+    return futuresStateProvider(kind).state().unitType;
+}
+
+QString kindName(FuturesEntrustTabType k)
+{
+    switch (k) {
+    case FuturesEntrustTabType::liqEntrust: return QStringLiteral("liqEntrust");
+    case FuturesEntrustTabType::stopPL: return QStringLiteral("stopPL");
+    default: return QStringLiteral("limit");
+    }
+}
+
+QCoro::Task<> readStoredUnit(KlineMarketType kind)
+{
+    auto* user = Get::tryFind<UserService>();
+    const qint64 uid = user ? user->getUserId() : 0;
+    const auto unit = co_await LocalDataStore::getInt(appLocalKey(kind, uid));
+    futuresStateProvider(kind).updateUnitType(UnitTypeEx::fromInt(unit));
+}
+
+QCoro::Task<> ensureContracts(KlineMarketType kind)
+{
+    if (!futuresStateProvider(kind).state().allSymbolList.isEmpty())
+        co_return;
+    try {
+        auto list = co_await FuturesRepository(kind).allSymbolList();
+        if (futuresStateProvider(kind).state().allSymbolList.isEmpty())
+            futuresStateProvider(kind).updateAllSymbolList(std::move(list));
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHistoryScreen) << "contract list not read:" << e.what();
+    }
+}
+} // namespace
+
+// ---- screen -------------------------------------------------------------------------------------
+
+void FuturesHistoryPageState::setCoinType(int kind)
+{
+    if (kind == int(_kind))
+        return;
+    _kind = KlineMarketType(kind);
+    Q_EMIT changed();
+}
+
+void FuturesHistoryPageState::setCurrentTab(int tab)
+{
+    // Any other tab leaves the one shown.
+    if (tab == _tab || tab < 0 || tab > 2)
+        return;
+    _tab = tab;
+    Q_EMIT changed();
+}
+
+QString FuturesHistoryPageState::title() const
+{
+    return isUsdtFamily(_kind) ? lt("futures_contract_u_f") : lt("futures_contract_c_f");
+}
+
+QStringList FuturesHistoryPageState::titles() const
+{
+    return {lt("current_ordering"), lt("history_order"), lt("transaction")};
+}
+
+void FuturesHistoryPageState::start()
+{
+    readStoredUnit(_kind);
+    ensureContracts(_kind);
+}
+
+void FuturesHistoryPageState::open(KlineMarketType kind, int tab)
+{
+    RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryPage.qml")),
+                   {{QStringLiteral("coinType"), int(kind)}, {QStringLiteral("initialTab"), tab}}};
+    Router::instance().to(page, QStringLiteral("/futureTrade/futureHistory"));
+}
+
+void FuturesHistoryPageState::openRecords(int kind)
+{
+    const auto* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin()) {
+        Router::instance().push(QStringLiteral("/login"));
+        return;
+    }
+    open(KlineMarketType(kind), 0);
+}
+
+// ---- one tab's list ------------------------------------------------------------------------------
+
+FuturesHistoryListState::FuturesHistoryListState(QObject* parent) : QObject(parent)
+{
+    const auto [start, end] = defaultRange(Clock::instance().nowMs());
+    _filter.startTime = start;
+    _filter.endTime = end;
+    _symbolTitle = lt("all_symbols");
+    _dateFilterTitle = lt("date");
+    connect(&_refresher, &RefreshController::refreshRequested, this, [this] { refreshData(true); });
+    connect(&_refresher, &RefreshController::loadRequested, this, [this] { loadMore(); });
+}
+
+FuturesHistoryListState::~FuturesHistoryListState()
+{
+    if (_user)
+        _user->stopUserFollow();
+    _refresher.dispose();
+}
+
+void FuturesHistoryListState::setPageType(int page)
+{
+    if (_started || page == int(_page) || page < 0 || page > 2)
+        return;
+    _page = HistoryPageType(page);
+    Q_EMIT changed();
+}
+
+void FuturesHistoryListState::setCoinType(int kind)
+{
+    if (_started || kind == int(_kindOfMarket))
+        return;
+    _kindOfMarket = KlineMarketType(kind);
+    Q_EMIT changed();
+}
+
+QString FuturesHistoryListState::typeTitle() const
+{
+    if (_page == HistoryPageType::capital)
+        return BalanceBillsTypeEx::title(_filter.billType);
+    return _page == HistoryPageType::current ? curEntrustTitle(_filter.kind) : title(_filter.kind);
+}
+
+QString FuturesHistoryListState::rowKind() const
+{
+    if (_page == HistoryPageType::capital)
+        return QStringLiteral("bill");
+    if (_page == HistoryPageType::current)
+        return QStringLiteral("current");
+    switch (_filter.kind) {
+    case Kind::stopPL: return QStringLiteral("tpsl");
+    case Kind::deleverage: return QStringLiteral("adl");
+    default: return QStringLiteral("order");
+    }
+}
+
+QList<FuturesSymbolModel> FuturesHistoryListState::symbols() const
+{
+    return futuresStateProvider(_kindOfMarket).state().allSymbolList;
+}
+
+std::optional<QString> FuturesHistoryListState::chosenSymbol() const
+{
+    const auto list = symbols();
+    if (_symbolIndex <= 0 || _symbolIndex > list.size())
+        return std::nullopt;
+    return list.at(_symbolIndex - 1).symbol;
+}
+
+QVariantList FuturesHistoryListState::rows() const
+{
+    QVariantList out;
+    const UnitType unit = unitOf(_kindOfMarket);
+    if (_page == HistoryPageType::capital) {
+        for (const BalanceBillsModel& b : _bills) {
+            const QString lookup = billLookupSymbol(b);
+            const auto list = symbols();
+            std::optional<FuturesSymbolModel> c;
+            for (const auto& s : list)
+                if (s.symbol == lookup)
+                    c = s;
+            out << billCell(b, c);
+        }
+        return out;
+    }
+    const auto& state = futuresStateProvider(_kindOfMarket).state();
+    for (const FuturesOrderModel& o : _orders) {
+        const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, o.symbol);
+        switch (_filter.kind) {
+        case Kind::stopPL:
+            out << tpSlCell(_kindOfMarket, c, unit,
+                            FuturesDataCenter::getMathPrice(state, o.symbol, priceTypeProvider().value()), o);
+            break;
+        case Kind::deleverage: out << deleverageCell(_kindOfMarket, c, unit, o); break;
+        default:
+            out << historyCell(_kindOfMarket, c, unit, o,
+                               _page == HistoryPageType::current ? Kind::limit : _filter.kind);
+        }
+    }
+    return out;
+}
+
+void FuturesHistoryListState::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    // Rows name their contracts, which may arrive after the rows.
+    _contracts = futuresStateProvider(_kindOfMarket).select(FuturesStateField::allSymbolList,
+                                                            [this](const FuturesState&) { Q_EMIT changed(); });
+    ensureContracts(_kindOfMarket);
+    if (_page == HistoryPageType::current) {
+        _user = std::make_unique<FuturesUserRepository>(_kindOfMarket, this);
+        [](std::weak_ptr<int> alive, FuturesHistoryListState* self, KlineMarketType kind) -> QCoro::Task<> {
+            std::optional<bool> open;
+            try {
+                open = co_await FuturesRepository(kind).isOpenFutures();
+            } catch (const std::exception&) {
+            }
+            if (open.value_or(false) && !alive.expired() && self->_visible && self->_user)
+                co_await self->_user->startUserFollow();
+        }(_alive, this, _kindOfMarket);
+    }
+    refreshData(true);
+}
+
+void FuturesHistoryListState::setVisibleOnScreen(bool visible)
+{
+    if (visible == _visible)
+        return;
+    _visible = visible;
+    if (!_user)
+        return;
+    if (!visible) {
+        _user->stopUserFollow();
+    } else if (!_user->isFollowing()) {
+        _user->startUserFollow();
+    }
+}
+
+void FuturesHistoryListState::didReceiveFuturesUserOrderData(const FuturesOrder&)
+{
+    if (_page == HistoryPageType::current)
+        refreshData(true);
+}
+
+void FuturesHistoryListState::loadMore()
+{
+    if (_failed && _orders.isEmpty() && _bills.isEmpty()) {
+        refreshData(true); // the first page failed: ask for it again
+        return;
+    }
+    if (!_hasNextPage && !_failed) {
+        _refresher.loadNoData();
+        return;
+    }
+    refreshData(false);
+}
+
+void FuturesHistoryListState::refreshData(bool isRefresh)
+{
+    std::optional<QString> lastId;
+    if (isRefresh) {
+        // A newer refresh supersedes every answer still on its way.
+        ++_generation;
+        _isRefreshing = true;
+        _isLoadingMore = false;
+        _hasNextPage = false;
+        _currentPage = 1;
+        _orders.clear();
+        _raw.clear();
+        _bills.clear();
+    } else {
+        if (_isLoadingMore || _isRefreshing)
+            return;
+        _isLoadingMore = true;
+        ++_currentPage;
+        if (_page == HistoryPageType::capital && !_bills.isEmpty())
+            lastId = _bills.last().id;
+        else if (_filter.kind == Kind::takeover && !_orders.isEmpty())
+            lastId = QString::number(_orders.last().id);
+    }
+    _failed = false;
+    Q_EMIT changed();
+    HistoryFilter f = _filter;
+    f.symbol = chosenSymbol();
+    if (_page == HistoryPageType::current && f.kind != Kind::stopPL)
+        f.kind = Kind::limit;
+    run(_alive, this, _generation, historyQuery(_kindOfMarket, _page, f, _currentPage, lastId), isRefresh);
+}
+
+QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHistoryListState* self,
+                                           quint64 generation, HistoryQuery q, bool isRefresh)
+{
+    const auto page = co_await fetchHistoryPage(std::move(q));
+    if (alive.expired() || generation != self->_generation)
+        co_return; // superseded by a newer refresh
+    if (self->_refresher.isRefreshing())
+        self->_refresher.refreshCompleted();
+    if (isRefresh)
+        self->_isRefreshing = false;
+    else
+        self->_isLoadingMore = false;
+    if (!page) {
+        // The rows stay; the page can be asked for again.
+        self->_currentPage = std::max(1, self->_currentPage - 1);
+        self->_failed = true;
+        if (self->_refresher.isLoading())
+            self->_refresher.loadFailed();
+        Q_EMIT self->changed();
+        co_return;
+    }
+    try {
+        if (self->_page == HistoryPageType::capital) {
+            for (const QJsonValue& v : *page)
+                self->_bills.append(BalanceBillsModel::fromJson(v.toObject()));
+        } else {
+            for (const QJsonValue& v : *page) {
+                self->_orders.append(FuturesOrderModel::fromMap(v.toObject()));
+                self->_raw.append(v.toObject());
+            }
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHistoryScreen) << "history page unreadable:" << e.what();
+        self->_currentPage = std::max(1, self->_currentPage - 1);
+        self->_failed = true;
+        if (self->_refresher.isLoading())
+            self->_refresher.loadFailed();
+        Q_EMIT self->changed();
+        co_return;
+    }
+    self->_hasNextPage = page->size() == kPageSize;
+    if (self->_hasNextPage)
+        self->_refresher.loadComplete();
+    else
+        self->_refresher.loadNoData();
+    Q_EMIT self->changed();
+}
+
+void FuturesHistoryListState::chooseSymbol()
+{
+    QStringList items{lt("all_symbols")};
+    ItemChooseOptions o;
+    o.subList << QString();
+    for (const FuturesSymbolModel& s : symbols()) {
+        items << QString(s.symbol).remove(u'_').toUpper();
+        o.subList << (s.contractType.toUpper() == QLatin1String("PERPETUAL") ? lt("futures_perpetual") : lt("futures_delivery"));
+    }
+    o.title = lt("copytrade_futures_select");
+    o.selectedIndex = _symbolIndex;
+    o.maxShowCount = 20;
+    o.enabledSearch = true;
+    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
+        std::optional<QVariantMap> r;
+        try {
+            r = co_await showItemChooseDialog(items, o);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (r && !alive.expired())
+            self->selectSymbol(r->value(QStringLiteral("index"), -1).toInt());
+    }(_alive, this, items, o);
+}
+
+void FuturesHistoryListState::selectSymbol(int index)
+{
+    const auto list = symbols();
+    if (index < 0 || index > list.size() || index == _symbolIndex)
+        return;
+    _symbolIndex = index;
+    _symbolTitle = index == 0 ? lt("all_symbols") : QString(list.at(index - 1).symbol).remove(u'_').toUpper();
+    refreshData(true);
+}
+
+void FuturesHistoryListState::chooseType()
+{
+    QStringList items;
+    ItemChooseOptions o;
+    o.title = lt("select_order_type");
+    o.selectedIndex = -1;
+    if (_page == HistoryPageType::capital) {
+        const auto types = BalanceBillsTypeEx::offered(_kindOfMarket);
+        for (int i = 0; i < types.size(); ++i) {
+            items << BalanceBillsTypeEx::title(types[i]);
+            if (types[i] == _filter.billType)
+                o.selectedIndex = i;
+        }
+        o.maxShowCount = 12;
+    } else {
+        const auto kinds = kindsOf(_page);
+        for (int i = 0; i < kinds.size(); ++i) {
+            items << (_page == HistoryPageType::current ? curEntrustTitle(kinds[i]) : title(kinds[i]));
+            if (kinds[i] == _filter.kind)
+                o.selectedIndex = i;
+        }
+    }
+    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
+        std::optional<QVariantMap> r;
+        try {
+            r = co_await showItemChooseDialog(items, o);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (!r || alive.expired())
+            co_return;
+        const int index = r->value(QStringLiteral("index"), -1).toInt();
+        if (self->_page == HistoryPageType::capital) {
+            const auto types = BalanceBillsTypeEx::offered(self->_kindOfMarket);
+            if (index >= 0 && index < types.size())
+                self->selectBillType(types[index]);
+        } else {
+            const auto kinds = kindsOf(self->_page);
+            if (index >= 0 && index < kinds.size())
+                self->selectKind(kinds[index]);
+        }
+    }(_alive, this, items, o);
+}
+
+void FuturesHistoryListState::selectKind(Kind kind)
+{
+    if (kind == _filter.kind || !kindsOf(_page).contains(kind))
+        return;
+    _filter.kind = kind;
+    refreshData(true);
+}
+
+void FuturesHistoryListState::selectBillType(BalanceBillsType type)
+{
+    if (type == _filter.billType)
+        return;
+    _filter.billType = type;
+    refreshData(true);
+}
+
+void FuturesHistoryListState::chooseDate()
+{
+    RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryDateSheet.qml")),
+                   {{QStringLiteral("listState"), QVariant::fromValue<QObject*>(this)}}};
+    [](RoutePage page) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+    }(page);
+}
+
+void FuturesHistoryListState::applyDate(const QVariantMap& data)
+{
+    const QDateTime start = data.value(QStringLiteral("startTime")).toDateTime();
+    const QDateTime end = data.value(QStringLiteral("endTime")).toDateTime();
+    if (!start.isValid() || !end.isValid())
+        return;
+    _filter.startTime = start.date().startOfDay().toMSecsSinceEpoch();
+    _filter.endTime = end.date().endOfDay().toMSecsSinceEpoch();
+    const std::pair<const char*, const char*> marks[] = {{"isLast7", "last_seven_day"}, {"isLast30", "last_month"},
+                                                         {"isLast90", "last_three_month"}, {"isLast180", "last_six_month"}};
+    _dateFilterTitle.clear();
+    for (const auto& [flag, key] : marks) {
+        if (data.value(QString::fromLatin1(flag)).toBool()) {
+            _dateFilterTitle = lt(key);
+            break;
+        }
+    }
+    if (_dateFilterTitle.isEmpty())
+        _dateFilterTitle = start.toString(QStringLiteral("dd/MM/yy")) + u'-' + end.toString(QStringLiteral("dd/MM/yy"));
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    refreshData(true);
+}
+
+QString FuturesHistoryListState::cancelAllContent() const
+{
+    const QString base = _filter.kind == Kind::stopPL ? lt("futures_tp_sl_tips") : lt("futures_current_limit_tips");
+    const auto symbol = chosenSymbol();
+    // Say plainly which contracts the cancel reaches.
+    if (!symbol)
+        return base + u'\n' + lt("copytrade_all_futures");
+    return base + u'\n' + _symbolTitle;
+}
+
+void FuturesHistoryListState::cancelAll()
+{
+    [](std::weak_ptr<int> alive, FuturesHistoryListState* self) -> QCoro::Task<> {
+        bool confirmed = false;
+        OkDialogOptions o;
+        o.title = lt("undo_all");
+        o.content = self->cancelAllContent();
+        o.hasTipImg = true;
+        o.cancelText = lt("cancel");
+        o.okText = lt("sure");
+        o.onTapOk = [&confirmed] { confirmed = true; };
+        try {
+            co_await showOkDialog(self, o);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (confirmed && !alive.expired())
+            co_await self->confirmCancelAll();
+    }(_alive, this);
+}
+
+QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
+{
+    std::weak_ptr<int> alive = _alive;
+    const auto symbol = chosenSymbol();
+    const bool tpsl = _filter.kind == Kind::stopPL;
+    std::optional<bool> r;
+    try {
+        FuturesRepository repo(_kindOfMarket);
+        r = tpsl ? co_await repo.cancelAllStopPL(symbol) : co_await repo.cancelAllEntrust(symbol);
+    } catch (const std::exception&) {
+        co_return false; // the request layer has shown the message
+    }
+    if (!r || alive.expired())
+        co_return false;
+    CommonSnackBar::showSuccess(lt("operation_successful"));
+    if (tpsl)
+        pulse(refreshPositionDataProvoider());
+    refreshData(true);
+    co_return true;
+}
+
+void FuturesHistoryListState::cancelOrder(int index)
+{
+    if (index < 0 || index >= _orders.size())
+        return;
+    const FuturesOrderModel o = _orders.at(index);
+    const bool tpsl = _filter.kind == Kind::stopPL;
+    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, KlineMarketType kind, FuturesOrderModel o,
+       bool tpsl) -> QCoro::Task<> {
+        std::optional<bool> r;
+        try {
+            FuturesRepository repo(kind);
+            r = tpsl ? co_await repo.cancelStopPL(o.profitId) : co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (r && !alive.expired()) {
+            CommonSnackBar::showSuccess(lt("operation_successful"));
+            self->refreshData(true);
+        }
+    }(_alive, this, _kindOfMarket, o, tpsl);
+}
+
+void FuturesHistoryListState::openRow(int index)
+{
+    if (_page != HistoryPageType::history || index < 0 || index >= _orders.size())
+        return;
+    if (_filter.kind == Kind::takeover || _filter.kind == Kind::deleverage)
+        return;
+    FuturesHistoryDetailState::open(_kindOfMarket, _raw.value(index), _filter.kind);
+}
+
+// ---- details -------------------------------------------------------------------------------------
+
+FuturesHistoryDetailState::FuturesHistoryDetailState(QObject* parent) : QObject(parent)
+{
+    connect(&_refresher, &RefreshController::refreshRequested, this, [this] {
+        _currentPage = 1;
+        load();
+    });
+    connect(&_refresher, &RefreshController::loadRequested, this, [this] {
+        if (!_hasNextPage) {
+            _refresher.loadNoData();
+            return;
+        }
+        ++_currentPage;
+        load();
+    });
+}
+
+FuturesHistoryDetailState::~FuturesHistoryDetailState()
+{
+    _refresher.dispose();
+}
+
+void FuturesHistoryDetailState::setCoinType(int kind)
+{
+    if (kind == int(_kind))
+        return;
+    _kind = KlineMarketType(kind);
+    Q_EMIT changed();
+}
+
+void FuturesHistoryDetailState::setEntrustKind(const QString& kind)
+{
+    if (kind == _entrustKind)
+        return;
+    _entrustKind = kind;
+    Q_EMIT changed();
+}
+
+void FuturesHistoryDetailState::setOrderJson(const QVariantMap& order)
+{
+    _orderJson = order;
+    _order = FuturesOrderModel::fromMap(QJsonObject::fromVariantMap(order));
+    Q_EMIT changed();
+}
+
+QVariantMap FuturesHistoryDetailState::detail() const
+{
+    const auto& state = futuresStateProvider(_kind).state();
+    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, _order.symbol);
+    if (_entrustKind == QLatin1String("stopPL"))
+        return stopPlDetail(_kind, c, state.unitType,
+                            FuturesDataCenter::getMathPrice(state, _order.symbol, priceTypeProvider().value()), _order);
+    return orderDetail(_kind, c, _unit, _order,
+                       _entrustKind == QLatin1String("liqEntrust") ? FuturesEntrustTabType::liqEntrust
+                                                                   : FuturesEntrustTabType::limit);
+}
+
+QVariantList FuturesHistoryDetailState::fills() const
+{
+    QVariantList out;
+    if (_entrustKind == QLatin1String("stopPL"))
+        return out; // the TP/SL detail loads its fills but shows none
+    const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(_kind, _order.symbol);
+    for (const FuturesTradeInfo& f : _fills)
+        out << fillSection(_kind, c, _unit, f);
+    return out;
+}
+
+void FuturesHistoryDetailState::start()
+{
+    [](std::weak_ptr<int> alive, FuturesHistoryDetailState* self, KlineMarketType kind) -> QCoro::Task<> {
+        co_await ensureContracts(kind);
+        if (!alive.expired())
+            Q_EMIT self->changed(); // names, units and digits come from the contract
+    }(_alive, this, _kind);
+    [](std::weak_ptr<int> alive, FuturesHistoryDetailState* self, KlineMarketType kind) -> QCoro::Task<> {
+        auto* user = Get::tryFind<UserService>();
+        const qint64 uid = user ? user->getUserId() : 0;
+        const auto unit = co_await LocalDataStore::getInt(appLocalKey(kind, uid));
+        if (alive.expired())
+            co_return;
+        self->_unit = UnitTypeEx::fromInt(unit);
+        Q_EMIT self->changed();
+    }(_alive, this, _kind);
+    load();
+}
+
+void FuturesHistoryDetailState::load()
+{
+    run(_alive, this, _currentPage);
+}
+
+QCoro::Task<> FuturesHistoryDetailState::run(std::weak_ptr<int> alive, FuturesHistoryDetailState* self, int page)
+{
+    std::optional<QList<FuturesTradeInfo>> got;
+    try {
+        got = co_await FuturesRepository(self->_kind).tradeListHistory(self->_order.id, page, false);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHistoryScreen) << "fills not loaded:" << e.what();
+    }
+    if (alive.expired())
+        co_return;
+    if (self->_refresher.isRefreshing())
+        self->_refresher.refreshCompleted();
+    if (!got) {
+        if (self->_refresher.isLoading())
+            self->_refresher.loadFailed();
+        self->_currentPage = std::max(1, self->_currentPage - 1);
+        Q_EMIT self->changed();
+        co_return;
+    }
+    if (page == 1)
+        self->_fills.clear();
+    self->_fills.append(*got);
+    self->_hasNextPage = got->size() == kPageSize;
+    if (self->_hasNextPage)
+        self->_refresher.loadComplete();
+    else
+        self->_refresher.loadNoData();
+    Q_EMIT self->changed();
+}
+
+void FuturesHistoryDetailState::copyId()
+{
+    const QString id = detail().value(QStringLiteral("copyText")).toString();
+    Clipboard::instance().setText(id);
+    CommonSnackBar::showSuccess(lt("tips_copied_successful"));
+}
+
+void FuturesHistoryDetailState::open(KlineMarketType kind, const QJsonObject& order, FuturesEntrustTabType tab)
+{
+    const bool tpsl = tab == FuturesEntrustTabType::stopPL;
+    const QString file = tpsl ? QStringLiteral("FuturesHistoryStopPLDetail") : QStringLiteral("FuturesHistoryLimitDetail");
+    RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/") + file + QStringLiteral(".qml")),
+                   {{QStringLiteral("coinType"), int(kind)},
+                    {QStringLiteral("entrustKind"), kindName(tab)},
+                    {QStringLiteral("order"), order.toVariantMap()}}};
+    Router::instance().to(page, file);
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The futures history screen: three tabs (open orders, history, fund flow), each a list with its
+// own filters, paging by page number or by the last row's id. A failed page keeps the rows and
+// offers a retry; a response of a superseded request is dropped.
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/trade/common/apis/user_repositories.h"
+#include "features/trade/common/constant/kline_market_type.h"
+#include "features/trade/futures/controller/history/futures_history_query.h"
+#include "features/trade/futures/models/futures_history_records.h"
+#include "features/trade/futures/models/futures_market_records.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+class FuturesHistoryPageState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int coinType READ coinType WRITE setCoinType NOTIFY changed)
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QStringList titles READ titles CONSTANT)
+
+public:
+    explicit FuturesHistoryPageState(QObject* parent = nullptr) : QObject(parent) {}
+    int coinType() const { return int(_kind); }
+    void setCoinType(int kind);
+    int currentTab() const { return _tab; }
+    void setCurrentTab(int tab);
+    QString title() const;
+    QStringList titles() const;
+    /// The stored quantity unit of the market kind goes into its futures state.
+    Q_INVOKABLE void start();
+
+    /// Pushes the screen; a tab outside 0..2 shows the first.
+    static void open(KlineMarketType kind, int tab);
+    /// The trade screen's record icon: the screen for a signed-in user, else the sign-in.
+    Q_INVOKABLE void openRecords(int kind);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    KlineMarketType _kind = KlineMarketType::uType;
+    int _tab = 0;
+};
+
+class FuturesHistoryListState : public QObject, public FuturesUserDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(int pageType READ pageType WRITE setPageType NOTIFY changed)
+    Q_PROPERTY(int coinType READ coinType WRITE setCoinType NOTIFY changed)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY changed)
+    Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY changed)
+    /// The last page failed: the rows stay and a retry row shows.
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString symbolTitle READ symbolTitle NOTIFY changed)
+    Q_PROPERTY(QString typeTitle READ typeTitle NOTIFY changed)
+    Q_PROPERTY(QString dateFilterTitle READ dateFilterTitle NOTIFY changed)
+    /// "order", "tpsl", "adl", "bill" or "current".
+    Q_PROPERTY(QString rowKind READ rowKind NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(qint64 startTime READ startTime NOTIFY changed)
+    Q_PROPERTY(qint64 endTime READ endTime NOTIFY changed)
+    Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
+
+public:
+    using Kind = futures_history::FuturesEntrustTabType;
+    explicit FuturesHistoryListState(QObject* parent = nullptr);
+    ~FuturesHistoryListState() override;
+
+    int pageType() const { return int(_page); }
+    void setPageType(int page);
+    int coinType() const { return int(_kindOfMarket); }
+    void setCoinType(int kind);
+    bool isRefreshing() const { return _isRefreshing; }
+    bool isLoadingMore() const { return _isLoadingMore; }
+    bool hasNextPage() const { return _hasNextPage; }
+    bool failed() const { return _failed; }
+    QString symbolTitle() const { return _symbolTitle; }
+    QString typeTitle() const;
+    QString dateFilterTitle() const { return _dateFilterTitle; }
+    QString rowKind() const;
+    QVariantList rows() const;
+    qint64 startTime() const { return _filter.startTime; }
+    qint64 endTime() const { return _filter.endTime; }
+    RefreshController* refresher() { return &_refresher; }
+    Kind kind() const { return _filter.kind; }
+    const QList<FuturesOrderModel>& orders() const { return _orders; }
+    const QList<BalanceBillsModel>& bills() const { return _bills; }
+    /// The symbol sent with the queries (none for all).
+    std::optional<QString> chosenSymbol() const;
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void refresh() { refreshData(true); }
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void chooseSymbol();
+    Q_INVOKABLE void chooseType();
+    Q_INVOKABLE void chooseDate();
+    /// The date sheet's confirmation ({startTime, endTime, isLast7, ...}).
+    Q_INVOKABLE void applyDate(const QVariantMap& data);
+    Q_INVOKABLE void cancelAll();
+    Q_INVOKABLE void cancelOrder(int index);
+    Q_INVOKABLE void openRow(int index);
+    /// Page visibility: the Orders tab follows the user channel only while visible.
+    Q_INVOKABLE void setVisibleOnScreen(bool visible);
+
+    /// The choosers' answers: a position in their lists; the chosen one sends nothing.
+    void selectSymbol(int index);
+    void selectKind(Kind kind);
+    void selectBillType(futures_history::BalanceBillsType type);
+    void refreshData(bool isRefresh);
+    /// The confirmed cancel-all: the chosen contract's orders when one is chosen, else all.
+    QCoro::Task<bool> confirmCancelAll();
+    QString cancelAllContent() const;
+
+    void didReceiveFuturesUserOrderData(const FuturesOrder&) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
+                             futures_history::HistoryQuery q, bool isRefresh);
+    QList<FuturesSymbolModel> symbols() const;
+
+    HistoryPageType _page = HistoryPageType::current;
+    KlineMarketType _kindOfMarket = KlineMarketType::uType;
+    futures_history::HistoryFilter _filter;
+    bool _started = false;
+    bool _isRefreshing = true;
+    bool _isLoadingMore = false;
+    bool _hasNextPage = false;
+    bool _failed = false;
+    bool _visible = true;
+    int _currentPage = 1;
+    int _symbolIndex = 0;
+    QString _symbolTitle;
+    QString _dateFilterTitle;
+    quint64 _generation = 0;
+    QList<FuturesOrderModel> _orders;
+    /// The orders as received, handed to the detail screens.
+    QList<QJsonObject> _raw;
+    QList<BalanceBillsModel> _bills;
+    RefreshController _refresher;
+    std::unique_ptr<FuturesUserRepository> _user;
+    Subscription _contracts;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+/// The order detail with its fills, 20 a page.
+class FuturesHistoryDetailState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int coinType READ coinType WRITE setCoinType NOTIFY changed)
+    /// "limit", "liqEntrust" or "stopPL".
+    Q_PROPERTY(QString entrustKind READ entrustKind WRITE setEntrustKind NOTIFY changed)
+    Q_PROPERTY(QVariantMap order READ orderJson WRITE setOrderJson NOTIFY changed)
+    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)
+    Q_PROPERTY(QVariantList fills READ fills NOTIFY changed)
+    Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY changed)
+    Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
+
+public:
+    explicit FuturesHistoryDetailState(QObject* parent = nullptr);
+    ~FuturesHistoryDetailState() override;
+    int coinType() const { return int(_kind); }
+    void setCoinType(int kind);
+    QString entrustKind() const { return _entrustKind; }
+    void setEntrustKind(const QString& kind);
+    QVariantMap orderJson() const { return _orderJson; }
+    void setOrderJson(const QVariantMap& order);
+    QVariantMap detail() const;
+    QVariantList fills() const;
+    bool hasNextPage() const { return _hasNextPage; }
+    RefreshController* refresher() { return &_refresher; }
+    const QList<FuturesTradeInfo>& fillRecords() const { return _fills; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void copyId();
+
+    /// Pushes the detail of a history row.
+    static void open(KlineMarketType kind, const QJsonObject& order, futures_history::FuturesEntrustTabType tab);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void load();
+    static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryDetailState* self, int page);
+
+    KlineMarketType _kind = KlineMarketType::uType;
+    QString _entrustKind = QStringLiteral("limit");
+    QVariantMap _orderJson;
+    FuturesOrderModel _order;
+    UnitType _unit = UnitType::usdtValue;
+    int _currentPage = 1;
+    bool _hasNextPage = false;
+    QList<FuturesTradeInfo> _fills;
+    RefreshController _refresher;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,433 @@
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/controller/history/futures_history_query.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/history/futures_history_rows.h"
+#include "features/trade/futures/pages/history/futures_history_state.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "tests/support/await_task.h"
+#include "sandbox/src/futures/sandbox_futures_history.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace futures_history;
+using K = FuturesEntrustTabType;
+
+QJsonObject obj(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+FuturesSymbolModel btc()
+{
+    FuturesSymbolModel m;
+    m.symbol = QStringLiteral("btc_usdt");
+    m.baseCoin = QStringLiteral("btc");
+    m.quoteCoin = QStringLiteral("usdt");
+    m.underlyingType = QStringLiteral("U_BASED");
+    m.contractType = QStringLiteral("PERPETUAL");
+    m.contractSize = 0.001;
+    m.pricePrecision = 2;
+    m.quoteCoinDisplayPrecision = 4;
+    m.baseCoinDisplayPrecision = 4;
+    return m;
+}
+
+QString lineValue(const QVariantMap& row, const char* list, int i)
+{
+    return row.value(QString::fromLatin1(list)).toList().value(i).toMap().value(QStringLiteral("value")).toString();
+}
+
+QString lineTitle(const QVariantMap& row, const char* list, int i)
+{
+    return row.value(QString::fromLatin1(list)).toList().value(i).toMap().value(QStringLiteral("title")).toString();
+}
+
+QString tagText(const QVariantMap& row, int i)
+{
+    return row.value(QStringLiteral("tags")).toList().value(i).toMap().value(QStringLiteral("text")).toString();
+}
+
+TEST(FuturesHistoryQueries, EachListSendsItsPathKeysAndPaging)
+{
+    HistoryFilter f;
+    f.startTime = 1700000000000;
+    f.endTime = 1715551999999;
+    struct Case
+    {
+        KlineMarketType market;
+        HistoryPageType page;
+        K kind;
+        std::optional<QString> symbol;
+        int pageNo;
+        std::optional<QString> lastId;
+        const char* path;
+        QVariantMap query;
+        bool cursor;
+    };
+    const QString s = QStringLiteral("1700000000000"), e = QStringLiteral("1715551999999");
+    const std::vector<Case> cases{
+        {KlineMarketType::uType, HistoryPageType::current, K::limit, std::nullopt, 1, std::nullopt, "/v1/future-u/trade/order/list",
+         {{"state", "UNFINISHED"}, {"type", "ORDER"}, {"startTime", s}, {"endTime", e}, {"welfareAccount", "false"}, {"page", "1"}, {"size", "20"}}, false},
+        {KlineMarketType::cType, HistoryPageType::history, K::liqEntrust, QStringLiteral("btc_usd"), 3, std::nullopt, "/dapi/trade/order/list",
+         {{"state", "HISTORY"}, {"type", "ORDER"}, {"startTime", s}, {"endTime", e}, {"welfareAccount", "false"}, {"page", "3"},
+          {"size", "20"}, {"symbol", "btc_usd"}, {"forceClose", "true"}}, false},
+        {KlineMarketType::uType, HistoryPageType::history, K::stopPL, std::nullopt, 2, std::nullopt, "/v1/future-u/trade/entrust/profit-list",
+         {{"state", "HISTORY"}, {"isPredict", "true"}, {"isDelivery", "true"}, {"startTime", s}, {"endTime", e}, {"page", "2"}, {"size", "20"}}, false},
+        // Take-overs page by the last order id and ignore the dates.
+        {KlineMarketType::uType, HistoryPageType::history, K::takeover, QStringLiteral("eth_usdt"), 2, QStringLiteral("6000019"),
+         "/v1/future-u/user/taker-over/list",
+         {{"direction", "NEXT"}, {"limit", "20"}, {"welfareAccount", "false"}, {"symbol", "eth_usdt"}, {"id", "6000019"}}, true},
+        {KlineMarketType::simUType, HistoryPageType::history, K::deleverage, std::nullopt, 1, std::nullopt,
+         "/fapp-mock/fapi/user/auto-deleverage/history", {{"startTime", s}, {"endTime", e}, {"page", "1"}, {"size", "20"}}, false},
+        // "All Types" still sends its key, empty.
+        {KlineMarketType::uType, HistoryPageType::capital, K::limit, std::nullopt, 1, std::nullopt, "/v1/future-u/user/balance/bills",
+         {{"startTime", s}, {"endTime", e}, {"limit", "20"}, {"type", ""}}, true},
+        {KlineMarketType::uType, HistoryPageType::capital, K::limit, std::nullopt, 2, QStringLiteral("5000019"), "/v1/future-u/user/balance/bills",
+         {{"startTime", s}, {"endTime", e}, {"limit", "20"}, {"type", ""}, {"id", "5000019"}}, true},
+    };
+    for (const Case& c : cases) {
+        HistoryFilter g = f;
+        g.kind = c.kind;
+        g.symbol = c.symbol;
+        const HistoryQuery q = historyQuery(c.market, c.page, g, c.pageNo, c.lastId);
+        EXPECT_EQ(q.path, QString::fromLatin1(c.path));
+        EXPECT_EQ(q.query, c.query) << c.path;
+        EXPECT_EQ(q.cursor, c.cursor) << c.path;
+    }
+}
+
+TEST(FuturesHistoryQueries, BillTypesTitlesAndTheOfferedLists)
+{
+    for (const auto& [text, title] : std::vector<std::pair<const char*, const char*>>{
+             {"FUND", "Funding Fee"}, {"fund", "All Types"}, {"ALL", "All Types"}, {"", "All Types"}, {"ADL", "ADL"},
+             {"AI_COLLECT_FEE", "Pledge Service Fee"}})
+        EXPECT_EQ(BalanceBillsTypeEx::title(BalanceBillsTypeEx::fromValue(QString::fromLatin1(text))), QString::fromLatin1(title)) << text;
+    const auto sim = BalanceBillsTypeEx::offered(KlineMarketType::simCType);
+    const auto real = BalanceBillsTypeEx::offered(KlineMarketType::cType);
+    EXPECT_EQ(sim.size(), 12);
+    EXPECT_EQ(real.size(), 17);
+    for (auto t : {BalanceBillsType::MERGE, BalanceBillsType::SYSTEM_CLOSE_POSITION, BalanceBillsType::AI_STAKING})
+        EXPECT_FALSE(sim.contains(t)) << BalanceBillsTypeEx::key(t).toStdString();
+    EXPECT_EQ(kindsOf(HistoryPageType::current).size(), 2);
+    EXPECT_EQ(kindsOf(HistoryPageType::history).size(), 5);
+}
+
+TEST(FuturesHistoryRows, OrderRowsByKindUnitAndSide)
+{
+    auto o = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "state": "FILLED", "orderSide": "SELL",
+        "positionSide": "LONG", "positionType": "CROSSED", "leverage": 20, "orderType": "LIMIT", "price": "1234.5",
+        "avgPrice": "1234.565", "origQty": "5", "executedQty": "5", "closeProfit": "12.5", "markPrice": "1200"})"));
+    auto row = historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, K::limit);
+    EXPECT_EQ(row.value("name").toString(), QStringLiteral("BTCUSDT Perp"));
+    EXPECT_EQ(row.value("status").toString(), QStringLiteral("Fully Filled"));
+    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("1,234.57 USDT")) << "half away from zero";
+    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("0.005 BTC"));
+    EXPECT_EQ(lineTitle(row, "lines", 4), QStringLiteral("Closed PnL(USDT)"));
+    EXPECT_EQ(lineValue(row, "lines", 4), QStringLiteral("12.5"));
+    EXPECT_EQ(tagText(row, 2), QStringLiteral("Cross·20X"));
+
+    const auto liq = historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, K::liqEntrust);
+    EXPECT_EQ(tagText(liq, 0), QStringLiteral("LiquidationClose Long"));
+    EXPECT_EQ(liq.value("tags").toList().size(), 2) << "no side tag";
+    EXPECT_EQ(lineTitle(liq, "lines", 2), QStringLiteral("FilledBTC"));
+
+    o.positionSize = QStringLiteral("40");
+    const auto take = historyCell(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::takeover);
+    EXPECT_FALSE(take.value("tappable").toBool());
+    EXPECT_FALSE(take.value("showStatus").toBool());
+    EXPECT_EQ(lineValue(take, "lines", 1), lineValue(take, "lines", 2));
+    EXPECT_EQ(lineValue(take, "lines", 1), QStringLiteral("48.0000")) << "40 contracts at the mark price";
+
+    o.orderSide = QStringLiteral("BUY");
+    o.avgPrice.clear();
+    o.closeProfit = QStringLiteral("0");
+    o.leverage = 0;
+    row = historyCell(KlineMarketType::uType, btc(), UnitType::cont, o, K::limit);
+    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("-- USDT"));
+    EXPECT_EQ(row.value("lines").toList().size(), 4) << "an opening order has no closed PnL";
+    EXPECT_EQ(row.value("tags").toList().size(), 2) << "no margin tag at leverage 0";
+    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("5 Lot"));
+}
+
+TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
+{
+    auto o = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "state": "TRIGGERED", "positionSide": "LONG",
+        "leverage": 20, "origQty": "10", "closeType": "ALL", "triggerPriceType": "MARK_PRICE", "triggerProfitPrice": "70000",
+        "triggerStopPrice": "29000", "profitDelegateOrderType": "LIMIT", "profitDelegatePrice": 65000,
+        "stopDelegateOrderType": "MARKET"})"));
+    FuturesSymbolModel c = btc();
+    c.pricePrecision = 1;
+    auto row = tpSlCell(KlineMarketType::uType, c, UnitType::cont, QStringLiteral("0"), o);
+    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("Mark≥70,000.0"));
+    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("65000.0"));
+    EXPECT_EQ(lineValue(row, "lines", 2), QStringLiteral("All Positions"));
+    EXPECT_EQ(lineValue(row, "lines", 3), QStringLiteral("Mark≤29,000.0"));
+    EXPECT_EQ(lineValue(row, "lines", 4), QStringLiteral("Market"));
+    EXPECT_EQ(row.value("tags").toList().value(1).toMap().value("role").toString(), QStringLiteral("negative"));
+    o.triggerProfitPrice = QStringLiteral("0");
+    o.triggerStopPrice = QStringLiteral("0");
+    EXPECT_TRUE(tpSlCell(KlineMarketType::uType, c, UnitType::cont, {}, o).value("lines").toList().isEmpty());
+
+    auto adl = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "positionSide": "SHORT", "price": "",
+        "quantity": "8", "realizedProfit": "-4"})"));
+    row = deleverageCell(KlineMarketType::uType, btc(), UnitType::cont, adl);
+    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("0.00"));
+    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("-4"));
+    EXPECT_EQ(row.value("lines").toList().value(1).toMap().value("role").toString(), QStringLiteral("negative"));
+    EXPECT_EQ(tagText(row, 1), QStringLiteral("Close Short"));
+
+    const auto bill = BalanceBillsModel::fromJson(obj(R"({"type": "FUND", "amount": "-1.25", "afterAmount": "99"})"));
+    row = billCell(bill, btc());
+    EXPECT_EQ(row.value("coin").toString(), QStringLiteral("--"));
+    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("Funding Fee"));
+    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("--")) << "no symbol, no contract name";
+    EXPECT_EQ(lineValue(row, "lines", 2), QStringLiteral("-1.25"));
+    EXPECT_EQ(lineValue(row, "lines", 4), QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
+{
+    const auto f = FuturesTradeInfo::fromJson(obj(R"({"price": "1234.5", "quantity": "10", "fee": "0.123456",
+        "takerMaker": "taker", "timestamp": 1700000000000})"));
+    const auto row = fillSection(KlineMarketType::uType, btc(), UnitType::usdtValue, f);
+    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("12.3450 USDT")) << "10 × 0.001 × 1234.5, whatever today's price";
+    EXPECT_EQ(lineValue(row, "lines", 2), QStringLiteral("1,234.50 USDT"));
+    EXPECT_EQ(lineValue(row, "lines", 3), QStringLiteral("0.1234 USDT"));
+    EXPECT_EQ(lineValue(row, "lines", 4), QStringLiteral("Take the order"));
+    for (const auto& [role, text] : std::vector<std::pair<const char*, const char*>>{{"MAKER", "Pending Orders"}, {"bOTH", "Both"}}) {
+        FuturesTradeInfo g = f;
+        g.takerMaker = QString::fromLatin1(role);
+        EXPECT_EQ(lineValue(fillSection(KlineMarketType::uType, btc(), UnitType::cont, g), "lines", 4), QString::fromLatin1(text));
+    }
+
+    auto o = FuturesOrderModel::fromMap(obj(R"({"orderId": 0, "entrustId": "E77", "symbol": "btc_usdt", "orderSide": "BUY",
+        "positionSide": "LONG", "orderType": "market", "avgPrice": "100", "origQty": "20", "executedQty": "10", "fee": "0.123456"})"));
+    const auto d = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit);
+    EXPECT_EQ(lineValue(d, "order", 0), QStringLiteral("E77"));
+    EXPECT_EQ(lineValue(d, "order", 1), QStringLiteral("Market"));
+    EXPECT_EQ(lineValue(d, "order", 3), QStringLiteral("1.0000 USDT")) << "the order's average price";
+    EXPECT_EQ(lineValue(d, "order", 4), QStringLiteral("2.0000 USDT"));
+    EXPECT_EQ(d.value("fees").toList().size(), 2) << "an opening order has no closing profit";
+    EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
+}
+
+class FuturesHistoryScreen : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+        signIn();
+        // The history is seeded before the app's virtual now, which the date filters use.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
+        registerSandboxFuturesHistory(sandbox());
+    }
+    void TearDown() override
+    {
+        TradeScreensTest::TearDown();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+    }
+    FuturesHistoryListState* list(const char* name)
+    {
+        auto* item = page().find<QObject>(QString::fromLatin1(name));
+        return item ? qobject_cast<FuturesHistoryListState*>(item->property("listState").value<QObject*>()) : nullptr;
+    }
+    FuturesHistoryPageState* pageState()
+    {
+        return qobject_cast<FuturesHistoryPageState*>(page().root()->property("pageState").value<QObject*>());
+    }
+    QList<SandboxRecord> asked(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
+    bool openPage(int tab)
+    {
+        return page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryPage.qml"),
+                           {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("initialTab"), tab}});
+    }
+    void showTab(int tab, const char* name)
+    {
+        pageState()->setCurrentTab(tab);
+        page().settle();
+        page().screenshot(shot(QString::fromLatin1(name)));
+    }
+};
+
+TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
+{
+    ASSERT_TRUE(openPage(7)) << "an unknown tab shows the first";
+    EXPECT_EQ(pageState()->currentTab(), 0);
+    auto* orders = list("futuresHistoryOrders");
+    ASSERT_TRUE(orders);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 3; }));
+    ASSERT_TRUE(page().waitFor([&] { return !futuresStateProvider(KlineMarketType::uType).state().allSymbolList.isEmpty(); }));
+    bool askedOpen = false;
+    for (const auto& r : asked("/v1/future-u/trade/order/list"))
+        askedOpen = askedOpen || r.query.queryItemValue(QStringLiteral("state")) == QStringLiteral("UNFINISHED");
+    EXPECT_TRUE(askedOpen) << "the Orders tab asks for open orders";
+    page().settle();
+    page().screenshot(shot("futures_history_orders"));
+
+    auto* history = list("futuresHistoryHistory");
+    ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 20; }));
+    EXPECT_TRUE(history->hasNextPage());
+    showTab(1, "futures_history_history");
+    history->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 40; }));
+    EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("page")), QStringLiteral("2"));
+    // A failing page keeps the rows, offers a retry and asks for the same page again.
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/trade/order/list"),
+                       [](const SandboxRequest&) { return SandboxReply::fail(500, QStringLiteral("down")); });
+    history->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return history->failed(); }));
+    EXPECT_EQ(history->rows().size(), 40);
+    page().settle();
+    page().screenshot(shot("futures_history_retry"));
+    registerSandboxFuturesHistory(sandbox());
+    history->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 45 && !history->isLoadingMore(); }));
+    EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("page")), QStringLiteral("3"));
+    EXPECT_FALSE(history->hasNextPage());
+    EXPECT_FALSE(history->failed());
+
+    for (auto [kind, count, shotName] : std::vector<std::tuple<K, int, const char*>>{
+             {K::liqEntrust, 5, "futures_history_liquidation"}, {K::stopPL, 20, "futures_history_tpsl"},
+             {K::takeover, 20, "futures_history_takeover"}, {K::deleverage, 20, "futures_history_adl"}}) {
+        history->selectKind(kind);
+        ASSERT_TRUE(page().waitFor([&, count = count] { return !history->isRefreshing() && history->rows().size() == count; })) << shotName;
+        page().settle();
+        page().screenshot(shot(QString::fromLatin1(shotName)));
+    }
+    EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("forceClose")), QStringLiteral("true"));
+    history->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 25; }));
+    EXPECT_FALSE(history->hasNextPage());
+
+    auto* funds = list("futuresHistoryFunds");
+    ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() == 20; }));
+    showTab(2, "futures_history_funds");
+    funds->loadMore();
+    ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() > 20 && !funds->isLoadingMore(); }));
+    const auto bills = asked("/v1/future-u/user/balance/bills");
+    EXPECT_EQ(bills.last().query.queryItemValue(QStringLiteral("id")), funds->bills().at(19).id.value_or(QString()));
+    EXPECT_FALSE(bills.last().query.hasQueryItem(QStringLiteral("page")));
+    funds->selectBillType(BalanceBillsType::FUND);
+    ASSERT_TRUE(page().waitFor([&] { return !funds->isRefreshing(); }));
+    EXPECT_EQ(asked("/v1/future-u/user/balance/bills").last().query.queryItemValue(QStringLiteral("type")), QStringLiteral("FUND"));
+    EXPECT_EQ(history->rows().size(), 25) << "each tab keeps its rows";
+}
+
+TEST_P(FuturesHistoryScreen, CancelAllReachesOnlyTheChosenContract)
+{
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    ASSERT_TRUE(page().waitFor([&] { return orders->rows().size() == 3 && !futuresStateProvider(KlineMarketType::uType).state().allSymbolList.isEmpty(); }));
+    const auto symbols = futuresStateProvider(KlineMarketType::uType).state().allSymbolList;
+    int eth = -1;
+    for (int i = 0; i < symbols.size(); ++i)
+        if (symbols[i].symbol == QStringLiteral("eth_usdt"))
+            eth = i + 1;
+    ASSERT_GT(eth, 0);
+    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("All Futures"))) << "without a contract it says all";
+    orders->selectSymbol(eth);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
+    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("ETHUSDT")));
+    EXPECT_TRUE(await(orders->confirmCancelAll()));
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); }));
+    EXPECT_EQ(QUrlQuery(QString::fromUtf8(asked("/v1/future-u/trade/order/cancel-all").last().body)).queryItemValue(QStringLiteral("symbol")),
+              QStringLiteral("eth_usdt"));
+    orders->selectSymbol(0);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 2; })) << "the BTC orders stay open";
+    page().settle();
+    page().screenshot(shot("futures_history_orders_after_cancel"));
+}
+
+TEST_P(FuturesHistoryScreen, AFilledOrderOpensWithItsFills)
+{
+    // An order placed and filled now is the history's newest, with its fills.
+    const qint64 now = sandbox().nowMs();
+    const qint64 id = sandboxFuturesHistory().addOrder(
+        QStringLiteral("v1/future-u"),
+        {{"symbol", "btc_usdt"}, {"state", "FILLED"}, {"orderSide", "BUY"}, {"positionSide", "LONG"}, {"positionType", "CROSSED"},
+         {"leverage", 20}, {"orderType", "LIMIT"}, {"price", "65000"}, {"avgPrice", "65000"}, {"origQty", "3"}, {"executedQty", "3"},
+         {"fee", "0.0585"}, {"createdTime", now}},
+        {{{"price", "65000"}, {"quantity", "2"}, {"fee", "0.039"}, {"takerMaker", "MAKER"}, {"timestamp", now}},
+         {{"price", "64990"}, {"quantity", "1"}, {"fee", "0.0195"}, {"takerMaker", "TAKER"}, {"timestamp", now}}});
+    ASSERT_TRUE(openPage(1));
+    auto* history = list("futuresHistoryHistory");
+    ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 20; }));
+    ASSERT_EQ(history->orders().first().id, id);
+    history->openRow(0);
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == QStringLiteral("FuturesHistoryLimitDetail"); }));
+    const RoutePage pushed = Router::instance().stack().last().page;
+    EXPECT_TRUE(pushed.component.toString().endsWith(QStringLiteral("FuturesHistoryLimitDetail.qml")));
+    ASSERT_TRUE(page().load(pushed.component, pushed.properties));
+    auto* detail = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(page().waitFor([&] { return detail->fills().size() == 2; }));
+    EXPECT_EQ(lineValue(detail->detail(), "order", 0), QString::number(id));
+    EXPECT_EQ(lineValue(detail->fills().value(1).toMap(), "lines", 4), QStringLiteral("Take the order"));
+    EXPECT_EQ(asked("/v1/future-u/trade/order/trade-list").last().query.queryItemValue(QStringLiteral("orderId")), QString::number(id));
+}
+
+TEST_P(FuturesHistoryScreen, TheRecordIconAndTheRouteOpenTheirTab)
+{
+    FuturesHistoryPageState nav;
+    nav.openRecords(int(KlineMarketType::uType));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == QStringLiteral("/futureTrade/futureHistory"); }));
+    const RoutePage pushed = Router::instance().stack().last().page;
+    ASSERT_TRUE(page().load(pushed.component, pushed.properties));
+    EXPECT_EQ(pageState()->currentTab(), 0);
+    EXPECT_EQ(pageState()->title(), QStringLiteral("USDT-M Futures"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryPage.qml"),
+                            {{QStringLiteral("routeParameters"), QVariantMap{{QStringLiteral("tab"), QStringLiteral("2")}}}}));
+    EXPECT_EQ(pageState()->currentTab(), 2);
+}
+
+TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
+{
+    const auto& b = sandboxFuturesHistory().book(QStringLiteral("v1/future-u"));
+    QJsonObject many, tpsl;
+    for (const auto& o : b.orders)
+        if (o.value("orderId", qint64(0)) == 8000100)
+            many = QJsonDocument::fromJson(QByteArray::fromStdString(o.dump())).object();
+    tpsl = QJsonDocument::fromJson(QByteArray::fromStdString(b.tpsl.at(1).dump())).object();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), many.toVariantMap()}}));
+    auto* detail = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
+    ASSERT_TRUE(page().waitFor([&] { return detail->fills().size() == 20; }));
+    EXPECT_TRUE(detail->hasNextPage());
+    page().settle();
+    page().screenshot(shot("futures_history_limit_detail"));
+    detail->refresher()->beginLoading();
+    ASSERT_TRUE(page().waitFor([&] { return detail->fills().size() == 25; }));
+    EXPECT_FALSE(detail->hasNextPage());
+    detail->copyId();
+    EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8000100"));
+
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryStopPLDetail.qml"),
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), tpsl.toVariantMap()}}));
+    auto* tp = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
+    ASSERT_TRUE(page().waitFor([&] { return !tp->detail().value("tpsl").toList().isEmpty(); }));
+    EXPECT_EQ(lineValue(tp->detail(), "exec", 2).right(5), QStringLiteral(" USDT"));
+    page().settle();
+    page().screenshot(shot("futures_history_tpsl_detail"));
+
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryDateSheet.qml")));
+    page().settle();
+    page().screenshot(shot("futures_history_date_sheet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesHistoryScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
