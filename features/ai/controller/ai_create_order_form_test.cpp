@@ -8,6 +8,7 @@
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 
 #include <QJsonDocument>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -359,4 +360,25 @@ TEST(AiCharts, RadarGeometry)
     EXPECT_EQ(v.at(2), c) << "a missing value lies at the centre";
     EXPECT_NEAR(QLineF(c, ai_radar::vertices(c, 100, {3}, 1, 4, 4).at(0)).length(), 100, 1e-9);
     EXPECT_TRUE(ai_radar::vertices(c, 100, {1}, 0, 0, 10).isEmpty());
+}
+
+TEST(AiCreateOrderForm, SignalFiguresAndTheGuidelineTables)
+{
+    struct Case
+    {
+        std::optional<double> fraction;
+        const char* text;
+    };
+    for (const Case& c : {Case{0.0512, "5.12%"}, Case{0.6, "60.00%"}, Case{-0.0031, "-0.31%"}, Case{0.00005, "0.01%"},
+                          Case{std::nullopt, "--"}, Case{std::nan(""), "--"}})
+        EXPECT_EQ(AiCreateOrderPageController::signalPercentText(c.fraction), c.text) << c.text;
+
+    // The payout rows all state the same instants; week 5 keeps its trailing zero.
+    const QVariantList payout = AiCreateOrderPageController::payoutScheduleRows();
+    ASSERT_EQ(payout.size(), 10);
+    EXPECT_EQ(payout.at(0).toStringList(), (QStringList{"UTC+9", "17:00", "17:10", "18:00"}));
+    EXPECT_EQ(payout.at(5).toStringList(), (QStringList{QString::fromUtf8("UTC\u00B10"), "8:00", "8:10", "9:00"}));
+    const QVariantList weeks = AiCreateOrderPageController::weeklyRateRows();
+    ASSERT_EQ(weeks.size(), 6);
+    EXPECT_EQ(weeks.at(4).toStringList().mid(1), (QStringList{"0.22%", "Approximately 80.30%"}));
 }

@@ -18,6 +18,7 @@
 #include "features/home/apis/home_repository.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_runtime.h"
@@ -30,6 +31,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 Q_LOGGING_CATEGORY(lcAiCreateOrder, "ravu.ai.createOrder")
 
@@ -175,6 +177,8 @@ void AiCreateOrderPageController::onInit()
         }
     }(self));
     AppErrorZone::run(refreshTradeSignals());
+    AppErrorZone::run(fetchAiSignalKline());
+    AppErrorZone::run(fetchAiSignalStats());
     AppErrorZone::run(_checkNewUserInfoRegister(true));
     AppErrorZone::run(_checkUserIsRecharge());
 }
@@ -1367,6 +1371,153 @@ void AiCreateOrderPageController::_syncHistoryOrdersFromTradeSignals()
     for (const AiTradingsignalsEntity& s : std::as_const(_tradeSignals))
         _signalOrderMarkers.append({s.closeTime.value_or(0), s.positionSide == QStringLiteral("LONG")});
     Q_EMIT signalsChanged();
+}
+
+std::vector<HistoryOrderEntity> AiCreateOrderPageController::signalMarks() const
+{
+    std::vector<HistoryOrderEntity> out;
+    out.reserve(size_t(_signalOrderMarkers.size()));
+    for (const auto& [time, buy] : _signalOrderMarkers)
+        out.push_back({time, buy ? OrderDirection::buy : OrderDirection::sell});
+    return out;
+}
+
+void AiCreateOrderPageController::setAiSignalRangeHours(int hours)
+{
+    if (hours == _aiSignalRangeHours)
+        return;
+    _aiSignalRangeHours = hours;
+    Q_EMIT signalChartChanged();
+    AppErrorZone::run(fetchAiSignalStats());
+    AppErrorZone::run(fetchAiSignalKline());
+}
+
+QString AiCreateOrderPageController::signalPercentText(std::optional<double> fraction)
+{
+    if (!fraction || !std::isfinite(*fraction))
+        return ai_figures::kNone;
+    const std::optional<Decimal> d = Decimal::parse(ai_num::shortestText(*fraction * 100));
+    if (!d)
+        return ai_figures::kNone;
+    return d->setScale(2, Decimal::Rounding::HalfUp).toPlainString() + QStringLiteral("%");
+}
+
+QVariantList AiCreateOrderPageController::payoutScheduleRows()
+{
+    // Every row is the same instants: compounding 08:00, earnings 08:10, rewards 09:00 UTC.
+    static const char* const rows[][4] = {
+        {"UTC+9", "17:00", "17:10", "18:00"}, {"UTC+8", "16:00", "16:10", "17:00"},
+        {"UTC+5:30", "13:30", "13:40", "14:30"}, {"UTC+3", "11:00", "11:10", "12:00"},
+        {"UTC+1", "9:00", "9:10", "10:00"}, {"UTC\u00B10", "8:00", "8:10", "9:00"},
+        {"UTC-5", "3:00", "3:10", "4:00"}, {"UTC-6", "2:00", "2:10", "3:00"},
+        {"UTC-7", "1:00", "1:10", "2:00"}, {"UTC-8", "0:00", "0:10", "1:00"}};
+    QVariantList out;
+    for (const auto& r : rows)
+        out.append(QVariant(QStringList{QString::fromUtf8(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]),
+                                        QString::fromLatin1(r[3])}));
+    return out;
+}
+
+QVariantList AiCreateOrderPageController::weeklyRateRows()
+{
+    static const char* const rows[][3] = {{"ai_text_week_1", "0.1%", "36.5"},   {"ai_text_week_2", "0.13%", "47.45"},
+                                          {"ai_text_week_3", "0.16%", "58.4"},   {"ai_text_week_4", "0.19%", "69.35"},
+                                          {"ai_text_week_5", "0.22%", "80.30"},  {"ai_text_week_6", "0.25%", "91.25"}};
+    QVariantList out;
+    for (const auto& r : rows)
+        out.append(QVariant(QStringList{t(r[0]), QString::fromLatin1(r[1]), m("ai_text_percentage", {QString::fromLatin1(r[2])})}));
+    return out;
+}
+
+QVariantMap AiCreateOrderPageController::signalStatsTexts() const
+{
+    return {{QStringLiteral("returns"), signalPercentText(_signalReturns)},
+            {QStringLiteral("orders"), _signalOrders ? QString::number(*_signalOrders) : ai_figures::kNone},
+            {QStringLiteral("winRate"), signalPercentText(_signalWinRate)},
+            {QStringLiteral("loading"), _signalStatsLoading}};
+}
+
+QCoro::Task<> AiCreateOrderPageController::fetchAiSignalKline()
+{
+    QPointer<AiCreateOrderPageController> self(this);
+    const int id = ++_signalKlineRequestId;
+    _signalKlineLoading = true;
+    Q_EMIT signalChartChanged();
+    const qint64 now = Clock::instance().nowMs();
+    const qint64 start = now - qint64(_aiSignalRangeHours) * 3'600'000;
+    qint64 end = now - 30 * 60'000;
+    const qint64 target = (end - start + 59'999) / 60'000;
+    try {
+        std::map<qint64, KLineEntity> held;
+        // Each answer covers older candles; the loop ends on an empty answer or one reaching the start.
+        while (self && id == _signalKlineRequestId && qint64(held.size()) < target && end > start) {
+            const int limit = int(std::min<qint64>(500, target - qint64(held.size())));
+            SpotRepository repo;
+            QCoro::Task<std::optional<QList<SpotKline>>> request =
+                repo.kline(QStringLiteral("5m"), QStringLiteral("btc_usdt"), start, end, limit);
+            std::optional<QList<SpotKline>> answer = co_await std::move(request);
+            if (!self || !answer || answer->isEmpty())
+                break;
+            std::optional<qint64> earliest;
+            for (const SpotKline& k : std::as_const(*answer)) {
+                // Candles outside the window (a server that ignores startTime) are not the window's.
+                if (!k.t || *k.t < start || *k.t > end)
+                    continue;
+                const KLineEntityData d = k.toKLineEntity();
+                held[*k.t] = KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time);
+                earliest = earliest ? std::min(*earliest, *k.t) : *k.t;
+            }
+            if (!earliest || !(*earliest > start && *earliest < end))
+                break;
+            end = *earliest - 1;
+        }
+        if (self && id == _signalKlineRequestId && !held.empty()) {
+            auto list = std::make_shared<KLineList>();
+            list->reserve(held.size());
+            for (auto& [time, candle] : held)
+                list->push_back(std::move(candle));
+            _signalKlines = std::move(list);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcAiCreateOrder) << "signal candles:" << e.what();
+    }
+    if (self && id == _signalKlineRequestId) {
+        _signalKlineLoading = false;
+        Q_EMIT signalChartChanged();
+    }
+}
+
+QCoro::Task<> AiCreateOrderPageController::fetchAiSignalStats()
+{
+    QPointer<AiCreateOrderPageController> self(this);
+    const int id = ++_signalStatsRequestId;
+    _signalStatsLoading = true;
+    Q_EMIT signalStatsChanged();
+    const qint64 now = Clock::instance().nowMs();
+    try {
+        const std::optional<QJsonObject> stats = co_await AiRepository::tradingsignalsStats(
+            now, _productId, now - qint64(_aiSignalRangeHours) * 3'600'000);
+        if (self && id == _signalStatsRequestId) {
+            if (stats) {
+                _signalReturns = AiAny(stats->value(QStringLiteral("returns"))).real();
+                _signalWinRate = AiAny(stats->value(QStringLiteral("winRate"))).real();
+                const QJsonValue orders = stats->value(QStringLiteral("orders"));
+                _signalOrders = orders.isDouble() && std::isfinite(orders.toDouble())
+                                    ? std::optional<qint64>(qint64(std::trunc(orders.toDouble())))
+                                    : AiAny(orders).integer();
+            } else {
+                _signalReturns.reset();
+                _signalWinRate.reset();
+                _signalOrders.reset();
+            }
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcAiCreateOrder) << "signal stats:" << e.what();
+    }
+    if (self && id == _signalStatsRequestId) {
+        _signalStatsLoading = false;
+        Q_EMIT signalStatsChanged();
+    }
 }
 
 QVariantList AiCreateOrderPageController::signalRows() const

@@ -5,6 +5,8 @@
 // automatically), the checks before submission and the order with its status steps, the trading
 // signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
 // activity follow-up of a first fixed order.
+#include "candle_engine/entity/k_line_entity.h"
+#include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/bottom_sheet_entity.h"
@@ -72,12 +74,22 @@ class AiCreateOrderPageController : public BaseController
     Q_PROPERTY(QVariantList couponRows READ couponRows NOTIFY formChanged)
     Q_PROPERTY(QVariantList signalRows READ signalRows NOTIFY signalsChanged)
     Q_PROPERTY(bool hasMoreSignals READ hasMoreSignals NOTIFY signalsChanged)
+    /// The signal chart's window in hours: 4, 12 or 24.
+    Q_PROPERTY(int aiSignalRangeHours READ aiSignalRangeHours WRITE setAiSignalRangeHours NOTIFY signalChartChanged)
+    Q_PROPERTY(bool signalKlineLoading READ signalKlineLoading NOTIFY signalChartChanged)
+    Q_PROPERTY(int signalKlineCount READ signalKlineCount NOTIFY signalChartChanged)
+    /// "returns", "orders" and "winRate" of the window as shown ("--" when unknown).
+    Q_PROPERTY(QVariantMap signalStatsTexts READ signalStatsTexts NOTIFY signalStatsChanged)
     Q_PROPERTY(QVariantList yieldDates READ yieldDatesVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList productYields READ productYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList ethYields READ ethYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList radarValues READ radarValues NOTIFY assessmentChanged)
     Q_PROPERTY(QStringList radarAxes READ radarAxes CONSTANT)
+    /// The payout times of each time zone: zone, compounding, earnings, rewards.
+    Q_PROPERTY(QVariantList payoutScheduleRows READ payoutScheduleRows CONSTANT)
+    /// The AI Daily product's daily rate by holding week: week, daily rate, annualised text.
+    Q_PROPERTY(QVariantList weeklyRateRows READ weeklyRateRows CONSTANT)
     Q_PROPERTY(QVariantMap overviewTexts READ overviewTexts NOTIFY overviewChanged)
     Q_PROPERTY(QString placingStatus READ placingStatus NOTIFY placingStatusChanged)
 
@@ -147,6 +159,23 @@ public:
     /// (time, buy) per loaded signal, for the signal chart.
     const QList<QPair<qint64, bool>>& signalOrderMarkers() const { return _signalOrderMarkers; }
     int signalPageNo() const { return _signalPageNo; }
+    int aiSignalRangeHours() const { return _aiSignalRangeHours; }
+    /// Another window reloads the statistics, then the candles; the same one does nothing.
+    void setAiSignalRangeHours(int hours);
+    bool signalKlineLoading() const { return _signalKlineLoading; }
+    int signalKlineCount() const { return int(_signalKlines->size()); }
+    /// The 5-minute candles under the signal chart, oldest first.
+    KLineListPtr signalKlines() const { return _signalKlines; }
+    /// One chart mark per loaded signal: buy for a long position.
+    std::vector<HistoryOrderEntity> signalMarks() const;
+    std::optional<double> signalReturns() const { return _signalReturns; }
+    std::optional<double> signalWinRate() const { return _signalWinRate; }
+    std::optional<qint64> signalOrders() const { return _signalOrders; }
+    QVariantMap signalStatsTexts() const;
+    static QVariantList payoutScheduleRows();
+    static QVariantList weeklyRateRows();
+    /// A fraction as a percentage with 2 decimals, "--" when none.
+    static QString signalPercentText(std::optional<double> fraction);
     const QList<qint64>& yieldDates() const { return _yieldDates; }
     const QList<double>& productCumulativeYields() const { return _productYields; }
     const QList<double>& btcCumulativeYields() const { return _btcYields; }
@@ -223,6 +252,8 @@ public:
     QCoro::Task<> refreshTradeSignals();
     QCoro::Task<> _fetchTradeSignalsPage();
     void _syncHistoryOrdersFromTradeSignals();
+    QCoro::Task<> fetchAiSignalKline();
+    QCoro::Task<> fetchAiSignalStats();
     QCoro::Task<> _applyDailyYieldRatesFromProductDetail(ProductListItems product);
     QCoro::Task<> _fetchBenchmarkYieldRates();
     QCoro::Task<> _checkActivityTime();
@@ -253,6 +284,8 @@ Q_SIGNALS:
     void amountTextChanged();
     void amountFocusedChanged();
     void signalsChanged();
+    void signalChartChanged();
+    void signalStatsChanged();
     void yieldsChanged();
     void assessmentChanged();
     void overviewChanged();
@@ -323,6 +356,14 @@ private:
     bool _hasMoreSignals = true;
     int _signalPageNo = 1;
     int _signalRequestSeq = 0;
+    int _aiSignalRangeHours = 24;
+    KLineListPtr _signalKlines = std::make_shared<KLineList>();
+    bool _signalKlineLoading = false;
+    int _signalKlineRequestId = 0;
+    bool _signalStatsLoading = false;
+    int _signalStatsRequestId = 0;
+    std::optional<double> _signalReturns, _signalWinRate;
+    std::optional<qint64> _signalOrders;
     QList<qint64> _yieldDates;
     QList<double> _productYields, _btcYields, _ethYields;
     int _benchmarkRequestSeq = 0;

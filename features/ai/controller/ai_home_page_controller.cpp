@@ -99,6 +99,15 @@ void AiHomePageController::refresh()
     AppErrorZone::run(aicfgtypeyoushi());
 }
 
+void AiHomePageController::setProductsForTest(const QList<ProductListItems>& flexible, const QList<ProductListItems>& fixed)
+{
+    _flexible = flexible;
+    _fixed = fixed;
+    Q_EMIT productsChanged();
+    setLoadState(1);
+    Q_EMIT loadStateChanged();
+}
+
 void AiHomePageController::pullRefresh()
 {
     _refreshing = true;

@@ -58,6 +58,9 @@ public:
     const QList<ProductListItems>& flexibleProductList() const { return _flexible; }
     const QList<ProductListItems>& fixedProductList() const { return _fixed; }
 
+    /// Benchmark and test seam: the lists a product answer would give, shown as loaded.
+    void setProductsForTest(const QList<ProductListItems>& flexible, const QList<ProductListItems>& fixed);
+
     Q_INVOKABLE void refresh();
     QCoro::Task<> getAiProductList();
     QCoro::Task<> getAiAdList();

@@ -394,6 +394,10 @@ BasePage {
                                 btcYields: root.ctrl.btcYields
                                 ethYields: root.ctrl.ethYields
                             }
+                            AiSignalChartWidget {
+                                width: parent.width
+                                ctrl: root.ctrl
+                            }
                             Repeater {
                                 model: root.ctrl.signalRows
                                 Rectangle {
@@ -463,6 +467,26 @@ BasePage {
                                 look: "secondary"
                                 size: 12
                                 lineHeight: 1.3
+                            }
+                            AiRateTable {
+                                objectName: "aiOrderPayoutTable"
+                                width: parent.width
+                                headings: [Lt.text("my_team_utc_timezone"), Lt.text("my_team_compound_interest_pool"),
+                                           Lt.text("my_team_ai_bot_earnings"), Lt.text("my_team_promotion_community_rewards")]
+                                rows: root.ctrl.payoutScheduleRows
+                            }
+                            AiRateTable {
+                                objectName: "aiOrderWeeklyRateTable"
+                                visible: !root.ctrl.isMintProduct
+                                width: parent.width
+                                headings: [Lt.text("ai_text_week"), Lt.text("ai_text_yield_rate_1"), Lt.text("ai_text_annual_rate")]
+                                rows: root.ctrl.weeklyRateRows
+                            }
+                            AiLabelText {
+                                visible: !root.ctrl.isMintProduct
+                                width: parent.width
+                                text: Lt.text("ai_text_rate_disclaimer")
+                                size: 12
                             }
                             AiDialogButton {
                                 objectName: "aiOrderRulesButton"

@@ -123,11 +123,21 @@ void SandboxAiLedger::installSubscriptionRoutes()
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/future/tradingsignals/stats"), [closedTrades](const SandboxRequest& r) {
         const QList<QJsonObject> all = closedTrades(r.query.queryItemValue("productId").toInt(), r.query.queryItemValue("startTime").toLongLong());
-        int wins = 0;
-        for (const QJsonObject& s : all)
-            wins += s.value("closeYieldRate").toString().toDouble() > 0 ? 1 : 0;
-        return SandboxReply::ok(QJsonObject{{"total", int(all.size())}, {"winCount", wins},
-                                            {"winRate", all.isEmpty() ? "0" : fixed(100.0 * wins / all.size(), 2)}});
+        // The window's trades: returns and winRate are fractions, returns as text, orders as text too.
+        const qint64 endTime = r.query.queryItemValue("endTime").toLongLong();
+        int wins = 0, orders = 0;
+        double returns = 0;
+        for (const QJsonObject& s : all) {
+            if (endTime > 0 && s.value("closeTime").toInteger() > endTime)
+                continue;
+            const double rate = s.value("closeYieldRate").toString().toDouble();
+            ++orders;
+            returns += rate;
+            wins += rate > 0 ? 1 : 0;
+        }
+        return SandboxReply::ok(QJsonObject{{"total", orders}, {"winCount", wins}, {"orders", QString::number(orders)},
+                                            {"returns", fixed(returns, 4)},
+                                            {"winRate", orders == 0 ? 0.0 : double(wins) / orders}});
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/invest/product/ai-assessment"), [](const SandboxRequest&) {
