@@ -158,6 +158,14 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     auto* detail = page->find<WithdrawDetailController>("withdrawDetailController");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->record().id, withdrawalId);
+    // Fully shown, the page asks the address book about the address, once per return to full view.
+    const auto lookups = [&] { return sandbox().requests(WithdrawRepository::addressesPath).size(); };
+    ASSERT_TRUE(page->waitFor([&] { return detail->addressSaved().has_value(); }, 5000));
+    const qsizetype asked = lookups();
+    EXPECT_GE(asked, 1);
+    detail->onPageVisibility(0.5);
+    detail->onPageVisibility(1.0);
+    ASSERT_TRUE(page->waitFor([&] { return lookups() == asked + 1; }, 5000));
 
     // Two confirmations in a row: one cancel request.
     bool first = false;

@@ -22,6 +22,7 @@
 #include "features/visa/apis/visa_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
+#include "features/asset/apis/withdraw_repository.h"
 #include "platform/router/router.h"
 
 #include <QJsonObject>
@@ -1053,6 +1054,28 @@ void WithdrawDetailController::setRecord(const WithdrawHistory& record)
 {
     _record = record;
     Q_EMIT recordChanged();
+}
+
+void WithdrawDetailController::onPageVisibility(double fraction)
+{
+    const bool became = fraction >= 1.0 && _lastFraction < 1.0;
+    _lastFraction = fraction;
+    // A page without its record asks nothing.
+    if (became && _record.address)
+        AppErrorZone::run(checkAddressSaveOrNot());
+}
+
+QCoro::Task<> WithdrawDetailController::checkAddressSaveOrNot()
+{
+    const auto alive = _alive;
+    const std::optional<bool> saved = co_await WithdrawRepository::checkAddressSaveOrNot(_record);
+    if (!*alive)
+        co_return;
+    // A failed lookup leaves the answer unknown.
+    if (saved) {
+        _addressSaved = saved;
+        Q_EMIT addressSavedChanged();
+    }
 }
 
 QString WithdrawDetailController::amountText() const

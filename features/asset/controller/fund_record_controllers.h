@@ -359,6 +359,8 @@ class WithdrawDetailController : public QObject
     Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY recordChanged)
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY recordChanged)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged)
+    /// Whether the address is in the address book: undefined until the lookup answers.
+    Q_PROPERTY(QVariant addressSaved READ addressSavedValue NOTIFY addressSavedChanged)
 
 public:
     explicit WithdrawDetailController(QObject* parent = nullptr);
@@ -383,14 +385,22 @@ public:
     Q_INVOKABLE void openLink(const QString& link) const;
     /// The support page, for a done withdrawal that did not arrive.
     Q_INVOKABLE void openSupport() const;
+    /// Asks the address book about the record's address (each time the page is fully visible).
+    Q_INVOKABLE void onPageVisibility(double fraction);
+    QCoro::Task<> checkAddressSaveOrNot();
+    std::optional<bool> addressSaved() const { return _addressSaved; }
+    QVariant addressSavedValue() const { return _addressSaved ? QVariant(*_addressSaved) : QVariant(); }
 
 Q_SIGNALS:
     void recordChanged();
     void cancellingChanged();
+    void addressSavedChanged();
 
 private:
     WithdrawHistory _record;
     bool _cancelling = false;
+    std::optional<bool> _addressSaved;
+    double _lastFraction = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -9,6 +9,13 @@ BasePage {
     property var routeArguments
 
     WithdrawDetailController { id: detail; objectName: "withdrawDetailController"; record: page.routeArguments || ({}) }
+    // Each return to full view asks the address book again.
+    VisibilityDetector {
+        objectName: "withdrawDetailVisibility"
+        key: "withdraw_detail_page"
+        anchors.fill: parent
+        onVisibilityChanged: function(key, fraction) { detail.onPageVisibility(fraction) }
+    }
 
     appBar: Component {
         CommonAppBar {
