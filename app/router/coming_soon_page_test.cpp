@@ -38,20 +38,20 @@ protected:
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
     Router::instance().toNamed("/homeSearch");
-    Router::instance().toNamed("/withdraw_v1");
+    Router::instance().toNamed("/ai/svipRewardPool");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
     properties.insert("routeName", route.name);
     QObject* root = page().load(route.page.component, properties);
     ASSERT_TRUE(root);
-    EXPECT_EQ(page().text("commonAppBarTitle"), "Withdraw");
-    EXPECT_EQ(page().text("comingSoonTitle"), "Withdraw");
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Svip Reward Pool");
+    EXPECT_EQ(page().text("comingSoonTitle"), "Svip Reward Pool");
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
         if (text.metaType() == QMetaType::fromType<QString>())
-            EXPECT_FALSE(text.toString().contains("/withdraw")) << "the raw path is never shown: " << item->objectName().toStdString();
+            EXPECT_FALSE(text.toString().contains("/ai/")) << "the raw path is never shown: " << item->objectName().toStdString();
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");

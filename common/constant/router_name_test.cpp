@@ -14,16 +14,16 @@ class RouterNameTest : public RoutingTest
 TEST_F(RouterNameTest, TableHoldsEveryRouteInOrderWithItsGuard)
 {
     const std::vector<GetPage> pages = RouterName::routerNames();
-    ASSERT_EQ(pages.size(), 245u);
+    ASSERT_EQ(pages.size(), 246u);
     QSet<QString> distinct;
     for (const GetPage& p : pages)
         distinct.insert(p.name);
-    EXPECT_EQ(distinct.size(), 244); // "/trade/future-u" is defined twice
+    EXPECT_EQ(distinct.size(), 245); // "/trade/future-u" is defined twice
     EXPECT_EQ(pages.front().name, "/");
-    EXPECT_EQ(pages[225].name, "/redPackageDetail");
-    EXPECT_EQ(pages[226].name, "/trade/future-u");
+    EXPECT_EQ(pages[226].name, "/redPackageDetail");
+    EXPECT_EQ(pages[227].name, "/trade/future-u");
     EXPECT_EQ(pages.back().name, "/trade/event-contract/coupon-list");
-    EXPECT_EQ(RouterName::forceLoginRoutes().size(), 115); // "/withdraw" names no route
+    EXPECT_EQ(RouterName::forceLoginRoutes().size(), 116); // "/withdraw" names no route
 
     auto guarded = [](const GetPage& p) {
         return std::any_of(p.middlewares.begin(), p.middlewares.end(),

@@ -36,6 +36,7 @@ void registerSandboxFutures(SandboxServer& server)
         });
     }
     registerSandboxFuturesRest(server);
-    registerSandboxFuturesOrders(server);
+    // The order-entry routes answer where both serve a path (create, list, cancel).
     registerSandboxFuturesTrading(server);
+    registerSandboxFuturesOrders(server);
 }
