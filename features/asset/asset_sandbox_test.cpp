@@ -15,6 +15,7 @@
 
 #include <QSignalSpy>
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 namespace {
@@ -329,7 +330,7 @@ TEST_F(AssetSandboxTest, CoinPageFiatLineFollowsRatesThatArriveAfterIt)
     ASSERT_TRUE(waitFor([&] { return !SpotMarketDataSource::instance().isRefreshing() && !page.pairs().isEmpty(); }));
 }
 
-TEST_F(AssetSandboxTest, DepositWithdrawalAndTransferRecordsOfTheDemoAccount)
+TEST_F(AssetSandboxTest, DepositWithdrawalTransferAndTradeRecordsOfTheDemoAccount)
 {
     EXPECT_FALSE(await(repo().getDepositHistoryList(1, 20, {})).has_value()) << "signed out: nothing";
     EXPECT_EQ(requestsTo("/v1/spot/wallet/deposit/history"), 0);
@@ -375,6 +376,21 @@ TEST_F(AssetSandboxTest, DepositWithdrawalAndTransferRecordsOfTheDemoAccount)
     sent = sandbox().requests("/v1/spot/balance/fund/transfer-record").last().query;
     EXPECT_EQ(sent.queryItemValue("limit"), "20");
     EXPECT_EQ(sent.queryItemValue("fromId"), *transfers->items->first().id);
+
+    // Trades: the demo's month of fills (as local runs seed them), newest first, more than one page by cursor.
+    seedSandboxDemoSpotBook(sandbox(), bearer());
+    const auto trades = await(repo().getTradeHistoryList(std::nullopt, std::nullopt, 0, now, std::nullopt, false));
+    ASSERT_TRUE(trades && trades->items && trades->items->size() == 20);
+    EXPECT_TRUE(trades->hasNext);
+    ASSERT_TRUE(trades->items->last().tradeId.has_value());
+    const auto olderTrades =
+        await(repo().getTradeHistoryList(std::nullopt, std::nullopt, 0, now, trades->items->last().tradeId, false));
+    ASSERT_TRUE(olderTrades && olderTrades->items && !olderTrades->items->isEmpty());
+    EXPECT_LT(olderTrades->items->first().time.value_or("").toLongLong(), trades->items->last().time.value_or("").toLongLong());
+    const auto sells = await(repo().getTradeHistoryList(QString("eth_usdt"), QString("SELL"), 0, now, std::nullopt, false));
+    ASSERT_TRUE(sells && sells->items && !sells->items->isEmpty());
+    for (const TradeHistory& t : *sells->items)
+        EXPECT_TRUE(t.symbol == "eth_usdt" && t.orderSide == "SELL");
 
     sandbox().injectHttpFault("/v1/spot/wallet/withdraw/history", SandboxHttpFault::withStatus(500));
     EXPECT_FALSE(await(repo().getWithdrawHistoryList(std::nullopt, std::nullopt, std::nullopt, 0, now, 1, false)).has_value());

@@ -1,6 +1,7 @@
 #include "sandbox/src/kline/sandbox_kline.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_engine.h"
@@ -56,7 +57,7 @@ Decimal priceOf(SandboxServer& srv, const char* symbol)
     return inst ? Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale)) : Decimal(0);
 }
 
-/// The demo session's spot book gets, once, a resting btc_usdt buy below the price and two fills.
+/// The demo session's spot book gets, once, a resting btc_usdt buy below the price and its filled history.
 void seedDemoSpot(SandboxServer& srv, const QString& user)
 {
     if (user.isEmpty())
@@ -83,18 +84,35 @@ void seedDemoSpot(SandboxServer& srv, const QString& user)
     open.time = open.updatedTime = now - 20 * 60 * 1000;
     book.coins[QStringLiteral("usdt")].frozen = book.coins[QStringLiteral("usdt")].frozen + open.frozen;
     book.open.append(open);
-    const std::pair<const char*, qint64> fills[] = {{"BUY", 3 * 3600 * 1000}, {"SELL", 45 * 60 * 1000}};
+    // Newest first, as the book keeps them: the two btc_usdt fills the K-line marks, then a month of
+    // older fills on other pairs so the trade history pages more than once.
+    struct Fill {
+        const char* symbol;
+        const char* side;
+        qint64 ago;
+        const char* qty;
+    };
+    std::vector<Fill> fills{{"btc_usdt", "SELL", 45 * 60 * 1000, "0.01"}, {"btc_usdt", "BUY", 3 * 3600 * 1000, "0.01"}};
+    const char* others[] = {"eth_usdt", "sol_usdt", "xrp_usdt"};
+    const char* quantities[] = {"0.25", "3.5", "420"};
+    for (int i = 0; i < 36; ++i)
+        fills.push_back({others[i % 3], i % 2 ? "SELL" : "BUY", (6 + i * 19) * 3600 * 1000LL, quantities[i % 3]});
     qint64 id = 7100000002, dealId = 9100000001;
-    for (const auto& [side, ago] : fills) {
+    for (const Fill& f : fills) {
+        const Decimal fillPrice = priceOf(srv, f.symbol);
+        if (fillPrice.isZero())
+            continue;
         SandboxSpotTrading::Order done = open;
         done.id = id++;
-        done.side = QLatin1String(side);
+        done.symbol = QLatin1String(f.symbol);
+        done.side = QLatin1String(f.side);
         done.state = QStringLiteral("FILLED");
-        done.price = price;
+        done.price = fillPrice;
+        done.origQty = Decimal::fromString(QLatin1String(f.qty));
         done.executedQty = done.origQty;
-        done.tradeQuote = price * done.origQty;
+        done.tradeQuote = fillPrice * done.origQty;
         done.frozen = Decimal(0);
-        done.time = done.updatedTime = now - ago;
+        done.time = done.updatedTime = now - f.ago;
         book.history.append(done);
         SandboxSpotTrading::Deal deal;
         deal.id = dealId++;
@@ -103,7 +121,7 @@ void seedDemoSpot(SandboxServer& srv, const QString& user)
         deal.symbol = done.symbol;
         deal.side = done.side;
         deal.type = QStringLiteral("LIMIT");
-        deal.price = price;
+        deal.price = fillPrice;
         deal.quantity = done.origQty;
         deal.quoteQty = done.tradeQuote;
         deal.fee = Decimal(0);
@@ -183,6 +201,8 @@ void registerSandboxKline(SandboxServer& srv)
                                          {"introduction", "<p>A <a href=\"https://example.org\">sandbox</a> coin.</p><script>alert(1)</script>"}});
     });
 }
+
+void seedSandboxDemoSpotBook(SandboxServer& server, const QString& user) { seedDemoSpot(server, user); }
 
 void seedSandboxKlineDemo(SandboxServer& srv)
 {
