@@ -2,10 +2,20 @@
 // limit at their boundaries, the fee that is unknown (never zero) while its settings fail to load,
 // the network chosen by the address match, the order frozen at Confirm (a late match answer that
 // changes it sends nothing), the request per recipient kind, and the texts of the lock and the
-// scam warning.
+// scam warning; the tiers that ask for the authenticator, and the passkey road.
 #include "common/service/currency_service.h"
 #include "features/account/account_fixture_test.h"
+#include "common/constant/router_name.h"
+#include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/tag_debouncer.h"
+#include "platform/router/router.h"
+#include "features/account/service/passkey_service.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
+#include "platform/vendors/permissions/device_permissions.h"
+#include "platform/vendors/recording/recording_vendor.h"
 
 #include <QJsonDocument>
 
@@ -178,8 +188,47 @@ TEST_F(WithdrawFormTest, TheRequestCarriesTheOrderPerRecipientKind)
     EXPECT_EQ(c->withdrawFee(), "0");
 }
 
-#include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
-#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+TEST(WithdrawFormRules, TheTiersAskForTheAuthenticatorUnlessItIsBoundOrTheUserSignedUpByPhone)
+{
+    using withdraw_form::BindPrompt;
+    const struct
+    {
+        const char* usdt;
+        bool ga, email, phoneOnly;
+        BindPrompt expected;
+    } cases[] = {
+        {"2000", false, true, false, BindPrompt::none},         // the primary bound itself is below the tier
+        {"2000.01", false, true, false, BindPrompt::midTier},
+        {"10000", false, false, false, BindPrompt::midTier},   // the mid tier needs no e-mail
+        {"10000.01", false, true, false, BindPrompt::largeTier},
+        {"10000.01", false, false, false, BindPrompt::none},   // the large tier asks only e-mail users
+        {"5000", true, true, false, BindPrompt::none},
+        {"50000", true, true, false, BindPrompt::none},
+        {"5000", false, false, true, BindPrompt::none},
+        {"50000", false, true, true, BindPrompt::none},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(withdraw_form::bindPromptFor(Decimal::fromString(k.usdt), 2000, 10000, k.ga, k.email, k.phoneOnly), k.expected)
+            << k.usdt << " ga=" << k.ga << " email=" << k.email << " phoneOnly=" << k.phoneOnly;
+
+    const struct
+    {
+        bool emailBound, mobileBound;
+        const char* email;
+        std::optional<QString> mobile;
+        bool expected;
+    } users[] = {
+        {true, true, "", QStringLiteral("138"), false},
+        {false, true, "a@b.io", std::nullopt, true},
+        {false, false, " ", QStringLiteral("13800000000"), true},
+        {false, false, "a@b.io", QStringLiteral("13800000000"), false},
+        {false, false, "", QStringLiteral("  "), false},
+        {false, false, "", std::nullopt, false},
+    };
+    for (const auto& u : users)
+        EXPECT_EQ(withdraw_form::isPhoneOnly(u.emailBound, u.mobileBound, u.email, u.mobile), u.expected)
+            << u.emailBound << u.mobileBound << u.email;
+}
 
 TEST(WithdrawPickers, TransitionCoinsJoinTheTokensAndOnlyPositiveHoldingsAreListedByValue)
 {
@@ -273,4 +322,166 @@ TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputs
     EXPECT_TRUE(add->addEnabled());
     EXPECT_EQ(QString::fromUtf8(dumpCompact(add->internalRequest("r-1").toJson())),
               R"({"accountType":3,"address":"10000000999","name":"Friend","faResultId":"r-1","isWhiteList":0})");
+}
+
+TEST_F(WithdrawFormTest, AScanFillsTheInputsAtOnceAndABlankCodeOrARefusedCameraChangesNothing)
+{
+    RecordingDevicePermissions permissions;
+    ScopedVendor<DevicePermissions> usePermissions{permissions};
+    Router::instance().setRoutes(RouterName::routerNames());
+    Router::instance().toNamed("/");
+    const auto scannerOpen = [] { return Router::instance().top() && Router::instance().top()->name == "/qrcodeScan"; };
+    const auto answer = [&](const QString& code) {
+        ASSERT_TRUE(waitFor(scannerOpen));
+        Router::instance().back(code);
+    };
+
+    WithdrawControllerV2* c = open();
+    c->scanInto("address");
+    answer(kTrxAddress);
+    ASSERT_TRUE(waitFor([c] { return c->chainNetwork() && c->chainNetwork()->network.chain == QStringLiteral("TRX"); }))
+        << "a scanned address is matched like a typed one";
+    EXPECT_EQ(c->chainAddress(), kTrxAddress);
+    c->scanInto("address");
+    answer("   ");
+    ASSERT_TRUE(waitFor([&] { return !scannerOpen(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->chainAddress(), kTrxAddress) << "a blank code changes nothing";
+
+    // The add-address page: the scan replaces an edit still waiting for its delay.
+    auto* add = Get::put(new AddWithdrawAddressController());
+    await(add->setInitData(QVariantMap{{"type", "chain"}}));
+    QStringList filled;
+    QObject::connect(add, &AddWithdrawAddressController::inputFilled, add,
+                     [&filled](const QString& field, const QString& text) { filled << field + "=" + text; });
+    add->editChainAddress("typed");
+    add->scanInto("address");
+    answer(kEvmAddress);
+    ASSERT_TRUE(waitFor([add] { return add->chainAddress() == kEvmAddress; }));
+    EXPECT_FALSE(TagDebouncer::instance().isPending("withdraw_address")) << "the typed edit is dropped, never applied later";
+    EXPECT_EQ(filled, QStringList{"address=" + kEvmAddress});
+
+    permissions.setStatus(Permission::camera, PermissionStatus::permanentlyDenied);
+    c->scanInto("memo");
+    ASSERT_TRUE(waitFor([&] { return permissions.promptCount(Permission::camera) > 0 || Router::instance().stack().size() > 1; }));
+    EXPECT_FALSE(scannerOpen()) << "a refused camera opens no scanner";
+    EXPECT_TRUE(c->memo().isEmpty());
+}
+
+TEST_F(WithdrawFormTest, OnlyASuccessfulOnChainWithdrawalOffersThePromotionAndOnlyOnce)
+{
+    const QString banners = QStringLiteral("/v1/app/public/banner/listNew");
+    const auto result = [](bool success, std::optional<WithdrawType> type) {
+        WithdrawResult r;
+        r.isSuccess = success;
+        r.withdrawType = type;
+        r.amount = QStringLiteral("25");
+        return r.toVariant();
+    };
+    const struct
+    {
+        const char* name;
+        QVariant arguments;
+    } silent[] = {{"internal", result(true, WithdrawType::internal)},
+                  {"no type", result(true, std::nullopt)},
+                  {"failure", result(false, WithdrawType::chain)},
+                  {"no result", QVariant(QStringLiteral("x"))}};
+    QObject page;
+    for (const auto& k : silent) {
+        WithdrawResultController c(k.arguments);
+        c.offerPromotion(&page);
+        EXPECT_FALSE(c.wantsPromotion()) << k.name;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sandbox().requests(banners).isEmpty());
+
+    WithdrawResultController chain(result(true, WithdrawType::chain));
+    chain.offerPromotion(&page);
+    chain.offerPromotion(&page);
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(banners).isEmpty(); }));
+    EXPECT_EQ(sandbox().requests(banners).size(), 1);
+    EXPECT_TRUE(sandbox().requests(banners).first().query.toString().contains("withdraw_success"));
+}
+
+namespace {
+
+/// A device with passkeys: registration and assertions name one credential.
+class PasskeyDevice : public PasskeyAuthenticator
+{
+public:
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
+    {
+        ++assertions;
+        co_return PasskeyAssertionResponse{"cred-1", "cred-1", "client", "auth", "sig", "handle"};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
+    {
+        co_return PasskeyRegistrationResponse{"cred-1", "cred-1", "client", "attestation", {}};
+    }
+    int assertions = 0;
+};
+
+} // namespace
+
+TEST_F(WithdrawFormTest, ThePasskeyRoadProvesTheFrozenOrderWithOneAssertionAndNoAssertionSendsNothing)
+{
+    PasskeyDevice device;
+    ScopedVendor<PasskeyAuthenticator> useDevice{device};
+    const QString userName = user().userInfo().userName().value_or(QString());
+    ASSERT_FALSE(userName.isEmpty());
+    ASSERT_TRUE(await(PasskeyService::instance().registerPasskey(userName)));
+
+    WithdrawControllerV2* c = open();
+    ASSERT_TRUE(waitFor([c] { return c->isBiometricWithdrawAvailable(); })) << "a device with a registered passkey offers it";
+    chooseTrx(c);
+    c->setAmountText("20");
+    c->selectWithdrawVerificationMethod(WithdrawVerificationMethod::biometric);
+    c->freezeOrder();
+    const auto gate = [this, c] {
+        std::optional<std::optional<QString>> out;
+        auto task = [](WithdrawFormController* f, std::optional<std::optional<QString>>* o) -> QCoro::Task<> {
+            *o = co_await f->ensureWithdrawPasskeyGate();
+        }(c, &out);
+        advance(400);
+        EXPECT_TRUE(waitFor([&out] { return out.has_value(); }));
+        return out.value_or(std::nullopt);
+    };
+    const std::optional<QString> proof = gate();
+    ASSERT_TRUE(proof && !proof->isEmpty());
+    EXPECT_EQ(device.assertions, 1);
+    const auto before = sandbox().requests(WithdrawRepository::withdrawPath).size();
+    const WithdrawSubmitResult sent = await(c->submitWithdrawRequest(*proof));
+    EXPECT_TRUE(sent.success);
+    EXPECT_EQ(sandbox().requests(WithdrawRepository::withdrawPath).size(), before + 1);
+
+    // No assertion (the user dismissed the sheet): no proof, so nothing can be sent.
+    WithdrawFormController::setPasskeyCredentialSourceForTest(
+        [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+    c->freezeOrder();
+    EXPECT_FALSE(gate().has_value());
+    WithdrawFormController::setPasskeyCredentialSourceForTest({});
+    EXPECT_EQ(sandbox().requests(WithdrawRepository::withdrawPath).size(), before + 1);
+}
+
+TEST_F(WithdrawFormTest, TheCurrencyHistoryIsEachUsersOwnAndKeepsTheFiveNewestCodes)
+{
+    CurrencyService* currency = Get::isRegistered<CurrencyService>() ? Get::find<CurrencyService>() : Get::put(new CurrencyService());
+    CurrencyService::find();
+    ASSERT_TRUE(waitFor([currency] { return !currency->tokenList().isEmpty(); }));
+    const QString otherUsers = QStringLiteral("999local.withdraw_search_history");
+    KeyValueStorage::instance().putStringList(otherUsers, {"DOGE"});
+    const QStringList newest{"SOL", "BTC", "TRX", "USDT", "XRP"};
+    {
+        SelectWithdrawCurrencyController picker(QVariant(0), {});
+        picker.onInit();
+        EXPECT_TRUE(picker.searchHistory().isEmpty()) << "another user's history is not shown";
+        for (const char* code : {"BTC", "ETH", "XRP", "USDT", "TRX", "BTC", "SOL"})
+            picker.addHistory(QString::fromLatin1(code));
+        EXPECT_EQ(picker.searchHistory(), newest);
+    }
+    SelectWithdrawCurrencyController again(QVariant(0), {});
+    again.onInit();
+    EXPECT_EQ(again.searchHistory(), newest) << "kept for the next visit";
+    EXPECT_EQ(KeyValueStorage::instance().getStringList(otherUsers), QStringList{"DOGE"});
 }

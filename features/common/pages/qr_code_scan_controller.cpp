@@ -40,6 +40,24 @@ void QRCodeScanController::setQrLoginHandler(QrLoginHandler handler)
     InjectionPoints::report(QStringLiteral("QRCodeScanController::setQrLoginHandler"), bool(qrLoginHandler()));
 }
 
+QCoro::Task<std::optional<QString>> QRCodeScanController::scanText(const QObject* context)
+{
+    bool granted = false;
+    co_await AppPermission::camera.checkAndWait(context, AppPermission::camera.permission(), [&granted] { granted = true; });
+    if (!granted)
+        co_return std::nullopt;
+    QVariant result;
+    try {
+        result = co_await Router::instance().toNamed(QStringLiteral("/qrcodeScan"));
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("scan: cannot open the scanner: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+    if (result.typeId() != QMetaType::QString || result.toString().trimmed().isEmpty())
+        co_return std::nullopt;
+    co_return result.toString();
+}
+
 std::optional<QString> QRCodeScanController::inviteGroupCode(const QString& text)
 {
     QStringList hosts;

@@ -29,6 +29,9 @@ public:
     QCoro::Task<> _redirectQrCodeLogin(QString key);
 
     static void setQrLoginHandler(QrLoginHandler handler);
+    /// Asks for the camera, then opens the scanner: the first code read, or nothing when the camera
+    /// was refused, the scanner was left without a code or the code is blank.
+    static QCoro::Task<std::optional<QString>> scanText(const QObject* context);
     /// The group-invitation code in text; nothing when text holds no invitation link.
     static std::optional<QString> inviteGroupCode(const QString& text);
 };

@@ -124,7 +124,7 @@ struct Check
 {
     qint64 userId = 0;
     int bizType = 0;
-    QList<int> items; // 0 e-mail, 1 SMS, 2 authenticator
+    QList<int> items; // 0 e-mail, 1 SMS, 2 authenticator, 3 passkey
 };
 
 struct Session
@@ -217,19 +217,24 @@ Account* sessionUser(State& s, const SandboxRequest& r)
     return it == s.sessions.constEnd() ? nullptr : s.byId(it->userId);
 }
 
-QJsonObject checkItemResp(State& s, const Account& a, int bizType)
+QJsonObject checkItemResp(State& s, const Account& a, int bizType, bool usePasskey = false)
 {
     Check check;
     check.userId = a.userId;
     check.bizType = bizType;
-    if (!a.email.isEmpty())
-        check.items.append(0);
-    // An authenticator reset (33, 43 signed out) is proven with both the e-mail and the SMS codes.
+    // A check answered with a passkey assertion needs nothing else.
     const bool gaReset = bizType == 33 || bizType == 43;
-    if (!a.mobile.isEmpty() && (a.email.isEmpty() || bizType == 13 || gaReset))
-        check.items.append(1);
-    if (a.authenticator && !gaReset)
-        check.items.append(2);
+    if (usePasskey && a.passkey) {
+        check.items.append(3);
+    } else {
+        if (!a.email.isEmpty())
+            check.items.append(0);
+        // An authenticator reset (33, 43 signed out) is proven with both the e-mail and the SMS codes.
+        if (!a.mobile.isEmpty() && (a.email.isEmpty() || bizType == 13 || gaReset))
+            check.items.append(1);
+        if (a.authenticator && !gaReset)
+            check.items.append(2);
+    }
     const QString id = s.nextId("fa-check");
     s.checks.insert(id, check);
     QJsonArray items;
@@ -372,7 +377,8 @@ void installAccountRoutes(SandboxServer& server)
             Account* named = s->byName(name);
             if (!named)
                 return accountNotFound();
-            return SandboxReply::ok(checkItemResp(*s, *named, biz));
+            const bool usePasskey = r.query.queryItemValue(QStringLiteral("usePasskey")) == QLatin1String("true");
+            return SandboxReply::ok(checkItemResp(*s, *named, biz, usePasskey));
         }
         Account* a = sessionUser(*s, r);
         if (!a) {
@@ -427,6 +433,14 @@ void installAccountRoutes(SandboxServer& server)
         if (!a)
             return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
         for (int kind : check->items) {
+            if (kind == 3) {
+                // The sandbox checks no signature: an assertion naming a credential stands for one.
+                const QJsonObject assertion = QJsonDocument::fromJson(
+                    r.query.queryItemValue(QStringLiteral("credential"), QUrl::FullyDecoded).toUtf8()).object();
+                if (assertion.value(QStringLiteral("id")).toString().isEmpty())
+                    return SandboxReply::fail(2005, QStringLiteral("Passkey verification failed"));
+                continue;
+            }
             const char* key = kind == 0 ? "emailCode" : kind == 1 ? "mobileCode" : "googleCode";
             const QString code = r.query.queryItemValue(QLatin1String(key));
             const bool ok = kind == 2 ? (code == kFixedCode || (s->authenticatorCode && s->authenticatorCode(a->userId, code)))

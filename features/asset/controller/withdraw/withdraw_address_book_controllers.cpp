@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
+#include "features/common/pages/qr_code_scan_controller.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -589,6 +590,26 @@ void AddWithdrawAddressController::editMemo(const QString& text)
         _memo = t;
         Q_EMIT changed();
     });
+}
+
+void AddWithdrawAddressController::scanInto(const QString& field)
+{
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](QString f, AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QString> text = co_await QRCodeScanController::scanText(self);
+        if (!*alive || !text)
+            co_return;
+        const bool memo = f == QLatin1String("memo");
+        TagDebouncer::instance().cancel(memo ? QStringLiteral("withdraw_memo") : QStringLiteral("withdraw_address"));
+        self->_pending.remove(memo ? QStringLiteral("memo") : QStringLiteral("address"));
+        if (memo) {
+            self->_memo = *text;
+            Q_EMIT self->changed();
+        } else {
+            self->setChainAddress(*text);
+        }
+        Q_EMIT self->inputFilled(memo ? QStringLiteral("memo") : QStringLiteral("address"), *text);
+    }(field, this, alive));
 }
 
 void AddWithdrawAddressController::editNote(const QString& text)

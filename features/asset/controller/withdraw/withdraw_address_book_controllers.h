@@ -144,6 +144,8 @@ public:
     Q_INVOKABLE void editChainAddress(const QString& text);
     Q_INVOKABLE void editMemo(const QString& text);
     Q_INVOKABLE void editNote(const QString& text);
+    /// The scan icons: a code read after the camera permission fills "address" or "memo" at once.
+    Q_INVOKABLE void scanInto(const QString& field);
     /// UID, e-mail and phone inputs: applied 1 s after the last change.
     Q_INVOKABLE void editInternalAccount(const QString& text);
     Q_INVOKABLE void chooseInternalAccountType(int index, const QString& inputText);

@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "features/common/pages/qr_code_scan_controller.h"
 
 #include "app/error_zone.h"
 #include "common/constant/h5_path.h"
@@ -243,7 +244,7 @@ QString WithdrawFormController::displayName() const
 
 QString WithdrawFormController::title() const
 {
-    return lt("send") + displayName().toUpper();
+    return lt("send") + QLatin1Char(' ') + displayName().toUpper();
 }
 
 bool WithdrawFormController::addressMismatch() const
@@ -320,16 +321,10 @@ bool WithdrawFormController::faBound(const char* type) const
 
 bool WithdrawFormController::isPhoneOnlyRegisteredUser() const
 {
-    if (faBound("EMAIL"))
-        return false;
-    if (faBound("MOBILE"))
-        return true;
     UserService* user = userService();
-    if (!user)
-        return false;
-    const QString email = user->userInfo().email().value_or(QString()).trimmed();
-    const std::optional<QString> mobile = user->userInfo().mobile();
-    return email.isEmpty() && mobile && !mobile->trimmed().isEmpty();
+    const QString email = user ? user->userInfo().email().value_or(QString()).trimmed() : QString();
+    const std::optional<QString> mobile = user ? user->userInfo().mobile() : std::nullopt;
+    return withdraw_form::isPhoneOnly(faBound("EMAIL"), faBound("MOBILE"), email, mobile);
 }
 
 bool WithdrawFormController::showHighAmountWarning() const
@@ -468,6 +463,20 @@ void WithdrawFormController::setChainAddressNow(const QString& text)
     _addressPending = false;
     setChainAddress(text);
     Q_EMIT inputFilled(QStringLiteral("address"), text);
+}
+
+void WithdrawFormController::scanInto(const QString& field)
+{
+    std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](QString f, WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QString> text = co_await QRCodeScanController::scanText(self);
+        if (!*alive || !text)
+            co_return;
+        if (f == QLatin1String("memo"))
+            self->setMemoNow(*text);
+        else
+            self->setChainAddressNow(*text);
+    }(field, this, alive));
 }
 
 void WithdrawFormController::editMemo(const QString& text)
@@ -1236,24 +1245,21 @@ void WithdrawFormController::withdraw()
 
 QCoro::Task<bool> WithdrawFormController::gateMidTier(const Decimal& usdt)
 {
-    if (!_v2 || _method != WithdrawVerificationMethod::regular || isPhoneOnlyRegisteredUser())
-        co_return false;
-    if (!(usdt > Decimal(_withdrawPrimaryAmount) && usdt <= Decimal(_withdrawAdvancedAmount)) || faBound("GA"))
-        co_return false;
-    BottomDialogOptions o;
-    o.enableDrag = false;
-    o.isScrollControlled = true;
-    const RoutePage bind{kBindSheet, {}};
-    const QVariant answer = co_await showBottomDialog(bind, QString(), o);
-    co_await applyBind2FaResult(answer);
-    co_return true;
+    co_return co_await gateTier(usdt, withdraw_form::BindPrompt::midTier);
 }
 
 QCoro::Task<bool> WithdrawFormController::gateLargeTier(const Decimal& usdt)
 {
-    if (!_v2 || _method != WithdrawVerificationMethod::regular || isPhoneOnlyRegisteredUser())
+    co_return co_await gateTier(usdt, withdraw_form::BindPrompt::largeTier);
+}
+
+QCoro::Task<bool> WithdrawFormController::gateTier(Decimal usdt, withdraw_form::BindPrompt tier)
+{
+    if (!_v2 || _method != WithdrawVerificationMethod::regular)
         co_return false;
-    if (!(usdt > Decimal(_withdrawAdvancedAmount)) || !faBound("EMAIL") || faBound("GA"))
+    const auto prompt = withdraw_form::bindPromptFor(usdt, _withdrawPrimaryAmount, _withdrawAdvancedAmount, faBound("GA"),
+                                                     faBound("EMAIL"), isPhoneOnlyRegisteredUser());
+    if (prompt != tier)
         co_return false;
     BottomDialogOptions o;
     o.enableDrag = false;
@@ -1624,4 +1630,25 @@ QVariantMap WithdrawFormController::learnMoreParts(const QString& warning, const
 QVariantMap WithdrawFormController::scamWarning() const
 {
     return learnMoreParts(lt("withdraw_page_tips"), lt("learn_more"));
+}
+
+withdraw_form::BindPrompt withdraw_form::bindPromptFor(const Decimal& usdt, int primaryAmount, int advancedAmount, bool gaBound,
+                                                       bool emailBound, bool phoneOnly)
+{
+    if (phoneOnly || gaBound)
+        return BindPrompt::none;
+    if (usdt > Decimal(primaryAmount) && usdt <= Decimal(advancedAmount))
+        return BindPrompt::midTier;
+    if (usdt > Decimal(advancedAmount) && emailBound)
+        return BindPrompt::largeTier;
+    return BindPrompt::none;
+}
+
+bool withdraw_form::isPhoneOnly(bool emailBound, bool mobileBound, const QString& email, const std::optional<QString>& mobile)
+{
+    if (emailBound)
+        return false;
+    if (mobileBound)
+        return true;
+    return email.trimmed().isEmpty() && mobile && !mobile->trimmed().isEmpty();
 }

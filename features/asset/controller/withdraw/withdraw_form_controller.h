@@ -23,6 +23,10 @@
 #include <memory>
 #include <optional>
 
+namespace withdraw_form {
+enum class BindPrompt;
+}
+
 /// One network of the form, with the fee settings of its chain (absent when none came).
 struct WithdrawNetwork
 {
@@ -205,6 +209,8 @@ public:
     Q_INVOKABLE void editChainAddress(const QString& text);
     /// A scan or the clear icon: applied at once (a pending edit is dropped).
     Q_INVOKABLE void setChainAddressNow(const QString& text);
+    /// The scan icons: a code read after the camera permission fills "address" or "memo" at once.
+    Q_INVOKABLE void scanInto(const QString& field);
     Q_INVOKABLE void editMemo(const QString& text);
     Q_INVOKABLE void setMemoNow(const QString& text);
     Q_INVOKABLE void setInternalAccount(const QString& text);
@@ -310,6 +316,7 @@ private:
     /// The bind prompt when a tier asks for it; true when the tap stops there.
     QCoro::Task<bool> gateMidTier(const Decimal& usdt);
     QCoro::Task<bool> gateLargeTier(const Decimal& usdt);
+    QCoro::Task<bool> gateTier(Decimal usdt, withdraw_form::BindPrompt tier);
     QCoro::Task<> applyBind2FaResult(QVariant result);
     QCoro::Task<bool> showConfirmSheet();
     void ensureVerificationControllers();
@@ -392,4 +399,10 @@ QString leadingRiskCode(const std::optional<QString>& rule);
 QString securityLockText(const QString& code, int hours);
 /// The registered form controller of either generation (nothing when no form is open).
 WithdrawFormController* registeredForm();
+/// Which tier stops the Withdraw tap to ask for the authenticator first.
+enum class BindPrompt { none, midTier, largeTier };
+BindPrompt bindPromptFor(const Decimal& usdt, int primaryAmount, int advancedAmount, bool gaBound, bool emailBound,
+                         bool phoneOnly);
+/// A user who signed up by phone and has no e-mail: the bound items decide, else the profile.
+bool isPhoneOnly(bool emailBound, bool mobileBound, const QString& email, const std::optional<QString>& mobile);
 } // namespace withdraw_form

@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "features/home/utils/home_promotion_popup_helper.h"
 
 #include "app/error_zone.h"
 #include "common/constant/h5_path.h"
@@ -702,4 +703,12 @@ void WithdrawResultController::close()
 bool WithdrawResultController::wantsPromotion() const
 {
     return _result.isSuccess && _result.withdrawType == WithdrawType::chain;
+}
+
+void WithdrawResultController::offerPromotion(QObject* page)
+{
+    if (_promotionOffered || !wantsPromotion() || !page)
+        return;
+    _promotionOffered = true;
+    AppErrorZone::run(home_promotion::showHomeBannerTemplatePopup(QPointer<QObject>(page)));
 }

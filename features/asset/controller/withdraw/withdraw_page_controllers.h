@@ -183,7 +183,10 @@ public:
     Q_INVOKABLE void close();
     /// Whether the promotion pop-up of the slot is due (a successful on-chain withdrawal).
     Q_INVOKABLE bool wantsPromotion() const;
+    /// After the page's first frame: the promotion pop-up when it is due, once per page.
+    Q_INVOKABLE void offerPromotion(QObject* page);
 
 private:
     WithdrawResult _result;
+    bool _promotionOffered = false;
 };

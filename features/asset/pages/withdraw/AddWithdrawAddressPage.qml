@@ -65,6 +65,16 @@ BasePage {
         source: "assets/ravu_images/asset/caret_down.svg"
         tint: AppTheme.colors.textSecondary
     }
+    component ScanIcon: ThemedImage {
+        property string field
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        tint: AppTheme.colors.textSecondary
+        TapHandler { onTapped: page.ctl.scanInto(parent.field) }
+    }
 
     Flickable {
         anchors.fill: parent
@@ -102,9 +112,14 @@ BasePage {
                     Field {
                         id: addressField
                         objectName: "addAddressField"
-                        width: parent.width - 24
+                        width: parent.width - 56
                         hint: Lt.text("add_address_placeholder_ad")
                         onTextChanged: if (!filling) page.ctl.editChainAddress(text)
+                    }
+                    ScanIcon {
+                        objectName: "addAddressScan"
+                        field: "address"
+                        source: "assets/images/common/withdraw_swap.svg"
                     }
                 }
                 Text {
@@ -141,9 +156,14 @@ BasePage {
                         Field {
                             id: memoField
                             objectName: "addAddressMemo"
-                            width: parent.width - 24
+                            width: parent.width - 56
                             hint: Lt.text("long_press_to_paste")
                             onTextChanged: if (!filling) page.ctl.editMemo(text)
+                        }
+                        ScanIcon {
+                            objectName: "addAddressMemoScan"
+                            field: "memo"
+                            source: "assets/images/asset/ic_scan.svg"
                         }
                     }
                 }

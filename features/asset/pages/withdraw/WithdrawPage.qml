@@ -158,6 +158,12 @@ BasePage {
                             source: "assets/ravu_images/asset/list.svg"
                             tapAction: function() { page.ctl.openAddressBook(false) }
                         }
+                        Icon {
+                            objectName: "withdrawAddressScan"
+                            visible: !!page.ctl && page.ctl.chainAddress === ""
+                            source: "assets/images/common/withdraw_swap.svg"
+                            tapAction: function() { page.ctl.scanInto("address") }
+                        }
                         Text {
                             objectName: "withdrawAddressClear"
                             visible: !!page.ctl && page.ctl.chainAddress !== ""
@@ -233,9 +239,17 @@ BasePage {
                             objectName: "withdrawMemoField"
                             x: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 24
+                            width: parent.width - 56
                             hint: Lt.text("long_press_to_paste")
                             onTextChanged: if (!filling) page.ctl.editMemo(text)
+                        }
+                        Icon {
+                            objectName: "withdrawMemoScan"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "assets/images/asset/ic_scan.svg"
+                            tapAction: function() { page.ctl.scanInto("memo") }
                         }
                     }
                 }

@@ -9,6 +9,8 @@ BasePage {
     property var routeArguments
     property QtObject ctl: WithdrawServices.make("result", page, routeArguments)
 
+    Component.onCompleted: Qt.callLater(function() { if (page.ctl) page.ctl.offerPromotion(page) })
+
     appBar: Component {
         CommonAppBar {
             width: parent ? parent.width : 375
