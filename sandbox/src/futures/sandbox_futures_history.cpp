@@ -46,11 +46,12 @@ bool ofSymbol(const json& o, const SandboxRequest& r)
     return s.isEmpty() || QString::fromStdString(o.value("symbol", "")) == s;
 }
 
-// Numbered pages of 20 (or size) in the order held.
+// Numbered pages of size (100 when not asked) in the order held.
 json numbered(const std::vector<json>& rows, const SandboxRequest& r)
 {
     const int page = std::max(1, q(r, "page").toInt());
-    const int size = std::clamp(q(r, "size").toInt(), 1, 100);
+    const QString asked = q(r, "size");
+    const int size = asked.isEmpty() ? 100 : std::clamp(asked.toInt(), 1, 100);
     json items = json::array();
     for (size_t i = size_t(page - 1) * size; i < rows.size() && items.size() < size_t(size); ++i)
         items.push_back(rows[i]);
@@ -95,17 +96,8 @@ void install(SandboxServer& srv, const QString& api)
     const QString user = u'/' + api + QStringLiteral("/user");
     const QString trade = u'/' + api + QStringLiteral("/trade");
     auto& h = sandboxFuturesHistory();
-    srv.addRoute("GET", trade + QStringLiteral("/order/list"), [api, &h](const SandboxRequest& r) {
-        if (!signedIn(r))
-            return unauthorized();
-        const bool open = q(r, "state") == QLatin1String("UNFINISHED");
-        const bool forced = q(r, "forceClose") == QLatin1String("true");
-        std::vector<json> rows;
-        for (const json& o : h.book(api).orders)
-            if (isOpen(o) == open && (!forced || o.value("forceClose", false)) && ofSymbol(o, r) && inRange(o, r))
-                rows.push_back(o);
-        return SandboxReply::okJson(numbered(rows, r));
-    });
+    srv.addRoute("GET", trade + QStringLiteral("/order/list"),
+                 [api, &h](const SandboxRequest& r) { return h.orderList(api, r, {}); });
     srv.addRoute("GET", trade + QStringLiteral("/entrust/profit-list"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
             return unauthorized();
@@ -159,10 +151,10 @@ void install(SandboxServer& srv, const QString& api)
         Q_UNUSED(h)
         Q_UNUSED(api)
     };
-    srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [api, &h, cancelAll](const SandboxRequest& r) {
+    srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
             return unauthorized();
-        cancelAll(h.book(api).orders, r);
+        h.cancelOpen(api, q(r, "symbol"));
         return SandboxReply::okJson(true);
     });
     srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-all-profit-stop"), [api, &h, cancelAll](const SandboxRequest& r) {
@@ -174,21 +166,52 @@ void install(SandboxServer& srv, const QString& api)
     srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
             return unauthorized();
-        const qint64 id = q(r, "id").toLongLong();
-        for (json& o : h.book(api).orders)
-            if (o.value("orderId", qint64(0)) == id && isOpen(o)) {
-                o["state"] = "USER_REVOCATION";
-                return SandboxReply::okJson(true);
-            }
+        if (h.cancelOpen(api, q(r, "id").toLongLong()))
+            return SandboxReply::okJson(true);
         return SandboxReply::fail(400, QStringLiteral("order not open"));
     });
 }
+
 } // namespace
 
 SandboxFuturesHistory& sandboxFuturesHistory()
 {
     static SandboxFuturesHistory history;
     return history;
+}
+
+SandboxReply SandboxFuturesHistory::orderList(const QString& api, const SandboxRequest& r, const std::vector<json>& moreOpen)
+{
+    if (!signedIn(r))
+        return unauthorized();
+    const bool open = q(r, "state") == QLatin1String("UNFINISHED");
+    const bool forced = q(r, "forceClose") == QLatin1String("true");
+    std::vector<json> rows;
+    if (open)
+        for (const json& o : moreOpen)
+            if (ofSymbol(o, r))
+                rows.push_back(o);
+    for (const json& o : book(api).orders)
+        if (isOpen(o) == open && (!forced || o.value("forceClose", false)) && ofSymbol(o, r) && inRange(o, r))
+            rows.push_back(o);
+    return SandboxReply::okJson(numbered(rows, r));
+}
+
+void SandboxFuturesHistory::cancelOpen(const QString& api, const QString& symbol)
+{
+    for (json& o : book(api).orders)
+        if (isOpen(o) && (symbol.isEmpty() || QString::fromStdString(o.value("symbol", "")) == symbol))
+            o["state"] = "USER_REVOCATION";
+}
+
+bool SandboxFuturesHistory::cancelOpen(const QString& api, qint64 orderId)
+{
+    for (json& o : book(api).orders)
+        if (o.value("orderId", qint64(0)) == orderId && isOpen(o)) {
+            o["state"] = "USER_REVOCATION";
+            return true;
+        }
+    return false;
 }
 
 qint64 SandboxFuturesHistory::addOrder(const QString& api, json order, const std::vector<json>& fills)
@@ -249,13 +272,6 @@ void SandboxFuturesHistory::seed(const QString& api, bool usdt, qint64 now)
         addOrder(api, o, fills);
     }
     std::reverse(b.orders.begin(), b.orders.end());
-    // Three open orders.
-    for (int i = 0; i < 3; ++i)
-        b.orders.insert(b.orders.begin(),
-                        json{{"orderId", 8000000 + i}, {"symbol", symbols[i % 2]}, {"state", "NEW"}, {"orderSide", "BUY"},
-                             {"positionSide", "LONG"}, {"positionType", "CROSSED"}, {"leverage", 10}, {"orderType", "LIMIT"},
-                             {"price", i % 2 ? "3000" : "60000"}, {"avgPrice", "0"}, {"origQty", "5"}, {"executedQty", "0"},
-                             {"createdTime", now - (i + 1) * 60000}, {"trackId", ""}});
     for (int i = 0; i < 25; ++i) {
         const bool isLong = i % 2 == 0;
         b.tpsl.push_back(json{{"profitId", std::to_string(7000000 + i)}, {"orderId", 7000000 + i}, {"symbol", symbols[0]},
@@ -293,5 +309,14 @@ void registerSandboxFuturesHistory(SandboxServer& server)
         const QString api = QString::fromLatin1(base);
         h.seed(api, isUsdtBase(api), server.nowMs());
         install(server, api);
+    }
+}
+
+void reseedSandboxFuturesHistory(SandboxServer& server)
+{
+    auto& h = sandboxFuturesHistory();
+    for (const char* base : kBases) {
+        const QString api = QString::fromLatin1(base);
+        h.seed(api, isUsdtBase(api), server.nowMs());
     }
 }

@@ -1,6 +1,7 @@
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
 #include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_history.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QUrlQuery>
@@ -173,22 +174,44 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
         return;
     const auto a = Engine::Account::Ordinary;
     const Decimal fee = (notional(*c, o.qty, price) * (taker ? kTakerFee : kMakerFee)).setScale(8, Decimal::Rounding::HalfUp);
+    Decimal profit;
     if (o.opens()) {
         e.open(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price, e.isolatedMode(c->symbol), std::nullopt, srv.nowMs());
         if (!o.profitTrigger.isZero() || !o.stopTrigger.isZero())
             book().positionStops[{c->symbol, o.longSide}] = {o.profitTrigger, o.stopTrigger};
     } else {
-        e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price);
+        profit = e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price).value_or(Decimal());
         if (!held(c->symbol, o.longSide))
             book().positionStops.erase({c->symbol, o.longSide});
     }
     e.setWallet(a, c->marginCoin(), e.wallet(a, c->marginCoin()) - fee);
+    json finished = orderJson(o, QStringLiteral("FILLED"), o.qty, price);
+    finished["orderId"] = o.id;
+    finished["fee"] = str(fee);
+    finished["closeProfit"] = str(profit);
+    finished["forceClose"] = false;
+    sandboxFuturesHistory().addOrder(o.api, finished,
+                                     {json{{"fee", str(fee)}, {"feeCoin", str(c->marginCoin().toLower())}, {"price", str(price)},
+                                           {"quantity", std::to_string(o.qty)}, {"symbol", str(o.symbol)},
+                                           {"timestamp", srv.nowMs()}, {"takerMaker", taker ? "TAKER" : "MAKER"}}});
     srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("FILLED"), o.qty, price));
     json t{{"orderId", std::to_string(o.id)}, {"symbol", str(o.symbol)}, {"orderSide", o.buy ? "BUY" : "SELL"},
            {"positionSide", o.longSide ? "LONG" : "SHORT"}, {"price", str(price)}, {"quantity", std::to_string(o.qty)},
            {"fee", str(fee)}, {"taker", taker}, {"timestamp", srv.nowMs()}};
     srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("trade"), t);
     pushAccount(srv, *c, o);
+}
+
+// A cancelled order is pushed and joins the finished orders.
+void cancelled(SandboxServer& srv, const SandboxFuturesOrder& o)
+{
+    json j = orderJson(o, QStringLiteral("CANCELED"), 0, {});
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), j);
+    if (o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET"))
+        return;
+    j["orderId"] = o.id;
+    j["forceClose"] = false;
+    sandboxFuturesHistory().addOrder(o.api, j, {});
 }
 
 bool crosses(const SandboxFuturesOrder& o, const Decimal& last)
@@ -279,7 +302,7 @@ void installBase(SandboxServer& srv, const Base& b)
                 return SandboxReply::fail(3007, QStringLiteral("post only order would trade at once"));
             fill(srv, o, last, true);
         } else if (o.timeInForce == QLatin1String("IOC") || o.timeInForce == QLatin1String("FOK")) {
-            srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("CANCELED"), 0, {}));
+            cancelled(srv, o);
         } else {
             book().open.push_back(o);
             srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("NEW"), 0, {}));
@@ -332,7 +355,6 @@ void installBase(SandboxServer& srv, const Base& b)
             return SandboxReply::okJson(json{{"page", 1}, {"ps", 100}, {"total", items.size()}, {"items", items}});
         };
     };
-    srv.addRoute("GET", trade + QStringLiteral("/order/list"), list(false));
     srv.addRoute("GET", trade + QStringLiteral("/entrust/plan-list"), list(true));
     auto cancel = [&srv, b](const SandboxRequest& r) {
         QString id = param(r, "orderId");
@@ -340,13 +362,45 @@ void installBase(SandboxServer& srv, const Base& b)
             id = param(r, "id");
         auto& open = book().open;
         const auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.api == b.api && QString::number(o.id) == id; });
-        if (it == open.end())
+        if (it == open.end()) {
+            if (sandboxFuturesHistory().cancelOpen(b.api, id.toLongLong()))
+                return SandboxReply::okJson(true);
             return SandboxReply::fail(3008, QStringLiteral("order not found"));
+        }
         const SandboxFuturesOrder o = *it;
         open.erase(it);
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("CANCELED"), 0, {}));
+        cancelled(srv, o);
         return SandboxReply::okJson(true);
     };
+    // Open orders are the resting ones with the history's seeded ones; finished orders are the
+    // history's, which fills and cancels write to, so both screens read one store.
+    srv.addRoute("GET", trade + QStringLiteral("/order/list"), [b](const SandboxRequest& r) {
+        std::vector<json> resting;
+        if (param(r, "state") == QLatin1String("UNFINISHED"))
+            for (const auto& o : book().open)
+                if (o.api == b.api && o.kind == QLatin1String("LIMIT"))
+                    resting.push_back(orderJson(o, QStringLiteral("NEW"), 0, {}));
+        return sandboxFuturesHistory().orderList(b.api, r, resting);
+    });
+    const SandboxHandler otherCancelAll = srv.route("POST", trade + QStringLiteral("/order/cancel-all"));
+    srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [&srv, b, otherCancelAll](const SandboxRequest& r) {
+        const QString symbol = param(r, "symbol");
+        auto& open = book().open;
+        for (auto it = open.begin(); it != open.end();) {
+            if (it->api != b.api || it->kind != QLatin1String("LIMIT") || (!symbol.isEmpty() && it->symbol != symbol)) {
+                ++it;
+                continue;
+            }
+            const SandboxFuturesOrder o = *it;
+            it = open.erase(it);
+            cancelled(srv, o);
+        }
+        sandboxFuturesHistory().cancelOpen(b.api, symbol);
+        // Reduce orders resting in the trading book go too.
+        if (otherCancelAll)
+            otherCancelAll(r);
+        return SandboxReply::okJson(true);
+    });
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel"), cancel);
     srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), cancel);
     srv.addRoute("POST", trade + QStringLiteral("/position/adjust-leverage"), [b](const SandboxRequest& r) {

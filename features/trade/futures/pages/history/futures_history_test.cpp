@@ -1,8 +1,16 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_orders.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "features/trade/futures/pages/history/futures_history_state.h"
 #include "platform/core/clock.h"
@@ -231,13 +239,14 @@ protected:
         signIn();
         // The history is seeded before the app's virtual now, which the date filters use.
         sandbox().setNow([] { return Clock::instance().nowMs(); });
-        registerSandboxFuturesHistory(sandbox());
+        reseedSandboxFuturesHistory(sandbox());
     }
     void TearDown() override
     {
         TradeScreensTest::TearDown();
         resetFuturesProvidersForTest();
         resetFuturesStateForTest();
+        resetOpenFutureForTest();
     }
     FuturesHistoryListState* list(const char* name)
     {
@@ -249,6 +258,21 @@ protected:
         return qobject_cast<FuturesHistoryPageState*>(page().root()->property("pageState").value<QObject*>());
     }
     QList<SandboxRecord> asked(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
+    // Two BTC buys and an ETH buy far below the price, resting in the sandbox's book.
+    void restThreeOrders()
+    {
+        sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
+        sandbox().tick();
+        for (const char* symbol : {"btc_usdt", "eth_usdt", "btc_usdt"}) {
+            FuturesRepository::CreateOrderOptions o;
+            o.price = (sandboxFuturesEngine().markPrice(QString::fromLatin1(symbol)) * Decimal::fromString(QStringLiteral("0.5")))
+                          .setScale(1, Decimal::Rounding::Down)
+                          .toPlainString();
+            ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType)
+                                  .createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"), QStringLiteral("LONG"),
+                                               QString::fromLatin1(symbol), QStringLiteral("GTC"), o)));
+        }
+    }
     bool openPage(int tab)
     {
         return page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryPage.qml"),
@@ -264,6 +288,7 @@ protected:
 
 TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
 {
+    restThreeOrders();
     ASSERT_TRUE(openPage(7)) << "an unknown tab shows the first";
     EXPECT_EQ(pageState()->currentTab(), 0);
     auto* orders = list("futuresHistoryOrders");
@@ -328,6 +353,7 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
 
 TEST_P(FuturesHistoryScreen, CancelAllReachesOnlyTheChosenContract)
 {
+    restThreeOrders();
     ASSERT_TRUE(openPage(0));
     auto* orders = list("futuresHistoryOrders");
     ASSERT_TRUE(page().waitFor([&] { return orders->rows().size() == 3 && !futuresStateProvider(KlineMarketType::uType).state().allSymbolList.isEmpty(); }));
@@ -431,3 +457,83 @@ INSTANTIATE_TEST_SUITE_P(Themes, FuturesHistoryScreen, ::testing::Values(PageThe
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 
 } // namespace
+
+TEST_P(FuturesHistoryScreen, AnOrderPlacedOnTheContractTabShowsWithItsFillAndCancelAllSparesOtherContracts)
+{
+    const auto uType = KlineMarketType::uType;
+    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
+    sandbox().tick();
+    FuturesHomeLoader loader(uType);
+    ASSERT_TRUE(await(loader.changeSymbol(QStringLiteral("btc_usdt"))));
+    await(loader.loadAccountData());
+    auto& n = futuresStateProvider(uType);
+    ASSERT_TRUE(waitFor([&] { return !n.state().balanceM.coin.isEmpty() && !n.state().tickerM.c.isEmpty(); }));
+    KlineMarketTypeOpenFuture::setIsOpenFuture(uType, true);
+    await(chooseFuturesUnit(uType, UnitType::amount));
+    for (auto t : {FuturesOrderType::LIMIT, FuturesOrderType::MARKET})
+        await(LocalDataStore::setBool(FuturesOrderFormState::confirmKeyOf(t), false));
+
+    // A market buy and a resting limit buy of BTC, both through the contract tab's form.
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    auto* form = page().item("futuresOrderForm")->property("form").value<FuturesOrderFormState*>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
+    ASSERT_TRUE(page().waitFor([&] { return !n.state().priceInputFillValue.isEmpty(); }));
+    const auto created = [&] { return sandbox().requests(QStringLiteral("/v1/future-u/trade/order/create")).size(); };
+    form->selectOrderType(int(FuturesOrderType::MARKET));
+    form->editCount(QStringLiteral("0.02"));
+    ASSERT_TRUE(page().waitFor([&] { return !form->texts().value("maxLong").toString().startsWith("--"); }));
+    form->placeOrder(true);
+    ASSERT_TRUE(page().waitFor([&] { return created() == 1; }));
+    const Decimal last = Decimal::fromString(n.state().tickerM.c);
+    form->selectOrderType(int(FuturesOrderType::LIMIT));
+    form->editPrice((last - Decimal(300)).setScale(1, Decimal::Rounding::Down).toString());
+    form->editCount(QStringLiteral("0.02"));
+    form->placeOrder(true);
+    ASSERT_TRUE(page().waitFor([&] { return created() == 2 && sandboxFuturesOpenOrders().size() == 1; }));
+    const qint64 resting = sandboxFuturesOpenOrders().front().id;
+    FuturesRepository::CreateOrderOptions low;
+    low.price = (sandboxFuturesEngine().markPrice(QStringLiteral("eth_usdt")) * Decimal::fromString(QStringLiteral("0.5")))
+                    .setScale(1, Decimal::Rounding::Down)
+                    .toPlainString();
+    ASSERT_TRUE(await(FuturesRepository(uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("5"),
+                                                           QStringLiteral("LONG"), QStringLiteral("eth_usdt"), QStringLiteral("GTC"), low)));
+
+    // The filled one heads the History tab; its detail lists the fill.
+    ASSERT_TRUE(openPage(1));
+    auto* history = list("futuresHistoryHistory");
+    ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 20; }));
+    const FuturesOrderModel filled = history->orders().first();
+    EXPECT_EQ(filled.symbol, QStringLiteral("btc_usdt"));
+    EXPECT_EQ(filled.executedQty, QStringLiteral("20"));
+    EXPECT_NE(filled.id, resting);
+    history->openRow(0);
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().currentRoute() == QStringLiteral("FuturesHistoryLimitDetail"); }));
+    const RoutePage pushed = Router::instance().stack().last().page;
+    ASSERT_TRUE(page().load(pushed.component, pushed.properties));
+    auto* detail = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(page().waitFor([&] { return detail->fills().size() == 1; }));
+    EXPECT_EQ(lineValue(detail->detail(), "order", 0), QString::number(filled.id));
+    page().screenshot(shot("futures_history_placed_order_detail"));
+    Router::instance().back();
+
+    // Orders lists both resting orders; cancel-all filtered to ETH keeps the BTC one.
+    ASSERT_TRUE(openPage(0));
+    auto* orders = list("futuresHistoryOrders");
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 2; }));
+    const auto symbols = futuresStateProvider(uType).state().allSymbolList;
+    int eth = -1;
+    for (int i = 0; i < symbols.size(); ++i)
+        if (symbols[i].symbol == QStringLiteral("eth_usdt"))
+            eth = i + 1;
+    ASSERT_GT(eth, 0);
+    orders->selectSymbol(eth);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
+    EXPECT_TRUE(await(orders->confirmCancelAll()));
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); }));
+    ASSERT_EQ(sandboxFuturesOpenOrders().size(), 1u);
+    EXPECT_EQ(sandboxFuturesOpenOrders().front().id, resting);
+    orders->selectSymbol(0);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; })) << "the BTC order stays open";
+}
