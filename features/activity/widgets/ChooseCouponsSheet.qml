@@ -15,7 +15,7 @@ BasePage {
     deleteOnClose: false
     backgroundColor: "transparent"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: ScreenUtil.screenHeight * 0.8
+    height: Math.max(ScreenUtil.screenHeight, parent ? parent.height : 0) * 0.8
 
     component CouponCard: Rectangle {
         id: card

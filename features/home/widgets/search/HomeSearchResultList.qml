@@ -12,18 +12,18 @@ Column {
     Repeater {
         model: root.model
         delegate: SearchProductItem {
-            required property string symbol
-            required property string baseText
-            required property string quoteText
-            required property bool hasSpans
-            required property string baseRich
-            required property string quoteRich
-            required property string pairRich
-            required property bool isPerpetual
-            required property string priceText
-            required property string changeText
-            required property int changeSign
-            required property bool isStar
+            required symbol
+            required baseText
+            required quoteText
+            required hasSpans
+            required baseRich
+            required quoteRich
+            required pairRich
+            required isPerpetual
+            required priceText
+            required changeText
+            required changeSign
+            required isStar
             width: root.width
             future: root.future
             onTapped: root.ctl.openSymbol(root.future, symbol)
