@@ -907,7 +907,7 @@ TEST_F(HomeSandboxTest, SignUpShowsOneBonusDialogPerCouponTask)
     eventBus().fire(MessageEvent{230, QVariant()});
     ASSERT_TRUE(QTest::qWaitFor([&] { return bonus.size() == 1; }, 5000));
     EXPECT_EQ(bonus.first().first().toString(), "50") << "only the task of type 1";
-    EXPECT_EQ(home->myActivityTasks().size(), 2);
+    EXPECT_EQ(home->myActivityTasks().size(), 12);
     EXPECT_TRUE(home->newUserInfo() && home->newUserInfo()->inActivity());
 
     // Outside the window nothing is asked beyond the window itself.
@@ -972,15 +972,17 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
     home->loadMoreFlashNews();
     home->loadMoreFlashNews(); // dropped: one load at a time
     ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == 60; }, 5000));
-    home->loadMoreFlashNews();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == 75; }, 5000));
+    for (int shown = 90; shown <= 300; shown += 30) {
+        home->loadMoreFlashNews();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == shown; }, 5000));
+    }
     EXPECT_FALSE(home->flashNewsHasMore());
     home->loadMoreFlashNews();
     EXPECT_FALSE(home->isLoadingFlashNews()) << "no more pages: nothing asked";
 
     // Rows come grouped by day, each day's first row carrying the header.
     const QVariantList rows = home->flashNewsRows();
-    ASSERT_EQ(rows.size(), 75);
+    ASSERT_EQ(rows.size(), 300);
     EXPECT_TRUE(rows.first().toMap().value("dayHeader").toBool());
     QStringList days;
     for (const QVariant& r : rows)
@@ -992,7 +994,7 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
     sandbox().injectHttpFault("/v1/news/api/insight/list", SandboxHttpFault::withStatus(500, 1));
     home->refreshFlashNews();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews(); }, 5000));
-    EXPECT_EQ(home->flashNewsItems().size(), 75);
+    EXPECT_EQ(home->flashNewsItems().size(), 300);
     EXPECT_EQ(home->flashNewsPageIndex(), 1);
     sandbox().addRoute("GET", "/v1/news/api/insight/biz/switch", [](const SandboxRequest&) { return SandboxReply::ok(false); });
     home->refreshHome();

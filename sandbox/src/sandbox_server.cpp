@@ -13,6 +13,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
+#include "sandbox/src/activity/sandbox_activity.h"
 #include "sandbox/src/home/sandbox_home.h"
 #include "sandbox/src/invite/sandbox_invite.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
@@ -308,6 +309,7 @@ void SandboxServer::installBuiltins()
     registerSandboxDeposit(*this);
     registerSandboxFutures(*this);
     registerSandboxHome(*this);
+    registerSandboxActivity(*this);
     // After the web routes: the invite book answers the profile they served.
     registerSandboxInvite(*this);
     // Last: its per-user books answer balances and open orders.

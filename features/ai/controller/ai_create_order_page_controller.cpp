@@ -1,5 +1,7 @@
 #include "features/ai/controller/ai_create_order_page_controller.h"
 
+#include "features/activity/controller/choose_coupons_controller.h"
+
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -1180,13 +1182,12 @@ void AiCreateOrderPageController::openAccountSheet()
 
 void AiCreateOrderPageController::openCouponSheet()
 {
-    QPointer<AiCreateOrderPageController> self(this);
-    const QVariantMap props{{"rows", couponRows()},
-                            {"selectedId", _selectedCoupon.couponId ? QVariant(*_selectedCoupon.couponId) : QVariant(0)}};
-    AppErrorZone::run(runSheet(ai_subscription::couponSheetUrl, props, [self](const QVariant& r) {
-        if (self && r.isValid() && !r.isNull())
-            self->chooseCoupon(r.toLongLong());
-    }));
+    // The chooser loads the product's coupons itself; a dismissed sheet changes nothing.
+    AppErrorZone::run([](QPointer<AiCreateOrderPageController> self, QString product, qint64 selected) -> QCoro::Task<> {
+        const std::optional<qint64> chosen = co_await ChooseCouponsSheet::show(product, selected);
+        if (self && chosen)
+            self->chooseCoupon(*chosen);
+    }(QPointer<AiCreateOrderPageController>(this), _productId, _selectedCoupon.couponId.value_or(0)));
 }
 
 void AiCreateOrderPageController::openRulesSheet()

@@ -10,7 +10,7 @@
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/bottom_sheet_entity.h"
-#include "features/home/models/activity_models.h"
+#include "features/activity/models/activity_models.h"
 #include "features/trade/market/models/market_rows.h"
 #include "platform/decimal/decimal.h"
 

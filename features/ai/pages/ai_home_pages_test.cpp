@@ -374,7 +374,6 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     const QList<Shot> shots{
         {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
         {"SwitchPaymentAccountDialog.qml", {{"rows", order->accountRows()}}, "ai_sheet_account"},
-        {"ChooseCouponsSheet.qml", {{"rows", order->couponRows()}}, "ai_sheet_coupons"},
         {"ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"hideWeekly", false}}, "ai_sheet_rules"},
         {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},

@@ -19,7 +19,6 @@ inline const QString bindInviteUrl = base + QStringLiteral("BindInvitationCodeDi
 inline const QString orderGuidanceUrl = base + QStringLiteral("OrderGuidanceDialog.qml");
 inline const QString coinSheetUrl = base + QStringLiteral("SwitchPaymentCoinDialog.qml");
 inline const QString accountSheetUrl = base + QStringLiteral("SwitchPaymentAccountDialog.qml");
-inline const QString couponSheetUrl = base + QStringLiteral("ChooseCouponsSheet.qml");
 inline const QString rulesSheetUrl = base + QStringLiteral("ProfitRulesSheet.qml");
 inline const QString addBalanceUrl = base + QStringLiteral("AddBalanceDialog.qml");
 

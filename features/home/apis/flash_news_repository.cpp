@@ -2,6 +2,14 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/service/locale_controller.h"
+#include "common/widgets/common_snack_bar.h"
+#include "l10n/lt.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QLocale>
+#include <QUrl>
 
 QCoro::Task<bool> FlashNewsRepository::checkNewOpen()
 {
@@ -43,6 +51,77 @@ QCoro::Task<std::optional<FlashNewsListModel>> FlashNewsRepository::getFlashNews
         co_return page;
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("flash news: page %1 failed: %2").arg(pageIndex).arg(QString::fromUtf8(e.what())));
+        co_return std::nullopt;
+    }
+}
+
+QString FlashNewsRepository::_getLangCode(const std::optional<QString>& localeName)
+{
+    if (!localeName || localeName->isEmpty())
+        return QStringLiteral("en");
+    const QString& name = *localeName;
+    if (name == QLatin1String("zh_CN"))
+        return QStringLiteral("cn");
+    if (name == QLatin1String("zh_TW") || name == QLatin1String("zh_HK"))
+        return QStringLiteral("tw");
+    QString language = name.section(u'_', 0, 0);
+    // Deprecated codes come out in their current form.
+    if (language == QLatin1String("in"))
+        return QStringLiteral("id");
+    if (language == QLatin1String("iw"))
+        return QStringLiteral("he");
+    if (language == QLatin1String("ji"))
+        return QStringLiteral("yi");
+    return language;
+}
+
+QString FlashNewsRepository::_getLangCode()
+{
+    std::optional<QString> name;
+    if (auto* locale = Get::tryFind<LocaleController>()) {
+        const AppLocale& l = locale->locale();
+        name = l.languageCode() + (l.countryCode() && !l.countryCode()->isEmpty() ? u'_' + *l.countryCode() : QString());
+    }
+    return _getLangCode(name);
+}
+
+std::optional<QString> FlashNewsRepository::detailPath(const QString& lang, const QString& id)
+{
+    if (id.isEmpty() || id.size() > 32)
+        return std::nullopt;
+    for (QChar c : id)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(id));
+    QString path = QStringLiteral("/v1/news/api/insight/{lang}/{id}");
+    path.replace(path.indexOf(QLatin1String("{lang}")), 6, QString::fromLatin1(QUrl::toPercentEncoding(lang)));
+    path.replace(path.indexOf(QLatin1String("{id}")), 4, segment);
+    return path;
+}
+
+QCoro::Task<std::optional<FlashNewsDetailsModel>> FlashNewsRepository::getFlashNewsDetails(QString id)
+{
+    try {
+        const auto path = detailPath(_getLangCode(), id);
+        if (!path) {
+            logger.w(QStringLiteral("flash news: refused a detail id that is not a number"));
+            co_return std::nullopt;
+        }
+        ApiClient::GetOptions options;
+        options.errorCallback = [](const ApiException& e) {
+            if (e.code != deletedCode)
+                return false;
+            CommonSnackBar::showWarn(Lt::of().content_deleted());
+            Router::instance().back();
+            return true;
+        };
+        const auto data = co_await ApiClient::instance().get(*path, std::move(options));
+        if (!data)
+            co_return std::nullopt;
+        const QJsonValue inner = data->value(QLatin1String("data"));
+        co_return FlashNewsDetailsModel::fromJson(inner.isObject() ? inner.toObject() : *data);
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("flash news: the detail failed: ") + QString::fromUtf8(e.what()));
         co_return std::nullopt;
     }
 }

@@ -2,7 +2,7 @@
 // The home page's requests. None shows the loading overlay or an error of its own: each gives
 // nothing when the request failed or the answer does not have the expected shape, and the home
 // controller keeps what it shows.
-#include "features/home/models/activity_models.h"
+#include "features/activity/models/activity_models.h"
 #include "features/home/models/home_models.h"
 
 #include <QCoro/QCoroTask>

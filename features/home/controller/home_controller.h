@@ -14,7 +14,7 @@
 #include "platform/get/subscription.h"
 #include "platform/core/clock.h"
 #include "platform/vendors/chat/chat_types.h"
-#include "features/home/models/activity_models.h"
+#include "features/activity/models/activity_models.h"
 #include "features/home/models/flash_news_models.h"
 
 #include <QCoro/QCoroTask>
@@ -342,6 +342,9 @@ public:
     const QStringList& hotCoinSymbols() const { return _hotCoinSymbols; }
     const OfficialInfo& officialInfo() const { return _officialInfo; }
     int aiProductCount() const { return int(_aiProducts.size()); }
+    const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
+    /// The coupon centre's web path (fixed).
+    QString couponCenterPath() const { return QStringLiteral("/couponscenter"); }
     QVariantList functionListVariant() const;
     QVariantList homeTopBannerVariant() const;
     QVariantList homeHelpBannerVariant() const;

@@ -465,6 +465,7 @@ QCoro::Task<> HomeMarketController::_loadTopSymbols(MarketTopType type)
     if (type == MarketTopType::HOT) {
         HomeCache::saveHotMarketTopSymbols(*answer);
         _hotTopSymbols = *answer;
+        Q_EMIT hotTopSymbolsChanged();
     } else {
         HomeCache::saveNewMarketTopSymbols(*answer);
         _newestTopSymbols = *answer;

@@ -137,6 +137,8 @@ Q_SIGNALS:
     void visibleChanged();
     void followingChanged();
     void recommendListChanged();
+    /// The hot top symbols arrived from the server (the home search's hot list follows them).
+    void hotTopSymbolsChanged();
 
 private:
     QVariantList recommendList(bool future) const;

@@ -94,3 +94,33 @@ FlashNewsListModel FlashNewsListModel::fromJson(const QJsonObject& json)
         page.hasMore = textOf(more).value_or(QString()).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return page;
 }
+
+FlashNewsDetailsModel FlashNewsDetailsModel::fromJson(const QJsonObject& json)
+{
+    FlashNewsDetailsModel m;
+    m.id = textOf(json.value(QLatin1String("id")));
+    m.title = textOf(json.value(QLatin1String("title")));
+    m.url = textOf(json.value(QLatin1String("url")));
+    m.publishTime = integerOf(json.value(QLatin1String("publishTime")));
+    m.content = textOf(json.value(QLatin1String("content")));
+    m.thumb = textOf(json.value(QLatin1String("thumb")));
+    if (const QJsonValue c = json.value(QLatin1String("categoryNames")); c.isArray()) {
+        QStringList names;
+        for (const QJsonValue& v : c.toArray())
+            if (auto t = textOf(v))
+                names.append(*t);
+        m.categoryNames = names;
+    }
+    return m;
+}
+
+QJsonObject FlashNewsDetailsModel::toJson() const
+{
+    return {{"id", valueOf(id)},
+            {"title", valueOf(title)},
+            {"url", valueOf(url)},
+            {"publishTime", valueOf(publishTime)},
+            {"content", valueOf(content)},
+            {"thumb", valueOf(thumb)},
+            {"categoryNames", categoryNames ? QJsonValue(QJsonArray::fromStringList(*categoryNames)) : QJsonValue()}};
+}

@@ -30,3 +30,16 @@ struct FlashNewsListModel
     /// An element of the list that is not an object fails the page (std::runtime_error).
     static FlashNewsListModel fromJson(const QJsonObject& json);
 };
+
+/// One item on the detail page.
+struct FlashNewsDetailsModel
+{
+    std::optional<QString> id, title, url;
+    std::optional<qint64> publishTime; ///< ms since the epoch
+    std::optional<QString> content, thumb;
+    std::optional<QStringList> categoryNames;
+
+    static FlashNewsDetailsModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    bool operator==(const FlashNewsDetailsModel&) const = default;
+};

@@ -19,6 +19,41 @@
 
 namespace {
 
+constexpr int kNewsTotal = 300;
+
+// One flash-news item: a headline about one coin, the coins it names (now and then one that is not
+// listed) and the server's own change text.
+QJsonObject newsItem(int i, qint64 hour)
+{
+    static const char* const coins[] = {"BTC", "ETH", "SOL", "XRP", "DOGE"};
+    static const char* const headlines[] = {
+        "%1 spot volume rises as buyers return after the weekend",
+        "Large %1 transfer to an exchange wallet spotted on chain",
+        "%1 funding rates turn positive across major venues",
+        "Developers publish the next %1 network upgrade timetable",
+        "Analysts see %1 range trading ahead of the rate decision",
+        "%1 options open interest climbs to a monthly high",
+    };
+    const QString coin = QString::fromLatin1(coins[i % 5]);
+    const int move = (i * 37) % 500 - 200;
+    const QString change = (move >= 0 ? QStringLiteral("+") : QString()) + QString::number(move / 100.0, 'f', 2) + QLatin1Char('%');
+    QJsonArray currencies{coin};
+    if (i % 3 == 0)
+        currencies.append(QString::fromLatin1(coins[(i + 1) % 5]));
+    if (i % 7 == 0) {
+        currencies.append(QStringLiteral("ZZNOTLISTED"));
+        currencies.append(QString::fromLatin1(coins[(i + 2) % 5]));
+    }
+    return QJsonObject{{"id", QString::number(50000 + i)},
+                       {"title", QString::fromLatin1(headlines[(i / 5) % 6]).arg(coin)},
+                       {"content", QStringLiteral("Sandbox flash news item %1 about %2.").arg(i + 1).arg(coin)},
+                       {"timestamp", hour - qint64(i) * 40 * 60000},
+                       {"coinSymbol", coin},
+                       {"coinChangePercent", change},
+                       {"coinChangeValue", QString::number(move)},
+                       {"currencies", currencies}};
+}
+
 QByteArray png(const QImage& image)
 {
     QByteArray bytes;
@@ -308,37 +343,6 @@ void registerSandboxHome(SandboxServer& server)
                                  "image/png");
     });
 
-    // The invite window and the new-user activity of the sign-up bonus: a window around now, the
-    // demo user in the activity with one coupon task (and one of another kind).
-    server.addRoute("GET", QStringLiteral("/v1/activity/public/act/get/invite/time"), [](const SandboxRequest&) {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        return SandboxReply::ok(QJsonObject{{"startTime", now - 7 * 86400000LL}, {"endTime", now + 30 * 86400000LL},
-                                            {"newUserTaskAmount", 100}});
-    });
-    server.addRoute("GET", QStringLiteral("/v1/activity/act/info/check"), [unauthorised](const SandboxRequest& r) {
-        if (SandboxSpotTrading::userOf(r).isEmpty())
-            return unauthorised();
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        return SandboxReply::ok(QJsonObject{{"isInAct", true}, {"endTime", now + 7 * 86400000LL}, {"nowTime", now}, {"userId", 1}});
-    });
-    server.addRoute("GET", QStringLiteral("/v1/activity/act/info/task"), [unauthorised](const SandboxRequest& r) {
-        if (SandboxSpotTrading::userOf(r).isEmpty())
-            return unauthorised();
-        return SandboxReply::ok(QJsonArray{
-            QJsonObject{{"taskId", "7001"}, {"taskType", 1}, {"taskStatus", 1}, {"value", 50}, {"couponStatus", 0}, {"userId", 1}},
-            QJsonObject{{"taskId", "7002"}, {"taskType", 3}, {"taskStatus", 0}, {"value", 20}, {"couponStatus", 0}, {"userId", 1},
-                        {"inviteNum", 1}, {"limitInviteNum", 3}}});
-    });
-    server.addRoute("GET", QStringLiteral("/v1/activity/act/info/coupon/info"), [unauthorised](const SandboxRequest& r) {
-        if (SandboxSpotTrading::userOf(r).isEmpty())
-            return unauthorised();
-        const qint64 task = r.query.queryItemValue(QStringLiteral("taskId")).toLongLong();
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        return SandboxReply::ok(QJsonObject{{"taskId", task}, {"couponId", 88000 + task % 1000}, {"couponStatus", 0},
-                                            {"couponNameCode", "vevoz_trial"}, {"value", task == 7001 ? 50 : 20},
-                                            {"expireTime", now + 14 * 86400000LL}, {"demoDay", 7},
-                                            {"applicableProducts", "1"}, {"userId", 1}});
-    });
     // Whether the user ever pledged for an AI bot (the registration status is the asset area's).
     server.addRoute("GET", QStringLiteral("/v1/invest-pledge/order/hasBeenPledged"), [unauthorised](const SandboxRequest& r) {
         if (SandboxSpotTrading::userOf(r).isEmpty())
@@ -346,39 +350,40 @@ void registerSandboxHome(SandboxServer& server)
         return SandboxReply::ok(false);
     });
 
-    // Flash news: the switch is on; 75 items, newest first, one every 40 minutes back from the
-    // start of the current hour, in pages of the size asked (at most 50).
+    // Flash news: the switch is on; 300 items, newest first, one every 40 minutes back from the
+    // start of the current hour (eight days), in pages of the size asked (at most 50). Each item
+    // opens in its language's detail; item 50004 was deleted and answers 1200006.
     server.addRoute("GET", QStringLiteral("/v1/news/api/insight/biz/switch"), [](const SandboxRequest&) {
         return SandboxReply::ok(true);
     });
     server.addRoute("POST", QStringLiteral("/v1/news/api/insight/list"), [](const SandboxRequest& r) {
-        static const char* const coins[] = {"BTC", "ETH", "SOL", "XRP", "DOGE"};
-        static const char* const headlines[] = {
-            "%1 spot volume rises as buyers return after the weekend",
-            "Large %1 transfer to an exchange wallet spotted on chain",
-            "%1 funding rates turn positive across major venues",
-            "Developers publish the next %1 network upgrade timetable",
-            "Analysts see %1 range trading ahead of the rate decision",
-        };
-        constexpr int total = 75;
         const QJsonObject body = r.json().toObject();
         const int page = std::max(1, body.value("pageIndex").toInt(1));
         const int size = std::clamp(body.value("pageSize").toInt(30), 1, 50);
         const qint64 hour = QDateTime::currentMSecsSinceEpoch() / 3600000 * 3600000;
         QJsonArray items;
-        for (int i = (page - 1) * size; i < std::min(total, page * size); ++i) {
-            const QString coin = QString::fromLatin1(coins[i % 5]);
-            const int move = (i * 37) % 500 - 200;
-            const QString change = (move >= 0 ? QStringLiteral("+") : QString()) + QString::number(move / 100.0, 'f', 2) + QLatin1Char('%');
-            items.append(QJsonObject{{"id", QString::number(50000 + i)},
-                                     {"title", QString::fromLatin1(headlines[(i / 5) % 5]).arg(coin)},
-                                     {"content", QStringLiteral("Sandbox flash news item %1.").arg(i + 1)},
-                                     {"timestamp", hour - qint64(i) * 40 * 60000},
-                                     {"coinSymbol", coin},
-                                     {"coinChangePercent", change},
-                                     {"coinChangeValue", QString::number(move)},
-                                     {"currencies", QJsonArray{coin}}});
-        }
-        return SandboxReply::ok(QJsonObject{{"list", items}, {"total", total}, {"hasMore", page * size < total}});
+        for (int i = (page - 1) * size; i < std::min(kNewsTotal, page * size); ++i)
+            items.append(newsItem(i, hour));
+        return SandboxReply::ok(QJsonObject{{"list", items}, {"total", kNewsTotal}, {"hasMore", page * size < kNewsTotal}});
+    });
+    server.addRoute("GET", QStringLiteral("/v1/news/api/insight/*/*"), [](const SandboxRequest& r) {
+        bool ok = false;
+        const int i = r.pathArgs.value(1).toInt(&ok) - 50000;
+        if (!ok || i < 0 || i >= kNewsTotal)
+            return SandboxReply::fail(1200005, QStringLiteral("News not found"));
+        if (i == 4)
+            return SandboxReply::fail(1200006, QStringLiteral("Content deleted"));
+        const qint64 hour = QDateTime::currentMSecsSinceEpoch() / 3600000 * 3600000;
+        const QJsonObject item = newsItem(i, hour);
+        QString content = item.value("content").toString();
+        content += QStringLiteral("\n\nMarket desks noted that order books stayed deep on both sides through the move, and that "
+                                  "funding stayed close to neutral. Traders will watch the next session's open for follow-through.");
+        return SandboxReply::ok(QJsonObject{{"id", item.value("id")},
+                                            {"title", item.value("title")},
+                                            {"publishTime", item.value("timestamp")},
+                                            {"content", content},
+                                            {"url", QStringLiteral("https://news.example/insight/%1").arg(50000 + i)},
+                                            {"thumb", QJsonValue()},
+                                            {"categoryNames", QJsonArray{"FLASHNEWS", r.pathArgs.value(0)}}});
     });
 }

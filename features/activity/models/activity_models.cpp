@@ -1,4 +1,4 @@
-#include "features/home/models/activity_models.h"
+#include "features/activity/models/activity_models.h"
 
 #include "common/utils/safe_convert.h"
 
@@ -38,6 +38,25 @@ template <typename T> QJsonValue valueOf(const std::optional<T>& v)
 }
 
 } // namespace
+
+qint64 activityExpiryMs(qint64 expireTime)
+{
+    return expireTime < 10'000'000'000LL ? expireTime * 1000 : expireTime;
+}
+
+ActivityAssetData ActivityAssetData::fromJson(const QJsonObject& json)
+{
+    ActivityAssetData d;
+    d.totalUsedValue = intOf(json, "totalUsedValue");
+    d.totalValue = intOf(json, "totalValue");
+    d.userId = intOf(json, "userId");
+    return d;
+}
+
+QJsonObject ActivityAssetData::toJson() const
+{
+    return {{"totalUsedValue", valueOf(totalUsedValue)}, {"totalValue", valueOf(totalValue)}, {"userId", valueOf(userId)}};
+}
 
 ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
 {
@@ -120,3 +139,63 @@ ActivityAwaitCouponItem ActivityAwaitCouponItem::fromJson(const QJsonObject& jso
     c.demoDay = intOf(json, "demoDay");
     return c;
 }
+
+QJsonObject ActivityAwaitCouponItem::toJson() const
+{
+    return {{"couponNameCode", valueOf(couponNameCode)}, {"couponStatus", valueOf(couponStatus)},
+            {"couponType", valueOf(couponType)},         {"expireTime", valueOf(expireTime)},
+            {"taskId", valueOf(taskId)},                 {"userId", valueOf(userId)},
+            {"value", valueOf(value)},                   {"couponId", valueOf(couponId)},
+            {"applicableProducts", valueOf(applicableProducts)}, {"taskStatus", valueOf(taskStatus)},
+            {"demoDay", valueOf(demoDay)},               {"orderId", valueOf(orderId)}};
+}
+
+ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
+{
+    ActivityTaskMsgInfo m;
+    m.templ = textOf(json, "template");
+    m.code = textOf(json, "code");
+    if (const QJsonValue a = json.value(QLatin1String("args")); a.isObject())
+        m.args = a.toObject();
+    return m;
+}
+
+QJsonObject ActivityTaskMsgInfo::toJson() const
+{
+    return {{"template", valueOf(templ)}, {"args", args ? QJsonValue(*args) : QJsonValue()}, {"code", valueOf(code)}};
+}
+
+template <class Item, class MsgInfo>
+ActivityListEntity<Item, MsgInfo> ActivityListEntity<Item, MsgInfo>::fromJson(const QJsonObject& json)
+{
+    ActivityListEntity e;
+    e.code = intOf(json, "code");
+    e.msg = textOf(json, "msg");
+    e.ts = intOf(json, "ts");
+    if (const QJsonValue m = json.value(QLatin1String("msgInfo")); m.isObject())
+        e.msgInfo = MsgInfo::fromJson(m.toObject());
+    if (const QJsonValue d = json.value(QLatin1String("data")); d.isArray()) {
+        QList<Item> items;
+        for (const QJsonValue& v : d.toArray())
+            if (v.isObject())
+                items.append(Item::fromJson(v.toObject()));
+        e.data = items;
+    }
+    return e;
+}
+
+template <class Item, class MsgInfo> QJsonObject ActivityListEntity<Item, MsgInfo>::toJson() const
+{
+    QJsonValue list;
+    if (data) {
+        QJsonArray a;
+        for (const Item& i : *data)
+            a.append(i.toJson());
+        list = a;
+    }
+    return {{"code", valueOf(code)}, {"msg", valueOf(msg)}, {"msgInfo", msgInfo ? QJsonValue(msgInfo->toJson()) : QJsonValue()},
+            {"data", list}, {"ts", valueOf(ts)}};
+}
+
+template struct ActivityListEntity<ActivityTaskItem, ActivityTaskMsgInfo>;
+template struct ActivityListEntity<ActivityAwaitCouponItem, ActivityTaskMsgInfo>;

@@ -1,0 +1,292 @@
+// The activity centre, the coupon page and the coupon chooser against the in-process sandbox:
+// what each request yields, claims and reloads, task jumps, stale coupon answers and the choice.
+#include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/activity/api/activity_repository.h"
+#include "features/activity/controller/activity_center_controller.h"
+#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/activity/controller/coupons_manage_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "tests/support/await_task.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using test_tasks::await;
+
+namespace {
+
+class ActivitySandboxTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        storage.open();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        Get::put(new UserService(), {}, true);
+        Connectivity::setInstance(&connectivity);
+        Router::instance().reset();
+        Router::instance().setRoutes(RouterName::routerNames());
+        SnackBarState::instance().resetForTest();
+        signIn();
+    }
+    void TearDown() override
+    {
+        drainRequests();
+        Router::instance().reset();
+        Get::reset();
+        Connectivity::setInstance(nullptr);
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        SandboxTest::TearDown();
+    }
+    void signIn()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    qsizetype count(const QString& path) { return sandbox().requests(path).size(); }
+    bool snackShown(const QString& text)
+    {
+        return QTest::qWaitFor([&] {
+            for (const auto& m : SnackBarState::instance().history())
+                if (m.text.contains(text))
+                    return true;
+            return false;
+        }, 3000);
+    }
+
+    TempStorage storage;
+    RecordingConnectivity connectivity;
+};
+
+QList<qint64> couponIds(const QList<ActivityAwaitCouponItem>& list)
+{
+    QList<qint64> out;
+    for (const auto& c : list)
+        out << c.couponId.value_or(-1);
+    return out;
+}
+
+} // namespace
+
+TEST_F(ActivitySandboxTest, RepositoryReadsRecordsListsAndClaims)
+{
+    const auto tasks = await(ActivityRepository::getMyActivity());
+    ASSERT_TRUE(tasks.has_value());
+    QSet<qint64> types;
+    for (const auto& t : *tasks)
+        types.insert(t.taskType.value_or(-1));
+    EXPECT_GE(types.size(), 10) << "tasks of every kind";
+    const auto asset = await(ActivityRepository::getMyActInfoAsset());
+    ASSERT_TRUE(asset && asset->totalValue);
+
+    // Null data: records with every field absent, a claim that succeeded, lists that are nothing.
+    for (const char* path : {"/v1/activity/act/info/asset", "/v1/activity/act/info/receive", "/v1/activity/act/info/can/use/coupon"})
+        sandbox().addRoute("GET", path, [](const SandboxRequest&) { return SandboxReply::ok(); });
+    const auto empty = await(ActivityRepository::getMyActInfoAsset());
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_FALSE(empty->totalValue.has_value());
+    EXPECT_TRUE(await(ActivityRepository::checkInfoReceive(1)));
+    EXPECT_FALSE(await(ActivityRepository::getCanUseCoupon()).has_value());
+
+    sandbox().addRoute("GET", "/v1/activity/act/info/can/use/coupon", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    const auto none = await(ActivityRepository::getCanUseCoupon());
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->isEmpty()) << "an empty list is a list";
+
+    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::refused(30021, "Already claimed", 1));
+    EXPECT_FALSE(await(ActivityRepository::checkInfoReceive(7001)));
+    EXPECT_TRUE(snackShown("Already claimed"));
+
+    const auto used = sandbox().requests("/v1/activity/act/info/all/coupon");
+    (void)await(ActivityRepository::getMyAllTasksCoupon(2));
+    const auto query = sandbox().requests("/v1/activity/act/info/all/coupon").last().query;
+    EXPECT_EQ(query.queryItemValue("status"), "2");
+    EXPECT_EQ(query.queryItemValue("bizType"), "9");
+    (void)used;
+}
+
+TEST_F(ActivitySandboxTest, ActivityCentreLoadsClaimsAndLeavesOddTasksOut)
+{
+    auto* centre = Get::put(new ActivityCenterController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centre->myActivityTasks().size() == 12 && centre->taskCoupons().size() == 12; }, 8000));
+    EXPECT_EQ(count("/v1/activity/act/info/coupon/info"), 12) << "one request per task, one after the other";
+    EXPECT_TRUE(centre->newUserCardShown());
+    EXPECT_EQ(centre->newUserAmountText(), "100");
+    const QVariantMap first = centre->taskCards().first().toMap();
+    EXPECT_EQ(first.value("buttonText"), "Claim");
+    EXPECT_EQ(first.value("couponName"), "30-Day VeVoz Trial Investment Coupon");
+
+    // Offline: the red snack bar and no request.
+    connectivity.setKinds({ConnectivityKind::none});
+    await(centre->claimTask("7001"));
+    EXPECT_TRUE(snackShown("Network Error"));
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), 0);
+
+    // Online: the claim, then tasks, new-user state and totals again, but not the invite window.
+    connectivity.setKinds({ConnectivityKind::wifi});
+    const qsizetype windows = count("/v1/activity/public/act/get/invite/time");
+    const qsizetype totals = count("/v1/activity/act/info/asset");
+    await(centre->claimTask("7001"));
+    EXPECT_TRUE(snackShown("Claimed Successfully"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/asset") == totals + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centre->taskCards().first().toMap().value("buttonText") == "Claimed"; }, 5000));
+    drainRequests();
+    EXPECT_EQ(count("/v1/activity/public/act/get/invite/time"), windows);
+
+    // A task whose id is not a number is left out, quietly; one without an id stays.
+    sandbox().addRoute("GET", "/v1/activity/act/info/task", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"taskId", "7001"}, {"taskType", 1}}, QJsonObject{{"taskId", "x-9"}, {"taskType", 2}},
+                                           QJsonObject{{"taskType", 3}}});
+    });
+    await(centre->_getMyActivity());
+    ASSERT_EQ(centre->myActivityTasks().size(), 2);
+    EXPECT_EQ(centre->myActivityTasks().at(1).taskType, 3);
+    EXPECT_EQ(centre->taskCoupons().size(), 12) << "entries of the earlier load stay";
+}
+
+TEST_F(ActivitySandboxTest, TaskJumpsOpenTheirRoutes)
+{
+    auto* centre = Get::put(new ActivityCenterController());
+    centre->completeTask(203);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Router::instance().currentRoute() == "/ravu/ai/createOrder"; }, 3000));
+    EXPECT_EQ(Router::instance().top()->arguments.toMap().value("mProductId"), QVariant(5));
+    centre->completeTask(200);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Router::instance().currentRoute() == "/home/inviteCommissionPage"; }, 3000));
+    for (qint64 nothing : {1, 21, 204}) {
+        centre->completeTask(nothing);
+        EXPECT_EQ(Router::instance().currentRoute(), "/home/inviteCommissionPage") << nothing;
+    }
+}
+
+TEST_F(ActivitySandboxTest, CouponTabsDropAnswersOfAnEarlierRequest)
+{
+    auto* coupons = Get::put(new CouponsManageController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coupons->couponList().size() == 15; }, 5000)) << "All";
+
+    // The "Used" answer comes late; the "Unused" tab asked after it must keep its own coupons.
+    sandbox().injectHttpFault("/v1/activity/act/info/all/coupon", SandboxHttpFault::delayed(600, 1));
+    coupons->switchTab(3);
+    EXPECT_TRUE(coupons->couponList().isEmpty()) << "a switch clears the list at once";
+    coupons->switchTab(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !coupons->couponList().isEmpty(); }, 5000));
+    EXPECT_EQ(couponIds(coupons->couponList()), QList<qint64>({88005, 87001}));
+    QTest::qWait(900); // the late "Used" answer arrives and is dropped
+    drainRequests();
+    EXPECT_EQ(couponIds(coupons->couponList()), QList<qint64>({88005, 87001}));
+    EXPECT_EQ(coupons->tabIndex(), 2);
+
+    // A failed "Pending Claim" request leaves that tab empty.
+    sandbox().injectHttpFault("/v1/activity/act/info/await/coupon", SandboxHttpFault::withStatus(500, 1));
+    coupons->switchTab(1);
+    drainRequests();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/await/coupon") >= 1; }, 3000));
+    EXPECT_TRUE(coupons->couponList().isEmpty());
+
+    // Claiming: a coupon not in the list, then a real one; a new AI-bot order reloads the tab.
+    coupons->switchTab(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !coupons->couponList().isEmpty(); }, 5000));
+    await(coupons->claimReward(424242));
+    EXPECT_TRUE(snackShown("Coupon does not exist"));
+    const qsizetype before = coupons->couponList().size();
+    await(coupons->claimReward(7002));
+    EXPECT_EQ(coupons->couponList().size(), before - 1);
+    const qsizetype loads = count("/v1/activity/act/info/await/coupon");
+    installActivityFeature();
+    eventBus().fire(MessageEvent{227, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/await/coupon") == loads + 1; }, 3000));
+}
+
+TEST_F(ActivitySandboxTest, CouponCardsFollowTheirState)
+{
+    auto* coupons = Get::put(new CouponsManageController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coupons->couponList().size() == 15; }, 5000));
+    QHash<qint64, QVariantMap> cards;
+    for (qsizetype i = 0; i < coupons->couponList().size(); ++i)
+        cards.insert(coupons->couponList()[i].couponId.value_or(0), coupons->couponCards()[i].toMap());
+    EXPECT_EQ(cards[88005].value("actionText"), "Use Now") << "unused, two days left";
+    EXPECT_EQ(cards[88005].value("expiringTag"), "Expires in 2 days");
+    EXPECT_TRUE(cards[88005].value("countdown").toString().startsWith("2 D "));
+    EXPECT_TRUE(cards[88005].value("countdown").toString().endsWith("Maturity"));
+    EXPECT_EQ(cards[87001].value("expiringTag"), "") << "hours left: no tag, a countdown";
+    EXPECT_FALSE(cards[87001].value("countdown").toString().isEmpty());
+    EXPECT_EQ(cards[87002].value("actionText"), "Details");
+    EXPECT_TRUE(cards[87002].value("fullWidthAction").toBool());
+    EXPECT_FALSE(cards[87004].value("showAction").toBool()) << "expired: no buttons";
+    EXPECT_EQ(cards[87003].value("expireText"), "Permanently Valid");
+    EXPECT_EQ(cards[88001].value("actionText"), "Claim");
+}
+
+TEST_F(ActivitySandboxTest, ChooserKeepsAFittingChoiceAndClaimsAll)
+{
+    auto* chooser = Get::put(new ChooseCouponsController());
+    chooser->setProductId("1", 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser->isLoading(); }, 5000));
+    drainRequests();
+    EXPECT_EQ(sandbox().requests("/v1/activity/act/info/await/coupon").last().query.queryItemValue("bizType"), "9");
+    EXPECT_GT(chooser->claimableCount(), 0);
+    EXPECT_EQ(chooser->claimableTabText(), QString("Pending Coupons(%1)").arg(chooser->claimableCount()));
+
+    // A choice is kept only for a usable coupon of the product; otherwise the first fitting one.
+    CouponItemEntity usable, other, unusable;
+    usable.couponId = 11;
+    usable.status = 1;
+    usable.productId = 1;
+    other = usable;
+    other.couponId = 12;
+    other.productId = 2;
+    unusable = usable;
+    unusable.couponId = 13;
+    unusable.status = 0;
+    const auto choose = [&](qint64 given, QList<CouponItemEntity> list) {
+        auto* c = Get::put(new ChooseCouponsController(), "case");
+        c->setProductId("1", given);
+        // The sandbox's answer is replaced by the case's list.
+        sandbox().addRoute("GET", "/v1/invest/coupon/list", [list](const SandboxRequest&) {
+            QJsonArray a;
+            for (const auto& e : list)
+                a.append(e.toJson());
+            return SandboxReply::ok(a);
+        });
+        await(c->_loadAvailableCoupons());
+        const qint64 id = c->selectedCouponId();
+        Get::remove<ChooseCouponsController>("case");
+        return id;
+    };
+    EXPECT_EQ(choose(11, {unusable, usable}), 11);
+    EXPECT_EQ(choose(0, {unusable, usable, CouponItemEntity(usable)}), 11);
+    EXPECT_EQ(choose(12, {other, usable}), 11) << "another product's coupon is not kept";
+    EXPECT_EQ(choose(12, {other, unusable}), 0);
+    chooser->setProductId("1", 0);
+    chooser->selectCoupon(5);
+    chooser->selectCoupon(5);
+    EXPECT_EQ(chooser->selectedCouponId(), 0) << "tapping the chosen card takes it back";
+
+    // Claim All: one refused claim still reads as a success.
+    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::refused(30022, "expired", 1));
+    const int pending = chooser->claimableCount();
+    await(chooser->claimAllCouponsTask());
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), pending);
+    EXPECT_TRUE(snackShown("All coupons claimed successfully"));
+    EXPECT_EQ(chooser->claimableCount(), 1) << "the refused one stays pending";
+    EXPECT_FALSE(chooser->isLoading());
+}

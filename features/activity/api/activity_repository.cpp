@@ -1,0 +1,98 @@
+#include "features/activity/api/activity_repository.h"
+
+#include "common/network/api_client.h"
+
+namespace {
+
+QCoro::Task<std::optional<QJsonObject>> send(QString path, QVariantMap query, bool overlay)
+{
+    ApiClient::GetOptions options;
+    options.queryParameters = std::move(query);
+    options.isShowLoading = overlay;
+    auto data = co_await ApiClient::instance().get(std::move(path), std::move(options));
+    co_return data ? std::optional<QJsonObject>(*data) : std::nullopt;
+}
+
+template <class Record> QCoro::Task<std::optional<Record>> record(QString path, QVariantMap query = {}, bool overlay = false)
+{
+    const auto data = co_await send(std::move(path), std::move(query), overlay);
+    if (!data)
+        co_return std::nullopt;
+    co_return Record::fromJson(*data);
+}
+
+// A bare list as data arrives as {"data": [...]}; a data object carrying its own "data" list reads
+// the same way.
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> coupons(QString path, QVariantMap query, bool overlay)
+{
+    const auto data = co_await send(std::move(path), std::move(query), overlay);
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    co_return ActivityAwaitCouponEntity::fromJson(*data).data.value_or(QList<ActivityAwaitCouponItem>());
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ActivityAssetData>> ActivityRepository::getMyActInfoAsset()
+{
+    co_return co_await record<ActivityAssetData>(assetPath, QVariantMap(), false);
+}
+
+QCoro::Task<std::optional<ActivityCheckData>> ActivityRepository::checkNewUserInfo()
+{
+    co_return co_await record<ActivityCheckData>(checkPath, QVariantMap(), false);
+}
+
+QCoro::Task<std::optional<QList<ActivityTaskItem>>> ActivityRepository::getMyActivity()
+{
+    const auto data = co_await send(taskPath, QVariantMap(), false);
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    co_return ActivityTaskEntity::fromJson(*data).data.value_or(QList<ActivityTaskItem>());
+}
+
+QCoro::Task<std::optional<ActivityAwaitCouponItem>> ActivityRepository::getCouponDetails(qint64 taskId)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("taskId"), taskId);
+    co_return co_await record<ActivityAwaitCouponItem>(couponInfoPath, std::move(query));
+}
+
+QCoro::Task<bool> ActivityRepository::checkInfoReceive(qint64 taskId)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("taskId"), taskId);
+    const auto data = co_await send(receivePath, std::move(query), true);
+    co_return data.has_value();
+}
+
+QCoro::Task<std::optional<ActivityInviteTimeData>> ActivityRepository::checkActivityTime()
+{
+    co_return co_await record<ActivityInviteTimeData>(inviteTimePath, QVariantMap(), true);
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> ActivityRepository::getMyAllTasksCoupon(int status)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("status"), status);
+    query.insert(QStringLiteral("bizType"), 9);
+    co_return co_await coupons(allCouponPath, std::move(query), false);
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> ActivityRepository::getCanUseCoupon()
+{
+    co_return co_await coupons(canUseCouponPath, QVariantMap(), true);
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> ActivityRepository::getMyAwaitCouponList(std::optional<int> bizType)
+{
+    QVariantMap query;
+    if (bizType)
+        query.insert(QStringLiteral("bizType"), *bizType);
+    co_return co_await coupons(awaitCouponPath, std::move(query), true);
+}
+
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> ActivityRepository::getAllTaskForNet()
+{
+    co_return co_await coupons(allEnhanceCouponPath, QVariantMap(), true);
+}

@@ -1,0 +1,185 @@
+// The activity centre, the coupon page and the coupon chooser against the sandbox, in both themes:
+// loading, full, empty and failed states, and the taps that claim, switch and choose.
+#include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/activity/controller/activity_center_controller.h"
+#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/activity/controller/coupons_manage_controller.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using test_tasks::await;
+
+namespace {
+
+const QString kCentre = QStringLiteral("qrc:/App/features/activity/pages/ActivityCenterPage.qml");
+const QString kCoupons = QStringLiteral("qrc:/App/features/activity/pages/CouponsManagePage.qml");
+
+struct Requests : SandboxTest
+{
+    using SandboxTest::drainRequests;
+};
+
+class ActivityPagesTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        Connectivity::setInstance(&connectivity);
+        Router::instance().reset();
+        Router::instance().setRoutes(RouterName::routerNames());
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Requests::drainRequests();
+        Get::reset();
+        Connectivity::setInstance(nullptr);
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+    }
+    void signIn()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    const PageLoadOptions tall{{375, 1600}, true};
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+    RecordingConnectivity connectivity;
+};
+
+} // namespace
+
+TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
+{
+    signIn();
+    // The coupons come late: the cards show their loading box first.
+    sandbox.server().injectHttpFault("/v1/activity/act/info/coupon/info", SandboxHttpFault::delayed(400, 1));
+    ASSERT_TRUE(page().load(QUrl(kCentre), {}, tall));
+    auto* centre = Get::tryFind<ActivityCenterController>();
+    ASSERT_TRUE(centre);
+    ASSERT_TRUE(page().waitFor([&] { return centre->taskCards().size() == 12; }, 5000));
+    page().settle();
+    page().screenshot(shotName("activity_centre_loading"));
+    ASSERT_TRUE(page().waitFor([&] { return centre->taskCoupons().size() == 12 && centre->activityAsset().has_value(); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("activityCenterNewUser")->isVisible());
+    EXPECT_EQ(page().text("activityCenterNewUserAmount"), "100 USDT");
+    EXPECT_EQ(page().text("activityTaskProgress3"), "1/3");
+    EXPECT_FALSE(page().item("activityTaskCoupon3")->isVisible()) << "an invite task shows no coupon";
+    page().screenshot(shotName("activity_centre"));
+
+    page().tap("activityCenterTab1");
+    EXPECT_TRUE(page().item("activityCenterComingSoon")->isVisible());
+    EXPECT_FALSE(page().exists("activityTask0"));
+    page().settle();
+    page().screenshot(shotName("activity_centre_coming_soon"));
+    page().tap("activityCenterTab0");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("activityTask0"); }, 2000));
+
+    page().tap("activityTaskButton0");
+    ASSERT_TRUE(page().waitFor([&] { return centre->taskCards().first().toMap().value("buttonText") == "Claimed"; }, 5000));
+    page().tap("activityCenterMyCoupons");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/activity/coupons/manage/page"; }, 3000));
+}
+
+TEST_P(ActivityPagesTest, ActivityCentreWhenEveryRequestFails)
+{
+    signIn();
+    for (const char* path : {"/v1/activity/act/info/task", "/v1/activity/act/info/asset", "/v1/activity/act/info/check"})
+        sandbox.server().injectHttpFault(path, SandboxHttpFault::withStatus(500));
+    ASSERT_TRUE(page().load(QUrl(kCentre), {}, tall));
+    auto* centre = Get::tryFind<ActivityCenterController>();
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/activity/act/info/asset").size() >= 2; }, 5000));
+    Requests::drainRequests();
+    page().settle();
+    EXPECT_EQ(page().text("activityCenterTotal"), "-- USDT");
+    EXPECT_FALSE(page().item("activityCenterNewUser")->isVisible());
+    EXPECT_TRUE(centre->taskCards().isEmpty());
+    page().screenshot(shotName("activity_centre_failed"));
+}
+
+TEST_P(ActivityPagesTest, CouponPageTabsAndTheEmptyState)
+{
+    signIn();
+    ASSERT_TRUE(page().load(QUrl(kCoupons), {}, tall));
+    auto* coupons = Get::tryFind<CouponsManageController>();
+    ASSERT_TRUE(coupons);
+    ASSERT_TRUE(page().waitFor([&] { return coupons->couponCards().size() == 15; }, 5000));
+    page().settle();
+    EXPECT_EQ(page().text("couponsTab4"), "Invalid");
+    page().screenshot(shotName("coupons_all"));
+
+    page().tap("couponsTab2");
+    ASSERT_TRUE(page().waitFor([&] { return coupons->tabIndex() == 2 && coupons->couponCards().size() == 2; }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("couponCountdown0")->isVisible());
+    page().screenshot(shotName("coupons_unused"));
+
+    sandbox.server().addRoute("GET", "/v1/activity/act/info/all/coupon", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    page().tap("couponsTab3");
+    ASSERT_TRUE(page().waitFor([&] { return coupons->tabIndex() == 3; }, 3000));
+    Requests::drainRequests();
+    page().settle();
+    EXPECT_TRUE(page().item("couponsEmpty")->isVisible());
+    page().screenshot(shotName("coupons_empty"));
+}
+
+TEST_P(ActivityPagesTest, ChooserSheetWithBothTabs)
+{
+    signIn();
+    auto* chooser = Get::put(new ChooseCouponsController());
+    chooser->setProductId("1", 0);
+    ASSERT_TRUE(page().load(QUrl(ChooseCouponsSheet::sheetUrl), {}, PageLoadOptions{{375, 812}, true}));
+    page().settle();
+    page().screenshot(shotName("choose_coupons_loading"));
+    ASSERT_TRUE(page().waitFor([&] { return !chooser->isLoading() && chooser->claimableCount() > 0; }, 5000));
+    page().settle();
+    page().screenshot(shotName("choose_coupons_available"));
+    page().tap("chooseCouponsTab1");
+    EXPECT_EQ(chooser->currentTabIndex(), 1);
+    EXPECT_TRUE(page().exists("chooseCouponsClaimAll"));
+    page().settle();
+    page().screenshot(shotName("choose_coupons_pending"));
+}
+
+TEST_P(ActivityPagesTest, ChooserSheetEmptyForAGuestProduct)
+{
+    signIn();
+    sandbox.server().addRoute("GET", "/v1/invest/coupon/list", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    auto* chooser = Get::put(new ChooseCouponsController());
+    chooser->setProductId("99", 0);
+    ASSERT_TRUE(page().load(QUrl(ChooseCouponsSheet::sheetUrl), {}, PageLoadOptions{{375, 812}, true}));
+    ASSERT_TRUE(page().waitFor([&] { return !chooser->isLoading(); }, 5000));
+    page().settle();
+    EXPECT_TRUE(page().item("chooseCouponsAvailableEmpty")->isVisible());
+    EXPECT_EQ(chooser->availableTabText(), "Available Coupons (0)");
+    page().screenshot(shotName("choose_coupons_empty"));
+}
+
+INSTANTIATE_PAGE_THEMES(ActivityPagesTest);

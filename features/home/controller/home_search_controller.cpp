@@ -1,0 +1,350 @@
+#include "features/home/controller/home_search_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/login_jump_page.h"
+#include "common/log/logger.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/home/controller/home_market_controller.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/market/controller/star_symbol_controller.h"
+#include "features/trade/market/utils/market_search_match_util.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+static const bool registered =
+    PageControllerRegistry::add<HomeSearchController>([] { return new HomeSearchController; });
+
+namespace {
+
+constexpr int kFrameMs = 16;
+
+bool signedIn()
+{
+    const UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+QList<MarketListRow> firstRows(const QList<MarketListRow>& rows, int n)
+{
+    return rows.size() > n ? rows.mid(0, n) : rows;
+}
+
+} // namespace
+
+HomeSearchController::HomeSearchController(QObject* parent)
+    : BaseController(parent), _tickers(this, [this] { Q_EMIT followingChanged(); })
+{
+}
+
+HomeSearchController::~HomeSearchController()
+{
+    _tickers.close();
+}
+
+void HomeSearchController::onInit()
+{
+    BaseController::onInit();
+    _initSearchHistory();
+    // The data sources load themselves on first use; favourites come from the server when signed in.
+    _spotData = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>&) { schedule(); });
+    _futureData = FutureMarketDataSource::get().stream().listen([this](const std::shared_ptr<FutureMarketData>&) { schedule(); });
+    if (auto* star = Get::tryFind<StarSymbolController>()) {
+        _connections << connect(star, &StarSymbolController::spotStarsChanged, this, &HomeSearchController::schedule);
+        _connections << connect(star, &StarSymbolController::futureStarsChanged, this, &HomeSearchController::schedule);
+        if (signedIn()) {
+            AppErrorZone::run(star->_loadUserSpotStarList());
+            AppErrorZone::run(star->_loadUserFutureStarList());
+        }
+    }
+    if (auto* home = HomeMarketController::to())
+        _connections << connect(home, &HomeMarketController::hotTopSymbolsChanged, this, &HomeSearchController::schedule);
+    recompute();
+}
+
+void HomeSearchController::onClose()
+{
+    _tickers.close();
+    _spotData.cancel();
+    _futureData.cancel();
+    for (const auto& c : _connections)
+        disconnect(c);
+    _connections.clear();
+    _frameTimer.cancel();
+    BaseController::onClose();
+}
+
+void HomeSearchController::setText(const QString& text)
+{
+    const QString key = text.left(kMaxTextLength).trimmed();
+    const bool searching = !key.isEmpty();
+    if (key != _searchKey) {
+        _searchKey = key;
+        Q_EMIT searchKeyChanged();
+        recomputeSearch();
+    }
+    if (searching != _isSearching) {
+        _isSearching = searching;
+        Q_EMIT isSearchingChanged();
+    }
+}
+
+void HomeSearchController::setSearchHistoryList(QList<HomeSearchHistory> list)
+{
+    _history = std::move(list);
+    QJsonArray stored;
+    for (const HomeSearchHistory& h : _history)
+        stored.append(h.toJson());
+    KeyValueStorage::instance().putObjList(historyKey, stored);
+    Q_EMIT searchHistoryListChanged();
+}
+
+void HomeSearchController::_initSearchHistory()
+{
+    _history = KeyValueStorage::instance().getObjList(historyKey, [](const QJsonObject& o) { return HomeSearchHistory::fromJson(o); });
+    Q_EMIT searchHistoryListChanged();
+}
+
+QVariantList HomeSearchController::historyChips() const
+{
+    QVariantList out;
+    for (qsizetype i = 0; i < _history.size(); ++i) {
+        const HomeSearchHistory& h = _history[i];
+        if (!h.type)
+            continue;
+        const QString base = h.base.value_or(QString());
+        const QString quote = h.quote.value_or(QString());
+        QString label;
+        switch (*h.type) {
+        case HomeSearchHistoryType::future: label = base + quote; break;
+        case HomeSearchHistoryType::spot: label = base; break;
+        case HomeSearchHistoryType::finance:
+            label = base + u'/' + quote + u'-' + h.stakeDays.value_or(QString()) + u'D';
+            break;
+        }
+        out.append(QVariantMap{{"index", int(i)}, {"type", int(*h.type)}, {"label", label}, {"quote", quote}});
+    }
+    return out;
+}
+
+void HomeSearchController::setHistoryExpanded(bool expanded)
+{
+    if (expanded == _historyExpanded)
+        return;
+    _historyExpanded = expanded;
+    Q_EMIT historyExpandedChanged();
+}
+
+void HomeSearchController::setHistoryLineCount(int count)
+{
+    if (count == _historyLineCount)
+        return;
+    _historyLineCount = count;
+    Q_EMIT historyLineCountChanged();
+}
+
+void HomeSearchController::clearHistory()
+{
+    setSearchHistoryList({});
+}
+
+void HomeSearchController::openHistory(int index)
+{
+    if (index < 0 || index >= _history.size() || !_history[index].type)
+        return;
+    const HomeSearchHistory& h = _history[index];
+    const QString symbol = h.symbol.value_or(QString());
+    switch (*h.type) {
+    case HomeSearchHistoryType::future: goFutureUTradePage(symbol); return;
+    case HomeSearchHistoryType::spot: goSpotTradePage(symbol); return;
+    case HomeSearchHistoryType::finance: {
+        const QVariantMap arguments{{"productId", h.productId.value_or(QString())}, {"coin", h.base.value_or(QString())}};
+        const QString route = QStringLiteral("/finance/pledge/order2");
+        if (signedIn()) {
+            Router::instance().toNamed(route, arguments);
+            return;
+        }
+        if (auto* auth = Get::tryFind<AuthorizeController>())
+            auth->setLoginJumpPage(LoginJumpPage{route, arguments, QStringLiteral("/homeSearch")});
+        Router::instance().toNamed(QStringLiteral("/login"));
+        return;
+    }
+    }
+}
+
+void HomeSearchController::openSymbol(bool future, const QString& symbol)
+{
+    if (future)
+        goFutureUTradePage(symbol);
+    else
+        goSpotTradePage(symbol);
+}
+
+void HomeSearchController::toggleStar(bool future, const QString& symbol)
+{
+    auto* star = Get::tryFind<StarSymbolController>();
+    if (!star)
+        return;
+    if (future) {
+        if (star->futureStars().contains(symbol))
+            star->deleteFutureStarSymbol(symbol);
+        else
+            star->addFutureStarSymbol(symbol);
+    } else if (star->spotStars().contains(symbol)) {
+        star->deleteSpotStarSymbol(symbol);
+    } else {
+        star->addSpotStarSymbol(symbol);
+    }
+}
+
+void HomeSearchController::setVisible(bool visible)
+{
+    if (visible == _visible)
+        return;
+    _visible = visible;
+    _tickers.setShown(visible);
+    Q_EMIT visibleChanged();
+}
+
+QString HomeSearchController::countText(int count)
+{
+    return count > 999 ? QStringLiteral("999+") : QString::number(count);
+}
+
+void HomeSearchController::schedule()
+{
+    if (_frameTimer.isActive())
+        return;
+    _frameTimer = Timer::singleShot(kFrameMs, [this] { recompute(); }, this);
+}
+
+void HomeSearchController::recomputeSearch()
+{
+    const auto spot = SpotMarketDataSource::instance().current();
+    const auto future = FutureMarketDataSource::instance().current();
+    const auto* star = Get::tryFind<StarSymbolController>();
+    const QStringList spotStars = star ? star->spotStars() : QStringList();
+    const QStringList futureStars = star ? star->futureStars() : QStringList();
+    QList<MarketListRow> spotRows = spot ? spotSearchRows(*spot, _searchKey, spotStars) : QList<MarketListRow>();
+    QList<MarketListRow> futureRows = future ? futureSearchRows(*future, _searchKey, futureStars) : QList<MarketListRow>();
+    _spotPreview.setRows(firstRows(spotRows, kPreviewRows));
+    _futurePreview.setRows(firstRows(futureRows, kPreviewRows));
+    if (auto* home = HomeMarketController::to()) {
+        HomeMarketControllerKLine::refreshLineData(*home, spotRows);
+        HomeMarketControllerKLine::refreshLineData(*home, futureRows);
+    }
+    _spotResults.setRows(std::move(spotRows));
+    _futureResults.setRows(std::move(futureRows));
+}
+
+void HomeSearchController::recompute()
+{
+    _frameTimer.cancel();
+    const auto spot = SpotMarketDataSource::instance().current();
+    const auto future = FutureMarketDataSource::instance().current();
+    const auto* star = Get::tryFind<StarSymbolController>();
+    auto* home = HomeMarketController::to();
+    const QStringList spotStars = star ? star->spotStars() : QStringList();
+    const QStringList futureStars = star ? star->futureStars() : QStringList();
+    QList<MarketListRow> hotSpot = spot && home ? spotHotRows(home->hotTopSymbols(), *spot, spotStars) : QList<MarketListRow>();
+    QList<MarketListRow> hotFuture = future ? futureHotRows(*future, futureStars) : QList<MarketListRow>();
+    if (home) {
+        HomeMarketControllerKLine::refreshLineData(*home, hotSpot);
+        HomeMarketControllerKLine::refreshLineData(*home, hotFuture);
+    }
+    _hotSpot.setRows(std::move(hotSpot));
+    _hotFuture.setRows(std::move(hotFuture));
+    recomputeSearch();
+}
+
+QList<MarketListRow> HomeSearchController::spotSearchRows(const SpotMarketData& data, const QString& text, const QStringList& stars)
+{
+    QList<MarketListRow> out;
+    if (text.isEmpty())
+        return out;
+    const QString upper = text.toUpper();
+    for (const SpotMarketEntryPtr& e : data.displaySymbols) {
+        const QString& base = e->symbol.baseCurrency;
+        const QString& quote = e->symbol.quoteCurrency;
+        if (!fuzzyMatchSpotSymbol(base, quote, text))
+            continue;
+        MarketListRow row = MarketListRow::fromSpot(*e);
+        row.isStar = stars.contains(e->symbol.symbol);
+        const PairSpans spans = highlightMatchSpotPairSpans(base.toUpper(), quote.toUpper(), upper);
+        row.hasSpans = true;
+        row.baseSpans = spans.base;
+        row.quoteSpans = spans.quote;
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketData& data, const QString& text, const QStringList& stars)
+{
+    QList<MarketListRow> out;
+    const QString normalised = futuresSearchText(text);
+    if (normalised.isEmpty())
+        return out;
+    for (const FutureMarketEntryPtr& e : data.displaySymbols) {
+        MarketListRow row = MarketListRow::fromFuture(*e);
+        const QString pair = row.displayPair();
+        if (!pair.contains(normalised))
+            continue;
+        row.isStar = stars.contains(e->name);
+        row.hasSpans = true;
+        row.pairSpans = highlightMatchSpans(pair, normalised);
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+QList<MarketListRow> HomeSearchController::spotHotRows(const QList<TopSymbolModel>& tops, const SpotMarketData& data,
+                                                       const QStringList& stars)
+{
+    QList<SpotMarketEntryPtr> found;
+    for (const TopSymbolModel& t : tops)
+        if (t.symbol)
+            if (SpotMarketEntryPtr e = data.displaySymbols.find(*t.symbol))
+                found.append(e);
+    // One row per base, in the order bases first appear: its first USDT-quoted pair.
+    QStringList bases;
+    for (const SpotMarketEntryPtr& e : found)
+        if (!bases.contains(e->symbol.baseCurrency))
+            bases.append(e->symbol.baseCurrency);
+    QList<MarketListRow> out;
+    for (const QString& base : bases) {
+        for (const SpotMarketEntryPtr& e : found) {
+            if (e->symbol.baseCurrency != base || e->symbol.quoteCurrency.toLower() != QLatin1String("usdt"))
+                continue;
+            MarketListRow row = MarketListRow::fromSpot(*e);
+            row.isStar = stars.contains(e->symbol.symbol);
+            out.append(std::move(row));
+            break;
+        }
+        if (out.size() == kHotRows)
+            break;
+    }
+    return out;
+}
+
+QList<MarketListRow> HomeSearchController::futureHotRows(const FutureMarketData& data, const QStringList& stars)
+{
+    QList<MarketListRow> out;
+    for (const FutureMarketEntryPtr& e : data.displaySymbols) {
+        const QJsonArray labels = e->json.value(QLatin1String("labels")).toArray();
+        if (!labels.contains(QJsonValue(QStringLiteral("HOT"))))
+            continue;
+        MarketListRow row = MarketListRow::fromFuture(*e);
+        row.isStar = stars.contains(e->name);
+        out.append(std::move(row));
+        if (out.size() == kHotRows)
+            break;
+    }
+    return out;
+}

@@ -1,0 +1,174 @@
+// The search page against the sandbox's live market: typing filters the pairs, the tabs count them,
+// ticker frames keep the figures live, the history shows and clears; and the flash-news detail
+// page in its loaded, failed and deleted states. Both themes.
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/constant/router_name.h"
+#include "features/home/controller/flash_news_detail_controller.h"
+#include "features/home/controller/home_market_controller.h"
+#include "features/home/controller/home_search_controller.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/pages/market_page_state.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+
+const QString kSearch = QStringLiteral("qrc:/App/features/home/pages/HomeSearchPage.qml");
+const QString kDetail = QStringLiteral("qrc:/App/features/home/pages/FlashNewsDetailPage.qml");
+
+struct Requests : SandboxTest
+{
+    using SandboxTest::drainRequests;
+};
+
+class HomeSearchPagesTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        registerMarketServices();
+        Router::instance().reset();
+        Router::instance().setRoutes(RouterName::routerNames());
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        Requests::drainRequests();
+        Get::reset();
+        SpotPublicWs::resetForTest();
+        FuturePublicWs::resetForTest();
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        MarketNotifier::resetForTest();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+    }
+    HomeSearchController* search() { return Get::tryFind<HomeSearchController>(); }
+    void openDetail(const QString& id)
+    {
+        Router::instance().toNamed("/flashNewsDetail", QVariantMap{{"id", id}}, RouteParameters{{"id", id}});
+        ASSERT_TRUE(page().load(QUrl(kDetail), {{"routeParameters", QVariantMap{{"id", id}}}}, PageLoadOptions{{375, 812}, true}));
+    }
+    FlashNewsDetailController* detail(const QString& id) { return Get::tryFind<FlashNewsDetailController>("flash_news_detail_" + id); }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
+{
+    // One stored entry of each kind, and one without a type that is kept but not shown.
+    KeyValueStorage::instance().putObjList(HomeSearchController::historyKey, QJsonArray{
+        QJsonObject{{"type", "spot"}, {"symbol", "btc_usdt"}, {"base", "BTC"}, {"quote", "USDT"}},
+        QJsonObject{{"type", "futureU"}, {"symbol", "eth_usdt"}, {"base", "ETH"}, {"quote", "USDT"}},
+        QJsonObject{{"type", "finance"}, {"base", "ETH"}, {"quote", "USDT"}, {"stakeDays", "30"}, {"productId", "7"}},
+        QJsonObject{{"symbol", "sol_usdt"}}});
+    Get::put(new HomeMarketController());
+    ASSERT_TRUE(page().load(QUrl(kSearch), {}, PageLoadOptions{{375, 812}, true}));
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(page().waitFor([&] { return search()->following(); }, 5000)) << "shown: the tickers are followed";
+    EXPECT_EQ(search()->historyChips().size(), 3);
+    ASSERT_TRUE(page().waitFor([&] { return search()->hotFutureList()->count() > 0; }, 8000));
+    page().settle();
+    page().screenshot(shotName("home_search_default"));
+
+    page().typeText("searchBoxField", "  btc ");
+    ASSERT_TRUE(page().waitFor([&] { return search()->isSearching() && search()->spotSearchList()->count() > 0; }, 5000));
+    EXPECT_EQ(search()->searchKey(), "btc");
+    for (int i = 0; i < search()->spotSearchList()->count(); ++i)
+        EXPECT_TRUE(search()->spotSearchList()->rows()[i].pairText().contains("BTC"));
+    EXPECT_LE(search()->spotPreviewList()->count(), 3);
+    EXPECT_EQ(page().text("homeSearchTab2"), QString("Spot(%1)").arg(search()->spotSearchList()->count()));
+
+    // A ticker frame changes the figures of the open result rows.
+    const QString before = search()->spotSearchList()->rows().first().priceText;
+    ASSERT_TRUE(page().waitFor([&] { return search()->spotSearchList()->rows().first().priceText != before; }, 10000));
+    page().settle();
+    page().screenshot(shotName("home_search_results"));
+
+    if (search()->spotSearchList()->count() > 3) {
+        page().tap("homeSearchSpotMore");
+        EXPECT_TRUE(page().item("homeSearchSpotTab")->isVisible());
+    }
+
+    page().typeText("searchBoxField", "zzzz-none");
+    ASSERT_TRUE(page().waitFor([&] { return search()->spotSearchList()->count() == 0 && search()->futureSearchList()->count() == 0; }, 5000));
+    page().tap("homeSearchTab0");
+    page().settle();
+    EXPECT_TRUE(page().item("homeSearchAllEmpty")->isVisible());
+    page().screenshot(shotName("home_search_empty"));
+
+    page().setText("searchBoxField", "");
+    ASSERT_TRUE(page().waitFor([&] { return !search()->isSearching(); }, 3000));
+    EXPECT_TRUE(page().item("homeSearchDefault")->isVisible());
+    page().tap("homeSearchHistoryClear");
+    EXPECT_TRUE(search()->historyChips().isEmpty());
+    EXPECT_TRUE(KeyValueStorage::instance().getObjList(HomeSearchController::historyKey, [](const QJsonObject& o) { return o; }).isEmpty());
+}
+
+TEST_P(HomeSearchPagesTest, FlashNewsDetailLoadsFailsAndCloses)
+{
+    openDetail("50001");
+    ASSERT_TRUE(page().waitFor([&] { return detail("50001") && !detail("50001")->isLoading(); }, 5000));
+    EXPECT_TRUE(detail("50001")->hasDetails());
+    EXPECT_TRUE(page().item("flashNewsDetailTime")->isVisible());
+    EXPECT_TRUE(page().text("flashNewsDetailDisclaimer").startsWith("Disclaimer:"));
+    const auto path = sandbox.server().requests().last().path;
+    EXPECT_TRUE(path.startsWith("/v1/news/api/insight/en/50001")) << path.toStdString();
+    page().settle();
+    page().screenshot(shotName("flash_news_detail"));
+
+    // Unknown: "Load Failed" with a retry that asks again.
+    openDetail("59999");
+    ASSERT_TRUE(page().waitFor([&] { return detail("59999") && !detail("59999")->isLoading(); }, 5000));
+    EXPECT_TRUE(page().item("flashNewsDetailFailed")->isVisible());
+    page().settle();
+    page().screenshot(shotName("flash_news_detail_failed"));
+    const qsizetype asked = sandbox.server().requests("/v1/news/api/insight/en/59999").size();
+    page().tap("flashNewsDetailRetry");
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/news/api/insight/en/59999").size() == asked + 1; }, 5000));
+
+    // Deleted: the message and the page goes.
+    const qsizetype depth = Router::instance().stack().size();
+    openDetail("50004");
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().stack().size() == depth; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] {
+        for (const auto& m : SnackBarState::instance().history())
+            if (m.text == "Content deleted")
+                return true;
+        return false;
+    }, 3000));
+
+    // An id that is not a number never reaches the network.
+    const qsizetype all = sandbox.server().requests().size();
+    openDetail("1/../../v1/user");
+    ASSERT_TRUE(page().waitFor([&] { return detail("1/../../v1/user") && !detail("1/../../v1/user")->isLoading(); }, 3000));
+    EXPECT_EQ(sandbox.server().requests().size(), all);
+}
+
+INSTANTIATE_PAGE_THEMES(HomeSearchPagesTest);

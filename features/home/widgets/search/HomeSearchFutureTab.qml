@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+// Every futures result.
+HomeSearchMarketTab {
+    objectName: "homeSearchFutureTab"
+    future: true
+}

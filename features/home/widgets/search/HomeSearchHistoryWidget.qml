@@ -1,0 +1,112 @@
+import QtQuick
+import App
+
+// "Past History": the stored entries as chips, two lines until "More" shows them all; the trash
+// icon clears the history at once. Hidden while there is none.
+Column {
+    id: root
+
+    property HomeSearchController ctl: null
+    readonly property var chips: root.ctl ? root.ctl.historyChips : []
+
+    objectName: "homeSearchHistory"
+    visible: root.chips.length > 0
+    spacing: 12
+
+    Item {
+        width: root.width
+        height: ScreenUtil.h(24)
+        StyledText {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("search_history")
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(16)
+            color: AppTheme.colors.textPrimary
+        }
+        ThemedImage {
+            objectName: "homeSearchHistoryClear"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: "assets/images/common/ic_trash_can.svg"
+            tint: AppTheme.colors.textSecondary
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                onClicked: root.ctl.clearHistory()
+            }
+        }
+    }
+    Item {
+        id: clip
+        x: 16
+        width: root.width - 32
+        readonly property real lineHeight: ScreenUtil.h(28)
+        height: root.ctl && !root.ctl.historyExpanded ? Math.min(flow.implicitHeight, 2 * lineHeight + 6) : flow.implicitHeight
+        clip: true
+        Flow {
+            id: flow
+            width: parent.width
+            spacing: 6
+            onImplicitHeightChanged: lineCounter.restart()
+            Repeater {
+                model: root.chips
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "homeSearchHistoryChip" + modelData.index
+                    height: clip.lineHeight
+                    width: chipRow.implicitWidth + 20
+                    radius: height / 2
+                    color: AppTheme.colors.bg3
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        StyledText {
+                            text: modelData.label
+                            pixelSize: ScreenUtil.sp(13)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        StyledText {
+                            visible: modelData.type === 1
+                            anchors.bottom: parent.bottom
+                            text: "/" + modelData.quote
+                            pixelSize: ScreenUtil.sp(11)
+                            color: AppTheme.colors.textTertiary
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.ctl.openHistory(modelData.index)
+                    }
+                }
+            }
+        }
+        // Lines the chips need at full length (a Flow line is a chip's height plus the spacing).
+        Timer {
+            id: lineCounter
+            interval: 0
+            onTriggered: if (root.ctl) root.ctl.historyLineCount = Math.round((flow.implicitHeight + 6) / (clip.lineHeight + 6))
+        }
+    }
+    Row {
+        objectName: "homeSearchHistoryMore"
+        visible: !!root.ctl && !root.ctl.historyExpanded && root.ctl.historyLineCount > 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+        StyledText {
+            text: Lt.text("more")
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textSecondary
+        }
+        ThemedImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: "assets/images/common/ic_arrow_down_square_w12.svg"
+        }
+        TapHandler { onTapped: root.ctl.historyExpanded = true }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import App
+
+// Every spot result.
+HomeSearchMarketTab {
+    objectName: "homeSearchSpotTab"
+    future: false
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import App
+
+// One spot or futures result: the pair (a futures row with its contract badge), the close and the
+// change, and the favourite star. A tap opens the pair's trade page.
+Item {
+    id: root
+
+    property bool future: false
+    property string symbol
+    property string baseText
+    property string quoteText
+    property bool hasSpans: false
+    property string baseRich
+    property string quoteRich
+    property string pairRich
+    property bool isPerpetual: true
+    property string priceText
+    property string changeText
+    property int changeSign: 0
+    property bool isStar: false
+
+    signal tapped()
+    signal starTapped()
+
+    objectName: "searchProductItem_" + root.symbol
+    height: ScreenUtil.h(64)
+
+    MouseArea {
+        objectName: "searchProductItemTap_" + root.symbol
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Row {
+            spacing: 0
+            StyledText {
+                textFormat: root.hasSpans ? Text.RichText : Text.PlainText
+                text: root.future ? (root.hasSpans ? root.pairRich : root.baseText + root.quoteText)
+                                  : (root.hasSpans ? root.baseRich : root.baseText)
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(15)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                visible: !root.future
+                textFormat: root.hasSpans ? Text.RichText : Text.PlainText
+                text: "/" + (root.hasSpans ? root.quoteRich : root.quoteText)
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textTertiary
+                anchors.bottom: parent.bottom
+            }
+        }
+        Rectangle {
+            visible: root.future
+            width: badge.implicitWidth + 8
+            height: badge.implicitHeight + 2
+            radius: 2
+            color: AppTheme.colors.bg3
+            StyledText {
+                id: badge
+                anchors.centerIn: parent
+                text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
+                pixelSize: ScreenUtil.sp(10)
+                color: AppTheme.colors.textSecondary
+            }
+        }
+    }
+    Column {
+        anchors.right: star.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        StyledText {
+            anchors.right: parent.right
+            text: root.priceText
+            weight: "medium"
+            pixelSize: ScreenUtil.sp(14)
+            width: Math.min(implicitWidth, ScreenUtil.w(120))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            horizontalAlignment: Text.AlignRight
+            color: AppTheme.colors.textPrimary
+        }
+        StyledText {
+            anchors.right: parent.right
+            text: root.changeText
+            pixelSize: ScreenUtil.sp(12)
+            color: root.changeSign > 0 ? AppTheme.colors.positive
+                 : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+        }
+    }
+    ThemedImage {
+        id: star
+        objectName: "searchProductStar_" + root.symbol
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        source: root.isStar ? "assets/ravu_images/home/favorite_on.svg" : "assets/ravu_images/home/favorite_off.svg"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: root.starTapped()
+        }
+    }
+}
