@@ -2,6 +2,7 @@
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/finance/sandbox_finance.h"
+#include "sandbox/src/finance/sandbox_finance_team.h"
 #include "sandbox/src/ai_market/sandbox_ai_market.h"
 #include "sandbox/src/app_services/app_services_routes.h"
 #include "sandbox/src/first_screens/first_screens_routes.h"
@@ -319,6 +320,7 @@ void SandboxServer::installBuiltins()
     registerSandboxAsset(*this);
     // After the asset ledger: the earn book keeps its "FINANCE" value.
     registerSandboxFinance(*this);
+    registerSandboxFinanceTeam(*this);
     // After the spot book and the coin list: red packets move spot holdings and add MVT.
     registerSandboxRedPacket(*this);
 

@@ -1,0 +1,485 @@
+#include "features/finance/controller/finance_my_team_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/theme/screen_util.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/apis/finance_team_repository.h"
+#include "features/finance/controller/finance_team_views.h"
+#include "features/finance/utils/localized_string.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+namespace {
+
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+
+const bool registered = [] {
+    PageControllerRegistry::add<FinanceMyTeamLogic>([] { return new FinanceMyTeamLogic(); });
+    PageControllerRegistry::add<FinanceMyTeamMemberLogic>([] { return new FinanceMyTeamMemberLogic(); });
+    PageControllerRegistry::add<FinanceMyTeamListLogic>([] { return new FinanceMyTeamListLogic(); });
+    // One entry per type: the tag alone does not reach the factory.
+    for (int type : FinanceMyTeamListLogic::tabTypes)
+        PageControllerRegistry::add<FinanceMyTeamMemberListLogic>(
+            [type] { return new FinanceMyTeamMemberListLogic(type); },
+            QStringLiteral("FinanceMyTeamMemberListLogic_%1").arg(type));
+    return true;
+}();
+
+void okDialog(const QString& title, const QString& content)
+{
+    OkDialogOptions o;
+    o.title = title;
+    o.content = content;
+    o.okText = lt("finance_bonus_tip_ok");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}
+
+void openList()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> { co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/list")); }());
+}
+
+QCoro::Task<> sheet(const char* file, QVariantMap properties)
+{
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/finance_my_team/") + QLatin1String(file)),
+                         std::move(properties)};
+    co_await Router::instance().bottomSheet(page);
+}
+
+} // namespace
+
+// ---- team home ------------------------------------------------------------------------------
+
+void FinanceMyTeamLogic::onInit()
+{
+    BaseController::onInit();
+    refresh();
+}
+
+void FinanceMyTeamLogic::refresh()
+{
+    // Side by side; each keeps what it had when its request fails.
+    AppErrorZone::run(requestTeamOverview());
+    AppErrorZone::run(requestTeamLevel());
+    AppErrorZone::run(requestYesterdayStatistic());
+}
+
+void FinanceMyTeamLogic::started()
+{
+    if (_pending++ == 0)
+        Q_EMIT loadingChanged();
+}
+
+void FinanceMyTeamLogic::finished()
+{
+    if (--_pending == 0)
+        Q_EMIT loadingChanged();
+}
+
+void FinanceMyTeamLogic::setTabIndex(int index)
+{
+    if (index == _tabIndex || index < 0 || index > 1)
+        return;
+    _tabIndex = index;
+    Q_EMIT tabIndexChanged();
+}
+
+QStringList FinanceMyTeamLogic::tabs() const
+{
+    return {lt("finance_team_member"), lt("finance_order_data")};
+}
+
+void FinanceMyTeamLogic::onScroll(double offset)
+{
+    const double opacity = finance_team::toolbarOpacity(offset, ScreenUtil::instance().scaleHeight());
+    if (qFuzzyCompare(opacity + 1.0, _toolbarOpacity + 1.0))
+        return;
+    _toolbarOpacity = opacity;
+    Q_EMIT toolbarOpacityChanged();
+}
+
+QVariantMap FinanceMyTeamLogic::header() const
+{
+    return finance_team::header(_teamLevel);
+}
+
+void FinanceMyTeamLogic::initStatisticsData()
+{
+    if (_orderStatistics && _expiredOrderStatistics)
+        return;
+    if (!_orderStatistics)
+        _orderStatistics = finance_team::orderRows(_yesterday);
+    if (!_expiredOrderStatistics)
+        _expiredOrderStatistics = finance_team::expiredOrderRows(_yesterday);
+    Q_EMIT orderStatisticsChanged();
+}
+
+QString FinanceMyTeamLogic::activeOrders() const
+{
+    const qint64 n = _teamOverview ? _teamOverview->processOrderCount.value_or(0) : 0;
+    return LtRuntime::messageByKey(QStringLiteral("finance_ongoing_orders_in_total"), {QString::number(n)});
+}
+
+QString FinanceMyTeamLogic::stakingEarnings() const
+{
+    return LocalizedString::scaleFormat(_teamOverview ? _teamOverview->processOrderValue.toPlainString() : QStringLiteral("0"),
+                                        QStringLiteral("usdt"));
+}
+
+QCoro::Task<> FinanceMyTeamLogic::requestTeamOverview()
+{
+    QPointer<FinanceMyTeamLogic> self(this);
+    started();
+    const auto overview = co_await FinanceTeamRepository::getTeamOverview();
+    if (!self)
+        co_return;
+    finished();
+    if (!overview)
+        co_return;
+    _teamOverview = overview;
+    Q_EMIT teamOverviewChanged();
+}
+
+QCoro::Task<> FinanceMyTeamLogic::requestTeamLevel()
+{
+    QPointer<FinanceMyTeamLogic> self(this);
+    started();
+    const auto level = co_await FinanceTeamRepository::getTeamLevel();
+    if (!self)
+        co_return;
+    finished();
+    if (!level)
+        co_return;
+    _teamLevel = level;
+    Q_EMIT teamLevelChanged();
+}
+
+QCoro::Task<> FinanceMyTeamLogic::requestYesterdayStatistic()
+{
+    QPointer<FinanceMyTeamLogic> self(this);
+    started();
+    const auto yesterday = co_await FinanceTeamRepository::getTeamYesterdayStatistic();
+    if (!self)
+        co_return;
+    finished();
+    if (!yesterday)
+        co_return;
+    _yesterday = yesterday;
+    Q_EMIT yesterdayStatisticChanged();
+    // The rows follow the latest figures whether or not the tab was ever shown.
+    if (_orderStatistics)
+        _orderStatistics = finance_team::orderRows(_yesterday);
+    if (_expiredOrderStatistics)
+        _expiredOrderStatistics = finance_team::expiredOrderRows(_yesterday);
+    Q_EMIT orderStatisticsChanged();
+}
+
+void FinanceMyTeamLogic::showLevelSheet()
+{
+    if (!_teamLevel)
+        return;
+    AppErrorZone::run(sheet("FinanceVipGradleDialog.qml", {{"sheet", finance_team::levelSheet(*_teamLevel)}}));
+}
+
+void FinanceMyTeamLogic::showMemberTips()
+{
+    if (!_teamLevel)
+        return;
+    okDialog({}, _teamLevel->teamMemberTips());
+}
+
+void FinanceMyTeamLogic::showYesterdayTips()
+{
+    okDialog(lt("finance_yesterday_data"), lt("finance_yesterday_data_tips_v2"));
+}
+
+void FinanceMyTeamLogic::openMemberList()
+{
+    openList();
+}
+
+void FinanceMyTeamLogic::openTeamOrders()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> { co_await Router::instance().toNamed(QStringLiteral("/finance/team/staking/list")); }());
+}
+
+// ---- members tab ----------------------------------------------------------------------------
+
+void FinanceMyTeamMemberLogic::onInit()
+{
+    BaseController::onInit();
+    refresh();
+}
+
+void FinanceMyTeamMemberLogic::refresh()
+{
+    AppErrorZone::run(requestTeamOverview());
+    AppErrorZone::run(requestYesterdayStatistic());
+}
+
+QStringList FinanceMyTeamMemberLogic::yesterdayCounts() const
+{
+    const auto text = [this](std::optional<Decimal> FinanceTeamYesterdayStatisticModel::*field) {
+        return _yesterday ? FinanceTeamJson::plain((*_yesterday).*field, QStringLiteral("0")) : QStringLiteral("0");
+    };
+    return {text(&FinanceTeamYesterdayStatisticModel::userCount), text(&FinanceTeamYesterdayStatisticModel::earnUserCount),
+            text(&FinanceTeamYesterdayStatisticModel::stakingUserCount)};
+}
+
+QString FinanceMyTeamMemberLogic::totalPeople() const
+{
+    const qint64 n = _teamOverview ? _teamOverview->userCount.value_or(0) : 0;
+    return LtRuntime::messageByKey(QStringLiteral("finance_total_people_num"), {QString::number(n)});
+}
+
+QCoro::Task<> FinanceMyTeamMemberLogic::requestTeamOverview()
+{
+    QPointer<FinanceMyTeamMemberLogic> self(this);
+    const auto overview = co_await FinanceTeamRepository::getTeamOverview();
+    if (!self || !overview)
+        co_return;
+    _teamOverview = overview;
+    Q_EMIT statisticsChanged();
+}
+
+QCoro::Task<> FinanceMyTeamMemberLogic::requestYesterdayStatistic()
+{
+    QPointer<FinanceMyTeamMemberLogic> self(this);
+    const auto yesterday = co_await FinanceTeamRepository::getTeamYesterdayStatistic();
+    if (!self || !yesterday)
+        co_return;
+    _yesterday = yesterday;
+    Q_EMIT yesterdayStatisticChanged();
+}
+
+void FinanceMyTeamMemberLogic::showUserTips()
+{
+    AppErrorZone::run(sheet("FinanceTeamUserTipDialog.qml", {}));
+}
+
+// ---- member list ----------------------------------------------------------------------------
+
+void FinanceMyTeamListLogic::setTabIndex(int index)
+{
+    if (index == _tabIndex || index < 0 || index > 2)
+        return;
+    _tabIndex = index;
+    Q_EMIT tabIndexChanged();
+    // A tab shown for the first time after a search gets the search once it exists.
+    _tabTimer = Timer::singleShot(100, [this] { searchOnSubmitted(_searchText); }, this);
+}
+
+void FinanceMyTeamListLogic::searchOnSubmitted(const QString& text)
+{
+    if (text != _searchText) {
+        _searchText = text;
+        Q_EMIT searchTextChanged();
+    }
+    for (int type : tabTypes)
+        if (auto* tab = Get::tryFind<FinanceMyTeamMemberListLogic>(QString::number(type)))
+            tab->setSearchText(text);
+}
+
+void FinanceMyTeamListLogic::setSearchModel(const FinanceTeamSearchModel& model)
+{
+    _searchModel = model;
+    Q_EMIT searchModelChanged();
+}
+
+FinanceMyTeamMemberListLogic::FinanceMyTeamMemberListLogic(int type, QObject* parent)
+    : BaseController(parent), _type(type), _refresh(false, this)
+{
+    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(onLoad()); });
+}
+
+void FinanceMyTeamMemberListLogic::onInit()
+{
+    BaseController::onInit();
+    if (auto* page = Get::tryFind<FinanceMyTeamListLogic>())
+        _searchText = page->searchText();
+    _start = Timer::singleShot(100, [this] {
+        if (!_refresh.requestRefresh())
+            AppErrorZone::run(onRefresh());
+    }, this);
+}
+
+QVariantList FinanceMyTeamMemberListLogic::members() const
+{
+    QVariantList out;
+    for (const auto& m : _members)
+        out << finance_team::memberCard(m, m.uid ? _remarks.value(*m.uid) : QString());
+    return out;
+}
+
+void FinanceMyTeamMemberListLogic::setSearchText(const QString& text)
+{
+    if (text == _searchText)
+        return;
+    _searchText = text;
+    if (!_refresh.requestRefresh())
+        AppErrorZone::run(onRefresh());
+}
+
+QCoro::Task<> FinanceMyTeamMemberListLogic::onRefresh()
+{
+    co_await requestMemberList(1);
+}
+
+QCoro::Task<> FinanceMyTeamMemberListLogic::onLoad()
+{
+    co_await requestMemberList(_page + 1);
+}
+
+QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
+{
+    QPointer<FinanceMyTeamMemberListLogic> self(this);
+    // A refresh supersedes a load still under way: only the newest request lands.
+    const quint64 generation = page == 1 ? ++_generation : _generation;
+    const auto answer = co_await FinanceTeamRepository::searchTeamMember(_searchText, page, _type);
+    if (!self || generation != _generation)
+        co_return;
+    if (!answer) {
+        // Rows and counts stay; the page counter stays on the last page that came back.
+        if (page == 1)
+            _refresh.refreshFailed();
+        else
+            _refresh.loadFailed();
+        co_return;
+    }
+    _page = page;
+    if (auto* list = Get::tryFind<FinanceMyTeamListLogic>())
+        list->setSearchModel(*answer);
+    _searchModel = answer;
+    Q_EMIT searchModelChanged();
+    const QList<FinanceTeamSearchMemberModel> records = answer->records.value_or(QList<FinanceTeamSearchMemberModel>());
+    if (page == 1)
+        _members = records;
+    else
+        _members.append(records);
+    Q_EMIT membersChanged();
+    if (page == 1)
+        _refresh.refreshCompleted();
+    // Without "current" or "pages" an empty page is taken as the end.
+    const bool more = answer->current && answer->pages ? *answer->current < *answer->pages : !records.isEmpty();
+    if (more) {
+        _refresh.resetNoData();
+        if (page > 1)
+            _refresh.loadComplete();
+    } else {
+        _refresh.loadNoData();
+    }
+}
+
+void FinanceMyTeamMemberListLogic::refresh()
+{
+    AppErrorZone::run(onRefresh());
+}
+
+void FinanceMyTeamMemberListLogic::loadMore()
+{
+    AppErrorZone::run(onLoad());
+}
+
+void FinanceMyTeamMemberListLogic::showHeaderTip()
+{
+    okDialog({}, header().value(QStringLiteral("tip")).toString());
+}
+
+void FinanceMyTeamMemberListLogic::setRemark(qint64 uid, const QString& remark)
+{
+    _remarks.insert(uid, remark);
+    Q_EMIT membersChanged();
+}
+
+void FinanceMyTeamMemberListLogic::editRemark(int index)
+{
+    if (index < 0 || index >= _members.size())
+        return;
+    const FinanceTeamSearchMemberModel member = _members.at(index);
+    AppErrorZone::run([](QPointer<FinanceMyTeamMemberListLogic> self, FinanceTeamSearchMemberModel member) -> QCoro::Task<> {
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/finance_my_team/FinanceEditMemberRemarkDialog.qml")),
+                             {{QStringLiteral("member"), member.toJson().toVariantMap()}}};
+        const QVariant result = co_await Router::instance().bottomSheet(page);
+        const QVariantMap map = result.toMap();
+        if (!self || !map.contains(QStringLiteral("remark")))
+            co_return;
+        self->setRemark(member.uid.value_or(0), map.value(QStringLiteral("remark")).toString());
+    }(this, member));
+}
+
+void FinanceMyTeamMemberListLogic::openStakeDetail(int index)
+{
+    if (index < 0 || index >= _members.size())
+        return;
+    const QVariantMap args{{QStringLiteral("user"), _members.at(index).toJson().toVariantMap()}};
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
+    }(args));
+}
+
+void FinanceMyTeamMemberListLogic::openTeamStaking(int index)
+{
+    if (index < 0 || index >= _members.size())
+        return;
+    const qint64 uid = _members.at(index).uid.value_or(0);
+    AppErrorZone::run([](qint64 uid) -> QCoro::Task<> {
+        co_await Router::instance().toNamed(QStringLiteral("/finance/myteam/staking/list"), QVariant(uid));
+    }(uid));
+}
+
+// ---- remark sheet ---------------------------------------------------------------------------
+
+void FinanceEditMemberRemarkLogic::setText(const QString& text)
+{
+    const QString cut = text.left(maxLength);
+    if (cut == _text)
+        return;
+    _text = cut;
+    Q_EMIT textChanged();
+}
+
+QString FinanceEditMemberRemarkLogic::counter() const
+{
+    return _text.isEmpty() ? QString() : QStringLiteral("%1/%2").arg(_text.size()).arg(maxLength);
+}
+
+void FinanceEditMemberRemarkLogic::setMember(const QVariantMap& member)
+{
+    if (member == _member)
+        return;
+    _member = member;
+    Q_EMIT memberChanged();
+}
+
+QString FinanceEditMemberRemarkLogic::remark() const
+{
+    return _text.isEmpty() ? _member.value(QStringLiteral("nickname")).toString() : _text;
+}
+
+QCoro::Task<bool> FinanceEditMemberRemarkLogic::requestEditMemberRemark(qint64 userId, QString remark)
+{
+    co_return co_await FinanceTeamRepository::changeUserSign(remark, userId);
+}
+
+void FinanceEditMemberRemarkLogic::save()
+{
+    if (_saving)
+        return;
+    AppErrorZone::run([](QPointer<FinanceEditMemberRemarkLogic> self) -> QCoro::Task<> {
+        const QString remark = self->remark();
+        const qint64 uid = self->_member.value(QStringLiteral("uid")).toLongLong();
+        self->_saving = true;
+        Q_EMIT self->savingChanged();
+        const bool ok = co_await self->requestEditMemberRemark(uid, remark);
+        if (!self)
+            co_return;
+        self->_saving = false;
+        Q_EMIT self->savingChanged();
+        if (ok)
+            Q_EMIT self->saved(remark);
+    }(this));
+}

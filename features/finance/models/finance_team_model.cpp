@@ -1,0 +1,569 @@
+#include "features/finance/models/finance_team_model.h"
+
+#include "features/finance/utils/localized_string.h"
+#include "l10n/lt_runtime.h"
+
+#include <QJsonArray>
+#include <algorithm>
+#include <cmath>
+
+using R = Decimal::Rounding;
+
+namespace FinanceTeamJson {
+
+std::optional<qint64> integer(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > 9.0e15)
+        return std::nullopt;
+    return v.toInteger();
+}
+
+std::optional<QString> text(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+std::optional<bool> boolean(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
+}
+
+std::optional<Decimal> decimal(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return Decimal::fromDouble(d, 18);
+    }
+    if (v.isString())
+        return Decimal::parse(v.toString().trimmed());
+    return std::nullopt;
+}
+
+Decimal requiredDecimal(const QJsonObject& o, const char* key)
+{
+    if (auto d = decimal(o, key))
+        return *d;
+    throw FinanceFormatError(std::string("not a number: ") + key);
+}
+
+QString digits(const std::optional<qint64>& v, const QString& absent)
+{
+    return v ? QString::number(*v) : absent;
+}
+
+QString plain(const std::optional<Decimal>& v, const QString& absent)
+{
+    return v ? v->toPlainString(true) : absent;
+}
+
+} // namespace FinanceTeamJson
+
+namespace {
+
+using namespace FinanceTeamJson;
+
+QJsonValue j(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+QJsonValue j(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+QJsonValue j(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+QJsonValue j(const std::optional<Decimal>& v) { return v ? QJsonValue(v->toPlainString()) : QJsonValue(QJsonValue::Null); }
+QJsonValue j(const Decimal& v) { return QJsonValue(v.toPlainString()); }
+
+QString msg(const char* key, const QVariantList& args)
+{
+    return LtRuntime::messageByKey(QLatin1String(key), args);
+}
+
+/// A dividend rate: 2 decimals, halves away from zero, or "0.0" when the record has none.
+QString rate(const std::optional<Decimal>& v)
+{
+    return (v ? v->round(2).toString() : QStringLiteral("0.0")) + u'%';
+}
+
+template <class T>
+std::optional<QList<T>> list(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isArray())
+        return std::nullopt;
+    QList<T> out;
+    for (const QJsonValue& e : v.toArray())
+        if (e.isObject())
+            out.append(T::fromJson(e.toObject()));
+    return out;
+}
+
+QString cap999Plus(const std::optional<qint64>& v)
+{
+    if (!v)
+        return QStringLiteral("0");
+    return *v >= 1000 ? QStringLiteral("999+") : QString::number(*v);
+}
+
+QString cap999(const std::optional<qint64>& v)
+{
+    if (!v)
+        return QStringLiteral("0");
+    return *v > 999 ? QStringLiteral("999") : QString::number(*v);
+}
+
+bool nonZero(const std::optional<Decimal>& v) { return v && !v->isZero(); }
+
+} // namespace
+
+// ---- home records ---------------------------------------------------------------------------
+
+FinanceTeamOverviewModel FinanceTeamOverviewModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamOverviewModel m;
+    m.userCount = integer(json, "userCount");
+    m.directUserCount = integer(json, "directUserCount");
+    m.indirectUserCount = integer(json, "indirectUserCount");
+    m.otherUserCount = integer(json, "otherUserCount");
+    m.earnUserCount = integer(json, "earnUserCount");
+    m.stakingUserCount = integer(json, "stakingUserCount");
+    m.teamStakingValue = requiredDecimal(json, "teamStakingValue");
+    m.processOrderCount = integer(json, "processOrderCount");
+    m.processOrderValue = requiredDecimal(json, "processOrderValue");
+    return m;
+}
+
+QJsonObject FinanceTeamOverviewModel::toJson() const
+{
+    return {{"userCount", j(userCount)},
+            {"directUserCount", j(directUserCount)},
+            {"indirectUserCount", j(indirectUserCount)},
+            {"otherUserCount", j(otherUserCount)},
+            {"earnUserCount", j(earnUserCount)},
+            {"stakingUserCount", j(stakingUserCount)},
+            {"teamStakingValue", j(teamStakingValue)},
+            {"processOrderCount", j(processOrderCount)},
+            {"processOrderValue", j(processOrderValue)}};
+}
+
+FinanceTeamLevelModel FinanceTeamLevelModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamLevelModel m;
+    m.nickname = text(json, "nickname");
+    m.avatar = text(json, "avatar");
+    m.level = integer(json, "level");
+    m.levelCode = text(json, "levelCode");
+    const QJsonValue next = json.value(QLatin1String("nextLevelCode"));
+    if (next.isString())
+        m.nextLevelCode = next.toString();
+    else if (!next.isNull() && !next.isUndefined())
+        throw FinanceFormatError("nextLevelCode is not a text");
+    m.subCount = integer(json, "subCount");
+    m.subRequireCount = integer(json, "subRequireCount");
+    m.teamStakingValue = requiredDecimal(json, "teamStakingValue");
+    m.teamRequireStakingValue = requiredDecimal(json, "teamRequireStakingValue");
+    m.iconDividendRate = requiredDecimal(json, "iconDividendRate");
+    m.iconMaxDividendRate = requiredDecimal(json, "iconMaxDividendRate");
+    m.iconDirectMaxCount = integer(json, "iconDirectMaxCount");
+    m.enjoyedDay = integer(json, "enjoyedDay");
+    m.leftDay = integer(json, "leftDay");
+    m.reckonLevel = integer(json, "reckonLevel");
+    m.reckonLevelCode = FinanceJson::textOrNull(json.value(QLatin1String("reckonLevelCode")));
+    m.showTips = boolean(json, "showTips");
+    return m;
+}
+
+QJsonObject FinanceTeamLevelModel::toJson() const
+{
+    return {{"nickname", j(nickname)},
+            {"avatar", j(avatar)},
+            {"level", j(level)},
+            {"levelCode", j(levelCode)},
+            {"nextLevelCode", j(nextLevelCode)},
+            {"subCount", j(subCount)},
+            {"subRequireCount", j(subRequireCount)},
+            {"teamStakingValue", j(teamStakingValue)},
+            {"teamRequireStakingValue", j(teamRequireStakingValue)},
+            {"iconDividendRate", j(iconDividendRate)},
+            {"iconMaxDividendRate", j(iconMaxDividendRate)},
+            {"iconDirectMaxCount", j(iconDirectMaxCount)},
+            {"enjoyedDay", j(enjoyedDay)},
+            {"leftDay", j(leftDay)},
+            {"reckonLevel", j(reckonLevel)},
+            {"reckonLevelCode", reckonLevelCode},
+            {"showTips", j(showTips)}};
+}
+
+// Absent counts print as 0 and absent codes as the empty text: the sentence still reads.
+QString FinanceTeamLevelModel::standardsHintTitle2() const
+{
+    if (level.value_or(0) < 5)
+        return msg("finance_team_upgrade_standards_hint_title", {nextLevelCode.value_or(QString())});
+    return msg("finance_team_top_standards_hint_title2", {rate(iconDividendRate), rate(iconMaxDividendRate)});
+}
+
+QString FinanceTeamLevelModel::standardsHintContent1() const
+{
+    const qint64 l = level.value_or(0);
+    const QString required = digits(subRequireCount);
+    const QString code = levelCode.value_or(QString());
+    if (l <= 0)
+        return msg("finance_team_zero_standards_hint_content1", {required});
+    if (l < 5)
+        return msg("finance_team_medium_standards_hint_content1", {required, code});
+    return msg("finance_team_top_standards_hint_content1", {required, code});
+}
+
+QString FinanceTeamLevelModel::standardsHintContent2() const
+{
+    if (level.value_or(0) >= 5)
+        return msg("finance_team_top_standards_hint_content2", {digits(iconDirectMaxCount), levelCode.value_or(QString())});
+    return msg("finance_team_zero_standards_hint_content2",
+               {LocalizedString::scaleFormat(teamRequireStakingValue.toPlainString(), QStringLiteral("usdt"))});
+}
+
+QString FinanceTeamLevelModel::upgradeTips() const
+{
+    return msg("finance_team_upgrade_standards_tips1",
+               {digits(enjoyedDay), levelCode.value_or(QString()), digits(leftDay), reckonLevelCode});
+}
+
+QString FinanceTeamLevelModel::teamMemberTips() const
+{
+    const qint64 l = level.value_or(0);
+    const qint64 s = subCount.value_or(0);
+    const qint64 r = subRequireCount.value_or(0);
+    const QString code = levelCode.value_or(QString());
+    if (l == 0)
+        return s < r ? msg("finance_team_tips_levelup1_item2", {QString::number(s), QString::number(r - s)})
+                     : msg("finance_team_tips_levelup1_item1", {QString::number(s)});
+    if (l < 5 && s < r)
+        return msg("finance_team_tips_levelup2_item2", {QString::number(s), code, QString::number(r - s)});
+    return msg("finance_team_tips_levelup2_item1", {QString::number(s), code});
+}
+
+namespace {
+using Y = FinanceTeamYesterdayStatisticModel;
+struct YesterdayKey
+{
+    const char* key;
+    std::optional<Decimal> Y::*field;
+};
+const YesterdayKey kYesterdayKeys[] = {
+    {"userCount", &Y::userCount},
+    {"userChangeRate", &Y::userChangeRate},
+    {"earnUserCount", &Y::earnUserCount},
+    {"earnUserChangeRate", &Y::earnUserChangeRate},
+    {"stakingUserCount", &Y::stakingUserCount},
+    {"stakingUserChangeRate", &Y::stakingUserChangeRate},
+    {"stakingOrderCount", &Y::stakingOrderCount},
+    {"stakingOrderChangeRete", &Y::stakingOrderChangeRete},
+    {"stakingValue", &Y::stakingValue},
+    {"stakingValueChangeRate", &Y::stakingValueChangeRate},
+    {"reinvestValue", &Y::reinvestValue},
+    {"reinvestValueChangeRate", &Y::reinvestValueChangeRate},
+    {"reinvestOrderCount", &Y::reinvestOrderCount},
+    {"expiredOrderCount", &Y::expiredOrderCount},
+    {"expiredOrderValue", &Y::expiredOrderValue},
+    {"autoMakeOrderCount", &Y::autoMakeOrderCount},
+    {"directEarning", &Y::directEarning},
+    {"directEarningVal", &Y::directEarningVal},
+    {"indirectEarning", &Y::indirectEarning},
+    {"indirectEarningVal", &Y::indirectEarningVal},
+};
+} // namespace
+
+FinanceTeamYesterdayStatisticModel FinanceTeamYesterdayStatisticModel::fromJson(const QJsonObject& json)
+{
+    Y m;
+    for (const YesterdayKey& k : kYesterdayKeys) {
+        const QJsonValue v = json.value(QLatin1String(k.key));
+        if (v.isNull() || v.isUndefined())
+            continue;
+        m.*k.field = requiredDecimal(json, k.key);
+    }
+    return m;
+}
+
+QJsonObject FinanceTeamYesterdayStatisticModel::toJson() const
+{
+    QJsonObject o;
+    for (const YesterdayKey& k : kYesterdayKeys)
+        o.insert(QLatin1String(k.key), j(this->*k.field));
+    return o;
+}
+
+// ---- member search --------------------------------------------------------------------------
+
+FinanceTeamSearchMemberModel FinanceTeamSearchMemberModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamSearchMemberModel m;
+    m.avatar = text(json, "avatar");
+    m.nickname = text(json, "nickname");
+    m.uid = integer(json, "uid");
+    m.userId = integer(json, "userId");
+    m.levelInt = integer(json, "levelInt");
+    m.level = text(json, "level");
+    m.stakingEarning = decimal(json, "stakingEarning");
+    m.stakingEarningVal = decimal(json, "stakingEarningVal");
+    m.teamUserCount = integer(json, "teamUserCount");
+    m.stakingAmount = decimal(json, "stakingAmount");
+    m.teamStakingAmount = decimal(json, "teamStakingAmount");
+    m.registerTime = text(json, "registerTime");
+    m.earnOpenTime = text(json, "earnOpenTime");
+    m.stakingValue = decimal(json, "stakingValue");
+    return m;
+}
+
+QJsonObject FinanceTeamSearchMemberModel::toJson() const
+{
+    return {{"avatar", j(avatar)},
+            {"nickname", j(nickname)},
+            {"uid", j(uid)},
+            {"userId", j(userId)},
+            {"levelInt", j(levelInt)},
+            {"level", j(level)},
+            {"stakingEarning", j(stakingEarning)},
+            {"stakingEarningVal", j(stakingEarningVal)},
+            {"teamUserCount", j(teamUserCount)},
+            {"stakingAmount", j(stakingAmount)},
+            {"teamStakingAmount", j(teamStakingAmount)},
+            {"registerTime", j(registerTime)},
+            {"earnOpenTime", j(earnOpenTime)}};
+}
+
+FinanceTeamSearchModel FinanceTeamSearchModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamSearchModel m;
+    m.records = list<FinanceTeamSearchMemberModel>(json, "records");
+    if (!m.records)
+        m.records = QList<FinanceTeamSearchMemberModel>();
+    m.total = integer(json, "total");
+    m.size = integer(json, "size");
+    m.current = integer(json, "current");
+    m.directUserCount = integer(json, "directUserCount");
+    m.indirectUserCount = integer(json, "indirectUserCount");
+    m.otherUserCount = integer(json, "otherUserCount");
+    m.userCount = integer(json, "userCount");
+    m.stakingEarning = decimal(json, "stakingEarning");
+    m.stakingEarningVal = decimal(json, "stakingEarningVal");
+    m.pages = integer(json, "pages");
+    return m;
+}
+
+QJsonObject FinanceTeamSearchModel::toJson() const
+{
+    QJsonObject o{{"total", j(total)},
+                  {"size", j(size)},
+                  {"current", j(current)},
+                  {"directUserCount", j(directUserCount)},
+                  {"indirectUserCount", j(indirectUserCount)},
+                  {"otherUserCount", j(otherUserCount)},
+                  {"userCount", j(userCount)},
+                  {"stakingEarning", j(stakingEarning)},
+                  {"stakingEarningVal", j(stakingEarningVal)},
+                  {"pages", j(pages)}};
+    if (records) {
+        QJsonArray a;
+        for (const auto& r : *records)
+            a.append(r.toJson());
+        o.insert(QStringLiteral("records"), a);
+    }
+    return o;
+}
+
+QString FinanceTeamSearchModel::formatDirectUserCount() const { return cap999Plus(directUserCount); }
+QString FinanceTeamSearchModel::formatIndirectUserCount() const { return cap999Plus(indirectUserCount); }
+QString FinanceTeamSearchModel::formatOtherUserCount() const { return cap999Plus(otherUserCount); }
+
+FinanceTeamStakingInfoModel FinanceTeamStakingInfoModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamStakingInfoModel m;
+    m.records = list<FinanceTeamSearchMemberModel>(json, "records");
+    m.total = integer(json, "total");
+    m.size = integer(json, "size");
+    m.current = integer(json, "current");
+    m.currentStakingUserCount = integer(json, "currentStakingUserCount");
+    m.historyStakingUserCount = integer(json, "historyStakingUserCount");
+    m.unstakedUserCount = integer(json, "unstakedUserCount");
+    m.pages = integer(json, "pages");
+    return m;
+}
+
+QJsonObject FinanceTeamStakingInfoModel::toJson() const
+{
+    QJsonObject o{{"total", j(total)},
+                  {"size", j(size)},
+                  {"current", j(current)},
+                  {"currentStakingUserCount", j(currentStakingUserCount)},
+                  {"historyStakingUserCount", j(historyStakingUserCount)},
+                  {"unstakedUserCount", j(unstakedUserCount)},
+                  {"pages", j(pages)}};
+    if (records) {
+        QJsonArray a;
+        for (const auto& r : *records)
+            a.append(r.toJson());
+        o.insert(QStringLiteral("records"), a);
+    }
+    return o;
+}
+
+QString FinanceTeamStakingInfoModel::formatCurrentStakingUserCount() const { return cap999(currentStakingUserCount); }
+QString FinanceTeamStakingInfoModel::formatHistoryStakingUserCount() const { return cap999(historyStakingUserCount); }
+QString FinanceTeamStakingInfoModel::formatUnstakedUserCount() const { return cap999(unstakedUserCount); }
+
+// ---- orders ---------------------------------------------------------------------------------
+
+FinanceTeamStakingContentModel FinanceTeamStakingContentModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamStakingContentModel m;
+    m.nickname = text(json, "nickname");
+    m.userLevel = text(json, "userLevel");
+    m.coin = text(json, "coin");
+    m.baseCoin = text(json, "baseCoin");
+    m.userId = text(json, "userId");
+    m.uid = text(json, "uid");
+    m.id = text(json, "id");
+    m.stakingValue = decimal(json, "stakingValue");
+    if (auto s = text(json, "status"))
+        m.status = FinanceOrderStatusEx::fromKey(*s);
+    m.dailyRate = decimal(json, "dailyRate");
+    m.floatingRate = decimal(json, "floatingRate");
+    m.settleTime = text(json, "settleTime");
+    m.coinAmount = decimal(json, "coinAmount");
+    m.coinPrice = decimal(json, "coinPrice");
+    m.qvAmount = decimal(json, "qvAmount");
+    m.qvPrice = decimal(json, "qvPrice");
+    m.stakeDays = integer(json, "stakeDays");
+    m.isAutoMake = boolean(json, "isAutoMake");
+    m.createTime = text(json, "createTime");
+    m.parentId = integer(json, "parentId");
+    m.childId = integer(json, "childId");
+    m.buySellFee = decimal(json, "buySellFee");
+    m.sellCoinAmount = decimal(json, "sellCoinAmount");
+    m.levelInt = integer(json, "levelInt");
+    m.settlementTime = text(json, "settlementTime");
+    m.buyQvAmount = decimal(json, "buyQvAmount");
+    if (m.buyQvAmount)
+        m.isShowBuySellFee = boolean(json, "isShowBuySellFee");
+    return m;
+}
+
+QString FinanceTeamStakingContentModel::coinFormat() const
+{
+    if (nonZero(coinAmount))
+        return coin.value_or(QString()) + u'+' + baseCoin.value_or(QString());
+    return baseCoin.value_or(QString());
+}
+
+QString FinanceTeamStakingContentModel::dailyRateFormat() const
+{
+    return (floatingRate.value_or(Decimal()) + dailyRate.value_or(Decimal())).round(2).toString();
+}
+
+bool FinanceTeamStakingContentModel::isShowCoinPrice() const
+{
+    if (coin == QStringLiteral("USDT") || coin == QStringLiteral("RAVU"))
+        return false;
+    if (coinPrice && coinAmount && coinPrice->isZero() && coinAmount->isZero())
+        return false;
+    return true;
+}
+
+QString FinanceTeamStakingContentModel::pledgeAmount() const
+{
+    const QString base = finance_team::amount(qvAmount, baseCoin.value_or(QString()), QStringLiteral("0.00"))
+                         + QStringLiteral(" RAVU");
+    if (!nonZero(coinAmount))
+        return base;
+    return finance_team::amount(coinAmount, coin.value_or(QString()), QStringLiteral("0.00")) + u' '
+           + coin.value_or(QString()) + QStringLiteral(" + ") + base;
+}
+
+FinanceTeamStakingUserInfoModel FinanceTeamStakingUserInfoModel::fromJson(const QJsonObject& json)
+{
+    FinanceTeamStakingUserInfoModel m;
+    m.nickname = text(json, "nickname");
+    m.level = text(json, "level");
+    m.userId = integer(json, "userId");
+    m.currentStakingValue = decimal(json, "currentStakingValue");
+    m.currentOrders = list<FinanceTeamStakingContentModel>(json, "currentOrders");
+    m.historyStakingValue = decimal(json, "historyStakingValue");
+    m.historyOrders = list<FinanceTeamStakingContentModel>(json, "historyOrders");
+    return m;
+}
+
+QJsonObject FinanceTeamStakingUserInfoModel::toJson() const
+{
+    QJsonObject o{{"nickname", j(nickname)},
+                  {"level", j(level)},
+                  {"userId", j(userId)},
+                  {"currentStakingValue", j(currentStakingValue)},
+                  {"historyStakingValue", j(historyStakingValue)}};
+    const auto ids = [](const QList<FinanceTeamStakingContentModel>& orders) {
+        QJsonArray a;
+        for (const auto& order : orders)
+            a.append(QJsonObject{{"id", j(order.id)}});
+        return a;
+    };
+    if (currentOrders)
+        o.insert(QStringLiteral("currentOrders"), ids(*currentOrders));
+    if (historyOrders)
+        o.insert(QStringLiteral("historyOrders"), ids(*historyOrders));
+    return o;
+}
+
+// ---- display helpers ------------------------------------------------------------------------
+
+namespace finance_team {
+
+QString share(const std::optional<qint64>& count, const std::optional<qint64>& total)
+{
+    const qint64 u = total.value_or(0);
+    if (u == 0)
+        return QStringLiteral("0%");
+    const double p = double(count.value_or(0)) * 100.0 / double(u);
+    // Halves upward on the decimal text of the quotient, not its binary neighbour.
+    return Decimal::fromDouble(p, 12).round(2).toString() + u'%';
+}
+
+QString levelIcon(qint64 level)
+{
+    if (level < 0 || level > 5)
+        level = 0;
+    return QStringLiteral("assets/images/finance/level/ic_finance_level%1.svg").arg(level);
+}
+
+Quota quota(const std::optional<Decimal>& staked, const std::optional<Decimal>& required,
+            const std::optional<qint64>& level)
+{
+    const QString stakedText = amount(staked, QStringLiteral("usdt"), QStringLiteral("0.00"));
+    if (level.value_or(0) >= 5)
+        return {1.0, stakedText + QStringLiteral(" USDT")};
+    Quota q;
+    q.label = stakedText + u'/' + amount(required, QStringLiteral("usdt"), QStringLiteral("0"))
+              + QStringLiteral(" USDT");
+    const Decimal s = staked.value_or(Decimal());
+    const Decimal r = required.value_or(Decimal(1));
+    // Nothing required: the bar is full once anything is staked.
+    if (r.isZero())
+        q.fraction = s.isPositive() ? 1.0 : 0.0;
+    else
+        q.fraction = std::clamp(s.divide(r, 6, R::Down).toPlainString().toDouble(), 0.0, 1.0);
+    return q;
+}
+
+QString quantity(const std::optional<Decimal>& v)
+{
+    return v ? v->round(0).toPlainString() : QStringLiteral("0");
+}
+
+QString amount(const std::optional<Decimal>& v, const QString& coin, const QString& absent)
+{
+    return v ? LocalizedString::scaleFormat(v->toPlainString(), coin) : absent;
+}
+
+} // namespace finance_team

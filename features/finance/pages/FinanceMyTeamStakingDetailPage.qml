@@ -1,0 +1,59 @@
+import QtQuick
+import App
+
+// "/finance/myteam/staking/list": a member's team split into current, cumulative and non-staking users.
+BasePage {
+    id: root
+    readonly property var ctrl: root.safeController
+    objectName: "financeMyTeamStakingDetailPage"
+    controllerType: "FinanceMyTeamStakingDetailLogic"
+
+    appBar: Component { CommonAppBar { title: Lt.text("my_team") } }
+
+    Item {
+        id: tabs
+        width: parent.width
+        height: 40
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: parent.height
+            spacing: 20
+            Repeater {
+                model: root.ctrl ? root.ctrl.tabs : []
+                Item {
+                    required property string modelData
+                    required property int index
+                    readonly property bool selected: root.ctrl && root.ctrl.tabIndex === index
+                    objectName: "financeMyTeamStakingTab_" + index
+                    width: label.implicitWidth
+                    height: tabs.height
+                    Text { id: label; objectName: "financeMyTeamStakingTabText_" + parent.index; anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                    Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; color: AppTheme.colors.textPrimary }
+                    TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
+                }
+            }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+    }
+
+    Item {
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        Repeater {
+            model: 3
+            Loader {
+                id: tab
+                required property int index
+                readonly property bool shown: root.ctrl && root.ctrl.tabIndex === index
+                property bool everShown: false
+                onShownChanged: if (shown) everShown = true
+                Component.onCompleted: if (shown) everShown = true
+                anchors.fill: parent
+                visible: shown
+                active: everShown
+                sourceComponent: FinanceMyTeamStakingListPage { type: tab.index + 1 }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import App
+
+// A label with a dotted underline that explains itself on tap.
+Item {
+    id: root
+    property alias text: label.text
+    property alias font: label.font
+    property alias color: label.color
+    property int maximumLineCount: 1
+    signal tapped()
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight + 3
+    Text { id: label; width: root.width > 0 ? Math.min(root.width, implicitWidth) : implicitWidth; wrapMode: Text.Wrap; maximumLineCount: root.maximumLineCount; elide: Text.ElideRight; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+    Row {
+        y: label.height + 1
+        spacing: 2
+        clip: true
+        width: label.width
+        Repeater { model: Math.ceil(label.width / 5); Rectangle { width: 3; height: 0.5; color: AppTheme.colors.textSecondary } }
+    }
+    TapHandler { onTapped: root.tapped() }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import App
+
+// The team header: level badge, upgrade criteria (referral icons and member chip) and the quota bar.
+Column {
+    id: root
+    property var header: ({})
+    signal levelTapped()
+    signal iconsTapped()
+    signal memberTap()
+    objectName: "financeMyTeamHeader"
+    spacing: 14
+    topPadding: 8
+    bottomPadding: 16
+
+    Row {
+        spacing: 6
+        Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_my_level"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
+        FinanceMyTeamLevelView {
+            objectName: "financeMyTeamHeaderLevel"
+            width: 30
+            height: 24
+            icon: root.header.levelIcon || "assets/images/finance/level/ic_finance_level0.svg"
+            tappable: root.header.hasLevel === true
+            onTapped: root.levelTapped()
+        }
+    }
+    Row {
+        spacing: 8
+        height: 24
+        Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_upgrade_requirements") + ":"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Row {
+            objectName: "financeMyTeamPersons"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Repeater {
+                model: root.header.persons || []
+                ThemedImage {
+                    required property bool modelData
+                    required property int index
+                    objectName: "financeMyTeamPerson_" + index + (modelData ? "_sel" : "")
+                    width: 14
+                    height: 14
+                    source: modelData ? "assets/images/finance/ic_finance_level_person_sel.svg" : "assets/images/finance/ic_finance_level_person.svg"
+                    tint: modelData ? AppTheme.colors.brand : AppTheme.colors.textTertiary
+                }
+            }
+            TapHandler { enabled: root.header.hasLevel === true; onTapped: root.iconsTapped() }
+        }
+        Rectangle {
+            objectName: "financeMyTeamMemberChip"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(125, chipText.implicitWidth + 16)
+            height: 22
+            radius: 11
+            color: AppTheme.colors.bgCommonSecondary
+            Text { id: chipText; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: root.header.chip || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
+            TapHandler { onTapped: root.memberTap() }
+        }
+    }
+    Row {
+        spacing: 8
+        Text { text: Lt.text("finance_team_quota") + ":"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        FinanceTeamUpgradeProgressBar {
+            y: 4
+            fraction: root.header.quotaFraction || 0
+            label: root.header.quotaLabel || ""
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import App
+
+// One member tab: the past earnings of that kind of member over the member cards.
+Item {
+    id: root
+    property int type: 1
+    readonly property var ctrl: binding.safeController
+    objectName: "financeMyTeamMemberList_" + root.type
+
+    PageControllerBinding {
+        id: binding
+        typeName: "FinanceMyTeamMemberListLogic_" + root.type
+        tag: "" + root.type
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.ctrl !== null
+        sourceComponent: PullToRefresh {
+            controller: root.ctrl.refreshController
+            enablePullUp: true
+            ListView {
+                id: list
+                objectName: root.objectName + "_view"
+                anchors.fill: parent
+                boundsBehavior: Flickable.DragOverBounds
+                model: root.ctrl.members
+                header: Item {
+                    width: list.width
+                    height: 64
+                    DottedLabel {
+                        objectName: "financeMyTeamItemHeaderTitle"
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width / 2 - 16
+                        maximumLineCount: 2
+                        text: root.ctrl.header.title
+                        color: AppTheme.colors.textSecondary
+                        onTapped: root.ctrl.showHeaderTip()
+                    }
+                    Column {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text { objectName: "financeMyTeamItemHeaderEarning"; anchors.right: parent.right; text: root.ctrl.header.earning; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                        Text { anchors.right: parent.right; text: root.ctrl.header.earningValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                    }
+                }
+                delegate: FinanceMyTeamItemListView {
+                    required property var modelData
+                    required property int index
+                    width: list.width
+                    card: modelData
+                    objectName: "financeMyTeamItem_" + index
+                    onEdit: root.ctrl.editRemark(index)
+                    onStakeDetail: root.ctrl.openStakeDetail(index)
+                    onTeamStaking: root.ctrl.openTeamStaking(index)
+                }
+            }
+        }
+    }
+    EmptyDataWidget {
+        objectName: root.objectName + "_empty"
+        anchors.centerIn: parent
+        visible: root.ctrl !== null && root.ctrl.members.length === 0 && root.ctrl.refreshController.headerState !== "refreshing"
+    }
+}

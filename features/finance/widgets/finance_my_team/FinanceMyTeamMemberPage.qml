@@ -1,0 +1,87 @@
+import QtQuick
+import App
+
+// The members tab: yesterday's new users, the team's size, its split by type and its conversion.
+Column {
+    id: root
+    readonly property var ctrl: binding.safeController
+    signal openList()
+    signal yesterdayTips()
+    objectName: "financeMyTeamMemberPage"
+    spacing: 12
+    component HeaderRow: Item {
+        property var titles: []
+        height: 28
+        Text { width: parent.width / 2; text: parent.titles[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { x: parent.width / 2; width: parent.width / 4; text: parent.titles[1]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; text: parent.titles[2]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+    }
+    function refresh() { if (root.ctrl) root.ctrl.refresh() }
+
+    PageControllerBinding { id: binding; typeName: "FinanceMyTeamMemberLogic" }
+
+    DottedLabel { objectName: "financeMyTeamMemberYesterday"; text: Lt.text("finance_yesterday_data"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; onTapped: root.yesterdayTips() }
+
+    Rectangle {
+        objectName: "financeMyTeamYesterdayHeader"
+        width: root.width
+        height: 70
+        radius: 8
+        color: AppTheme.colors.bgCommonSecondary
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: ["finance_new_registered_user", "finance_new_financial_user", "finance_new_pledged_users"]
+                Column {
+                    required property string modelData
+                    required property int index
+                    width: root.width / 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: Lt.text(parent.modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                    Text { objectName: "financeMyTeamYesterday_" + parent.index; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.ctrl ? root.ctrl.yesterdayCounts[parent.index] : "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+                }
+            }
+        }
+    }
+
+    Item {
+        width: root.width
+        height: 24
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text { objectName: "financeMyTeamTotalPeople"; text: root.ctrl ? root.ctrl.totalPeople : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_pledge_info.svg"; tint: AppTheme.colors.textSecondary }
+            TapHandler { onTapped: if (root.ctrl) root.ctrl.showUserTips() }
+        }
+        Row {
+            objectName: "financeMyTeamMemberDetails"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("detail"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            ThemedImage { width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
+            TapHandler { onTapped: root.openList() }
+        }
+    }
+
+    Rectangle {
+        width: root.width
+        height: table.height + 24
+        radius: 8
+        color: "transparent"
+        border.width: 0.5
+        border.color: AppTheme.colors.dividerPrimary
+        Column {
+            id: table
+            x: 12
+            y: 12
+            width: parent.width - 24
+            HeaderRow { width: table.width; titles: [Lt.text("finance_user_type"), Lt.text("finance_rate"), Lt.text("finance_number")] }
+            FinanceStatisticsDataListView { width: table.width; rowName: "financeUserType"; statistics: root.ctrl ? root.ctrl.userTypeStatistics : [] }
+            Row { width: table.width; height: 12; spacing: 2; clip: true; Repeater { model: Math.ceil(table.width / 5); Rectangle { y: 6; width: 3; height: 0.5; color: AppTheme.colors.dividerPrimary } } }
+            HeaderRow { width: table.width; titles: [Lt.text("finance_user_stage"), Lt.text("finance_conversion_rate"), Lt.text("finance_number")] }
+            FinanceStatisticsDataListView { width: table.width; rowName: "financeUserStage"; statistics: root.ctrl ? root.ctrl.userStageStatistics : [] }
+        }
+    }
+}

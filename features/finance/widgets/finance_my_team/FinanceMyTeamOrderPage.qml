@@ -1,0 +1,65 @@
+import QtQuick
+import App
+
+// The order-data tab: yesterday's orders and the team's active orders, on the team page's controller.
+Column {
+    id: root
+    property var ctrl: null
+    objectName: "financeMyTeamOrderPage"
+    spacing: 12
+    Component.onCompleted: if (root.ctrl) root.ctrl.initStatisticsData()
+    onCtrlChanged: if (root.ctrl) root.ctrl.initStatisticsData()
+
+    DottedLabel { objectName: "financeMyTeamOrderYesterday"; text: Lt.text("finance_yesterday_data"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; onTapped: if (root.ctrl) root.ctrl.showYesterdayTips() }
+
+    Rectangle {
+        objectName: "financeMyTeamYesterdayOrderView"
+        width: root.width
+        height: table.height + 24 + 12
+        radius: 8
+        color: "transparent"
+        border.width: 0.5
+        border.color: AppTheme.colors.dividerPrimary
+        Column {
+            id: table
+            x: 12
+            y: 12
+            width: parent.width - 24
+            Item {
+                width: table.width
+                height: 28
+                Text { width: parent.width / 2; text: Lt.text("finance_order_type"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { x: parent.width / 2; width: parent.width / 4; text: Lt.text("transfer_amount"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPointSize: 8; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+            }
+            FinanceStatisticsDataListView { width: table.width; rowName: "financeOrderRow"; statistics: root.ctrl ? root.ctrl.orderStatistics : [] }
+            Row { width: table.width; height: 12; spacing: 2; clip: true; Repeater { model: Math.ceil(table.width / 5); Rectangle { y: 6; width: 3; height: 0.5; color: AppTheme.colors.dividerPrimary } } }
+            FinanceStatisticsDataListView { width: table.width; rowName: "financeExpiredRow"; statistics: root.ctrl ? root.ctrl.expiredOrderStatistics : [] }
+        }
+    }
+
+    Item {
+        width: root.width
+        height: 24
+        Text { objectName: "financeMyTeamActiveOrders"; anchors.verticalCenter: parent.verticalCenter; text: root.ctrl ? root.ctrl.activeOrders : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+        Row {
+            objectName: "financeMyTeamOrderDetails"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("detail"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            ThemedImage { width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
+            TapHandler { onTapped: if (root.ctrl) root.ctrl.openTeamOrders() }
+        }
+    }
+
+    Rectangle {
+        width: root.width
+        height: 84
+        radius: 8
+        color: AppTheme.colors.bgCommonSecondary
+        Text { x: 12; y: 12; text: Lt.text("finance_finance_type"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { anchors.right: parent.right; anchors.rightMargin: 12; y: 12; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { x: 12; y: 48; text: Lt.text("finance_pledge_earning"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+        Text { objectName: "financeMyTeamStakingEarnings"; anchors.right: parent.right; anchors.rightMargin: 12; y: 48; text: root.ctrl ? root.ctrl.stakingEarnings : "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import App
+
+// One status list of team orders with pull-down refresh and pull-up loading.
+Item {
+    id: root
+    property alias typeName: binding.typeName
+    property alias tag: binding.tag
+    readonly property var ctrl: binding.safeController
+    objectName: "financeTeamStakingList_" + root.tag
+
+    PageControllerBinding { id: binding }
+
+    Loader {
+        anchors.fill: parent
+        active: root.ctrl !== null
+        sourceComponent: PullToRefresh {
+            controller: root.ctrl.refreshController
+            enablePullUp: true
+            ListView {
+                id: list
+                objectName: root.objectName + "_view"
+                anchors.fill: parent
+                boundsBehavior: Flickable.DragOverBounds
+                model: root.ctrl.orders
+                delegate: FinanceTeamStakingItemView {
+                    required property var modelData
+                    required property int index
+                    objectName: "financeTeamStakingItem_" + index
+                    width: list.width
+                    order: modelData
+                    TapHandler { onTapped: root.ctrl.openOrder(parent.index) }
+                }
+            }
+        }
+    }
+    EmptyDataWidget {
+        objectName: root.objectName + "_empty"
+        anchors.centerIn: parent
+        visible: root.ctrl !== null && root.ctrl.orders.length === 0 && root.ctrl.refreshController.headerState !== "refreshing"
+    }
+}
