@@ -96,7 +96,7 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
 
     page().tap("activityCenterTab1");
     EXPECT_TRUE(page().item("activityCenterComingSoon")->isVisible());
-    EXPECT_FALSE(page().exists("activityTask0"));
+    EXPECT_TRUE(page().waitFor([&] { return !page().exists("activityTask0"); }, 2000));
     page().settle();
     page().screenshot(shotName("activity_centre_coming_soon"));
     page().tap("activityCenterTab0");

@@ -123,7 +123,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     EXPECT_TRUE(page().item("homeSearchAllEmpty")->isVisible());
     page().screenshot(shotName("home_search_empty"));
 
-    page().setText("searchBoxField", "");
+    page().tap("searchBoxClear");
     ASSERT_TRUE(page().waitFor([&] { return !search()->isSearching(); }, 3000));
     EXPECT_TRUE(page().item("homeSearchDefault")->isVisible());
     page().tap("homeSearchHistoryClear");
