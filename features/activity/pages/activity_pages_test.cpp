@@ -132,7 +132,7 @@ TEST_P(ActivityPagesTest, CouponPageTabsAndTheEmptyState)
     ASSERT_TRUE(coupons);
     ASSERT_TRUE(page().waitFor([&] { return coupons->couponCards().size() == 15; }, 5000));
     page().settle();
-    EXPECT_EQ(page().text("couponsTab4"), "Invalid");
+    EXPECT_EQ(page().text("couponsTabLabel4"), "Invalid");
     page().screenshot(shotName("coupons_all"));
 
     page().tap("couponsTab2");
