@@ -190,8 +190,7 @@ TEST_F(ActivitySandboxTest, CouponTabsDropAnswersOfAnEarlierRequest)
     coupons->switchTab(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !coupons->couponList().isEmpty(); }, 5000));
     EXPECT_EQ(couponIds(coupons->couponList()), QList<qint64>({88005, 87001}));
-    QTest::qWait(900); // the late "Used" answer arrives and is dropped
-    drainRequests();
+    drainRequests(); // the late "Used" answer arrives and is dropped
     EXPECT_EQ(couponIds(coupons->couponList()), QList<qint64>({88005, 87001}));
     EXPECT_EQ(coupons->tabIndex(), 2);
 

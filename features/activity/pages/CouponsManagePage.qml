@@ -50,6 +50,7 @@ BasePage {
                     height: tabRow.height
                     StyledText {
                         id: label
+                        objectName: "couponsTabLabel" + parent.index
                         anchors.centerIn: parent
                         text: parent.modelData
                         weight: parent.selected ? "bold" : "medium"

@@ -96,7 +96,7 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
 
     page().tap("activityCenterTab1");
     EXPECT_TRUE(page().item("activityCenterComingSoon")->isVisible());
-    EXPECT_FALSE(page().exists("activityTask0"));
+    EXPECT_TRUE(page().waitFor([&] { return !page().exists("activityTask0"); }, 2000));
     page().settle();
     page().screenshot(shotName("activity_centre_coming_soon"));
     page().tap("activityCenterTab0");
@@ -132,7 +132,7 @@ TEST_P(ActivityPagesTest, CouponPageTabsAndTheEmptyState)
     ASSERT_TRUE(coupons);
     ASSERT_TRUE(page().waitFor([&] { return coupons->couponCards().size() == 15; }, 5000));
     page().settle();
-    EXPECT_EQ(page().text("couponsTab4"), "Invalid");
+    EXPECT_EQ(page().text("couponsTabLabel4"), "Invalid");
     page().screenshot(shotName("coupons_all"));
 
     page().tap("couponsTab2");

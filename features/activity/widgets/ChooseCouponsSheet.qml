@@ -19,7 +19,9 @@ BasePage {
 
     component CouponCard: Rectangle {
         id: card
-        property var coupon: ({})
+        property var coupon: ({ "couponId": 0, "taskId": 0, "value": "", "currency": "", "name": "", "lines": [],
+                                "expiry": "", "expiring": false, "expiringText": "", "selectable": false,
+                                "selected": false, "unavailable": false })
         property bool available: true
         objectName: (card.available ? "availableCoupon" : "claimableCoupon") + (card.available ? card.coupon.couponId : card.coupon.taskId)
         width: parent ? parent.width : 0

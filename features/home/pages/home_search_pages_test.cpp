@@ -123,7 +123,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     EXPECT_TRUE(page().item("homeSearchAllEmpty")->isVisible());
     page().screenshot(shotName("home_search_empty"));
 
-    page().setText("searchBoxField", "");
+    page().tap("searchBoxClear");
     ASSERT_TRUE(page().waitFor([&] { return !search()->isSearching(); }, 3000));
     EXPECT_TRUE(page().item("homeSearchDefault")->isVisible());
     page().tap("homeSearchHistoryClear");
@@ -138,8 +138,7 @@ TEST_P(HomeSearchPagesTest, FlashNewsDetailLoadsFailsAndCloses)
     EXPECT_TRUE(detail("50001")->hasDetails());
     EXPECT_TRUE(page().item("flashNewsDetailTime")->isVisible());
     EXPECT_TRUE(page().text("flashNewsDetailDisclaimer").startsWith("Disclaimer:"));
-    const auto path = sandbox.server().requests().last().path;
-    EXPECT_TRUE(path.startsWith("/v1/news/api/insight/en/50001")) << path.toStdString();
+    EXPECT_EQ(sandbox.server().requests("/v1/news/api/insight/en/50001").size(), 1) << "the locale's language, the id as one segment";
     page().settle();
     page().screenshot(shotName("flash_news_detail"));
 

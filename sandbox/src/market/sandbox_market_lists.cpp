@@ -136,6 +136,7 @@ void registerSandboxMarketLists(SandboxServer& server, SandboxMarketListsSize si
             f["quoteCoin"] = "usdt";
             f["pricePrecision"] = p.priceScale;
             f["contractType"] = (made % 23 == 5) ? "DELIVERY" : "PERPETUAL";
+            f["labels"] = json::array();
             f["plates"] = json::array({p.plates[0], p.plates[1]});
             futuresSymbols.push_back(f);
         }

@@ -80,7 +80,7 @@ Item {
             text: root.priceText
             weight: "medium"
             pixelSize: ScreenUtil.sp(14)
-            width: Math.min(implicitWidth, ScreenUtil.w(120))
+            width: ScreenUtil.w(120)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             horizontalAlignment: Text.AlignRight
