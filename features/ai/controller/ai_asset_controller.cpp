@@ -1,92 +1,1291 @@
 #include "features/ai/controller/ai_asset_controller.h"
 
 #include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/analytics_service.h"
+#include "common/service/currency_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/home/controller/home_controller.h"
+#include "features/ai/widgets/ai_withdraw_sheet.h"
+#include "common/constant/h5_path.h"
+#include "common/constant/router_name.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/preferences/preferences.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 #include "features/ai/controller/ai_strategy_boost_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "platform/router/router.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+
+using namespace StringDecimalExtension;
+
+// ============================================================================================
+// CloseManager
+
+bool CloseManager::shouldShow()
+{
+    Preferences* prefs = Preferences::instance();
+    if (!prefs)
+        return true;
+    const std::optional<qint64> closed = prefs->getInt(closeTimeKey);
+    if (!closed)
+        return true;
+    if (Clock::instance().nowMs() - *closed < closePeriodMs)
+        return false;
+    prefs->remove(closeTimeKey);
+    return true;
+}
+
+void CloseManager::setClosed()
+{
+    if (Preferences* prefs = Preferences::instance())
+        prefs->setInt(closeTimeKey, Clock::instance().nowMs());
+}
+
+// ============================================================================================
+// AIAssetController
 
 namespace {
 
-void open(const QString& route)
+const bool assetRegistered = PageControllerRegistry::add<AIAssetController>([] { return new AIAssetController(); });
+Q_LOGGING_CATEGORY(lcAiAsset, "ravu.ai.asset")
+
+QString tr_(const char* key)
 {
-    AppErrorZone::run([](QString route) -> QCoro::Task<> {
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+CurrencyService* currencyService()
+{
+    return Get::tryFind<CurrencyService>();
+}
+
+template<class T>
+QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
+{
+    // A success whose content does not read counts as no answer: what is shown stays.
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+void openRoute(QString route, QVariantMap arguments)
+{
+    AppErrorZone::run([](QString route, QVariantMap arguments) -> QCoro::Task<> {
         try {
-            co_await Router::instance().toNamed(route, QVariantMap());
+            co_await Router::instance().toNamed(route, arguments);
         } catch (const std::exception&) {
             // a route missing from a partial router: the tap does nothing
         }
-    }(route));
+    }(std::move(route), std::move(arguments)));
+}
+
+QString sinceOf(const QList<TeamOrderItems>& orders)
+{
+    return orders.isEmpty() ? QString() : orders.constLast().id.value_or(QString());
 }
 
 } // namespace
 
-AiAssetController::AiAssetController(QObject* parent) : QObject(parent) {}
-
-AiAssetController::~AiAssetController() = default;
-
-void AiAssetController::refresh()
+AIAssetController::AIAssetController(QObject* parent) : BaseController(parent)
 {
-    AppErrorZone::run(load());
+    // The team orders' default range: the start of the day 180 days back to the end of today.
+    const QDateTime now = Clock::instance().now().toLocalTime();
+    const QDate from = now.addSecs(-15'552'000).date();
+    orderRangeStart = QDateTime(from, QTime(0, 0)).toMSecsSinceEpoch();
+    orderRangeEnd = QDateTime(now.date(), QTime(23, 59, 59, 999)).toMSecsSinceEpoch();
 }
 
-QCoro::Task<> AiAssetController::load()
+AIAssetController::~AIAssetController()
 {
-    QPointer<AiAssetController> self(this);
-    if (_loading)
+    *_alive = false;
+    for (const auto& c : std::as_const(_connections))
+        disconnect(c);
+}
+
+AIAssetController* AIAssetController::find()
+{
+    return Get::tryFind<AIAssetController>();
+}
+
+qint64 AIAssetController::currentUserId()
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        return 0;
+    return user->getUserId();
+}
+
+void AIAssetController::runTask(QCoro::Task<> task)
+{
+    AppErrorZone::run(std::move(task));
+}
+
+void AIAssetController::onInit()
+{
+    BaseController::onInit();
+    if (_started)
+        return;
+    _started = true;
+    if (UserService* user = Get::tryFind<UserService>()) {
+        _connections << connect(user, &UserService::authTokenChanged, this, &AIAssetController::_followUser);
+        _connections << connect(user, &UserService::isLoggedInChanged, this, &AIAssetController::_followUser);
+        _connections << connect(user, &UserService::userInfoChanged, this, &AIAssetController::_followUser);
+    }
+    if (CurrencyService* c = currencyService()) {
+        _connections << connect(c, &CurrencyService::currentCryptoCurrencyChanged, this, &AIAssetController::_recomputeTotal);
+        _connections << connect(c, &CurrencyService::currentCryptoCurrencyInfoChanged, this, &AIAssetController::_recomputeTotal);
+        _connections << connect(c, &CurrencyService::convertMapChanged, this, &AIAssetController::_recomputeFiat);
+        _connections << connect(c, &CurrencyService::currentFiatCurrencyChanged, this, &AIAssetController::_recomputeFiat);
+    }
+    KeyValueStorage& store = KeyValueStorage::instance();
+    _hideAssetAmount = store.getBool(hideAssetAmountKey, false);
+    _hideLessThanOneUsdt = store.getBool(hideLessThanOneUsdtKey, false);
+    _refreshEvents = eventBus().on<RefreshAssetsEvent>([this](const RefreshAssetsEvent&) {
+        if (currentUserId() != 0)
+            runTask(getAiAccountInfo());
+    });
+    _userId = currentUserId();
+    if (_userId != 0)
+        runTask(getTeamAccountInfo());
+    const auto option = [](const char* key, const QString& value, bool selected = false) {
+        return DialogReleaseBean{key ? tr_(key) : QString(), value, selected};
+    };
+    _referralTypeOptions = {option("my_team_text_26", {}, true), option("my_team_text_23", QStringLiteral("DIRECT")),
+                            option("my_team_text_24", QStringLiteral("INDIRECT")),
+                            option("asset_bill_type_other", QStringLiteral("OTHER"))};
+    _levelOptions = {option("my_team_text_26", {}, true)};
+    for (int i = 0; i <= 6; ++i)
+        _levelOptions << DialogReleaseBean{QStringLiteral("VIP%1").arg(i), QString::number(i), false};
+    for (int i = 1; i <= 4; ++i)
+        _levelOptions << DialogReleaseBean{QStringLiteral("SVIP%1").arg(i), QString::number(6 + i), false};
+    _showStrategyUpgradeCard = CloseManager::shouldShow();
+    _recomputeFiat();
+    Q_EMIT accountChanged();
+}
+
+void AIAssetController::onReady()
+{
+    if (currentUserId() == 0)
+        return; // a guest's team requests would only be refused
+    if (_teamMembers.isEmpty())
+        runTask(getMemberTeamData(true, _searchText));
+    if (_teamOrders.isEmpty())
+        runTask(getMemberOrderData(true, _searchText));
+    if (_productChoices.isEmpty())
+        runTask(getAiProductList());
+}
+
+void AIAssetController::onClose()
+{
+    for (const auto& c : std::as_const(_connections))
+        disconnect(c);
+    _connections.clear();
+    _refreshEvents = Subscription();
+    BaseController::onClose();
+}
+
+void AIAssetController::_followUser()
+{
+    const qint64 id = currentUserId();
+    if (id == _userId)
+        return;
+    const bool hadUser = _userId != 0;
+    _userId = id;
+    setSearchText(QString());
+    if (hadUser) {
+        // The previous user's figures go before anything of the next one can arrive.
+        _resetUserState();
+        if (id == 0)
+            Q_EMIT signOutEvents(0);
+    }
+    if (id != 0 && _isTabVisible)
+        runTask(getAiAccountInfo(true));
+}
+
+void AIAssetController::_resetUserState()
+{
+    ++_userEpoch;
+    _lastAccountInfoTime.reset();
+    _teamDailySwitch = false;
+    _balances.reset();
+    _orderSummary.reset();
+    _allAssetSummary.reset();
+    _orderPieChart.reset();
+    _myTeamProfitInfo.reset();
+    _allFeeData.reset();
+    _isAiAccountOpened = false;
+    _isProfitAnalysisEnabled = false;
+    _hasUpgradeableOrder = false;
+    _isNewVeVozUser = false;
+    _veVozGuideBanners.clear();
+    _aiProducts.clear();
+    _teamAccountInfo = MyTeamUserProfitInfoData();
+    _teamLevelName.clear();
+    _teamLevelText.clear();
+    _teamMembers.clear();
+    _teamOrders.clear();
+    _hasMoreMembers = _hasMoreOrders = true;
+    _memberTotal = _orderTotal = QStringLiteral("0");
+    pageNum = 1;
+    _teamPerformanceInfo = QJsonObject();
+    _nextVipConfig = QJsonObject();
+    _isEdgePoolOpen = false;
+    _edgePoolAmountText.clear();
+    _pledgeEligibleOrders.clear();
+    _pledgeEligibleOrderMap.clear();
+    _isPledgeMode = false;
+    _selectedPledgeOrderIds.clear();
+    _pledgeAmountText.clear();
+    _recomputeTotal();
+    _recomputeFiat();
+    Q_EMIT accountChanged();
+    Q_EMIT dataChanged();
+    Q_EMIT pledgeChanged();
+    Q_EMIT teamChanged();
+}
+
+void AIAssetController::setHideAssetAmount(bool hide)
+{
+    if (hide == _hideAssetAmount)
+        return;
+    _hideAssetAmount = hide;
+    KeyValueStorage::instance().putBool(hideAssetAmountKey, hide);
+    Q_EMIT hideAssetAmountChanged();
+    _recomputeFiat();
+    Q_EMIT dataChanged();
+    Q_EMIT textsChanged();
+}
+
+void AIAssetController::setHideLessThanOneUsdt(bool hide)
+{
+    if (hide == _hideLessThanOneUsdt)
+        return;
+    _hideLessThanOneUsdt = hide;
+    KeyValueStorage::instance().putBool(hideLessThanOneUsdtKey, hide);
+    Q_EMIT hideLessThanOneUsdtChanged();
+}
+
+void AIAssetController::setShowStrategyUpgradeCard(bool show)
+{
+    if (show == _showStrategyUpgradeCard)
+        return;
+    _showStrategyUpgradeCard = show;
+    Q_EMIT accountChanged();
+}
+
+void AIAssetController::closeStrategyUpgradeCard()
+{
+    setShowStrategyUpgradeCard(false);
+    CloseManager::setClosed();
+}
+
+QString AIAssetController::totalAmountText(const std::optional<AIAssetResponse>& balances, const QString& cryptoName,
+                                           std::optional<int> tokenPrecision)
+{
+    const bool btc = cryptoName.compare(QLatin1String("BTC"), Qt::CaseInsensitive) == 0;
+    const int precision = cryptoName.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0 ? 2 : tokenPrecision.value_or(8);
+    const QString amount = balances ? (btc ? balances->totalBtcAmount : balances->totalUsdtAmount).text() : QString();
+    if (amount.isEmpty() || !Decimal::parse(amount))
+        return QStringLiteral("0.00");
+    return formatDownOrZeroStr(amount, precision);
+}
+
+void AIAssetController::_recomputeTotal()
+{
+    const CurrencyService* c = currencyService();
+    const CryptoCurrency crypto = c ? c->currentCryptoCurrency() : CryptoCurrency::usdt;
+    const QString name = cryptoCurrencyCode(crypto).toUpper();
+    std::optional<int> precision;
+    if (c && c->currentCryptoCurrencyInfo())
+        precision = c->getTokenPrecision(name.toLower());
+    const QString text = totalAmountText(_balances, name, precision);
+    if (text == _totalAssetAmountText)
+        return;
+    _totalAssetAmountText = text;
+    Q_EMIT textsChanged();
+}
+
+void AIAssetController::_recomputeFiat()
+{
+    QString text;
+    const QString usdt = _balances ? _balances->totalUsdtAmount.text() : QString();
+    if (_hideAssetAmount)
+        text = mask;
+    else if (!_balances || usdt.isEmpty())
+        text = QStringLiteral("--");
+    else if (const CurrencyService* c = currencyService())
+        text = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), c->currentFiatCurrency(), c->convertMap(), false);
+    else
+        text = formatDownOrZeroStr(usdt, 2);
+    if (text == _totalAssetFiatAmountText)
+        return;
+    _totalAssetFiatAmountText = text;
+    Q_EMIT textsChanged();
+}
+
+std::optional<QString> AIAssetController::teamDailyValue(const std::optional<QJsonObject>& finished, const QString& shownForId,
+                                                        const QString& userId)
+{
+    if (!finished)
+        return std::nullopt;
+    const QJsonValue sw = finished->value(QLatin1String("switch"));
+    if (sw.isBool() && !sw.toBool())
+        return std::nullopt;
+    // The first entry other than the switch holds yesterday's profit under the key "true".
+    QString firstKey;
+    QJsonValue firstValue;
+    for (auto it = finished->begin(); it != finished->end(); ++it) {
+        if (it.key() == QLatin1String("switch"))
+            continue;
+        firstKey = it.key();
+        firstValue = it.value();
+        break;
+    }
+    if (firstKey != QLatin1String("true"))
+        return std::nullopt;
+    const QString text = firstValue.isString() ? firstValue.toString()
+                         : firstValue.isDouble() ? QString::number(firstValue.toDouble(), 'f', 8)
+                                                 : QString();
+    const std::optional<Decimal> value = Decimal::parse(text);
+    if (!value || value->isZero())
+        return std::nullopt;
+    if (shownForId == userId)
+        return std::nullopt;
+    return formatDownOrZeroStrAi(text, 2);
+}
+
+QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
+{
+    const qint64 now = Clock::instance().nowMs();
+    if (_lastAccountInfoTime && now - *_lastAccountInfoTime < 1000)
         co_return;
-    const UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin()) {
-        // A guest has no AI orders to offer anything for (and the request would only be refused).
-        _hasUpgradeableOrder = _hasDailyOrder = false;
-        _loadState = 2;
-        Q_EMIT changed();
+    _lastAccountInfoTime = now;
+    if (currentUserId() == 0)
+        co_return; // nothing to check for a guest
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const std::optional<QJsonObject> finished = co_await quietly(AiRepository::teamIsFinished());
+    if (!self || _stale(epoch))
+        co_return;
+    const QJsonValue sw = finished ? finished->value(QLatin1String("switch")) : QJsonValue();
+    _teamDailySwitch = !finished || sw.toBool();
+    const QString userId = QString::number(_userId);
+    if (const std::optional<QString> value =
+            teamDailyValue(finished, KeyValueStorage::instance().getString(teamDailyBoxKey, QString()), userId)) {
+        // The dialog is shown once per user: the id is kept when it opens.
+        KeyValueStorage::instance().putString(teamDailyBoxKey, userId);
+        Q_EMIT teamDailyTipsRequested(*value);
+        // The team daily report is not built: the shared page stands in for its dialog.
+        AppErrorZone::run([]() -> QCoro::Task<> {
+            RoutePage page;
+            page.component = QUrl(RouterName::comingSoonPage);
+            page.properties.insert(QStringLiteral("title"), tr_("finance_title_team"));
+            page.properties.insert(QStringLiteral("routeName"), QStringLiteral("VevozTeamDailyTipsDialog"));
+            co_await Router::instance().to(page, QStringLiteral("VevozTeamDailyTipsDialog"));
+        }());
+    }
+    Q_EMIT accountChanged();
+
+    const std::optional<AiAccountEntity> account = co_await quietly(AiRepository::getAiAccountInfo());
+    if (!self || _stale(epoch) || !account)
+        co_return;
+    _isProfitAnalysisEnabled = account->profitAnalysisEnabled.value_or(false);
+    if (!account->hasAccount()) {
+        _isAiAccountOpened = false;
+        Q_EMIT accountChanged();
+        AlertOptions o;
+        o.title = tr_("ai_reminder");
+        o.content = tr_("ai_account_not_opened");
+        o.negativeText = tr_("ai_not_now");
+        o.positiveOnPressed = [self] {
+            const QPointer<AIAssetController> me = self;
+            Router::instance().closeDialog();
+            if (me)
+                me->runTask(me->openAiAccount());
+        };
+        co_await showBasicDialog(tr_("ai_open_now"), o);
         co_return;
     }
-    _loading = true;
-    std::optional<AIOrderSummary> summary;
-    try {
-        summary = co_await AIAssetRepository::getOrderSummary();
-    } catch (const AiFormatError&) {
-        summary.reset();
+    _isAiAccountOpened = true;
+    Q_EMIT accountChanged();
+    _startAccountLoads(forceHideLoading, true);
+}
+
+void AIAssetController::_startAccountLoads(bool forceHideLoading, bool withEdgePool)
+{
+    runTask(getOrderSummary());
+    runTask(getAiAllAssetSummary());
+    runTask(getAiOrderPieChart());
+    runTask(allFee());
+    runTask(getTotalAssetBalance(forceHideLoading));
+    runTask(getMyTeamData());
+    runTask(getMemberTeamData(true, _searchText));
+    runTask(getMemberOrderData(true, _searchText));
+    runTask(getAiProductList());
+    runTask(getTeamPerformanceInfo());
+    runTask(getIsNewVEVozUser());
+    if (withEdgePool) {
+        runTask(loadEdgePoolOpenStatus());
+        runTask(loadEdgePoolOverview());
     }
+}
+
+QCoro::Task<> AIAssetController::openAiAccount()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const bool opened = co_await AiRepository::openAiAccount();
+    if (!self || _stale(epoch) || !opened)
+        co_return;
+    CommonSnackBar::showSuccess(tr_("ai_open_success"));
+    _startAccountLoads(false, false);
+}
+
+QCoro::Task<> AIAssetController::getTotalAssetBalance(bool)
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const std::optional<AIAssetResponse> loaded = co_await quietly(AIAssetRepository::getBalances());
     if (!self)
         co_return;
-    _loading = false;
-    if (!summary) {
-        // A failed reload keeps what was shown.
-        if (_loadState == 0) {
-            _loadState = 3;
-            Q_EMIT changed();
+    if (loaded && !_stale(epoch)) {
+        _balances = loaded;
+        _recomputeTotal();
+        _recomputeFiat();
+        Q_EMIT dataChanged();
+    }
+    Q_EMIT balanceLoadEnded();
+}
+
+bool AIAssetController::hasUpgradeable(const AIOrderSummary& summary)
+{
+    const Decimal hundred(100);
+    for (const AIOrderTypeSummary& group : summary.data.value_or(QList<AIOrderTypeSummary>())) {
+        const bool fixed = group.productType.value_or(-1) == 1;
+        for (const AIOrderSummaryModel& o : group.orderInfoList.value_or(QList<AIOrderSummaryModel>())) {
+            if (fixed && o.productId.value_or(0) == 5)
+                continue;
+            const std::optional<Decimal> q = Decimal::parse(QString::number(o.quantity.value_or(0), 'f', 8));
+            if (!q || *q < hundred)
+                continue;
+            if (o.sourceType.value_or(QString()) == QLatin1String("COUPON"))
+                continue;
+            return true;
         }
+    }
+    return false;
+}
+
+QCoro::Task<> AIAssetController::getOrderSummary(bool)
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const std::optional<AIOrderSummary> summary = co_await quietly(AIAssetRepository::getOrderSummary());
+    if (!self || _stale(epoch))
+        co_return;
+    if (summary) {
+        _orderSummary = summary;
+        _hasUpgradeableOrder = hasUpgradeable(*summary);
+        Q_EMIT dataChanged();
+        Q_EMIT accountChanged();
+    }
+    co_await fetchPledgeEligibleOrders();
+    if (!self || _stale(epoch))
+        co_return;
+    runTask(getAiProductListNew());
+}
+
+QCoro::Task<> AIAssetController::getAiProductListNew()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const std::optional<QList<ProductListItems>> items = co_await AiRepository::getAiProductListItems(true);
+    if (!self || _stale(epoch) || !items)
+        co_return;
+    _aiProducts = *items;
+    Q_EMIT dataChanged();
+}
+
+QCoro::Task<> AIAssetController::getAiAllAssetSummary()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto loaded = co_await quietly(AIAssetRepository::getAiAllAssetSummary());
+    if (!self || _stale(epoch) || !loaded)
+        co_return;
+    _allAssetSummary = loaded;
+    Q_EMIT dataChanged();
+}
+
+QCoro::Task<> AIAssetController::getAiOrderPieChart()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto loaded = co_await quietly(AiRepository::orderpiechart());
+    if (!self || _stale(epoch) || !loaded)
+        co_return;
+    _orderPieChart = loaded;
+    Q_EMIT dataChanged();
+}
+
+QCoro::Task<> AIAssetController::allFee()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto loaded = co_await quietly(AiRepository::allFee());
+    if (!self || _stale(epoch) || !loaded)
+        co_return;
+    _allFeeData = loaded;
+    Q_EMIT dataChanged();
+}
+
+QCoro::Task<> AIAssetController::getIsNewVEVozUser()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const std::optional<bool> isNew = co_await quietly(AiRepository::getIsNewAiUser());
+    if (!self || _stale(epoch))
+        co_return;
+    _isNewVeVozUser = isNew.value_or(false);
+    Q_EMIT accountChanged();
+    if (_isNewVeVozUser)
+        co_await getVEVozAd();
+}
+
+QCoro::Task<> AIAssetController::getVEVozAd()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const std::optional<HomeBannerListModel> list =
+        co_await quietly(AssetRepository::instance().getHomeBannerListNew(guideBannerTemplate));
+    if (!self || _stale(epoch) || !list || !list->data)
+        co_return;
+    _veVozGuideBanners = *list->data;
+    Q_EMIT dataChanged();
+}
+
+QCoro::Task<> AIAssetController::aiProductAiAssessment()
+{
+    QPointer<AIAssetController> self(this);
+    const std::optional<IndexrandomuserEntity> r = co_await quietly(AiRepository::indexrandomuser());
+    if (!self || !r)
+        co_return;
+    if (r->isOpen && !*r->isOpen) {
+        AlertOptions o;
+        o.title = tr_("subscription_coming_soon");
+        o.content = tr_("ai_text_new_coming_soon");
+        co_await showBasicDialog(tr_("i_see"), o);
         co_return;
     }
-    bool upgradeable = false;
-    bool daily = false;
-    bool any = false;
-    for (const AIOrderTypeSummary& group : summary->data.value_or(QList<AIOrderTypeSummary>())) {
-        const bool fixed = group.productType == 1;
-        for (const AIOrderSummaryModel& o : group.orderInfoList.value_or(QList<AIOrderSummaryModel>())) {
-            any = true;
-            daily = daily || !fixed;
-            upgradeable = upgradeable || AIStrategyBoostPageController::isEligible(o, fixed);
-        }
+    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
+        a->markNextRouteEntrySource(QStringLiteral("ai_asset_signal_entry"), QStringLiteral("vevoz_list_view"));
+    openRoute(QStringLiteral("/ravu/ai/home"), {});
+}
+
+void AIAssetController::aiWithdrawCheck(const QString& type)
+{
+    openRoute(QStringLiteral("/ravu/ai/aiWithdrawDialog"), {{QStringLiteral("type"), type}});
+}
+
+// ---- pledge ----
+
+void AIAssetController::togglePledgeMode(bool on)
+{
+    _isPledgeMode = on;
+    if (!on) {
+        _selectedPledgeOrderIds.clear();
+        _pledgeAmountText.clear();
     }
-    _hasUpgradeableOrder = upgradeable;
-    _hasDailyOrder = daily;
-    _loadState = any ? 1 : 2;
-    Q_EMIT changed();
+    Q_EMIT pledgeChanged();
 }
 
-void AiAssetController::openStrategyBoost()
+void AIAssetController::toggleSelectPledgeOrder(const QString& orderId, bool selected)
 {
-    open(QStringLiteral("/ravu/ai/aiStrategyBoostPage"));
+    if (orderId.isEmpty())
+        return;
+    if (selected)
+        _selectedPledgeOrderIds.insert(orderId);
+    else
+        _selectedPledgeOrderIds.remove(orderId);
+    Q_EMIT pledgeChanged();
 }
 
-void AiAssetController::openEndDelegation()
+std::optional<AiPledgeEligibleOrder> AIAssetController::findPledgeEligibleOrder(const QString& orderId) const
 {
-    open(QStringLiteral("/ravu/ai/end/delegation"));
+    if (orderId.isEmpty())
+        return std::nullopt;
+    const auto it = _pledgeEligibleOrderMap.constFind(orderId);
+    if (it == _pledgeEligibleOrderMap.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QCoro::Task<> AIAssetController::fetchPledgeEligibleOrders()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto orders = co_await quietly(AiRepository::getAiPledgeEligibleOrders(0, 0, QStringLiteral("false"), false));
+    if (!self || _stale(epoch))
+        co_return;
+    _pledgeEligibleOrders = orders.value_or(QList<AiPledgeEligibleOrder>());
+    _pledgeEligibleOrderMap.clear();
+    for (const AiPledgeEligibleOrder& o : std::as_const(_pledgeEligibleOrders)) {
+        const QString id = o.vevozOrderId.value_or(QString());
+        if (!id.isEmpty())
+            _pledgeEligibleOrderMap.insert(id, o);
+    }
+    Q_EMIT pledgeChanged();
+}
+
+Decimal AIAssetController::totalAvailablePledgeAmount() const
+{
+    Decimal sum(0);
+    for (const QString& id : _selectedPledgeOrderIds) {
+        const auto it = _pledgeEligibleOrderMap.constFind(id);
+        if (it == _pledgeEligibleOrderMap.constEnd())
+            continue;
+        sum = sum + Decimal::parse(it->availablePledgeAmount.value_or(QStringLiteral("0"))).value_or(Decimal(0));
+    }
+    return sum;
+}
+
+void AIAssetController::setPledgeAmountText(const QString& text)
+{
+    if (text == _pledgeAmountText)
+        return;
+    _pledgeAmountText = text;
+    Q_EMIT pledgeChanged();
+}
+
+QString AIAssetController::pledgeAmountWarning(int selectedCount, const QString& amountText, const Decimal& available)
+{
+    if (selectedCount == 0)
+        return QStringLiteral("ai_stake_text_069");
+    const Decimal amount = Decimal::parse(amountText.trimmed()).value_or(Decimal(0));
+    if (amount <= Decimal(0))
+        return QStringLiteral("finance_pledge_amount_input_placeholder");
+    if (amount < Decimal(10))
+        return QStringLiteral("ai_stake_text_085");
+    if (amount > available)
+        return QStringLiteral("ai_stake_text_017");
+    return {};
+}
+
+QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountText)
+{
+    const QString warning = pledgeAmountWarning(selectedPledgeCount(), amountText, totalAvailablePledgeAmount());
+    if (!warning.isEmpty()) {
+        CommonSnackBar::showWarn(LtRuntime::textByKey(warning));
+        co_return false;
+    }
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    std::optional<bool> pledgedBefore;
+    if (HomeController* home = HomeController::find())
+        pledgedBefore = co_await quietly(home->fetchAiPledgeHasBeenPledgedStatus());
+    else
+        pledgedBefore = co_await quietly(AiRepository::getAiPledgeHasBeenPledged());
+    if (!self || _stale(epoch))
+        co_return false;
+    if (pledgedBefore && !*pledgedBefore) {
+        // The risk notice before a first pledge: only its confirmation goes on.
+        AlertOptions risk;
+        risk.title = tr_("ai_reminder");
+        risk.content = tr_("ai_stake_text_163");
+        risk.negativeText = tr_("cancel");
+        risk.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+        const std::optional<QString> agreed = co_await showBasicDialog(tr_("finance_order_tip_hold_ok"), risk);
+        if (!self || agreed.value_or(QString()) != QLatin1String("confirm"))
+            co_return false;
+    }
+    AlertOptions o;
+    o.content = tr_("ai_stake_text_163") + QStringLiteral("\n\n") + tr_("ai_stake_text_164");
+    o.negativeText = tr_("cancel");
+    o.actionsVertical = true;
+    o.textAlign = Qt::AlignHCenter;
+    o.iconType = AlertV2IconType::info;
+    o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+    o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
+    const std::optional<QString> choice =
+        co_await showBasicV2Dialog(tr_("finance_order_tip_hold_ok"), tr_("ai_stake_text_162"), o);
+    if (!self || _stale(epoch) || choice.value_or(QString()) != QLatin1String("confirm"))
+        co_return false;
+    const bool created = co_await AiRepository::createAiPledgeOrder(QStringList(_selectedPledgeOrderIds.begin(), _selectedPledgeOrderIds.end()), amountText);
+    if (!self || _stale(epoch) || !created)
+        co_return created;
+    AlertOptions done;
+    done.iconType = AlertV2IconType::success;
+    done.content = tr_("ai_stake_text_076");
+    AppErrorZone::run([](AlertOptions d) -> QCoro::Task<> { co_await showBasicV2Dialog(tr_("i_know"), tr_("ai_stake_text_075"), d); }(done));
+    _pledgeAmountText.clear();
+    _selectedPledgeOrderIds.clear();
+    Q_EMIT pledgeChanged();
+    if (HomeController* home = HomeController::find())
+        home->markAiPledgeHasBeenPledged();
+    co_await fetchPledgeEligibleOrders();
+    if (self && !_stale(epoch))
+        co_await getOrderSummary(true);
+    co_return true;
+}
+
+// ---- team ----
+
+void AIAssetController::setSearchText(const QString& text)
+{
+    if (text == _searchText)
+        return;
+    _searchText = text;
+    Q_EMIT teamChanged();
+}
+
+void AIAssetController::setTeamTab(int index)
+{
+    setSearchText(QString());
+    const bool orders = index == 1;
+    if (orders == _isTeamOrderTab)
+        return;
+    _isTeamOrderTab = orders;
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::getTeamAccountInfo()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto info = co_await quietly(AiRepository::getTeamUserProfitInfo(_userId));
+    if (!self || _stale(epoch) || !info)
+        co_return;
+    _teamAccountInfo = *info;
+    _teamLevelName = info->levelName.value_or(QString());
+    _teamLevelText = QString::number(info->level.value_or(0));
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::getMyTeamData()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto info = co_await quietly(AiRepository::getTeamUserProfitInfo(_userId));
+    if (!self || _stale(epoch))
+        co_return;
+    _myTeamProfitInfo = info;
+    Q_EMIT teamChanged();
+    co_await getTeamVipConfig(info ? int(info->level.value_or(0)) : 0);
+}
+
+QCoro::Task<> AIAssetController::getTeamVipConfig(int level)
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto config = co_await AiRepository::getTeamVipConfig(nextVipLevel(level));
+    if (!self || _stale(epoch) || !config)
+        co_return;
+    _nextVipConfig = *config;
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::getTeamPerformanceInfo()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto info = co_await AiRepository::getTeamPerformanceInfo();
+    if (!self || _stale(epoch) || !info)
+        co_return;
+    _teamPerformanceInfo = *info;
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::loadEdgePoolOverview()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto overview = co_await quietly(AiRepository::getEdgePoolOverview());
+    if (!self || _stale(epoch))
+        co_return;
+    const QJsonValue amount = overview ? overview->value(QLatin1String("amount")) : QJsonValue();
+    const QString text = amount.isString() ? amount.toString() : amount.isDouble() ? QString::number(amount.toDouble(), 'f', 8) : QString();
+    _edgePoolAmountText = formatNumberAi(text.isEmpty() ? QStringLiteral("0") : text);
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::loadEdgePoolOpenStatus()
+{
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    std::optional<bool> open;
+    try {
+        open = co_await AiRepository::getEdgePoolIsOpen();
+    } catch (const std::exception&) {
+        open = false;
+    }
+    if (!self || _stale(epoch) || !open)
+        co_return;
+    _isEdgePoolOpen = *open;
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::getAiProductList()
+{
+    QPointer<AIAssetController> self(this);
+    const auto list = co_await quietly(AiRepository::getAiProductList(true));
+    if (!self || !list)
+        co_return;
+    _productChoices.clear();
+    for (const ProductListItems& p : list->items.value_or(QList<ProductListItems>())) {
+        BottomSheetEntity e;
+        e.id = int(p.id.text().toLongLong());
+        e.name = p.productName;
+        _productChoices << e;
+    }
+    if (!_productChoices.isEmpty())
+        _selectedProduct = _productChoices.first();
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keyword)
+{
+    if (isRefresh)
+        pageNum = 1;
+    const qint64 now = Clock::instance().nowMs();
+    QVariantMap query{{QStringLiteral("startTime"), QString::number(now - 6LL * 24 * 3600 * 1000)},
+                      {QStringLiteral("endTime"), QString::number(now)},
+                      {QStringLiteral("pageNum"), QString::number(pageNum)},
+                      {QStringLiteral("pageSize"), QStringLiteral("10")}};
+    if (!referralType.isEmpty())
+        query.insert(QStringLiteral("referralType"), referralType);
+    if (!level.isEmpty())
+        query.insert(QStringLiteral("level"), level);
+    if (!keyword.trimmed().isEmpty() && !_isTeamOrderTab)
+        query.insert(QStringLiteral("username"), keyword);
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto page = co_await quietly(AiRepository::getTeamMembers(!isRefresh, query));
+    if (!self || _stale(epoch))
+        co_return;
+    if (!page) {
+        if (isRefresh) {
+            _teamMembers.clear();
+            _memberTotal = QStringLiteral("0");
+        }
+        _hasMoreMembers = false;
+        Q_EMIT teamChanged();
+        co_return;
+    }
+    if (isRefresh)
+        _teamMembers.clear();
+    const QList<MyTeamMemberBeanDataContent> records = page->content.value_or(QList<MyTeamMemberBeanDataContent>());
+    _hasMoreMembers = records.size() >= 10;
+    if (!_teamMembers.isEmpty())
+        _teamMembers.removeLast(); // the end row's copy
+    _teamMembers << records;
+    _memberTotal = page->totalElements.text().isEmpty() ? QStringLiteral("0") : page->totalElements.text();
+    if (!_teamMembers.isEmpty())
+        _teamMembers << _teamMembers.constLast();
+    ++pageNum;
+    Q_EMIT teamChanged();
+}
+
+QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyword, QString since)
+{
+    QVariantMap query{{QStringLiteral("startTime"), QString::number(orderRangeStart)},
+                      {QStringLiteral("endTime"), QString::number(orderRangeEnd)}};
+    if (!keyword.trimmed().isEmpty() && _isTeamOrderTab)
+        query.insert(QStringLiteral("keyword"), keyword);
+    if (!since.isEmpty())
+        query.insert(QStringLiteral("since"), since);
+    if (!productId.isEmpty())
+        query.insert(QStringLiteral("productId"), productId);
+    QPointer<AIAssetController> self(this);
+    const quint64 epoch = _userEpoch;
+    const auto page = co_await quietly(AiRepository::getTeamOrders(!isRefresh, query));
+    if (!self || _stale(epoch))
+        co_return;
+    if (since.isEmpty())
+        _teamOrders.clear();
+    const QList<TeamOrderItems> records = page ? page->items.value_or(QList<TeamOrderItems>()) : QList<TeamOrderItems>();
+    _hasMoreOrders = records.size() >= 10;
+    if (!_teamOrders.isEmpty())
+        _teamOrders.removeLast();
+    _orderTotal = QString::number(page ? page->totalCount.value_or(0) : 0);
+    _teamOrders << records;
+    if (!_teamOrders.isEmpty())
+        _teamOrders << _teamOrders.constLast();
+    Q_EMIT teamChanged();
+}
+
+void AIAssetController::loadMoreMembers()
+{
+    if (_hasMoreMembers)
+        runTask(getMemberTeamData(false, _searchText));
+}
+
+void AIAssetController::loadMoreOrders()
+{
+    if (_hasMoreOrders)
+        runTask(getMemberOrderData(false, _searchText, sinceOf(_teamOrders)));
+}
+
+// ---- what the tab and its sub-pages show ----
+
+namespace {
+
+QString ai2(const AiAny& v)
+{
+    return formatDownOrZeroStrAi(v.has_value() ? v.text() : QStringLiteral("0"), 2);
+}
+
+QString shortestReal(std::optional<double> v)
+{
+    // The shortest text that reads back as the same real, with a ".0" on whole numbers.
+    const QString t = QString::number(v.value_or(0), 'g', 17);
+    QString s = QString::number(v.value_or(0), 'g', 15);
+    if (s.toDouble() != v.value_or(0))
+        s = t;
+    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e')))
+        s += QStringLiteral(".0");
+    return s;
+}
+
+double realOf(const AiAny& v)
+{
+    bool ok = false;
+    const double d = v.text().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+} // namespace
+
+QString AIAssetController::yesterdayText() const
+{
+    if (_hideAssetAmount)
+        return mask;
+    return QStringLiteral("+") + ai2(_balances ? _balances->totalYesterdayIncome : AiAny()) + QStringLiteral(" USDT");
+}
+
+bool AIAssetController::showNodePlan() const
+{
+    if (!_balances)
+        return false;
+    const std::optional<Decimal> b = _balances->teamBrokerage.decimal();
+    return b && !b->isZero();
+}
+
+QVariantMap AIAssetController::botSummary() const
+{
+    const auto fig = [this](const AiAny& v, bool plus) { return _hideAssetAmount ? mask : (plus ? QStringLiteral("+") : QString()) + ai2(v); };
+    const AIAssetResponse b = _balances.value_or(AIAssetResponse());
+    const Decimal trial = Decimal::parse(b.couponIncomePool.has_value() ? b.couponIncomePool.text() : QStringLiteral("0")).value_or(Decimal(0));
+    return {{QStringLiteral("main"), fig(b.userFrozen, false)},
+            {QStringLiteral("yesterday"), fig(b.vevozYesterdayIncome, true)},
+            {QStringLiteral("month"), fig(b.vevozPastMonthIncome, true)},
+            {QStringLiteral("total"), fig(b.vevozTotalIncome, true)},
+            {QStringLiteral("showTrial"), trial > Decimal::fromString("0.01")}};
+}
+
+QVariantMap AIAssetController::poolSummary() const
+{
+    const AIAssetResponse b = _balances.value_or(AIAssetResponse());
+    return {{QStringLiteral("main"), _hideAssetAmount ? mask : ai2(b.incomePool)},
+            {QStringLiteral("yesterday"), QStringLiteral("+") + (_hideAssetAmount ? mask : ai2(b.incomePoolYesterday))},
+            {QStringLiteral("month"), _hideAssetAmount ? mask : QStringLiteral("+") + ai2(b.incomePoolPastMonth)},
+            {QStringLiteral("total"), _hideAssetAmount ? mask : QStringLiteral("+") + ai2(b.incomePoolTotal)}};
+}
+
+bool AIAssetController::pledgeEnabled() const
+{
+    const HomeController* home = HomeController::find();
+    return home && home->aiPledgeRegistrationStatus().value_or(false);
+}
+
+QVariantList AIAssetController::holdingGroups(bool poolPage) const
+{
+    QVariantList groups;
+    if (!_orderSummary)
+        return groups;
+    for (const AIOrderTypeSummary& g : _orderSummary->data.value_or(QList<AIOrderTypeSummary>())) {
+        const qint64 type = g.productType.value_or(-1);
+        const bool fixed = type == 1;
+        const QString title = type == 0 ? tr_("ai_text_new_tavo_rin") : fixed ? tr_("ai_text_fixed_ai_product") : QStringLiteral("Unknown Product");
+        const QString groupCurrency = type == 0 ? QStringLiteral("USDT") : QStringLiteral("USDQ");
+        QVariantList orders;
+        const QList<AIOrderSummaryModel> list = g.orderInfoList.value_or(QList<AIOrderSummaryModel>());
+        for (const AIOrderSummaryModel& o : list) {
+            const QString orderId = o.orderId.value_or(QString());
+            QString rate;
+            if (!poolPage && o.sourceType.value_or(QString()) == QLatin1String("SECKILL"))
+                rate = QString::number((realOf(o.dailyReturnRate) + o.subsidyDailyReturnRate.value_or(0)) * 365.0, 'f', 2) + QLatin1Char('%');
+            else
+                rate = QString::number(o.yearReturnRate.value_or(0), 'f', 2) + QLatin1Char('%');
+            const double paid = o.paidProfit.value_or(0);
+            const QString earnings = (paid > 0 ? QStringLiteral("+") : QString()) + QString::number(paid, 'f', 2);
+            QVariantMap row{
+                {QStringLiteral("title"), o.productName.value_or(QString())},
+                {QStringLiteral("icon"), o.icon.value_or(QString())},
+                {QStringLiteral("orderId"), orderId},
+                {QStringLiteral("productId"), QString::number(o.productId.value_or(0))},
+                {QStringLiteral("currency"), fixed ? QStringLiteral("USDQ") : o.currency.value_or(QString()).toUpper()},
+                {QStringLiteral("incomeCurrency"), poolPage ? groupCurrency : (fixed ? QStringLiteral("USDQ") : QStringLiteral("USDT"))},
+                {QStringLiteral("period"), fixed ? QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))
+                                                 : LtRuntime::textByKey(QStringLiteral("ai_text_days_1"))
+                                                       .replace(QStringLiteral("{day}"), QString::number(o.overPeriod.value_or(0)))},
+                // Every order's figures follow the eye, the pledgeable fixed-period ones too.
+                {QStringLiteral("amount"), masked(shortestReal(fixed ? o.quantity : o.currencyQuantity))},
+                {QStringLiteral("rate"), masked(rate)},
+                {QStringLiteral("earnings"), masked(earnings)},
+            };
+            if (fixed && !poolPage) {
+                const std::optional<AiPledgeEligibleOrder> e = findPledgeEligibleOrder(orderId);
+                const double available = e ? e->availablePledgeAmount.value_or(QString()).toDouble() : 0.0;
+                row.insert(QStringLiteral("pledgeable"), true);
+                row.insert(QStringLiteral("selectable"), e.has_value() && available > 0);
+                row.insert(QStringLiteral("selected"), _selectedPledgeOrderIds.contains(orderId));
+                row.insert(QStringLiteral("pledged"), masked(e && e->usedPledgeAmount ? *e->usedPledgeAmount + QStringLiteral(" USDT") : QStringLiteral("--")));
+                row.insert(QStringLiteral("remaining"),
+                           masked((e && e->availablePledgeAmount ? *e->availablePledgeAmount : QStringLiteral("0")) + QStringLiteral(" USDT")));
+            }
+            orders << row;
+        }
+        groups << QVariantMap{{QStringLiteral("title"), title},
+                              {QStringLiteral("currency"), groupCurrency},
+                              {QStringLiteral("productType"), type},
+                              {QStringLiteral("total"), masked(g.totalQuantity.text())},
+                              {QStringLiteral("count"), int(list.size())},
+                              {QStringLiteral("pledgeSection"), fixed && !poolPage},
+                              {QStringLiteral("endButton"), type == 0},
+                              {QStringLiteral("orders"), orders}};
+    }
+    return groups;
+}
+
+QVariantList AIAssetController::productCards() const
+{
+    QVariantList out;
+    for (const ProductListItems& p : _aiProducts) {
+        QString subtitle = p.description.value_or(QStringLiteral("--")) + QStringLiteral(" | BTC/USDT");
+        if (p.productType.text() == QLatin1String("0"))
+            subtitle += QStringLiteral(" | ") + tr_("ai_text_flexible_withdrawal");
+        out << QVariantMap{{QStringLiteral("id"), p.id.text()},
+                           {QStringLiteral("name"), p.productName.value_or(QStringLiteral("--"))},
+                           {QStringLiteral("subtitle"), subtitle},
+                           {QStringLiteral("recommended"), p.isRecommended.value_or(false)},
+                           {QStringLiteral("rate"), p.dailyReturnRate.has_value() ? QString::number(realOf(p.dailyReturnRate) * 365.0, 'f', 2) + QLatin1Char('%') : QStringLiteral("--")},
+                           {QStringLiteral("hosted"), p.hostedNumber.has_value() ? p.hostedNumber.text() : QStringLiteral("--")}};
+    }
+    return out;
+}
+
+QVariantList AIAssetController::assetSections() const
+{
+    QVariantList out;
+    if (!_allAssetSummary)
+        return out;
+    const CurrencyService* c = currencyService();
+    for (const AiAllAssetData& d : *_allAssetSummary) {
+        const QString type = d.balanceType.value_or(QString());
+        const char* key = type == QLatin1String("BALANCE")        ? "transfer_ico_bill"
+                          : type == QLatin1String("INVEST")       ? "ai_invest"
+                          : type == QLatin1String("INCOME_POOL")  ? "my_team_text_55"
+                          : type == QLatin1String("NODE_BALANCE") ? "ai_text_node_release"
+                                                                  : nullptr;
+        if (!key) {
+            out << QVariantMap{{QStringLiteral("shown"), false}};
+            continue;
+        }
+        if (type == QLatin1String("NODE_BALANCE")) {
+            const std::optional<Decimal> total = d.totalUsdtAmount.decimal();
+            if (!total || total->isZero()) {
+                out << QVariantMap{{QStringLiteral("shown"), false}};
+                continue;
+            }
+        }
+        const bool exchange = type == QLatin1String("BALANCE");
+        QVariantList rows;
+        for (const AiAllAssetDataBalanceDetails& r : d.balanceDetails.value_or(QList<AiAllAssetDataBalanceDetails>())) {
+            const QString coin = r.currency.value_or(QString());
+            const QString amount = r.amount.value_or(QStringLiteral("0"));
+            const Decimal a = Decimal::parse(amount).value_or(Decimal(0));
+            int precision = c ? c->getTokenPrecision(coin.toLower()) : 8;
+            if (a.abs() < Decimal::fromString("0.01"))
+                precision = 8;
+            rows << QVariantMap{{QStringLiteral("currency"), coin.toUpper()},
+                                {QStringLiteral("fullName"), r.fullName.value_or(QString())},
+                                {QStringLiteral("logo"), r.currencyLogo.value_or(QString())},
+                                {QStringLiteral("amount"), masked(formatDownOrZeroStr(amount, precision, true))},
+                                {QStringLiteral("usd"), masked(QStringLiteral("≈ $") + formatDownOrZeroStr(r.usdtAmount.value_or(QStringLiteral("0")), 2))},
+                                {QStringLiteral("exchange"), exchange && coin.compare(QLatin1String("usdq"), Qt::CaseInsensitive) == 0}};
+        }
+        out << QVariantMap{{QStringLiteral("shown"), true},
+                           {QStringLiteral("title"), tr_(key)},
+                           {QStringLiteral("total"), _hideAssetAmount ? mask : ai2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
+                           {QStringLiteral("rows"), rows}};
+    }
+    return out;
+}
+
+void AIAssetController::tapShortcut(const QString& name)
+{
+    qCInfo(lcAiAsset) << "_AIAssetTabState [Assets AI] onTap: name=" << name;
+    if (name == QLatin1String("vevoz")) {
+        if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
+            a->logEvent(QStringLiteral("asset_ai_vevoz_click"));
+    }
+    if (!_isAiAccountOpened) {
+        runTask(getAiAccountInfo());
+        return;
+    }
+    if (name == QLatin1String("vevoz"))
+        runTask(aiProductAiAssessment());
+    else if (name == QLatin1String("exchange"))
+        openRoute(QStringLiteral("/ravu/ai/exchange"), {});
+    else if (name == QLatin1String("transfer"))
+        AppErrorZone::run([]() -> QCoro::Task<> {
+            RouteParameters parameters;
+            parameters.insert(QStringLiteral("fromAccount"), QStringLiteral("SPOT"));
+            parameters.insert(QStringLiteral("toAccount"), QStringLiteral("INVEST"));
+            try {
+                co_await Router::instance().toNamed(QStringLiteral("/transfer"), QVariant(), parameters);
+            } catch (const std::exception&) {
+            }
+        }());
+    else if (name == QLatin1String("analysis"))
+        openIncomeAnalysis();
+}
+
+void AIAssetController::openHistory()
+{
+    openRoute(QStringLiteral("/ravu/ai/investment/list"), {});
+}
+
+void AIAssetController::openIncomeAnalysis()
+{
+    if (_isProfitAnalysisEnabled)
+        openRoute(QStringLiteral("/ravu/features/ai/incomeAnalyze/page"), {});
+}
+
+void AIAssetController::openNodePlan()
+{
+    if (!_isAiAccountOpened) {
+        runTask(getAiAccountInfo());
+        return;
+    }
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        const QString url = co_await H5Path::aiHomeHelpCenterPath();
+        QVariantMap args;
+        args.insert(QStringLiteral("url"), url);
+        args.insert(QStringLiteral("title"), tr_("ai_text_node_plan"));
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
+        } catch (const std::exception&) {
+        }
+    }());
+}
+
+void AIAssetController::openExchange()
+{
+    openRoute(QStringLiteral("/ravu/ai/exchange"), {});
+}
+
+void AIAssetController::openTeamPage()
+{
+    // The AI team screens are not built: the shared page stands in, under the team's title.
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        RoutePage page;
+        page.component = QUrl(RouterName::comingSoonPage);
+        page.properties.insert(QStringLiteral("title"), tr_("finance_title_team"));
+        page.properties.insert(QStringLiteral("routeName"), QStringLiteral("ai_asset_team_new_page"));
+        co_await Router::instance().to(page, QStringLiteral("ai_asset_team_new_page"));
+    }());
+}
+
+void AIAssetController::openEndDelegation()
+{
+    openRoute(QStringLiteral("/ravu/ai/end/delegation"), {});
+}
+
+void AIAssetController::openStrategyBoost()
+{
+    openRoute(QStringLiteral("/ravu/ai/aiStrategyBoostPage"), {});
+}
+
+void AIAssetController::openProduct(const QString& productId, bool fromPool)
+{
+    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
+        a->markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_card") : QStringLiteral("ai_asset_bot_card"),
+                                    QStringLiteral("vevoz_detail_view"));
+    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
+}
+
+void AIAssetController::askCloseUpgradeCard()
+{
+    QPointer<AIAssetController> self(this);
+    AlertOptions o;
+    o.title = tr_("hint");
+    o.content = tr_("ai_bot_upgrade_prompt");
+    o.negativeText = tr_("cancel");
+    o.positiveOnPressed = [self] {
+        const QPointer<AIAssetController> me = self;
+        Router::instance().closeDialog();
+        if (me)
+            me->closeStrategyUpgradeCard();
+    };
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(tr_("trade_confirm"), o); }(o));
+}
+
+void AIAssetController::openWithdrawal(const QString& type)
+{
+    if (!_isAiAccountOpened) {
+        runTask(getAiAccountInfo());
+        return;
+    }
+    if (!Get::tryFind<AiWithdrawController>()) {
+        QPointer<AIAssetController> self(this);
+        Get::put(new AiWithdrawController([self] {
+            if (self)
+                self->runTask(self->getAiAccountInfo());
+        }));
+    }
+    aiWithdrawCheck(type);
+}
+
+void AIAssetController::reportVisibleFraction(double fraction)
+{
+    if (fraction >= 1.0 && _lastVisibleFraction == 0.0) {
+        _isTabVisible = true;
+        runTask(getAiAccountInfo());
+    }
+    if (fraction <= 0.0 || fraction >= 1.0) {
+        _lastVisibleFraction = fraction >= 1.0 ? 1.0 : 0.0;
+        _isTabVisible = fraction >= 1.0;
+    }
+}
+
+QString AIAssetController::cryptoName() const
+{
+    const CurrencyService* c = currencyService();
+    return cryptoCurrencyCode(c ? c->currentCryptoCurrency() : CryptoCurrency::usdt).toUpper();
+}
+
+QString AIAssetController::fiatLine() const
+{
+    if (_hideAssetAmount)
+        return _totalAssetFiatAmountText;
+    const CurrencyService* c = currencyService();
+    return QStringLiteral("≈ ") + (c ? c->currentFiatCurrencySign() : QStringLiteral("$")) + _totalAssetFiatAmountText;
+}
+
+void AIAssetController::openOrder(const QString& orderId, const QString& productId)
+{
+    openRoute(QStringLiteral("/ravu/ai/commissionDetails"), {{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
 }

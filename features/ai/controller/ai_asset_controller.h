@@ -1,41 +1,330 @@
 #pragma once
-// The AI tab of the assets page at its least, until the AI holdings screens land: the
-// strategy-upgrade prompt, shown while an order in custody may move to a higher strategy, which
-// opens the strategy boost page, and the entry to ending the custody of AI Daily orders.
+// The AI account state of the assets page and its sub-pages (AIAssetController), and the memory
+// of the closed strategy-upgrade card (CloseManager).
+#include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
+#include "features/ai/models/ai_team_records.h"
+#include "features/ai/models/bottom_sheet_entity.h"
+#include "features/home/models/home_models.h"
+#include "platform/decimal/decimal.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QSet>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
-class AiAssetController : public QObject
+
+/// Remembers for seven days that the user closed the strategy-upgrade card (preference "close_time").
+class CloseManager
+{
+public:
+    static inline const QString closeTimeKey = QStringLiteral("close_time");
+    static constexpr qint64 closePeriodMs = 604'800'000;
+    static bool shouldShow();
+    static void setClosed();
+};
+
+/// One filter option of the team pages.
+struct DialogReleaseBean
+{
+    QString label;
+    QString value;
+    bool selected = false;
+};
+
+/// The AI account inside the assets page: the account check, balances and the figures made from
+/// them, order summary, asset summary, products, fees, guide banners, the upgrade card's flag, the
+/// pledge selection and the team data. Everything loaded belongs to the signed-in user: a sign-out
+/// or another account empties it at once, and an answer asked for the previous user is dropped.
+class AIAssetController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int loadState READ loadState NOTIFY changed)
-    Q_PROPERTY(bool hasUpgradeableOrder READ hasUpgradeableOrder NOTIFY changed)
-    Q_PROPERTY(bool hasDailyOrder READ hasDailyOrder NOTIFY changed)
+    Q_PROPERTY(bool hideAssetAmount READ hideAssetAmount WRITE setHideAssetAmount NOTIFY hideAssetAmountChanged)
+    Q_PROPERTY(bool hideLessThanOneUsdt READ hideLessThanOneUsdt WRITE setHideLessThanOneUsdt NOTIFY hideLessThanOneUsdtChanged)
+    Q_PROPERTY(QString totalAssetAmountText READ totalAssetAmountText NOTIFY textsChanged)
+    Q_PROPERTY(QString totalAssetFiatAmountText READ totalAssetFiatAmountText NOTIFY textsChanged)
+    Q_PROPERTY(bool aiAccountOpened READ isAiAccountOpened NOTIFY accountChanged)
+    Q_PROPERTY(bool isProfitAnalysisEnabled READ isProfitAnalysisEnabled NOTIFY accountChanged)
+    Q_PROPERTY(bool showStrategyUpgradeCard READ showStrategyUpgradeCard WRITE setShowStrategyUpgradeCard NOTIFY accountChanged)
+    Q_PROPERTY(bool hasUpgradeableOrder READ hasUpgradeableOrder NOTIFY accountChanged)
+    Q_PROPERTY(bool isNewVeVozUser READ isNewVeVozUser NOTIFY accountChanged)
+    Q_PROPERTY(bool teamDailySwitch READ teamDailySwitch NOTIFY accountChanged)
+    Q_PROPERTY(bool hasBalances READ hasBalances NOTIFY dataChanged)
+    Q_PROPERTY(bool hasOrderSummary READ hasOrderSummary NOTIFY dataChanged)
+    Q_PROPERTY(bool isPledgeMode READ isPledgeMode NOTIFY pledgeChanged)
+    Q_PROPERTY(int selectedPledgeCount READ selectedPledgeCount NOTIFY pledgeChanged)
+    Q_PROPERTY(QString totalAvailablePledgeText READ totalAvailablePledgeText NOTIFY pledgeChanged)
+    Q_PROPERTY(QString pledgeAmountText READ pledgeAmountText WRITE setPledgeAmountText NOTIFY pledgeChanged)
+    Q_PROPERTY(bool isTeamOrderTab READ isTeamOrderTab NOTIFY teamChanged)
+    Q_PROPERTY(QString memberTotal READ memberTotal NOTIFY teamChanged)
+    Q_PROPERTY(QString orderTotal READ orderTotal NOTIFY teamChanged)
+    Q_PROPERTY(bool hasMoreMembers READ hasMoreMembers NOTIFY teamChanged)
+    Q_PROPERTY(bool hasMoreOrders READ hasMoreOrders NOTIFY teamChanged)
+    Q_PROPERTY(QString teamLevelName READ teamLevelName NOTIFY teamChanged)
+    Q_PROPERTY(QString teamLevelText READ teamLevelText NOTIFY teamChanged)
+    Q_PROPERTY(bool isEdgePoolOpen READ isEdgePoolOpen NOTIFY teamChanged)
+    Q_PROPERTY(QString edgePoolAmountText READ edgePoolAmountText NOTIFY teamChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY teamChanged)
+    Q_PROPERTY(QString yesterdayText READ yesterdayText NOTIFY dataChanged)
+    Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY textsChanged)
+    Q_PROPERTY(QString fiatLine READ fiatLine NOTIFY textsChanged)
+    Q_PROPERTY(bool showNodePlan READ showNodePlan NOTIFY dataChanged)
+    Q_PROPERTY(QVariantMap botSummary READ botSummary NOTIFY dataChanged)
+    Q_PROPERTY(QVariantMap poolSummary READ poolSummary NOTIFY dataChanged)
+    Q_PROPERTY(QVariantList botGroups READ botGroups NOTIFY dataChanged)
+    Q_PROPERTY(QVariantList poolGroups READ poolGroups NOTIFY dataChanged)
+    Q_PROPERTY(QVariantList productCards READ productCards NOTIFY dataChanged)
+    Q_PROPERTY(QVariantList assetSections READ assetSections NOTIFY dataChanged)
+    Q_PROPERTY(bool pledgeEnabled READ pledgeEnabled NOTIFY pledgeChanged)
 
 public:
-    explicit AiAssetController(QObject* parent = nullptr);
-    ~AiAssetController() override;
+    static inline const QString hideAssetAmountKey = QStringLiteral("local.hide_asset_amount");
+    static inline const QString hideLessThanOneUsdtKey = QStringLiteral("local.overview.hide_less_than_one_usdt");
+    static inline const QString teamDailyBoxKey = QStringLiteral("teamdailyboxstatus");
+    static inline const QString guideBannerTemplate = QStringLiteral("ASSET_VEVOZ_GUIDE");
+    static inline const QString teamTag = QStringLiteral("ai_asset_team_new_page");
+    static inline const QString mask = QStringLiteral("******");
 
-    /// 0 loading, 1 something to offer, 2 nothing (no order in custody), 3 the summary failed.
-    int loadState() const { return _loadState; }
+    explicit AIAssetController(QObject* parent = nullptr);
+    ~AIAssetController() override;
+    static AIAssetController* find();
+
+    void onInit() override;
+    void onReady() override;
+    void onClose() override;
+
+    // ---- state ----
+    bool hideAssetAmount() const { return _hideAssetAmount; }
+    void setHideAssetAmount(bool hide);
+    bool hideLessThanOneUsdt() const { return _hideLessThanOneUsdt; }
+    void setHideLessThanOneUsdt(bool hide);
+    QString totalAssetAmountText() const { return _totalAssetAmountText; }
+    QString totalAssetFiatAmountText() const { return _totalAssetFiatAmountText; }
+    bool isAiAccountOpened() const { return _isAiAccountOpened; }
+    bool isProfitAnalysisEnabled() const { return _isProfitAnalysisEnabled; }
+    bool isTabVisible() const { return _isTabVisible; }
+    void setTabVisible(bool visible) { _isTabVisible = visible; }
+    bool showStrategyUpgradeCard() const { return _showStrategyUpgradeCard; }
+    void setShowStrategyUpgradeCard(bool show);
+    /// The card's close confirmed: hidden now and for the close period.
+    Q_INVOKABLE void closeStrategyUpgradeCard();
     bool hasUpgradeableOrder() const { return _hasUpgradeableOrder; }
-    bool hasDailyOrder() const { return _hasDailyOrder; }
+    bool isNewVeVozUser() const { return _isNewVeVozUser; }
+    bool teamDailySwitch() const { return _teamDailySwitch; }
+    const std::optional<AIAssetResponse>& balances() const { return _balances; }
+    bool hasBalances() const { return _balances.has_value(); }
+    const std::optional<AIOrderSummary>& orderSummary() const { return _orderSummary; }
+    bool hasOrderSummary() const { return _orderSummary.has_value(); }
+    const std::optional<QList<AiAllAssetData>>& allAssetSummary() const { return _allAssetSummary; }
+    const std::optional<QList<OrderPieChartEntity>>& orderPieChart() const { return _orderPieChart; }
+    const std::optional<AllFeeData>& allFeeData() const { return _allFeeData; }
+    const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
+    const QList<HomeBannerItem>& veVozGuideBanners() const { return _veVozGuideBanners; }
 
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void openStrategyBoost();
+    // ---- operations ----
+    /// The account check with the full load; a call within a second of the last accepted one does nothing.
+    QCoro::Task<> getAiAccountInfo(bool forceHideLoading = false);
+    Q_INVOKABLE void checkAccount() { runTask(getAiAccountInfo()); }
+    QCoro::Task<> openAiAccount();
+    QCoro::Task<> getTotalAssetBalance(bool forceHideLoading = false);
+    QCoro::Task<> getOrderSummary(bool forceHideLoading = false);
+    QCoro::Task<> getAiProductListNew();
+    QCoro::Task<> getAiAllAssetSummary();
+    QCoro::Task<> getAiOrderPieChart();
+    QCoro::Task<> allFee();
+    QCoro::Task<> getIsNewVEVozUser();
+    QCoro::Task<> getVEVozAd();
+    /// The VeVoz shortcut: the AI home page while subscriptions are open, a notice otherwise.
+    QCoro::Task<> aiProductAiAssessment();
+    Q_INVOKABLE void openVeVoz() { runTask(aiProductAiAssessment()); }
+    /// Opens the earnings withdrawal sheet ("coupon" trial-fund earnings, "other" the profit pool).
+    Q_INVOKABLE void aiWithdrawCheck(const QString& type);
+
+    // ---- pledge ----
+    bool isPledgeMode() const { return _isPledgeMode; }
+    Q_INVOKABLE void togglePledgeMode(bool on);
+    Q_INVOKABLE void toggleSelectPledgeOrder(const QString& orderId, bool selected);
+    Q_INVOKABLE bool isPledgeSelected(const QString& orderId) const { return _selectedPledgeOrderIds.contains(orderId); }
+    Q_INVOKABLE bool isPledgeEligible(const QString& orderId) const { return findPledgeEligibleOrder(orderId).has_value(); }
+    std::optional<AiPledgeEligibleOrder> findPledgeEligibleOrder(const QString& orderId) const;
+    QCoro::Task<> fetchPledgeEligibleOrders();
+    const QList<AiPledgeEligibleOrder>& pledgeEligibleOrders() const { return _pledgeEligibleOrders; }
+    Decimal totalAvailablePledgeAmount() const;
+    QString totalAvailablePledgeText() const { return totalAvailablePledgeAmount().toPlainString(); }
+    int selectedPledgeCount() const { return int(_selectedPledgeOrderIds.size()); }
+    const QSet<QString>& selectedPledgeOrderIds() const { return _selectedPledgeOrderIds; }
+    QString pledgeAmountText() const { return _pledgeAmountText; }
+    void setPledgeAmountText(const QString& text);
+    /// The amount checks in order; the warning key of the first that fails, "" when all pass.
+    static QString pledgeAmountWarning(int selectedCount, const QString& amountText, const Decimal& available);
+    QCoro::Task<bool> submitPledgeFromAssetPage(QString amountText);
+    Q_INVOKABLE void submitPledge() { runTask([](AIAssetController* c) -> QCoro::Task<> { co_await c->submitPledgeFromAssetPage(c->_pledgeAmountText.trimmed()); }(this)); }
+
+    // ---- team (the AI account's own) ----
+    QCoro::Task<> getTeamAccountInfo();
+    QCoro::Task<> getMyTeamData();
+    QCoro::Task<> getTeamVipConfig(int level);
+    QCoro::Task<> getMemberTeamData(bool isRefresh, QString keyword);
+    QCoro::Task<> getMemberOrderData(bool isRefresh, QString keyword, QString since = {});
+    QCoro::Task<> getAiProductList();
+    QCoro::Task<> getTeamPerformanceInfo();
+    QCoro::Task<> loadEdgePoolOverview();
+    QCoro::Task<> loadEdgePoolOpenStatus();
+    bool isTeamOrderTab() const { return _isTeamOrderTab; }
+    Q_INVOKABLE void setTeamTab(int index);
+    Q_INVOKABLE void loadMoreMembers();
+    Q_INVOKABLE void loadMoreOrders();
+    QString memberTotal() const { return _memberTotal; }
+    QString orderTotal() const { return _orderTotal; }
+    bool hasMoreMembers() const { return _hasMoreMembers; }
+    bool hasMoreOrders() const { return _hasMoreOrders; }
+    QString teamLevelName() const { return _teamLevelName; }
+    QString teamLevelText() const { return _teamLevelText; }
+    bool isEdgePoolOpen() const { return _isEdgePoolOpen; }
+    QString edgePoolAmountText() const { return _edgePoolAmountText; }
+    QString searchText() const { return _searchText; }
+    void setSearchText(const QString& text);
+    const QList<MyTeamMemberBeanDataContent>& teamMembers() const { return _teamMembers; }
+    const QList<TeamOrderItems>& teamOrders() const { return _teamOrders; }
+    const std::optional<MyTeamUserProfitInfoData>& myTeamProfitInfo() const { return _myTeamProfitInfo; }
+    const MyTeamUserProfitInfoData& teamAccountInfo() const { return _teamAccountInfo; }
+    const QJsonObject& nextVipConfig() const { return _nextVipConfig; }
+    const QJsonObject& teamPerformanceInfo() const { return _teamPerformanceInfo; }
+    const QList<BottomSheetEntity>& productChoices() const { return _productChoices; }
+    const BottomSheetEntity& selectedProduct() const { return _selectedProduct; }
+    const QList<DialogReleaseBean>& referralTypeOptions() const { return _referralTypeOptions; }
+    const QList<DialogReleaseBean>& levelOptions() const { return _levelOptions; }
+    QString referralType, level, productId;
+    /// Team order date filter, milliseconds (start of day 180 days back to the end of today).
+    qint64 orderRangeStart = 0, orderRangeEnd = 0;
+    int pageNum = 1;
+
+    // ---- what the tab and its sub-pages show (every AI figure masked while amounts are hidden) ----
+    QString yesterdayText() const;
+    QString cryptoName() const;
+    /// "≈ " with the fiat sign while amounts show; the mask alone while hidden.
+    QString fiatLine() const;
+    bool showNodePlan() const;
+    QVariantMap botSummary() const;
+    QVariantMap poolSummary() const;
+    /// The order groups of the holdings page (pledge rows on the fixed-period group) or the pool page.
+    QVariantList botGroups() const { return holdingGroups(false); }
+    QVariantList poolGroups() const { return holdingGroups(true); }
+    QVariantList holdingGroups(bool poolPage) const;
+    QVariantList productCards() const;
+    QVariantList assetSections() const;
+    /// The pledge controls show only when the home page knows the user registered for pledging.
+    bool pledgeEnabled() const;
+
+    /// Shortcut cells and entries: each runs the account check first while no account is known.
+    Q_INVOKABLE void tapShortcut(const QString& name);
+    Q_INVOKABLE void openHistory();
+    Q_INVOKABLE void openIncomeAnalysis();
+    Q_INVOKABLE void openNodePlan();
+    Q_INVOKABLE void openExchange();
+    Q_INVOKABLE void openTeamPage();
     Q_INVOKABLE void openEndDelegation();
-    QCoro::Task<> load();
+    Q_INVOKABLE void openStrategyBoost();
+    Q_INVOKABLE void openProduct(const QString& productId, bool fromPool = false);
+    Q_INVOKABLE void askCloseUpgradeCard();
+    Q_INVOKABLE void openOrder(const QString& orderId, const QString& productId);
+    /// "Go Claim" (trial-fund earnings) and "Withdrawn Earnings" (the profit pool).
+    Q_INVOKABLE void openWithdrawal(const QString& type);
+    /// The visibility detector's fraction: a full view after a full hide runs the account check.
+    Q_INVOKABLE void reportVisibleFraction(double fraction);
+
+    // ---- rules shared with the tests ----
+    /// An order of the summary qualifies for the strategy-upgrade card.
+    static bool hasUpgradeable(const AIOrderSummary& summary);
+    /// The total in the valuation coin: BTC or USDT figure, cut at the coin's precision.
+    static QString totalAmountText(const std::optional<AIAssetResponse>& balances, const QString& cryptoName,
+                                   std::optional<int> tokenPrecision);
+    /// The value of yesterday's team profit when the team daily dialog is due; nothing otherwise.
+    static std::optional<QString> teamDailyValue(const std::optional<QJsonObject>& finished, const QString& shownForId,
+                                                 const QString& userId);
+    /// The requested VIP level of the next configuration (level 6 stays 6).
+    static int nextVipLevel(int level) { return level == 6 ? 6 : level + 1; }
+    /// An AI figure or the mask.
+    QString masked(const QString& text) const { return _hideAssetAmount ? mask : text; }
 
 Q_SIGNALS:
-    void changed();
+    void hideAssetAmountChanged();
+    void hideLessThanOneUsdtChanged();
+    void textsChanged();
+    void accountChanged();
+    void dataChanged();
+    void pledgeChanged();
+    void teamChanged();
+    void signOutEvents(int code);
+    /// The team daily dialog is due with yesterday's figure.
+    void teamDailyTipsRequested(const QString& amount);
+    /// A balance load ended, whatever its outcome (the pull to refresh completes on it).
+    void balanceLoadEnded();
 
 private:
-    int _loadState = 0;
+    void runTask(QCoro::Task<> task);
+    void _followUser();
+    /// Empties everything that belongs to one user.
+    void _resetUserState();
+    void _recomputeTotal();
+    void _recomputeFiat();
+    void _startAccountLoads(bool forceHideLoading, bool withEdgePool);
+    bool _stale(quint64 epoch) const { return epoch != _userEpoch; }
+    static qint64 currentUserId();
+
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    QList<QMetaObject::Connection> _connections;
+    Subscription _refreshEvents;
+    qint64 _userId = 0;
+    quint64 _userEpoch = 0;
+    bool _started = false;
+
+    bool _teamDailySwitch = false;
+    bool _hideAssetAmount = false;
+    bool _hideLessThanOneUsdt = false;
+    std::optional<AIAssetResponse> _balances;
+    std::optional<AIOrderSummary> _orderSummary;
+    std::optional<QList<AiAllAssetData>> _allAssetSummary;
+    std::optional<QList<OrderPieChartEntity>> _orderPieChart;
+    std::optional<MyTeamUserProfitInfoData> _myTeamProfitInfo;
+    std::optional<AllFeeData> _allFeeData;
+    QString _totalAssetAmountText = QStringLiteral("--");
+    QString _totalAssetFiatAmountText = QStringLiteral("--");
+    bool _totalWatched = false;
+    bool _isAiAccountOpened = false;
+    bool _isProfitAnalysisEnabled = false;
+    bool _isTabVisible = false;
+    bool _showStrategyUpgradeCard = true;
     bool _hasUpgradeableOrder = false;
-    bool _hasDailyOrder = false;
-    bool _loading = false;
+    bool _isNewVeVozUser = false;
+    QList<HomeBannerItem> _veVozGuideBanners;
+    bool _isTeamOrderTab = false;
+    QString _teamLevelName, _teamLevelText;
+    MyTeamUserProfitInfoData _teamAccountInfo;
+    QString _searchText;
+    QList<MyTeamMemberBeanDataContent> _teamMembers;
+    QList<TeamOrderItems> _teamOrders;
+    bool _hasMoreMembers = true, _hasMoreOrders = true;
+    QString _memberTotal = QStringLiteral("0"), _orderTotal = QStringLiteral("0");
+    QList<BottomSheetEntity> _productChoices;
+    QList<ProductListItems> _aiProducts;
+    QList<AiPledgeEligibleOrder> _pledgeEligibleOrders;
+    QHash<QString, AiPledgeEligibleOrder> _pledgeEligibleOrderMap;
+    bool _isPledgeMode = false;
+    QSet<QString> _selectedPledgeOrderIds;
+    QString _pledgeAmountText;
+    BottomSheetEntity _selectedProduct;
+    QJsonObject _teamPerformanceInfo, _nextVipConfig;
+    bool _isEdgePoolOpen = false;
+    QString _edgePoolAmountText;
+    QList<DialogReleaseBean> _referralTypeOptions, _levelOptions;
+    std::optional<qint64> _lastAccountInfoTime;
+    double _lastVisibleFraction = 0;
 };

@@ -179,3 +179,26 @@ struct TeamOrderEntity
 {
     AI_RECORD(TeamOrderEntity, AI_FIELDS_TeamOrderEntity)
 };
+
+// ---- the AI account's own team (members, profit info) ----
+#define AI_FIELDS_MyTeamUserProfitInfoData(F)                                                                 \
+    F(ak::Any, uid) F(ak::Integer, level) F(ak::Text, levelName) F(ak::Any, yesterdayEarnings)                 \
+    F(ak::Any, thirtyDayEarnings) F(ak::Any, totalEarnings)
+struct MyTeamUserProfitInfoData
+{
+    AI_RECORD(MyTeamUserProfitInfoData, AI_FIELDS_MyTeamUserProfitInfoData)
+};
+
+#define AI_FIELDS_MyTeamMemberBeanDataContent(F)                                                              \
+    F(ak::Any, uid) F(ak::Text, username) F(ak::Text, referralType) F(ak::Integer, level) F(ak::Text, levelName) \
+    F(ak::Any, teamPerformance) F(ak::Any, personalPerformance) F(ak::Any, registerTime) F(ak::Text, remark)
+struct MyTeamMemberBeanDataContent
+{
+    AI_RECORD(MyTeamMemberBeanDataContent, AI_FIELDS_MyTeamMemberBeanDataContent)
+};
+
+#define AI_FIELDS_MyTeamMemberBeanData(F) F(ak::ListOf<MyTeamMemberBeanDataContent>, content) F(ak::Any, totalElements)
+struct MyTeamMemberBeanData
+{
+    AI_RECORD(MyTeamMemberBeanData, AI_FIELDS_MyTeamMemberBeanData)
+};

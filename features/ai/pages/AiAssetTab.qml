@@ -1,100 +1,257 @@
 import QtQuick
+import QtQuick.Layouts
 import App
 
-// The AI tab of the assets page at its least: the strategy-upgrade prompt that opens the strategy
-// boost page and the entry to ending the custody of AI Daily orders. Reloads each time it comes
-// fully into view.
+// The AI account tab of the assets page: totals with the eye and the fiat line, yesterday's
+// earnings, the shortcuts, the node plan entry and the history icon, then a tab bar pinned at the
+// top over the four kept-alive sub-pages. The account check runs each time the tab comes fully into
+// view after having been fully out of view.
 VisibilityDetector {
     id: root
     objectName: "aiAssetTab"
     key: "ai_asset_tab"
-    property real lastVisibleFraction: 0
+    readonly property var ai: binding.safeController
+    readonly property bool hidden: root.ai ? root.ai.hideAssetAmount : false
     readonly property real margin: ScreenUtil.w(16)
+    property int tabIndex: 0
 
-    AiAssetController { id: ai }
-
-    onVisibilityChanged: function(key, fraction) {
-        if (fraction === 1 && root.lastVisibleFraction === 0)
-            ai.refresh()
-        if (fraction === 0 || fraction === 1)
-            root.lastVisibleFraction = fraction
+    PageControllerBinding {
+        id: binding
+        typeName: "AIAssetController"
+        deleteOnClose: false
     }
 
-    LoadStateLayout {
+    onVisibilityChanged: function(key, fraction) {
+        if (root.ai)
+            root.ai.reportVisibleFraction(fraction)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.colors.bgCommonPrimary
+    }
+
+    Flickable {
+        id: flick
+        objectName: "aiAssetFlick"
         anchors.fill: parent
         anchors.topMargin: ScreenUtil.statusBarHeight + 40
-        state: ai.loadState
-        content: Component {
-            Column {
-                topPadding: ScreenUtil.w(16)
-                spacing: ScreenUtil.w(12)
+        contentWidth: width
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-                // Strategy-upgrade prompt
-                Rectangle {
-                    objectName: "aiAssetUpgradeCard"
-                    visible: ai.hasUpgradeableOrder
-                    x: root.margin
-                    width: root.width - 2 * root.margin
-                    height: Math.max(prompt.implicitHeight, art.height) + ScreenUtil.w(24)
-                    radius: ScreenUtil.w(12)
-                    color: AppTheme.colors.bgCommonSecondary
-                    Column {
-                        id: prompt
-                        x: ScreenUtil.w(12)
+        Column {
+            id: content
+            width: flick.width
+
+            Column {
+                id: header
+                x: root.margin
+                width: parent.width - 2 * root.margin
+                topPadding: ScreenUtil.w(12)
+                spacing: ScreenUtil.w(8)
+
+                Item {
+                    width: parent.width
+                    height: ScreenUtil.w(24)
+                    Row {
+                        objectName: "aiAssetEyeRow"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - art.width - ScreenUtil.w(32)
-                        spacing: ScreenUtil.w(8)
-                        AiLabelText {
-                            width: parent.width
-                            size: 14
-                            bold: true
-                            textFormat: Text.StyledText
-                            text: Lt.text("ai_bot_strategy_upgrade_expected") + " <font color=\"" + AppTheme.colors.paletteTeal
-                                  + "\">182.5%</font>"
+                        spacing: ScreenUtil.w(4)
+                        AiLabelText { text: Lt.text("ai_asset_valuation"); look: "secondary"; size: 14; anchors.verticalCenter: parent.verticalCenter }
+                        ThemedImage {
+                            objectName: "aiAssetEye"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            source: root.hidden ? "assets/ravu_images/asset/eye_hide.svg" : "assets/ravu_images/asset/eye_show.svg"
+                            tint: AppTheme.colors.textSecondary
                         }
-                        Row {
-                            objectName: "aiAssetUpgradeLink"
-                            spacing: ScreenUtil.w(2)
-                            AiLabelText { text: Lt.text("ai_bot_upgrade_immediately"); look: "accent"; size: 13; anchors.verticalCenter: parent.verticalCenter }
-                            ExImage { width: ScreenUtil.w(16); height: ScreenUtil.w(16); name: "arrow_right_small"; anchors.verticalCenter: parent.verticalCenter }
-                            TapHandler { onTapped: ai.openStrategyBoost() }
-                        }
+                        TapHandler { onTapped: if (root.ai) root.ai.hideAssetAmount = !root.ai.hideAssetAmount }
                     }
-                    ExImage {
-                        id: art
+                    ThemedImage {
+                        objectName: "aiAssetHistory"
                         anchors.right: parent.right
-                        anchors.rightMargin: ScreenUtil.w(12)
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "ai_chatu_zichan"
+                        width: 24
+                        height: 24
+                        source: "assets/ravu_images/asset/record.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: if (root.ai) root.ai.openHistory() }
                     }
                 }
 
-                // End of custody of AI Daily orders
-                Rectangle {
-                    objectName: "aiAssetEndDelegation"
-                    visible: ai.hasDailyOrder
-                    x: root.margin
-                    width: root.width - 2 * root.margin
-                    height: ScreenUtil.w(52)
-                    radius: ScreenUtil.w(12)
-                    color: AppTheme.colors.bgCommonSecondary
-                    AiLabelText {
-                        x: ScreenUtil.w(12)
+                Row {
+                    width: parent.width
+                    spacing: ScreenUtil.w(6)
+                    AutoSizeText {
+                        objectName: "aiAssetTotal"
+                        width: Math.min(implicitWidth, parent.width - coin.width - ScreenUtil.w(6))
+                        text: root.hidden ? "******" : (root.ai ? root.ai.totalAssetAmountText : "--")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(28)
+                        font.weight: Font.Bold
+                    }
+                    Row {
+                        id: coin
+                        objectName: "aiAssetCoin"
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: ScreenUtil.w(6)
+                        spacing: 2
+                        AiLabelText { text: root.ai ? root.ai.cryptoName : "USDT"; size: 14 }
+                        ThemedImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            source: "assets/ravu_images/asset/caret_down.svg"
+                            tint: AppTheme.colors.textPrimary
+                        }
+                        TapHandler { onTapped: AssetServices.openValuationSheet() }
+                    }
+                }
+
+                AiLabelText {
+                    objectName: "aiAssetFiat"
+                    text: root.ai ? root.ai.fiatLine : ""
+                    look: "secondary"
+                    size: 13
+                }
+
+                Row {
+                    objectName: "aiAssetYesterday"
+                    spacing: ScreenUtil.w(6)
+                    DashedUnderlineText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("ai_text_end_delegation")
-                        size: 14
+                        text: Lt.text("ai_text_yesterday_earnings")
+                        title: Lt.text("ai_text_yesterday_earnings")
+                        content: Lt.text("vevoz_revenue_analysis_yesterday_income_formula")
+                        size: 13
+                    }
+                    AiLabelText {
+                        objectName: "aiAssetYesterdayAmount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.ai ? root.ai.yesterdayText : ""
+                        look: "accent"
+                        size: 13
+                        bold: true
+                        TapHandler { onTapped: if (root.ai) root.ai.openIncomeAnalysis() }
                     }
                     ExImage {
+                        visible: root.ai ? root.ai.isProfitAnalysisEnabled : false
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(14)
+                        height: ScreenUtil.w(14)
+                        name: "arrow_right_small"
+                    }
+                }
+
+                Row {
+                    id: shortcuts
+                    objectName: "aiAssetShortcuts"
+                    width: parent.width
+                    spacing: ScreenUtil.w(8)
+                    readonly property var cells: [
+                        { "name": "vevoz", "label": Lt.text("ai_text_text_42e20f"), "shown": true },
+                        { "name": "exchange", "label": Lt.text("ai_text_exchange"), "shown": true },
+                        { "name": "transfer", "label": Lt.text("do_transfer"), "shown": true },
+                        { "name": "analysis", "label": Lt.text("vevoz_revenue_analysis_earnings_analysis"),
+                          "shown": root.ai ? root.ai.isProfitAnalysisEnabled : false }
+                    ].filter(function(c) { return c.shown })
+                    Repeater {
+                        model: shortcuts.cells
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            objectName: "aiShortcut_" + modelData.name
+                            width: (shortcuts.width - (shortcuts.cells.length - 1) * shortcuts.spacing) / shortcuts.cells.length
+                            height: ScreenUtil.w(36)
+                            radius: ScreenUtil.w(18)
+                            color: index === 0 ? AppTheme.colors.paletteTeal : AppTheme.colors.bg3
+                            Text {
+                                anchors.centerIn: parent
+                                width: parent.width - ScreenUtil.w(8)
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: modelData.label
+                                color: index === 0 ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(13)
+                                font.weight: Font.Medium
+                            }
+                            TapHandler { onTapped: if (root.ai) root.ai.tapShortcut(modelData.name) }
+                        }
+                    }
+                }
+
+                Rectangle { width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
+
+                Item {
+                    objectName: "aiAssetNodePlan"
+                    visible: root.ai ? root.ai.showNodePlan : false
+                    width: parent.width
+                    height: visible ? ScreenUtil.w(44) : 0
+                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_node_plan"); size: 14 }
+                    ExImage {
                         anchors.right: parent.right
-                        anchors.rightMargin: ScreenUtil.w(12)
                         anchors.verticalCenter: parent.verticalCenter
                         width: ScreenUtil.w(16)
                         height: ScreenUtil.w(16)
                         name: "arrow_right_small"
                     }
-                    TapHandler { onTapped: ai.openEndDelegation() }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
+                    TapHandler { onTapped: if (root.ai) root.ai.openNodePlan() }
                 }
             }
+
+            AiAssetTabBar {
+                id: inlineBar
+                width: parent.width
+                current: root.tabIndex
+                onChosen: function(index) { root.tabIndex = index }
+            }
+
+            StackLayout {
+                id: subPages
+                objectName: "aiAssetSubPages"
+                width: parent.width
+                currentIndex: root.tabIndex
+                height: children.length > root.tabIndex ? children[root.tabIndex].implicitHeight : 0
+
+                AiAssetBotPage { objectName: "aiAssetBotPage"; ai: root.ai; Layout.fillWidth: true }
+                AiProfitPoolPage { objectName: "aiProfitPoolPage"; ai: root.ai; Layout.fillWidth: true }
+                Item {
+                    objectName: "aiAssetTeamPage"
+                    Layout.fillWidth: true
+                    implicitHeight: ScreenUtil.w(64)
+                    Item {
+                        objectName: "aiAssetTeamOpen"
+                        x: root.margin
+                        y: ScreenUtil.w(10)
+                        width: parent.width - 2 * root.margin
+                        height: ScreenUtil.w(44)
+                        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_title_team"); size: 15; bold: true }
+                        ExImage {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(16)
+                            height: ScreenUtil.w(16)
+                            name: "arrow_right_small"
+                        }
+                        TapHandler { onTapped: if (root.ai) root.ai.openTeamPage() }
+                    }
+                }
+                AiAssetAllListPage { objectName: "aiAssetAllPage"; ai: root.ai; Layout.fillWidth: true }
+            }
         }
+    }
+
+    // The bar stays at the top once the header has scrolled away.
+    AiAssetTabBar {
+        objectName: "aiAssetPinnedBar"
+        y: flick.y
+        width: parent.width
+        visible: flick.contentY > inlineBar.y
+        current: root.tabIndex
+        onChosen: function(index) { root.tabIndex = index }
     }
 }

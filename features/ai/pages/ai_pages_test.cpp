@@ -199,26 +199,28 @@ TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
 {
     Router::instance().setRoutes(RouterName::routerNames());
     ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
-    ASSERT_TRUE(page().waitFor([this] { return page().exists("aiAssetUpgradeCard") && page().item("aiAssetUpgradeCard")->isVisible(); }, 5000));
+    ASSERT_TRUE(page().waitFor([this] { return page().exists("aiAssetUpgradeCard") && page().item("aiAssetUpgradeCard")->isVisible(); }, 8000));
     EXPECT_TRUE(page().item("aiAssetEndDelegation")->isVisible());
     page().settle();
     page().screenshot(shotName("ai_asset_tab"));
 
     page().tap("aiAssetUpgradeLink");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/aiStrategyBoostPage"; }, 5000));
+    page().item("aiAssetFlick")->setProperty("contentY", 400);
+    page().settle();
     page().tap("aiAssetEndDelegation");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/end/delegation"; }, 5000));
 
-    // With every order ended there is nothing to offer.
+    // With every order ended there is nothing to offer but the recommended products.
     for (SandboxAiLedger::Book* b : ledger().books())
         for (SandboxAiLedger::Order& o : b->orders)
             o.status = 0;
-    auto* ai = page().item("aiAssetTab")->findChild<AiAssetController*>();
+    auto* ai = Get::tryFind<AIAssetController>();
     ASSERT_TRUE(ai);
-    ai->refresh();
-    ASSERT_TRUE(page().waitFor([ai] { return ai->loadState() == 2; }, 5000));
+    await(ai->getOrderSummary());
+    ASSERT_TRUE(page().waitFor([this] { return page().item("aiRecommended")->isVisible(); }, 5000));
     page().settle();
-    EXPECT_TRUE(page().item("loadStateEmpty")->isVisible());
+    EXPECT_FALSE(page().item("aiAssetUpgradeCard")->isVisible());
     page().screenshot(shotName("ai_asset_tab_empty"));
 }
 

@@ -232,11 +232,16 @@ QCoro::Task<bool> AiRepository::upgrade(QString body)
     co_return data.has_value();
 }
 
-QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderList(int orderStatus, qint64 productId)
+QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderList(int orderStatus, qint64 productId,
+                                                                           qint64 startTime, qint64 endTime)
 {
     QVariantMap query{{QStringLiteral("orderStatus"), orderStatus}, {QStringLiteral("pageSize"), 500}};
     if (productId != 0)
         query.insert(QStringLiteral("productId"), productId);
+    if (startTime > 0)
+        query.insert(QStringLiteral("startTime"), startTime);
+    if (endTime > 0)
+        query.insert(QStringLiteral("endTime"), endTime);
     co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, true, query));
 }
 

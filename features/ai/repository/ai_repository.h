@@ -76,7 +76,9 @@ public:
     static QCoro::Task<bool> reorder(QString orderId);
     /// body: a JSON array of {"orderId", "targetProductId"}, sent as it stands.
     static QCoro::Task<bool> upgrade(QString body);
-    static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderList(int orderStatus, qint64 productId = 0);
+    /// startTime and endTime (milliseconds) narrow the orders to those created within; 0 leaves them out.
+    static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderList(int orderStatus, qint64 productId = 0,
+                                                                         qint64 startTime = 0, qint64 endTime = 0);
     static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderListTx();
     /// The user's AI orders for the market and home lists, each with its group's product type,
     /// read leniently; nothing when the request failed.
@@ -179,6 +181,24 @@ public:
     static QCoro::Task<std::optional<MyTeamMemberRelationData>> getMemberRelation(QVariantMap query);
     static QCoro::Task<std::optional<MyTeamUserInfoData>> getUserDetail(QVariantMap query);
     static QCoro::Task<bool> updateNick(qint64 targetUid, QString remark);
+
+    // ---- the AI account's own team ----
+    static inline const QString teamUserProfitInfoPath = QStringLiteral("/v1/invite/public/user-team/profit/user");
+    static inline const QString teamMembersPath = QStringLiteral("/v1/invite/public/user-team/profit/members");
+    static inline const QString teamOrdersPath = QStringLiteral("/v1/invest/team/orders");
+    static inline const QString vipConfigPath = QStringLiteral("/v1/invite/vip/get/config");
+    static inline const QString teamPerformancePath = QStringLiteral("/v1/invite/team/performance/info");
+    static inline const QString edgePoolOverviewPath = QStringLiteral("/v1/invest/edge-pool/overview");
+    static inline const QString edgePoolIsOpenPath = QStringLiteral("/v1/invest/edge-pool/is-open");
+
+    static QCoro::Task<std::optional<MyTeamUserProfitInfoData>> getTeamUserProfitInfo(qint64 userId);
+    static QCoro::Task<std::optional<MyTeamMemberBeanData>> getTeamMembers(bool isShowLoading, QVariantMap query);
+    static QCoro::Task<std::optional<TeamOrderEntity>> getTeamOrders(bool isShowLoading, QVariantMap query);
+    /// The configuration of one VIP level as it came (GET ".../config/<level>").
+    static QCoro::Task<std::optional<QJsonObject>> getTeamVipConfig(int level);
+    static QCoro::Task<std::optional<QJsonObject>> getTeamPerformanceInfo();
+    static QCoro::Task<std::optional<QJsonObject>> getEdgePoolOverview();
+    static QCoro::Task<std::optional<bool>> getEdgePoolIsOpen();
 
     // ---- balances, bills, conversion, fees ----
     static inline const QString balancesPath = QStringLiteral("/v1/invest/balance/balances");

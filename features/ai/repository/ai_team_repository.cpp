@@ -102,3 +102,42 @@ QCoro::Task<bool> AiRepository::updateNick(qint64 targetUid, QString remark)
     const ApiClient::Data data = co_await ApiClient::instance().post(updateNickPath, std::move(o));
     co_return data.has_value();
 }
+
+QCoro::Task<std::optional<MyTeamUserProfitInfoData>> AiRepository::getTeamUserProfitInfo(qint64 userId)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("user-id"), QString::number(userId));
+    co_return recordOf<MyTeamUserProfitInfoData>(co_await teamGet(teamUserProfitInfoPath, false, query));
+}
+
+QCoro::Task<std::optional<MyTeamMemberBeanData>> AiRepository::getTeamMembers(bool isShowLoading, QVariantMap query)
+{
+    co_return recordOf<MyTeamMemberBeanData>(co_await teamGet(teamMembersPath, isShowLoading, query));
+}
+
+QCoro::Task<std::optional<TeamOrderEntity>> AiRepository::getTeamOrders(bool isShowLoading, QVariantMap query)
+{
+    co_return recordOf<TeamOrderEntity>(co_await teamGet(teamOrdersPath, isShowLoading, query));
+}
+
+QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamVipConfig(int level)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("level"), QString::number(level));
+    co_return co_await teamGet(vipConfigPath + QLatin1Char('/') + QString::number(level), true, query);
+}
+
+QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamPerformanceInfo()
+{
+    co_return co_await teamGet(teamPerformancePath, true, {});
+}
+
+QCoro::Task<std::optional<QJsonObject>> AiRepository::getEdgePoolOverview()
+{
+    co_return co_await teamGet(edgePoolOverviewPath, false, {});
+}
+
+QCoro::Task<std::optional<bool>> AiRepository::getEdgePoolIsOpen()
+{
+    co_return valueOf(co_await teamGet(edgePoolIsOpenPath, false, {}));
+}

@@ -5,6 +5,8 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <limits>
 #include <QJsonDocument>
 #include <QTimeZone>
 
@@ -81,6 +83,7 @@ void SandboxAiLedger::reset()
     _tokenBook.reset();
     _nextOrder = 900201;
     _refuseRenewal = false;
+    _withdrawKyc = _withdrawFixedOrder = true;
 }
 
 SandboxAiLedger::Book& SandboxAiLedger::book(qint64 userId)
@@ -150,6 +153,9 @@ void SandboxAiLedger::seedDemo(Book& b)
 {
     b.opened = true;
     b.balances = {{QStringLiteral("usdt"), num("5000")}, {QStringLiteral("usdq"), num("1200")}, {QStringLiteral("mvt"), num("0")}};
+    b.earningsPool = num("86.4213");
+    b.trialPool = num("12.5");
+    b.hasTeam = true;
     const qint64 today = dayStart(_server.nowMs());
     const qint64 start = today - 30 * kDayMs;
     Order daily = makeOrder(*product(1), num("1000"), QStringLiteral("usdt"), start + 10 * 3'600'000LL);
@@ -171,6 +177,43 @@ void SandboxAiLedger::seedDemo(Book& b)
         o->outFundPool = Decimal::fromDouble(wobble(o->createTime, 2) * 5, 2);
         b.orders.append(*o);
     }
+    // A month of earnings bills: the orders' daily earnings, the pool's, and a few team rewards.
+    for (int d = 29; d >= 0; --d) {
+        const qint64 at = _server.nowMs() - d * kDayMs - 3'600'000LL;
+        for (Order* o : {&daily, &fixed}) {
+            Bill bill;
+            bill.id = _nextBill++;
+            bill.type = 6;
+            bill.currency = QStringLiteral("usdq");
+            bill.amount = (o->quantity * o->dailyYields.rbegin()->second).divide(Decimal(100), 4, Decimal::Rounding::Down);
+            bill.relationId = o->id;
+            bill.productName = product(o->productId)->name;
+            bill.time = at;
+            b.bills.prepend(bill);
+        }
+        Bill pool;
+        pool.id = _nextBill++;
+        pool.type = 10;
+        pool.currency = QStringLiteral("usdq");
+        pool.amount = num("0.1728");
+        pool.time = at + 60'000;
+        b.bills.prepend(pool);
+        if (d % 10 == 3) {
+            Bill reward;
+            reward.id = _nextBill++;
+            reward.type = d == 3 ? 30 : 13;
+            reward.currency = QStringLiteral("usdq");
+            reward.amount = num("3.5");
+            reward.time = at + 120'000;
+            b.bills.prepend(reward);
+        }
+    }
+    // One minting of MVT into USDQ ten days ago.
+    const qint64 minted = _server.nowMs() - 10 * kDayMs;
+    const QJsonObject line{{"fromCurrency", "mvt"}, {"toCurrency", "usdq"}, {"fromNum", "500"}, {"num", "6.4"},
+                           {"rate", "0.0128"}, {"fee", "0"}, {"convertType", 2}, {"createTime", minted}};
+    b.converts.prepend(QJsonObject{{"id", 7001}, {"accountId", 880021}, {"fromCurrency", "mvt"}, {"toCurrency", "usdq"},
+                                   {"fromNum", "500"}, {"num", "6.4"}, {"createTime", minted}, {"details", QJsonArray{line}}});
 }
 
 Decimal SandboxAiLedger::profitOf(const Order& o) const
@@ -277,7 +320,9 @@ QJsonObject SandboxAiLedger::orderListItem(const Order& o) const
                        {"unfrozenBalance", o.unfrozenBalance},
                        {"sourceType", o.sourceType.isEmpty() ? QJsonValue() : QJsonValue(o.sourceType)},
                        {"sourceId", o.sourceId},
-                       {"createDate", QDateTime::fromMSecsSinceEpoch(o.createTime, QTimeZone::utc()).toString("yyyy-MM-dd")}};
+                       {"createDate", QDateTime::fromMSecsSinceEpoch(o.createTime, QTimeZone::utc()).toString("yyyy-MM-dd")},
+                       {"expirationDate", QDateTime::fromMSecsSinceEpoch(o.createTime + qint64(p ? p->hostingPeriod : 0) * kDayMs,
+                                                                         QTimeZone::utc()).toString("yyyy-MM-ddTHH:mm:ss")}};
 }
 
 QJsonArray SandboxAiLedger::contractDays(const Order& o, qint64 since, int pageSize) const
@@ -338,6 +383,7 @@ void SandboxAiLedger::installRoutes()
     installSubscriptionRoutes();
     installProfitRoutes();
     installTeamRoutes();
+    installAssetRoutes();
     SandboxServer& srv = _server;
     const auto findOrder = [](Book& b, const QString& id) -> Order* {
         for (Order& o : b.orders)
@@ -406,8 +452,10 @@ void SandboxAiLedger::installRoutes()
                     {"sourceType", o.sourceType},
                     {"dailyReturnRate", p->dailyRate.toDouble()}});
             }
-            groups.append(QJsonObject{{"totalQuantity", total.toDouble()}, {"orderCount", orders.size()},
-                                      {"productType", type}, {"orderInfoList", orders}});
+            // Only kinds the user holds orders of are grouped.
+            if (!orders.isEmpty())
+                groups.append(QJsonObject{{"totalQuantity", total.toDouble()}, {"orderCount", orders.size()},
+                                          {"productType", type}, {"orderInfoList", orders}});
         }
         return SandboxReply::ok(groups);
     });
@@ -630,6 +678,10 @@ void SandboxAiLedger::installRoutes()
                 continue;
             if (!productId.isEmpty() && QString::number(o.productId) != productId)
                 continue;
+            if (r.query.hasQueryItem("startTime") && o.createTime < r.query.queryItemValue("startTime").toLongLong())
+                continue;
+            if (r.query.hasQueryItem("endTime") && o.createTime > r.query.queryItemValue("endTime").toLongLong())
+                continue;
             if (items.size() < size)
                 items.append(orderListItem(o));
         }
@@ -666,11 +718,15 @@ void SandboxAiLedger::installRoutes()
                                       {"availableAmount", dec(amount)}, {"totalAmount", dec(amount)},
                                       {"convertBtcAmount", "0"}, {"convertUsdtAmount", dec(amount)}});
         }
-        Decimal frozenFlex, frozenFixed;
+        Decimal frozenFlex, frozenFixed, yesterday, month;
         for (const Order& o : b->orders) {
             const Product* p = product(o.productId);
             if (o.status == 1 && p)
                 (p->type == 0 ? frozenFlex : frozenFixed) += o.quantity;
+            if (o.status == 1 && !o.dailyYields.empty()) {
+                yesterday += (o.quantity * o.dailyYields.rbegin()->second).divide(Decimal(100), 4, Decimal::Rounding::Down);
+                month += profitOf(o);
+            }
         }
         return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(total + frozenFlex + frozenFixed)},
                                             {"totalBtcAmount", "0"},
@@ -679,46 +735,60 @@ void SandboxAiLedger::installRoutes()
                                             {"userFrozen", dec(frozenFlex + frozenFixed)},
                                             {"currentUserFrozen", dec(frozenFlex)},
                                             {"regularUserFrozen", dec(frozenFixed)},
-                                            {"incomePool", "0"}});
+                                            {"regularPrincipalUserFrozen", dec(fixedPrincipal(*b))},
+                                            {"incomePool", dec(b->earningsPool + b->trialPool)},
+                                            {"notCouponIncomePool", dec(b->earningsPool)},
+                                            {"couponIncomePool", dec(b->trialPool)},
+                                            {"incomePoolTotal", dec(b->earningsPool + b->trialPool)},
+                                            {"incomePoolYesterday", b->hasTeam ? "0.1728" : "0"},
+                                            {"incomePoolPastMonth", b->hasTeam ? "5.184" : "0"},
+                                            {"teamBrokerage", b->hasTeam ? "12.5" : "0"},
+                                            {"totalIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(yesterday + (b->hasTeam ? num("12.6728") : Decimal()))}}},
+                                            {"vevozIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(yesterday)}, {"pastMonthIncome", dec(month)},
+                                                                                {"total", dec(month)}}},
+                                            {"teamIncomeAnalysis", QJsonObject{{"yesterdayIncome", b->hasTeam ? "12.5" : "0"},
+                                                                               {"pastMonthIncome", b->hasTeam ? "318.4" : "0"},
+                                                                               {"total", b->hasTeam ? "1204.77" : "0"}}}});
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/invest/balance/bills"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b || !b->opened)
             return notOpened();
+        // Filters: the kind's server key, the window in milliseconds, at most "limit" bills.
+        static const QHash<QString, QList<int>> kinds{
+            {"INVEST_EARNINGS", {6}},        {"INCOME_POOL_EARNINGS", {10}}, {"WITHDRAW_EARNINGS", {11}},
+            {"WITHDRAW_EARNINGS_FEE", {12}}, {"ACCOUNT_TRANS", {1}},         {"DIRECT_COMMISSION", {13}},
+            {"INDIRECT_COMMISSION", {14}},   {"PEER_COMMISSION", {16}},      {"LEVEL_DIFF_COMMISSION", {15, 17}},
+            {"EDGE_POOL_EARNINGS", {30}},    {"PLEDGE_LIQUIDATION", {40}},   {"PLEDGE_FEE", {41}},
+            {"EQUITY_TOKEN_SUBCIRBE_PAY", {50}}};
+        const QString kind = r.query.queryItemValue("bizType");
+        const qint64 from = r.query.hasQueryItem("startTime") ? r.query.queryItemValue("startTime").toLongLong() : 0;
+        const qint64 to = r.query.hasQueryItem("endTime") ? r.query.queryItemValue("endTime").toLongLong()
+                                                          : std::numeric_limits<qint64>::max();
+        const int limit = r.query.hasQueryItem("limit") ? std::max(1, r.query.queryItemValue("limit").toInt()) : 500;
         QJsonArray items;
-        for (const Bill& bill : std::as_const(b->bills))
-            items.append(QJsonObject{{"id", bill.id}, {"type", bill.type}, {"currency", bill.currency},
-                                     {"amount", dec(bill.amount)}, {"side", bill.amount.isNegative() ? 2 : 1},
-                                     {"relationId", bill.relationId}, {"productName", bill.productName},
-                                     {"createTime", bill.time}});
+        for (const Bill& bill : std::as_const(b->bills)) {
+            if (!kind.isEmpty() && !kinds.value(kind).contains(bill.type))
+                continue;
+            if (bill.time < from || bill.time > to || items.size() >= limit)
+                continue;
+            QJsonObject item{{"id", bill.id}, {"type", bill.type}, {"currency", bill.currency},
+                             {"amount", dec(bill.amount.abs())}, {"side", bill.amount.isNegative() ? 2 : 1},
+                             {"relationId", bill.relationId}, {"productName", bill.productName},
+                             {"createTime", bill.time / 1000}, {"commissionDate", (bill.time - kDayMs) / 1000},
+                             {"accountType", bill.type == 11 || bill.type == 12 ? 3 : 1}};
+            if (bill.type == 1) {
+                item.insert("fromBizType", bill.amount.isNegative() ? "INVEST" : "SPOT");
+                item.insert("toBizType", bill.amount.isNegative() ? "SPOT" : "INVEST");
+            }
+            if (bill.type >= 13 && bill.type <= 17)
+                item.insert("commissionType", QString::number(bill.type));
+            items.append(item);
+        }
         return SandboxReply::ok(QJsonObject{{"hasPrev", false}, {"hasNext", false}, {"items", items}});
     });
 
-    srv.addRoute("POST", QStringLiteral("/v1/invest/balance/earnings/withdraw"), [this](const SandboxRequest& r) {
-        Book* b = bookOf(r);
-        if (!b || !b->opened)
-            return notOpened();
-        const QJsonObject body = r.json().toObject();
-        const QString bizId = body.value("bizId").toVariant().toString();
-        if (bizId.isEmpty())
-            return SandboxReply::fail(800012, QStringLiteral("bizId missing"));
-        // A repeated business id is the same withdrawal: answered again, paid once.
-        if (!b->withdrawBizIds.contains(bizId)) {
-            const std::optional<Decimal> amount = Decimal::parse(body.value("withdrawAmount").toString());
-            if (!amount || !amount->isPositive() || b->balances[QStringLiteral("usdq")] < *amount)
-                return SandboxReply::fail(800013, QStringLiteral("Insufficient earnings"));
-            b->withdrawBizIds.insert(bizId);
-            b->balances[QStringLiteral("usdq")] -= *amount;
-            Order none;
-            addBill(*b, 11, QStringLiteral("usdq"), -*amount, none);
-        }
-        return SandboxReply::ok();
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/invest/balance/earnings/withdraw/fee-rate"), [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonArray{QJsonObject{{"minAmount", 0}, {"feeRate", "0.02"}},
-                                           QJsonObject{{"minAmount", 1000}, {"feeRate", "0.01"}}});
-    });
     srv.addRoute("GET", QStringLiteral("/v1/invest/product/allFee"), [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"incomePoolFee", "0.1"}, {"withdrawalFee", "0.02"}, {"conversionFee", "0.002"}});
     });

@@ -83,6 +83,12 @@ public:
         bool couponsMade = false;
         /// The inviter code bound from the subscription page ("" until then).
         QString inviter;
+        /// The earnings pools (USDQ): ordinary earnings and the trial fund's.
+        Decimal earningsPool, trialPool;
+        /// Exchanges and mintings, newest first (times in milliseconds).
+        QList<QJsonObject> converts;
+        /// Whether the AI account's own team has members (the demo's has).
+        bool hasTeam = false;
     };
 
     explicit SandboxAiLedger(SandboxServer& server);
@@ -100,6 +106,13 @@ public:
     Order& addOrder(Book& book, int productId, const Decimal& quantity, const QString& sourceType = {}, int days = 0);
     /// Turns the renewal switch into a refusal (tests of the client's answer to it).
     void setRefuseRenewal(bool refuse) { _refuseRenewal = refuse; }
+    /// The withdrawal pre-check's conditions: identity verified, a real fixed-term order held
+    /// (both met unless a test says otherwise).
+    void setWithdrawConditions(bool kyc, bool fixedOrder) { _withdrawKyc = kyc; _withdrawFixedOrder = fixedOrder; }
+    /// One MVT in USDT.
+    static Decimal mvtPrice();
+    /// The withdrawal fee rate for a fixed-term principal.
+    static Decimal withdrawFeeRate(const Decimal& principal);
     void reset();
     void installRoutes();
     /// The subscription page's routes: coupons, signals, evaluation, texts and the inviter.
@@ -122,6 +135,10 @@ private:
     void installPledgeRoutes();
     void installProfitRoutes();
     void installTeamRoutes();
+    /// The AI tab's figures: asset summary, pools, exchange and minting, the withdrawal with its
+    /// pre-check and fee tiers, flags and the AI account's own team.
+    void installAssetRoutes();
+    Decimal fixedPrincipal(const Book& b) const;
     Decimal profitOf(const Order& o) const;
 
     SandboxServer& _server;
@@ -132,4 +149,6 @@ private:
     qint64 _nextBill = 7700000001;
     qint64 _nextPledge = 6600000001;
     bool _refuseRenewal = false;
+    bool _withdrawKyc = true;
+    bool _withdrawFixedOrder = true;
 };

@@ -41,6 +41,8 @@ const QMap<QString, double>& usdValues()
         {"usd", 1.0},      {"eur", 1.0548},  {"cny", 0.1371},  {"jpy", 0.00652}, {"krw", 0.000694}, {"vnd", 0.0000393},
         {"gbp", 1.2705},   {"rub", 0.00968}, {"brl", 0.1652},  {"idr", 0.0000627}, {"thb", 0.02932}, {"kzt", 0.00193},
         {"myr", 0.2231},   {"mnt", 0.000294}, {"azn", 0.5882},
+        // The AI account's token, priced so that one MVT is 0.0128 USDT.
+        {"mvt", 0.01280256},
     };
     return values;
 }

@@ -1,0 +1,284 @@
+// The AI account state of the assets page: the rules of its figures as tables, then against the
+// sandbox the account check with its one-second guard, the team daily dialog once per user, the
+// pledge checks, and what a sign-out or another account leaves behind (nothing).
+#include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+
+#include "app/error_zone.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/preferences/preferences.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/sandbox_fixture.h"
+#include "tests/support/virtual_time.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using test_tasks::await;
+
+namespace {
+
+QJsonObject obj(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+AIOrderSummary summaryOf(int productType, int productId, double quantity, const char* source)
+{
+    return AIOrderSummary::fromJson(obj(QStringLiteral(
+        R"({"data":[{"totalQuantity":0,"orderCount":1,"productType":%1,"orderInfoList":[{"currencyQuantity":1,"quantity":%3,
+        "sourceType":"%4","createTime":1,"paidProfit":0,"hostingPeriod":30,"yearReturnRate":1,"overPeriod":1,
+        "productName":"P","productId":%2,"currency":"usdt","orderId":"1"}]}]})")
+                                            .arg(productType).arg(productId).arg(quantity).arg(QLatin1String(source)).toUtf8().constData()));
+}
+
+} // namespace
+
+TEST(AIAssetRules, UpgradeCardTotalsTeamDailyAndPledgeChecks)
+{
+    struct Upgrade { int type, product; double quantity; const char* source; bool expected; };
+    for (const Upgrade& c : {Upgrade{0, 1, 100, "COUPON", false}, Upgrade{0, 1, 100, "SECKILL", true},
+                             Upgrade{0, 1, 99.99, "", false}, Upgrade{1, 5, 5000, "", false}, Upgrade{1, 2, 100, "", true},
+                             Upgrade{0, 5, 100, "", true}})
+        EXPECT_EQ(AIAssetController::hasUpgradeable(summaryOf(c.type, c.product, c.quantity, c.source)), c.expected)
+            << c.type << "/" << c.product << "/" << c.quantity << "/" << c.source;
+
+    const auto balances = [](const char* json) { return std::optional<AIAssetResponse>(AIAssetResponse::fromJson(obj(json))); };
+    EXPECT_EQ(AIAssetController::totalAmountText(balances(R"({"totalBtcAmount":"0.000123456789"})"), "BTC", 8), "0.00012345");
+    EXPECT_EQ(AIAssetController::totalAmountText(balances(R"({"totalUsdtAmount":1234.5})"), "USDT", 8), "1,234.50");
+    EXPECT_EQ(AIAssetController::totalAmountText(std::nullopt, "USDT", std::nullopt), "0.00");
+    EXPECT_EQ(AIAssetController::totalAmountText(balances("{}"), "BTC", std::nullopt), "0.00");
+
+    struct Daily { const char* json; const char* shownFor; std::optional<QString> expected; };
+    for (const Daily& c : {Daily{R"({"true":"0","switch":true})", "", std::nullopt},
+                           Daily{R"({"true":"12.5","switch":true})", "7", std::nullopt},
+                           Daily{R"({"true":"12.5","switch":true})", "8", QString("12.50")},
+                           Daily{R"({"true":12.5,"switch":true})", "", QString("12.50")},
+                           Daily{R"({"false":"12.5","switch":true})", "", std::nullopt},
+                           Daily{R"({"true":"12.5","switch":false})", "", std::nullopt}})
+        EXPECT_EQ(AIAssetController::teamDailyValue(obj(c.json), c.shownFor, "7"), c.expected) << c.json << " " << c.shownFor;
+    EXPECT_EQ(AIAssetController::teamDailyValue(std::nullopt, "", "7"), std::nullopt);
+
+    struct Pledge { int selected; const char* amount; const char* key; };
+    for (const Pledge& c : {Pledge{0, "50", "ai_stake_text_069"}, Pledge{1, "abc", "finance_pledge_amount_input_placeholder"},
+                            Pledge{1, "0", "finance_pledge_amount_input_placeholder"}, Pledge{1, "9.99", "ai_stake_text_085"},
+                            Pledge{1, "400", ""}, Pledge{1, "400.01", "ai_stake_text_017"}})
+        EXPECT_EQ(AIAssetController::pledgeAmountWarning(c.selected, c.amount, Decimal::fromString("400")), c.key) << c.amount;
+
+    EXPECT_EQ(AIAssetController::nextVipLevel(0), 1);
+    EXPECT_EQ(AIAssetController::nextVipLevel(6), 6);
+}
+
+TEST(AIAssetRules, TheUpgradeCardStaysClosedForSevenDays)
+{
+    TempStorage storage;
+    storage.open();
+    ScopedVirtualClock time;
+    Preferences* prefs = Preferences::instance();
+    ASSERT_NE(prefs, nullptr);
+    prefs->remove(CloseManager::closeTimeKey);
+    EXPECT_TRUE(CloseManager::shouldShow());
+    CloseManager::setClosed();
+    time.advance(CloseManager::closePeriodMs - 1);
+    EXPECT_FALSE(CloseManager::shouldShow());
+    time.advance(1);
+    EXPECT_TRUE(CloseManager::shouldShow());
+    EXPECT_FALSE(prefs->containsKey(CloseManager::closeTimeKey)) << "the key goes once the period is over";
+}
+
+namespace {
+
+class AIAssetControllerTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        storage.open();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        drainRequests();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        LoadingState::instance().resetForTest();
+        SandboxTest::TearDown();
+    }
+    void signIn(const char* session)
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    AIAssetController* controller()
+    {
+        auto* c = new AIAssetController();
+        c->setTabVisible(true);
+        // The sandbox dates its team orders by the real clock, whatever the app's clock says.
+        c->orderRangeStart = 0;
+        c->orderRangeEnd = QDateTime::currentMSecsSinceEpoch() + 86'400'000LL;
+        Get::put(c);
+        return c;
+    }
+    int count(const QString& path) { return int(sandbox().requests(path).size()); }
+    bool loaded(AIAssetController* c)
+    {
+        return QTest::qWaitFor([c] {
+            return c->hasBalances() && c->hasOrderSummary() && c->allFeeData() && c->orderPieChart() && c->allAssetSummary()
+                && !c->teamMembers().isEmpty() && !c->teamOrders().isEmpty() && c->isEdgePoolOpen() && !c->edgePoolAmountText().isEmpty();
+        }, 8000);
+    }
+
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
+{
+    ScopedVirtualClock time;
+    signIn("/sandbox/demo/session");
+    AIAssetController* c = controller();
+    QSignalSpy daily(c, &AIAssetController::teamDailyTipsRequested);
+    await(c->getAiAccountInfo());
+    ASSERT_TRUE(loaded(c));
+    EXPECT_TRUE(c->isAiAccountOpened());
+    EXPECT_EQ(c->totalAssetAmountText(), "9,200.00") << "balances plus both kinds of custody";
+    EXPECT_EQ(c->memberTotal(), "23");
+    EXPECT_EQ(c->teamMembers().size(), 11) << "a page of ten and the end row's copy";
+    EXPECT_TRUE(c->hasMoreMembers());
+    EXPECT_EQ(c->edgePoolAmountText(), "25,800.75");
+    EXPECT_EQ(c->teamLevelText(), "3");
+    ASSERT_EQ(daily.size(), 1);
+    EXPECT_EQ(daily.first().first().toString(), "12.50");
+
+    // Within the second nothing is asked, not even the team check; a second later all of it.
+    const int checks = count(AiRepository::teamIsFinishedPath);
+    time.advance(999);
+    await(c->getAiAccountInfo());
+    EXPECT_EQ(count(AiRepository::teamIsFinishedPath), checks);
+    time.advance(1);
+    await(c->getAiAccountInfo());
+    EXPECT_EQ(count(AiRepository::teamIsFinishedPath), checks + 1);
+    EXPECT_EQ(daily.size(), 1) << "the team daily dialog is shown once per user";
+
+    // Paging the members: the end row moves, an empty page ends the list and keeps the members.
+    c->loadMoreMembers();
+    ASSERT_TRUE(QTest::qWaitFor([c] { return c->teamMembers().size() == 21; }, 5000));
+    c->loadMoreMembers();
+    ASSERT_TRUE(QTest::qWaitFor([c] { return c->teamMembers().size() == 24 && !c->hasMoreMembers(); }, 5000));
+    EXPECT_EQ(sandbox().requests(AiRepository::teamMembersPath).constLast().query.queryItemValue("pageNum"), "3");
+}
+
+TEST_F(AIAssetControllerTest, TeamFiltersGoOutAsTheTeamPageSetsThem)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* c = controller();
+    c->referralType = "DIRECT";
+    c->level = "3";
+    c->setSearchText("  Mi ");
+    await(c->getMemberTeamData(true, c->searchText()));
+    QUrlQuery q = sandbox().requests(AiRepository::teamMembersPath).constLast().query;
+    EXPECT_EQ(q.queryItemValue("referralType"), "DIRECT");
+    EXPECT_EQ(q.queryItemValue("level"), "3");
+    EXPECT_EQ(q.queryItemValue("username"), "  Mi ") << "sent untrimmed on the members tab";
+    EXPECT_EQ(q.queryItemValue("pageSize"), "10");
+    await(c->getMemberTeamData(true, "   "));
+    EXPECT_FALSE(sandbox().requests(AiRepository::teamMembersPath).constLast().query.hasQueryItem("username"));
+    c->setTeamTab(1);
+    EXPECT_TRUE(c->isTeamOrderTab());
+    EXPECT_TRUE(c->searchText().isEmpty()) << "switching tabs clears the search";
+    await(c->getMemberTeamData(true, "Mi"));
+    EXPECT_FALSE(sandbox().requests(AiRepository::teamMembersPath).constLast().query.hasQueryItem("username"));
+
+    c->productId = "2";
+    await(c->getMemberOrderData(true, "Mi"));
+    q = sandbox().requests(AiRepository::teamOrdersPath).constLast().query;
+    EXPECT_EQ(q.queryItemValue("productId"), "2");
+    EXPECT_EQ(q.queryItemValue("keyword"), "Mi");
+    EXPECT_EQ(q.queryItemValue("startTime").toLongLong(), c->orderRangeStart);
+    EXPECT_FALSE(q.hasQueryItem("since"));
+}
+
+TEST_F(AIAssetControllerTest, PledgeSelectionSumsExactlyAndTheModeClears)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* c = controller();
+    await(c->fetchPledgeEligibleOrders());
+    ASSERT_FALSE(c->pledgeEligibleOrders().isEmpty());
+    EXPECT_TRUE(sandbox().requests(AiRepository::pledgeEligiblePath).constLast().query.queryItemValue("filterAllowed") == "false");
+    c->togglePledgeMode(true);
+    c->toggleSelectPledgeOrder("", true);
+    EXPECT_EQ(c->selectedPledgeCount(), 0) << "an empty id is ignored";
+    c->toggleSelectPledgeOrder("900102", true);
+    c->toggleSelectPledgeOrder("unknown", true);
+    EXPECT_EQ(c->selectedPledgeCount(), 2);
+    EXPECT_EQ(c->totalAvailablePledgeText(), "1400") << "only eligible orders count";
+    EXPECT_FALSE(await(c->submitPledgeFromAssetPage("9.99")));
+    EXPECT_EQ(c->selectedPledgeCount(), 2) << "a refused amount keeps the selection";
+    c->togglePledgeMode(false);
+    EXPECT_EQ(c->selectedPledgeCount(), 0);
+}
+
+TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* c = controller();
+    QSignalSpy signOut(c, &AIAssetController::signOutEvents);
+    await(c->getAiAccountInfo());
+    ASSERT_TRUE(loaded(c));
+    await(c->fetchPledgeEligibleOrders());
+    c->togglePledgeMode(true);
+    c->toggleSelectPledgeOrder("900102", true);
+
+    // A late answer for the demo account must not land after the switch.
+    SandboxHttpFault slow;
+    slow.delayMs = 400;
+    sandbox().injectHttpFault(AiRepository::balancesPath, slow);
+    QSignalSpy balanceEnded(c, &AIAssetController::balanceLoadEnded);
+    AppErrorZone::run(c->getTotalAssetBalance());
+
+    const auto empty = [c] {
+        return !c->hasBalances() && !c->hasOrderSummary() && !c->allFeeData() && !c->orderPieChart() && !c->allAssetSummary()
+            && c->teamMembers().isEmpty() && c->teamOrders().isEmpty() && c->aiProducts().isEmpty()
+            && c->selectedPledgeCount() == 0 && !c->isPledgeMode() && c->pledgeEligibleOrders().isEmpty()
+            && !c->isEdgePoolOpen() && c->edgePoolAmountText().isEmpty() && c->memberTotal() == "0"
+            && !c->myTeamProfitInfo() && c->teamLevelText().isEmpty() && !c->isAiAccountOpened()
+            && c->totalAssetAmountText() == "0.00";
+    };
+    Get::find<UserService>()->setAuthToken(AuthorizeToken());
+    EXPECT_TRUE(empty()) << "a sign-out empties everything at once";
+    ASSERT_EQ(signOut.size(), 1);
+
+    signIn("/sandbox/signup/session");
+    EXPECT_TRUE(empty());
+    sandbox().clearHttpFaults();
+    // The fresh user's check runs (no AI account yet: the activation dialog), the late answer is dropped.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(AiRepository::accountInfoPath) >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balanceEnded.size() >= 1; }, 5000));
+    EXPECT_TRUE(empty());
+}

@@ -1,0 +1,404 @@
+#include "features/ai/controller/ai_capital_flow_controller.h"
+
+#include "app/error_zone.h"
+#include "platform/core/injection_points.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/utils/common_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/asset/fund_records/spot_bill.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimeZone>
+#include <cmath>
+
+using namespace StringDecimalExtension;
+
+namespace {
+
+const bool listRegistered =
+    PageControllerRegistry::add<AICapitalFlowListPageController>([] { return new AICapitalFlowListPageController(); });
+const bool detailRegistered =
+    PageControllerRegistry::add<AICapitalfolowDetailPageController>([] { return new AICapitalfolowDetailPageController(); });
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString timeOfSeconds(const AiAny& seconds, bool utc)
+{
+    const std::optional<Decimal> d = seconds.decimal();
+    if (!d)
+        return {};
+    QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(d->toDouble()) * 1000);
+    at = utc ? at.toUTC() : at.toLocalTime();
+    return dateTimeFormat.format(at);
+}
+
+QString dayOfSeconds(const AiAny& seconds)
+{
+    const std::optional<Decimal> d = seconds.decimal();
+    if (!d)
+        return {};
+    return dateFormat.format(QDateTime::fromMSecsSinceEpoch(qint64(d->toDouble()) * 1000).toUTC());
+}
+
+QVariantMap row(const char* labelKey, const QString& value, bool copy = false)
+{
+    return {{QStringLiteral("label"), t(labelKey)}, {QStringLiteral("value"), value}, {QStringLiteral("copy"), copy}};
+}
+
+void openRoute(QString route, QVariant arguments, RouteParameters parameters = {})
+{
+    AppErrorZone::run([](QString route, QVariant arguments, RouteParameters parameters) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(route, arguments, parameters);
+        } catch (const std::exception&) {
+            // a route missing from a partial router: the tap does nothing
+        }
+    }(std::move(route), std::move(arguments), std::move(parameters)));
+}
+
+void openAiHelp()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        const QString url = co_await H5Path::aiExchangeHelpCenterPath();
+        QVariantMap args;
+        args.insert(QStringLiteral("url"), url);
+        args.insert(QStringLiteral("title"), QString());
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
+        } catch (const std::exception&) {
+        }
+    }());
+}
+
+} // namespace
+
+namespace ai_capital_flow {
+
+const QList<BillKind>& billKinds()
+{
+    static const QList<BillKind> kinds{
+        {0, "asset_bill_type_all", ""},
+        {1, "my_team_text_63", "INVEST_EARNINGS"},
+        {2, "my_team_text_67", "INCOME_POOL_EARNINGS"},
+        {3, "ai_msg_withdraw_income", "WITHDRAW_EARNINGS"},
+        {4, "ai_msg_withdraw_fee", "WITHDRAW_EARNINGS_FEE"},
+        {5, "ai_text_transfer", "ACCOUNT_TRANS"},
+        {6, "my_team_text_7", "DIRECT_COMMISSION"},
+        {7, "my_team_text_8", "INDIRECT_COMMISSION"},
+        {8, "ai_msg_peer_income", "PEER_COMMISSION"},
+        {9, "my_team_level_profit", "LEVEL_DIFF_COMMISSION"},
+        {10, "svip_new_incentive", "EDGE_POOL_EARNINGS"},
+        {11, "ai_stake_text_081", "PLEDGE_LIQUIDATION"},
+        {12, "ai_stake_text_077", "PLEDGE_FEE"},
+        {13, "ai_stake_text_170", "EQUITY_TOKEN_SUBCIRBE_PAY"},
+    };
+    return kinds;
+}
+
+int typeOf(const AiBillsItems& bill)
+{
+    if (!bill.type.isNumber())
+        return -1;
+    const double code = bill.type.json().toDouble();
+    return code == std::trunc(code) ? int(code) : -1;
+}
+
+QString listSign(const AiBillsItems& bill)
+{
+    if (!bill.side.has_value())
+        return QStringLiteral("+");
+    return bill.side.text() == QLatin1String("1") ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+QString listAmount(const AiBillsItems& bill)
+{
+    return listSign(bill) + formatDownOrZeroStrAi(bill.amount.text(), 2);
+}
+
+bool opensFlowDetail(const AiBillsItems& bill)
+{
+    static const QList<int> detailTypes{6, 10, 11, 12, 1, 30, 40, 41, 50};
+    return detailTypes.contains(typeOf(bill));
+}
+
+namespace {
+bool fromAi(const AiBillsItems& bill)
+{
+    return fund_records::bizTypeFromString(bill.fromBizType.value_or(QString())) == fund_records::BizType::ai;
+}
+} // namespace
+
+QString detailSign(const AiBillsItems& bill)
+{
+    switch (typeOf(bill)) {
+    case 6:
+    case 10:
+        return QStringLiteral("+");
+    case 12:
+    case 40:
+    case 41:
+    case 50:
+        return QStringLiteral("-");
+    case 1:
+        return fromAi(bill) ? QStringLiteral("-") : QStringLiteral("+");
+    default:
+        return {};
+    }
+}
+
+QString detailColorRole(const AiBillsItems& bill)
+{
+    const QString sign = detailSign(bill);
+    return sign == QLatin1String("+") ? QStringLiteral("positive") : sign == QLatin1String("-") ? QStringLiteral("negative")
+                                                                                                : QStringLiteral("textPrimary");
+}
+
+QString transferAccountLabel(const std::optional<QString>& bizType)
+{
+    switch (fund_records::bizTypeFromString(bizType.value_or(QString()))) {
+    case fund_records::BizType::spot:
+        return t("asset_spot_account");
+    case fund_records::BizType::future:
+        return t("asset_future_account");
+    case fund_records::BizType::ai:
+        return QStringLiteral("AI");
+    default:
+        return {};
+    }
+}
+
+QVariantList detailRows(const AiBillsItems& bill)
+{
+    const QString type = bill.getTypeStr();
+    const QString pool = t("ai_account_profit_pool");
+    const QString balance = t("ai_account_balance");
+    const QString time = timeOfSeconds(bill.createTime, true);
+    switch (typeOf(bill)) {
+    case 6:
+        return {row("type", type), row("account", pool), row("ai_text_text_db04e0", bill.productName.value_or(QString())),
+                row("ai_text_text_1e8dc2", bill.relationId.value_or(QString()), true),
+                row("profit_date", dayOfSeconds(bill.commissionDate)), row("ai_text_time", time)};
+    case 10:
+    case 30:
+        return {row("type", type), row("account", pool), row("profit_date", dayOfSeconds(bill.commissionDate)),
+                row("ai_text_time", time)};
+    case 11:
+        return {row("type", type), row("from_account", pool), row("to_account", balance), row("ai_text_time", time)};
+    case 12:
+        return {row("type", type), row("account", pool), row("ai_text_time", time)};
+    case 1:
+        return {row("type", type), row("from_account", transferAccountLabel(bill.fromBizType)),
+                row("to_account", transferAccountLabel(bill.toBizType)), row("ai_text_time", time)};
+    case 40:
+    case 41:
+    case 50:
+        return {row("type", type), row("account", bill.accountType.text() == QLatin1String("3") ? pool : balance),
+                row("ai_text_time", time)};
+    default:
+        return {};
+    }
+}
+
+} // namespace ai_capital_flow
+
+using namespace ai_capital_flow;
+
+// ---- list ----
+
+AICapitalFlowListPageController::AICapitalFlowListPageController(QObject* parent)
+    : BaseController(parent), _range(last180Days())
+{
+}
+
+void AICapitalFlowListPageController::onInit()
+{
+    BaseController::onInit();
+    _kind = 0;
+    // Another screen moved AI money: the list follows.
+    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == 229)
+            reload();
+    });
+    InjectionPoints::report(QStringLiteral("AICapitalFlowListPageController::onMessageEvent"), true);
+    reload();
+}
+
+void AICapitalFlowListPageController::onClose()
+{
+    InjectionPoints::report(QStringLiteral("AICapitalFlowListPageController::onMessageEvent"), false);
+    _events = Subscription();
+    BaseController::onClose();
+}
+
+QVariantList AICapitalFlowListPageController::rows() const
+{
+    QVariantList out;
+    out.reserve(_bills.size());
+    for (const AiBillsItems& b : _bills)
+        out << QVariantMap{{QStringLiteral("label"), b.getTypeStr()},
+                           {QStringLiteral("time"), timeOfSeconds(b.createTime, false)},
+                           {QStringLiteral("amount"), listAmount(b)},
+                           {QStringLiteral("positive"), listSign(b) == QLatin1String("+")},
+                           {QStringLiteral("currency"), b.currency.value_or(QString()).toUpper()}};
+    return out;
+}
+
+QVariantList AICapitalFlowListPageController::kindRows() const
+{
+    QVariantList out;
+    for (int i = 0; i < billKinds().size(); ++i)
+        out << QVariantMap{{QStringLiteral("name"), t(billKinds().at(i).labelKey)}, {QStringLiteral("selected"), i == _kind}};
+    return out;
+}
+
+QString AICapitalFlowListPageController::kindLabel() const
+{
+    return t(billKinds().value(_kind).labelKey);
+}
+
+void AICapitalFlowListPageController::reload()
+{
+    AppErrorZone::run(aiBills());
+}
+
+QCoro::Task<> AICapitalFlowListPageController::aiBills()
+{
+    QPointer<AICapitalFlowListPageController> self(this);
+    const quint64 generation = ++_generation;
+    QVariantMap query{{QStringLiteral("startTime"), QString::number(_range.startTime)},
+                      {QStringLiteral("endTime"), QString::number(_range.endTime)},
+                      {QStringLiteral("limit"), QStringLiteral("500")}};
+    const QString biz = QString::fromLatin1(billKinds().value(_kind).bizType);
+    if (!biz.isEmpty())
+        query.insert(QStringLiteral("bizType"), biz);
+    std::optional<AiBillsEntity> result;
+    try {
+        result = co_await AiRepository::aiBills(query);
+    } catch (const std::exception&) {
+        result.reset();
+    }
+    if (!self)
+        co_return;
+    // Only the answer for the current filters is shown.
+    if (result && generation == _generation) {
+        _bills = result->items.value_or(QList<AiBillsItems>());
+    }
+    ++_loadsEnded;
+    _refresh.refreshCompleted();
+    Q_EMIT rowsChanged();
+}
+
+void AICapitalFlowListPageController::chooseKind(int index)
+{
+    if (index < 0 || index >= billKinds().size())
+        return;
+    _kind = index;
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void AICapitalFlowListPageController::openKindSheet()
+{
+    AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
+        Router& router = Router::instance();
+        if (router.isBottomSheetOpen())
+            router.closeBottomSheet();
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
+                             {{QStringLiteral("title"), t("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
+        const QVariant choice = co_await router.bottomSheet(page);
+        if (self && choice.isValid())
+            self->chooseKind(choice.toInt());
+    }(this));
+}
+
+void AICapitalFlowListPageController::openDateSheet()
+{
+    AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
+        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
+        if (self && range)
+            self->changeFilterTime(*range);
+    }(this));
+}
+
+void AICapitalFlowListPageController::changeFilterTime(const DateRange& range)
+{
+    if (range == _range)
+        return;
+    _range = range;
+    reload();
+}
+
+void AICapitalFlowListPageController::openBill(int index)
+{
+    if (index < 0 || index >= _bills.size())
+        return;
+    const AiBillsItems& bill = _bills.at(index);
+    if (opensFlowDetail(bill)) {
+        openRoute(QStringLiteral("/ravu/ai/capitalFolow/detail"), QVariantMap{{QStringLiteral("mDetail"), bill.toJson()}});
+        return;
+    }
+    RouteParameters parameters;
+    parameters.insert(QStringLiteral("userRewardDetail"),
+                      QString::fromUtf8(QJsonDocument(bill.toJson()).toJson(QJsonDocument::Compact)));
+    parameters.insert(QStringLiteral("userCommissionTypes"), bill.commissionType.value_or(QString()));
+    openRoute(QStringLiteral("/myTeam/main/rewardDetail"), QVariant(), parameters);
+}
+
+void AICapitalFlowListPageController::setBillsForTest(const QList<AiBillsItems>& bills)
+{
+    _bills = bills;
+    Q_EMIT rowsChanged();
+}
+
+// ---- detail ----
+
+AICapitalfolowDetailPageController::AICapitalfolowDetailPageController(QObject* parent) : BaseController(parent) {}
+
+void AICapitalfolowDetailPageController::onInit()
+{
+    BaseController::onInit();
+    if (!_read)
+        readArguments(Router::instance().arguments());
+}
+
+void AICapitalfolowDetailPageController::readArguments(const QVariant& arguments)
+{
+    _read = true;
+    try {
+        _bill = AiBillsItems::fromJson(QJsonObject::fromVariantMap(arguments.toMap().value(QStringLiteral("mDetail")).toMap()));
+    } catch (const std::exception&) {
+        _bill = AiBillsItems(); // an unreadable bill shows no rows
+    }
+    if (typeOf(_bill) == 1) {
+        _fromAccount = transferAccountLabel(_bill.fromBizType);
+        _toAccount = transferAccountLabel(_bill.toBizType);
+    }
+}
+
+QString AICapitalfolowDetailPageController::amountText() const
+{
+    return getAmountPh() + formatDownOrZeroStrAi(_bill.amount.text(), 2);
+}
+
+void AICapitalfolowDetailPageController::copy(const QString& text)
+{
+    CommonUtil::setClipboardData(text);
+    CommonSnackBar::showSuccess(t("tips_copied_successful"));
+}
+
+void AICapitalfolowDetailPageController::openHelp()
+{
+    openAiHelp();
+}

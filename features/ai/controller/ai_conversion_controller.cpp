@@ -1,0 +1,233 @@
+#include "features/ai/controller/ai_conversion_controller.h"
+
+#include "app/error_zone.h"
+#include "platform/core/injection_points.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/extensions/number_format_extension.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+using namespace StringDecimalExtension;
+
+namespace {
+
+const bool listRegistered =
+    PageControllerRegistry::add<AIConvertmentListPageController>([] { return new AIConvertmentListPageController(); });
+const bool detailRegistered =
+    PageControllerRegistry::add<AIExchangeDetailPageController>([] { return new AIExchangeDetailPageController(); });
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString timeOfMs(const AiAny& ms)
+{
+    const std::optional<Decimal> d = ms.decimal();
+    if (!d)
+        return {};
+    return dateTimeFormat.format(QDateTime::fromMSecsSinceEpoch(qint64(d->toDouble())).toLocalTime());
+}
+
+} // namespace
+
+namespace ai_conversion {
+
+bool isMinting(const QString& fromCurrency, const QString& toCurrency)
+{
+    return fromCurrency.compare(QLatin1String("MVT"), Qt::CaseInsensitive) == 0
+        && toCurrency.compare(QLatin1String("USDQ"), Qt::CaseInsensitive) == 0;
+}
+
+QVariantMap lineTexts(const AiConvertItemsDetails& line)
+{
+    const QString from = line.fromCurrency.value_or(QString()).toUpper();
+    const QString to = line.toCurrency.value_or(QString()).toUpper();
+    // One test for every part of the block, so a minting never reads as an exchange anywhere.
+    const bool minting = isMinting(from, to);
+    QVariantMap out{
+        {QStringLiteral("minting"), minting},
+        {QStringLiteral("title"), minting ? from + QLatin1Char('"') + t("my_team_text_60") + QLatin1Char('"') + to
+                                          : from + t("ai_exchange") + to},
+        {QStringLiteral("type"), minting ? t("my_team_text_60") : t("ai_text_exchange")},
+        {QStringLiteral("consume"), formatDownOrZeroStrAi(line.fromNum.text(), 2) + QLatin1Char(' ') + from},
+        {QStringLiteral("gain"), formatDownOrZeroStrAi(line.num.text(), 2) + QLatin1Char(' ') + to},
+        {QStringLiteral("rate"), QStringLiteral("1 ") + from + QStringLiteral(" ≈ ") + formatDownOrZeroStrAi(line.rate.text(), 2)
+                                     + QLatin1Char(' ') + to},
+        {QStringLiteral("rateExplanation"), minting ? QStringLiteral("USDT:USDQ = 1:1") : t("exchange_rate_lv_desc")},
+    };
+    if (minting)
+        out.insert(QStringLiteral("time"), timeOfMs(line.createTime));
+    else
+        out.insert(QStringLiteral("fee"), QStringLiteral("-") + formatDownOrZeroStrAi(line.fee.text(), 2) + QLatin1Char(' ') + to);
+    return out;
+}
+
+QVariantMap rowTexts(const AiConvertItems& record)
+{
+    return {{QStringLiteral("fromNum"), record.fromNum.text()},
+            {QStringLiteral("fromCurrency"), record.fromCurrency.value_or(QString()).toUpper()},
+            {QStringLiteral("num"), record.num.text()},
+            {QStringLiteral("toCurrency"), record.toCurrency.value_or(QString()).toUpper()},
+            {QStringLiteral("time"), timeOfMs(record.createTime)}};
+}
+
+} // namespace ai_conversion
+
+// ---- list ----
+
+AIConvertmentListPageController::AIConvertmentListPageController(QObject* parent)
+    : BaseController(parent), _range(lastThirtyDays())
+{
+}
+
+void AIConvertmentListPageController::onInit()
+{
+    BaseController::onInit();
+    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == 229)
+            reload();
+    });
+    InjectionPoints::report(QStringLiteral("AIConvertmentListPageController::onMessageEvent"), true);
+    reload();
+}
+
+void AIConvertmentListPageController::onClose()
+{
+    InjectionPoints::report(QStringLiteral("AIConvertmentListPageController::onMessageEvent"), false);
+    _events = Subscription();
+    BaseController::onClose();
+}
+
+QVariantList AIConvertmentListPageController::rows() const
+{
+    QVariantList out;
+    for (const AiConvertItems& r : _records)
+        out << ai_conversion::rowTexts(r);
+    return out;
+}
+
+void AIConvertmentListPageController::reload()
+{
+    AppErrorZone::run(aiConvertList());
+}
+
+QCoro::Task<> AIConvertmentListPageController::aiConvertList()
+{
+    QPointer<AIConvertmentListPageController> self(this);
+    const quint64 generation = ++_generation;
+    const QVariantMap query{{QStringLiteral("startTime"), QString::number(_range.startTime)},
+                            {QStringLiteral("endTime"), QString::number(_range.endTime)},
+                            {QStringLiteral("limit"), QStringLiteral("500")}};
+    std::optional<AiConvertEntity> result;
+    try {
+        result = co_await AiRepository::aiConvertList(query);
+    } catch (const std::exception&) {
+        result.reset();
+    }
+    if (!self)
+        co_return;
+    if (result && generation == _generation)
+        _records = result->items.value_or(QList<AiConvertItems>());
+    ++_loadsEnded;
+    _refresh.refreshCompleted();
+    Q_EMIT rowsChanged();
+}
+
+void AIConvertmentListPageController::openDateSheet()
+{
+    AppErrorZone::run([](QPointer<AIConvertmentListPageController> self) -> QCoro::Task<> {
+        // The exchange sheet's presets: 7, 30 and 60 days.
+        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
+        if (self && range)
+            self->changeFilterTime(*range);
+    }(this));
+}
+
+void AIConvertmentListPageController::changeFilterTime(const DateRange& range)
+{
+    if (range == _range)
+        return;
+    _range = range;
+    reload();
+}
+
+void AIConvertmentListPageController::openRecord(int index)
+{
+    if (index < 0 || index >= _records.size())
+        return;
+    const QVariantMap args{{QStringLiteral("mAiConvertItem"), _records.at(index).toJson()}};
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/exchange/detail"), args);
+        } catch (const std::exception&) {
+        }
+    }(args));
+}
+
+// ---- detail ----
+
+AIExchangeDetailPageController::AIExchangeDetailPageController(QObject* parent) : BaseController(parent) {}
+
+void AIExchangeDetailPageController::onInit()
+{
+    BaseController::onInit();
+    if (!_read)
+        readArguments(Router::instance().arguments());
+}
+
+void AIExchangeDetailPageController::readArguments(const QVariant& arguments)
+{
+    _read = true;
+    try {
+        _record = AiConvertItems::fromJson(QJsonObject::fromVariantMap(arguments.toMap().value(QStringLiteral("mAiConvertItem")).toMap()));
+    } catch (const std::exception&) {
+        _record = AiConvertItems(); // an unreadable record shows its header only
+    }
+}
+
+QString AIExchangeDetailPageController::totalText() const
+{
+    return formatDownOrZeroStrAi(_record.num.text(), 2);
+}
+
+QVariantList AIExchangeDetailPageController::lines() const
+{
+    QVariantList out;
+    for (const AiConvertItemsDetails& d : _record.details.value_or(QList<AiConvertItemsDetails>()))
+        out << ai_conversion::lineTexts(d);
+    return out;
+}
+
+void AIExchangeDetailPageController::explainRate(int line)
+{
+    const QVariantList all = lines();
+    if (line < 0 || line >= all.size())
+        return;
+    AlertOptions o;
+    o.title = t("exchange_rate_lv");
+    o.content = all.at(line).toMap().value(QStringLiteral("rateExplanation")).toString();
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
+}
+
+void AIExchangeDetailPageController::openHelp()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        const QString url = co_await H5Path::aiExchangeHelpCenterPath();
+        QVariantMap args;
+        args.insert(QStringLiteral("url"), url);
+        args.insert(QStringLiteral("title"), QString());
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
+        } catch (const std::exception&) {
+        }
+    }());
+}

@@ -1,0 +1,340 @@
+#include "features/ai/controller/ai_investment_list_controller.h"
+
+#include "app/error_zone.h"
+#include "platform/core/injection_points.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/analytics_service.h"
+#include "common/service/currency_service.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+using namespace StringDecimalExtension;
+
+namespace {
+
+const bool curRegistered =
+    PageControllerRegistry::add<AICurInvestmentListPageController>([] { return new AICurInvestmentListPageController(); });
+const bool hisRegistered =
+    PageControllerRegistry::add<AIHisInvestmentListPageController>([] { return new AIHisInvestmentListPageController(); });
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+double real(const AiAny& v)
+{
+    bool ok = false;
+    const double d = v.text().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+bool seckillWithSubsidy(const AiOrderListItems& o)
+{
+    return o.sourceType.value_or(QString()) == QLatin1String("SECKILL") && o.subsidyDailyReturnRate.has_value();
+}
+
+bool fixedTerm(const AiOrderListItems& o)
+{
+    return o.productType.isNumber() && o.productType.json().toDouble() == 1.0;
+}
+
+std::optional<QDateTime> parseIso(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!at.isValid())
+        at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid()) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        if (d.isValid())
+            at = QDateTime(d, QTime(0, 0));
+    }
+    return at.isValid() ? std::optional<QDateTime>(at) : std::nullopt;
+}
+
+} // namespace
+
+namespace ai_investment {
+
+bool createdWithin(const AiOrderListItems& order, const DateRange& range)
+{
+    const std::optional<QDateTime> at = parseIso(order.createDate.value_or(QString()));
+    if (!at)
+        return true;
+    // A date without a zone is the device's local day, as the range's bounds are.
+    const qint64 ms = at->toMSecsSinceEpoch();
+    const qint64 dayEnd = at->time() == QTime(0, 0) && order.createDate->size() <= 10 ? ms + 86'400'000LL - 1 : ms;
+    return dayEnd >= range.startTime && ms <= range.endTime;
+}
+
+double effectiveDailyRate(const AiOrderListItems& o)
+{
+    if (seckillWithSubsidy(o))
+        return real(o.dailyReturnRate) + real(o.subsidyDailyReturnRate);
+    return Decimal::parse(o.dailyReturnRate.text()).value_or(Decimal(0)).toDouble();
+}
+
+QString expectedProfitText(const AiOrderListItems& o)
+{
+    const Decimal quantity = Decimal::parse(o.quantity.text()).value_or(Decimal(0));
+    const Decimal base = fixedTerm(o) ? quantity * Decimal::parse(o.hostingPeriod.text()).value_or(Decimal(0)) : quantity;
+    const double fraction = effectiveDailyRate(o) / 100.0;
+    const Decimal factor = Decimal::parse(QString::number(fraction, 'g', 17)).value_or(Decimal(0));
+    // The shortest text of the fraction, so 0.005 stays 0.005.
+    const Decimal shortest = Decimal::parse(QString::number(fraction)).value_or(factor);
+    return QStringLiteral("+") + formatDownOrZeroStrAi((base * shortest).toPlainString(), 2);
+}
+
+QString dailyRateText(const AiOrderListItems& o)
+{
+    const double v = seckillWithSubsidy(o) ? std::round(effectiveDailyRate(o) * 100.0) / 100.0 : real(o.dailyReturnRate);
+    return QString::number(v, 'f', 2) + QLatin1Char('%');
+}
+
+QString annualRateText(const AiOrderListItems& o, bool current)
+{
+    if (current && seckillWithSubsidy(o))
+        return QString::number(effectiveDailyRate(o) * 365.0, 'f', 2) + QLatin1Char('%');
+    return o.yearReturnRate.text() + QLatin1Char('%');
+}
+
+QString endOrderStatusKey(const AiOrderListItems& o)
+{
+    if (o.orderStatus.text() == QLatin1String("1"))
+        return QStringLiteral("ai_bot_investing");
+    if (!o.unfrozenBalance.has_value() || *o.unfrozenBalance)
+        return QStringLiteral("ai_bot_finished");
+    return QStringLiteral("ai_bot_redeeming");
+}
+
+QString displayDate(const QString& iso)
+{
+    const std::optional<QDateTime> at = parseIso(iso);
+    if (!at)
+        return iso;
+    const bool zoned = at->timeSpec() != Qt::LocalTime;
+    return dateTimeFormat.format(zoned ? at->toUTC() : *at);
+}
+
+QVariantMap cardOf(const AiOrderListItems& o, bool current)
+{
+    const bool fixed = fixedTerm(o);
+    const QString source = o.sourceType.value_or(QString());
+    const QString days = t("ai_text_days");
+    QVariantMap card;
+    card.insert(QStringLiteral("badge"), source == QLatin1String("FUNDING_COUPON") ? t("ai_funding_coupon_order_title")
+                                         : source == QLatin1String("COUPON")       ? t("finance_bonus_tip_title")
+                                                                                   : QString());
+    card.insert(QStringLiteral("productName"), o.productName.value_or(QString()));
+    card.insert(QStringLiteral("status"), current ? t(o.orderStatus.text() == QLatin1String("1") ? "ai_text_hosting" : "ai_text_ended")
+                                                  : LtRuntime::textByKey(endOrderStatusKey(o)));
+    card.insert(QStringLiteral("fixed"), fixed);
+    card.insert(QStringLiteral("amountLabel"), fixed ? t("ai_text_mint_amount") : t("managed_capital"));
+    card.insert(QStringLiteral("amount"), fixed ? formatDownOrZeroStrAi(o.quantity.text(), 2) + QStringLiteral(" USDQ")
+                                                : formatDownOrZeroStrAi(o.currencyQuantity.text(), 2) + QLatin1Char(' ')
+                                                      + o.currency.value_or(QString()).toUpper());
+    card.insert(QStringLiteral("period"), fixed ? o.overPeriod.text() + QStringLiteral(" / ") + o.hostingPeriod.text() + days
+                                                : o.overPeriod.text() + days);
+    card.insert(QStringLiteral("periodDate"), fixed ? displayDate(o.expirationDate.value_or(QString())) + QLatin1Char(' ') + t("ai_text_expired")
+                                                    : displayDate(o.createDate.value_or(QString())) + (current ? QStringLiteral(" ") : QStringLiteral("  "))
+                                                          + t("ai_text_text_a3e3b8"));
+    card.insert(QStringLiteral("rateLabel"), fixed ? t("ai_text_expected_annual_rate") : t("ai_text_yield_rate_1_2_3_4_5"));
+    card.insert(QStringLiteral("annualRate"), annualRateText(o, current));
+    card.insert(QStringLiteral("rateLine"), fixed ? t("ai_text_daily_rate") + dailyRateText(o)
+                                                  : LtRuntime::textByKey(QStringLiteral("profit_grade_info"))
+                                                        .replace(QStringLiteral("{grade}"), o.grade.text())
+                                                        .replace(QStringLiteral("{dailyReturnRate}"), o.dailyReturnRate.text()));
+    const QString profit = expectedProfitText(o);
+    const QString unit = fixed ? (current ? QStringLiteral(" (USDQ)") : QStringLiteral("(USDQ)"))
+                               : (current ? QStringLiteral(" (USDQ/") : QStringLiteral("(USDQ/")) + days + QLatin1Char(')');
+    card.insert(QStringLiteral("profit"), profit);
+    card.insert(QStringLiteral("profitUnit"), unit);
+    QString fiat;
+    if (const CurrencyService* c = Get::tryFind<CurrencyService>())
+        fiat = QStringLiteral("≈ ")
+             + CurrencyService::getFiatAmount(profit.mid(1).remove(QLatin1Char(',')), QStringLiteral("usdt"), c->currentFiatCurrency(),
+                                              c->convertMap(), false)
+             + c->currentFiatCurrencySymbol();
+    card.insert(QStringLiteral("fiat"), fiat);
+    card.insert(QStringLiteral("orderTime"), displayDate(o.createDate.value_or(QString())));
+    return card;
+}
+
+} // namespace ai_investment
+
+AiInvestmentListController::AiInvestmentListController(bool current, QObject* parent)
+    : BaseController(parent), _current(current), _range(last180Days())
+{
+}
+
+void AiInvestmentListController::onInit()
+{
+    BaseController::onInit();
+    BottomSheetEntity all;
+    all.id = 0;
+    all.name = t("ai_msg_all_products");
+    _choices = {all};
+    _chosen = all;
+    Q_EMIT filterChanged();
+    AppErrorZone::run(getAiProductList());
+    reload();
+    // Another screen changed the user's AI orders.
+    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == 229)
+            reload();
+    });
+    InjectionPoints::report(QStringLiteral("AiInvestmentListController::onMessageEvent"), true);
+}
+
+void AiInvestmentListController::onClose()
+{
+    BaseController::onClose();
+    InjectionPoints::report(QStringLiteral("AiInvestmentListController::onMessageEvent"), false);
+    _events = Subscription();
+}
+
+QVariantList AiInvestmentListController::rows() const
+{
+    QVariantList out;
+    out.reserve(_shown.size());
+    for (const AiOrderListItems& o : _shown)
+        out << ai_investment::cardOf(o, _current);
+    return out;
+}
+
+QVariantList AiInvestmentListController::productRows() const
+{
+    QVariantList out;
+    for (const BottomSheetEntity& e : _choices)
+        out << QVariantMap{{QStringLiteral("name"), e.displayName()}, {QStringLiteral("selected"), e.id == _chosen.id}};
+    return out;
+}
+
+QCoro::Task<> AiInvestmentListController::getAiProductList()
+{
+    QPointer<AiInvestmentListController> self(this);
+    std::optional<ProductListEntity> list;
+    try {
+        list = co_await AiRepository::getAiProductList(true);
+    } catch (const std::exception&) {
+        list.reset();
+    }
+    if (!self || !list)
+        co_return;
+    _choices = _choices.mid(0, 1);
+    for (const ProductListItems& p : list->items.value_or(QList<ProductListItems>())) {
+        BottomSheetEntity e;
+        e.id = int(p.id.text().toLongLong());
+        e.name = p.productName;
+        _choices << e;
+    }
+    _chosen = _choices.first();
+    Q_EMIT filterChanged();
+}
+
+void AiInvestmentListController::reload()
+{
+    AppErrorZone::run(getAiOrderList());
+}
+
+QCoro::Task<> AiInvestmentListController::getAiOrderList()
+{
+    QPointer<AiInvestmentListController> self(this);
+    const quint64 generation = ++_generation;
+    const DateRange range = _range;
+    std::optional<AiOrderListEntity> result;
+    try {
+        result = co_await AiRepository::getAiOrderList(_current ? 1 : 0, _chosen.id.value_or(0), range.startTime, range.endTime);
+    } catch (const std::exception&) {
+        result.reset();
+    }
+    if (!self)
+        co_return;
+    // The newest load wins; the dates narrow the rows even when the service sends more.
+    if (result && generation == _generation) {
+        _shown.clear();
+        for (const AiOrderListItems& o : result->items.value_or(QList<AiOrderListItems>()))
+            if (ai_investment::createdWithin(o, range))
+                _shown << o;
+    }
+    ++_loadsEnded;
+    _refresh.refreshCompleted();
+    Q_EMIT rowsChanged();
+}
+
+void AiInvestmentListController::chooseProduct(int index)
+{
+    if (index < 0 || index >= _choices.size())
+        return;
+    _chosen = _choices.at(index);
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void AiInvestmentListController::openProductSheet()
+{
+    AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
+        Router& router = Router::instance();
+        if (router.isBottomSheetOpen())
+            router.closeBottomSheet();
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
+                             {{QStringLiteral("title"), t("ai_text_select_product")}, {QStringLiteral("entries"), self->productRows()}}};
+        const QVariant choice = co_await router.bottomSheet(page);
+        if (self && choice.isValid())
+            self->chooseProduct(choice.toInt());
+    }(this));
+}
+
+void AiInvestmentListController::openDateSheet()
+{
+    AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
+        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
+        if (self && range)
+            self->changeFilterTime(*range);
+    }(this));
+}
+
+void AiInvestmentListController::changeFilterTime(const DateRange& range)
+{
+    if (range == _range)
+        return;
+    _range = range;
+    reload();
+}
+
+void AiInvestmentListController::openOrder(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const AiOrderListItems& o = _shown.at(index);
+    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
+        a->markNextRouteEntrySource(_current ? QStringLiteral("ai_cur_investment_item") : QStringLiteral("ai_his_investment_item"),
+                                    QStringLiteral("vevoz_order_detail_view"));
+    const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
+        } catch (const std::exception&) {
+        }
+    }(args));
+}
+
+void AiInvestmentListController::explainHostingPeriod(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    AlertOptions o;
+    o.title = t("ai_text_hosting_period");
+    o.content = fixedTerm(_shown.at(index)) ? t("ai_text_date_1") : t("ai_text_days_1_2_3");
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
+}

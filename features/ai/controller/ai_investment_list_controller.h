@@ -1,0 +1,99 @@
+#pragma once
+// The current and ended order tabs of the investment list hub: one page of orders of the chosen
+// product created within the chosen dates, reloaded on pull, on a filter change and on event 229.
+#include "common/base/base_controller.h"
+#include "common/utils/date_util.h"
+#include "features/ai/models/ai_records.h"
+#include "features/ai/models/bottom_sheet_entity.h"
+
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace ai_investment {
+
+/// Whether the order was created within the range; an order whose date does not read is kept.
+bool createdWithin(const AiOrderListItems& order, const DateRange& range);
+/// Effective daily rate in percent (the flash-sale subsidy added).
+double effectiveDailyRate(const AiOrderListItems& order);
+/// "+<profit>" in the AI amount format.
+QString expectedProfitText(const AiOrderListItems& order);
+/// The annual rate text of the current list (flash-sale formula) or the history list (as stated).
+QString annualRateText(const AiOrderListItems& order, bool current);
+/// The daily rate text of a fixed-term order.
+QString dailyRateText(const AiOrderListItems& order);
+/// The history list's status label key.
+QString endOrderStatusKey(const AiOrderListItems& order);
+/// Every text of one order card.
+QVariantMap cardOf(const AiOrderListItems& order, bool current);
+/// A date-time text as the cards show it: a zone-less text as written, a zoned one in UTC.
+QString displayDate(const QString& iso);
+
+} // namespace ai_investment
+
+class AiInvestmentListController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY filterChanged)
+    Q_PROPERTY(QVariantList productRows READ productRows NOTIFY filterChanged)
+    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY rowsChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+
+public:
+    AiInvestmentListController(bool current, QObject* parent);
+    void onInit() override;
+    void onClose() override;
+
+    bool isCurrent() const { return _current; }
+    QVariantList rows() const;
+    int count() const { return int(_shown.size()); }
+    const QList<AiOrderListItems>& orders() const { return _shown; }
+    QString productName() const { return _chosen.displayName(); }
+    QVariantList productRows() const;
+    const QList<BottomSheetEntity>& productChoices() const { return _choices; }
+    const DateRange& range() const { return _range; }
+    int loadsEnded() const { return _loadsEnded; }
+    RefreshController* refreshController() { return &_refresh; }
+
+    QCoro::Task<> getAiProductList();
+    QCoro::Task<> getAiOrderList();
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void chooseProduct(int index);
+    Q_INVOKABLE void openProductSheet();
+    Q_INVOKABLE void openDateSheet();
+    void changeFilterTime(const DateRange& range);
+    Q_INVOKABLE void openOrder(int index);
+    Q_INVOKABLE void explainHostingPeriod(int index);
+
+Q_SIGNALS:
+    void rowsChanged();
+    void filterChanged();
+
+private:
+    bool _current;
+    QList<AiOrderListItems> _shown;
+    QList<BottomSheetEntity> _choices;
+    BottomSheetEntity _chosen;
+    DateRange _range;
+    int _loadsEnded = 0;
+    RefreshController _refresh;
+    quint64 _generation = 0;
+    Subscription _events;
+};
+
+class AICurInvestmentListPageController : public AiInvestmentListController
+{
+    Q_OBJECT
+public:
+    explicit AICurInvestmentListPageController(QObject* parent = nullptr) : AiInvestmentListController(true, parent) {}
+};
+
+class AIHisInvestmentListPageController : public AiInvestmentListController
+{
+    Q_OBJECT
+public:
+    explicit AIHisInvestmentListPageController(QObject* parent = nullptr) : AiInvestmentListController(false, parent) {}
+};

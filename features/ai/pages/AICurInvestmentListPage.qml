@@ -1,0 +1,9 @@
+import QtQuick
+import App
+
+// The hub's orders in custody.
+AiInvestmentOrderList {
+    objectName: "aiCurInvestmentList"
+    controllerType: "AICurInvestmentListPageController"
+    current: true
+}

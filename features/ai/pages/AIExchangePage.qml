@@ -1,0 +1,213 @@
+import QtQuick
+import App
+
+// The token exchange: USDQ of the AI account into MVT at the market price, with the estimate,
+// the balance warning and Exchange Now, confirmed in a sheet.
+BasePage {
+    id: root
+    objectName: "aiExchangePage"
+    controllerType: "AIExchangePageController"
+    readonly property var ctrl: root.safeController
+    readonly property real margin: ScreenUtil.w(16)
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("ai_text_exchange")
+            action: Component {
+                Row {
+                    spacing: ScreenUtil.w(12)
+                    ExImage {
+                        objectName: "aiExchangeFaq"
+                        visible: root.ctrl ? root.ctrl.faqList.length > 0 : false
+                        name: "icon_question"
+                        TapHandler { onTapped: root.showFaq() }
+                    }
+                    ThemedImage {
+                        objectName: "aiExchangeHistory"
+                        width: 22
+                        height: 22
+                        source: "assets/ravu_images/asset/record.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: root.ctrl.openHistory() }
+                    }
+                }
+            }
+        }
+    }
+
+    function showFaq() {
+        amount.focus = false
+        faq.visible = true
+    }
+
+    Column {
+        x: root.margin
+        y: root.margin
+        width: parent.width - 2 * root.margin
+        spacing: ScreenUtil.w(8)
+
+        Rectangle {
+            width: parent.width
+            height: spend.implicitHeight + ScreenUtil.w(24)
+            radius: ScreenUtil.w(12)
+            color: AppTheme.colors.bgCommonSecondary
+            Column {
+                id: spend
+                x: ScreenUtil.w(12)
+                y: ScreenUtil.w(12)
+                width: parent.width - ScreenUtil.w(24)
+                spacing: ScreenUtil.w(10)
+                Item {
+                    width: parent.width
+                    height: spentLabel.implicitHeight
+                    AiLabelText { id: spentLabel; text: Lt.text("ai_text_text_4ab855"); look: "secondary"; size: 12 }
+                    AiLabelText {
+                        objectName: "aiExchangeBalance"
+                        anchors.right: parent.right
+                        text: Lt.text("withdraw_ai_account") + ": " + (root.ctrl ? root.ctrl.balanceText : "0.00") + " USDQ"
+                        look: "secondary"
+                        size: 12
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: ScreenUtil.w(32)
+                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "USDQ"; size: 16; bold: true }
+                    TextInput {
+                        id: amount
+                        objectName: "aiExchangeAmount"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width * 0.6
+                        horizontalAlignment: TextInput.AlignRight
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(18)
+                        text: root.ctrl ? root.ctrl.amountText : ""
+                        onTextEdited: root.ctrl.amountChange(text)
+                        Text {
+                            visible: parent.text.length === 0
+                            anchors.right: parent.right
+                            text: "0.00"
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(18)
+                        }
+                    }
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: ScreenUtil.w(8)
+                    AiLabelText { objectName: "aiExchangeError"; text: root.ctrl ? root.ctrl.errorText : ""; look: "fall"; size: 11 }
+                    AiLabelText {
+                        objectName: "aiExchangeMax"
+                        text: Lt.text("ai_text_max")
+                        look: "accent"
+                        size: 12
+                        TapHandler { onTapped: root.ctrl.fillMax() }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: gain.implicitHeight + ScreenUtil.w(24)
+            radius: ScreenUtil.w(12)
+            color: AppTheme.colors.bgCommonSecondary
+            Column {
+                id: gain
+                x: ScreenUtil.w(12)
+                y: ScreenUtil.w(12)
+                width: parent.width - ScreenUtil.w(24)
+                spacing: ScreenUtil.w(10)
+                AiLabelText { text: Lt.text("ai_text_gain"); look: "secondary"; size: 12 }
+                Item {
+                    width: parent.width
+                    height: ScreenUtil.w(32)
+                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: "MVT"; size: 16; bold: true }
+                    AiLabelText {
+                        objectName: "aiExchangeEstimate"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.ctrl && root.ctrl.estimateText !== "" ? root.ctrl.estimateText : "0.00"
+                        look: root.ctrl && root.ctrl.estimateText !== "" ? "primary" : "secondary"
+                        size: 18
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: ScreenUtil.w(32)
+            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_exchange_1"); look: "secondary"; size: 12 }
+            AiLabelText {
+                objectName: "aiExchangeRate"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "1MVT≈" + (root.ctrl ? root.ctrl.rateText : "0.00") + " USDT"
+                size: 12
+            }
+        }
+
+        Item { width: 1; height: ScreenUtil.w(30) }
+
+        Item {
+            width: parent.width
+            height: ScreenUtil.w(48)
+            AuthButton {
+                objectName: "aiExchangeNow"
+                anchors.fill: parent
+                text: Lt.text("ai_text_exchange_1_2_3_4_5")
+                active: root.ctrl ? root.ctrl.canSubmit : false
+                onPressed: root.ctrl.exchangeNow()
+            }
+            Rectangle {
+                anchors.right: parent.right
+                y: -height / 2
+                width: fee.implicitWidth + ScreenUtil.w(12)
+                height: fee.implicitHeight + ScreenUtil.w(4)
+                radius: height / 2
+                color: AppTheme.colors.positive
+                Text { id: fee; anchors.centerIn: parent; text: Lt.text("ai_text_fee_tip"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
+            }
+        }
+    }
+
+    Rectangle {
+        id: faq
+        objectName: "aiExchangeFaqSheet"
+        visible: false
+        anchors.fill: parent
+        color: "#80000000"
+        TapHandler { onTapped: faq.visible = false }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.min(parent.height * 0.7, faqColumn.implicitHeight + ScreenUtil.w(32))
+            radius: 16
+            color: AppTheme.colors.pageSecondary
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: ScreenUtil.w(16)
+                contentHeight: faqColumn.implicitHeight
+                clip: true
+                Column {
+                    id: faqColumn
+                    width: parent.width
+                    spacing: ScreenUtil.w(10)
+                    AiLabelText { text: Lt.text("ai_text_text_50d52d"); size: 16; bold: true }
+                    Repeater {
+                        model: root.ctrl ? root.ctrl.faqList : []
+                        delegate: Column {
+                            required property var modelData
+                            width: faqColumn.width
+                            spacing: 4
+                            AiLabelText { width: parent.width; text: modelData.title; bold: true; size: 14 }
+                            AiLabelText { width: parent.width; text: modelData.content; look: "secondary"; size: 13 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

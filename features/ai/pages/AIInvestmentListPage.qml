@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The investment list hub: current and ended orders, conversion records and capital flow as tabs.
+// A tab builds its list (and its controller) the first time it is shown and keeps it while the hub
+// is open; every list goes with the hub.
+BasePage {
+    id: root
+    objectName: "aiInvestmentListPage"
+    property int tab: 0
+    property var built: [true, false, false, false]
+    appBar: Component { CommonAppBar { title: Lt.text("ai_text_text_c5b7a2") } }
+
+    /// Shows a tab, building its list the first time.
+    function openTab(index) {
+        const b = root.built.slice()
+        b[index] = true
+        root.built = b
+        root.tab = index
+    }
+
+    Flickable {
+        id: barFlick
+        width: parent.width
+        height: 40
+        contentWidth: bar.width + 32
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+    Row {
+        id: bar
+        objectName: "aiInvestmentTabs"
+        x: 16
+        height: 40
+        spacing: 16
+        Repeater {
+            model: [Lt.text("ai_msg_current_investment"), Lt.text("ai_msg_history_investment"), Lt.text("ai_exchange"),
+                    Lt.text("ai_msg_capital_flow")]
+            delegate: Item {
+                required property var modelData
+                required property int index
+                objectName: "aiInvestmentTab_" + index
+                width: label.implicitWidth
+                height: bar.height
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: modelData
+                    color: index === root.tab ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: index === root.tab ? Font.DemiBold : Font.Normal
+                }
+                Rectangle {
+                    visible: index === root.tab
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 24
+                    height: 2
+                    color: AppTheme.colors.textPrimary
+                }
+                TapHandler { onTapped: root.openTab(index) }
+            }
+        }
+    }
+    }
+    Rectangle { anchors.top: barFlick.bottom; width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
+
+    StackLayout {
+        anchors.top: barFlick.bottom
+        anchors.topMargin: 1
+        anchors.bottom: parent.bottom
+        width: parent.width
+        currentIndex: root.tab
+        Loader { active: root.built[0]; source: "AICurInvestmentListPage.qml" }
+        Loader { active: root.built[1]; source: "AIHisInvestmentListPage.qml" }
+        Loader { active: root.built[2]; source: "AIConvertmentListPage.qml" }
+        Loader { active: root.built[3]; source: "AICapitalFlowListPage.qml" }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import App
+
+// The profit pool sub-page: the pool's balance with its returns, the compounding note with the
+// withdrawal link, then the order groups without pledging (fixed-period orders masked like all).
+Column {
+    id: root
+    property var ai: null
+    readonly property real margin: ScreenUtil.w(16)
+    readonly property var groups: root.ai ? root.ai.poolGroups : []
+
+    bottomPadding: ScreenUtil.w(24)
+    topPadding: ScreenUtil.w(12)
+
+    Column {
+        x: root.margin
+        width: parent.width - 2 * root.margin
+        spacing: ScreenUtil.w(12)
+
+        AiSummaryCard {
+            objectName: "aiPoolSummary"
+            width: parent.width
+            title: Lt.text("profit_pool_assets") + " (USDQ)"
+            summary: root.ai ? root.ai.poolSummary : ({})
+        }
+
+        Rectangle {
+            width: parent.width
+            height: strip.implicitHeight + ScreenUtil.w(20)
+            radius: ScreenUtil.w(8)
+            color: Qt.rgba(AppTheme.colors.paletteTeal.r, AppTheme.colors.paletteTeal.g, AppTheme.colors.paletteTeal.b, 0.1)
+            Row {
+                id: strip
+                x: ScreenUtil.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - ScreenUtil.w(24)
+                spacing: ScreenUtil.w(8)
+                AiLabelText { width: parent.width - link.width - ScreenUtil.w(8); text: Lt.text("team_v1_text17"); size: 12 }
+                Row {
+                    id: link
+                    objectName: "aiPoolWithdraw"
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    AiLabelText { text: Lt.text("my_team_text_68"); look: "accent"; size: 12; wrapMode: Text.NoWrap }
+                    ExImage { width: ScreenUtil.w(14); height: ScreenUtil.w(14); name: "arrow_right_small"; anchors.verticalCenter: parent.verticalCenter }
+                    TapHandler { onTapped: if (root.ai) root.ai.openWithdrawal("other") }
+                }
+            }
+        }
+
+        AiLabelText { text: Lt.text("team_v1_text30"); size: 16; bold: true }
+
+        AiStrategyUpgradeCard {
+            objectName: "aiPoolUpgradeCard"
+            width: parent.width
+            ai: root.ai
+            visible: root.groups.length > 0 && root.ai !== null && root.ai.showStrategyUpgradeCard && root.ai.hasUpgradeableOrder
+        }
+
+        Repeater {
+            model: root.groups
+            delegate: Column {
+                required property var modelData
+                width: parent.width
+                spacing: ScreenUtil.w(8)
+                ExpandableInvestmentItem {
+                    width: parent.width
+                    group: modelData
+                    Repeater {
+                        model: modelData.orders
+                        delegate: SubExpandableInvestmentItem {
+                            required property var modelData
+                            objectName: "aiPoolOrderRow_" + (modelData.orderId || "")
+                            width: parent.width
+                            order: modelData
+                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId)
+                        }
+                    }
+                }
+                TerminateInvestmentButton {
+                    objectName: "aiPoolEndDelegation"
+                    visible: modelData.endButton === true
+                    width: parent.width
+                    onPressed: if (root.ai) root.ai.openEndDelegation()
+                }
+            }
+        }
+
+        AiRecommendedProducts { width: parent.width; ai: root.ai; visible: root.groups.length === 0; fromPool: true }
+    }
+}

@@ -1,0 +1,321 @@
+// The AI tab of the assets page and the screens it opens, against the sandbox in both themes: the
+// tab with amounts shown and hidden and each sub-page, a fresh account without an AI account and
+// as a new user, the investment list hub with each list, detail and empty state, the earnings
+// withdrawal sheet with its conditions, and the token exchange with its confirmation.
+#include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/controller/ai_capital_flow_controller.h"
+#include "features/ai/controller/ai_conversion_controller.h"
+#include "features/ai/controller/ai_exchange_page_controller.h"
+#include "features/ai/controller/ai_investment_list_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_withdraw_sheet.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+
+#include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/theme/theme_page_hook_test.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using test_tasks::await;
+
+namespace {
+
+const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
+const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
+
+class AiAssetPagesTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        Router::instance().setRoutes(RouterName::routerNames());
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+    }
+    void signIn(const char* session)
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    bool topIs(RouteKind kind)
+    {
+        Router& router = Router::instance();
+        return page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == kind; }, 8000);
+    }
+    AIAssetController* loadTab()
+    {
+        EXPECT_TRUE(page().load(pages + "AiAssetTab.qml"));
+        AIAssetController* ai = Get::tryFind<AIAssetController>();
+        EXPECT_TRUE(ai);
+        return ai;
+    }
+    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* ai = loadTab();
+    ASSERT_TRUE(page().waitFor([ai] { return ai->hasBalances() && ai->hasOrderSummary() && ai->allAssetSummary(); }, 8000));
+    page().settle();
+    EXPECT_EQ(page().text("aiAssetTotal"), "9,200.00");
+    EXPECT_TRUE(page().item("aiAssetNodePlan")->isVisible());
+    page().screenshot(shotName("ai_asset_tab_bot"));
+    for (int tab : {1, 2, 3}) {
+        page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
+        page().settle();
+        page().screenshot(shotName(QStringLiteral("ai_asset_tab_sub%1").arg(tab)));
+    }
+    EXPECT_TRUE(page().item("aiAssetExchange_USDQ")->isVisible()) << "USDQ of the available balance offers the exchange";
+
+    page().tap("aiAssetEyeRow");
+    page().settle();
+    EXPECT_EQ(page().text("aiAssetTotal"), "******");
+    EXPECT_EQ(page().text("aiAssetFiat"), "******");
+    EXPECT_EQ(page().text("aiAssetYesterdayAmount"), "******");
+    EXPECT_EQ(page().text("aiAssetSection_0_total"), "******");
+    page().screenshot(shotName("ai_asset_tab_all_hidden"));
+    page().tap("aiAssetTab_0");
+    page().settle();
+    EXPECT_EQ(page().text("aiBotSummary_main"), "******");
+    // The fixed-period (pledgeable) order masks its figures like every other one.
+    for (const QVariant& g : ai->botGroups())
+        for (const QVariant& o : g.toMap().value("orders").toList()) {
+            EXPECT_EQ(o.toMap().value("amount").toString(), "******");
+            EXPECT_EQ(o.toMap().value("rate").toString(), "******");
+            EXPECT_EQ(o.toMap().value("earnings").toString(), "******");
+        }
+    page().screenshot(shotName("ai_asset_tab_hidden"));
+    page().tap("aiAssetTab_1");
+    page().settle();
+    EXPECT_EQ(page().text("aiPoolSummary_yesterday"), "+******");
+    page().screenshot(shotName("ai_asset_tab_pool_hidden"));
+}
+
+TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
+{
+    signIn("/sandbox/signup/session");
+    AIAssetController* ai = loadTab();
+    ASSERT_TRUE(topIs(RouteKind::Dialog)) << "the activation dialog";
+    page().settle();
+    EXPECT_EQ(page().text("aiAssetTotal"), "--") << "nothing of another user, nothing loaded";
+    page().screenshot(shotName("ai_asset_tab_no_account"));
+    await(ai->openAiAccount());
+    ASSERT_TRUE(page().waitFor([ai] { return ai->isNewVeVozUser() && ai->hasBalances(); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiOrderGuide")->isVisible());
+    page().screenshot(shotName("ai_asset_tab_new_user"));
+    page().tap("aiAssetTab_3");
+    page().settle();
+    page().screenshot(shotName("ai_asset_tab_fresh_all"));
+}
+
+TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
+{
+    signIn("/sandbox/demo/session");
+    ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
+    ASSERT_TRUE(page().load(pages + "AIInvestmentListPage.qml"));
+    auto* cur = Get::tryFind<AICurInvestmentListPageController>();
+    ASSERT_TRUE(cur);
+    ASSERT_TRUE(page().waitFor([cur] { return cur->count() == 2; }, 8000));
+    page().settle();
+    page().screenshot(shotName("ai_hub_current"));
+    page().tap("aiInvestmentTab_1");
+    ASSERT_TRUE(page().waitFor([] { auto* h = Get::tryFind<AIHisInvestmentListPageController>(); return h && h->loadsEnded() > 0; }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiHisInvestmentList_empty")->isVisible()) << "no ended order yet";
+    page().screenshot(shotName("ai_hub_history_empty"));
+    QMetaObject::invokeMethod(page().root(), "openTab", Q_ARG(QVariant, 2));
+    ASSERT_TRUE(page().waitFor([] { auto* c = Get::tryFind<AIConvertmentListPageController>(); return c && c->count() == 1; }, 8000));
+    page().settle();
+    page().screenshot(shotName("ai_hub_conversions"));
+    QMetaObject::invokeMethod(page().root(), "openTab", Q_ARG(QVariant, 3));
+    auto flow = [] { return Get::tryFind<AICapitalFlowListPageController>(); };
+    ASSERT_TRUE(page().waitFor([&] { return flow() && flow()->count() > 0; }, 8000));
+    page().settle();
+    page().screenshot(shotName("ai_hub_capital_flow"));
+    page().tap("aiCapitalFlowKind");
+    ASSERT_TRUE(topIs(RouteKind::BottomSheet));
+    Router::instance().closeBottomSheet(12);
+    ASSERT_TRUE(page().waitFor([&] { return flow()->kindIndex() == 12 && flow()->count() == 0 && flow()->loadsEnded() >= 2; }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiCapitalFlowEmpty")->isVisible());
+    page().screenshot(shotName("ai_hub_capital_flow_empty"));
+
+    // The details a row opens.
+    const AiBillsItems bill = AiBillsItems::fromJson(QJsonObject{{"type", 6}, {"amount", "3.2"}, {"side", 1}, {"currency", "usdq"},
+                                                                 {"productName", "AI Daily"}, {"relationId", "900101"},
+                                                                 {"createTime", 1767225600}, {"commissionDate", 1767139200}});
+    auto* detail = new AICapitalfolowDetailPageController();
+    detail->readArguments(QVariantMap{{"mDetail", bill.toJson()}});
+    Get::put(detail);
+    ASSERT_TRUE(page().load(pages + "AICapitalfolowDetailPage.qml"));
+    page().settle();
+    EXPECT_EQ(page().text("aiCapitalFlowDetailAmount"), "+3.20");
+    page().screenshot(shotName("ai_capital_flow_detail"));
+    auto* exchange = new AIExchangeDetailPageController();
+    const auto records = await(AiRepository::aiConvertList({{"startTime", "0"}, {"limit", "500"}}));
+    ASSERT_TRUE(records && records->items && !records->items->isEmpty());
+    exchange->readArguments(QVariantMap{{"mAiConvertItem", records->items->first().toJson()}});
+    Get::put(exchange);
+    ASSERT_TRUE(page().load(pages + "AIExchangeDetailPage.qml"));
+    page().settle();
+    EXPECT_EQ(page().text("aiExchangeLineTitle0"), "MVT\"Minting\"USDQ");
+    page().screenshot(shotName("ai_exchange_detail"));
+}
+
+TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
+{
+    signIn("/sandbox/demo/session");
+    ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
+    ledger().setWithdrawConditions(false, false);
+    auto* w = new AiWithdrawController();
+    w->setRouteType("coupon");
+    Get::put(w);
+    ASSERT_TRUE(page().load(widgets + "AiWithdrawDialog.qml"));
+    ASSERT_TRUE(page().waitFor([w] { return w->kycUnmet() && w->orderUnmet() && !w->feeTiers().isEmpty(); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiWithdrawConditions")->isVisible());
+    EXPECT_FALSE(page().item("aiWithdrawNow")->isEnabled());
+    page().screenshot(shotName("ai_withdraw_conditions"));
+    // The page goes first, and its controller with it.
+    ASSERT_TRUE(page().load(widgets + "AiFilterButton.qml", {{"label", "Date"}}));
+    Get::remove<AiWithdrawController>();
+
+    ledger().setWithdrawConditions(true, true);
+    w = new AiWithdrawController();
+    w->setRouteType("other");
+    Get::put(w);
+    ASSERT_TRUE(page().load(widgets + "AiWithdrawDialog.qml"));
+    ASSERT_TRUE(page().waitFor([w] { return w->poolAmount() == "86.4213" && w->tierIndex() == 1; }, 8000));
+    page().tap("aiWithdrawMax");
+    page().settle();
+    EXPECT_EQ(page().text("aiWithdrawReceived"), "83.82");
+    EXPECT_TRUE(page().item("aiWithdrawNow")->isEnabled());
+    page().screenshot(shotName("ai_withdraw"));
+
+    ASSERT_TRUE(page().load(pages + "AIExchangePage.qml"));
+    auto* x = Get::tryFind<AIExchangePageController>();
+    ASSERT_TRUE(x);
+    ASSERT_TRUE(page().waitFor([x] { return x->balanceText() == "1,200" && x->rateText() == "0.0128"; }, 8000));
+    x->amountChange("10");
+    page().settle();
+    EXPECT_EQ(page().text("aiExchangeEstimate"), "≈ 781.25");
+    page().screenshot(shotName("ai_exchange"));
+    x->amountChange("5000");
+    page().settle();
+    EXPECT_FALSE(page().text("aiExchangeError").isEmpty());
+    page().screenshot(shotName("ai_exchange_over_balance"));
+    ASSERT_TRUE(page().load(widgets + "ConfirmExchangeSheet.qml",
+                            {{"fromAmount", "10"}, {"toAmount", "781.25"}, {"rateText", "1 MVT≈0.0128 USDT"}}));
+    page().settle();
+    page().screenshot(shotName("ai_exchange_confirm"));
+    ASSERT_TRUE(page().load(widgets + "AiSelectListSheet.qml",
+                            {{"title", "Select Category"}, {"entries", QVariantList{QVariantMap{{"name", "All"}, {"selected", true}},
+                                                                                   QVariantMap{{"name", "Pledge Fee"}, {"selected", false}}}}}));
+    page().settle();
+    page().screenshot(shotName("ai_select_sheet"));
+}
+
+INSTANTIATE_PAGE_THEMES(AiAssetPagesTest);
+
+TEST_P(AiAssetPagesTest, TheDemoWithdrawsAndExchangesThenAFreshUserSeesNoneOfIt)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* ai = loadTab();
+    ASSERT_TRUE(page().waitFor([ai] { return ai->hasBalances() && ai->hasOrderSummary(); }, 8000));
+    EXPECT_EQ(ai->poolSummary().value("main").toString(), "98.92") << "both earnings pools";
+
+    // Withdraw 50 of the pool through the sheet the pool page opens, confirming "Withdraw".
+    page().tap("aiAssetTab_1");
+    page().tap("aiPoolWithdraw");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/aiWithdrawDialog"; }, 5000));
+    AiWithdrawController* w = Get::tryFind<AiWithdrawController>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->routeType(), "other");
+    ASSERT_TRUE(page().waitFor([w] { return w->poolAmount() == "86.4213" && w->tierIndex() == 1; }, 8000));
+    w->amountChange("50");
+    w->withdrawNow();
+    ASSERT_TRUE(topIs(RouteKind::Dialog));
+    Router::instance().closeDialog(QStringLiteral("withdraw"));
+    ASSERT_TRUE(page().waitFor([] { return SnackBarState::instance().text() == "Withdrawn"; }, 8000));
+    await(ai->getTotalAssetBalance());
+    EXPECT_EQ(ai->poolSummary().value("main").toString(), "48.92") << "the pool lost what was withdrawn";
+    const auto usdq = [] {
+        const auto b = await(AiRepository::getAiBalances());
+        for (const AiBalancesAssets& a : b->assets.value_or(QList<AiBalancesAssets>()))
+            if (a.currency == QString("usdq"))
+                return a.availableAmount.value_or(QString());
+        return QString();
+    };
+    EXPECT_EQ(usdq(), "1248.5") << "50 less the 3% tier's fee";
+    auto* flow = new AICapitalFlowListPageController();
+    Get::put(flow);
+    ASSERT_TRUE(page().waitFor([flow] { return flow->loadsEnded() > 0 && flow->count() > 2; }, 8000));
+    EXPECT_EQ(ai_capital_flow::typeOf(flow->bills().at(0)), 12) << "the fee, newest first";
+    EXPECT_EQ(ai_capital_flow::listAmount(flow->bills().at(0)), "-1.50");
+    EXPECT_EQ(ai_capital_flow::typeOf(flow->bills().at(1)), 11);
+    EXPECT_EQ(ai_capital_flow::listAmount(flow->bills().at(1)), "+48.50");
+    Get::remove<AICapitalFlowListPageController>();
+
+    // Exchange 100 USDQ for MVT; the hub's exchange tab lists it first.
+    auto* x = new AIExchangePageController();
+    Get::put(x);
+    ASSERT_TRUE(page().waitFor([x] { return x->rateText() == "0.0128" && x->balanceText() == "1,248.5"; }, 8000));
+    x->amountChange("100");
+    ASSERT_TRUE(x->canSubmit());
+    ASSERT_TRUE(await(x->convert()));
+    EXPECT_EQ(x->balanceText(), "1,148.5");
+    EXPECT_TRUE(x->amountText().isEmpty());
+    ASSERT_TRUE(page().load(pages + "AIInvestmentListPage.qml"));
+    QMetaObject::invokeMethod(page().root(), "openTab", Q_ARG(QVariant, 2));
+    auto conv = [] { return Get::tryFind<AIConvertmentListPageController>(); };
+    ASSERT_TRUE(page().waitFor([&] { return conv() && conv()->count() == 2; }, 8000));
+    EXPECT_EQ(conv()->rows().first().toMap().value("fromCurrency").toString(), "USDQ");
+    EXPECT_EQ(conv()->rows().first().toMap().value("num").toString(), "7812.5");
+
+    // Another account: nothing of the demo's, before and after its own check.
+    signIn("/sandbox/signup/session");
+    const auto nothingOfTheDemo = [ai] {
+        return !ai->hasBalances() && !ai->hasOrderSummary() && ai->botGroups().isEmpty() && ai->teamMembers().isEmpty()
+            && ai->poolSummary().value("main").toString() == "0.00" && ai->assetSections().isEmpty();
+    };
+    EXPECT_TRUE(nothingOfTheDemo());
+    await(ai->getAiAccountInfo());
+    EXPECT_TRUE(nothingOfTheDemo());
+    EXPECT_FALSE(ai->isAiAccountOpened());
+}

@@ -1,0 +1,235 @@
+import QtQuick
+import App
+
+// The earnings withdrawal sheet: from the profit pool into the AI account balance, the fee tier of
+// the fixed-term principal, the conditions the back end asks for, and Withdraw Now (disabled while
+// a condition is unmet or a withdrawal is being answered).
+BasePage {
+    id: root
+    objectName: "aiWithdrawDialog"
+    controllerType: "AiWithdrawController"
+    readonly property var ctrl: root.safeController
+    readonly property real margin: ScreenUtil.w(16)
+    appBar: Component {
+        CommonAppBar {
+            title: root.ctrl && root.ctrl.routeType === "coupon" ? Lt.text("vevoz_revenue_trial_withdraw") : Lt.text("my_team_text_68")
+        }
+    }
+
+    Connections {
+        target: root.ctrl
+        ignoreUnknownSignals: true
+        function onCloseRequested() { Router.back() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: submit.height + ScreenUtil.w(24) + ScreenUtil.bottomSafeInset
+        contentHeight: body.implicitHeight + ScreenUtil.w(32)
+        clip: true
+        TapHandler { onTapped: amount.focus = false }
+
+        Column {
+            id: body
+            x: root.margin
+            y: root.margin
+            width: parent.width - 2 * root.margin
+            spacing: ScreenUtil.w(12)
+
+            AiLabelText { text: Lt.text("transfer_coin"); look: "secondary"; size: 12 }
+            Row {
+                spacing: ScreenUtil.w(8)
+                ExImage { name: "icon_usdq"; width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter }
+                AiLabelText { text: "USDQ"; size: 15; bold: true; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Item {
+                width: parent.width
+                height: amountLabel.implicitHeight
+                AiLabelText { id: amountLabel; text: Lt.text("ai_text_amount_1"); look: "secondary"; size: 12 }
+                AiLabelText {
+                    objectName: "aiWithdrawAvailable"
+                    anchors.right: parent.right
+                    text: Lt.text("withdraw_available") + ": " + (root.ctrl ? root.ctrl.poolAmountText : "0.00")
+                    size: 12
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: ScreenUtil.w(97)
+                radius: ScreenUtil.w(8)
+                color: AppTheme.colors.bgCommonSecondary
+                Column {
+                    id: fromTo
+                    x: ScreenUtil.w(10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: ScreenUtil.w(6)
+                    AiLabelText { text: Lt.text("transfer_from"); look: "secondary"; size: 11 }
+                    ExImage { name: "icon_down_arrow"; width: ScreenUtil.w(12); height: ScreenUtil.w(12) }
+                    AiLabelText { text: Lt.text("transfer_to"); look: "secondary"; size: 11 }
+                }
+                Column {
+                    x: fromTo.x + fromTo.width + ScreenUtil.w(12)
+                    width: parent.width - x - ScreenUtil.w(10)
+                    Item {
+                        width: parent.width
+                        height: 48
+                        AiLabelText { y: ScreenUtil.w(4); text: Lt.text("my_team_text_55"); look: "secondary"; size: 11 }
+                        TextInput {
+                            id: amount
+                            objectName: "aiWithdrawAmount"
+                            y: ScreenUtil.w(22)
+                            width: parent.width - max.width - ScreenUtil.w(8)
+                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(15)
+                            text: root.ctrl ? root.ctrl.amountText : ""
+                            onTextEdited: root.ctrl.amountChange(text)
+                            Text {
+                                visible: parent.text.length === 0
+                                text: Lt.text("ai_text_input_hint")
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(15)
+                            }
+                        }
+                        AiLabelText {
+                            id: max
+                            objectName: "aiWithdrawMax"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("ai_text_max")
+                            look: "accent"
+                            size: 13
+                            TapHandler { onTapped: root.ctrl.fillMax() }
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
+                    Item {
+                        width: parent.width
+                        height: 48
+                        AiLabelText { y: ScreenUtil.w(4); text: Lt.text("ai_text_ai_account_balance"); look: "secondary"; size: 11 }
+                        AiLabelText { objectName: "aiWithdrawReceived"; y: ScreenUtil.w(22); text: root.ctrl ? root.ctrl.receivedAmount : "0.00"; look: "secondary"; size: 15 }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "aiWithdrawFees"
+                width: parent.width
+                height: fees.implicitHeight + ScreenUtil.w(24)
+                radius: ScreenUtil.w(8)
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.borderDefault
+                Column {
+                    id: fees
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.w(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(8)
+                    AiLabelText { width: parent.width; text: Lt.text("ai_p2_text25"); size: 13; bold: true }
+                    Repeater {
+                        model: root.ctrl ? root.ctrl.feeRows : []
+                        delegate: Item {
+                            required property var modelData
+                            required property int index
+                            readonly property color tone: modelData.state === "next" ? AppTheme.colors.textSecondary
+                                                        : modelData.state === "current" ? AppTheme.colors.positive : AppTheme.colors.textSecondary
+                            objectName: "aiWithdrawTier" + index
+                            width: fees.width
+                            height: ScreenUtil.w(24)
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 6
+                                height: 6
+                                radius: 3
+                                color: modelData.state === "next" ? AppTheme.colors.textSecondary : AppTheme.colors.positive
+                            }
+                            Text {
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.amount
+                                color: parent.tone
+                                font.strikeout: modelData.state === "past"
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.rate
+                                color: parent.tone
+                                font.strikeout: modelData.state === "past"
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                        }
+                    }
+                    AiLabelText { text: Lt.text("ai_p2_text26") + "5%"; look: "secondary"; size: 12 }
+                    AiLabelText {
+                        objectName: "aiWithdrawFeeLine"
+                        width: parent.width
+                        text: Lt.text("ai_p2_text27") + (root.ctrl ? root.ctrl.principalText : "0.00") + " USDQ ," + Lt.text("ai_p2_text28")
+                              + (root.ctrl ? root.ctrl.feeRateText : "0%") + " "
+                        size: 12
+                    }
+                }
+            }
+
+            Column {
+                objectName: "aiWithdrawConditions"
+                visible: root.ctrl ? root.ctrl.showConditions : false
+                width: parent.width
+                spacing: ScreenUtil.w(8)
+                AiLabelText {
+                    width: parent.width
+                    text: root.ctrl && root.ctrl.routeType === "coupon" ? Lt.text("ai_bot_withdraw_tip") : Lt.text("ai_bot_withdraw_tip_2")
+                    size: 13
+                }
+                Rectangle {
+                    objectName: "aiWithdrawKyc"
+                    visible: root.ctrl ? root.ctrl.showKycRow : false
+                    width: parent.width
+                    height: ScreenUtil.w(40)
+                    radius: ScreenUtil.w(6)
+                    color: root.ctrl && root.ctrl.kycUnmet ? AppTheme.colors.bg3 : "transparent"
+                    AiLabelText {
+                        x: ScreenUtil.w(10)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: (root.ctrl && !root.ctrl.kycUnmet ? "✓ " : "") + Lt.text("ai_auth_verify")
+                        color: root.ctrl && root.ctrl.kycUnmet ? AppTheme.colors.warningDefault : AppTheme.colors.textPrimary
+                        size: 12
+                    }
+                    TapHandler { onTapped: root.ctrl.openKyc() }
+                }
+                Rectangle {
+                    objectName: "aiWithdrawOrder"
+                    width: parent.width
+                    height: ScreenUtil.w(40)
+                    radius: ScreenUtil.w(6)
+                    color: root.ctrl && root.ctrl.orderUnmet ? Qt.rgba(AppTheme.colors.paletteTeal.r, AppTheme.colors.paletteTeal.g, AppTheme.colors.paletteTeal.b, 0.1) : "transparent"
+                    AiLabelText {
+                        x: ScreenUtil.w(10)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - ScreenUtil.w(20)
+                        text: (root.ctrl && !root.ctrl.orderUnmet ? "✓ " : "") + Lt.text("ai_bot_complete_custody")
+                        look: root.ctrl && root.ctrl.orderUnmet ? "accent" : "primary"
+                        size: 12
+                    }
+                    TapHandler { onTapped: root.ctrl.openFixedOrder() }
+                }
+            }
+        }
+    }
+
+    AiDialogButton {
+        id: submit
+        objectName: "aiWithdrawNow"
+        x: root.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: ScreenUtil.w(16) + ScreenUtil.bottomSafeInset
+        width: parent.width - 2 * root.margin
+        height: 40
+        enabled: root.ctrl ? root.ctrl.canWithdraw : false
+        text: Lt.text("ai_text_withdraw_now")
+        onPressed: { amount.focus = false; root.ctrl.withdrawNow() }
+    }
+}
