@@ -12,6 +12,7 @@
 #include "common/constant/router_name.h"
 #include "features/account/account_setup.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/visa/visa_feature.h"
 #include "features/account/security_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/redact.h"
@@ -248,6 +249,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     installAccountFeature();
     installSecurityFeature();
     installDepositFeature();
+    installVisaFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

@@ -91,10 +91,10 @@ SandboxVisa::Book& SandboxVisa::book(qint64 userId)
             c.createTime = timeText(now - ageDays * kDayMs);
             return c;
         };
-        b.cards = {card(7001, "VC-7001", "5312 **** **** 4821", "ACTIVE", "VIRTUAL", "0", 120),
+        b.cards = {card(7001, "VC-7001", "5312 **** **** 4821", "ACTIVE", "VIRTUAL", "0", 40),
                    card(7004, "VC-7004", "5312 **** **** 6610", "FROZEN", "VIRTUAL", "42.75", 60),
                    card(7002, "PC-7002", "4093 **** **** 9033", "FROZEN", "PHYSICAL", "0", 90),
-                   card(7005, "PC-7005", "4093 **** **** 2718", "INACTIVE", "PHYSICAL", "0", 5),
+                   card(7005, "PC-7005", "4093 **** **** 2718", "INACTIVE", "PHYSICAL", "0", 50),
                    card(7003, "VC-7003", "5312 **** **** 1100", "CANCELLED", "VIRTUAL", "0", 300)};
         b.physicalApplyStatus = QStringLiteral("ALLOCATED");
         b.holder = QJsonObject{{"id", 501},
