@@ -13,6 +13,7 @@
 #include "features/account/account_setup.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/activity/controller/coupons_manage_controller.h"
+#include "features/visa/visa_feature.h"
 #include "features/account/security_setup.h"
 #include "common/log/log_service.h"
 #include "common/log/redact.h"
@@ -250,6 +251,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     installSecurityFeature();
     installDepositFeature();
     installActivityFeature();
+    installVisaFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

@@ -41,6 +41,7 @@ const QSet<QString>& secretNames()
         QStringLiteral("pin"),
         QStringLiteral("oldpin"),
         QStringLiteral("newpin"),
+        QStringLiteral("activationcode"),
         QStringLiteral("sign"),
         QStringLiteral("signature"),
         QStringLiteral("usersig"),
@@ -319,7 +320,9 @@ bool isSecretAnswerPath(const QString& path)
         if (path.endsWith(p))
             return true;
     }
-    return false;
+    // A card's number, expiry and security code: ".../visa/cards/<card id>/secure".
+    static const QRegularExpression cardSecrets(QStringLiteral("/v1/spot/account/visa/cards/[^/]+/secure/?$"));
+    return cardSecrets.match(path).hasMatch();
 }
 
 void prepareRedaction()

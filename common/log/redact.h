@@ -35,7 +35,7 @@ QString redactUrl(const QUrl& url);
 QString redactHeaderValue(const QString& name, const QString& value);
 
 /// True for requests whose whole answer is a secret (the authenticator seed, the QR sign-in's
-/// private key): their answers are never logged, whatever their field names.
+/// private key, a card's details): their answers are never logged, whatever their field names.
 bool isSecretAnswerPath(const QString& path);
 
 /// Compiles the patterns on a worker thread, so the first line that needs them does not wait for

@@ -1,50 +1,164 @@
 #include "features/visa/apis/visa_repository.h"
 
+#include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
-#include <QJsonArray>
+#include <QUrl>
 
 namespace {
-QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query = {})
+
+bool signedIn()
 {
     UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
+    return user && user->isLogin();
+}
+
+QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool overlay = false)
+{
+    if (!signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    options.isShowLoading = overlay;
     options.queryParameters = std::move(query);
     co_return co_await ApiClient::instance().get(path, std::move(options));
 }
-} // namespace
 
-QCoro::Task<std::optional<QList<VisaAccountCardData>>> VisaRepository::getCards()
+QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {})
 {
-    const auto data = co_await quietGet(cardsPath);
-    if (!data || !data->value(QLatin1String("data")).isArray())
+    if (!signedIn())
         co_return std::nullopt;
-    QList<VisaAccountCardData> out;
-    for (const QJsonValue& c : data->value(QLatin1String("data")).toArray())
-        if (c.isObject())
-            out.append(VisaAccountCardData::fromJson(c.toObject()));
-    co_return out;
+    ApiClient::PostOptions options;
+    options.isShowLoading = true;
+    options.data = std::move(body);
+    options.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().post(path, std::move(options));
 }
 
-QCoro::Task<std::optional<VisaKycCheckEntity>> VisaRepository::getKYCCheck()
+/// The record read from a successful answer; a wrong kind of field is logged and gives nothing.
+template<class T>
+std::optional<T> read(const ApiClient::Data& data, const QString& path)
 {
-    const auto data = co_await quietGet(checkPath);
     if (!data)
-        co_return std::nullopt;
-    co_return VisaKycCheckEntity::fromJson(*data);
+        return std::nullopt;
+    try {
+        return T::fromJson(*data);
+    } catch (const RecordParseError& e) {
+        logger.w(QStringLiteral("Card answer of unexpected shape (") + path + QStringLiteral("): ")
+                 + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+QString segment(const QString& id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+} // namespace
+
+QString VisaRepository::freezePath(const QString& cardId, bool freeze)
+{
+    return cardsPath + QLatin1Char('/') + segment(cardId) + QStringLiteral("/freeze/")
+           + (freeze ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString VisaRepository::securePath(const QString& cardId)
+{
+    return cardsPath + QLatin1Char('/') + segment(cardId) + QStringLiteral("/secure");
+}
+
+std::optional<QList<VisaAccountCardData>> VisaRepository::cardsFromData(const QJsonObject& data)
+{
+    if (!data.value(QLatin1String("data")).isArray())
+        return std::nullopt;
+    return VisaAccountCardEntity::fromJson(data).data.value_or(QList<VisaAccountCardData>());
+}
+
+std::optional<QList<VisaAccountCardBillData>> VisaRepository::billsFromData(const QJsonObject& data)
+{
+    const QJsonValue list = data.value(QLatin1String("data"));
+    if (!list.isArray())
+        return std::nullopt;
+    return ak::ListOf<VisaAccountCardBillData>::read(list, AiReadMode::strict, "data");
+}
+
+bool VisaRepository::isTrue(const std::optional<QJsonObject>& data)
+{
+    return data && data->value(QLatin1String("data")) == QJsonValue(true);
+}
+
+QCoro::Task<std::optional<VisaAccountBalanceData>> VisaRepository::visaAllBalances()
+{
+    co_return read<VisaAccountBalanceData>(co_await getData(totalBalancesPath), totalBalancesPath);
+}
+
+QCoro::Task<std::optional<VisaAccountBalanceData>> VisaRepository::getVisaBalances()
+{
+    UserService* user = Get::tryFind<UserService>();
+    const qint64 id = user ? user->getUserId() : 0;
+    QVariantMap query;
+    query.insert(QStringLiteral("user-id"), QString::number(id));
+    const auto data = co_await getData(virtualBalancesPath, query);
+    co_return read<VisaAccountBalanceData>(data, virtualBalancesPath);
 }
 
 QCoro::Task<std::optional<VisaAccountBalanceData>> VisaRepository::visaEntityBalances()
 {
-    const auto data = co_await quietGet(physicalBalancesPath);
+    co_return read<VisaAccountBalanceData>(co_await getData(physicalBalancesPath), physicalBalancesPath);
+}
+
+QCoro::Task<std::optional<QList<VisaAccountCardData>>> VisaRepository::getCards()
+{
+    const auto data = co_await getData(cardsPath);
     if (!data)
         co_return std::nullopt;
-    co_return VisaAccountBalanceData::fromJson(*data);
+    try {
+        co_return cardsFromData(*data);
+    } catch (const RecordParseError& e) {
+        logger.w(QStringLiteral("Card list of unexpected shape: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> VisaRepository::getCardsBills(QString cardId,
+                                                                                       QString startTime,
+                                                                                       QString endTime, QString type)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("startTime"), startTime);
+    query.insert(QStringLiteral("endTime"), endTime);
+    query.insert(QStringLiteral("cardId"), cardId);
+    if (!type.isEmpty())
+        query.insert(QStringLiteral("type"), type);
+    const auto data = co_await getData(billsPath, query);
+    if (!data)
+        co_return std::nullopt;
+    try {
+        co_return billsFromData(*data);
+    } catch (const RecordParseError& e) {
+        logger.w(QStringLiteral("Card bills of unexpected shape: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> VisaRepository::putCardsFreeze(QString cardId, bool freeze, QString faResultId)
+{
+    // Without a card or a passed check there is nothing the service would accept.
+    if (!signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty())
+        co_return false;
+    ApiClient::PutOptions options;
+    options.isShowLoading = true;
+    QJsonObject body;
+    body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
+    options.data = QJsonValue(body);
+    co_return isTrue(co_await ApiClient::instance().put(freezePath(cardId, freeze), std::move(options)));
+}
+
+QCoro::Task<std::optional<VisaKycCheckEntity>> VisaRepository::getKYCCheck()
+{
+    co_return read<VisaKycCheckEntity>(co_await getData(checkPath), checkPath);
 }
 
 QCoro::Task<std::optional<VisaAccountConfigData>> VisaRepository::visaGetOpenParams(QString cardType)
@@ -52,8 +166,75 @@ QCoro::Task<std::optional<VisaAccountConfigData>> VisaRepository::visaGetOpenPar
     QVariantMap query;
     if (!cardType.isEmpty())
         query.insert(QStringLiteral("cardType"), cardType);
-    const auto data = co_await quietGet(openParamsPath, query);
+    co_return read<VisaAccountConfigData>(co_await getData(openParamsPath, query), openParamsPath);
+}
+
+QCoro::Task<bool> VisaRepository::postCardApplies(QString productCode)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("cardType"), QStringLiteral("VIRTUAL"));
+    if (!productCode.isEmpty())
+        query.insert(QStringLiteral("productCode"), productCode);
+    co_return isTrue(co_await postData(cardAppliesPath, RequestBody(), query));
+}
+
+QCoro::Task<bool> VisaRepository::visaCardEntityApplies()
+{
+    co_return isTrue(co_await postData(physicalAppliesPath));
+}
+
+QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QString pin)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("activationCode"), activationCode);
+    body.insert(QStringLiteral("pin"), pin);
+    co_return (co_await postData(physicalActivePath, QJsonValue(body))).has_value();
+}
+
+QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString newPin)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("oldPin"), oldPin);
+    body.insert(QStringLiteral("newPin"), newPin);
+    co_return (co_await postData(physicalModifyPinPath, QJsonValue(body))).has_value();
+}
+
+QCoro::Task<std::optional<VisaCardDetailData>> VisaRepository::visaGetCardDetails(QString cardId, QString faResultId)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("faResultId"), faResultId);
+    const auto data = co_await getData(securePath(cardId), query, true);
+    if (!data || !data->contains(QLatin1String("data")))
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    QString error;
+    auto detail = visa_card_detail::decode(v.isString() ? v.toString() : QString(), &error);
+    if (!detail)
+        logger.d(QString::fromUtf8("Base64解码或JSON解析失败: ") + error);
+    co_return detail;
+}
+
+QCoro::Task<std::optional<VisaAccountCardHolderData>> VisaRepository::getCardHolders()
+{
+    co_return read<VisaAccountCardHolderData>(co_await getData(cardHoldersPath), cardHoldersPath);
+}
+
+QCoro::Task<bool> VisaRepository::postCardHoldersAdd(VisaAccountCardHolderData holder)
+{
+    co_return (co_await postData(cardHoldersPath, QJsonValue(holder.toJson()))).has_value();
+}
+
+QCoro::Task<std::optional<RegisterCountryResp>> VisaRepository::listCountries()
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("userBehaviorEnum"), QStringLiteral("REG"));
+    const auto data = co_await getData(countriesPath, query);
     if (!data)
         co_return std::nullopt;
-    co_return VisaAccountConfigData::fromJson(*data);
+    co_return RegisterCountryResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<VisaInvestPositionData>> VisaRepository::visaGetAiBalance()
+{
+    co_return read<VisaInvestPositionData>(co_await getData(aiSummaryPath), aiSummaryPath);
 }

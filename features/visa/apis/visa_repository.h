@@ -1,6 +1,10 @@
 #pragma once
-// The payment-card calls the transfer flow needs. All are quiet on the screen's side (no overlay);
-// a failure is reported by the HTTP client and gives nothing. Signed out, nothing is sent.
+// The one client of the back end's card service. Static operations without state; each sends one
+// request through the HTTP client and turns its answer into a record, a list or a flag. None
+// rethrows: after the client has shown a failure they give nothing, false or an empty list. An
+// answer whose fields have the wrong kinds counts as a failure too (logged, nothing shown).
+// Signed out, nothing is sent.
+#include "features/account/models/country_info.h"
 #include "features/visa/models/visa_account_models.h"
 
 #include <QCoro/QCoroTask>
@@ -9,15 +13,53 @@
 class VisaRepository
 {
 public:
-    static inline const QString cardsPath = QStringLiteral("/v1/spot/account/visa/cards");
-    static inline const QString checkPath = QStringLiteral("/v1/spot/account/visa/check");
-    static inline const QString physicalBalancesPath = QStringLiteral("/v1/spot/account/visa/physical/balances");
-    static inline const QString openParamsPath = QStringLiteral("/v1/spot/account/visa/open/params");
+    static inline const QString base = QStringLiteral("/v1/spot/account/visa");
+    static inline const QString totalBalancesPath = base + QStringLiteral("/total/balances");
+    static inline const QString virtualBalancesPath = base + QStringLiteral("/virtual/balances");
+    static inline const QString physicalBalancesPath = base + QStringLiteral("/physical/balances");
+    static inline const QString cardsPath = base + QStringLiteral("/cards");
+    static inline const QString billsPath = base + QStringLiteral("/cards/bills");
+    static inline const QString checkPath = base + QStringLiteral("/check");
+    static inline const QString openParamsPath = base + QStringLiteral("/open/params");
+    static inline const QString cardAppliesPath = base + QStringLiteral("/cardApplies");
+    static inline const QString physicalAppliesPath = base + QStringLiteral("/physical/cardApplies");
+    static inline const QString physicalActivePath = base + QStringLiteral("/physical/active");
+    static inline const QString physicalModifyPinPath = base + QStringLiteral("/physical/modify-pin");
+    static inline const QString cardHoldersPath = base + QStringLiteral("/cardHolders");
+    static inline const QString countriesPath = QStringLiteral("/v1/user/country/countryInfos");
+    static inline const QString aiSummaryPath = QStringLiteral("/v1/invest/productorder/product-type/summary");
+    /// "<cards>/<cardId>/freeze/<true|false>"
+    static QString freezePath(const QString& cardId, bool freeze);
+    /// "<cards>/<cardId>/secure"
+    static QString securePath(const QString& cardId);
 
-    /// The cards when the reply's data is a list.
-    static QCoro::Task<std::optional<QList<VisaAccountCardData>>> getCards();
-    static QCoro::Task<std::optional<VisaKycCheckEntity>> getKYCCheck();
+    static QCoro::Task<std::optional<VisaAccountBalanceData>> visaAllBalances();
+    static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
     static QCoro::Task<std::optional<VisaAccountBalanceData>> visaEntityBalances();
+    /// The cards when the answer's data is a list.
+    static QCoro::Task<std::optional<QList<VisaAccountCardData>>> getCards();
+    /// Times are milliseconds since the epoch in decimal digits; type is left out when empty.
+    static QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> getCardsBills(QString cardId, QString startTime,
+                                                                                  QString endTime, QString type);
+    /// True only when the answer's data is true. faResultId is the passed freeze check's proof.
+    static QCoro::Task<bool> putCardsFreeze(QString cardId, bool freeze, QString faResultId);
+    static QCoro::Task<std::optional<VisaKycCheckEntity>> getKYCCheck();
     /// cardType is left out of the query when empty.
     static QCoro::Task<std::optional<VisaAccountConfigData>> visaGetOpenParams(QString cardType);
+    static QCoro::Task<bool> postCardApplies(QString productCode);
+    static QCoro::Task<bool> visaCardEntityApplies();
+    static QCoro::Task<bool> visaPhysicalActive(QString activationCode, QString pin);
+    static QCoro::Task<bool> visaPhysicalModifyPin(QString oldPin, QString newPin);
+    /// The card's secrets; the answer is never logged.
+    static QCoro::Task<std::optional<VisaCardDetailData>> visaGetCardDetails(QString cardId, QString faResultId);
+    static QCoro::Task<std::optional<VisaAccountCardHolderData>> getCardHolders();
+    static QCoro::Task<bool> postCardHoldersAdd(VisaAccountCardHolderData holder);
+    static QCoro::Task<std::optional<RegisterCountryResp>> listCountries();
+    static QCoro::Task<std::optional<VisaInvestPositionData>> visaGetAiBalance();
+
+    /// The client's map read as cards: the list under "data", or nothing when "data" is not a list.
+    static std::optional<QList<VisaAccountCardData>> cardsFromData(const QJsonObject& data);
+    static std::optional<QList<VisaAccountCardBillData>> billsFromData(const QJsonObject& data);
+    /// True only for {"data": true}.
+    static bool isTrue(const std::optional<QJsonObject>& data);
 };

@@ -1,0 +1,865 @@
+#include "features/visa/controller/visa_asset_controller.h"
+
+#include "app/error_zone.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/visa_card_outgoing_balance_util.h"
+#include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
+#include "l10n/lt_runtime.h"
+
+#include <QCoro/QCoroSignal>
+
+namespace {
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+qint64 signedInUserId()
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        return 0;
+    return user->getUserId();
+}
+
+bool statusIs(const VisaAccountCardData& c, const char* status)
+{
+    return c.status.value_or(QString()) == QLatin1String(status);
+}
+
+} // namespace
+
+VisaAssetController::VisaAssetController(QObject* parent) : BaseController(parent) {}
+
+VisaAssetController::~VisaAssetController()
+{
+    for (const auto& c : std::as_const(_connections))
+        disconnect(c);
+}
+
+VisaAssetController* VisaAssetController::find()
+{
+    return Get::tryFind<VisaAssetController>();
+}
+
+QString VisaAssetController::cardKey(const VisaAccountCardData& card)
+{
+    if (card.cardId && !card.cardId->isEmpty())
+        return *card.cardId;
+    return card.id ? QString::number(*card.id) : QString();
+}
+
+bool VisaAssetController::isExactVirtual(const VisaAccountCardData& card)
+{
+    return card.cardType.value_or(QString()) == QLatin1String("VIRTUAL");
+}
+
+bool VisaAssetController::isUpperPhysical(const VisaAccountCardData& card)
+{
+    const QString t = card.cardType.value_or(QString()).toUpper();
+    return t == QLatin1String("PHYSICAL") || t == QLatin1String("ENTITY");
+}
+
+void VisaAssetController::onInit()
+{
+    BaseController::onInit();
+    if (_started)
+        return;
+    _started = true;
+    if (UserService* user = Get::tryFind<UserService>()) {
+        _connections << connect(user, &UserService::authTokenChanged, this, &VisaAssetController::_followUser)
+                     << connect(user, &UserService::isLoggedInChanged, this, &VisaAssetController::_followUser)
+                     << connect(user, &UserService::userInfoChanged, this, &VisaAssetController::_followUser);
+    }
+    _userId = signedInUserId();
+    AppErrorZone::run(ensureOpenParamsForCurrentTab());
+    // The bus reaches it through installVisaFeature's listener (onMessageEvent).
+    AppErrorZone::run(visaAllBalances());
+}
+
+void VisaAssetController::onClose()
+{
+    for (const auto& c : std::as_const(_connections))
+        disconnect(c);
+    _connections.clear();
+    ++_generation;
+    BaseController::onClose();
+}
+
+void VisaAssetController::onMessageEvent(int code, const QVariant& data)
+{
+    if (code != 218)
+        return;
+    const QVariantMap map = data.toMap();
+    if (map.contains(QStringLiteral("cardType")) && map.value(QStringLiteral("cardType")).toString() == QLatin1String("PHYSICAL"))
+        refresh();
+}
+
+void VisaAssetController::_followUser()
+{
+    const qint64 id = signedInUserId();
+    if (id == _userId)
+        return;
+    _userId = id;
+    _clearForUser();
+    Q_EMIT userChanged();
+}
+
+void VisaAssetController::_clearForUser()
+{
+    // Whatever is in flight belongs to the previous user.
+    ++_generation;
+    _kycCheck.reset();
+    _cards.clear();
+    _currentCard.reset();
+    _selectedBalance = _virtualBalance = _physicalBalance = _totalBalance = VisaAccountBalanceData();
+    _virtualOpenParams.reset();
+    _physicalOpenParams.reset();
+    _currentOpenParams.reset();
+    _virtualOpenParamsLoaded = _physicalOpenParamsLoaded = false;
+    _virtualBalancesLoaded = _physicalBalancesLoaded = false;
+    _virtualBalancesLoading = _physicalBalancesLoading = false;
+    _prefetchedInvestPosition.reset();
+    _prefetchedSpotAssets.reset();
+    _investPrefetchDone = _spotPrefetchDone = false;
+    _prefetchFailed = false;
+    if (_prefetchRunning) {
+        _prefetchRunning = false;
+        Q_EMIT applySheetPrefetchFinished();
+    }
+    _selectedCardIndex = 0;
+    _selectedCardFrozen = false;
+    _limitType = QStringLiteral("monthly");
+    _limitAmount = _limitUsedAmount = _limitAvailable = 0;
+    _expandedCards.clear();
+    Q_EMIT cardsChanged();
+    Q_EMIT selectionChanged();
+    Q_EMIT balancesChanged();
+    Q_EMIT limitChanged();
+    Q_EMIT expandedCardsChanged();
+}
+
+// ---- reads ---------------------------------------------------------------------------------------
+
+bool VisaAssetController::openCardPromptShown() const
+{
+    return _promptedUsers.contains(_userId);
+}
+
+QList<VisaAccountCardData> VisaAssetController::liveCards() const
+{
+    QList<VisaAccountCardData> out;
+    if (!_kycCheck)
+        return out;
+    for (const VisaAccountCardData& c : _kycCheck->visaCards)
+        if (c.isLive())
+            out.append(c);
+    return out;
+}
+
+std::optional<VisaAccountCardData> VisaAssetController::currentSelectedCard()
+{
+    const QList<VisaAccountCardData> live = liveCards();
+    if (live.isEmpty())
+        return std::nullopt;
+    if (_selectedCardIndex < 0 || _selectedCardIndex >= live.size()) {
+        _selectedCardIndex = 0;
+        Q_EMIT selectionChanged();
+    }
+    return live.at(_selectedCardIndex);
+}
+
+bool VisaAssetController::showCardSection() const
+{
+    return _kycCheck && (_kycCheck->canOpen || !_kycCheck->visaCards.isEmpty());
+}
+
+int VisaAssetController::virtualCardCount() const
+{
+    int n = 0;
+    for (const VisaAccountCardData& c : liveCards())
+        n += isExactVirtual(c) ? 1 : 0;
+    return n;
+}
+
+QString VisaAssetController::physicalApplyStatus() const
+{
+    return _kycCheck ? _kycCheck->physicalApplyStatus : QStringLiteral("UNALLOCATED");
+}
+
+QString VisaAssetController::cardAvailableText(const VisaAccountCardData& card) const
+{
+    const bool physical = isUpperPhysical(card);
+    if (!(physical ? _physicalBalancesLoaded : _virtualBalancesLoaded))
+        return QStringLiteral("--");
+    const auto text = VisaCardOutgoingBalanceUtil::formattedAvailableUsdt(physical ? _physicalBalance : _virtualBalance,
+                                                                         card.cardId.value_or(QString()).trimmed(), false);
+    return text.value_or(QStringLiteral("--"));
+}
+
+QVariantMap VisaAssetController::_row(const VisaAccountCardData& c) const
+{
+    return QVariantMap{{"key", cardKey(c)},
+                       {"cardId", c.cardId.value_or(QString())},
+                       {"mask", c.maskCardNumber.value_or(QString())},
+                       {"lastFour", c.lastFour()},
+                       {"status", c.status.value_or(QString())},
+                       {"cardType", c.cardType.value_or(QString())},
+                       {"brandCode", c.brandCode.value_or(QString())},
+                       {"openSystem", c.openSystem.value_or(QString())},
+                       {"physical", isUpperPhysical(c)},
+                       {"available", cardAvailableText(c)},
+                       {"reminder", shouldShowRechargeReminder(c)},
+                       {"createDate", c.createTime.value_or(QString()).left(10).replace(QLatin1Char('-'), QLatin1Char('/'))}};
+}
+
+QVariantList VisaAssetController::virtualCardRows() const
+{
+    QVariantList out;
+    for (const VisaAccountCardData& c : liveCards())
+        if (isExactVirtual(c))
+            out.append(_row(c));
+    return out;
+}
+
+QVariantList VisaAssetController::physicalCardRows() const
+{
+    QVariantList out;
+    for (const VisaAccountCardData& c : liveCards())
+        if (isUpperPhysical(c))
+            out.append(_row(c));
+    return out;
+}
+
+QString VisaAssetController::selectedCardKey() const
+{
+    const QList<VisaAccountCardData> live = liveCards();
+    if (live.isEmpty())
+        return QString();
+    return cardKey(live.value(_selectedCardIndex >= 0 && _selectedCardIndex < live.size() ? _selectedCardIndex : 0));
+}
+
+bool VisaAssetController::showLimits() const
+{
+    const QList<VisaAccountCardData> live = liveCards();
+    if (live.isEmpty())
+        return false;
+    const VisaAccountCardData& c = live.at(_selectedCardIndex >= 0 && _selectedCardIndex < live.size() ? _selectedCardIndex : 0);
+    return !isUpperPhysical(c) && _limitAmount > 0;
+}
+
+QList<VisaAccountCardData> VisaAssetController::transferEligibleCards() const
+{
+    if (!_kycCheck)
+        return {};
+    return VisaOutboundTransferFlowController::filterAndSortOutgoingTransferCards(_kycCheck->visaCards);
+}
+
+std::optional<VisaAccountCardData> VisaAssetController::firstAvailableVisaCard() const
+{
+    const auto cards = transferEligibleCards();
+    return cards.isEmpty() ? std::nullopt : std::optional<VisaAccountCardData>(cards.first());
+}
+
+std::optional<QMap<QString, QString>>
+VisaAssetController::outgoingAvailableUsdtMapForCards(const QList<VisaAccountCardData>& cards) const
+{
+    if (cards.isEmpty())
+        return QMap<QString, QString>();
+    bool needVirtual = false, needPhysical = false;
+    for (const VisaAccountCardData& c : cards) {
+        needVirtual = needVirtual || c.isVirtualVisaCard();
+        needPhysical = needPhysical || c.isPhysicalVisaCard();
+    }
+    if ((needVirtual && !_virtualBalancesLoaded) || (needPhysical && !_physicalBalancesLoaded))
+        return std::nullopt;
+    return VisaCardOutgoingBalanceUtil::mapForCards(
+        cards, needPhysical ? std::optional<VisaAccountBalanceData>(_physicalBalance) : std::nullopt,
+        needVirtual ? std::optional<VisaAccountBalanceData>(_virtualBalance) : std::nullopt);
+}
+
+// ---- loads ---------------------------------------------------------------------------------------
+
+void VisaAssetController::refresh()
+{
+    AppErrorZone::run(refreshAllData());
+}
+
+void VisaAssetController::pullRefresh()
+{
+    resetExpandedCards();
+    refresh();
+}
+
+QCoro::Task<> VisaAssetController::refreshAllData()
+{
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    resetBalanceLoadedFlags();
+    resetOpenParamsLoadedFlags();
+    // Tasks start at once: the card list and the card check run side by side.
+    QCoro::Task<> cards = getCardsData();
+    QCoro::Task<> check = getKYCCheck();
+    co_await cards;
+    co_await check;
+    if (!self || !_current(gen)) {
+        if (self)
+            _refresh.refreshCompleted();
+        co_return;
+    }
+    co_await ensureAllEligibleCardBalances();
+    if (!self)
+        co_return;
+    co_await visaAllBalances();
+    if (self)
+        _refresh.refreshCompleted();
+}
+
+QCoro::Task<> VisaAssetController::getCardsData()
+{
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    const auto list = co_await VisaRepository::getCards();
+    if (!self || !_current(gen) || !list || list->isEmpty())
+        co_return;
+    _cards.clear();
+    for (const VisaAccountCardData& c : *list)
+        if (c.isLive())
+            _cards.append(c);
+    _currentCard = _cards.isEmpty() ? std::nullopt : std::optional<VisaAccountCardData>(_cards.first());
+}
+
+QCoro::Task<> VisaAssetController::getKYCCheck()
+{
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    const auto check = co_await VisaRepository::getKYCCheck();
+    if (!self || !_current(gen) || !check)
+        co_return;
+    _kycCheck = check;
+    Q_EMIT cardsChanged();
+    bool hasVirtual = false, hasPhysical = false;
+    for (const VisaAccountCardData& c : liveCards()) {
+        hasVirtual = hasVirtual || isExactVirtual(c);
+        hasPhysical = hasPhysical || c.isPhysicalVisaCard();
+    }
+    if (hasVirtual || hasPhysical) {
+        if (_selectedCardIndex < 0 || _selectedCardIndex >= _kycCheck->visaCards.size())
+            _selectedCardIndex = 0;
+        if (const auto card = currentSelectedCard())
+            _setSelectedCardFrozen(statusIs(*card, "FROZEN"));
+        Q_EMIT selectionChanged();
+        co_await getCurrentCardBalances();
+        if (!self || !_current(gen))
+            co_return;
+        co_await ensureOpenParamsForCurrentTab();
+        if (!self || !_current(gen))
+            co_return;
+    }
+    if (!openCardPromptShown()) {
+        _promptedUsers.insert(_userId);
+        showDialogForOpenCard();
+    }
+}
+
+QCoro::Task<> VisaAssetController::getCurrentCardBalances()
+{
+    const auto card = currentSelectedCard();
+    if (!card)
+        co_return;
+    _setSelectedCardFrozen(statusIs(*card, "FROZEN"));
+    const bool physical = isUpperPhysical(*card);
+    const bool isVirtual = card->cardType.value_or(QString()).toUpper() == QLatin1String("VIRTUAL");
+    QPointer<VisaAssetController> self(this);
+    co_await visaGetOpenParams(physical ? QStringLiteral("PHYSICAL") : QString());
+    if (!self)
+        co_return;
+    if (isVirtual)
+        co_await ensureVirtualBalancesLoaded();
+    else if (physical)
+        co_await ensurePhysicalBalancesLoaded();
+}
+
+QCoro::Task<> VisaAssetController::ensureAllEligibleCardBalances()
+{
+    const QList<VisaAccountCardData> live = liveCards();
+    if (live.isEmpty())
+        co_return;
+    QPointer<VisaAssetController> self(this);
+    co_await ensureOutboundTransferBalances(live);
+    if (self)
+        syncSelectedCardBalanceFromCache();
+}
+
+QCoro::Task<> VisaAssetController::ensureOutboundTransferBalances(QList<VisaAccountCardData> cards)
+{
+    bool needVirtual = false, needPhysical = false;
+    for (const VisaAccountCardData& c : cards) {
+        needVirtual = needVirtual || c.isVirtualVisaCard();
+        needPhysical = needPhysical || c.isPhysicalVisaCard();
+    }
+    QPointer<VisaAssetController> self(this);
+    if (needVirtual)
+        co_await ensureVirtualBalancesLoaded();
+    if (self && needPhysical)
+        co_await ensurePhysicalBalancesLoaded();
+}
+
+QCoro::Task<> VisaAssetController::ensureVirtualBalancesLoaded()
+{
+    if (_virtualBalancesLoaded || _virtualBalancesLoading)
+        co_return;
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    _virtualBalancesLoading = true;
+    co_await getVisaBalances();
+    if (!self || !_current(gen))
+        co_return;
+    _virtualBalancesLoaded = true;
+    _virtualBalancesLoading = false;
+    Q_EMIT balancesChanged();
+    Q_EMIT cardsChanged();
+}
+
+QCoro::Task<> VisaAssetController::ensurePhysicalBalancesLoaded()
+{
+    if (_physicalBalancesLoaded || _physicalBalancesLoading)
+        co_return;
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    _physicalBalancesLoading = true;
+    co_await visaEntityBalances();
+    if (!self || !_current(gen))
+        co_return;
+    _physicalBalancesLoaded = true;
+    _physicalBalancesLoading = false;
+    Q_EMIT balancesChanged();
+    Q_EMIT cardsChanged();
+}
+
+QCoro::Task<> VisaAssetController::getVisaBalances()
+{
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    const auto b = co_await VisaRepository::getVisaBalances();
+    if (!self || !_current(gen))
+        co_return;
+    if (b) {
+        _virtualBalance = *b;
+        _virtualBalancesLoaded = true;
+        Q_EMIT balancesChanged();
+    }
+    _refresh.refreshCompleted();
+}
+
+QCoro::Task<> VisaAssetController::visaEntityBalances()
+{
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    const auto b = co_await VisaRepository::visaEntityBalances();
+    if (!self || !_current(gen))
+        co_return;
+    if (b) {
+        _physicalBalance = *b;
+        _physicalBalancesLoaded = true;
+        Q_EMIT balancesChanged();
+    }
+    _refresh.refreshCompleted();
+}
+
+QCoro::Task<> VisaAssetController::visaAllBalances()
+{
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    const auto b = co_await VisaRepository::visaAllBalances();
+    if (!self || !_current(gen))
+        co_return;
+    if (b) {
+        _totalBalance = *b;
+        Q_EMIT balancesChanged();
+        updateLimitInfo(QStringLiteral("monthly"));
+    }
+    _refresh.refreshCompleted();
+}
+
+void VisaAssetController::syncSelectedCardBalanceFromCache()
+{
+    const auto card = currentSelectedCard();
+    if (!card)
+        return;
+    _setSelectedCardFrozen(statusIs(*card, "FROZEN"));
+    const QString type = card->cardType.value_or(QString()).toUpper();
+    if (type == QLatin1String("VIRTUAL"))
+        _selectedBalance = _virtualBalance;
+    else if (isUpperPhysical(*card))
+        _selectedBalance = _physicalBalance;
+    updateLimitInfo(QStringLiteral("monthly"));
+}
+
+void VisaAssetController::updateLimitInfo(const QString& type)
+{
+    _limitType = type;
+    const QList<VisaAccountBalanceLimit> limits = _selectedBalance.limits.value_or(QList<VisaAccountBalanceLimit>());
+    if (!limits.isEmpty()) {
+        const QString period = type == QLatin1String("daily") ? QStringLiteral("DAY") : QStringLiteral("MONTH");
+        _limitAmount = _limitUsedAmount = _limitAvailable = 0;
+        for (const VisaAccountBalanceLimit& l : limits)
+            if (l.dateType.value_or(QString()) == period) {
+                const auto d = [](const std::optional<Decimal>& v) { return v ? v->toPlainString(true).toDouble() : 0.0; };
+                _limitAmount = d(l.amount);
+                _limitUsedAmount = d(l.usedAmount);
+                _limitAvailable = d(l.available);
+                break;
+            }
+    }
+    Q_EMIT limitChanged();
+}
+
+QCoro::Task<> VisaAssetController::ensureOpenParamsForCurrentTab()
+{
+    co_await visaGetOpenParams(_cardTypeTabIndex == 1 ? QStringLiteral("PHYSICAL") : QString());
+}
+
+QCoro::Task<> VisaAssetController::visaGetOpenParams(QString cardType)
+{
+    const QString type = cardType.toUpper();
+    const bool physical = type == QLatin1String("PHYSICAL") || type == QLatin1String("ENTITY");
+    if (!(physical ? _physicalOpenParamsLoaded : _virtualOpenParamsLoaded)) {
+        const quint64 gen = _generation;
+        QPointer<VisaAssetController> self(this);
+        auto params = co_await VisaRepository::visaGetOpenParams(physical ? QStringLiteral("PHYSICAL") : QString());
+        if (!self || !_current(gen))
+            co_return;
+        (physical ? _physicalOpenParams : _virtualOpenParams) = std::move(params);
+        (physical ? _physicalOpenParamsLoaded : _virtualOpenParamsLoaded) = true;
+    }
+    _applyOpenParamsDisplayForCurrentTab();
+}
+
+void VisaAssetController::_applyOpenParamsDisplayForCurrentTab()
+{
+    _currentOpenParams = _cardTypeTabIndex == 1 ? _physicalOpenParams : _virtualOpenParams;
+    Q_EMIT cardsChanged();
+}
+
+void VisaAssetController::resetOpenParamsLoadedFlags()
+{
+    _virtualOpenParamsLoaded = _physicalOpenParamsLoaded = false;
+    _virtualOpenParams.reset();
+    _physicalOpenParams.reset();
+}
+
+void VisaAssetController::resetBalanceLoadedFlags()
+{
+    _virtualBalancesLoaded = _physicalBalancesLoaded = false;
+}
+
+// ---- selection ------------------------------------------------------------------------------------
+
+void VisaAssetController::_setSelectedCardFrozen(bool frozen)
+{
+    if (_selectedCardFrozen == frozen)
+        return;
+    _selectedCardFrozen = frozen;
+    Q_EMIT selectionChanged();
+}
+
+void VisaAssetController::selectCard(const VisaAccountCardData& card)
+{
+    const QList<VisaAccountCardData> live = liveCards();
+    if (live.isEmpty())
+        return;
+    int found = -1;
+    if (card.cardId && !card.cardId->isEmpty())
+        for (int i = 0; i < live.size() && found < 0; ++i)
+            if (live.at(i).cardId == card.cardId)
+                found = i;
+    if (found < 0 && card.id)
+        for (int i = 0; i < live.size() && found < 0; ++i)
+            if (live.at(i).id == card.id)
+                found = i;
+    if (found < 0)
+        return;
+    _selectedCardIndex = found;
+    _selectedCardFrozen = statusIs(card, "FROZEN");
+    Q_EMIT selectionChanged();
+    Q_EMIT limitChanged();
+}
+
+void VisaAssetController::selectCardByKey(const QString& key)
+{
+    for (const VisaAccountCardData& c : liveCards())
+        if (cardKey(c) == key) {
+            selectCard(c);
+            syncSelectedCardBalanceFromCache();
+            return;
+        }
+}
+
+void VisaAssetController::setCardTypeTabIndex(int index)
+{
+    if (index != _cardTypeTabIndex && (index == 0 || index == 1)) {
+        _cardTypeTabIndex = index;
+        Q_EMIT cardTypeTabIndexChanged();
+    }
+    AppErrorZone::run(ensureOpenParamsForCurrentTab());
+}
+
+void VisaAssetController::setCardExpanded(const QString& key, bool expanded)
+{
+    if (_expandedCards.value(key).toBool() == expanded && _expandedCards.contains(key))
+        return;
+    _expandedCards.insert(key, expanded);
+    Q_EMIT expandedCardsChanged();
+}
+
+void VisaAssetController::resetExpandedCards()
+{
+    if (_expandedCards.isEmpty())
+        return;
+    _expandedCards.clear();
+    Q_EMIT expandedCardsChanged();
+}
+
+// ---- actions --------------------------------------------------------------------------------------
+
+QCoro::Task<bool> VisaAssetController::putCardsFreeze(QString cardId, bool freeze, QString faResultId)
+{
+    if (cardId.isEmpty() || faResultId.trimmed().isEmpty())
+        co_return false;
+    const quint64 gen = _generation;
+    QPointer<VisaAssetController> self(this);
+    const bool ok = co_await VisaRepository::putCardsFreeze(cardId, freeze, faResultId);
+    if (!self || !_current(gen) || !ok)
+        co_return false;
+    CommonSnackBar::showSuccess(t(freeze ? "visa_freeze_1" : "visa_unfreeze_1"));
+    _setSelectedCardFrozen(freeze);
+    if (_kycCheck) {
+        for (VisaAccountCardData& c : _kycCheck->visaCards)
+            if (c.cardId == cardId) {
+                c.status = freeze ? QStringLiteral("FROZEN") : QStringLiteral("ACTIVE");
+                break;
+            }
+        Q_EMIT cardsChanged();
+    }
+    co_return true;
+}
+
+void VisaAssetController::showDialogForOpenCard()
+{
+    closeAlert();
+    if (!_kycCheck)
+        return;
+    bool hasVirtual = false, hasPhysical = false;
+    for (const VisaAccountCardData& c : liveCards()) {
+        hasVirtual = hasVirtual || isExactVirtual(c);
+        hasPhysical = hasPhysical || c.cardType.value_or(QString()) == QLatin1String("PHYSICAL");
+    }
+    const QString status = _kycCheck->physicalApplyStatus;
+    hasPhysical = hasPhysical || status != QLatin1String("UNALLOCATED");
+    if (!_kycCheck->canOpen || hasVirtual || hasPhysical)
+        return;
+    AppErrorZone::run([](QString status) -> QCoro::Task<> {
+        AlertOptions o;
+        o.title = t("visa_e263c00d");
+        o.content = t("visa_db29496f");
+        o.negativeText = t("cancel");
+        const auto answer = co_await showBasicDialog(t("confirm"), o);
+        if (answer && *answer == t("confirm"))
+            VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, false);
+    }(status));
+}
+
+void VisaAssetController::showVisaApplyVirtualCardSheet()
+{
+    if (!_kycCheck)
+        return;
+    const QString status = _kycCheck->physicalApplyStatus;
+    if (virtualCardCount() < 5) {
+        VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, false);
+        return;
+    }
+    AlertOptions o;
+    o.content = t("visa_card_max_virtual_reached");
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(t("confirm"), o); }(o));
+}
+
+void VisaAssetController::showPhysicalVirtualCardSheet()
+{
+    if (!_kycCheck)
+        return;
+    const QString status = _kycCheck->physicalApplyStatus;
+    VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, true);
+}
+
+void VisaAssetController::showPhysicalApplyStatusDialog()
+{
+    if (!_kycCheck)
+        return;
+    const QString status = _kycCheck->physicalApplyStatus;
+    AlertOptions o;
+    o.negativeText = t("cancel");
+    QString positive = t("confirm");
+    if (status == QLatin1String("PENDING_REVIEW")) {
+        o.title = t("visa_physical_card_status_reviewing");
+        o.content = t("visa_physical_card_status_reviewing_message");
+    } else if (status == QLatin1String("REJECT")) {
+        o.title = t("visa_physical_card_status_rejected");
+        o.content = t("visa_physical_card_status_rejected_message")
+                    + (_kycCheck->message ? _kycCheck->message->content : QString());
+        positive = t("visa_physical_card_reapply");
+    } else if (status == QLatin1String("APPROVE")) {
+        o.title = t("visa_physical_card_status_approved");
+        o.content = t("visa_physical_card_status_approved_allocating");
+    } else if (status == QLatin1String("ALLOCATED")) {
+        o.title = t("visa_physical_card_status_approved");
+        o.content = t("visa_physical_card_status_approved_shipped");
+    } else {
+        o.title = t("visa_physical_card_apply_title");
+        o.content = t("visa_physical_card_apply_subtitle");
+    }
+    QPointer<VisaAssetController> self(this);
+    AppErrorZone::run([](QPointer<VisaAssetController> self, QString positive, AlertOptions o, bool reapply) -> QCoro::Task<> {
+        const auto answer = co_await showBasicDialog(positive, o);
+        if (self && reapply && answer && *answer == positive)
+            self->showPhysicalVirtualCardSheet();
+    }(self, positive, o, status == QLatin1String("REJECT")));
+}
+
+std::optional<std::pair<Decimal, Decimal>>
+VisaAssetController::_visaApplyFreeOpenPromo(const std::optional<VisaAccountConfigData>& config, bool isPhysical)
+{
+    if (!config)
+        return std::nullopt;
+    const auto positive = [](const std::optional<Decimal>& d) { return d && *d > Decimal(); };
+    if (isPhysical && positive(config->freeInvestPositionValue) && positive(config->visaOpenFee))
+        return std::make_pair(*config->visaOpenFee, *config->freeInvestPositionValue);
+    QList<ProductMappingData> mappings = config->productMappings.value_or(QList<ProductMappingData>());
+    if (!isPhysical)
+        std::stable_sort(mappings.begin(), mappings.end(), [](const ProductMappingData& a, const ProductMappingData& b) {
+            const bool ia = a.system.value_or(QString()).toLower() == QLatin1String("ios");
+            const bool ib = b.system.value_or(QString()).toLower() == QLatin1String("ios");
+            return ia && !ib;
+        });
+    for (const ProductMappingData& m : std::as_const(mappings))
+        if (positive(m.freeInvestPositionValue) && positive(m.openFee))
+            return std::make_pair(*m.openFee, *m.freeInvestPositionValue);
+    return std::nullopt;
+}
+
+QString VisaAssetController::promoText() const
+{
+    const bool physical = _cardTypeTabIndex == 1;
+    const auto pair = _visaApplyFreeOpenPromo(_currentOpenParams, physical)
+                          .value_or(physical ? std::make_pair(Decimal(100), Decimal(10000))
+                                             : std::make_pair(Decimal(25), Decimal(3000)));
+    const auto whole = [](const Decimal& d) { return DecimalNumberFormatExtension::formatDownOrZeroStr(d, 0); };
+    return LtRuntime::messageByKey(QStringLiteral("visa_card_apply_free_open_promo"),
+                                   QVariantList{whole(pair.second), whole(pair.first)});
+}
+
+bool VisaAssetController::shouldShowRechargeReminder(const VisaAccountCardData& card) const
+{
+    if (card.cardType.value_or(QString()).toUpper() != QLatin1String("VIRTUAL") || !statusIs(card, "ACTIVE"))
+        return false;
+    const QString id = card.cardId.value_or(QString());
+    if (id.isEmpty())
+        return false;
+    for (const VisaAccountBalanceAccountBalance& b : _virtualBalance.accountBalances.value_or(QList<VisaAccountBalanceAccountBalance>()))
+        if (b.cardId.value_or(QString()) == id)
+            return !(b.available() > Decimal());
+    return false;
+}
+
+// ---- prefetch -------------------------------------------------------------------------------------
+
+void VisaAssetController::prefetchApplySheetData(bool isPhysical)
+{
+    const quint64 serial = ++_prefetchSerial;
+    _prefetchRunning = true;
+    _prefetchFailed = false;
+    AppErrorZone::run(_runApplySheetPrefetch(isPhysical, _generation, serial));
+}
+
+QCoro::Task<> VisaAssetController::_runApplySheetPrefetch(bool isPhysical, quint64 gen, quint64 serial)
+{
+    QPointer<VisaAssetController> self(this);
+    bool failed = false;
+    try {
+        QCoro::Task<> invest = _prefetchApplyInvestPosition(gen);
+        QCoro::Task<> spot = _prefetchApplySpotAssets(gen);
+        if (isPhysical && !_physicalOpenParamsLoaded)
+            co_await visaGetOpenParams(QStringLiteral("PHYSICAL"));
+        else if (!isPhysical && !_virtualOpenParamsLoaded)
+            co_await visaGetOpenParams(QString());
+        co_await invest;
+        co_await spot;
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    if (!self || serial != _prefetchSerial)
+        co_return;
+    _prefetchRunning = false;
+    _prefetchFailed = failed;
+    Q_EMIT applySheetPrefetchFinished();
+}
+
+QCoro::Task<> VisaAssetController::_prefetchApplyInvestPosition(quint64 gen)
+{
+    QPointer<VisaAssetController> self(this);
+    const auto account = co_await AiRepository::getAiAccountInfo();
+    if (self && _current(gen) && account) {
+        if (!account->hasAccount()) {
+            _prefetchedInvestPosition = VisaInvestPositionData();
+        } else {
+            const auto position = co_await VisaRepository::visaGetAiBalance();
+            if (self && _current(gen) && position)
+                _prefetchedInvestPosition = position;
+        }
+    }
+    if (self && _current(gen))
+        _investPrefetchDone = true;
+}
+
+QCoro::Task<> VisaAssetController::_prefetchApplySpotAssets(quint64 gen)
+{
+    QPointer<VisaAssetController> self(this);
+    const auto spot = co_await AssetRepository::instance().getSpotAssets();
+    if (self && _current(gen)) {
+        if (spot)
+            _prefetchedSpotAssets = spot;
+        _spotPrefetchDone = true;
+    }
+}
+
+QCoro::Task<> VisaAssetController::waitApplySheetPrefetch()
+{
+    if (_prefetchRunning)
+        co_await qCoro(this, &VisaAssetController::applySheetPrefetchFinished);
+    if (_prefetchFailed)
+        throw std::runtime_error("card application prefetch failed");
+}
+
+bool VisaAssetController::tryApplyPrefetchedSpot(const std::function<void(const SpotAssets&)>& callback) const
+{
+    if (!_spotPrefetchDone || !_prefetchedSpotAssets)
+        return false;
+    callback(*_prefetchedSpotAssets);
+    return true;
+}
+
+bool VisaAssetController::tryApplyPrefetchedInvest(const std::function<void(const VisaInvestPositionData&)>& callback) const
+{
+    if (!_investPrefetchDone || !_prefetchedInvestPosition)
+        return false;
+    callback(*_prefetchedInvestPosition);
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "features/visa/models/visa_account_card_holder_entity.h"
+
+AI_RECORD_DEFINE(VisaAccountCardHolderMobile, VISA_FIELDS_VisaAccountCardMobile)
+AI_RECORD_DEFINE(VisaAccountCardHolderBillAddress, VISA_FIELDS_VisaAccountCardBillAddress)
+AI_RECORD_DEFINE(VisaAccountCardHolderData, VISA_FIELDS_VisaAccountCardHolderData)

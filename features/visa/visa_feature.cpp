@@ -1,0 +1,27 @@
+#include "features/visa/visa_feature.h"
+
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/visa/controller/visa_asset_controller.h"
+#include "platform/core/injection_points.h"
+#include "platform/get/get.h"
+
+namespace {
+class VisaFeatureListeners : public QObject
+{
+public:
+    Subscription cardApplied;
+};
+} // namespace
+
+void installVisaFeature()
+{
+    auto* listeners = Get::tryFind<VisaFeatureListeners>();
+    if (!listeners)
+        listeners = Get::put(new VisaFeatureListeners(), {}, true);
+    listeners->cardApplied = EventBus::eventBus().on<MessageEvent>([](const MessageEvent& e) {
+        if (VisaAssetController* c = VisaAssetController::find())
+            c->onMessageEvent(e.code, e.data);
+    });
+    InjectionPoints::report(QStringLiteral("installVisaFeature.cardApplied"), true);
+}

@@ -1,0 +1,136 @@
+// The card client against the sandbox: what each operation sends, how answers of every shape are
+// read (a wrong kind is a failure, never a crash), and that card secrets stay out of the logs.
+#include "features/visa/apis/visa_repository.h"
+
+#include "common/log/redact.h"
+#include "common/network/interceptors/mvt_log_interceptor.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/account_fixture_test.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using account_test::AccountSandboxTest;
+
+namespace {
+
+class VisaRepositoryTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        signInDemo();
+    }
+    void answer(const QByteArray& method, const QString& path, const QJsonValue& data)
+    {
+        sandbox().addRoute(method, path, [data](const SandboxRequest&) { return SandboxReply::ok(data); });
+    }
+    SandboxRecord last(const QString& path) { return sandbox().requests(path).constLast(); }
+};
+
+} // namespace
+
+TEST_F(VisaRepositoryTest, CardListAndBillsReadOnlyAList)
+{
+    struct Case
+    {
+        QJsonValue data;
+        std::optional<qsizetype> cards;
+    };
+    const QList<Case> cases = {
+        {QJsonArray(), 0},
+        {QJsonArray{QJsonObject{{"cardId", "A"}}, QJsonObject{{"cardId", "B"}}}, 2},
+        {QJsonObject{{"cardId", "A"}}, std::nullopt},
+        {QJsonValue(QJsonValue::Null), std::nullopt},
+        {QJsonArray{QJsonObject{{"status", 3}}}, std::nullopt}, // wrong kind: a failure, not a crash
+    };
+    for (const Case& c : cases) {
+        answer("GET", VisaRepository::cardsPath, c.data);
+        const auto cards = await(VisaRepository::getCards());
+        EXPECT_EQ(cards ? std::optional<qsizetype>(cards->size()) : std::nullopt, c.cards)
+            << QJsonDocument(QJsonArray{c.data}).toJson().constData();
+    }
+
+    answer("GET", VisaRepository::billsPath, QJsonArray{QJsonObject{{"type", "TRANSFER_IN"}, {"amount", 25.5}}});
+    const auto bills = await(VisaRepository::getCardsBills("VC-1", "1700000000000", "1700086400000", ""));
+    ASSERT_TRUE(bills && bills->size() == 1);
+    EXPECT_EQ(bills->first().getAmountStr(), "+25.5");
+    EXPECT_EQ(last(VisaRepository::billsPath).query.toString(QUrl::FullyDecoded),
+              "cardId=VC-1&endTime=1700086400000&startTime=1700000000000");
+    (void)await(VisaRepository::getCardsBills("VC-1", "1", "2", "TRADE_AMOUNT"));
+    EXPECT_EQ(last(VisaRepository::billsPath).query.queryItemValue("type"), "TRADE_AMOUNT");
+}
+
+TEST_F(VisaRepositoryTest, FlagsQueriesAndDefaults)
+{
+    // The freeze is true only for data true, carries the check's proof, and is not sent without
+    // a card or a proof.
+    const QString freeze = VisaRepository::freezePath("VC-1", true);
+    EXPECT_EQ(freeze, "/v1/spot/account/visa/cards/VC-1/freeze/true");
+    answer("PUT", freeze, QJsonValue(QJsonValue::Null));
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-1", true, " r-1 ")));
+    EXPECT_EQ(QJsonDocument::fromJson(last(freeze).body).object().value("faResultId").toString(), "r-1");
+    answer("PUT", freeze, true);
+    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-1", true, "r-2")));
+    const qsizetype sent = sandbox().requests(freeze).size();
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-1", true, "  ")));
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("", true, "r-3")));
+    EXPECT_EQ(sandbox().requests(freeze).size(), sent);
+
+    answer("POST", VisaRepository::cardAppliesPath, true);
+    EXPECT_TRUE(await(VisaRepository::postCardApplies("")));
+    EXPECT_EQ(last(VisaRepository::cardAppliesPath).query.toString(), "cardType=VIRTUAL");
+    EXPECT_TRUE(last(VisaRepository::cardAppliesPath).body.isEmpty());
+    answer("POST", VisaRepository::physicalAppliesPath, "yes");
+    EXPECT_FALSE(await(VisaRepository::visaCardEntityApplies()));
+    // Activation succeeds whatever data holds.
+    answer("POST", VisaRepository::physicalActivePath, QJsonValue(QJsonValue::Null));
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("483920", "1234")));
+
+    answer("GET", VisaRepository::openParamsPath, QJsonObject{{"transferInFeeRate", 0.01}});
+    ASSERT_TRUE(await(VisaRepository::visaGetOpenParams("")));
+    EXPECT_FALSE(last(VisaRepository::openParamsPath).query.hasQueryItem("cardType"));
+
+    answer("GET", VisaRepository::checkPath, QJsonValue(QJsonValue::Null));
+    const auto check = await(VisaRepository::getKYCCheck());
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->physicalApplyStatus, "UNALLOCATED");
+    EXPECT_FALSE(check->canOpen);
+}
+
+TEST_F(VisaRepositoryTest, CardSecretsDecodeAndNeverReachTheLog)
+{
+    const QString secure = VisaRepository::securePath("VC-7001");
+    const QByteArray secret = R"({"pan":"5312600011114821","expire_year":"29","expire_month":"07","cvv":"318"})";
+    answer("GET", secure, QString::fromLatin1(secret.toBase64()));
+    const auto detail = await(VisaRepository::visaGetCardDetails("VC-7001", "r-9"));
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->cvv, QString("318"));
+    EXPECT_EQ(last(secure).query.queryItemValue("faResultId"), "r-9");
+
+    // An undecodable answer gives nothing and shows nothing.
+    SnackBarState::instance().resetForTest();
+    answer("GET", secure, "%%%");
+    EXPECT_FALSE(await(VisaRepository::visaGetCardDetails("VC-7001", "r-9")));
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty());
+
+    // The request log keeps neither the answer of the secure path nor the activation code or PINs.
+    HttpResponse response;
+    response.statusCode = 200;
+    response.requestOptions.url = QStringLiteral("https://api.example/v1/spot/account/visa/cards/VC-7001/secure");
+    response.body = R"({"code":0,"data":")" + secret.toBase64() + R"("})";
+    const std::string record = MvtLogInterceptor::responseRecord(response).dump();
+    EXPECT_EQ(record.find(secret.toBase64().toStdString()), std::string::npos);
+    EXPECT_TRUE(isSecretAnswerPath("/v1/spot/account/visa/cards/VC-7001/secure"));
+    EXPECT_FALSE(isSecretAnswerPath("/v1/spot/account/visa/cards/bills"));
+
+    answer("POST", VisaRepository::physicalActivePath, true);
+    ASSERT_TRUE(await(VisaRepository::visaPhysicalActive("483920", "1234")));
+    const QString body = QString::fromUtf8(last(VisaRepository::physicalActivePath).body);
+    ASSERT_TRUE(body.contains("483920"));
+    const QString redacted = redactSecrets(body);
+    EXPECT_FALSE(redacted.contains("483920")) << redacted.toStdString();
+    EXPECT_FALSE(redacted.contains("1234"));
+    EXPECT_FALSE(redactSecrets(R"({"oldPin":"1111","newPin":"2222","faResultId":"r-9"})").contains(QRegularExpression("1111|2222|r-9")));
+}

@@ -1,0 +1,563 @@
+#include "sandbox/src/visa/sandbox_visa.h"
+
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+namespace {
+
+const QString kBase = QStringLiteral("/v1/spot/account/visa");
+constexpr int kFreezeBiz = 134;
+constexpr int kOpenBiz = 135;
+constexpr int kDetailsBiz = 133;
+constexpr qint64 kDayMs = 24 * 3600 * 1000;
+
+SandboxReply unauthorized()
+{
+    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+}
+
+double number(const Decimal& d)
+{
+    return d.divide(Decimal(1), 8, Decimal::Rounding::Down).toPlainString(true).toDouble();
+}
+
+QString text(const Decimal& d)
+{
+    return d.divide(Decimal(1), 8, Decimal::Rounding::Down).toPlainString(true);
+}
+
+QString timeText(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+bool isPhysical(const QString& type)
+{
+    return type == QLatin1String("PHYSICAL") || type == QLatin1String("ENTITY");
+}
+
+bool live(const SandboxVisa::Card& c)
+{
+    return c.status != QLatin1String("CANCELLING") && c.status != QLatin1String("CANCELLED");
+}
+
+bool okReply(const SandboxReply& r)
+{
+    return r.json && r.json->contains("code") && (*r.json)["code"] == 0;
+}
+
+} // namespace
+
+SandboxVisa::SandboxVisa(SandboxServer& server) : QObject(&server), _server(server)
+{
+    setObjectName(QStringLiteral("sandboxVisa"));
+    install();
+}
+
+SandboxVisa& SandboxVisa::of(SandboxServer& server)
+{
+    if (auto* v = server.findChild<SandboxVisa*>(QStringLiteral("sandboxVisa"), Qt::FindDirectChildrenOnly))
+        return *v;
+    return *new SandboxVisa(server);
+}
+
+SandboxVisa::Book& SandboxVisa::book(qint64 userId)
+{
+    auto it = _books.find(userId);
+    if (it != _books.end())
+        return it->second;
+    Book b;
+    // A fresh account may not open a card until the sandbox is told otherwise (book(id).canOpen).
+    b.canOpen = false;
+    if (sandboxIsDemoUser(_server, userId)) {
+        b.canOpen = true;
+        const qint64 now = _server.nowMs();
+        const auto card = [&](qint64 id, const char* cardId, const char* mask, const char* status, const char* type,
+                              const char* balance, int ageDays) {
+            Card c;
+            c.id = id;
+            c.cardId = QString::fromLatin1(cardId);
+            c.mask = QString::fromLatin1(mask);
+            c.status = QString::fromLatin1(status);
+            c.type = QString::fromLatin1(type);
+            c.balance = Decimal::fromString(balance);
+            c.createTime = timeText(now - ageDays * kDayMs);
+            return c;
+        };
+        b.cards = {card(7001, "VC-7001", "5312 **** **** 4821", "ACTIVE", "VIRTUAL", "0", 40),
+                   card(7004, "VC-7004", "5312 **** **** 6610", "FROZEN", "VIRTUAL", "42.75", 60),
+                   card(7002, "PC-7002", "4093 **** **** 9033", "FROZEN", "PHYSICAL", "0", 90),
+                   card(7005, "PC-7005", "4093 **** **** 2718", "INACTIVE", "PHYSICAL", "0", 50),
+                   card(7003, "VC-7003", "5312 **** **** 1100", "CANCELLED", "VIRTUAL", "0", 300)};
+        b.physicalApplyStatus = QStringLiteral("ALLOCATED");
+        b.holder = QJsonObject{{"id", 501},
+                               {"userId", userId},
+                               {"cardHolderId", "CH-501"},
+                               {"firstName", "Mira"},
+                               {"lastName", "Holloway"},
+                               {"birth", "1991-04-17"},
+                               {"email", "demo@ravu.test"},
+                               {"mobile", QJsonObject{{"nationCode", "65"}, {"mobile", "81234567"}}},
+                               {"region", "SG"},
+                               {"billAddress", QJsonObject{{"postcode", "238801"},
+                                                           {"address", "12 Orchard Link, #08-03"},
+                                                           {"city", "Singapore"},
+                                                           {"state", "Central"},
+                                                           {"country", "SG"}}},
+                               {"status", "ACTIVE"},
+                               {"createTime", timeText(now - 120 * kDayMs)},
+                               {"updateTime", timeText(now - 30 * kDayMs)}};
+        _books.emplace(userId, b);
+        // One bill of every kind on the active card, a day apart, newest first; a few on the others.
+        struct Seed
+        {
+            const char* type;
+            double amount;
+            const char* remark;
+        };
+        const Seed seeds[] = {
+            {"TRADE_FROZEN_AMOUNT", 18.4, ""},        {"TRADE_FROZEN_FEE", 0.18, ""},
+            {"TRADE_AUTH_FAILED_FEE", 0.5, ""},       {"TRADE_AMOUNT", -23.9, ""},
+            {"TRADE_FEE", 0.24, ""},                  {"TRADE_UNFROZE_AMOUNT", 9.99, ""},
+            {"TRADE_UNFROZE_FEE", 0.1, ""},           {"TRADE_REFUND_AMOUNT", 15, ""},
+            {"TRADE_REFUND_FEE", 0.15, ""},           {"CARD_OPEN_FEE", 10, ""},
+            {"TRANSFER_IN", 200, "SPOT-VISA"},        {"TRANSFER_OUT", -50, "VISA-SPOT"},
+            {"GS_SERVICE_FEE", 1, ""},                {"TRANSFER_IN_FEE", 2, ""},
+            {"GS_CHARGEBACK_AMOUNT", 12.5, ""},       {"GS_CHARGEBACK_FEE", 0.5, ""},
+            {"GS_ATM_BALANCE_INQUIRE_FEE", 0.5, ""},  {"GS_ATM_WITHDRAW_AMOUNT", 60, ""},
+            {"GS_ATM_WITHDRAW_FEE", 2.5, ""},         {"GS_TDS_FEE", 0.05, ""},
+            {"GS_TRANSFER_IN_AMOUNT", 35, ""},        {"GS_SETTLE_ADJUSTMENT_AMOUNT", -1.25, ""},
+            {"GS_REMITTANCE_PAY", 80, ""},            {"GS_REMITTANCE_PLATFORM_FEE", 1.6, ""},
+            {"GS_REMITTANCE_PAY_REFUND", 80, ""},     {"GS_REMITTANCE_PLATFORM_FEE_REFUND", 1.6, ""},
+        };
+        Book& seeded = _books.at(userId);
+        qint64 t = now - 3600 * 1000;
+        for (const Seed& s : seeds) {
+            Bill bill;
+            bill.id = seeded.nextBillId++;
+            bill.cardId = QStringLiteral("VC-7001");
+            bill.type = QString::fromLatin1(s.type);
+            bill.amount = s.amount;
+            bill.remark = QString::fromLatin1(s.remark);
+            bill.timeMs = t;
+            const QString type = bill.type;
+            if (type == "TRADE_AMOUNT" || type == "TRADE_FROZEN_AMOUNT" || type == "TRADE_UNFROZE_AMOUNT"
+                || type == "TRADE_REFUND_AMOUNT") {
+                bill.transactionAmount = std::abs(s.amount) * 1.35;
+                bill.transactionCurrency = QStringLiteral("SGD");
+            }
+            seeded.bills.append(bill);
+            t -= kDayMs + 17 * 60 * 1000;
+        }
+        for (const char* cardId : {"VC-7004", "PC-7002"}) {
+            Bill bill;
+            bill.id = seeded.nextBillId++;
+            bill.cardId = QString::fromLatin1(cardId);
+            bill.type = QStringLiteral("TRANSFER_IN");
+            bill.amount = 50;
+            bill.remark = QStringLiteral("SPOT-VISA");
+            bill.timeMs = now - 2 * kDayMs;
+            seeded.bills.append(bill);
+        }
+        return seeded;
+    }
+    return _books.emplace(userId, b).first->second;
+}
+
+SandboxVisa::Card* SandboxVisa::card(qint64 userId, const QString& cardId)
+{
+    for (Card& c : book(userId).cards)
+        if (c.cardId == cardId)
+            return &c;
+    return nullptr;
+}
+
+std::pair<Decimal, Decimal> SandboxVisa::account(qint64 userId, const Card& c)
+{
+    if (c.cardId == QLatin1String("VC-7001"))
+        return {SandboxAsset::of(_server).book(userId).accountUsdt["VISA"], SandboxDeposit::of(_server).cards(userId).virtualFrozen};
+    if (c.cardId == QLatin1String("PC-7002")) {
+        const SandboxDeposit::Cards& d = SandboxDeposit::of(_server).cards(userId);
+        return {d.physical, d.physicalFrozen};
+    }
+    return {c.balance, c.frozen};
+}
+
+void SandboxVisa::addBill(qint64 userId, const QString& cardId, const QString& type, double amount,
+                          const QString& remark, QJsonValue transactionAmount, QJsonValue transactionCurrency)
+{
+    Book& b = book(userId);
+    Bill bill;
+    bill.id = b.nextBillId++;
+    bill.cardId = cardId;
+    bill.type = type;
+    bill.amount = amount;
+    bill.remark = remark;
+    bill.timeMs = _server.nowMs();
+    bill.transactionAmount = transactionAmount;
+    bill.transactionCurrency = transactionCurrency;
+    b.bills.prepend(bill);
+}
+
+void SandboxVisa::install()
+{
+    SandboxServer& srv = _server;
+    const auto user = [&srv](const SandboxRequest& r) { return sandboxSessionUserId(srv, r); };
+
+    const auto cardJson = [](const Card& c, qint64 userId) {
+        return QJsonObject{{"id", c.id},
+                           {"userId", userId},
+                           {"cardId", c.cardId},
+                           {"cardName", isPhysical(c.type) ? "MVT Physical Card" : "MVT Virtual Card"},
+                           {"maskCardNumber", c.mask},
+                           {"cardCurrency", "USD"},
+                           {"brandCode", isPhysical(c.type) ? "VISA" : "MASTERCARD"},
+                           {"status", c.status},
+                           {"cardType", c.type},
+                           {"openSystem", "NEW"},
+                           {"firstName", "Mira"},
+                           {"lastName", "Holloway"},
+                           {"limitPerDay", 5000},
+                           {"limitPerMonth", 20000},
+                           {"limitPerTransaction", 2000},
+                           {"createTime", c.createTime}};
+    };
+
+    srv.addRoute("GET", kBase + QStringLiteral("/cards"), [this, user, cardJson](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        QJsonArray list;
+        for (const Card& c : book(*id).cards)
+            list.append(cardJson(c, *id));
+        return SandboxReply::ok(list);
+    });
+
+    srv.addRoute("GET", kBase + QStringLiteral("/check"), [this, user, cardJson](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const Book& b = book(*id);
+        QJsonArray list;
+        bool physical = false;
+        for (const Card& c : b.cards) {
+            list.append(cardJson(c, *id));
+            physical = physical || (isPhysical(c.type) && live(c));
+        }
+        QJsonObject o{{"canOpen", b.canOpen},
+                      {"opened", !b.cards.isEmpty()},
+                      {"physicalOpened", physical},
+                      {"visaCards", list},
+                      {"physicalApplyStatus", b.physicalApplyStatus}};
+        if (b.physicalApplyStatus == QLatin1String("REJECT"))
+            o.insert("message", QJsonObject{{"title", "Application rejected"},
+                                            {"content", "The address proof could not be read."}});
+        return SandboxReply::ok(o);
+    });
+
+    // Balances of one kind (or all) with one account per live card and the spending limits.
+    const auto balances = [this, user](std::optional<bool> physicalOnly) {
+        return [this, user, physicalOnly](const SandboxRequest& r) {
+            const auto id = user(r);
+            if (!id)
+                return unauthorized();
+            Book& b = book(*id);
+            const qint64 now = _server.nowMs();
+            Decimal amount, frozen, usedDay, usedMonth;
+            QJsonArray accounts;
+            QSet<QString> kinds;
+            for (const Card& c : b.cards) {
+                if (!live(c) || (physicalOnly && isPhysical(c.type) != *physicalOnly))
+                    continue;
+                kinds.insert(c.cardId);
+                const auto [balance, held] = account(*id, c);
+                amount = amount + balance;
+                frozen = frozen + held;
+                accounts.append(QJsonObject{{"id", c.id}, {"userId", *id}, {"accountId", 90000 + c.id},
+                                            {"currencyId", 3}, {"currency", "USDT"}, {"cardId", c.cardId},
+                                            {"amount", number(balance)}, {"frozen", number(held)},
+                                            {"balance", text(balance - held)}, {"frozenBalance", text(held)},
+                                            {"accountNo", QStringLiteral("VA%1").arg(90000 + c.id)}});
+            }
+            for (const Bill& bill : b.bills) {
+                if (bill.type != QLatin1String("TRADE_AMOUNT") || !kinds.contains(bill.cardId))
+                    continue;
+                const Decimal spent = Decimal::fromString(QString::number(std::abs(bill.amount), 'f', 8));
+                if (now - bill.timeMs < kDayMs)
+                    usedDay = usedDay + spent;
+                if (now - bill.timeMs < 30 * kDayMs)
+                    usedMonth = usedMonth + spent;
+            }
+            const auto limit = [](const char* period, const Decimal& total, const Decimal& used) {
+                return QJsonObject{{"dateType", period}, {"currency", "USDT"}, {"amount", number(total)},
+                                   {"usedAmount", number(used)}, {"available", number(total - used)}};
+            };
+            return SandboxReply::ok(QJsonObject{{"amount", text(amount)}, {"frozenAmount", text(frozen)},
+                                                {"availableAmount", text(amount - frozen)}, {"totalAmount", text(amount)},
+                                                {"convertUsdtAmount", text(amount)},
+                                                {"convertBtcAmount", text(amount.divide(Decimal(68000), 8, Decimal::Rounding::Down))},
+                                                {"accountBalances", accounts},
+                                                {"limits", QJsonArray{limit("DAY", dayLimit, usedDay),
+                                                                      limit("MONTH", monthLimit, usedMonth)}}});
+        };
+    };
+    srv.addRoute("GET", kBase + QStringLiteral("/total/balances"), balances(std::nullopt));
+    srv.addRoute("GET", kBase + QStringLiteral("/virtual/balances"), balances(false));
+    srv.addRoute("GET", kBase + QStringLiteral("/physical/balances"), balances(true));
+
+    srv.addRoute("GET", kBase + QStringLiteral("/open/params"), [user](const SandboxRequest& r) {
+        if (!user(r))
+            return unauthorized();
+        const bool physical = r.query.queryItemValue(QStringLiteral("cardType")) == QLatin1String("PHYSICAL");
+        const double fee = physical ? 30 : 10;
+        const double free = physical ? 3000 : 1000;
+        const auto product = [&](const char* system, const char* code) {
+            return QJsonObject{{"system", system}, {"productCode", code}, {"currency", "USD"},
+                               {"brandCode", physical ? "VISA" : "MASTERCARD"}, {"openFee", fee},
+                               {"freeInvestPositionValue", free}};
+        };
+        return SandboxReply::ok(QJsonObject{
+            {"kyc", true}, {"visaOpenFee", fee}, {"freeInvestPositionValue", free}, {"tradeMinFee", 0.5},
+            {"tradeFeeRate", 0.01}, {"transferInFeeRate", SandboxDeposit::feeRate.toDouble() * (physical ? 1 : 0)},
+            {"outboundTransferMinFeeUsd", 2}, {"outboundTransferFeeRate", 0.015},
+            {"productMappings", QJsonArray{product("ios", physical ? "P-PHY-IOS" : "P-VIR-IOS"),
+                                           product("android", physical ? "P-PHY-AND" : "P-VIR-AND")}}});
+    });
+
+    srv.addRoute("GET", kBase + QStringLiteral("/cards/bills"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QString cardId = r.query.queryItemValue(QStringLiteral("cardId"));
+        const QString type = r.query.queryItemValue(QStringLiteral("type"));
+        bool okStart = false, okEnd = false;
+        const qint64 start = r.query.queryItemValue(QStringLiteral("startTime")).toLongLong(&okStart);
+        const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&okEnd);
+        QJsonArray list;
+        for (const Bill& b : book(*id).bills) {
+            if ((!cardId.isEmpty() && b.cardId != cardId) || (!type.isEmpty() && b.type != type)
+                || (okStart && b.timeMs < start) || (okEnd && b.timeMs > end))
+                continue;
+            QJsonObject o{{"id", b.id}, {"tenantId", 1}, {"relationId", QStringLiteral("R%1").arg(b.id)},
+                          {"userId", *id}, {"accountId", 90000}, {"currencyId", 3}, {"currency", "USDT"},
+                          {"type", b.type}, {"fundType", "CARD"}, {"side", b.amount < 0 ? "OUT" : "IN"},
+                          {"amount", b.amount}, {"fee", 0}, {"actualAmount", b.amount}, {"remark", b.remark},
+                          {"createTime", timeText(b.timeMs)}, {"updateTime", timeText(b.timeMs)}};
+            if (!b.transactionAmount.isUndefined() && !b.transactionAmount.isNull())
+                o.insert("transactionAmount", b.transactionAmount);
+            if (!b.transactionCurrency.isUndefined() && !b.transactionCurrency.isNull())
+                o.insert("transactionCurrency", b.transactionCurrency);
+            list.append(o);
+        }
+        return SandboxReply::ok(list);
+    });
+
+    // Freeze and unfreeze need a fresh single-use proof of the freeze (or open) check for this user.
+    srv.addRoute("PUT", kBase + QStringLiteral("/cards/*/freeze/*"), [this, user, &srv](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QString cardId = r.pathArgs.value(0);
+        const QString state = r.pathArgs.value(1);
+        QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
+        if (proof.isEmpty())
+            proof = r.query.queryItemValue(QStringLiteral("faResultId"));
+        auto granted = sandboxTakeFaResult(srv, proof, kFreezeBiz);
+        if (!granted)
+            granted = sandboxTakeFaResult(srv, proof, kOpenBiz);
+        if (!granted || *granted != *id)
+            return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
+        Card* c = card(*id, cardId);
+        if (!c)
+            return SandboxReply::fail(1004, QStringLiteral("Card not found"));
+        const bool freeze = state == QLatin1String("true");
+        if (state != QLatin1String("true") && state != QLatin1String("false"))
+            return SandboxReply::fail(1001, QStringLiteral("Invalid freeze state"));
+        if (c->status != (freeze ? QLatin1String("ACTIVE") : QLatin1String("FROZEN")))
+            return SandboxReply::fail(1006, QStringLiteral("The card cannot be changed in its present status"));
+        c->status = freeze ? QStringLiteral("FROZEN") : QStringLiteral("ACTIVE");
+        return SandboxReply::ok(true);
+    });
+
+    srv.addRoute("GET", kBase + QStringLiteral("/cards/*/secure"), [this, user, &srv](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const auto granted = sandboxTakeFaResult(srv, r.query.queryItemValue(QStringLiteral("faResultId")), kDetailsBiz);
+        if (!granted || *granted != *id)
+            return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
+        const Card* c = card(*id, r.pathArgs.value(0));
+        if (!c || !live(*c))
+            return SandboxReply::fail(1004, QStringLiteral("Card not found"));
+        const QString pan = c->mask.left(4) + QStringLiteral("60001111") + c->mask.right(4);
+        const QJsonObject secret{{"pan", pan}, {"expire_year", "29"}, {"expire_month", "07"}, {"cvv", "318"}};
+        return SandboxReply::ok(QString::fromLatin1(QJsonDocument(secret).toJson(QJsonDocument::Compact).toBase64()));
+    });
+
+    srv.addRoute("GET", kBase + QStringLiteral("/cardHolders"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QJsonObject& h = book(*id).holder;
+        return SandboxReply::ok(h.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(h));
+    });
+    srv.addRoute("POST", kBase + QStringLiteral("/cardHolders"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        QJsonObject h = r.json().toObject();
+        if (h.value("firstName").toString().isEmpty() || h.value("lastName").toString().isEmpty())
+            return SandboxReply::fail(1001, QStringLiteral("Name required"));
+        h.insert("userId", *id);
+        h.insert("cardHolderId", QStringLiteral("CH-%1").arg(*id));
+        h.insert("status", "ACTIVE");
+        book(*id).holder = h;
+        return SandboxReply::ok(true);
+    });
+    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        Book& b = book(*id);
+        int virtualLive = 0;
+        for (const Card& c : b.cards)
+            virtualLive += (!isPhysical(c.type) && live(c)) ? 1 : 0;
+        if (virtualLive >= 5)
+            return SandboxReply::fail(1007, QStringLiteral("Up to 5 virtual cards"));
+        Card c;
+        c.id = 7100 + b.cards.size();
+        c.cardId = QStringLiteral("VC-%1").arg(c.id);
+        c.mask = QStringLiteral("5312 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
+        c.status = QStringLiteral("ACTIVE");
+        c.type = QStringLiteral("VIRTUAL");
+        c.createTime = timeText(_server.nowMs());
+        b.cards.append(c);
+        return SandboxReply::ok(true);
+    });
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/cardApplies"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        book(*id).physicalApplyStatus = QStringLiteral("PENDING_REVIEW");
+        return SandboxReply::ok(true);
+    });
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"), [this, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const QJsonObject o = r.json().toObject();
+        if (o.value("activationCode").toString().size() < 6 || o.value("pin").toString().size() != 4)
+            return SandboxReply::fail(1001, QStringLiteral("Invalid activation code or PIN"));
+        for (Card& c : book(*id).cards)
+            if (isPhysical(c.type) && c.status == QLatin1String("INACTIVE")) {
+                c.status = QStringLiteral("ACTIVE");
+                return SandboxReply::ok(QJsonValue(QJsonValue::Null));
+            }
+        return SandboxReply::fail(1004, QStringLiteral("No card to activate"));
+    });
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"), [user](const SandboxRequest& r) {
+        if (!user(r))
+            return unauthorized();
+        const QJsonObject o = r.json().toObject();
+        if (o.value("newPin").toString().size() != 4)
+            return SandboxReply::fail(1001, QStringLiteral("Invalid PIN"));
+        return SandboxReply::ok(QJsonValue(QJsonValue::Null));
+    });
+    srv.addRoute("GET", QStringLiteral("/v1/invest/productorder/product-type/summary"), [&srv, user](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const bool demo = sandboxIsDemoUser(srv, *id);
+        return SandboxReply::ok(QJsonObject{{"fixedAmount", demo ? 1500.0 : 0.0}, {"demandAmount", demo ? 320.5 : 0.0}});
+    });
+
+    // Card spending, as the card network would report it.
+    srv.addRoute("POST", QStringLiteral("/sandbox/visa/spend"), [this, user, &srv](const SandboxRequest& r) {
+        const QJsonObject o = r.json().toObject();
+        qint64 id = user(r).value_or(o.value("userId").toInteger());
+        if (!id)
+            for (const auto& [uid, b] : _books)
+                if (sandboxIsDemoUser(srv, uid))
+                    id = uid;
+        Card* c = id ? card(id, o.value("cardId").toString()) : nullptr;
+        const auto amount = Decimal::parse(o.value("amount").toVariant().toString());
+        if (!c || !amount || !(*amount > Decimal()))
+            return SandboxReply::fail(1001, QStringLiteral("Unknown card or amount"));
+        const QString kind = o.value("kind").toString();
+        Decimal dBalance, dFrozen;
+        QString type;
+        if (kind == QLatin1String("hold")) {
+            dFrozen = *amount;
+            type = QStringLiteral("TRADE_FROZEN_AMOUNT");
+        } else if (kind == QLatin1String("settle")) {
+            dFrozen = Decimal() - *amount;
+            dBalance = Decimal() - *amount;
+            type = QStringLiteral("TRADE_AMOUNT");
+        } else if (kind == QLatin1String("refund")) {
+            dBalance = *amount;
+            type = QStringLiteral("TRADE_REFUND_AMOUNT");
+        } else if (kind == QLatin1String("authFailed")) {
+            dBalance = Decimal() - *amount;
+            type = QStringLiteral("TRADE_AUTH_FAILED_FEE");
+        } else {
+            return SandboxReply::fail(1001, QStringLiteral("Unknown kind"));
+        }
+        const auto clamp = [](const Decimal& d) { return d > Decimal() ? d : Decimal(); };
+        if (c->cardId == QLatin1String("VC-7001")) {
+            Decimal& balance = SandboxAsset::of(_server).book(id).accountUsdt["VISA"];
+            Decimal& frozen = SandboxDeposit::of(_server).cards(id).virtualFrozen;
+            balance = clamp(balance + dBalance);
+            frozen = clamp(frozen + dFrozen);
+        } else if (c->cardId == QLatin1String("PC-7002")) {
+            SandboxDeposit::Cards& d = SandboxDeposit::of(_server).cards(id);
+            d.physical = clamp(d.physical + dBalance);
+            d.physicalFrozen = clamp(d.physicalFrozen + dFrozen);
+        } else {
+            c->balance = clamp(c->balance + dBalance);
+            c->frozen = clamp(c->frozen + dFrozen);
+        }
+        const double value = amount->toPlainString(true).toDouble();
+        const bool merchant = type != QLatin1String("TRADE_AUTH_FAILED_FEE");
+        addBill(id, c->cardId, type, type == QLatin1String("TRADE_AMOUNT") ? -value : value, QString(),
+                merchant ? QJsonValue(value) : QJsonValue(), merchant ? QJsonValue("USD") : QJsonValue());
+        return SandboxReply::ok(true);
+    });
+
+    // A transfer into or out of a card writes the card's bills.
+    const QString transferPath = QStringLiteral("/v1/spot/fund/balance/transfer");
+    const SandboxHandler transfer = srv.route("POST", transferPath);
+    if (transfer)
+        srv.addRoute("POST", transferPath, [this, user, transfer](const SandboxRequest& r) {
+            SandboxReply reply = transfer(r);
+            const auto id = user(r);
+            if (!id || !okReply(reply))
+                return reply;
+            const QJsonObject o = r.json().toObject();
+            const QString from = o.value("from").toString(), to = o.value("to").toString();
+            const QString cardId = o.value("ext").toString();
+            const double amount = o.value("amount").toVariant().toString().toDouble();
+            if (to == QLatin1String("VISA")) {
+                addBill(*id, cardId, QStringLiteral("TRANSFER_IN"), amount, from + QStringLiteral("-VISA"));
+                if (cardId == QLatin1String("PC-7002"))
+                    addBill(*id, cardId, QStringLiteral("TRANSFER_IN_FEE"), amount * SandboxDeposit::feeRate.toDouble());
+            } else if (from == QLatin1String("VISA")) {
+                addBill(*id, cardId, QStringLiteral("TRANSFER_OUT"), -amount, QStringLiteral("VISA-") + to);
+            }
+            return reply;
+        });
+}
+
+void registerSandboxVisa(SandboxServer& server)
+{
+    // A reset of the server installs the routes again; the books start afresh with them.
+    if (auto* old = server.findChild<SandboxVisa*>(QStringLiteral("sandboxVisa"), Qt::FindDirectChildrenOnly))
+        delete old;
+    (void)SandboxVisa::of(server);
+}

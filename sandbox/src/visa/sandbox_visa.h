@@ -1,0 +1,76 @@
+#pragma once
+// The card service, one book per user (the session's, never a "user-id" query): the card check,
+// cards in every status, per-card accounts with DAY and MONTH limits, open parameters per kind
+// with ios and android products, the AI position, the cardholder, Base64 secrets, freeze and
+// unfreeze (each needing a fresh single-use two-factor result of business 134 or 135), and bills
+// of every kind by card, range and type. The first active virtual card's account is the asset
+// ledger's "VISA" account and the first physical card's the transfer's physical balance, so a
+// transfer into a card moves them and writes its bills here.
+//
+// Demo account: VC-7001 active virtual, VC-7004 frozen virtual, PC-7002 frozen physical (the
+// transfer's physical card), PC-7005 inactive physical, VC-7003 cancelled, and a cardholder.
+// Test hooks: POST "/sandbox/visa/spend" {"cardId", "kind": "hold" | "settle" | "refund" |
+// "authFailed", "amount"} writes card spending for the session's user (the demo account without
+// one); SandboxVisa::of(server).book(userId) changes a book directly.
+#include "platform/decimal/decimal.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <map>
+
+class SandboxServer;
+struct SandboxRequest;
+
+class SandboxVisa : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Card
+    {
+        qint64 id = 0;
+        QString cardId, mask, status, type;
+        /// Own account of a card not backed by the ledger.
+        Decimal balance, frozen;
+        QString createTime;
+    };
+    struct Bill
+    {
+        qint64 id = 0;
+        QString cardId, type, remark;
+        double amount = 0;
+        qint64 timeMs = 0;
+        QJsonValue transactionAmount, transactionCurrency;
+    };
+    struct Book
+    {
+        QList<Card> cards;
+        QList<Bill> bills;
+        QJsonObject holder;
+        bool canOpen = false;
+        QString physicalApplyStatus = QStringLiteral("UNALLOCATED");
+        qint64 nextBillId = 1;
+    };
+
+    explicit SandboxVisa(SandboxServer& server);
+    static SandboxVisa& of(SandboxServer& server);
+
+    Book& book(qint64 userId);
+    Card* card(qint64 userId, const QString& cardId);
+    /// The card's balance and frozen part, wherever they are kept.
+    std::pair<Decimal, Decimal> account(qint64 userId, const Card& card);
+    void addBill(qint64 userId, const QString& cardId, const QString& type, double amount, const QString& remark = {},
+                 QJsonValue transactionAmount = {}, QJsonValue transactionCurrency = {});
+
+    static inline const Decimal dayLimit = Decimal::fromString("5000");
+    static inline const Decimal monthLimit = Decimal::fromString("20000");
+
+private:
+    void install();
+    SandboxServer& _server;
+    std::map<qint64, Book> _books;
+};
+
+void registerSandboxVisa(SandboxServer& server);
