@@ -78,6 +78,10 @@ const QSet<QString>& secretNames()
         QStringLiteral("idnum"),
         QStringLiteral("ocridnum"),
         QStringLiteral("mobiles"),
+        // Card secrets: the verification value and the full card number.
+        QStringLiteral("cvv"),
+        QStringLiteral("cardno"),
+        QStringLiteral("cardnumber"),
     };
     return names;
 }
@@ -251,14 +255,81 @@ bool holdsANameSlow(const QString& text)
     return false;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool luhnValid(const QString& digits)
+{
+    int sum = 0;
+    bool twice = false;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        int d = digits[i].unicode() - u'0';
+        if (twice && (d *= 2) > 9)
+            d -= 9;
+        sum += d;
+        twice = !twice;
+    }
+    return sum % 10 == 0;
+}
+
+// A payment card number shows as 15 to 19 digits that pass the Luhn check, written together or
+// in groups joined by single blanks or dashes. Each such run becomes "***", wherever it stands.
+QString maskCardNumbers(const QString& text)
+{
+    constexpr qsizetype kMinDigits = 15, kMaxDigits = 19;
+    qsizetype digitCount = 0;
+    for (const QChar c : text)
+        digitCount += isDigit(c);
+    if (digitCount < kMinDigits)
+        return text;
+    QString out;
+    qsizetype copied = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isDigit(text[i]) || (i > 0 && (isDigit(text[i - 1]) || text[i - 1].isLetter()))) {
+            ++i;
+            continue;
+        }
+        // A run: digits with single separators between them.
+        QString digits;
+        qsizetype end = i;
+        qsizetype j = i;
+        while (j < n) {
+            if (isDigit(text[j])) {
+                digits.append(text[j]);
+                end = ++j;
+            } else if ((text[j] == u' ' || text[j] == u'-') && j + 1 < n && isDigit(text[j + 1]) && end == j) {
+                ++j;
+            } else {
+                break;
+            }
+        }
+        const bool boundary = end >= n || !text[end].isLetterOrNumber();
+        if (boundary && digits.size() >= kMinDigits && digits.size() <= kMaxDigits && luhnValid(digits)) {
+            out.append(QStringView(text).mid(copied, i - copied));
+            out.append(QLatin1String(kRedactedValue));
+            copied = end;
+        }
+        i = end > i ? end : i + 1;
+    }
+    if (copied == 0)
+        return text;
+    out.append(QStringView(text).mid(copied));
+    return out;
+}
+
 } // namespace
 
-QString redactSecrets(const QString& text)
+QString redactSecrets(const QString& input)
 {
     // Most lines hold no name at all, and the first regular expression match compiles the patterns,
     // which would otherwise happen with the first line logged at start.
-    if (text.isEmpty())
-        return text;
+    if (input.isEmpty())
+        return input;
+    const QString text = maskCardNumbers(input);
     switch (scanWords(text)) {
     case Scan::none:
         return text;
@@ -323,6 +394,8 @@ bool isSecretAnswerPath(const QString& path)
     // A card's number, expiry and security code: ".../visa/cards/<card id>/secure".
     static const QRegularExpression cardSecrets(QStringLiteral("/v1/spot/account/visa/cards/[^/]+/secure/?$"));
     return cardSecrets.match(path).hasMatch();
+    // The card secrets' path ends with the card's order number.
+    return path.contains(QLatin1String("/qv-card/get-cvv/"));
 }
 
 void prepareRedaction()

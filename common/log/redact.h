@@ -11,7 +11,9 @@
 //   - any bearer credential:              Bearer abc  ->  Bearer ***
 // Field names are matched whole and without regard to case: the authorisation header, access and
 // refresh tokens, listen keys, private and secret keys, passwords and PINs, signatures ("sign"),
-// captcha pass tokens and the one-time verification codes (e-mail, SMS, authenticator, dynamic).
+// captcha pass tokens, the one-time verification codes (e-mail, SMS, authenticator, dynamic) and
+// the card secrets ("cvv", "cardNo", "cardNumber"). A full payment card number (15 to 19 digits
+// passing the Luhn check, plain or grouped) becomes "***" wherever it stands.
 #include <QJsonValue>
 #include <QString>
 #include <QUrl>

@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"look-alike names stay", R"({"passwdId":"id1","signal":"x","tokenName":"USDT"})",
                    R"({"passwdId":"id1","signal":"x","tokenName":"USDT"})"},
         RedactCase{"objects under a secret name stay", R"({"token":{"name":"USDT"}})", R"({"token":{"name":"USDT"}})"},
+        RedactCase{"card secrets", R"({"data":{"cardNo":"x","cvv":"123","expiry":"12/29"}})",
+                   R"({"data":{"cardNo":"***","cvv":"***","expiry":"12/29"}})"},
+        RedactCase{"full card numbers anywhere", "cards 4111111111111111, 5500 0055 5555 5559 and 4111-1111-1111-1111.",
+                   "cards ***, *** and ***."},
+        RedactCase{"digit runs that are no card number stay",
+                   "ts=1766880000000 id 4111111111111112 x4111111111111111 4111111111111111a",
+                   "ts=1766880000000 id 4111111111111112 x4111111111111111 4111111111111111a"},
         RedactCase{"plain text", "GET /v1/spot/market 200 in 35 ms", "GET /v1/spot/market 200 in 35 ms"}));
 
 TEST(Redact, StructuredHelpersShareTheNames)

@@ -7,6 +7,7 @@
 #include "features/kyc/controller/kyc_info_submitted_controller.h"
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
 #include "features/kyc/controller/kyc_reset_apply_controller.h"
+#include "common/service/user_service.h"
 #include "features/kyc/controller/ravu_vcard_kyc_controller.h"
 #include "platform/core/app_paths.h"
 #include "common/service/upload_repository.h"
@@ -504,8 +505,12 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
 {
     signInDemo();
     await(status->refreshKycStatus());
+    // The card back end opens only an order of the user's.
+    const auto order = await(RavuCardRepository::createOrder(CreateOrderReq{Get::find<UserService>()->getUserId(), 2}));
+    ASSERT_TRUE(order && order->isSuccess());
+    const QString orderNo = order->data.toObject().value("merOrderNo").toString();
     auto* form = Get::put(new RavuVCardKycController());
-    form->start({{"kyc.orderNo", "VC-1"}, {"kyc.backTo", "/ravuCard/center"}});
+    form->start({{"kyc.orderNo", orderNo}, {"kyc.backTo", "/ravuCard/center"}});
     ASSERT_TRUE(waitFor([&] { return !form->businessTypes().isEmpty(); }));
     // The verified Latin names and the birthday come from the record, and lock the names.
     EXPECT_EQ(form->firstName(), "Demo");
@@ -523,9 +528,10 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
     EXPECT_TRUE(await(form->submitTask()));
     EXPECT_EQ(route(), "/ravuCard/kyc/submitted");
     const QJsonObject sent = sandbox().requests(RavuCardRepository::openVirtualCardPath).last().json().toObject();
-    EXPECT_EQ(sent.value("merOrderNo"), "VC-1");
+    EXPECT_EQ(sent.value("merOrderNo"), orderNo);
     EXPECT_TRUE(sandbox().requests(RavuCardRepository::openVirtualCardPath).last().body.startsWith(
-        R"({"appKey":null,"nonce":null,"sign":null,"timestamp":null,"merOrderNo":"VC-1","notifyUrl":null,"businessScene")"))
+        (R"({"appKey":null,"nonce":null,"sign":null,"timestamp":null,"merOrderNo":")" + orderNo +
+                     R"(","notifyUrl":null,"businessScene")").toUtf8()))
         << "the keys go out in the issuer's order";
     EXPECT_EQ(sent.value("birthday"), "1990-01-01");
     EXPECT_EQ(sent.value("cardHeader"), "");

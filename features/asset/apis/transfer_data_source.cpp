@@ -3,7 +3,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/apis/transfer_repository.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/kyc/apis/ravu_card_repository.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/visa/apis/visa_repository.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // from the issuer's tree, and the card opening.
 #include "common/base/base_controller.h"
 #include "features/account/models/kyc_auth_info_resp.h"
-#include "features/kyc/apis/ravu_card_repository.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/kyc/sandbox_kyc.h"
+#include "sandbox/src/ravu_card/sandbox_ravu_card.h"
 #include "sandbox/src/accounts/sandbox_country_flags.h"
 
 #include "sandbox/src/sandbox_json.h"
@@ -835,7 +836,12 @@ void installAccountRoutes(SandboxServer& server)
         const Account* a = s->byId(id);
         return a && a->email == kDemoEmail;
     };
-    installKycRoutes(server, std::move(kyc));
+    RavuCardAccounts card;
+    card.userOf = access.userOf;
+    card.isDemo = kyc.isDemo;
+    card.takeResultFor = access.takeResultFor;
+    card.basicKycStatus = installKycRoutes(server, std::move(kyc));
+    installRavuCardRoutes(server, std::move(card));
     installChatRoutes(server, access);
     const SecurityAccounts withdrawAccess = access;
     s->authenticatorCode = installSecurityRoutes(server, std::move(access));

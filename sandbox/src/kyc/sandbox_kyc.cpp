@@ -103,7 +103,7 @@ SandboxReply guest()
 
 } // namespace
 
-void installKycRoutes(SandboxServer& server, KycAccounts accounts)
+std::function<int(qint64)> installKycRoutes(SandboxServer& server, KycAccounts accounts)
 {
     auto s = std::make_shared<State>();
     // `scripts/run --kyc-provider=...` sets the provider of a local run.
@@ -215,22 +215,6 @@ void installKycRoutes(SandboxServer& server, KycAccounts accounts)
                                             {"createTime", server.nowMs()}});
     }));
 
-    // The card issuer's tree of business types and regions, and the virtual-card opening.
-    server.addRoute("POST", QStringLiteral("/v1/spot/account/qv-card/getKHead"), withUser([](Record&, const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{"ONLINE_SHOPPING", QJsonObject{{"SG", QJsonArray{"H1"}}, {"HK", QJsonArray{"H2"}}}},
-                                            {"TRAVEL", QJsonObject{{"SG", QJsonArray{"H3"}}}},
-                                            {"ADVERTISING", QJsonArray{"H4"}}});
-    }));
-    server.addRoute("POST", QStringLiteral("/v1/spot/account/qv-card/openvcard"), withUser([](Record& rec, const SandboxRequest& r) {
-        const QJsonObject body = r.json().toObject();
-        if (rec.status != 2)
-            return SandboxReply::fail(4005, QStringLiteral("Identity verification is required"));
-        for (const char* key : {"merOrderNo", "businessScene", "cardArea", "firstName", "lastName", "email", "birthday"})
-            if (body.value(QLatin1String(key)).toString().isEmpty())
-                return SandboxReply::fail(4001, QStringLiteral("Incomplete card holder information"));
-        return SandboxReply::ok(QJsonObject{{"merOrderNo", body.value("merOrderNo")}, {"status", "PROCESSING"}});
-    }));
-
     // ---- test hooks ----------------------------------------------------------------------------
     server.addRoute("POST", QStringLiteral("/sandbox/kyc/provider"), [s](const SandboxRequest& r) {
         const QString p = r.json().toObject().value("provider").toString().toUpper();
@@ -269,4 +253,5 @@ void installKycRoutes(SandboxServer& server, KycAccounts accounts)
         return SandboxReply::ok(QJsonObject{{"info", infoOf(rec)}, {"basic", rec.basic}, {"advanced", rec.advanced},
                                             {"reset", rec.resetApplication}});
     }));
+    return [s, a](qint64 userId) { return recordOf(*s, userId, *a).status; };
 }

@@ -30,5 +30,6 @@ struct KycAccounts
     std::function<bool(qint64 userId)> isDemo;
 };
 
-/// Adds the KYC routes with fresh state (a server reset calls it again).
-void installKycRoutes(SandboxServer& server, KycAccounts accounts);
+/// Adds the KYC routes with fresh state (a server reset calls it again); gives the basic level's
+/// status of a user (2 approved), for the card routes.
+std::function<int(qint64 userId)> installKycRoutes(SandboxServer& server, KycAccounts accounts);

@@ -1,0 +1,169 @@
+#include "features/ravu_card/apis/ravu_card_repository.h"
+
+#include "common/extensions/string_ext.h"
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "common/utils/safe_convert.h"
+#include "features/visa/models/visa_account_models.h"
+#include "platform/core/ordered_json.h"
+#include "platform/get/get.h"
+
+#include <QJsonArray>
+
+namespace {
+
+bool signedIn()
+{
+    UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+ApiClient::GetOptions quietGet()
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    return o;
+}
+
+template <class T>
+std::optional<QList<T>> readList(const std::optional<QJsonObject>& data)
+{
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        return std::nullopt;
+    QList<T> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        out.append(T::fromJson(v.toObject()));
+    return out;
+}
+
+std::optional<Decimal> decimalOfData(const QJsonObject& data)
+{
+    const QJsonValue v = data.value(QLatin1String("data"));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    return Decimal::fromString(toString(v));
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QList<RavuCardCardItem>>> RavuCardRepository::getMyCardList()
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    co_return readList<RavuCardCardItem>(co_await ApiClient::instance().get(cardListPath, quietGet()));
+}
+
+QCoro::Task<std::optional<RavuCardCardItem>> RavuCardRepository::getMyCardDetail(qint64 id)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    const auto data = co_await ApiClient::instance().get(cardDetailPath + QString::number(id), quietGet());
+    if (!data)
+        co_return std::nullopt;
+    co_return RavuCardCardItem::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QList<CardCenterItem>>> RavuCardRepository::cardCenterList(bool isShowLoading)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = isShowLoading;
+    co_return readList<CardCenterItem>(co_await ApiClient::instance().get(cardCenterListPath, std::move(o)));
+}
+
+QCoro::Task<std::optional<double>> RavuCardRepository::userPledge(qint64 userId)
+{
+    const QString path = StringExt::format(userPledgePath, {QString::number(userId)});
+    const auto data = co_await ApiClient::instance().get(path, quietGet());
+    if (!data)
+        co_return std::nullopt;
+    co_return toDouble(data->value(QLatin1String("data")));
+}
+
+QCoro::Task<std::optional<ApiResponse>> RavuCardRepository::createOrder(CreateOrderReq request)
+{
+    co_return co_await ApiClient::instance().rawPost(createOrderPath, dumpCompact(request.toJson()), true);
+}
+
+QCoro::Task<Decimal> RavuCardRepository::getTransactionFeeRate()
+{
+    const QString path = StringExt::format(transactionFeePath, {QStringLiteral("1")});
+    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions{});
+    if (!data || !data->contains(QLatin1String("data")))
+        co_return Decimal();
+    // A number, or a text that reads as one, through its shortest text: 0.015 stays 0.015.
+    co_return Decimal::fromString(card_number_style::shortestText(toDouble(data->value(QLatin1String("data")))));
+}
+
+QCoro::Task<std::optional<OpenCardReq>> RavuCardRepository::getKycInfo(std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::PostOptions o;
+    o.cancelToken = std::move(cancelToken);
+    const auto data = co_await ApiClient::instance().post(kycInfoPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return OpenCardReq::fromJson(*data);
+}
+
+QCoro::Task<bool> RavuCardRepository::openPhysicalCard(OpenCardReq request)
+{
+    ApiClient::PostOptions o;
+    o.data = request.toBody();
+    co_return (co_await ApiClient::instance().post(openPhysicalCardPath, std::move(o))).has_value();
+}
+
+QCoro::Task<bool> RavuCardRepository::openVirtualCard(OpenVcardReq request)
+{
+    ApiClient::PostOptions o;
+    o.data = request.toOrderedJson();
+    co_return (co_await ApiClient::instance().post(openVirtualCardPath, std::move(o))).has_value();
+}
+
+QCoro::Task<std::optional<QJsonObject>> RavuCardRepository::getBusinessTypeList()
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(QStringLiteral("{}")); // the body is the text "{}"
+    co_return co_await ApiClient::instance().post(businessTypeListPath, std::move(o));
+}
+
+QCoro::Task<std::optional<ravuCardApply>> RavuCardRepository::cardApplyQuery(QString merOrderNo)
+{
+    ApiClient::PostOptions o;
+    o.data = QJsonValue(QJsonObject{{"merOrderNo", merOrderNo}});
+    const auto data = co_await ApiClient::instance().post(applyQueryPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ravuCardApply::fromJson(*data);
+}
+
+QCoro::Task<std::optional<ravuCardCVV>> RavuCardRepository::getravuCardCVV(QString faResultId, QString merOrderNo)
+{
+    ApiClient::GetOptions o;
+    o.queryParameters = {{QStringLiteral("faResultId"), faResultId}};
+    const auto data = co_await ApiClient::instance().get(cvvPath + merOrderNo, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ravuCardCVV::fromJson(*data);
+}
+
+QCoro::Task<std::optional<VisaAccountBalanceData>> RavuCardRepository::getVisaBalances()
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        co_return std::nullopt;
+    ApiClient::GetOptions options = quietGet();
+    options.queryParameters = {{QStringLiteral("user-id"), QString::number(user->getUserId())}};
+    const auto data = co_await ApiClient::instance().get(virtualBalancesPath, std::move(options));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return VisaAccountBalanceData::fromJson(*data);
+}
+
+QCoro::Task<std::optional<Decimal>> RavuCardRepository::getravuCardExchangeRate(RavuCardVisaCardType cardType)
+{
+    const auto data = co_await ApiClient::instance().get(exchangeRatePath + QString::number(ravu_card_type::code(cardType)),
+                                                         quietGet());
+    if (!data)
+        co_return std::nullopt;
+    co_return decimalOfData(*data);
+}

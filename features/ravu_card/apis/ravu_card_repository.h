@@ -1,0 +1,67 @@
+#pragma once
+// The card's REST calls: stateless statics that build the path, query or body, send it through
+// the shared HTTP client and read the answer into a record. Failures are shown by the client and
+// give nothing (or false); calls about the user's own cards send nothing while signed out.
+#include "common/network/api_response.h"
+#include "common/network/http/http_types.h"
+#include "features/ravu_card/models/card_center_item.h"
+#include "features/ravu_card/models/create_order_req.h"
+#include "features/ravu_card/models/open_card_req.h"
+#include "features/ravu_card/models/open_vcard_req.h"
+#include "features/ravu_card/models/ravu_card_models.h"
+#include "platform/decimal/decimal.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct VisaAccountBalanceData;
+class CancelToken;
+
+class RavuCardRepository
+{
+public:
+    static inline const QString base = QStringLiteral("/v1/spot/account/qv-card/");
+    static inline const QString cardListPath = base + QStringLiteral("card/list");
+    static inline const QString cardDetailPath = base + QStringLiteral("card/detail/");
+    static inline const QString cardCenterListPath = base + QStringLiteral("card-center/list");
+    static inline const QString userPledgePath = base + QStringLiteral("pledage/%1$s");
+    static inline const QString createOrderPath = base + QStringLiteral("create-order");
+    static inline const QString transactionFeePath = QStringLiteral("/v1/spot/account/public/card-rate/transaction-fee/%1$s");
+    static inline const QString kycInfoPath = base + QStringLiteral("v2/query-kyc");
+    static inline const QString openPhysicalCardPath = base + QStringLiteral("opencard");
+    static inline const QString openVirtualCardPath = base + QStringLiteral("openvcard");
+    static inline const QString businessTypeListPath = base + QStringLiteral("getKHead");
+    static inline const QString applyQueryPath = base + QStringLiteral("apply-query");
+    static inline const QString cvvPath = base + QStringLiteral("get-cvv/");
+    static inline const QString exchangeRatePath = base + QStringLiteral("card-exchange/");
+    static inline const QString virtualBalancesPath = QStringLiteral("/v1/spot/account/visa/virtual/balances");
+
+    /// The user's cards in the server's order; nothing when signed out, failed or "data" is no list.
+    static QCoro::Task<std::optional<QList<RavuCardCardItem>>> getMyCardList();
+    static QCoro::Task<std::optional<RavuCardCardItem>> getMyCardDetail(qint64 id);
+    static QCoro::Task<std::optional<QList<CardCenterItem>>> cardCenterList(bool isShowLoading = false);
+    /// The user's staked total.
+    static QCoro::Task<std::optional<double>> userPledge(qint64 userId);
+    /// The whole envelope whatever its code; nothing after a transport failure.
+    static QCoro::Task<std::optional<ApiResponse>> createOrder(CreateOrderReq request);
+    /// The public spending fee rate; 0 when missing or failed.
+    static QCoro::Task<Decimal> getTransactionFeeRate();
+
+    static QCoro::Task<std::optional<OpenCardReq>> getKycInfo(std::shared_ptr<CancelToken> cancelToken = nullptr);
+    static QCoro::Task<bool> openPhysicalCard(OpenCardReq request);
+    static QCoro::Task<bool> openVirtualCard(OpenVcardReq request);
+    /// Business type to (region to a list of sub-choices); nothing after a failure.
+    static QCoro::Task<std::optional<QJsonObject>> getBusinessTypeList();
+    static QCoro::Task<std::optional<ravuCardApply>> cardApplyQuery(QString merOrderNo);
+    /// The card secrets for a passed two-factor check; the answer is never logged.
+    static QCoro::Task<std::optional<ravuCardCVV>> getravuCardCVV(QString faResultId, QString merOrderNo);
+
+    /// The virtual cards' balances of the signed-in user (no overlay); nothing signed out or on failure.
+    static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
+    /// Fiat units per digital unit for the card type: nothing without "data", 0 when unreadable.
+    static QCoro::Task<std::optional<Decimal>> getravuCardExchangeRate(RavuCardVisaCardType cardType);
+};
