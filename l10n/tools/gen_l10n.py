@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7662,
+    'keys': 7663,
     'upper_keys': 1338,
-    'lower_keys': 6324,
-    'texts': 7199,
+    'lower_keys': 6325,
+    'texts': 7200,
     'functions': 463,
     'functions_by_arity': {1: 268, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 790,

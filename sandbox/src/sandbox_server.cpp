@@ -1,5 +1,6 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
+#include "sandbox/src/my_team/sandbox_my_team.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/ai_market/sandbox_ai_market.h"
@@ -319,6 +320,8 @@ void SandboxServer::installBuiltins()
     registerSandboxFinance(*this);
     // After the spot book and the coin list: red packets move spot holdings and add MVT.
     registerSandboxRedPacket(*this);
+    // After the AI ledger: the team keeps the remarks its members show.
+    registerSandboxMyTeam(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,
