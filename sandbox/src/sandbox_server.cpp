@@ -1,6 +1,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/visa/sandbox_visa.h"
+#include "sandbox/src/my_team/sandbox_my_team.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/finance/sandbox_finance_team.h"
@@ -327,6 +328,8 @@ void SandboxServer::installBuiltins()
     // After the asset ledger and the transfer: the card service answers every card route and
     // writes the bills of transfers into a card.
     registerSandboxVisa(*this);
+    // After the AI ledger: the team keeps the remarks its members show.
+    registerSandboxMyTeam(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,

@@ -1,0 +1,70 @@
+#include "features/ai/widgets/set_nink_name_dialog.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+SetNinkNameDialogController::SetNinkNameDialogController(std::function<void(QString)> onSaved, qint64 uid, QObject* parent)
+    : BaseController(parent), _onSaved(std::move(onSaved)), _uid(uid)
+{
+}
+
+void SetNinkNameDialogController::setText(const QString& text)
+{
+    if (_text == text)
+        return;
+    _text = text;
+    Q_EMIT changed();
+}
+
+void SetNinkNameDialogController::save()
+{
+    AppErrorZone::run([](QPointer<SetNinkNameDialogController> self) -> QCoro::Task<> {
+        if (self && co_await self->saveRemark())
+            Router::instance().closeDialog(self ? QVariant(self->_text) : QVariant());
+    }(this));
+}
+
+QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
+{
+    if (_busy)
+        co_return false;
+    _busy = true;
+    Q_EMIT changed();
+    QPointer<SetNinkNameDialogController> self(this);
+    const QString remark = _text.trimmed();
+    const bool ok = co_await AiRepository::updateNick(_uid, remark);
+    if (!self)
+        co_return false;
+    _busy = false;
+    Q_EMIT changed();
+    if (!ok) {
+        CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("COMMON_003")));
+        co_return false;
+    }
+    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("FUND_000")));
+    if (_onSaved)
+        _onSaved(remark);
+    co_return true;
+}
+
+QCoro::Task<std::optional<QString>> SetNinkNameDialog::show(qint64 uid)
+{
+    Router& router = Router::instance();
+    if (router.isDialogOpen())
+        router.closeDialog();
+    auto saved = std::make_shared<std::optional<QString>>();
+    Get::remove<SetNinkNameDialogController>();
+    QPointer<SetNinkNameDialogController> c = Get::put(new SetNinkNameDialogController([saved](QString r) { *saved = r; }, uid));
+    RoutePage page;
+    page.component = QUrl(SetNinkNameDialog::url);
+    page.properties.insert(QStringLiteral("ctrl"), QVariant::fromValue<QObject*>(c.data()));
+    (void)co_await router.dialog(page);
+    if (c && Get::tryFind<SetNinkNameDialogController>() == c.data())
+        Get::remove<SetNinkNameDialogController>();
+    co_return *saved;
+}

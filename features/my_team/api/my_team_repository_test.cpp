@@ -1,0 +1,198 @@
+// The team repository against the sandbox: each call's verb, path, query and overlay, the list
+// readers, and that a failed request and an unreadable answer both give no record.
+#include "features/my_team/api/my_team_repository.h"
+
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "features/account/models/user_info.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "sandbox/src/my_team/sandbox_my_team.h"
+#include "tests/support/await_task.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <gtest/gtest.h>
+
+using test_tasks::await;
+
+namespace {
+
+class MyTeamRepositoryTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        storage.open();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        LoadingState::instance().resetForTest();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    void TearDown() override
+    {
+        drainRequests();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        LoadingState::instance().resetForTest();
+        SandboxTest::TearDown();
+    }
+    SandboxRecord last(const QString& path) { return sandbox().requests(path).constLast(); }
+    void answer(const QString& path, const QJsonValue& data)
+    {
+        sandbox().addRoute("GET", path, [data](const SandboxRequest&) { return SandboxReply::ok(data); });
+    }
+    TempStorage storage;
+};
+
+template<class T>
+QCoro::Task<bool> ok(QCoro::Task<T> task)
+{
+    const T result = co_await std::move(task);
+    co_return result.has_value();
+}
+
+QVariantMap member(qint64 uid)
+{
+    return {{"userId", QString::number(uid)}};
+}
+
+} // namespace
+
+TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
+{
+    using R = MyTeamRepository;
+    const qint64 m = sandbox_my_team::kFirstMemberUid;
+    struct Case
+    {
+        const char* what;
+        std::function<QCoro::Task<bool>()> run;
+        QString path;
+        const char* query;
+        bool overlay;
+    };
+    const QVariantMap window{{"startTime", 1}, {"endTime", 2}};
+    const QList<Case> cases{
+        {"team detail", [&] { return ok(R::userTeamDetail({{"userId", "7"}})); }, R::userTeamDetailPath, "userId=7", true},
+        {"person performance", [&] { return ok(R::userTeamDetailNew(member(m))); }, R::userTeamDetailNewPath, "userId=8100", true},
+        {"yesterday profit", [&] { return ok(R::userTeamYejiDetail(member(m))); }, R::userTeamYejiDetailPath, "userId=8100", true},
+        {"contribution", [&] { return ok(R::getTeamYesContributeInfo(member(m))); }, R::teamYesContributeInfoPath, "userId=8100", true},
+        {"income", [&] { return ok(R::getUserIncomeInfoData({{"user-id", "7"}})); }, R::userIncomeInfoPath, "user-id=7", false},
+        {"members quiet", [&] { return ok(R::getUserMemberData({{"pageNum", 1}, {"pageSize", 10}}, false)); }, R::userMemberPath, "pageNum=1&pageSize=10", false},
+        {"members", [&] { return ok(R::getUserMemberData({{"pageNum", 1}, {"pageSize", 10}}, true)); }, R::userMemberPath, "pageNum=1&pageSize=10", true},
+        {"orders", [&] { return ok(R::getUserMemberOrderData({{"pageSize", 10}}, true)); }, R::memberOrderPath, "pageSize=10", true},
+        {"member orders", [&] { return ok(R::getUserMemberOrderDataNew(member(m), false)); }, R::memberOrderNewPath, "userId=8100", false},
+        {"AI daily", [&] { return ok(R::getAiCurrentList(member(m))); }, R::aiCurrentListPath, "userId=8100", true},
+        {"DA30-360", [&] { return ok(R::aiRegularList({{"userId", m}, {"pageSize", 50}})); }, R::aiRegularListPath, "pageSize=50&userId=8100", true},
+        {"products", [&] { return ok(R::getSelectListData(member(m))); }, R::selectListPath, "userId=8100", false},
+        {"vip", [&] { return ok(R::getinvitevip("8101")); }, R::inviteVipPath + "/8101", "", false},
+        {"statistics", [&] { return ok(R::getMemberData({{"userId", "7"}})); }, R::memberDataPath, "userId=7", false},
+        {"pie", [&] { return ok(R::getPieChartData({})); }, R::distributionPath, "", false},
+        {"revenue pie", [&] { return ok(R::getMemberPieChartData(window)); }, R::distributionPath, "endTime=2&startTime=1", true},
+        {"bars", [&] { return ok(R::getBarChartData(window)); }, R::dailyTrendPath, "endTime=2&startTime=1", true},
+        {"line", [&] { return ok(R::getLineChartData(window)); }, R::totalTrendPath, "endTime=2&startTime=1", false},
+        {"performance", [&] { return ok(R::getTeamPerformanceInfo(false)); }, R::performanceInfoPath, "", false},
+        {"config", [&] { return ok(R::getTeamVipConfig({{"level", 3}})); }, R::vipConfigPath + "/3", "level=3", true},
+        {"notice", [&] { return ok(R::getVipLevelNotice()); }, R::levelNoticePath, "", false},
+    };
+    for (const Case& c : cases) {
+        const int shows = LoadingState::instance().showCount();
+        EXPECT_TRUE(await(c.run())) << c.what;
+        ASSERT_FALSE(sandbox().requests(c.path).isEmpty()) << c.what;
+        const SandboxRecord r = last(c.path);
+        EXPECT_EQ(r.method, "GET") << c.what;
+        EXPECT_EQ(r.query.toString(), c.query) << c.what;
+        EXPECT_EQ(LoadingState::instance().showCount() > shows, c.overlay) << c.what;
+    }
+    EXPECT_EQ(LoadingState::instance().visible(), false) << "every overlay hidden again";
+
+    Get::find<UserService>()->setUserInfo(UserInfo::fromJson({{"userId", 10000000001LL}}));
+    (void)await(R::sendComment({{"reviewResult", true}}));
+    const SandboxRecord review = last(R::reviewsSavePath);
+    EXPECT_EQ(review.method, "POST");
+    EXPECT_EQ(review.body, R"({"reviewResult":true})");
+    EXPECT_EQ(review.header("user_id"), "10000000001");
+}
+
+TEST_F(MyTeamRepositoryTest, ListsAndUnreadableAnswers)
+{
+    using R = MyTeamRepository;
+    answer(R::vipConfigListPath, QJsonArray{QJsonObject{{"level", 1}}, 5, QJsonObject{{"level", 2}}});
+    EXPECT_EQ(await(R::getVipConfigList()).size(), 2) << "entries that are not objects are skipped";
+    answer(R::vipConfigListPath, QJsonValue());
+    EXPECT_TRUE(await(R::getVipConfigList()).isEmpty());
+
+    answer(R::partitionedPath, QJsonObject{{"x", 1}});
+    EXPECT_FALSE(await(R::partitioned({})));
+    answer(R::partitionedPath, QJsonArray{QJsonObject{{"orderId", 12}}});
+    EXPECT_EQ(await(R::partitioned({}))->first().orderId, "12");
+    answer(R::partitionedPath, QJsonArray{QJsonObject{}, 1});
+    EXPECT_FALSE(await(R::partitioned({}))) << "an entry that is not an object";
+
+    // A success without data: all-optional records are empty, strict ones give nothing.
+    answer(R::userTeamDetailPath, QJsonValue());
+    const std::optional<TeamDertailEntity> detail = await(R::userTeamDetail({}));
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->totalPerformance.has_value());
+    answer(R::userIncomeInfoPath, QJsonValue());
+    EXPECT_EQ(await(R::getUserIncomeInfoData({})), MyTeamUserProfitInfoData{});
+    answer(R::userMemberPath, QJsonValue());
+    EXPECT_FALSE(await(R::getUserMemberData({}, false))) << "a page without content is unreadable, not an error to the caller";
+    answer(R::dailyTrendPath, QJsonObject{{"currentDailyProfit", "x"}});
+    EXPECT_FALSE(await(R::getBarChartData({})));
+
+    // A business error: the client reports it and the caller gets nothing.
+    SandboxHttpFault refused;
+    refused.code = 20999;
+    refused.msg = "Busy";
+    sandbox().injectHttpFault(R::memberOrderPath, refused);
+    const int shows = int(SnackBarState::instance().calls().size());
+    EXPECT_FALSE(await(R::getUserMemberOrderData({}, true)));
+    EXPECT_GT(int(SnackBarState::instance().calls().size()), shows);
+    EXPECT_FALSE(LoadingState::instance().visible());
+    sandbox().injectHttpFault(R::vipConfigListPath, refused);
+    EXPECT_TRUE(await(R::getVipConfigList()).isEmpty());
+}
+
+TEST_F(MyTeamRepositoryTest, SandboxTeamPagesAndGuardsItsMembers)
+{
+    using R = MyTeamRepository;
+    const std::optional<MyTeamMemberBeanData> first = await(R::getUserMemberData({{"pageNum", 1}, {"pageSize", 10}}, false));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->content->size(), 10);
+    EXPECT_EQ(first->totalElements, sandbox_my_team::kDemoTeamSize);
+    const std::optional<MyTeamMemberBeanData> filtered =
+        await(R::getUserMemberData({{"referralType", "DIRECT"}, {"level", "3"}, {"pageNum", 1}, {"pageSize", 10}}, false));
+    ASSERT_TRUE(filtered && !filtered->content->isEmpty());
+    for (const MyTeamMemberBeanDataContent& c : *filtered->content) {
+        EXPECT_EQ(c.referralType.text(), "DIRECT");
+        EXPECT_EQ(c.level, 3);
+    }
+
+    const std::optional<TeamOrderEntity> orders = await(R::getUserMemberOrderData({{"pageSize", 10}}, false));
+    ASSERT_TRUE(orders && orders->items->size() == 10);
+    const std::optional<TeamOrderEntity> next = await(R::getUserMemberOrderData({{"since", *orders->items->last().id}, {"pageSize", 10}}, false));
+    ASSERT_TRUE(next && !next->items->isEmpty());
+    EXPECT_NE(next->items->first().id, orders->items->first().id);
+
+    const int shows = int(SnackBarState::instance().calls().size());
+    EXPECT_FALSE(await(R::userTeamDetailNew(member(1))));
+    EXPECT_FALSE(await(R::getinvitevip("99999")));
+    EXPECT_FALSE(await(R::getUserMemberOrderDataNew({{"userId", 1}, {"user_id", sandbox_my_team::kFirstMemberUid}}, false)))
+        << "the caller is the session, whatever the query claims";
+    EXPECT_GT(int(SnackBarState::instance().calls().size()), shows);
+}

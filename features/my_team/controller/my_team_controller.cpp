@@ -1,0 +1,579 @@
+#include "features/my_team/controller/my_team_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/analytics_service.h"
+#include "common/theme/app_theme_data.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/ai/widgets/ai_share_posters.h"
+#include "features/ai/widgets/set_nink_name_dialog.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/my_team/api/my_team_repository.h"
+#include "features/my_team/utils/my_utils.h"
+#include "features/my_team/widget/member_select_widget.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+
+namespace {
+const bool registered = PageControllerRegistry::add<MyTeamMainPageState>([] { return new MyTeamMainPageState; });
+
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QLatin1String(key));
+}
+QString four(const QString& text)
+{
+    return StringDecimalExtension::formatDownOrZeroStr(text, 4);
+}
+QString four(double v)
+{
+    return four(ai_num::shortestText(v));
+}
+QString anyText(const std::optional<TeamDertailEntity>& d, AiAny TeamDertailEntity::*field)
+{
+    return d ? ((*d).*field).text() : QString();
+}
+} // namespace
+
+// ---- MyTeamController
+
+MyTeamController::MyTeamController(QObject* parent) : BaseController(parent), _presetRange(last180Days()) {}
+
+void MyTeamController::onInit()
+{
+    BaseController::onInit();
+    AppErrorZone::run(getAiProductList());
+}
+
+QString MyTeamController::categoryText(TeamFigureCategory c)
+{
+    return c == TeamFigureCategory::yesterday ? lt("my_team_yesterday_income") : lt("my_team_team_9");
+}
+
+QString MyTeamController::selectedCategoryText() const
+{
+    return categoryText(_category);
+}
+
+void MyTeamController::setSelectedCategory(TeamFigureCategory c)
+{
+    if (_category == c)
+        return;
+    _category = c;
+    Q_EMIT selectedCategoryChanged();
+}
+
+void MyTeamController::setOrderTab(bool orders)
+{
+    if (_isOrderTab == orders)
+        return;
+    _isOrderTab = orders;
+    Q_EMIT isOrderTabChanged();
+}
+
+QCoro::Task<> MyTeamController::getAiProductList()
+{
+    QPointer<MyTeamController> self(this);
+    const std::optional<ProductListEntity> list = co_await MyTeamRepository::getAiProductList();
+    if (!self || !list || !list->items)
+        co_return;
+    for (const ProductListItems& p : *list->items) {
+        BottomSheetEntity e;
+        if (const std::optional<qint64> id = p.id.integer())
+            e.id = int(*id);
+        e.name = p.productName.value_or(QString());
+        _products.append(e);
+    }
+    Q_EMIT productListChanged();
+}
+
+// ---- MyTeamMainPageState
+
+MyTeamMainPageState::MyTeamMainPageState(QObject* parent)
+    : BaseController(parent), _controller(Get::findOrPut<MyTeamController>([] { return new MyTeamController; })),
+      _refresh(new RefreshController(false, this))
+{
+}
+
+MyTeamMainPageState::~MyTeamMainPageState() = default;
+
+void MyTeamMainPageState::onInit()
+{
+    BaseController::onInit();
+    _banners = MyUtils::languageBannerList();
+    const qint64 now = Clock::instance().nowMs();
+    _orderStart = MyUtils::getBeforeXDayTimeInt(31, now);
+    _orderEnd = now;
+    _typeEntries = {{lt("my_team_text_26"), QString(), true},
+                    {lt("my_team_text_23"), QStringLiteral("DIRECT"), false},
+                    {lt("my_team_text_24"), QStringLiteral("INDIRECT"), false},
+                    {lt("asset_bill_type_other"), QStringLiteral("OTHER"), false}};
+    _levelEntries = {{lt("my_team_text_26"), QString(), true}};
+    for (int i = 0; i <= 6; ++i)
+        _levelEntries.append({QStringLiteral("VIP%1").arg(i), QString::number(i), false});
+    connect(_controller, &MyTeamController::isOrderTabChanged, this, &MyTeamMainPageState::footerChanged);
+    connect(_controller, &MyTeamController::selectedCategoryChanged, this, &MyTeamMainPageState::headerChanged);
+    Q_EMIT bannersChanged();
+    AppErrorZone::run(_getData());
+}
+
+void MyTeamMainPageState::onClose()
+{
+    _closed = true;
+    _debounce = Timer();
+    ++_memberPaging.generation;
+    ++_orderPaging.generation;
+    BaseController::onClose();
+}
+
+QString MyTeamMainPageState::userIdText() const
+{
+    UserService* users = Get::tryFind<UserService>();
+    if (!users)
+        return QString();
+    if (const std::optional<QString> s = users->userInfo().userIdStr())
+        return *s;
+    const std::optional<qint64> id = users->userInfo().userId();
+    return id ? QString::number(*id) : QString();
+}
+
+QCoro::Task<> MyTeamMainPageState::_getData()
+{
+    QPointer<MyTeamMainPageState> self(this);
+    const QString uid = userIdText();
+    QVariantMap incomeQuery;
+    incomeQuery.insert(QStringLiteral("user-id"), uid);
+    QVariantMap detailQuery;
+    detailQuery.insert(QStringLiteral("userId"), uid);
+    std::optional<MyTeamUserProfitInfoData> income = co_await MyTeamRepository::getUserIncomeInfoData(incomeQuery);
+    if (!self || _closed)
+        co_return;
+    _income = income;
+    _levelName = income ? income->levelName : QString();
+    _level = income ? QString::number(income->level) : QStringLiteral("0");
+    Q_EMIT headerChanged();
+    co_await _getMemberData(true);
+    if (!self || _closed)
+        co_return;
+    co_await _getUserMemberOrderData(true);
+    if (!self || _closed)
+        co_return;
+    std::optional<TeamDertailEntity> detail = co_await MyTeamRepository::userTeamDetail(detailQuery);
+    if (!self || _closed)
+        co_return;
+    _detail = detail;
+    Q_EMIT headerChanged();
+}
+
+QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
+{
+    Paging& p = _memberPaging;
+    if (reset) {
+        ++p.generation;
+        p.empty = true;
+        p.pageNum = 1;
+        p.more = true;
+        p.loading = false;
+        _memberTotal = 0;
+        _members.clear();
+        Q_EMIT membersChanged();
+        Q_EMIT footerChanged();
+    } else if (p.loading || !p.more) {
+        co_return; // one next page at a time
+    }
+    const quint64 generation = p.generation;
+    p.loading = true;
+    const qint64 now = Clock::instance().nowMs();
+    QVariantMap query;
+    query.insert(QStringLiteral("startTime"), MyUtils::getBeforeXDayTimeInt(7, now));
+    query.insert(QStringLiteral("endTime"), now);
+    if (!_referralFilter.isEmpty())
+        query.insert(QStringLiteral("referralType"), _referralFilter);
+    if (!_levelFilter.isEmpty())
+        query.insert(QStringLiteral("level"), _levelFilter);
+    if (!_searchText.trimmed().isEmpty())
+        query.insert(QStringLiteral("username"), _searchText);
+    query.insert(QStringLiteral("pageNum"), p.pageNum);
+    query.insert(QStringLiteral("pageSize"), pageSize);
+
+    QPointer<MyTeamMainPageState> self(this);
+    const std::optional<MyTeamMemberBeanData> page = co_await MyTeamRepository::getUserMemberData(query, reset);
+    if (!self || _closed)
+        co_return;
+    _refresh->refreshCompleted();
+    if (generation != p.generation)
+        co_return; // a newer search, filter or reload has started
+    p.loading = false;
+    const QList<MyTeamMemberBeanDataContent> content = page && page->content ? *page->content : QList<MyTeamMemberBeanDataContent>();
+    if (reset && !content.isEmpty())
+        p.empty = false;
+    _memberTotal = page ? int(page->totalElements.value_or(0)) : 0;
+    _members.append(content);
+    if (content.size() >= pageSize)
+        ++p.pageNum;
+    else
+        p.more = false;
+    Q_EMIT membersChanged();
+    Q_EMIT footerChanged();
+}
+
+QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
+{
+    Paging& p = _orderPaging;
+    if (reset) {
+        ++p.generation;
+        p.empty = true;
+        p.pageNum = 1;
+        p.more = true;
+        p.loading = false;
+        _orderTotal = 0;
+        _orders.clear();
+        Q_EMIT ordersChanged();
+        Q_EMIT footerChanged();
+    } else if (p.loading || !p.more) {
+        co_return;
+    }
+    const quint64 generation = p.generation;
+    p.loading = true;
+    QVariantMap query;
+    if (!_searchText.trimmed().isEmpty())
+        query.insert(QStringLiteral("keyword"), _searchText);
+    if (!_orders.isEmpty() && _orders.last().id)
+        query.insert(QStringLiteral("since"), *_orders.last().id);
+    if (!_productFilter.isEmpty())
+        query.insert(QStringLiteral("productId"), _productFilter);
+    query.insert(QStringLiteral("pageSize"), pageSize);
+    query.insert(QStringLiteral("startTime"), _orderStart);
+    query.insert(QStringLiteral("endTime"), _orderEnd);
+
+    QPointer<MyTeamMainPageState> self(this);
+    const std::optional<TeamOrderEntity> page = co_await MyTeamRepository::getUserMemberOrderData(query, reset);
+    if (!self || _closed)
+        co_return;
+    _refresh->refreshCompleted();
+    if (generation != p.generation)
+        co_return;
+    p.loading = false;
+    const QList<TeamOrderItems> items = page && page->items ? *page->items : QList<TeamOrderItems>();
+    if (reset && !items.isEmpty())
+        p.empty = false;
+    _orderTotal = page ? int(page->totalCount.value_or(0)) : 0;
+    _orders.append(items);
+    if (items.size() >= pageSize)
+        ++p.pageNum;
+    else
+        p.more = false;
+    Q_EMIT ordersChanged();
+    Q_EMIT footerChanged();
+}
+
+QVariantMap MyTeamMainPageState::header() const
+{
+    const bool yesterday = _controller->isYesterday();
+    QVariantMap h{{"levelName", _levelName},
+                  {"levelLogo", _income && !_income->levelName.isEmpty() ? MyUtils::vipLogoImgPathPng(_income->levelName) : QString()},
+                  {"category", _controller->selectedCategoryText() + QStringLiteral("(USDQ)")},
+                  {"isYesterday", yesterday}};
+    if (yesterday) {
+        h.insert("main", four(_income ? _income->yesterdayEarnings : 0));
+        h.insert("leftLabel", lt("my_team_30_days_earnings"));
+        h.insert("left", four(_income ? _income->thirtyDayEarnings : 0));
+        h.insert("rightLabel", lt("my_team_total_earnings"));
+        h.insert("right", four(_income ? _income->totalEarnings : 0));
+        h.insert("change", QString());
+    } else {
+        h.insert("main", four(anyText(_detail, &TeamDertailEntity::totalPerformance)));
+        h.insert("leftLabel", lt("my_team_periodic_invest"));
+        h.insert("left", four(anyText(_detail, &TeamDertailEntity::fixFund)));
+        h.insert("rightLabel", lt("my_team_flexible_invest"));
+        h.insert("right", four(anyText(_detail, &TeamDertailEntity::demandFund)));
+        const QString y = anyText(_detail, &TeamDertailEntity::yesTodayPerformance);
+        const bool down = y.contains(QLatin1Char('-'));
+        h.insert("change", QStringLiteral("(") + (down ? QString() : QStringLiteral("+")) + four(y) + QStringLiteral(")"));
+        h.insert("changeDown", down);
+    }
+    return h;
+}
+
+void MyTeamMainPageState::setBannerIndex(int index)
+{
+    if (_bannerIndex == index)
+        return;
+    _bannerIndex = index;
+    Q_EMIT bannerIndexChanged();
+}
+
+QVariantList MyTeamMainPageState::memberRows() const
+{
+    QVariantList out;
+    out.reserve(_members.size());
+    const bool dark = isDarkMode();
+    for (const MyTeamMemberBeanDataContent& m : _members) {
+        const QString nick = m.nickName.value_or(QString());
+        const qint64 level = m.level.value_or(0);
+        QVariantList tags;
+        if (m.vipDiff.has_value()) {
+            const QVariantMap a = MyUtils::referralTypeWidget(m.referralType.isText() ? m.referralType.text() : QString());
+            const QVariantMap b = MyUtils::difVipWidget(m.vipDiff.isText() ? m.vipDiff.text() : QString());
+            if (!a.isEmpty())
+                tags.append(a);
+            if (!b.isEmpty())
+                tags.append(b);
+        }
+        const std::optional<double> diff = m.contributionProfitDiff.real();
+        out.append(QVariantMap{
+            {"uid", QString::number(m.uid.value_or(0))},
+            {"name", nick.isEmpty() ? m.username.value_or(QString()) : nick},
+            {"badge", MyUtils::urlSpit(QStringLiteral("vip_intro_%1%2").arg(level).arg(level <= 6 && !dark ? QStringLiteral("_light") : QString()))},
+            {"tags", tags},
+            {"profit", four(m.contributionProfit.text()) + QStringLiteral(" USDQ")},
+            {"change", MyUtils::getTxtSign(diff.value_or(0)) + four(m.contributionProfitDiff.text()) + QStringLiteral("(") +
+                           (m.contributionProfitDiffPercent.has_value() ? m.contributionProfitDiffPercent.text() : QStringLiteral("0")) +
+                           QStringLiteral("%)")},
+            {"teamNum", QString::number(m.teamNum.value_or(0))},
+            {"selfPerformance", StringDecimalExtension::formatDownOrZeroStr(m.selfPerformance.text(), 2) + QStringLiteral(" USDT")},
+            {"teamPerformance", StringDecimalExtension::formatDownOrZeroStr(m.teamPerformance.text(), 2) + QStringLiteral(" USDT")}});
+    }
+    return out;
+}
+
+namespace {
+QString orderTime(std::optional<qint64> ms)
+{
+    if (!ms)
+        return QString();
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
+    return t.isValid() ? t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QString::number(*ms);
+}
+} // namespace
+
+QVariantList MyTeamMainPageState::orderRows() const
+{
+    QVariantList out;
+    out.reserve(_orders.size());
+    for (const TeamOrderItems& o : _orders) {
+        const bool minted = o.productType.value_or(0) == 1;
+        const QString remark = o.remark.value_or(QString());
+        const QString amount =
+            minted ? StringDecimalExtension::formatDownOrZeroStrAi(o.quantity ? ai_num::shortestText(*o.quantity) : QString(), 4) + QStringLiteral("USDQ")
+                   : StringDecimalExtension::formatDownOrZeroStrAi(o.currencyQuantity.text(), 4) + o.currency.value_or(QString()).toUpper();
+        out.append(QVariantMap{{"name", remark.isEmpty() ? o.userName.value_or(QString()) : remark},
+                               {"uid", o.userId ? QString::number(*o.userId) : QString()},
+                               {"product", o.productName.value_or(QString())},
+                               {"status", o.orderStatus.value_or(0) == 1 ? lt("my_team_investing") : lt("my_team_text_17")},
+                               {"amountLabel", minted ? lt("my_team_mint_amount") : lt("ai_text_order_amount")},
+                               {"amount", amount},
+                               {"minted", minted},
+                               {"period", QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))},
+                               {"time", orderTime(o.createTime)}});
+    }
+    return out;
+}
+
+QString MyTeamMainPageState::footer() const
+{
+    const bool orders = _controller->isOrderTab();
+    const Paging& p = orders ? _orderPaging : _memberPaging;
+    const bool none = orders ? _orders.isEmpty() : _members.isEmpty();
+    if (none || p.empty)
+        return QStringLiteral("noData");
+    return p.more ? QStringLiteral("loadMore") : QStringLiteral("noMore");
+}
+
+void MyTeamMainPageState::onRefresh()
+{
+    AppErrorZone::run(_getData());
+}
+
+void MyTeamMainPageState::loadMore()
+{
+    if (_controller->isOrderTab())
+        AppErrorZone::run(_getUserMemberOrderData(false));
+    else
+        AppErrorZone::run(_getMemberData(false));
+}
+
+void MyTeamMainPageState::onScrolledToEnd()
+{
+    const bool orders = _controller->isOrderTab();
+    Paging& p = orders ? _orderPaging : _memberPaging;
+    if (!p.more)
+        return;
+    if (orders ? _orders.isEmpty() : _members.isEmpty()) {
+        p.more = false;
+        Q_EMIT footerChanged();
+        return;
+    }
+    loadMore();
+}
+
+void MyTeamMainPageState::selectTab(bool orders)
+{
+    _controller->setOrderTab(orders);
+    if (orders)
+        AppErrorZone::run(_getUserMemberOrderData(true));
+    else
+        AppErrorZone::run(_getMemberData(true));
+}
+
+void MyTeamMainPageState::onTextChanged(const QString& text)
+{
+    _pendingText = text;
+    QPointer<MyTeamMainPageState> self(this);
+    _debounce = Timer::singleShot(debounceMs, [self] {
+        if (self && !self->_closed)
+            self->_handleTextChanged(self->_pendingText);
+    }, this);
+}
+
+void MyTeamMainPageState::_handleTextChanged(const QString& text)
+{
+    if (_searchText != text) {
+        _searchText = text;
+        Q_EMIT searchTextChanged();
+    }
+    if (_controller->isOrderTab())
+        AppErrorZone::run(_getUserMemberOrderData(true));
+    else
+        AppErrorZone::run(_getMemberData(true));
+}
+
+void MyTeamMainPageState::confirmMemberFilter(int typeIndex, int levelIndex)
+{
+    if (typeIndex < 0 || typeIndex >= _typeEntries.size() || levelIndex < 0 || levelIndex >= _levelEntries.size())
+        return;
+    for (int i = 0; i < _typeEntries.size(); ++i)
+        _typeEntries[i].selected = i == typeIndex;
+    for (int i = 0; i < _levelEntries.size(); ++i)
+        _levelEntries[i].selected = i == levelIndex;
+    _referralFilter = _typeEntries[typeIndex].value;
+    _levelFilter = _levelEntries[levelIndex].value;
+    AppErrorZone::run(_getMemberData(true));
+}
+
+void MyTeamMainPageState::applyOrderFilter(const QVariant& result)
+{
+    if (result.metaType() != QMetaType::fromType<QVariantMap>())
+        return;
+    const QVariantMap map = result.toMap();
+    const QVariant range = map.value(QStringLiteral("dateRange"));
+    if (range.canConvert<DateRange>() && !range.isNull()) {
+        const DateRange r = range.value<DateRange>();
+        _orderStart = r.startTime;
+        _orderEnd = r.endTime;
+    }
+    const QVariant product = map.value(QStringLiteral("selectedProduct"));
+    if (product.canConvert<BottomSheetEntity>() && !product.isNull()) {
+        const BottomSheetEntity e = product.value<BottomSheetEntity>();
+        if (e.id)
+            _productFilter = QString::number(*e.id);
+    }
+    AppErrorZone::run(_getUserMemberOrderData(true));
+}
+
+void MyTeamMainPageState::openFilter()
+{
+    QPointer<MyTeamMainPageState> self(this);
+    if (_controller->isOrderTab()) {
+        AppErrorZone::run([](QPointer<MyTeamMainPageState> self) -> QCoro::Task<> {
+            const std::optional<QVariantMap> r =
+                co_await SelectDateBottomTeamDialog::show(self->_controller->presetRange(), &self->_controller->productListRef());
+            if (self && r)
+                self->applyOrderFilter(*r);
+        }(self));
+        return;
+    }
+    AppErrorZone::run([](QPointer<MyTeamMainPageState> self) -> QCoro::Task<> {
+        const std::optional<std::pair<int, int>> chosen = co_await MemberSelectWidget::show(self->_typeEntries, self->_levelEntries);
+        if (self && chosen)
+            self->confirmMemberFilter(chosen->first, chosen->second);
+    }(self));
+}
+
+void MyTeamMainPageState::chooseCategory()
+{
+    QPointer<MyTeamMainPageState> self(this);
+    AppErrorZone::run([](QPointer<MyTeamMainPageState> self) -> QCoro::Task<> {
+        RoutePage page;
+        page.component = QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCategorySheet.qml"));
+        page.properties.insert(QStringLiteral("selected"), self->_controller->isYesterday() ? 0 : 1);
+        page.properties.insert(QStringLiteral("options"), QStringList{MyTeamController::categoryText(TeamFigureCategory::yesterday),
+                                                                      MyTeamController::categoryText(TeamFigureCategory::teamResults)});
+        BottomDialogOptions options;
+        options.isScrollControlled = true;
+        options.enableDrag = false;
+        const QVariant r = co_await showBottomDialog(page, lt("asset_select_type"), options);
+        if (!self || !r.isValid() || r.isNull())
+            co_return;
+        self->_controller->setSelectedCategory(r.toInt() == 0 ? TeamFigureCategory::yesterday : TeamFigureCategory::teamResults);
+    }(self));
+}
+
+void MyTeamMainPageState::openMember(int index)
+{
+    if (index < 0 || index >= _members.size())
+        return;
+    AppErrorZone::run([](QString info) -> QCoro::Task<> {
+        RouteParameters params;
+        params.insert(QStringLiteral("userMemberInfo"), info);
+        (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userDetail"), {}, params);
+    }(_members.at(index).toJsonText()));
+}
+
+void MyTeamMainPageState::editRemark(int index)
+{
+    if (index < 0 || index >= _members.size())
+        return;
+    QPointer<MyTeamMainPageState> self(this);
+    AppErrorZone::run([](QPointer<MyTeamMainPageState> self, qint64 uid) -> QCoro::Task<> {
+        const std::optional<QString> saved = co_await SetNinkNameDialog::show(uid);
+        if (self && saved)
+            co_await self->_getMemberData(true);
+    }(self, _members.at(index).uid.value_or(0)));
+}
+
+void MyTeamMainPageState::openLevel()
+{
+    if (_levelName.isEmpty())
+        return;
+    AppErrorZone::run([](QString name, QString level) -> QCoro::Task<> {
+        RouteParameters params;
+        params.insert(QStringLiteral("myLevelName"), name);
+        params.insert(QStringLiteral("myLevel"), level);
+        (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userLevel"), {}, params);
+    }(_levelName, _level));
+}
+
+void MyTeamMainPageState::openAnalysis()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/analysis")); }());
+}
+
+void MyTeamMainPageState::openIncomeAnalysis()
+{
+    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/incomeAnalysis")); }());
+}
+
+void MyTeamMainPageState::openBanner()
+{
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("team_main_ai_banner"), QStringLiteral("vevoz_list_view"));
+    AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/home")); }());
+}
+
+void MyTeamMainPageState::inviteNow()
+{
+    AppErrorZone::run(AiShareInviteBottomDialog::show());
+}
+
+void MyTeamMainPageState::copyUid(const QString& uid)
+{
+    Clipboard::instance().setText(uid);
+    CommonSnackBar::showSuccess(lt("my_team_text_76"));
+}

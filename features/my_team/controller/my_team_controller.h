@@ -1,0 +1,187 @@
+#pragma once
+// The main team page: the shared state of the page, its header and list bar (MyTeamController), and
+// the page state (MyTeamMainPageState) with the header records, the member and order lists, their
+// paging, the search and both filters.
+//
+// Each list keeps its own page number, more flag and empty flag. Every request of a list carries
+// the search text shown, and a reset (search, filter, tab, refresh, remark) starts a new generation
+// of that list: an answer of an older generation is dropped.
+#include "common/base/base_controller.h"
+#include "common/utils/date_util.h"
+#include "features/ai/models/ai_team_records.h"
+#include "features/ai/models/bottom_sheet_entity.h"
+#include "features/my_team/models/my_team_records.h"
+#include "features/my_team/widget/member_select_widget.h"
+#include "platform/core/clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+
+class RefreshController;
+
+/// The header's figure category, kept as a value and named only for display.
+enum class TeamFigureCategory { yesterday, teamResults };
+
+class MyTeamController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString selectedCategory READ selectedCategoryText NOTIFY selectedCategoryChanged)
+    Q_PROPERTY(bool isYesterday READ isYesterday NOTIFY selectedCategoryChanged)
+    Q_PROPERTY(bool isOrderTab READ isOrderTab NOTIFY isOrderTabChanged)
+
+public:
+    explicit MyTeamController(QObject* parent = nullptr);
+    void onInit() override;
+
+    TeamFigureCategory selectedCategory() const { return _category; }
+    void setSelectedCategory(TeamFigureCategory c);
+    /// The category in the language shown now.
+    QString selectedCategoryText() const;
+    bool isYesterday() const { return _category == TeamFigureCategory::yesterday; }
+    static QString categoryText(TeamFigureCategory c);
+
+    const QList<BottomSheetEntity>& productList() const { return _products; }
+    QList<BottomSheetEntity>& productListRef() { return _products; }
+    /// The last 180 days: from the start of the day 180 days ago to the end of today.
+    DateRange presetRange() const { return _presetRange; }
+    bool isOrderTab() const { return _isOrderTab; }
+    void setOrderTab(bool orders);
+
+    QCoro::Task<> getAiProductList();
+
+Q_SIGNALS:
+    void selectedCategoryChanged();
+    void isOrderTabChanged();
+    void productListChanged();
+
+private:
+    TeamFigureCategory _category = TeamFigureCategory::yesterday;
+    QList<BottomSheetEntity> _products;
+    DateRange _presetRange;
+    bool _isOrderTab = false;
+};
+
+class MyTeamMainPageState : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(MyTeamController* controller READ controller CONSTANT)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+    Q_PROPERTY(QVariantMap header READ header NOTIFY headerChanged)
+    Q_PROPERTY(QStringList banners READ banners NOTIFY bannersChanged)
+    Q_PROPERTY(int bannerIndex READ bannerIndex WRITE setBannerIndex NOTIFY bannerIndexChanged)
+    Q_PROPERTY(QVariantList members READ memberRows NOTIFY membersChanged)
+    Q_PROPERTY(QVariantList orders READ orderRows NOTIFY ordersChanged)
+    Q_PROPERTY(int memberTotal READ memberTotal NOTIFY membersChanged)
+    Q_PROPERTY(int orderTotal READ orderTotal NOTIFY ordersChanged)
+    Q_PROPERTY(QString footer READ footer NOTIFY footerChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+
+public:
+    static constexpr int pageSize = 10;
+    static constexpr qint64 debounceMs = 500;
+
+    struct Paging
+    {
+        int pageNum = 1;
+        bool more = false;
+        bool empty = true;
+        quint64 generation = 0;
+        bool loading = false;
+    };
+
+    explicit MyTeamMainPageState(QObject* parent = nullptr);
+    ~MyTeamMainPageState() override;
+    void onInit() override;
+    void onClose() override;
+
+    MyTeamController* controller() const { return _controller; }
+    RefreshController* refreshController() const { return _refresh; }
+    QVariantMap header() const;
+    QStringList banners() const { return _banners; }
+    int bannerIndex() const { return _bannerIndex; }
+    void setBannerIndex(int index);
+    QVariantList memberRows() const;
+    QVariantList orderRows() const;
+    int memberTotal() const { return _memberTotal; }
+    int orderTotal() const { return _orderTotal; }
+    /// The list footer of the list on show: "noData", "loadMore" or "noMore".
+    QString footer() const;
+    QString searchText() const { return _searchText; }
+
+    const QList<MyTeamMemberBeanDataContent>& members() const { return _members; }
+    const QList<TeamOrderItems>& orders() const { return _orders; }
+    const Paging& memberPaging() const { return _memberPaging; }
+    const Paging& orderPaging() const { return _orderPaging; }
+    const QList<TeamFilterEntry>& typeEntries() const { return _typeEntries; }
+    const QList<TeamFilterEntry>& levelEntries() const { return _levelEntries; }
+    DateRange orderWindow() const { return {_orderStart, _orderEnd}; }
+    QString productFilter() const { return _productFilter; }
+
+    // Loads.
+    QCoro::Task<> _getData();
+    QCoro::Task<> _getMemberData(bool reset);
+    QCoro::Task<> _getUserMemberOrderData(bool reset);
+    /// The filter sheet's answer for members.
+    void confirmMemberFilter(int typeIndex, int levelIndex);
+    /// The order filter dialog's answer.
+    void applyOrderFilter(const QVariant& result);
+
+    // What the page forwards.
+    Q_INVOKABLE void onRefresh();
+    Q_INVOKABLE void loadMore();
+    /// The list reached its end while scrolling.
+    Q_INVOKABLE void onScrolledToEnd();
+    Q_INVOKABLE void selectTab(bool orders);
+    /// Every change of the search box; reported after a pause of 500 ms.
+    Q_INVOKABLE void onTextChanged(const QString& text);
+    Q_INVOKABLE void openFilter();
+    Q_INVOKABLE void chooseCategory();
+    Q_INVOKABLE void openMember(int index);
+    Q_INVOKABLE void editRemark(int index);
+    Q_INVOKABLE void openLevel();
+    Q_INVOKABLE void openAnalysis();
+    Q_INVOKABLE void openIncomeAnalysis();
+    Q_INVOKABLE void openBanner();
+    Q_INVOKABLE void inviteNow();
+    Q_INVOKABLE void copyUid(const QString& uid);
+
+Q_SIGNALS:
+    void headerChanged();
+    void bannersChanged();
+    void bannerIndexChanged();
+    void membersChanged();
+    void ordersChanged();
+    void footerChanged();
+    void searchTextChanged();
+
+private:
+    void _handleTextChanged(const QString& text);
+    QString userIdText() const;
+
+    MyTeamController* _controller;
+    RefreshController* _refresh;
+    std::optional<MyTeamUserProfitInfoData> _income;
+    std::optional<TeamDertailEntity> _detail;
+    QString _levelName;
+    QString _level = QStringLiteral("0");
+    QStringList _banners;
+    int _bannerIndex = 0;
+    QList<MyTeamMemberBeanDataContent> _members;
+    QList<TeamOrderItems> _orders;
+    Paging _memberPaging;
+    Paging _orderPaging;
+    int _memberTotal = 0;
+    int _orderTotal = 0;
+    qint64 _orderStart = 0;
+    qint64 _orderEnd = 0;
+    QString _productFilter;
+    QString _referralFilter;
+    QString _levelFilter;
+    QString _searchText;
+    QString _pendingText;
+    Timer _debounce;
+    QList<TeamFilterEntry> _typeEntries;
+    QList<TeamFilterEntry> _levelEntries;
+    bool _closed = false;
+};

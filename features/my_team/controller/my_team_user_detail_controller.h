@@ -1,0 +1,112 @@
+#pragma once
+// "/myTeam/main/userDetail": one member of the team. The page state loads the member's figures and
+// AI orders; the member's team orders page by the `since` cursor with the search box's keyword.
+// Each load of a list carries a generation, and only an answer of the current one is applied, so a
+// slow answer to an older search or filter never replaces a newer list.
+#include "common/base/base_controller.h"
+#include "features/ai/models/ai_team_records.h"
+#include "features/my_team/models/my_team_records.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+
+class MyTeamUserDetailController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap member READ memberView NOTIFY memberChanged)
+    Q_PROPERTY(QVariantMap figures READ figures NOTIFY figuresChanged)
+    Q_PROPERTY(QVariantList orders READ orderRows NOTIFY ordersChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY ordersChanged)
+    Q_PROPERTY(QVariantList regularRows READ regularRows NOTIFY aiOrdersChanged)
+    Q_PROPERTY(QVariantList currentRows READ currentRows NOTIFY aiOrdersChanged)
+    Q_PROPERTY(QString regularTitle READ regularTitle NOTIFY aiOrdersChanged)
+    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY aiOrdersChanged)
+    Q_PROPERTY(QStringList currencyOptions READ currencyOptions CONSTANT)
+    Q_PROPERTY(QString selectedCurrency READ selectedCurrency NOTIFY aiOrdersChanged)
+    Q_PROPERTY(QStringList regularOptions READ regularOptionNames NOTIFY aiOrdersChanged)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(bool isTeamResults READ isTeamResults WRITE setTeamResults NOTIFY tabChanged)
+    Q_PROPERTY(int performanceTabIndex READ performanceTabIndex WRITE setPerformanceTabIndex NOTIFY tabChanged)
+
+public:
+    explicit MyTeamUserDetailController(QObject* parent = nullptr);
+    void onInit() override;
+    void onClose() override;
+
+    /// Reads the member from its JSON text; a text the reader rejects leaves it missing.
+    void setMemberInfo(const QString& userMemberInfo);
+    const std::optional<MyTeamMemberBeanDataContent>& memberInfo() const { return _member; }
+    QString memberId() const;
+
+    QCoro::Task<> getData();
+    QCoro::Task<> getMemberOrderData(bool silent, QString email = {}, QString since = {});
+    QCoro::Task<> getAiCurrentList(QVariantMap query);
+    QCoro::Task<> getAiRegularListData(QVariantMap query);
+    void checkRegularSize(const std::optional<QList<AiRegularSelectBeanData>>& list);
+    /// "≈ " + fiat sign + the amount in the user's fiat currency.
+    static QString getFiatAmountNew(const QString& amount, const QString& coin);
+
+    const QList<TeamOrderItems>& orderList() const { return _orders; }
+    const std::optional<AiCurrentListItemData>& aiCurrentList() const { return _current; }
+    const std::optional<AiRegularListItemData>& aiRegularList() const { return _regular; }
+    const std::optional<TeamYesContributeInfoEntity>& yesContributeInfo() const { return _contribution; }
+    const QList<MyAiRegularSelectBeanData>& regularOptions() const { return _regularOptions; }
+
+    QVariantMap memberView() const;
+    QVariantMap figures() const;
+    QVariantList orderRows() const;
+    bool hasMore() const { return _hasMore; }
+    QVariantList regularRows() const;
+    QVariantList currentRows() const;
+    QString regularTitle() const;
+    QString currentTitle() const;
+    QStringList currencyOptions() const { return _currencyOptions; }
+    QString selectedCurrency() const { return _selectedCurrency; }
+    QStringList regularOptionNames() const;
+    int tab() const { return _tab; }
+    void setTab(int tab);
+    bool isTeamResults() const { return _isTeamResults; }
+    void setTeamResults(bool on);
+    int performanceTabIndex() const { return _performanceTabIndex; }
+    void setPerformanceTabIndex(int index);
+
+    Q_INVOKABLE void onSearchChanged(const QString& text);
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void chooseCurrency(int index);
+    Q_INVOKABLE void chooseRegular(int index);
+    Q_INVOKABLE void openFilter();
+    Q_INVOKABLE void editRemark();
+    Q_INVOKABLE void copyUid(const QString& uid);
+
+Q_SIGNALS:
+    void memberChanged();
+    void figuresChanged();
+    void ordersChanged();
+    void aiOrdersChanged();
+    void tabChanged();
+
+private:
+    std::optional<MyTeamMemberBeanDataContent> _member;
+    std::optional<TeamDertailEntity> _performance;
+    std::optional<TeamYesContributeInfoEntity> _contribution;
+    std::optional<YesProfitEntity> _yesProfit;
+    std::optional<QList<AiRegularSelectBeanData>> _products;
+    std::optional<Type1VipLevelEntity> _vip;
+    std::optional<AiCurrentListItemData> _current;
+    std::optional<AiRegularListItemData> _regular;
+    QList<MyAiRegularSelectBeanData> _regularOptions;
+    qint64 _selectedProductId = -1;
+    QStringList _currencyOptions;
+    QString _selectedCurrency;
+    QList<TeamOrderItems> _orders;
+    bool _hasMore = false;
+    QString _searchText;
+    quint64 _orderGeneration = 0;
+    quint64 _currentGeneration = 0;
+    quint64 _regularGeneration = 0;
+    int _tab = 0;
+    bool _isTeamResults = true;
+    int _performanceTabIndex = 0;
+    bool _closed = false;
+};

@@ -1,0 +1,30 @@
+// QML types of the team screens, registered by hand so their folders stay off App's include path.
+#include "features/ai/widgets/set_nink_name_dialog.h"
+#include "features/my_team/controller/my_team_controller.h"
+#include "features/my_team/controller/my_team_user_detail_controller.h"
+#include "features/my_team/utils/my_utils.h"
+#include "features/my_team/widget/member_select_widget.h"
+#include "features/my_team/widget/my_team_member.h"
+
+#include <QCoreApplication>
+#include <QtQml/qqml.h>
+
+namespace {
+void registerMyTeamQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterSingletonType<MyTeamUtils>("App", 1, 0, "MyTeamUtils", [](QQmlEngine*, QJSEngine*) -> QObject* { return new MyTeamUtils; });
+    const QString byLocator = QStringLiteral("found through the page's controller binding");
+    qmlRegisterUncreatableType<MyTeamMainPageState>("App", 1, 0, "MyTeamMainPageState", byLocator);
+    qmlRegisterUncreatableType<MyTeamUserDetailController>("App", 1, 0, "MyTeamUserDetailController", byLocator);
+    qmlRegisterUncreatableType<MyTeamController>("App", 1, 0, "MyTeamController", byLocator);
+    qmlRegisterUncreatableType<MyTeamMemberState>("App", 1, 0, "MyTeamMemberState", byLocator);
+    qmlRegisterUncreatableType<MemberSelectWidget>("App", 1, 0, "MemberSelectWidget", byLocator);
+    qmlRegisterUncreatableType<SetNinkNameDialogController>("App", 1, 0, "SetNinkNameDialogController", byLocator);
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerMyTeamQmlTypes)

@@ -1,0 +1,80 @@
+import QtQuick
+import App
+
+// "/myTeam/main/notify": the main notice switch and, while it is on, one switch per notice kind.
+// The values live only as long as the page; nothing is stored or sent.
+BasePage {
+    id: page
+    property string routeName
+    objectName: "myTeamNotifyPage"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+
+    property bool notify: true
+    property var options: [
+        { "key": "willUpgrade", "title": Lt.text("my_team_text_29") },
+        { "key": "upgradeNotify", "title": Lt.text("my_team_text_30") },
+        { "key": "reduceNotify", "title": Lt.text("my_team_text_31") }
+    ]
+    property var values: ({ "willUpgrade": false, "upgradeNotify": true, "reduceNotify": false })
+
+    appBar: Component {
+        CommonAppBar {
+            objectName: "myTeamNotifyAppBar"
+            width: parent ? parent.width : ScreenUtil.screenWidth
+            title: Lt.text("my_team_level_7")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    component NoticeRow: Item {
+        id: row
+        property string title
+        property bool on: false
+        property bool isChild: false
+        signal changed(bool value)
+        width: parent ? parent.width : ScreenUtil.screenWidth
+        height: Math.max(label.implicitHeight, toggle.height) + 24
+        StyledText {
+            id: label
+            x: row.isChild ? 25 : 15
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.title
+            pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textPrimary
+        }
+        ToggleSwitch {
+            id: toggle
+            objectName: row.objectName + "Switch"
+            anchors.right: parent.right
+            anchors.rightMargin: 15
+            anchors.verticalCenter: parent.verticalCenter
+            value: row.on
+            activeColor: "#FF00BDDE"
+            onToggle: (value) => row.changed(value)
+        }
+    }
+
+    Column {
+        width: parent.width
+        NoticeRow {
+            objectName: "myTeamNotifyMain"
+            title: Lt.text("my_team_text_32")
+            on: page.notify
+            onChanged: (value) => page.notify = value
+        }
+        Repeater {
+            model: page.notify ? page.options : []
+            delegate: NoticeRow {
+                objectName: "myTeamNotify_" + modelData.key
+                title: modelData.title
+                isChild: true
+                on: page.values[modelData.key] === true
+                onChanged: (value) => {
+                    const next = Object.assign({}, page.values)
+                    next[modelData.key] = value
+                    page.values = next
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,312 @@
+import QtQuick
+import App
+
+// "/myTeam/main/userDetail": the member card, then "Contribution", "VeVoz Performance" (team results
+// with the member's orders and search, or personal performance with the DA30-360 and AI Daily
+// lists) and "Level Statistics".
+BasePage {
+    id: page
+    property string routeName
+    objectName: "myTeamUserDetail"
+    controllerType: "MyTeamUserDetailController"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject ctl: page.safeController
+    readonly property var m: ctl ? ctl.member : ({})
+    readonly property var f: ctl ? ctl.figures : ({})
+
+    appBar: Component {
+        CommonAppBar {
+            objectName: "myTeamUserDetailAppBar"
+            width: parent ? parent.width : ScreenUtil.screenWidth
+            title: Lt.text("my_team_user")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    component Pair: Item {
+        property string leftText
+        property string rightText
+        property string leftLabel
+        property string rightLabel
+        width: parent ? parent.width : 300
+        height: Math.max(lc.height, rc.height)
+        Column {
+            id: lc
+            spacing: 2
+            StyledText { text: parent.parent.leftLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { text: parent.parent.leftText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+        }
+        Column {
+            id: rc
+            anchors.right: parent.right
+            spacing: 2
+            StyledText { anchors.right: parent.right; text: parent.parent.rightLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { anchors.right: parent.right; text: parent.parent.rightText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+        }
+    }
+    component Card: Rectangle {
+        default property alias content: inner.data
+        width: parent ? parent.width : 300
+        height: inner.height + 24
+        radius: 10
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        Column { id: inner; x: 12; y: 12; width: parent.width - 24; spacing: 10 }
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "myTeamUserDetailScroll"
+        anchors.fill: parent
+        contentHeight: body.height + 40
+        clip: true
+        onAtYEndChanged: if (atYEnd && page.ctl && page.ctl.tab === 1 && page.ctl.isTeamResults && page.ctl.hasMore) page.ctl.loadMore()
+        Column {
+            id: body
+            x: 15
+            y: 12
+            width: page.width - 30
+            spacing: 12
+
+            Rectangle {
+                objectName: "myTeamMemberCard"
+                width: parent.width
+                height: 80
+                radius: 10
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#FF00BDDE" }
+                    GradientStop { position: 1; color: "#FF7B61FF" }
+                }
+                Column {
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Row {
+                        spacing: 6
+                        StyledText { objectName: "myTeamDetailName"; text: page.m.name || ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: "#FFFFFFFF" }
+                        Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.m.badge ? "qrc:/" + page.m.badge : "" }
+                        Image {
+                            objectName: "myTeamDetailEdit"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            fillMode: Image.Pad
+                            source: "qrc:/assets/images/my_team/my_team_edit_img.svg"
+                            TapHandler { onTapped: page.ctl.editRemark() }
+                        }
+                    }
+                    Row {
+                        spacing: 4
+                        Repeater {
+                            model: page.m.tags || []
+                            delegate: Rectangle {
+                                width: tt.implicitWidth + 8
+                                height: tt.implicitHeight + 4
+                                radius: 2
+                                color: "#33FFFFFF"
+                                StyledText { id: tt; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: "#FFFFFFFF" }
+                            }
+                        }
+                        StyledText { objectName: "myTeamDetailUid"; text: "UID:" + (page.m.uid || ""); pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
+                            TapHandler { onTapped: page.ctl.copyUid(page.m.uid || "") }
+                        }
+                    }
+                }
+            }
+
+            Row {
+                spacing: 20
+                Repeater {
+                    model: [Lt.text("my_team_contribution_profit"), Lt.text("my_team_ai_performance"), Lt.text("my_team_level_2")]
+                    delegate: Column {
+                        objectName: "myTeamDetailTab" + index
+                        spacing: 4
+                        readonly property bool on: page.ctl && page.ctl.tab === index
+                        StyledText { text: modelData; weight: parent.on ? "bold" : "medium"; pixelSize: ScreenUtil.sp(14); color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary }
+                        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 16; height: 3; radius: 1.5; color: AppTheme.colors.textPrimary; opacity: parent.on ? 1 : 0 }
+                        TapHandler { onTapped: page.ctl.tab = index }
+                    }
+                }
+            }
+
+            // Contribution
+            Column {
+                visible: page.ctl && page.ctl.tab === 0
+                width: parent.width
+                spacing: 8
+                Card {
+                    objectName: "myTeamContributionCard"
+                    StyledText { text: Lt.text("my_team_contribution"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    Row {
+                        spacing: 6
+                        StyledText { objectName: "myTeamContributionTotal"; text: page.f.contribution || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
+                        StyledText { anchors.baseline: parent.children[0].baseline; text: page.f.contributionFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    }
+                    Row {
+                        spacing: 4
+                        StyledText { text: Lt.text("ai_team_vs_previous_day"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                        StyledText { text: page.f.beforeYesterday || ""; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.brand }
+                    }
+                    Pair { leftLabel: Lt.text("team_v1_text20"); leftText: page.f.person || "0.00"; rightLabel: Lt.text("team_v1_text21"); rightText: page.f.team || "0.00" }
+                    StyledText { text: Lt.text("team_v1_text18"); weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+                    Pair { leftLabel: page.f.diffLabel || ""; leftText: (page.f.diffValue || "0.00") + " USDQ"; rightLabel: Lt.text("ai_team_vs_previous_day"); rightText: page.f.diffCompare || "" }
+                    Pair { leftLabel: page.f.typeLabel || ""; leftText: (page.f.typeValue || "0.00") + " USDQ"; rightLabel: Lt.text("ai_team_vs_previous_day"); rightText: page.f.typeCompare || "" }
+                    Item {
+                        width: parent.width
+                        height: lv.height
+                        StyledText { text: Lt.text("my_team_level_8"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        Row {
+                            id: lv
+                            anchors.right: parent.right
+                            spacing: 4
+                            StyledText { text: page.f.levels || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                            Image { visible: (page.f.levelArrow || "") !== ""; anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: page.f.levelArrow ? "qrc:/" + page.f.levelArrow : "" }
+                        }
+                    }
+                }
+                StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("team_v1_text19"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textTertiary }
+            }
+
+            // VeVoz Performance
+            Column {
+                visible: page.ctl && page.ctl.tab === 1
+                width: parent.width
+                spacing: 10
+                Row {
+                    spacing: 20
+                    Repeater {
+                        model: [Lt.text("my_team_team_9"), Lt.text("my_team_personal_performance")]
+                        delegate: StyledText {
+                            objectName: "myTeamPerformanceTab" + index
+                            readonly property bool on: page.ctl && page.ctl.isTeamResults === (index === 0)
+                            text: modelData
+                            weight: on ? "bold" : "medium"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                            TapHandler { onTapped: page.ctl.isTeamResults = index === 0 }
+                        }
+                    }
+                }
+                Card {
+                    visible: page.ctl && page.ctl.isTeamResults
+                    objectName: "myTeamTeamResultsCard"
+                    StyledText { text: (page.f.teamTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
+                    StyledText { text: page.f.teamTotalFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { text: Lt.text("compared_to_yesterday") + " " + (page.f.teamCompared || "0.00"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Pair { leftLabel: Lt.text("team_v1_text24"); leftText: page.f.teamDemand || "0.00"; rightLabel: Lt.text("team_v1_text25"); rightText: page.f.teamFix || "0.00" }
+                    Pair { leftLabel: Lt.text("team_v1_text23"); leftText: page.f.yesterdayFix || "0.00"; rightLabel: ""; rightText: "" }
+                }
+                Card {
+                    visible: page.ctl && !page.ctl.isTeamResults
+                    objectName: "myTeamPersonalCard"
+                    StyledText { text: (page.f.personalTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
+                    Pair { leftLabel: Lt.text("team_v1_text26"); leftText: page.f.personalDemand || "0.00"; rightLabel: Lt.text("team_v1_text27"); rightText: page.f.personalFix || "0.00" }
+                }
+                Rectangle {
+                    visible: page.ctl && page.ctl.isTeamResults
+                    width: parent.width
+                    height: 35
+                    radius: 16
+                    color: AppTheme.colors.cardBg1
+                    TextInput {
+                        id: search
+                        objectName: "myTeamDetailSearch"
+                        x: 12
+                        width: parent.width - 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        clip: true
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                        onTextChanged: page.ctl.onSearchChanged(text)
+                    }
+                }
+                Repeater {
+                    model: page.ctl && page.ctl.isTeamResults ? page.ctl.orders : []
+                    delegate: MyTeamOrderItemsWidget { width: body.width + 30; x: -15; row: modelData; onCopyTap: page.ctl.copyUid(modelData.uid) }
+                }
+                Rectangle {
+                    objectName: "myTeamDetailLoadMore"
+                    visible: page.ctl && page.ctl.isTeamResults && page.ctl.hasMore
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: lm.implicitWidth + 32
+                    height: 32
+                    radius: 16
+                    color: "#FF00BDDE"
+                    StyledText { id: lm; anchors.centerIn: parent; text: Lt.text("my_team_text_27"); pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
+                    TapHandler { onTapped: page.ctl.loadMore() }
+                }
+                Item {
+                    visible: page.ctl && !page.ctl.isTeamResults
+                    width: parent.width
+                    height: 30
+                    Row {
+                        spacing: 16
+                        Repeater {
+                            model: page.ctl ? [page.ctl.regularTitle, page.ctl.currentTitle] : []
+                            delegate: StyledText {
+                                objectName: "myTeamAiTab" + index
+                                readonly property bool on: page.ctl.performanceTabIndex === index
+                                text: modelData
+                                weight: on ? "bold" : "regular"
+                                pixelSize: ScreenUtil.sp(13)
+                                color: on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                                TapHandler { onTapped: page.ctl.performanceTabIndex = index }
+                            }
+                        }
+                    }
+                    Image {
+                        objectName: "myTeamAiFilter"
+                        anchors.right: parent.right
+                        width: 18
+                        height: 18
+                        source: "qrc:/assets/images/my_team/my_team_funnel.svg"
+                        TapHandler { onTapped: page.ctl.openFilter() }
+                    }
+                }
+                Repeater {
+                    model: page.ctl && !page.ctl.isTeamResults ? (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows) : []
+                    delegate: Item {
+                        width: body.width
+                        height: 48
+                        Column {
+                            StyledText { text: modelData.amount; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+                            StyledText { text: modelData.product || modelData.fiat || ""; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                        }
+                        Column {
+                            anchors.right: parent.right
+                            StyledText { anchors.right: parent.right; text: modelData.remaining || modelData.holding || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                            StyledText { anchors.right: parent.right; text: modelData.date; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                        }
+                    }
+                }
+            }
+
+            // Level Statistics
+            Card {
+                visible: page.ctl && page.ctl.tab === 2
+                objectName: "myTeamLevelCard"
+                StyledText { text: Lt.text("my_team_level_3"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                Item {
+                    width: parent.width
+                    height: 20
+                    StyledText { text: Lt.text("my_team_system_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.systemLevel ? "qrc:/" + page.f.systemLevel : "" }
+                }
+                Item {
+                    visible: (page.f.nodeLevel || "") !== ""
+                    width: parent.width
+                    height: 20
+                    StyledText { text: Lt.text("my_team_node_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.nodeLevel ? "qrc:/" + page.f.nodeLevel : "" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import App
+
+// The language's banners: one per view, 100 high, looping every 4 s with an 800 ms slide, paused
+// while touched; the counter shows the banner on show.
+Item {
+    id: root
+    property var banners: []
+    property bool running: true
+    property int current: 0
+    signal indexChanged(int index)
+    signal tapped()
+
+    objectName: "myTeamBanners"
+    height: 100 + 10
+    visible: banners.length > 0
+
+    ListView {
+        id: view
+        objectName: "myTeamBannerView"
+        anchors.fill: parent
+        anchors.bottomMargin: 10
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 800
+        clip: true
+        model: root.banners
+        onCurrentIndexChanged: { root.current = currentIndex; root.indexChanged(currentIndex) }
+        delegate: Item {
+            width: view.width
+            height: view.height
+            Rectangle {
+                x: 5
+                width: parent.width - 10
+                height: parent.height
+                radius: 8
+                color: "transparent"
+                border.width: 0.5
+                border.color: AppTheme.colors.dividerColor
+                RoundedImage {
+                    anchors.fill: parent
+                    anchors.margins: 0.5
+                    radius: 8
+                    source: "qrc:/" + modelData
+                }
+            }
+            TapHandler { onTapped: root.tapped() }
+        }
+    }
+    Timer {
+        interval: 4000
+        repeat: true
+        running: root.running && root.visible && root.banners.length > 1 && !view.moving && !view.dragging
+        onTriggered: view.currentIndex = (view.currentIndex + 1) % root.banners.length
+    }
+    StyledText {
+        objectName: "myTeamBannerCounter"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: (root.current + 1) + "/" + root.banners.length
+        pixelSize: ScreenUtil.sp(10)
+        color: "#FFFFFFFF"
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import App
+
+// The header card: the level with its logo and "Level Rules", and the figures of the chosen
+// category (yesterday's earnings, or team results) with "Team Analysis".
+Column {
+    id: root
+    property var header: ({})
+    readonly property bool yesterday: header.isYesterday !== false
+    signal levelTap()
+    signal analysisTap()
+    signal earningsTap()
+    signal categoryTap()
+
+    objectName: "myTeamHeaderOneWidget"
+    spacing: 0
+
+    Item {
+        objectName: "myTeamLevelRow"
+        width: parent.width
+        height: 80
+        TapHandler { onTapped: root.levelTap() }
+        Image {
+            id: logo
+            objectName: "myTeamLevelLogo"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: ScreenUtil.w(40)
+            height: ScreenUtil.w(40)
+            sourceSize.width: width
+            source: root.header.levelLogo ? "qrc:/" + root.header.levelLogo : ""
+        }
+        Column {
+            x: logo.x + logo.width + 5
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            StyledText {
+                objectName: "myTeamLevelName"
+                text: root.header.levelName || ""
+                pixelSize: ScreenUtil.sp(18)
+                color: AppTheme.colors.textPrimary
+            }
+            Rectangle {
+                objectName: "myTeamLevelRules"
+                width: rulesRow.width + 12
+                height: rulesRow.height + 4
+                radius: 6
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerColor
+                Row {
+                    id: rulesRow
+                    anchors.centerIn: parent
+                    spacing: 2
+                    StyledText { text: Lt.text("my_team_level_5"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(10)
+                        height: ScreenUtil.w(10)
+                        source: "qrc:/assets/images/common/icon_setting_arrow.svg"
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "myTeamFiguresCard"
+        width: parent.width
+        height: figures.height + 24
+        radius: 10
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        Column {
+            id: figures
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 0
+            Row {
+                objectName: "myTeamCategory"
+                spacing: 6
+                StyledText { text: root.header.category || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    source: "qrc:/assets/images/my_team/my_team_arrow_down.svg"
+                }
+                TapHandler { onTapped: root.categoryTap() }
+            }
+            Item { width: 1; height: 6 }
+            Item {
+                width: parent.width
+                height: mainColumn.height
+                Column {
+                    id: mainColumn
+                    spacing: 2
+                    Row {
+                        spacing: 5
+                        StyledText {
+                            objectName: "myTeamMainFigure"
+                            text: root.header.main || "0.00"
+                            weight: "bold"
+                            pixelSize: ScreenUtil.sp(16)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        Image {
+                            visible: root.yesterday
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(14)
+                            height: ScreenUtil.w(14)
+                            source: "qrc:/assets/images/my_team/my_team_chart_img.svg"
+                        }
+                        StyledText {
+                            visible: !root.yesterday
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("compared_to_yesterday")
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        StyledText {
+                            objectName: "myTeamChange"
+                            visible: !root.yesterday
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.header.change || ""
+                            weight: "bold"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: root.header.changeDown ? AppTheme.colors.negative : AppTheme.colors.positive
+                        }
+                    }
+                    StyledText { text: "≈ $ " + (root.header.main || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                    TapHandler { onTapped: root.earningsTap() }
+                }
+                Rectangle {
+                    objectName: "myTeamAnalysisButton"
+                    visible: root.yesterday
+                    anchors.right: parent.right
+                    width: analysisText.implicitWidth + 24
+                    height: analysisText.implicitHeight + 10
+                    radius: 10
+                    color: "transparent"
+                    border.width: 1
+                    border.color: AppTheme.colors.dividerColor
+                    StyledText {
+                        id: analysisText
+                        anchors.centerIn: parent
+                        text: Lt.text("my_team_team")
+                        pixelSize: ScreenUtil.sp(12)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    TapHandler { onTapped: root.analysisTap() }
+                }
+            }
+            Item { width: 1; height: 13 }
+            Item {
+                width: parent.width
+                height: Math.max(leftCol.height, rightCol.height)
+                Column {
+                    id: leftCol
+                    spacing: 2
+                    StyledText { text: root.header.leftLabel || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { objectName: "myTeamLeftFigure"; text: root.header.left || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                    StyledText { text: "≈ $ " + (root.header.left || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
+                }
+                Column {
+                    id: rightCol
+                    anchors.right: parent.right
+                    spacing: 2
+                    StyledText { anchors.right: parent.right; text: root.header.rightLabel || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { anchors.right: parent.right; objectName: "myTeamRightFigure"; text: root.header.right || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                    StyledText { anchors.right: parent.right; text: "≈ $ " + (root.header.right || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import App
+
+// The bar above the lists: the two tabs with their counts, the filter button and the search box.
+// The page debounces the typed text.
+Rectangle {
+    id: root
+    property int memberCount: 0
+    property int orderCount: 0
+    property bool isOrderTab: false
+    signal filterTap()
+    signal tabTapped(bool orders)
+    signal textEdited(string text)
+
+    objectName: "myTeamHoverItem"
+    color: AppTheme.colors.bgCommonPrimary
+
+    Column {
+        x: 15
+        y: 20
+        width: parent.width - 30
+        spacing: 8
+        Item {
+            width: parent.width
+            height: tabs.height
+            Row {
+                id: tabs
+                spacing: ScreenUtil.w(16)
+                Repeater {
+                    model: [
+                        { "label": Lt.text("finance_team_member") + "(" + root.memberCount + ")", "orders": false, "name": "myTeamMembersTab" },
+                        { "label": Lt.text("team_order_title") + "(" + root.orderCount + ")", "orders": true, "name": "myTeamOrdersTab" }
+                    ]
+                    delegate: Column {
+                        objectName: modelData.name
+                        spacing: ScreenUtil.w(4)
+                        StyledText {
+                            text: modelData.label
+                            pixelSize: ScreenUtil.sp(16)
+                            color: AppTheme.colors.blackWhite
+                        }
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: ScreenUtil.w(16)
+                            height: 4
+                            radius: 2
+                            color: AppTheme.colors.textPrimary
+                            opacity: modelData.orders === root.isOrderTab ? 1 : 0
+                        }
+                        TapHandler { onTapped: root.tabTapped(modelData.orders) }
+                    }
+                }
+            }
+            Image {
+                objectName: "myTeamFilterButton"
+                anchors.right: parent.right
+                width: ScreenUtil.w(18)
+                height: ScreenUtil.w(18)
+                source: "qrc:/assets/images/my_team/my_team_funnel.svg"
+                TapHandler { onTapped: root.filterTap() }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 35
+            radius: 16
+            color: AppTheme.colors.cardBg1
+            Image {
+                id: glass
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(16)
+                source: "qrc:/assets/images/my_team/my_team_search_img.svg"
+            }
+            TextInput {
+                id: search
+                objectName: "myTeamSearchInput"
+                x: glass.x + glass.width + 4
+                width: parent.width - x - 12
+                anchors.verticalCenter: parent.verticalCenter
+                clip: true
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(13)
+                onTextChanged: root.textEdited(text)
+                StyledText {
+                    visible: search.text.length === 0
+                    text: Lt.text("my_team_search_hint")
+                    pixelSize: ScreenUtil.sp(13)
+                    color: AppTheme.colors.textTertiary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import App
+
+// One member: the name with the search text in bold, the level badge, the remark button, the tags
+// and UID, yesterday's contribution and the three figures.
+Item {
+    id: root
+    property var row: ({})
+    property string searchText: ""
+    signal tapped()
+    signal editTap()
+    signal copyTap()
+
+    objectName: "myTeamItemsWidget"
+    width: parent ? parent.width : ScreenUtil.screenWidth
+    height: column.height + 14 + 15
+
+    TapHandler { onTapped: root.tapped() }
+    Rectangle { anchors.bottom: parent.bottom; x: 15; width: parent.width - 30; height: 0.5; color: AppTheme.colors.dividerColor }
+
+    Column {
+        id: column
+        x: 15
+        y: 14
+        width: parent.width - 30
+        Item {
+            width: parent.width
+            height: Math.max(nameBlock.height, view.height)
+            Column {
+                id: nameBlock
+                spacing: 4
+                Row {
+                    spacing: 6
+                    Row {
+                        objectName: "myTeamMemberName"
+                        Repeater {
+                            model: MyTeamUtils.highlight(root.row.name || "", root.searchText)
+                            delegate: StyledText {
+                                text: modelData.text
+                                weight: modelData.hit ? "bold" : "regular"
+                                pixelSize: ScreenUtil.sp(14)
+                                color: modelData.hit ? "#FF070808" : AppTheme.colors.brand
+                            }
+                        }
+                    }
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(36)
+                        height: ScreenUtil.w(12)
+                        source: root.row.badge ? "qrc:/" + root.row.badge : ""
+                    }
+                    Image {
+                        objectName: "myTeamEditRemark"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(10) + 8
+                        height: ScreenUtil.w(10) + 8
+                        fillMode: Image.Pad
+                        source: "qrc:/assets/images/my_team/my_team_edit_img.svg"
+                        TapHandler { onTapped: root.editTap() }
+                    }
+                }
+                Row {
+                    spacing: 4
+                    Repeater {
+                        model: root.row.tags || []
+                        delegate: Rectangle {
+                            width: tagText.implicitWidth + 8
+                            height: tagText.implicitHeight + 4
+                            radius: 2
+                            color: modelData.background
+                            StyledText { id: tagText; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: modelData.color }
+                        }
+                    }
+                    StyledText { text: "UID:" + (root.row.uid || ""); pixelSize: ScreenUtil.sp(10); color: "#FF808080" }
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: ScreenUtil.w(10)
+                        height: ScreenUtil.w(10)
+                        source: "qrc:/assets/images/my_team/my_team_copy_img.svg"
+                        TapHandler { onTapped: root.copyTap() }
+                    }
+                }
+            }
+            Rectangle {
+                id: view
+                objectName: "myTeamViewButton"
+                anchors.right: parent.right
+                width: ScreenUtil.w(76)
+                height: viewText.implicitHeight + 12
+                radius: height / 2
+                color: "#FF070808"
+                StyledText { id: viewText; anchors.centerIn: parent; text: Lt.text("my_team_view"); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
+                TapHandler { onTapped: root.tapped() }
+            }
+        }
+        Item { width: 1; height: 16 }
+        StyledText { text: Lt.text("my_team_yesterday_profit"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+        Row {
+            spacing: 4
+            StyledText { objectName: "myTeamMemberProfit"; text: root.row.profit || ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.brand }
+            StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("my_team_compared_to_previous_day"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+            StyledText { anchors.baseline: parent.children[0].baseline; text: root.row.change || ""; pixelSize: ScreenUtil.sp(12); color: "#FF00BDDE" }
+        }
+        Item { width: 1; height: ScreenUtil.w(12) }
+        Row {
+            width: parent.width
+            topPadding: ScreenUtil.w(12)
+            bottomPadding: ScreenUtil.w(12)
+            readonly property real unit: (width - ScreenUtil.w(16)) / 300
+            Column {
+                width: parent.unit * 60
+                StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("my_team_member_count"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+                StyledText { width: parent.width; elide: Text.ElideRight; text: root.row.teamNum || "0"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
+            }
+            Column {
+                width: parent.unit * 120
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_personal_performance"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.selfPerformance || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
+            }
+            Item { width: ScreenUtil.w(16); height: 1 }
+            Column {
+                width: parent.unit * 120
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_team_9"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.teamPerformance || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
+            }
+        }
+    }
+}

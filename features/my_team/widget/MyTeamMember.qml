@@ -1,0 +1,215 @@
+import QtQuick
+import App
+
+// "By Member": the member count against yesterday, the user type split, the level bars and the
+// stage funnel. Touching the donut enlarges the touched slice.
+Item {
+    id: root
+    objectName: "myTeamMember"
+
+    PageControllerBinding { id: binding; typeName: "MyTeamMemberState"; createController: true }
+    readonly property QtObject ctl: binding.safeController
+    readonly property var v: ctl ? ctl.view : ({})
+    readonly property real w: width
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 24
+        clip: true
+        Column {
+            id: column
+            x: 15
+            y: ScreenUtil.w(12)
+            width: root.width - 30
+            spacing: 8
+            StyledText { text: Lt.text("my_team_current_member_count"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+            Row {
+                spacing: 6
+                StyledText { objectName: "myTeamMemberTotal"; text: root.v.total || "0"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.textPrimary }
+                StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("compared_to_yesterday"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+                StyledText { anchors.baseline: parent.children[0].baseline; text: (root.v.totalChange || "0") + " " + (root.v.totalPercent || ""); color: "#FF00BDDE"; pixelSize: ScreenUtil.sp(12) }
+            }
+            StyledText { text: Lt.text("my_team_user_type_distribution"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            Item {
+                objectName: "myTeamSplit"
+                width: parent.width
+                height: root.v.noData === false ? 230 : 200
+                Image {
+                    visible: root.v.noData !== false
+                    anchors.fill: parent
+                    anchors.margins: 40
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                }
+                Row {
+                    visible: root.v.noData === false
+                    x: 10
+                    width: parent.width - 10
+                    height: parent.height
+                    spacing: 30
+                    RingChart {
+                        id: ring
+                        objectName: "myTeamDonut"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min((parent.width - 30) * 3 / 7, 2 * (42 + 50))
+                        height: width
+                        values: root.v.slices || []
+                        colors: root.v.sliceColors || []
+                        selectedIndex: root.ctl ? root.ctl.highlighted : -1
+                        holeRadius: 42 * width / 184
+                        thickness: 40 * width / 184
+                        selectedExtra: 10 * width / 184
+                        gap: 1
+                        startAngle: 0
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: (mouse) => root.ctl.highlighted = ring.hitTest(mouse.x, mouse.y)
+                            onPositionChanged: (mouse) => root.ctl.highlighted = ring.hitTest(mouse.x, mouse.y)
+                            onReleased: root.ctl.highlighted = -1
+                            onCanceled: root.ctl.highlighted = -1
+                        }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: (parent.width - 30) * 4 / 7
+                        spacing: 13
+                        Repeater {
+                            model: root.v.legend || []
+                            delegate: Column {
+                                objectName: "myTeamLegend" + index
+                                spacing: 2
+                                Row {
+                                    spacing: 6
+                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: modelData.color }
+                                    StyledText { text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                }
+                                Row {
+                                    leftPadding: 15
+                                    spacing: 2
+                                    StyledText { text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                    StyledText { text: modelData.share; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                                }
+                                Row {
+                                    leftPadding: 15
+                                    spacing: 2
+                                    StyledText { text: Lt.text("compared_to_yesterday"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                                    StyledText { objectName: "myTeamLegendChange" + index; text: modelData.change; pixelSize: ScreenUtil.sp(10); color: modelData.changeColor }
+                                    StyledText { text: modelData.changePercent; pixelSize: ScreenUtil.sp(10); color: modelData.changePercentColor }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Rectangle { width: parent.width; height: 0.5; color: "#FFEAEBEC" }
+            StyledText { text: Lt.text("my_team_user_level_distribution"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            Repeater {
+                model: root.v.bars || []
+                delegate: Item {
+                    objectName: "myTeamLevelBar" + index
+                    width: column.width
+                    height: 28
+                    Rectangle {
+                        id: strip
+                        y: 8
+                        width: root.w * 0.7
+                        height: 20
+                        color: "transparent"
+                        Rectangle { width: 1; height: parent.height; color: "#FFEAEBEC" }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: root.w * 0.6
+                            height: 13
+                            color: "#FFFFFFFF"
+                            Rectangle { width: parent.width * modelData.fraction; height: parent.height; color: modelData.color }
+                        }
+                        StyledText {
+                            x: root.w * 0.62 * modelData.fraction
+                            y: -2 - height + 6
+                            text: modelData.label
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textSecondary
+                        }
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: strip.verticalCenter
+                        spacing: 4
+                        StyledText { text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                        StyledText { anchors.baseline: parent.children[0].baseline; text: modelData.percent; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                    }
+                }
+            }
+            Rectangle { width: parent.width; height: 0.5; color: "#FFEAEBEC" }
+            StyledText { objectName: "myTeamFunnelTitle"; text: Lt.text("my_team_user_stage_funnel"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            Row {
+                spacing: 25
+                Canvas {
+                    objectName: "myTeamFunnel"
+                    width: 150
+                    height: 150
+                    property var outline: root.v.funnelOutline || []
+                    property var dividers: root.v.funnelDividers || []
+                    onOutlineChanged: requestPaint()
+                    onPaint: {
+                        const g = getContext("2d")
+                        g.reset()
+                        if (outline.length < 6)
+                            return
+                        const p = outline
+                        g.beginPath()
+                        g.moveTo(p[0].x, p[0].y)
+                        g.arcTo(0, 0, p[1].x, p[1].y, 2)
+                        g.lineTo(p[2].x, p[2].y)
+                        g.arcTo(width / 2, height, p[3].x, p[3].y, 2)
+                        g.lineTo(p[4].x, p[4].y)
+                        g.arcTo(width, 0, p[5].x, p[5].y, 2)
+                        g.closePath()
+                        const grad = g.createLinearGradient(0, 0, 0, height)
+                        grad.addColorStop(0, "#3300BDDE")
+                        grad.addColorStop(1 / 3, "#6600BDDE")
+                        grad.addColorStop(2 / 3, "#9900BDDE")
+                        grad.addColorStop(1, "#FF00BDDE")
+                        g.fillStyle = grad
+                        g.fill()
+                        g.strokeStyle = "#FFFFFFFF"
+                        g.lineWidth = 5
+                        for (const d of dividers) {
+                            g.beginPath()
+                            g.moveTo(d[0], d[1])
+                            g.lineTo(d[2], d[3])
+                            g.stroke()
+                        }
+                    }
+                }
+                Column {
+                    width: column.width - 150 - 25
+                    spacing: 12
+                    Repeater {
+                        model: root.v.stages || []
+                        delegate: Item {
+                            objectName: "myTeamStage" + index
+                            width: parent.width
+                            height: 30
+                            Rectangle { y: 4; width: 10; height: 10; radius: 5; color: modelData.color }
+                            StyledText {
+                                x: 16
+                                width: parent.width - 16 - 60
+                                wrapMode: Text.Wrap
+                                text: modelData.label
+                                pixelSize: ScreenUtil.sp(12)
+                                color: AppTheme.colors.textSecondary
+                            }
+                            Column {
+                                anchors.right: parent.right
+                                spacing: 2
+                                StyledText { anchors.right: parent.right; text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                StyledText { anchors.right: parent.right; text: modelData.percent; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
