@@ -393,9 +393,8 @@ bool isSecretAnswerPath(const QString& path)
     }
     // A card's number, expiry and security code: ".../visa/cards/<card id>/secure".
     static const QRegularExpression cardSecrets(QStringLiteral("/v1/spot/account/visa/cards/[^/]+/secure/?$"));
-    return cardSecrets.match(path).hasMatch();
-    // The card secrets' path ends with the card's order number.
-    return path.contains(QLatin1String("/qv-card/get-cvv/"));
+    // The other card's secrets: the path ends with the card's order number.
+    return cardSecrets.match(path).hasMatch() || path.contains(QLatin1String("/qv-card/get-cvv/"));
 }
 
 void prepareRedaction()

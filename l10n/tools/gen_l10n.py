@@ -13,14 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7664,
+    'keys': 7665,
     'upper_keys': 1338,
-    'lower_keys': 6326,
-    'texts': 7201,
-    'keys': 7663,
-    'upper_keys': 1338,
-    'lower_keys': 6325,
-    'texts': 7200,
+    'lower_keys': 6327,
+    'texts': 7202,
     'functions': 463,
     'functions_by_arity': {1: 268, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 790,

@@ -90,7 +90,7 @@ const Shortcut kShortcuts[] = {
     {11, "Earn Orders", "理财订单", "ravuex://app.com/finance/orderMain", "", 0, true, 0xFF17C186},
     {12, "Staking Bonuses", "质押体验金", "ravuex://app.com/finance/bonus", "", 0, true, 0xFFFFA216},
     {13, "My Team", "我的团队", "ravuex://app.com/finance/myTeam", "", 0, true, 0xFF7B61FF},
-    {13, "My Team", "我的团队", "ravuex://app.com/myTeam/main", "", 0, true, 0xFF00BDDE},
+    {14, "AI Team", "AI团队", "ravuex://app.com/myTeam/main", "", 0, true, 0xFF00BDDE},
 };
 
 QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)
