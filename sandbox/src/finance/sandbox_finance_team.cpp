@@ -69,7 +69,7 @@ QJsonValue mixed(const Decimal& d, int turn)
 {
     switch (turn % 3) {
     case 0:
-        return d.isInteger() ? QJsonValue(d.toPlainString().toLongLong()) : QJsonValue(d.toPlainString().toDouble());
+        return d.isInteger() ? QJsonValue(d.integerPart().toPlainString().toLongLong()) : QJsonValue(d.toPlainString().toDouble());
     case 1:
         return QJsonValue(d.toPlainString().toDouble());
     default:
