@@ -97,7 +97,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     page().settle();
     page().screenshot(shotName("home_search_default"));
 
-    page().typeText("searchBoxField", "  btc ");
+    page().typeText("searchBoxFieldInput", "  btc ");
     ASSERT_TRUE(page().waitFor([&] { return search()->isSearching() && search()->spotSearchList()->count() > 0; }, 5000));
     EXPECT_EQ(search()->searchKey(), "btc");
     for (int i = 0; i < search()->spotSearchList()->count(); ++i)
@@ -116,7 +116,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
         EXPECT_TRUE(page().item("homeSearchSpotTab")->isVisible());
     }
 
-    page().typeText("searchBoxField", "zzzz-none");
+    page().typeText("searchBoxFieldInput", "zzzz-none");
     ASSERT_TRUE(page().waitFor([&] { return search()->spotSearchList()->count() == 0 && search()->futureSearchList()->count() == 0; }, 5000));
     page().tap("homeSearchTab0");
     page().settle();
