@@ -195,7 +195,7 @@ TEST_F(ActivitySandboxTest, CouponTabsDropAnswersOfAnEarlierRequest)
     EXPECT_EQ(coupons->tabIndex(), 2);
 
     // A failed "Pending Claim" request leaves that tab empty.
-    sandbox().injectHttpFault("/v1/activity/act/info/await/coupon", SandboxHttpFault::withStatus(500, 1));
+    sandbox().injectHttpFault("/v1/activity/act/info/await/coupon", SandboxHttpFault::refused(30001, "Busy", 1));
     coupons->switchTab(1);
     drainRequests();
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/await/coupon") >= 1; }, 3000));

@@ -243,7 +243,7 @@ BasePage {
                     StyledText {
                         width: newUser.width
                         wrapMode: Text.Wrap
-                        text: Lt.format("activity_center_new_user_desc", { "num": root.ctl ? root.ctl.newUserAmountText : "--" })
+                        text: Lt.message("activity_center_new_user_desc", [root.ctl ? root.ctl.newUserAmountText : "--"])
                         pixelSize: ScreenUtil.sp(13)
                         color: AppTheme.colors.textSecondary
                     }

@@ -768,8 +768,8 @@ QCoro::Task<> AIAssetController::getTeamAccountInfo()
     if (!self || _stale(epoch) || !info)
         co_return;
     _teamAccountInfo = *info;
-    _teamLevelName = info->levelName.value_or(QString());
-    _teamLevelText = QString::number(info->level.value_or(0));
+    _teamLevelName = info->levelName;
+    _teamLevelText = QString::number(info->level);
     Q_EMIT teamChanged();
 }
 
@@ -782,7 +782,7 @@ QCoro::Task<> AIAssetController::getMyTeamData()
         co_return;
     _myTeamProfitInfo = info;
     Q_EMIT teamChanged();
-    co_await getTeamVipConfig(info ? int(info->level.value_or(0)) : 0);
+    co_await getTeamVipConfig(info ? int(info->level) : 0);
 }
 
 QCoro::Task<> AIAssetController::getTeamVipConfig(int level)
@@ -890,7 +890,7 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     if (!_teamMembers.isEmpty())
         _teamMembers.removeLast(); // the end row's copy
     _teamMembers << records;
-    _memberTotal = page->totalElements.text().isEmpty() ? QStringLiteral("0") : page->totalElements.text();
+    _memberTotal = QString::number(page->totalElements.value_or(0));
     if (!_teamMembers.isEmpty())
         _teamMembers << _teamMembers.constLast();
     ++pageNum;

@@ -45,6 +45,3 @@ QJsonObject MyTeamMemberRelationData::toJson() const
 {
     return {{QStringLiteral("referralType"), referralType}, {QStringLiteral("level"), level}};
 }
-AI_RECORD_DEFINE(MyTeamUserProfitInfoData, AI_FIELDS_MyTeamUserProfitInfoData)
-AI_RECORD_DEFINE(MyTeamMemberBeanDataContent, AI_FIELDS_MyTeamMemberBeanDataContent)
-AI_RECORD_DEFINE(MyTeamMemberBeanData, AI_FIELDS_MyTeamMemberBeanData)

@@ -1,6 +1,7 @@
 #pragma once
 // The team reports of the AI product: team profit for the income analysis, the daily team report,
 // the team's orders, and the member records the team pages read.
+#include "features/my_team/models/my_team_records.h"
 #include "features/ai/models/ai_record_kinds.h"
 #include "features/asset/models/market_indicator_models.h"
 
@@ -180,25 +181,3 @@ struct TeamOrderEntity
     AI_RECORD(TeamOrderEntity, AI_FIELDS_TeamOrderEntity)
 };
 
-// ---- the AI account's own team (members, profit info) ----
-#define AI_FIELDS_MyTeamUserProfitInfoData(F)                                                                 \
-    F(ak::Any, uid) F(ak::Integer, level) F(ak::Text, levelName) F(ak::Any, yesterdayEarnings)                 \
-    F(ak::Any, thirtyDayEarnings) F(ak::Any, totalEarnings)
-struct MyTeamUserProfitInfoData
-{
-    AI_RECORD(MyTeamUserProfitInfoData, AI_FIELDS_MyTeamUserProfitInfoData)
-};
-
-#define AI_FIELDS_MyTeamMemberBeanDataContent(F)                                                              \
-    F(ak::Any, uid) F(ak::Text, username) F(ak::Text, referralType) F(ak::Integer, level) F(ak::Text, levelName) \
-    F(ak::Any, teamPerformance) F(ak::Any, personalPerformance) F(ak::Any, registerTime) F(ak::Text, remark)
-struct MyTeamMemberBeanDataContent
-{
-    AI_RECORD(MyTeamMemberBeanDataContent, AI_FIELDS_MyTeamMemberBeanDataContent)
-};
-
-#define AI_FIELDS_MyTeamMemberBeanData(F) F(ak::ListOf<MyTeamMemberBeanDataContent>, content) F(ak::Any, totalElements)
-struct MyTeamMemberBeanData
-{
-    AI_RECORD(MyTeamMemberBeanData, AI_FIELDS_MyTeamMemberBeanData)
-};

@@ -336,9 +336,11 @@ void FinanceTeamStakingDetailLogic::applyFilter(const DateRange& range, const QS
     f.filterProductType = productType;
     for (FinanceOrderState state : {FinanceOrderState::inProgress, FinanceOrderState::finished})
         for (FinanceOrderStatus status : FinanceOrderStateEx::statusList(state))
-            if (auto* list = Get::tryFind<FinanceTeamStakingContentLogic>(FinanceTeamStakingItemLogic::listTag(state, status)))
-                if (!list->refreshController()->requestRefresh())
+            if (auto* list = Get::tryFind<FinanceTeamStakingContentLogic>(FinanceTeamStakingItemLogic::listTag(state, status))) {
+                // A refresh still under way asked with the old filter: a new one supersedes it.
+                if (list->refreshController()->isRefreshing() || !list->refreshController()->requestRefresh())
                     list->refresh();
+            }
 }
 
 void FinanceTeamStakingItemLogic::setSelectedIndex(int index)

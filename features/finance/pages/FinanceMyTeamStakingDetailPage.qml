@@ -14,9 +14,18 @@ BasePage {
         id: tabs
         width: parent.width
         height: 40
+        // Centred while the titles fit, scrollable when they do not.
+        Flickable {
+            id: tabFlick
+            anchors.fill: parent
+            contentWidth: Math.max(width, tabRow.width + 32)
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: parent.height
+            id: tabRow
+            x: Math.max(16, (tabFlick.width - width) / 2)
+            height: tabs.height
             spacing: 20
             Repeater {
                 model: root.ctrl ? root.ctrl.tabs : []
@@ -32,6 +41,7 @@ BasePage {
                     TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
                 }
             }
+        }
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
     }

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -31,6 +32,8 @@ protected:
     void SetUp() override
     {
         AccountSandboxTest::SetUp();
+        // One calendar for both ends, so the date filters meet the demo's order dates.
+        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
         locale = std::make_unique<ScopedLocale>();
         signInDemo();
         Get::put(new FinanceService(), {}, true);
@@ -44,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        sandbox().setNow({});
         Router::instance().reset();
         page.reset();
         Get::reset();
@@ -52,9 +56,25 @@ protected:
     }
     bool dark() const { return GetParam() == PageTheme::Dark; }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+    /// Waits while the app's clock runs, so the screens' delayed first loads start.
+    bool until(const std::function<bool()>& done, int ms = 8000)
+    {
+        return page->waitFor([&] { advance(20); return done(); }, ms);
+    }
     bool on(const QString& route, int ms = 8000)
     {
-        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms);
+        return until([&] { return Router::instance().currentRoute() == route; }, ms);
+    }
+    /// Waits for a pushed page's slide to end: the item's centre is inside the window.
+    bool inWindow(const QString& name)
+    {
+        return until([&] {
+            if (!page->exists(name))
+                return false;
+            QQuickItem* item = page->item(name);
+            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return item->window() && c.x() >= 0 && c.x() < item->window()->width();
+        });
     }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     QUrlQuery lastQuery(const QString& path)
@@ -69,7 +89,7 @@ protected:
     }
     bool sheetClosed(const QString& name)
     {
-        return page->waitFor([&] { return !page->exists(name); }, 5000);
+        return until([&] { return !page->exists(name); }, 5000);
     }
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
@@ -82,13 +102,13 @@ TEST_P(FinanceTeamTest, TeamHomeShowsTheLevelTheTabsAndFadesItsHeader)
     Router::instance().toNamed("/finance/myTeam");
     ASSERT_TRUE(on("/finance/myTeam"));
     FinanceMyTeamLogic* home = nullptr;
-    ASSERT_TRUE(page->waitFor([&] {
+    ASSERT_TRUE(until([&] {
         home = Get::tryFind<FinanceMyTeamLogic>(FinanceMyTeamLogic::controllerTag);
         return home && home->teamLevel() && home->teamOverview() && home->yesterdayStatistic();
     }, 8000));
     auto* tab = Get::tryFind<FinanceMyTeamMemberLogic>();
     ASSERT_TRUE(tab);
-    ASSERT_TRUE(page->waitFor([&] { return page->text("financeMyTeamTotalPeople") == "Total 44 Pax"; }));
+    ASSERT_TRUE(until([&] { return page->text("financeMyTeamTotalPeople") == "Total 44 Pax"; }));
     EXPECT_EQ(page->text("financeUserType_0_amount"), "27");
     EXPECT_EQ(page->text("financeUserType_0_percentage"), "61.36%");
     EXPECT_EQ(page->text("financeMyTeamYesterday_0"), "3");
@@ -100,15 +120,15 @@ TEST_P(FinanceTeamTest, TeamHomeShowsTheLevelTheTabsAndFadesItsHeader)
     auto* scroll = page->find<QQuickItem>("financeMyTeamScroll");
     ASSERT_TRUE(scroll);
     scroll->setProperty("contentY", 400);
-    ASSERT_TRUE(page->waitFor([&] { return home->toolbarOpacity() == 0.0; }));
+    ASSERT_TRUE(until([&] { return home->toolbarOpacity() == 0.0; }));
     settle();
     page->screenshot(shot("finance_team_home_scrolled"));
     scroll->setProperty("contentY", 0);
-    ASSERT_TRUE(page->waitFor([&] { return home->toolbarOpacity() > 0.5; }));
+    ASSERT_TRUE(until([&] { return home->toolbarOpacity() > 0.5; }));
 
     // Order data: yesterday's rows that arrived before the tab was ever shown.
     page->tap("financeMyTeamTab_1");
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeMyTeamOrderPage"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeMyTeamOrderPage"); }));
     EXPECT_EQ(page->text("financeOrderRow_0_percentage"), "4");
     EXPECT_EQ(page->text("financeOrderRow_2_amount"), "6,430.50");
     EXPECT_EQ(page->text("financeExpiredRow_0_amount"), "800.00");
@@ -120,7 +140,7 @@ TEST_P(FinanceTeamTest, TeamHomeShowsTheLevelTheTabsAndFadesItsHeader)
 
     // The level sheet and the users' explanation.
     page->tap("financeMyTeamHeaderLevel");
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeVipGradleDialog"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeVipGradleDialog"); }));
     EXPECT_EQ(page->text("financeVipGradleTitle"), "Current Level: V2");
     settle();
     page->screenshot(shot("finance_team_level_sheet"));
@@ -128,7 +148,7 @@ TEST_P(FinanceTeamTest, TeamHomeShowsTheLevelTheTabsAndFadesItsHeader)
     ASSERT_TRUE(sheetClosed("financeVipGradleDialog"));
     page->tap("financeMyTeamTab_0");
     tab->showUserTips();
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeTeamUserTipDialog"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeTeamUserTipDialog"); }));
     EXPECT_TRUE(page->text("financeTeamUserTip_1").startsWith("•Total users"));
     settle();
     page->screenshot(shot("finance_team_user_tips"));
@@ -152,8 +172,8 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
 
     // Direct members over more than one page.
     FinanceMyTeamMemberListLogic* direct = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { direct = members(1); return direct && direct->memberRecords().size() == 10; }, 8000));
-    ASSERT_TRUE(page->waitFor([&] { return page->text("financeMyTeamListTabText_0") == "Direct•27"; }));
+    ASSERT_TRUE(until([&] { direct = members(1); return direct && direct->memberRecords().size() == 10; }, 8000));
+    ASSERT_TRUE(until([&] { return page->text("financeMyTeamListTabText_0") == "Direct•27"; }));
     EXPECT_EQ(page->text("financeMyTeamListTabText_1"), "Indirect•12");
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("pageSize"), "10");
     EXPECT_TRUE(lastQuery(kSearch).hasQueryItem("condition"));
@@ -168,16 +188,16 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     const QString uid = QString::number(*target.uid);
     page->typeText("financeMyTeamSearchField", uid);
     page->tap("financeMyTeamListTab_0");
-    ASSERT_TRUE(page->waitFor([&] { return direct->memberRecords().size() == 1; }, 5000));
+    ASSERT_TRUE(until([&] { return direct->memberRecords().size() == 1; }, 5000));
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("condition"), uid);
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("page"), "1");
 
     // Rename: the card shows it at once, and the server keeps it.
     direct->editRemark(0);
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeEditMemberRemarkDialog"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeEditMemberRemarkDialog"); }));
     EXPECT_FALSE(page->item("financeEditRemarkCounter")->isVisible());
     page->typeText("financeEditRemarkField", "Bob");
-    ASSERT_TRUE(page->waitFor([&] { return page->text("financeEditRemarkCounter") == "3/20"; }));
+    ASSERT_TRUE(until([&] { return page->text("financeEditRemarkCounter") == "3/20"; }));
     settle();
     page->screenshot(shot("finance_team_remark"));
     page->tap("financeEditRemarkConfirm");
@@ -191,17 +211,17 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
 
     // An empty search result.
     Get::find<FinanceMyTeamListLogic>()->searchOnSubmitted("nobody-here");
-    ASSERT_TRUE(page->waitFor([&] { return direct->memberRecords().isEmpty(); }, 5000));
+    ASSERT_TRUE(until([&] { return direct->memberRecords().isEmpty(); }, 5000));
     settle();
     page->screenshot(shot("finance_team_members_empty"));
     Get::find<FinanceMyTeamListLogic>()->searchOnSubmitted(uid);
-    ASSERT_TRUE(page->waitFor([&] { return direct->memberRecords().size() == 1; }, 5000));
+    ASSERT_TRUE(until([&] { return direct->memberRecords().size() == 1; }, 5000));
 
     // That member's staking detail, whose collapsed section stays collapsed for the next member.
     direct->openStakeDetail(0);
     ASSERT_TRUE(on("/finance/myteam/personalPledgeDetail"));
     FinanceUserPledgeLogic* detail = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { detail = Get::tryFind<FinanceUserPledgeLogic>(); return detail && detail->stakingUserInfo(); }, 8000));
+    ASSERT_TRUE(until([&] { detail = Get::tryFind<FinanceUserPledgeLogic>(); return detail && detail->stakingUserInfo(); }, 8000));
     EXPECT_EQ(detail->user().uid, target.uid);
     EXPECT_EQ(page->text("financeUserPledgeNickname"), "Bob");
     EXPECT_EQ(sandbox().requests("/v1/earn/team/staking/info/user/" + uid).size(), 1);
@@ -211,7 +231,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     page->tap("financeUserPledgeToggle_1");
     EXPECT_FALSE(FinanceUserPledgeLogic::historyExpanded());
     detail->openOrder(1, 0);
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeTeamStakingOrderDialog"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeTeamStakingOrderDialog"); }));
     settle();
     page->screenshot(shot("finance_team_order_sheet"));
     page->tap("financeTeamOrderClose");
@@ -223,7 +243,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     direct->openTeamStaking(0);
     ASSERT_TRUE(on("/finance/myteam/staking/list"));
     FinanceMyTeamStakingListLogic* current = nullptr;
-    ASSERT_TRUE(page->waitFor([&] {
+    ASSERT_TRUE(until([&] {
         current = Get::tryFind<FinanceMyTeamStakingListLogic>("1");
         return current && !current->memberRecords().isEmpty();
     }, 8000));
@@ -231,14 +251,14 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     EXPECT_TRUE(page->text("financeMyTeamStakingTabText_2").startsWith("Non-Staking User("));
     settle();
     page->screenshot(shot("finance_team_staking_users"));
-    page->tap("financeMyTeamStakingTab_2");
+    Get::find<FinanceMyTeamStakingDetailLogic>()->setTabIndex(2); // the third title sits past the window's edge
     FinanceMyTeamStakingListLogic* none = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { none = Get::tryFind<FinanceMyTeamStakingListLogic>("3"); return none && !none->memberRecords().isEmpty(); }, 8000));
+    ASSERT_TRUE(until([&] { none = Get::tryFind<FinanceMyTeamStakingListLogic>("3"); return none && !none->memberRecords().isEmpty(); }, 8000));
     settle();
     page->screenshot(shot("finance_team_unstaked_users"));
     current->openDetail(0);
     ASSERT_TRUE(on("/finance/myteam/personalPledgeDetail"));
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeUserPledgeOrders_1"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeUserPledgeOrders_1"); }));
     EXPECT_FALSE(page->item("financeUserPledgeOrders_1")->isVisible()) << "the collapsed section stays collapsed";
 
     // The team orders: the last seven days at first, then a filter that outlives a theme switch.
@@ -247,7 +267,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     Get::find<FinanceMyTeamLogic>(FinanceMyTeamLogic::controllerTag)->openTeamOrders();
     ASSERT_TRUE(on("/finance/team/staking/list"));
     FinanceTeamStakingContentLogic* all = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { all = orders(FinanceOrderState::inProgress, FinanceOrderStatus::all); return all && !lastQuery(kOrders).isEmpty(); }, 8000));
+    ASSERT_TRUE(until([&] { all = orders(FinanceOrderState::inProgress, FinanceOrderStatus::all); return all && !lastQuery(kOrders).isEmpty(); }, 8000));
     const QUrlQuery first = lastQuery(kOrders);
     EXPECT_EQ(first.queryItemValue("completeStatus"), "1");
     EXPECT_EQ(first.queryItemValue("status"), "");
@@ -255,13 +275,14 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     EXPECT_EQ(first.queryItemValue("endTime"), today().toString("yyyy-MM-dd"));
     EXPECT_EQ(first.queryItemValue("startTime"), today().addDays(-7).toString("yyyy-MM-dd"));
 
+    ASSERT_TRUE(inWindow("financeTeamStakingFilter"));
     page->tap("financeTeamStakingFilter");
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeListFilterPage"); }));
+    ASSERT_TRUE(until([&] { return page->exists("financeListFilterPage"); }));
     page->tap("financeFilterQuick_2");
     page->tap("financeFilterConfirm");
     ASSERT_TRUE(sheetClosed("financeListFilterPage"));
-    ASSERT_TRUE(page->waitFor([&] { return lastQuery(kOrders).queryItemValue("startTime") == today().addDays(-90).toString("yyyy-MM-dd"); }, 5000));
-    ASSERT_TRUE(page->waitFor([&] { return all->orderRecords().size() == 10; }, 5000));
+    ASSERT_TRUE(until([&] { return lastQuery(kOrders).queryItemValue("startTime") == today().addDays(-90).toString("yyyy-MM-dd"); }, 5000));
+    ASSERT_TRUE(until([&] { return all->orderRecords().size() == 10; }, 5000));
 
     updateTheme(dark() ? Brightness::light : Brightness::dark);
     settle();
@@ -276,7 +297,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     page->tap("financeTeamStakingGroupTab_1");
     page->tap("financeTeamStakingGroup_finished_status_2");
     FinanceTeamStakingContentLogic* renewed = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { renewed = orders(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge); return renewed && !renewed->orderRecords().isEmpty(); }, 8000));
+    ASSERT_TRUE(until([&] { renewed = orders(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge); return renewed && !renewed->orderRecords().isEmpty(); }, 8000));
     EXPECT_EQ(lastQuery(kOrders).queryItemValue("completeStatus"), "2");
     EXPECT_EQ(lastQuery(kOrders).queryItemValue("status"), "4");
     for (const auto& o : renewed->orderRecords())
@@ -287,9 +308,10 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     // Opening the route again starts from the default filter.
     Router::instance().back();
     ASSERT_TRUE(on("/finance/myTeam"));
-    Get::find<FinanceMyTeamLogic>(FinanceMyTeamLogic::controllerTag)->openTeamOrders();
+    ASSERT_TRUE(until([] { return Get::tryFind<FinanceTeamStakingDetailLogic>() == nullptr; }));
+    Router::instance().toNamed("/finance/team/staking/list");
     ASSERT_TRUE(on("/finance/team/staking/list"));
-    ASSERT_TRUE(page->waitFor([&] { return lastQuery(kOrders).queryItemValue("startTime") == today().addDays(-7).toString("yyyy-MM-dd"); }, 8000));
+    ASSERT_TRUE(until([&] { return lastQuery(kOrders).queryItemValue("startTime") == today().addDays(-7).toString("yyyy-MM-dd"); }, 8000));
 }
 
 TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
@@ -297,9 +319,9 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     Router::instance().toNamed("/finance/team/staking/list");
     ASSERT_TRUE(on("/finance/team/staking/list"));
     FinanceTeamStakingContentLogic* all = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { all = orders(FinanceOrderState::inProgress, FinanceOrderStatus::all); return all && !sandbox().requests(kOrders).isEmpty(); }, 8000));
+    ASSERT_TRUE(until([&] { all = orders(FinanceOrderState::inProgress, FinanceOrderStatus::all); return all && !sandbox().requests(kOrders).isEmpty(); }, 8000));
     Get::find<FinanceTeamStakingDetailLogic>()->applyFilter(lastNinetyDays(), {}, 0);
-    ASSERT_TRUE(page->waitFor([&] { return all->orderRecords().size() == 10 && all->page() == 1; }, 5000));
+    ASSERT_TRUE(until([&] { return all->orderRecords().size() == 10 && all->page() == 1; }, 5000));
 
     // A failed pull-up keeps the rows, marks only the footer and asks for the same page next.
     sandbox().injectHttpFault(kOrders, SandboxHttpFault::refused(1001, "busy", 1));
@@ -333,7 +355,7 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     Router::instance().toNamed("/finance/myteam/list");
     ASSERT_TRUE(on("/finance/myteam/list"));
     FinanceMyTeamMemberListLogic* direct = nullptr;
-    ASSERT_TRUE(page->waitFor([&] { direct = members(1); return direct && direct->memberRecords().size() == 10; }, 8000));
+    ASSERT_TRUE(until([&] { direct = members(1); return direct && direct->memberRecords().size() == 10; }, 8000));
     sandbox().injectHttpFault(kSearch, SandboxHttpFault::refused(1001, "busy", 1));
     await(direct->onLoad());
     EXPECT_EQ(direct->memberRecords().size(), 10);

@@ -9,7 +9,10 @@ BasePage {
 
     property var routeParameters: ({})
     readonly property string newsId: root.routeParameters && root.routeParameters.id ? String(root.routeParameters.id) : ""
-    readonly property FlashNewsDetailController ctl: root.controller
+    // Read once the page is complete: by then the tag holds the route's id, so no controller is
+    // made under an empty tag first.
+    property FlashNewsDetailController ctl: null
+    Component.onCompleted: root.ctl = root.controller
 
     objectName: "flashNewsDetailPage"
     controllerType: "FlashNewsDetailController"

@@ -14,18 +14,19 @@ BasePage {
     backgroundColor: AppTheme.colors.pagePrimary
     safeAreaTop: true
 
-    Binding {
-        target: root.ctl
-        when: !!root.ctl
-        property: "visible"
-        value: root.visible
-    }
+    // Live figures are followed while the page is shown.
+    onVisibleChanged: if (root.ctl) root.ctl.visible = root.visible
+    Component.onDestruction: if (root.ctl) root.ctl.visible = false
     Connections {
         target: root.ctl
         function onTabRequests(index) { root.tabIndex = index }
         function onIsSearchingChanged() { if (!root.ctl.isSearching) root.tabIndex = 0 }
     }
-    Component.onCompleted: Qt.callLater(() => searchBox.field.forceActiveFocus())
+    Component.onCompleted: {
+        if (root.ctl)
+            root.ctl.visible = root.visible
+        Qt.callLater(() => searchBox.field.forceActiveFocus())
+    }
 
     Item {
         id: bar

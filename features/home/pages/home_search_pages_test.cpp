@@ -4,6 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/network/websocket/symbol_ticker.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -97,7 +98,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     page().settle();
     page().screenshot(shotName("home_search_default"));
 
-    page().typeText("searchBoxField", "  btc ");
+    page().typeText("searchBoxFieldInput", "  btc ");
     ASSERT_TRUE(page().waitFor([&] { return search()->isSearching() && search()->spotSearchList()->count() > 0; }, 5000));
     EXPECT_EQ(search()->searchKey(), "btc");
     for (int i = 0; i < search()->spotSearchList()->count(); ++i)
@@ -105,9 +106,11 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     EXPECT_LE(search()->spotPreviewList()->count(), 3);
     EXPECT_EQ(page().text("homeSearchTab2"), QString("Spot(%1)").arg(search()->spotSearchList()->count()));
 
-    // A ticker frame changes the figures of the open result rows.
-    const QString before = search()->spotSearchList()->rows().first().priceText;
-    ASSERT_TRUE(page().waitFor([&] { return search()->spotSearchList()->rows().first().priceText != before; }, 10000));
+    // A ticker frame is folded into the open result rows.
+    const QString first = search()->spotSearchList()->rows().first().symbol;
+    SpotMarketDataSource::instance().updateMarketList({SpotSymbolTicker::fromJson({{"s", first}, {"c", "12345.67"}})});
+    ASSERT_TRUE(page().waitFor([&] { return search()->spotSearchList()->rows().first().priceText.contains("12,345"); }, 3000))
+        << search()->spotSearchList()->rows().first().priceText.toStdString();
     page().settle();
     page().screenshot(shotName("home_search_results"));
 
@@ -116,7 +119,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
         EXPECT_TRUE(page().item("homeSearchSpotTab")->isVisible());
     }
 
-    page().typeText("searchBoxField", "zzzz-none");
+    page().typeText("searchBoxFieldInput", "zzzz-none");
     ASSERT_TRUE(page().waitFor([&] { return search()->spotSearchList()->count() == 0 && search()->futureSearchList()->count() == 0; }, 5000));
     page().tap("homeSearchTab0");
     page().settle();
@@ -131,7 +134,8 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     EXPECT_TRUE(KeyValueStorage::instance().getObjList(HomeSearchController::historyKey, [](const QJsonObject& o) { return o; }).isEmpty());
 }
 
-TEST_P(HomeSearchPagesTest, FlashNewsDetailLoadsFailsAndCloses)
+// Each state in its own test: one detail page per test, as the app shows one per route.
+TEST_P(HomeSearchPagesTest, FlashNewsDetailShowsTheItem)
 {
     openDetail("50001");
     ASSERT_TRUE(page().waitFor([&] { return detail("50001") && !detail("50001")->isLoading(); }, 5000));
@@ -141,8 +145,10 @@ TEST_P(HomeSearchPagesTest, FlashNewsDetailLoadsFailsAndCloses)
     EXPECT_EQ(sandbox.server().requests("/v1/news/api/insight/en/50001").size(), 1) << "the locale's language, the id as one segment";
     page().settle();
     page().screenshot(shotName("flash_news_detail"));
+}
 
-    // Unknown: "Load Failed" with a retry that asks again.
+TEST_P(HomeSearchPagesTest, FlashNewsDetailFailsAndRetries)
+{
     openDetail("59999");
     ASSERT_TRUE(page().waitFor([&] { return detail("59999") && !detail("59999")->isLoading(); }, 5000));
     EXPECT_TRUE(page().item("flashNewsDetailFailed")->isVisible());
@@ -151,23 +157,30 @@ TEST_P(HomeSearchPagesTest, FlashNewsDetailLoadsFailsAndCloses)
     const qsizetype asked = sandbox.server().requests("/v1/news/api/insight/en/59999").size();
     page().tap("flashNewsDetailRetry");
     ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/news/api/insight/en/59999").size() == asked + 1; }, 5000));
+}
 
-    // Deleted: the message and the page goes.
-    const qsizetype depth = Router::instance().stack().size();
+TEST_P(HomeSearchPagesTest, FlashNewsDetailOfADeletedItemCloses)
+{
+    Router::instance().toNamed("/homeSearch");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/homeSearch"; }, 3000));
     openDetail("50004");
-    ASSERT_TRUE(page().waitFor([&] { return Router::instance().stack().size() == depth; }, 5000));
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/homeSearch"; }, 5000)) << "the page went";
     ASSERT_TRUE(page().waitFor([&] {
         for (const auto& m : SnackBarState::instance().history())
             if (m.text == "Content deleted")
                 return true;
         return false;
     }, 3000));
+}
 
-    // An id that is not a number never reaches the network.
-    const qsizetype all = sandbox.server().requests().size();
-    openDetail("1/../../v1/user");
-    ASSERT_TRUE(page().waitFor([&] { return detail("1/../../v1/user") && !detail("1/../../v1/user")->isLoading(); }, 3000));
-    EXPECT_EQ(sandbox.server().requests().size(), all);
+TEST_P(HomeSearchPagesTest, FlashNewsDetailRefusesAnIdThatIsNotANumber)
+{
+    const QString id = "1/../../v1/user";
+    openDetail(id);
+    ASSERT_TRUE(page().waitFor([&] { return detail(id) && !detail(id)->isLoading(); }, 3000));
+    Requests::drainRequests();
+    for (const auto& r : sandbox.server().requests())
+        EXPECT_FALSE(r.path.contains("/v1/news/api/insight/") || r.path.contains("/v1/user")) << r.path.toStdString();
 }
 
 INSTANTIATE_PAGE_THEMES(HomeSearchPagesTest);

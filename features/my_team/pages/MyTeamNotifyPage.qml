@@ -29,9 +29,9 @@ BasePage {
     component NoticeRow: Item {
         id: row
         property string title
-        property bool on: false
+        property bool checked: false
         property bool isChild: false
-        signal changed(bool value)
+        signal switched(bool value)
         width: parent ? parent.width : ScreenUtil.screenWidth
         height: Math.max(label.implicitHeight, toggle.height) + 24
         StyledText {
@@ -48,9 +48,9 @@ BasePage {
             anchors.right: parent.right
             anchors.rightMargin: 15
             anchors.verticalCenter: parent.verticalCenter
-            value: row.on
+            value: row.checked
             activeColor: "#FF00BDDE"
-            onToggle: (value) => row.changed(value)
+            onToggle: (value) => row.switched(value)
         }
     }
 
@@ -59,8 +59,8 @@ BasePage {
         NoticeRow {
             objectName: "myTeamNotifyMain"
             title: Lt.text("my_team_text_32")
-            on: page.notify
-            onChanged: (value) => page.notify = value
+            checked: page.notify
+            onSwitched: (value) => page.notify = value
         }
         Repeater {
             model: page.notify ? page.options : []
@@ -68,8 +68,8 @@ BasePage {
                 objectName: "myTeamNotify_" + modelData.key
                 title: modelData.title
                 isChild: true
-                on: page.values[modelData.key] === true
-                onChanged: (value) => {
+                checked: page.values[modelData.key] === true
+                onSwitched: (value) => {
                     const next = Object.assign({}, page.values)
                     next[modelData.key] = value
                     page.values = next

@@ -32,16 +32,18 @@ BasePage {
         height: Math.max(lc.height, rc.height)
         Column {
             id: lc
+            width: parent.width / 2 - 6
             spacing: 2
-            StyledText { text: parent.parent.leftLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-            StyledText { text: parent.parent.leftText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+            StyledText { width: parent.width; wrapMode: Text.Wrap; text: parent.parent.leftLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { width: parent.width; elide: Text.ElideRight; text: parent.parent.leftText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
         }
         Column {
             id: rc
             anchors.right: parent.right
+            width: parent.width / 2 - 6
             spacing: 2
-            StyledText { anchors.right: parent.right; text: parent.parent.rightLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-            StyledText { anchors.right: parent.right; text: parent.parent.rightText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+            StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; text: parent.parent.rightLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: parent.parent.rightText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
         }
     }
     component Card: Rectangle {

@@ -212,52 +212,7 @@ void SandboxAiLedger::installAssetRoutes()
                         {"desc", "Flexible custody from 100 USDT"}, {"pic", pic}, {"blackPic", pic}, {"url", "/ravu/ai/home"}}});
     });
 
-    // ---- the AI account's own team ----
-    static const char* names[] = {"Mia", "Noah", "Liam", "Ava", "Zoe", "Ethan", "Lucas", "Emma", "Leo", "Nora", "Ivy",
-                                  "Owen", "Ruby", "Finn", "Jade", "Milo", "Lena", "Hugo", "Iris", "Theo", "Cleo", "Axel", "Maya"};
-    constexpr int kMembers = 23;
-    const auto member = [](int i, qint64 now) {
-        return QJsonObject{{"uid", 70100 + i}, {"username", QString::fromLatin1(names[i])},
-                           {"referralType", i % 3 == 0 ? "INDIRECT" : "DIRECT"}, {"level", i % 7},
-                           {"levelName", QStringLiteral("VIP%1").arg(i % 7)}, {"teamPerformance", QString::number(1200 + i * 37)},
-                           {"personalPerformance", QString::number(100 + i * 11)}, {"registerTime", now - (i % 6) * kDay}};
-    };
-    srv.addRoute("GET", QStringLiteral("/v1/invite/public/user-team/profit/user"), [this](const SandboxRequest& r) {
-        Book* b = bookOf(r);
-        if (!b)
-            return guest();
-        if (!b->hasTeam)
-            return SandboxReply::ok(QJsonObject{{"uid", r.query.queryItemValue("user-id").toLongLong()}, {"level", 0}, {"levelName", "VIP0"},
-                                                {"yesterdayEarnings", "0"}, {"thirtyDayEarnings", "0"}, {"totalEarnings", "0"}});
-        return SandboxReply::ok(QJsonObject{{"uid", r.query.queryItemValue("user-id").toLongLong()}, {"level", 3}, {"levelName", "VIP3"},
-                                            {"yesterdayEarnings", "12.5"}, {"thirtyDayEarnings", "318.4"}, {"totalEarnings", "1204.77"}});
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/invite/public/user-team/profit/members"), [this, member](const SandboxRequest& r) {
-        Book* b = bookOf(r);
-        if (!b)
-            return guest();
-        const qint64 now = _server.nowMs();
-        const QString referral = r.query.queryItemValue("referralType");
-        const QString level = r.query.queryItemValue("level");
-        const QString name = r.query.queryItemValue("username").trimmed();
-        QJsonArray all;
-        for (int i = 0; b->hasTeam && i < kMembers; ++i) {
-            const QJsonObject m = member(i, now);
-            if (!referral.isEmpty() && m.value("referralType").toString() != referral)
-                continue;
-            if (!level.isEmpty() && QString::number(m.value("level").toInt()) != level)
-                continue;
-            if (!name.isEmpty() && !m.value("username").toString().contains(name, Qt::CaseInsensitive))
-                continue;
-            all.append(m);
-        }
-        const int page = std::max(1, r.query.queryItemValue("pageNum").toInt());
-        const int size = std::max(1, r.query.queryItemValue("pageSize").toInt());
-        QJsonArray content;
-        for (int i = (page - 1) * size; i < all.size() && content.size() < size; ++i)
-            content.append(all.at(i));
-        return SandboxReply::ok(QJsonObject{{"content", content}, {"totalElements", all.size()}});
-    });
+    // The account's own team (members and profit) is the team sandbox's.
     srv.addRoute("GET", QStringLiteral("/v1/invest/team/orders"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)

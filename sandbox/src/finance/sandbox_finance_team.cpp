@@ -69,7 +69,7 @@ QJsonValue mixed(const Decimal& d, int turn)
 {
     switch (turn % 3) {
     case 0:
-        return d.isInteger() ? QJsonValue(d.toPlainString().toLongLong()) : QJsonValue(d.toPlainString().toDouble());
+        return d.isInteger() ? QJsonValue(d.integerPart().toPlainString().toLongLong()) : QJsonValue(d.toPlainString().toDouble());
     case 1:
         return QJsonValue(d.toPlainString().toDouble());
     default:
@@ -137,7 +137,7 @@ QByteArray avatarPng(int index)
 {
     static const QRgb colours[] = {0xFF00ADCB, 0xFF7B61FF, 0xFFF5A623, 0xFFEF454A, 0xFF17C186, 0xFF1141FF};
     QImage image(76, 76, QImage::Format_ARGB32);
-    image.fill(colours[index % 6]);
+    image.fill(colours[(index / 2) % 6]);
     QPainter p(&image);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));

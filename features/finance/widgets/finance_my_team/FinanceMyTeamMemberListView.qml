@@ -5,7 +5,8 @@ import App
 Item {
     id: root
     property int type: 1
-    readonly property var ctrl: binding.safeController
+    // Read only once the tag is set: a first read without it would register an untagged one.
+    readonly property var ctrl: binding.tag !== "" ? binding.safeController : null
     objectName: "financeMyTeamMemberList_" + root.type
 
     PageControllerBinding {

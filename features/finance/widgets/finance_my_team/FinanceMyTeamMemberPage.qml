@@ -36,7 +36,7 @@ Column {
                     required property string modelData
                     required property int index
                     width: root.width / 3
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (70 - height) / 2
                     spacing: 6
                     Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: Lt.text(parent.modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                     Text { objectName: "financeMyTeamYesterday_" + parent.index; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.ctrl ? root.ctrl.yesterdayCounts[parent.index] : "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }

@@ -11,15 +11,25 @@ Item {
     implicitHeight: root.isCornerTag ? 22 : 18
     width: implicitWidth
     height: implicitHeight
+    // Inline: one rounded box. Corner: a half-round left end and a square body, not overlapping,
+    // so the tint stays even.
     Rectangle {
+        visible: !root.isCornerTag
         anchors.fill: parent
-        radius: root.isCornerTag ? height / 2 : 4
+        radius: 4
         color: root.chip.tint || "transparent"
+    }
+    Item {
+        visible: root.isCornerTag
+        width: parent.height / 2
+        height: parent.height
+        clip: true
+        Rectangle { width: parent.height; height: parent.height; radius: height / 2; color: root.chip.tint || "transparent" }
     }
     Rectangle {
         visible: root.isCornerTag
-        anchors.right: parent.right
-        width: parent.width / 2
+        x: parent.height / 2
+        width: parent.width - parent.height / 2
         height: parent.height
         color: root.chip.tint || "transparent"
     }

@@ -6,7 +6,8 @@ Item {
     id: root
     property alias typeName: binding.typeName
     property alias tag: binding.tag
-    readonly property var ctrl: binding.safeController
+    // Read only once the tag is set: a first read without it would register an untagged one.
+    readonly property var ctrl: binding.tag !== "" ? binding.safeController : null
     objectName: "financeTeamStakingList_" + root.tag
 
     PageControllerBinding { id: binding }

@@ -6,7 +6,8 @@ Item {
     id: root
     property bool finished: false
     property string tag
-    readonly property var ctrl: binding.safeController
+    // Read only once the tag is set: a first read without it would register an untagged one.
+    readonly property var ctrl: binding.tag !== "" ? binding.safeController : null
     readonly property string group: root.finished ? "finished" : "inProgress"
     objectName: "financeTeamStakingGroup_" + root.group
 

@@ -1,0 +1,362 @@
+// The main team page in the app's navigator against the sandbox, in both themes: the header and
+// its categories, the member and order lists with their own paging, the search (debounced on the
+// virtual clock) that every later page keeps, both filters, the remark and the hand-over of a member.
+#include "common/constant/router_name.h"
+#include "common/network/network_fixture_test.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/ai/widgets/set_nink_name_dialog.h"
+#include "features/my_team/controller/my_team_controller.h"
+#include "features/my_team/controller/my_team_user_detail_controller.h"
+#include "features/my_team/widget/my_team_member.h"
+#include "platform/core/clock.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "sandbox/src/my_team/sandbox_my_team.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class MyTeamPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        // The sandbox dates its team orders by the app's clock, so the page's windows hold them.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        if (!Get::isRegistered<AuthorizeApi>())
+            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        if (!Get::isRegistered<UserService>())
+            Get::put(new UserService(), {}, true);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        updateTheme(Brightness::light);
+        locale.reset();
+        NetworkTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    bool at(const QString& route)
+    {
+        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) &&
+                           page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+        clock().runFrame();
+        return there;
+    }
+    MyTeamMainPageState* openMain()
+    {
+        Router::instance().toNamed("/myTeam/main");
+        EXPECT_TRUE(at("/myTeam/main"));
+        auto* s = Get::tryFind<MyTeamMainPageState>();
+        EXPECT_NE(s, nullptr);
+        if (s)
+            EXPECT_TRUE(page->waitFor([&] { return s->memberPaging().pageNum == 2 && !s->orders().isEmpty() && s->header().value("levelName") == "VIP4"; }));
+        return s;
+    }
+    QUrlQuery lastQuery(const QString& path) { return sandbox().requests(path).constLast().query; }
+    /// Lets the search box's pause pass.
+    void pause() { clock().advance(MyTeamMainPageState::debounceMs); }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+const QString membersPath = QStringLiteral("/v1/invite/public/user-team/profit/members");
+const QString ordersPath = QStringLiteral("/v1/invest/team/orders");
+
+} // namespace
+
+TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
+{
+    MyTeamMainPageState* s = openMain();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->members().size(), 10);
+    EXPECT_EQ(s->memberTotal(), sandbox_my_team::kDemoTeamSize);
+    EXPECT_EQ(s->footer(), "loadMore") << "the member list's own paging, whatever the orders did";
+    QUrlQuery q = lastQuery(membersPath);
+    EXPECT_EQ(q.queryItemValue("pageNum"), "1");
+    EXPECT_FALSE(q.hasQueryItem("username"));
+    EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("since")) << "a first page has no cursor";
+    page->screenshot(shot("my_team_members"));
+
+    // The search waits for a pause; only the last text goes out.
+    const int before = sandbox().requests(membersPath).size();
+    s->onTextChanged("mia");
+    clock().advance(200);
+    s->onTextChanged("mia8");
+    clock().advance(400);
+    EXPECT_EQ(sandbox().requests(membersPath).size(), before);
+    clock().advance(100);
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests(membersPath).size() == before + 1 && !s->members().isEmpty(); }));
+    EXPECT_EQ(lastQuery(membersPath).queryItemValue("username"), "mia8");
+
+    // The next page keeps the search; every row matches it.
+    s->onTextChanged("noah");
+    pause();
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("username") == "noah" && s->members().size() == 10; }));
+    s->loadMore();
+    ASSERT_TRUE(page->waitFor([&] { return s->members().size() > 10; }));
+    q = lastQuery(membersPath);
+    EXPECT_EQ(q.queryItemValue("pageNum"), "2");
+    EXPECT_EQ(q.queryItemValue("username"), "noah");
+    for (const MyTeamMemberBeanDataContent& m : s->members())
+        EXPECT_TRUE(m.username->contains("noah")) << m.username->toStdString();
+
+    // Orders: the tab reloads them with the search; the next page goes by the last id.
+    s->onTextChanged("");
+    pause();
+    ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("username"); }));
+    s->selectTab(true);
+    ASSERT_TRUE(page->waitFor([&] { return s->orders().size() == 10; }));
+    const QString tenth = *s->orders().last().id;
+    s->loadMore();
+    ASSERT_TRUE(page->waitFor([&] { return s->orders().size() > 10; }));
+    EXPECT_EQ(lastQuery(ordersPath).queryItemValue("since"), tenth);
+    EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("pageNum"));
+    page->screenshot(shot("my_team_orders"));
+}
+
+TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
+{
+    MyTeamMainPageState* s = openMain();
+    ASSERT_NE(s, nullptr);
+    // A slow answer to the old search arrives after the new one: it is dropped.
+    SandboxHttpFault slow;
+    slow.delayMs = 400;
+    slow.times = 1;
+    sandbox().injectHttpFault(membersPath, slow);
+    s->onTextChanged("zoe");
+    pause();
+    page->waitFor([&] { return sandbox().requests(membersPath).constLast().query.queryItemValue("username") == "zoe"; });
+    s->onTextChanged("liam");
+    pause();
+    ASSERT_TRUE(page->waitFor([&] { return !s->members().isEmpty() && s->members().first().username->contains("liam"); }, 5000));
+    clock().advance(500);
+    page->waitFor([] { return false; }, 600);
+    for (const MyTeamMemberBeanDataContent& m : s->members())
+        EXPECT_TRUE(m.username->contains("liam"));
+
+    // The filter keeps the search shown.
+    s->confirmMemberFilter(2, 0);
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("referralType") == "INDIRECT"; }));
+    EXPECT_EQ(lastQuery(membersPath).queryItemValue("username"), "liam");
+    s->onTextChanged("");
+    pause();
+    ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("username"); }));
+
+    // "Direct" and "VIP3": both keys sent; 15 such members, so the second page (5) ends the list.
+    s->confirmMemberFilter(1, 4);
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("referralType") == "DIRECT" && s->members().size() == 10; }));
+    EXPECT_EQ(lastQuery(membersPath).queryItemValue("level"), "3");
+    EXPECT_EQ(s->footer(), "loadMore");
+    s->onScrolledToEnd();
+    ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noMore"; }));
+    EXPECT_EQ(s->members().size(), 15);
+    const int asked = sandbox().requests(membersPath).size();
+    s->onScrolledToEnd();
+    clock().runFrame();
+    EXPECT_EQ(sandbox().requests(membersPath).size(), asked) << "nothing more to ask";
+    s->confirmMemberFilter(0, 0);
+    ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("referralType"); }));
+    EXPECT_FALSE(lastQuery(membersPath).hasQueryItem("level"));
+
+    // No match: the no-data picture.
+    s->onTextChanged("nobody-like-this");
+    pause();
+    ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noData" && s->memberTotal() == 0; }));
+    page->screenshot(shot("my_team_empty"));
+}
+
+TEST_P(MyTeamPagesTest, HeaderCategoryIsAValueAndAMemberTravelsAsText)
+{
+    MyTeamMainPageState* s = openMain();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->header().value("isYesterday").toBool());
+    EXPECT_EQ(s->header().value("main").toString(), "18.4062");
+    s->chooseCategory();
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("teamCategorySheet"); }));
+    page->screenshot(shot("my_team_category_sheet"));
+    Router::instance().closeBottomSheet(1);
+    ASSERT_TRUE(page->waitFor([&] { return s->header().value("leftLabel").toString() == "Ongoing Investment"; }));
+    EXPECT_EQ(s->controller()->selectedCategory(), TeamFigureCategory::teamResults);
+    EXPECT_TRUE(s->header().value("change").toString().startsWith("(+"));
+    page->screenshot(shot("my_team_results"));
+
+    // The member filter sheet answers positions.
+    s->openFilter();
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("memberSelectWidget"); }));
+    page->waitFor([] { return false; }, 400); // let the sheet slide in
+    page->screenshot(shot("my_team_member_filter"));
+    Router::instance().closeBottomSheet(QVariantList{1, 4});
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("level") == "3"; }));
+    EXPECT_EQ(lastQuery(membersPath).queryItemValue("referralType"), "DIRECT");
+    EXPECT_TRUE(s->typeEntries()[1].selected);
+    ASSERT_TRUE(page->waitFor([&] { return !s->members().isEmpty(); }));
+
+    // A remark is saved, then the list reloads and shows it.
+    const qint64 uid = *s->members().first().uid;
+    s->editRemark(0);
+    ASSERT_TRUE(page->waitFor([&] { return Get::tryFind<SetNinkNameDialogController>() != nullptr && page->exists("setNinkNameDialog"); }));
+    page->screenshot(shot("my_team_remark_dialog"));
+    Get::find<SetNinkNameDialogController>()->setText("Best friend");
+    Get::find<SetNinkNameDialogController>()->save();
+    ASSERT_TRUE(page->waitFor([&] {
+        return !s->members().isEmpty() && *s->members().first().uid == uid && s->members().first().nickName == QString("Best friend");
+    }));
+    EXPECT_EQ(sandbox().requests("/v1/invite/public/user-team/profit/remark").constLast().query.queryItemValue("targetUid"), QString::number(uid));
+    s->confirmMemberFilter(0, 0);
+    ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("level") && s->members().size() == 10; }));
+
+    // The order filter: a product alone keeps the window.
+    const DateRange window = s->orderWindow();
+    BottomSheetEntity product;
+    product.id = 2;
+    s->applyOrderFilter(QVariantMap{{"selectedProduct", QVariant::fromValue(product)}});
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery(ordersPath).queryItemValue("productId") == "2"; }));
+    EXPECT_EQ(s->orderWindow(), window);
+    EXPECT_EQ(lastQuery(ordersPath).queryItemValue("startTime"), QString::number(window.startTime));
+
+    // A member opens the detail route with its whole record as JSON text.
+    const QString text = s->members().first().toJsonText();
+    s->openMember(0);
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() == "/myTeam/main/userDetail"; }));
+    EXPECT_EQ(Router::instance().parameters().value("userMemberInfo"), text);
+}
+
+TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
+{
+    Router::instance().toNamed("/myTeam/main/analysis");
+    ASSERT_TRUE(at("/myTeam/main/analysis"));
+    MyTeamMemberState* tab = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (tab = Get::tryFind<MyTeamMemberState>()) && tab->loaded(); }));
+    ASSERT_TRUE(tab->info());
+    EXPECT_EQ(tab->info()->totalNum, sandbox_my_team::kDemoTeamSize);
+    EXPECT_FALSE(tab->view().value("noData").toBool());
+    EXPECT_EQ(tab->view().value("legend").toList().size(), 3);
+    page->screenshot(shot("my_team_analysis_members"));
+
+    tab->setInfo(std::nullopt);
+    ASSERT_TRUE(page->waitFor([&] { return tab->view().value("noData").toBool(); }));
+    page->screenshot(shot("my_team_analysis_members_empty"));
+}
+
+TEST_P(MyTeamPagesTest, NoticeSwitchesKeepTheirValuesWhileThePageLives)
+{
+    Router::instance().toNamed("/myTeam/main/notify");
+    ASSERT_TRUE(at("/myTeam/main/notify"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_upgradeNotifySwitch"); }));
+    EXPECT_FALSE(page->find<QQuickItem>("myTeamNotify_willUpgradeSwitch")->property("value").toBool());
+    EXPECT_TRUE(page->find<QQuickItem>("myTeamNotify_upgradeNotifySwitch")->property("value").toBool());
+    const auto flip = [&](const char* name, bool to) {
+        QMetaObject::invokeMethod(page->find<QQuickItem>(name), "toggle", Q_ARG(bool, to));
+    };
+    flip("myTeamNotify_willUpgradeSwitch", true);
+    ASSERT_TRUE(page->waitFor([&] { return page->find<QQuickItem>("myTeamNotify_willUpgradeSwitch")->property("value").toBool(); }));
+    page->screenshot(shot("my_team_notify"));
+    flip("myTeamNotifyMainSwitch", false);
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("myTeamNotify_willUpgradeSwitch"); }));
+    flip("myTeamNotifyMainSwitch", true);
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_willUpgradeSwitch"); }));
+    EXPECT_TRUE(page->find<QQuickItem>("myTeamNotify_willUpgradeSwitch")->property("value").toBool()) << "values kept";
+
+    Router::instance().toNamed("/myTeam/main/testpage");
+    ASSERT_TRUE(at("/myTeam/main/testpage"));
+    page->screenshot(shot("my_team_testpage"));
+}
+
+TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
+{
+    MyTeamMainPageState* s = openMain();
+    ASSERT_NE(s, nullptr);
+    s->openMember(0);
+    ASSERT_TRUE(at("/myTeam/main/userDetail"));
+    MyTeamUserDetailController* d = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (d = Get::tryFind<MyTeamUserDetailController>()) && d->yesContributeInfo() && d->orderList().size() == 10; }));
+    EXPECT_EQ(d->memberId(), QString::number(sandbox_my_team::kBusyMemberUid));
+    EXPECT_EQ(d->memberView().value("name").toString(), "cousin") << "the remark the leader gave";
+    EXPECT_TRUE(d->hasMore());
+    EXPECT_EQ(lastQuery("/v1/invite/team/yes/contribute/info").queryItemValue("userId"), d->memberId());
+    page->screenshot(shot("my_team_detail_contribution"));
+
+    // Orders: search, then the next page keeps the keyword and goes by the last id.
+    d->setTab(1);
+    d->onSearchChanged("AI");
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery("/v1/invest/team/user/orders").queryItemValue("keyword") == "AI" && d->orderList().size() == 10; }));
+    const QString tenth = *d->orderList().last().id;
+    d->loadMore();
+    ASSERT_TRUE(page->waitFor([&] { return d->orderList().size() > 10; }));
+    EXPECT_EQ(lastQuery("/v1/invest/team/user/orders").queryItemValue("since"), tenth);
+    EXPECT_EQ(lastQuery("/v1/invest/team/user/orders").queryItemValue("keyword"), "AI");
+    page->screenshot(shot("my_team_detail_orders"));
+
+    // AI Daily by BTC; a slow answer of an older choice never replaces the current one.
+    d->setTeamResults(false);
+    d->setPerformanceTabIndex(1);
+    ASSERT_TRUE(page->waitFor([&] { return d->aiCurrentList().has_value(); }));
+    SandboxHttpFault slow;
+    slow.delayMs = 400;
+    slow.times = 1;
+    sandbox().injectHttpFault("/v1/invite/public/team/getDemandOrderListByUserIdV2", slow);
+    d->chooseCurrency(int(d->currencyOptions().indexOf("ETH")));
+    d->chooseCurrency(int(d->currencyOptions().indexOf("BTC")));
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").queryItemValue("currency") == "BTC"; }));
+    page->waitFor([] { return false; }, 700);
+    ASSERT_TRUE(d->aiCurrentList() && d->aiCurrentList()->orderInfoList);
+    for (const auto& o : *d->aiCurrentList()->orderInfoList)
+        EXPECT_EQ(o.currency, QString("BTC"));
+    d->chooseCurrency(0);
+    ASSERT_TRUE(page->waitFor([&] { return !lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").hasQueryItem("currency"); }));
+    page->screenshot(shot("my_team_detail_ai_daily"));
+    d->setPerformanceTabIndex(0);
+    ASSERT_TRUE(page->waitFor([&] { return d->aiRegularList().has_value(); }));
+    EXPECT_EQ(lastQuery("/v1/invite/public/team/getFixedOrderListByUserId").queryItemValue("pageSize"), "50");
+    EXPECT_EQ(d->regularOptions().first().id, -1);
+    for (const MyAiRegularSelectBeanData& o : d->regularOptions())
+        EXPECT_NE(o.productType, 0) << "AI Daily is not a DA30-360 choice";
+    page->screenshot(shot("my_team_detail_da30"));
+    d->setTab(2);
+    page->screenshot(shot("my_team_detail_levels"));
+}
+
+TEST_P(MyTeamPagesTest, AnUnreadableMemberAndAnOutsiderGetNoData)
+{
+    Router::instance().toNamed("/myTeam/main/userDetail", {}, {{"userMemberInfo", R"({"uid":"8100"})"}});
+    ASSERT_TRUE(at("/myTeam/main/userDetail"));
+    MyTeamUserDetailController* d = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (d = Get::tryFind<MyTeamUserDetailController>()) != nullptr; }));
+    EXPECT_FALSE(d->memberInfo()) << "the strict reader rejects a text uid";
+    EXPECT_EQ(d->memberId(), "");
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/invite/team/yes/contribute/info").isEmpty(); }));
+    EXPECT_EQ(lastQuery("/v1/invite/team/yes/contribute/info").queryItemValue("userId"), "");
+    page->waitFor([] { return false; }, 300);
+    EXPECT_FALSE(d->yesContributeInfo()) << "someone outside the team gets nothing";
+    EXPECT_TRUE(d->orderList().isEmpty());
+    EXPECT_TRUE(sandbox().requests("/v1/invite/vip/get/").isEmpty());
+    page->screenshot(shot("my_team_detail_empty"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, MyTeamPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
