@@ -54,6 +54,7 @@ const Shortcut kShortcuts[] = {
     {9, "Equity token", "权益代币", "ravuex://app.com/token/mvq", "", 0, false, 0xFFFECA39},
     {11, "Earn Orders", "理财订单", "ravuex://app.com/finance/orderMain", "", 0, true, 0xFF17C186},
     {12, "Staking Bonuses", "质押体验金", "ravuex://app.com/finance/bonus", "", 0, true, 0xFFFFA216},
+    {13, "QV card", "QV卡", "ravuex://app.com/ravuCard/landing", "NEW", 2, true, 0xFF00ADCB},
 };
 
 QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)
