@@ -38,6 +38,7 @@ QJsonObject baseDefaults()
                                    "https://medium.com/@morventa", "https://morventa.notion.site",
                                    "https://linktr.ee/morventa"}},
         {"supportEmail", "support@morventa.example"},
+        {"ravuCardServiceEmail", "cardservice@morventa.example"},
         {"helpCenterBaseUrl", "https://support.morventa.example"},
         {"helpSiteBaseUrl", "https://help.morventa.example"},
         {"helpCenterHomeZh", "https://help.morventa.example/hc/zh-cn"},

@@ -91,6 +91,7 @@ const Shortcut kShortcuts[] = {
     {12, "Staking Bonuses", "质押体验金", "ravuex://app.com/finance/bonus", "", 0, true, 0xFFFFA216},
     {13, "My Team", "我的团队", "ravuex://app.com/finance/myTeam", "", 0, true, 0xFF7B61FF},
     {14, "AI Team", "AI团队", "ravuex://app.com/myTeam/main", "", 0, true, 0xFF00BDDE},
+    {15, "QV card", "QV卡", "ravuex://app.com/ravuCard/landing", "NEW", 2, true, 0xFF00ADCB},
 };
 
 QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)

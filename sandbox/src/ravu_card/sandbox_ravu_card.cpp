@@ -65,12 +65,12 @@ QJsonObject demoKycRecord(qint64 userId)
     return {{"cardArea", "HK"}, {"businessScene", "ONLINE_SHOPPING"}, {"userId", userId},
             {"birthday", "1990-07-15"}, {"appKey", "sandbox-app"}, {"nonce", "n-1"}, {"sign", "sandbox-sign"},
             {"timestamp", qint64(1766800000000)}, {"merOrderNo", "QV7000"}, {"notifyUrl", "https://notify.example-ravu.com/card"},
-            {"firstName", "Demo"}, {"lastName", "User"}, {"countryCode", "84"}, {"phone", "912345678"},
-            {"email", "demo@ravu.test"}, {"line1", "12 Harbour Road"}, {"line2", "Wan Chai"}, {"line3", "Central"},
-            {"postalCode", "999077"}, {"city", "Hong Kong"}, {"addressCountry", "9"},
-            {"deliveryLine1", "12 Harbour Road"}, {"deliveryLine2", "Wan Chai"}, {"deliveryLine3", "Central"},
-            {"deliveryPostalCode", "999077"}, {"deliveryCity", "Hong Kong"}, {"deliveryCountry", "9"},
-            {"fullAddress", "12 Harbour Road, Wan Chai, Central, Hong Kong 999077"}, {"certType", "1"}, {"country", "9"},
+            {"firstName", "Demo"}, {"lastName", "User"}, {"countryCode", "65"}, {"phone", "81234567"},
+            {"email", "demo@ravu.test"}, {"line1", "12 Marina Boulevard"}, {"line2", "Marina Bay"}, {"line3", "Downtown Core"},
+            {"postalCode", "018982"}, {"city", "Singapore"}, {"addressCountry", "3"},
+            {"deliveryLine1", "12 Marina Boulevard"}, {"deliveryLine2", "Marina Bay"}, {"deliveryLine3", "Downtown Core"},
+            {"deliveryPostalCode", "018982"}, {"deliveryCity", "Singapore"}, {"deliveryCountry", "3"},
+            {"fullAddress", "12 Marina Boulevard, Marina Bay, Downtown Core, Singapore 018982"}, {"certType", "1"}, {"country", "3"},
             {"idNumber", "P1234567"}, {"idIssuanceDate", "2020-01-10"}, {"idExpiryDate", "2030-01-09"},
             {"faceImage", ""}, {"backImage", ""}, {"passImage", "https://static.example-ravu.com/kyc/demo-passport.png"},
             {"faceImageUrl", ""}, {"backImageUrl", ""}, {"passImageUrl", "https://static.example-ravu.com/kyc/demo-passport.png"}};
@@ -112,7 +112,7 @@ Book& bookOf(State& s, qint64 userId, const RavuCardAccounts& a, qint64 nowMs)
         p.createTime = timeText(nowMs - 2LL * 86400000);
         p.firstName = QStringLiteral("Demo");
         p.lastName = QStringLiteral("User");
-        p.fullAddress = QStringLiteral("12 Harbour Road, Wan Chai, Central, Hong Kong 999077");
+        p.fullAddress = QStringLiteral("12 Marina Boulevard, Marina Bay, Downtown Core, Singapore 018982");
         b.cards = {v, p};
         b.kycRecord = demoKycRecord(userId);
     }
@@ -135,7 +135,7 @@ QJsonObject applyJson(const Card& c)
             {"status", status}, {"createTime", c.createTime}, {"completeTime", c.completeTime},
             {"failReason", c.cardStatus == 3 ? QJsonValue("Document unreadable") : QJsonValue()}, {"ext", QJsonValue()},
             {"cardType", c.cardType}, {"cardStatus", c.cardStatus}, {"firstName", c.firstName},
-            {"lastName", c.lastName}, {"countryCode", "84"}, {"phone", "912345678"}, {"fullAddress", c.fullAddress}};
+            {"lastName", c.lastName}, {"countryCode", "65"}, {"phone", "81234567"}, {"fullAddress", c.fullAddress}};
 }
 
 QJsonArray products()

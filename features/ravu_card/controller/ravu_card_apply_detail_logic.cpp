@@ -1,0 +1,133 @@
+#include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
+#include <QPointer>
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/models/create_order_resp.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<ravuCardApplyDetailLogic>([] { return new ravuCardApplyDetailLogic(); });
+
+QString slashed(const QString& time)
+{
+    return time.isEmpty() ? QStringLiteral("-") : QString(time).replace(QLatin1Char('-'), QLatin1Char('/'));
+}
+
+QVariantMap row(const char* key, const QString& value)
+{
+    return {{"title", LtRuntime::textByKey(QLatin1String(key))}, {"value", value}};
+}
+
+} // namespace
+
+ravuCardApplyDetailLogic::ravuCardApplyDetailLogic(QObject* parent) : BaseController(parent) {}
+
+void ravuCardApplyDetailLogic::start(const QVariantMap& parameters)
+{
+    _merOrderNo = parameters.value(QStringLiteral("merOrderNo")).toString();
+    if (_merOrderNo.isEmpty()) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    AppErrorZone::run([](QPointer<ravuCardApplyDetailLogic> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->_fetchApplyQuery();
+    }(this));
+}
+
+QCoro::Task<> ravuCardApplyDetailLogic::_fetchApplyQuery()
+{
+    QPointer<ravuCardApplyDetailLogic> self(this);
+    std::optional<ravuCardApply> application;
+    try {
+        application = co_await RavuCardRepository::cardApplyQuery(_merOrderNo);
+    } catch (const std::exception&) {
+        application.reset();
+    }
+    if (!self)
+        co_return;
+    if (!application) {
+        Q_EMIT closeRequested();
+        co_return;
+    }
+    setApplication(*application);
+}
+
+void ravuCardApplyDetailLogic::setApplication(const ravuCardApply& application)
+{
+    _application = application;
+    _refreshList();
+}
+
+void ravuCardApplyDetailLogic::_refreshList()
+{
+    const ravuCardApply& a = *_application;
+    _rows = {row("ravu_apply_progress_card_type", ravu_card_type::displayName(a.cardType)),
+             row("ravu_apply_progress_card_num", a.cardNumber.isEmpty() ? QStringLiteral("-") : a.cardNumber),
+             row("ravu_apply_progress_order_num", a.orderNo),
+             row("ravu_apply_progress_create_time", slashed(a.createTime)),
+             row("ravu_apply_progress_finish_time", slashed(a.completeTime))};
+    Q_EMIT changed();
+}
+
+QVariantMap ravuCardApplyDetailLogic::view() const
+{
+    if (!_application)
+        return {{"loaded", false}, {"statusText", QString()}, {"icon", QString()}, {"showSettlement", false},
+                {"settlement", QString()}, {"showAddress", false}, {"address", QString()}, {"showShippingTip", false},
+                {"merOrderNo", QString()}, {"failHintKey", QString()}, {"showReVerify", false}};
+    const ravuCardApply& a = *_application;
+    const bool issued = a.cardStatus == ravuCardStatus::issued || a.cardStatus == ravuCardStatus::frozen;
+    const bool physical = a.cardType == RavuCardVisaCardType::physical;
+    const bool rejected = a.cardStatus == ravuCardStatus::kycRejected;
+    const QString settlement =
+        DecimalNumberFormatExtension::formatDown(StringDecimalExtension::toDecimalOrZero(a.settleAmount), 2, true) +
+        QLatin1Char(' ') + a.currency;
+    return {{"loaded", true},
+            {"statusText", ravu_card_status::displayName(a.cardStatus)},
+            {"icon", ravu_card_status::icon(a.cardStatus)},
+            {"showSettlement", issued},
+            {"settlement", settlement},
+            {"showAddress", physical},
+            {"address", a.fullAddress},
+            {"showShippingTip", physical && !a.cardNumber.isEmpty()},
+            {"merOrderNo", a.merOrderNo},
+            {"failHintKey", !rejected ? QString()
+                            : physical ? QStringLiteral("ravu_apply_progress_fail_hint_2")
+                                       : QStringLiteral("ravu_apply_progress_fail_hint")},
+            {"showReVerify", rejected && physical}};
+}
+
+void ravuCardApplyDetailLogic::kycReCertification()
+{
+    AppErrorZone::run([](QPointer<ravuCardApplyDetailLogic> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->kycReCertificationTask();
+    }(this));
+}
+
+QCoro::Task<> ravuCardApplyDetailLogic::kycReCertificationTask()
+{
+    UserService* user = Get::tryFind<UserService>();
+    const auto response = co_await RavuCardRepository::createOrder({user ? user->getUserId() : 0, 1});
+    if (!response)
+        co_return;
+    if (!response->isSuccess() || response->data.isNull() || response->data.isUndefined()) {
+        const QString message = response->errorMsg().value_or(QString());
+        if (!message.isEmpty())
+            CommonSnackBar::showError(message);
+        co_return;
+    }
+    const CreateOrderResp order = CreateOrderResp::fromJson(response->data.toObject());
+    Router::instance().offNamed(QStringLiteral("/ravuCard/kyc/verify"), {},
+                                {{QStringLiteral("kyc.orderNo"), order.merOrderNo.value_or(QString())},
+                                 {QStringLiteral("kyc.backTo"), QStringLiteral("/ravuCard/mine")}});
+}

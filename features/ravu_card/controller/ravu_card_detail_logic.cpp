@@ -1,0 +1,188 @@
+#include "features/ravu_card/controller/ravu_card_detail_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/finance/utils/localized_string.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+
+#include <QPointer>
+#include <QJSValue>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcRavuCard)
+
+namespace {
+const bool registered = PageControllerRegistry::add<ravuCardDetailLogic>([] { return new ravuCardDetailLogic(); });
+const bool registeredSecurity =
+    PageControllerRegistry::add<RavuCardSecurityController>([] { return new RavuCardSecurityController(); });
+} // namespace
+
+ravuCardDetailLogic::ravuCardDetailLogic(QObject* parent) : BaseController(parent) {}
+
+void ravuCardDetailLogic::start(const QVariant& argument)
+{
+    QVariantMap map = argument.toMap();
+    if (map.isEmpty() && argument.metaType() == QMetaType::fromType<QJSValue>())
+        map = argument.value<QJSValue>().toVariant().toMap();
+    const QJsonObject json = QJsonObject::fromVariantMap(map);
+    if (json.isEmpty()) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    _card = RavuCardCardItem::fromJson(json);
+    Q_EMIT cardChanged();
+}
+
+QCoro::Task<> ravuCardDetailLogic::onRefresh()
+{
+    QPointer<ravuCardDetailLogic> self(this);
+    try {
+        const auto fresh = co_await RavuCardRepository::getMyCardDetail(_card ? _card->id : 0);
+        if (self && fresh) {
+            _card = *fresh;
+            Q_EMIT cardChanged();
+        }
+    } catch (const std::exception& e) {
+        qCDebug(lcRavuCard) << "card refresh failed:" << e.what();
+    }
+}
+
+void ravuCardDetailLogic::refresh()
+{
+    AppErrorZone::run([](QPointer<ravuCardDetailLogic> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->onRefresh();
+    }(this));
+}
+
+QCoro::Task<std::optional<ravuCardCVV>> ravuCardDetailLogic::fetchCVV(QString emailCode, QString faCheckId, QString googleCode,
+                                                                      QString mobileCode)
+{
+    QPointer<ravuCardDetailLogic> self(this);
+    if (faCheckId.isEmpty()) {
+        const auto item = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), FaBizType::checkRavuCardCVV, QString());
+        faCheckId = item ? item->faCheckId.value_or(QString()) : QString();
+        if (!self || faCheckId.isEmpty())
+            co_return std::nullopt;
+    }
+    User2faVerifyReq req;
+    req.faCheckId = faCheckId;
+    req.faBizType = faBizTypeCode(FaBizType::checkRavuCardCVV);
+    req.emailCode = emailCode;
+    req.mobileCode = mobileCode;
+    req.googleCode = googleCode;
+    const auto result = co_await UserFaRepository::shared().getFaResult(req);
+    const QString resultId = result ? result->faResultId.value_or(QString()) : QString();
+    if (!self || resultId.isEmpty())
+        co_return std::nullopt;
+    // Named first: GCC 12 destroys a temporary QString argument of a co_await twice.
+    const QString order = _card ? _card->merOrderNo : QString();
+    co_return co_await RavuCardRepository::getravuCardCVV(resultId, order);
+}
+
+void ravuCardDetailLogic::setSecrets(std::optional<ravuCardCVV> secrets)
+{
+    _secrets = std::move(secrets);
+    Q_EMIT secretsChanged();
+}
+
+void ravuCardDetailLogic::resetCVV()
+{
+    setSecrets(std::nullopt);
+}
+
+void ravuCardDetailLogic::reveal()
+{
+    AppErrorZone::run(revealTask());
+}
+
+QCoro::Task<> ravuCardDetailLogic::revealTask()
+{
+    QPointer<ravuCardDetailLogic> self(this);
+    const QVariant result = co_await Router::instance().toNamed(QStringLiteral("/ravuCard/security"));
+    if (!self)
+        co_return;
+    // The page hands the secrets back as a map; anything else is no secrets.
+    const QVariantMap map = result.toMap();
+    setSecrets(map.isEmpty() ? std::nullopt : std::optional(ravuCardCVV::fromJson(QJsonObject::fromVariantMap(map))));
+    if (!_secrets)
+        co_return;
+    Q_EMIT showSecretsDialog();
+    OkDialogOptions o;
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardSecretsTitle.qml"));
+    o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardSecretsContent.qml"));
+    o.contentWidget.properties = secretsView();
+    o.okText = LtRuntime::textByKey(QStringLiteral("ravu_copy_bank_num"));
+    o.onTapOk = [self] {
+        if (self)
+            self->copyCardNumber();
+    };
+    o.onTapCancel = [self] {
+        if (self)
+            self->resetCVV();
+    };
+    co_await showOkDialog(this, std::move(o));
+}
+
+void ravuCardDetailLogic::copyCardNumber()
+{
+    Clipboard::instance().setText(_secrets ? QString(_secrets->cardNo).remove(QLatin1Char(' ')) : QString());
+    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+}
+
+void ravuCardDetailLogic::openApplyDetail()
+{
+    Router::instance().toNamed(QStringLiteral("/ravuCard/applyDetail"), {},
+                               {{QStringLiteral("merOrderNo"), _card ? _card->merOrderNo : QString()}});
+}
+
+void ravuCardDetailLogic::openRecords()
+{
+    Router::instance().toNamed(QStringLiteral("/ravuCard/transaction/records"));
+}
+
+QVariantMap ravuCardDetailLogic::view() const
+{
+    if (!_card)
+        return {{"typeText", QString()}, {"statusText", QString()}, {"statusColor", QString()}, {"physical", false},
+                {"faceNumber", QString()}, {"balance", QString()}, {"number", QStringLiteral("-")}, {"showLink", false}};
+    const RavuCardCardItem& c = *_card;
+    const auto colour = ravu_card_status::color(c.cardStatus());
+    LocalizedString::ScaleOptions scale;
+    scale.useSpot = true;
+    scale.usePricePrecision = true;
+    return {{"typeText", ravu_card_type::displayName(c.cardType())},
+            {"statusText", ravu_card_status::displayName(c.cardStatus())},
+            {"statusColor", colour ? colour->name() : QString()},
+            {"physical", c.cardType() == RavuCardVisaCardType::physical},
+            {"faceNumber", c.hideCardNumber()},
+            {"balance", c.coin + QLatin1Char(' ') + LocalizedString::scaleFormat(c.amount, c.coin, scale)},
+            {"number", c.cardNumber.isEmpty() ? QStringLiteral("-") : c.hideCardNumber()},
+            {"showLink", !c.cardNumber.isEmpty()}};
+}
+
+QVariantMap ravuCardDetailLogic::secretsView() const
+{
+    if (!_secrets)
+        return {{"cardNo", QString()}, {"cvv", QString()}, {"expiry", QString()}};
+    return {{"cardNo", _secrets->cardNoFormat()}, {"cvv", _secrets->cvv}, {"expiry", _secrets->expiry}};
+}
+
+QCoro::Task<bool> RavuCardSecurityController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
+                                                           std::optional<FaBizType>, QString faCheckId)
+{
+    ravuCardDetailLogic* detail = Get::tryFind<ravuCardDetailLogic>();
+    if (!detail)
+        co_return false;
+    const auto secrets = co_await detail->fetchCVV(emailCode, faCheckId, googleCode, mobileCode);
+    if (secrets)
+        Router::instance().back(secrets->toJson().toVariantMap());
+    co_return false;
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import App
+
+// "/ravuCard/center": the two card products and the open flow. Reloads at each full view and on
+// return to the foreground; pull to refresh.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "ravuCardCenterPage"
+    controllerType: "ravuCardCenterController"
+
+    appBar: Component { CommonAppBar { title: Lt.text("asset_tab_ravu_card") } }
+
+    Connections {
+        target: page.ctl
+        function onPullDone() { page.ctl.refreshController.refreshCompleted() }
+    }
+
+    Item {
+        id: header
+        x: 16
+        width: parent.width - 32
+        height: 40
+        VisibilityDetector {
+            objectName: "ravuCardCenterVisibility"
+            key: "ravu_card_center_page"
+            anchors.left: parent.left
+            anchors.right: chip.left
+            height: parent.height
+            onVisibilityChanged: function(key, fraction) {
+                if (fraction === 1 && Qt.application.state === Qt.ApplicationActive && page.ctl)
+                    page.ctl.refresh()
+            }
+            StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_market"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
+        }
+        Rectangle {
+            id: chip
+            objectName: "ravuCardCenterMine"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: chipRow.width + 16
+            height: 30
+            radius: 6
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(0, 0xAD / 255, 0xCB / 255, 0.3)
+            Row {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 4
+                ThemedImage { width: 18; height: 18; source: AppThemeData.asset("assets/images/ravu_card/ic_my_card.svg") }
+                StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_my_card"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+            }
+            MouseArea { anchors.fill: parent; onClicked: page.ctl.toMyCards() }
+        }
+    }
+    Connections {
+        target: Qt.application
+        function onStateChanged() { if (Qt.application.state === Qt.ApplicationActive && page.ctl) page.ctl.refresh() }
+    }
+
+    PullToRefresh {
+        anchors.fill: parent
+        anchors.topMargin: header.height + 28
+        controller: page.ctl ? page.ctl.refreshController : null
+        onRefresh: page.ctl.pullRefresh()
+        ListView {
+            objectName: "ravuCardCenterList"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            spacing: 16
+            model: page.ctl ? page.ctl.products : []
+            delegate: RavuCardProductPanel {
+                required property var modelData
+                x: 16
+                width: ListView.view.width - 32
+                item: modelData
+                onOpen: page.ctl.open(modelData.cardType)
+                onStake: page.ctl.toStake()
+            }
+            footer: Item { width: 1; height: 24 }
+        }
+    }
+}

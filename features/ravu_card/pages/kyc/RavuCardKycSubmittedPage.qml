@@ -1,0 +1,43 @@
+import QtQuick
+import App
+
+// "/ravuCard/kyc/submitted": the card application's identity data is in; Got It returns to the
+// page the flow started from ("kyc.backTo"), closing every application page above it.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property string backTo: (page.routeParameters && page.routeParameters["kyc.backTo"]) || ""
+
+    objectName: "ravuCardKycSubmittedPage"
+
+    appBar: Component { CommonAppBar { title: Lt.text("identity_verification"); showLeading: false } }
+
+    Column {
+        x: 16
+        y: 110
+        width: parent.width - 32
+        spacing: 8
+        ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 82; height: 82; source: "assets/images/kyc/kyc_submitted.svg" }
+        Item { width: 1; height: 8 }
+        StyledText { objectName: "ravuKycSubmittedTitle"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("kyc_verify_submit"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
+        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("ravu_card_kyc_submit_text"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+    }
+    Rectangle {
+        objectName: "ravuKycSubmittedGotIt"
+        x: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        width: parent.width - 32
+        height: 44
+        radius: 6
+        color: AppTheme.colors.navigationTabSelectedColor
+        StyledText { anchors.centerIn: parent; text: Lt.text("i_see"); weight: "medium"; color: AppTheme.colors.bgCommonPrimary }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: page.backTo !== "" ? Router.popUntil(page.backTo) : Router.back(true)
+        }
+    }
+}

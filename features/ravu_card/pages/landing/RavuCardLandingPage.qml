@@ -1,0 +1,256 @@
+import QtQuick
+import App
+
+// "/ravuCard/landing": the card's introduction: hero card with its two entries, four selling
+// points (the first with the live spending fee rate) and the usage guide.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    readonly property string brand: "#00ADCB"
+
+    objectName: "ravuCardLandingPage"
+    controllerType: "ravuCardLandingLogic"
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("asset_tab_ravu_card")
+            action: Component {
+                ThemedImage {
+                    objectName: "ravuLandingFaq"
+                    width: 22
+                    height: 22
+                    source: "assets/images/ravu_card/ic_ravu_card_faq.svg"
+                    tint: AppTheme.colors.textPrimary
+                    MouseArea { anchors.fill: parent; onClicked: page.ctl.openHelp() }
+                }
+            }
+        }
+    }
+
+    // Text with every occurrence of the highlight drawn in the brand colour; taps on it run onLink.
+    component Highlighted: Text {
+        id: ht
+        property string full
+        property string highlight
+        signal linkTapped()
+        function esc(s) { return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
+        wrapMode: Text.Wrap
+        font.family: AppTheme.fontFamily
+        font.pointSize: ScreenUtil.spFont(12)
+        font.weight: Font.Medium
+        color: AppTheme.colors.textSecondary
+        lineHeight: 1.2
+        textFormat: Text.StyledText
+        linkColor: page.brand
+        text: ht.highlight === "" ? ht.esc(ht.full)
+              : ht.full.split(ht.highlight).map(ht.esc).join("<a href=\"h\"><font color=\"" + page.brand + "\">"
+                                                             + ht.esc(ht.highlight).replace(/ /g, "&nbsp;") + "</font></a>")
+        onLinkActivated: ht.linkTapped()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: content.height + 24
+        clip: true
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 16
+
+            Item {
+                objectName: "ravuLandingHero"
+                width: parent.width
+                height: 192
+                Rectangle {
+                    id: heroCard
+                    x: 16
+                    width: parent.width - 32
+                    height: (parent.width - 32) * 164 / 343
+                    radius: 8
+                    color: "#151517"
+                    Rectangle {
+                        height: 23
+                        width: hotRow.width + 16
+                        radius: 8
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#F65354" }
+                            GradientStop { position: 1; color: "#FFA216" }
+                        }
+                        Row {
+                            id: hotRow
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/ravu_card/ic_hot.svg" }
+                            StyledText { text: Lt.text("ravu_card_hot_request"); weight: "bold"; pixelSize: ScreenUtil.sp(11); color: "white" }
+                        }
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 19
+                        y: 16
+                        spacing: 4.5
+                        ThemedImage { width: 24; height: 24; source: "assets/images/ravu_card/ic_ravu_logo.svg" }
+                        ThemedImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 42; height: 13
+                            source: AppThemeData.asset("assets/images/ravu_card/ic_ravu_card_name.svg")
+                            tint: "white"
+                        }
+                    }
+                    Column {
+                        x: 22
+                        y: 52
+                        width: Math.min(300, parent.width - 44)
+                        StyledText { objectName: "ravuLandingTitle"; text: Lt.text("ravu_card_detail_title"); weight: "bold"; pixelSize: ScreenUtil.sp(26); color: "white" }
+                        StyledText {
+                            width: parent.width
+                            text: Lt.text("ravu_card_detail_sravu_title")
+                            weight: "bold"; pixelSize: ScreenUtil.sp(16); color: "white"
+                            wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
+                        }
+                    }
+                }
+                Rectangle {
+                    y: (375 - 32) * 164 / 343 - 20
+                    width: parent.width
+                    height: 50
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: AppTheme.isDarkMode ? "#182523" : "#ecf6f3" }
+                        GradientStop { position: 1; color: AppTheme.isDarkMode ? "black" : "white" }
+                    }
+                    Row {
+                        anchors.fill: parent
+                        Repeater {
+                            model: [
+                                { "name": "ravuLandingCentre", "icon": "ic_ravu_card_market.svg", "key": "ravu_card_market", "route": "/ravuCard/center" },
+                                { "name": "ravuLandingMine", "icon": "ic_my_card.svg", "key": "ravu_card_my_card", "route": "/ravuCard/mine" }
+                            ]
+                            delegate: Item {
+                                required property var modelData
+                                objectName: modelData.name
+                                width: parent.width / 2
+                                height: parent.height
+                                Row {
+                                    anchors.centerIn: parent
+                                    spacing: 6
+                                    ThemedImage { width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter; source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
+                                    StyledText { text: Lt.text(modelData.key); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                }
+                                MouseArea { anchors.fill: parent; onClicked: Router.push(modelData.route) }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                objectName: "ravuLandingPoints"
+                x: 16
+                width: parent.width - 32
+                spacing: 20
+                Repeater {
+                    model: [
+                        { "icon": "ic_bank_card_line.svg", "label": "ravu_card_description_consumption_limit_label", "text": "ravu_card_description_consumption_limit_description", "fee": true },
+                        { "icon": "ic_back_card_withdraw.svg", "label": "ravu_card_description_withdraw_label", "text": "ravu_card_description_withdraw_description", "atm": true },
+                        { "icon": "ic_wallet_get_card.svg", "label": "ravu_card_description_open_card_label", "text": "ravu_card_description_open_card_description" },
+                        { "icon": "ic_usage_scenario.svg", "label": "ravu_card_description_usage_scenario_label", "text": "ravu_card_description_usage_scenario_description" }
+                    ]
+                    delegate: Row {
+                        required property var modelData
+                        required property int index
+                        readonly property string fill: modelData.fee ? (page.ctl ? page.ctl.feeText : "-") : (modelData.atm ? " Visa ATM " : "")
+                        width: parent.width
+                        spacing: 12
+                        ThemedImage { width: 36; height: 36; source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
+                        Column {
+                            width: parent.width - 48
+                            spacing: 4
+                            StyledText { text: Lt.text(modelData.label); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                            Highlighted {
+                                objectName: "ravuLandingPoint" + index
+                                width: parent.width
+                                full: Lt.format(modelData.text, [parent.parent.fill])
+                                highlight: parent.parent.fill
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "ravuLandingUsage"
+                x: 16
+                width: parent.width - 32
+                height: usage.height
+                radius: 8
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.inputBg
+                Column {
+                    id: usage
+                    width: parent.width
+                    Rectangle {
+                        width: parent.width
+                        height: 48
+                        radius: 8
+                        color: AppTheme.isDarkMode ? "#222423" : "#F7F9F8"
+                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_detail_usage"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                    }
+                    Repeater {
+                        model: [
+                            { "title": "ravu_card_crypto_currency_bill_type_open_card", "steps": [["ravu_card_usage_open_card_step_1", true], ["ravu_card_usage_open_card_step_2", false]] },
+                            { "title": "ravu_card_fiat_currency_bill_type_deposit", "steps": [["ravu_card_usage_recharge_step_1", false]] },
+                            { "title": "ravu_card_usage", "steps": [["ravu_card_usage_usage_step_1", false]] },
+                            { "title": "ravu_card_usage_manage", "steps": [["ravu_card_usage_manage_step_1", false]] }
+                        ]
+                        delegate: Column {
+                            required property var modelData
+                            required property int index
+                            readonly property var block: modelData
+                            x: 16
+                            width: parent.width - 32
+                            topPadding: 16
+                            bottomPadding: index === 3 ? 16 : 0
+                            spacing: 8
+                            Row {
+                                spacing: 8
+                                Rectangle {
+                                    width: 16; height: 16; radius: 3; color: page.brand
+                                    StyledText { anchors.centerIn: parent; text: String(index + 1); weight: "medium"; pixelSize: ScreenUtil.sp(11); color: AppTheme.isDarkMode ? "black" : "white" }
+                                }
+                                StyledText { text: Lt.text(block.title); weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                            }
+                            Repeater {
+                                model: block.steps
+                                delegate: Row {
+                                    required property var modelData
+                                    width: parent.width
+                                    spacing: 8
+                                    Rectangle {
+                                        y: 6
+                                        width: 8; height: 8; radius: 4
+                                        color: block.steps.length >= 2 ? AppTheme.colors.paletteGrey : "transparent"
+                                    }
+                                    Highlighted {
+                                        objectName: modelData[1] ? "ravuLandingApply" : ""
+                                        width: parent.width - 16
+                                        full: modelData[1] ? Lt.format(modelData[0], [Lt.text("ravu_card_request_open_card")]) : Lt.text(modelData[0])
+                                        highlight: modelData[1] ? Lt.text("ravu_card_request_open_card") : ""
+                                        onLinkTapped: Router.push("/ravuCard/center")
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

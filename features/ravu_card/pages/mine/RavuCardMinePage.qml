@@ -1,0 +1,168 @@
+import QtQuick
+import App
+
+// "/ravuCard/mine": the menu row, the user's cards as tiles (or the empty state that leads to the
+// card centre) and the reissue hint. Reloads at each full view; pull to refresh.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "ravuCardMinePage"
+    controllerType: "RavuCardMineLogic"
+
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_my_card") } }
+
+    Connections {
+        target: page.ctl
+        function onRefreshDone() { page.ctl.refreshController.refreshCompleted() }
+    }
+
+    VisibilityDetector {
+        key: "ravu_card_mine_page"
+        anchors.fill: parent
+        onVisibilityChanged: function(key, fraction) { if (fraction === 1 && page.ctl) page.ctl.refresh() }
+    }
+
+    Row {
+        id: menu
+        objectName: "ravuMineMenu"
+        x: 16
+        y: 8
+        width: parent.width - 32
+        Repeater {
+            model: page.ctl ? page.ctl.menuEntries : []
+            delegate: Item {
+                required property var modelData
+                required property int index
+                objectName: "ravuMineMenu" + index
+                width: menu.width / 4
+                height: 64
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 6
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 40; height: 40; radius: 4
+                        color: "transparent"
+                        border.width: 0.5
+                        border.color: AppTheme.colors.dividerColor
+                        ThemedImage { anchors.fill: parent; anchors.margins: 10; source: AppTheme.isDarkMode ? modelData.darkIcon : modelData.icon }
+                    }
+                    StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.title; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                }
+                MouseArea { anchors.fill: parent; onClicked: page.ctl.tapMenu(index) }
+            }
+        }
+    }
+
+    PullToRefresh {
+        anchors.fill: parent
+        anchors.topMargin: menu.y + menu.height + 12
+        controller: page.ctl ? page.ctl.refreshController : null
+        onRefresh: page.ctl.refresh()
+        ListView {
+            id: list
+            objectName: "ravuMineList"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            spacing: 12
+            readonly property int count_: page.ctl ? page.ctl.cardCount : 0
+            model: list.count_ === 0 ? 1 : list.count_ + 1
+            delegate: Item {
+                required property int index
+                width: ListView.view.width
+                height: loader.height
+                Loader {
+                    id: loader
+                    x: 16
+                    width: parent.width - 32
+                    sourceComponent: list.count_ === 0 ? empty : (index < list.count_ ? tile : hint)
+                    property int cardIndex: index
+                }
+            }
+        }
+    }
+
+    Component {
+        id: empty
+        Column {
+            objectName: "ravuMineEmpty"
+            spacing: 16
+            EmptyDataWidget { width: parent.width }
+            Rectangle {
+                objectName: "ravuMineApply"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: applyText.implicitWidth + 40
+                height: 40
+                radius: 6
+                color: AppTheme.isDarkMode ? "#00ADCB" : "black"
+                StyledText { id: applyText; anchors.centerIn: parent; text: Lt.text("ravu_card_request_open_card"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.isDarkMode ? "black" : "white" }
+                MouseArea { anchors.fill: parent; onClicked: page.ctl.toCardCenter() }
+            }
+        }
+    }
+    Component {
+        id: tile
+        Rectangle {
+            readonly property var card: page.ctl ? page.ctl.cards[parent.cardIndex] : ({})
+            objectName: "ravuMineCard" + parent.cardIndex
+            height: tileBody.height + 24
+            radius: 8
+            color: "transparent"
+            border.width: 0.5
+            border.color: AppTheme.isDarkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.08)
+            Column {
+                id: tileBody
+                x: 12; y: 12
+                width: parent.width - 24
+                spacing: 12
+                Item {
+                    width: parent.width
+                    height: 22
+                    StyledText { anchors.verticalCenter: parent.verticalCenter; text: card.title || ""; weight: "medium"; color: AppTheme.colors.textPrimary }
+                    Rectangle {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: chipText.implicitWidth + 12; height: 20; radius: 2
+                        readonly property color tone: card.statusColor ? card.statusColor : AppTheme.colors.textPrimary
+                        color: Qt.rgba(tone.r, tone.g, tone.b, 0.1)
+                        StyledText { id: chipText; anchors.centerIn: parent; text: card.status || ""; pixelSize: ScreenUtil.sp(12); color: parent.tone }
+                    }
+                }
+                Loader {
+                    width: parent.width
+                    sourceComponent: card.physical ? pFace : vFace
+                    Component { id: pFace; RAVUPhysicalCardWidget { width: tileBody.width; cardNumber: card.cardNumber } }
+                    Component { id: vFace; RAVUVirtualCardWidget { width: tileBody.width; cardNumber: card.cardNumber } }
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: page.ctl.tapCard(parent.parent.cardIndex) }
+        }
+    }
+    Component {
+        id: hint
+        Rectangle {
+            objectName: "ravuMineHint"
+            height: hintText.height + 20
+            radius: 6
+            color: Qt.rgba(0xFF / 255, 0xA2 / 255, 0x16 / 255, 0.1)
+            ThemedImage { x: 10; y: 10; width: 18; height: 18; source: "assets/images/common/ic_tips_info.svg"; tint: "#F8872B" }
+            Text {
+                id: hintText
+                x: 36; y: 10
+                width: parent.width - 46
+                wrapMode: Text.Wrap
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textPrimary
+                textFormat: Text.StyledText
+                readonly property string email: page.ctl ? page.ctl.serviceEmail : ""
+                text: page.ctl ? page.ctl.hint.split(email).join("<font color=\"#00ADCB\">" + email + "</font>") : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import App
+
+// "/ravuCard/personInfo": the cardholder's avatar and name, then the phone (masked), e-mail and
+// delivery address of the card application, read-only.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "ravuCardPersonInfoPage"
+    controllerType: "ravuCardPersonInfoController"
+
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_userprofile_title") } }
+
+    component TitleValue: Item {
+        property string title
+        property string value
+        width: parent.width
+        height: Math.max(t.height, v.height) + 16
+        StyledText { id: t; y: 8; text: parent.title; color: AppTheme.colors.textSecondary }
+        StyledText { id: v; y: 8; anchors.right: parent.right; width: parent.width * 0.6; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; text: parent.value; weight: "medium"; color: AppTheme.colors.textPrimary }
+    }
+
+    Rectangle {
+        x: 16
+        y: 12
+        width: parent.width - 32
+        height: box.height + 32
+        radius: 8
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        Column {
+            id: box
+            x: 16; y: 16
+            width: parent.width - 32
+            spacing: 8
+            Row {
+                spacing: 8
+                Rectangle {
+                    width: 32; height: 32; radius: 16
+                    color: AppTheme.colors.inputBg
+                    StyledText { anchors.centerIn: parent; text: userName.text.length > 0 ? userName.text.charAt(0).toUpperCase() : ""; weight: "medium"; color: AppTheme.colors.textPrimary }
+                }
+                StyledText {
+                    id: userName
+                    objectName: "ravuPersonName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: box.width - 40
+                    elide: Text.ElideRight
+                    text: page.ctl ? page.ctl.userName : ""
+                    weight: "medium"
+                    pixelSize: ScreenUtil.sp(16)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+            TitleValue { objectName: "ravuPersonPhone"; title: Lt.text("ravu_card_pre_mobile"); value: page.ctl ? page.ctl.phoneText : "-" }
+            TitleValue { objectName: "ravuPersonEmail"; title: Lt.text("ravu_card_personal_email"); value: page.ctl ? page.ctl.emailText : "-" }
+            TitleValue { objectName: "ravuPersonAddress"; title: Lt.text("ravu_apply_progress_receive_addr"); value: page.ctl ? page.ctl.addressText : "-" }
+            Rectangle {
+                width: parent.width
+                height: tip.height + 16
+                radius: 6
+                color: AppTheme.colors.inputBg
+                Row {
+                    x: 8; y: 8
+                    spacing: 4
+                    StyledText { text: "*"; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                    StyledText { id: tip; width: box.width - 32; wrapMode: Text.Wrap; text: Lt.text("ravu_card_profile_tip"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Fixtures of the card tests: the sandbox with the account services, the identity status, a
+// recording confirm dialog and a route table of empty pages, so a test reads where a flow went.
+#include "common/widgets/show_ok_dialog.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/account_fixture_test.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/kyc/kyc_status_service.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace ravu_card_test {
+
+/// Stands in for the confirm dialog: records each one asked for; a test taps its buttons.
+class RecordingOkDialogs : public OkDialogPresenter
+{
+public:
+    struct Shown
+    {
+        OkDialogOptions options;
+        bool open = true;
+    };
+    RecordingOkDialogs() { setOkDialogPresenter(this); }
+    ~RecordingOkDialogs() override { setOkDialogPresenter(nullptr); }
+    QCoro::Task<> present(const QObject*, OkDialogOptions options) override
+    {
+        shown.push_back(std::make_unique<Shown>());
+        shown.back()->options = std::move(options);
+        co_return;
+    }
+    Shown& last() { return *shown.back(); }
+    bool isOpen() const { return !shown.empty() && shown.back()->open; }
+    void tapOk()
+    {
+        last().open = false;
+        if (last().options.onTapOk)
+            last().options.onTapOk();
+    }
+    void tapCancel()
+    {
+        last().open = false;
+        if (last().options.onTapCancel)
+            last().options.onTapCancel();
+    }
+    std::vector<std::unique_ptr<Shown>> shown;
+};
+
+inline const QStringList& cardRoutes()
+{
+    static const QStringList r = {"/", "/ravuCard/landing", "/ravuCard/center", "/ravuCard/mine", "/ravuCard/detail",
+                                  "/ravuCard/security", "/ravuCard/applyDetail", "/ravuCard/personInfo",
+                                  "/ravuCard/kyc/verify", "/ravuCard/kyc/virtual/verify", "/ravuCard/kyc/submitted",
+                                  "/ravuCard/transaction/records", "/ravuCard/payee", "/kyc/basicInfoPage",
+                                  "/finance/pledge/order2", "/webView"};
+    return r;
+}
+
+class CardSandboxTest : public account_test::AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath("Blank.qml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick\nItem { property var routeParameters; property var routeArguments; property string routeName }\n");
+        f.close();
+        std::vector<GetPage> routes;
+        for (const QString& r : cardRoutes())
+            routes.emplace_back(r, QUrl::fromLocalFile(f.fileName()), RouteTransition::None);
+        Router::instance().setRoutes(std::move(routes));
+        Router::instance().toNamed("/");
+        status = Get::put(new KycStatusService(), {}, true);
+        SnackBarState::instance().resetForTest();
+    }
+
+    QString route() const { return Router::instance().currentRoute(); }
+    RouteParameters params() const { return Router::instance().parameters(); }
+    qint64 uid() { return user().getUserId(); }
+    void setCardAccount(const Decimal& usdt) { SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", usdt); }
+
+    /// A sandbox test hook as the signed-in user.
+    QJsonObject hook(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(body);
+        return await(ApiClient::instance().post(path, std::move(o))).value_or(QJsonObject());
+    }
+
+    /// The check id of a fresh two-factor check of the card secrets.
+    QString checkId()
+    {
+        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), FaBizType::checkRavuCardCVV, QString()));
+        return item ? item->faCheckId.value_or(QString()) : QString();
+    }
+
+    QTemporaryDir dir;
+    KycStatusService* status = nullptr;
+    RecordingOkDialogs dialogs;
+};
+
+} // namespace ravu_card_test

@@ -1,0 +1,183 @@
+// The card screens in both themes against the sandbox as the demo account: landing, the centre
+// with the pledge reached and not, the sheet with its balance tip, my cards empty and full, the
+// detail, the secrets dialog's body, the application detail issued and rejected, the profile.
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
+#include "features/ravu_card/controller/ravu_card_center_controller.h"
+#include "features/ravu_card/controller/ravu_card_detail_logic.h"
+#include "features/ravu_card/controller/ravu_card_mine_logic.h"
+#include "features/ravu_card/controller/ravu_card_person_info_controller.h"
+#include "features/account/account_fixture_test.h"
+#include "features/kyc/kyc_status_service.h"
+#include "l10n/lt_runtime.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace account_test;
+
+const QString kCard = QStringLiteral("qrc:/App/features/ravu_card/");
+
+class RavuCardPagesTest : public AccountPageTest
+{
+protected:
+    RavuCardPagesTest() : AccountPageTest(true) {}
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        Get::put(new KycStatusService(), {}, true);
+    }
+    QObject* open(const QString& file, const QVariantMap& props = {}) { return page->load(kCard + file, props); }
+    qint64 uid() { return user().getUserId(); }
+    void stake(double amount)
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(QJsonObject{{"amount", amount}});
+        await(ApiClient::instance().post("/sandbox/ravuCard/stake", std::move(o)));
+    }
+};
+
+TEST_P(RavuCardPagesTest, LandingShowsTheLiveFeeRate)
+{
+    ASSERT_TRUE(open("pages/landing/RavuCardLandingPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuLandingPoint0").contains("1.5%"); }));
+    page->screenshot(shot("ravu_card_landing"));
+}
+
+TEST_P(RavuCardPagesTest, CentreWithThePledgeReachedAndNot)
+{
+    for (const double staked : {1200.0, 10.0}) {
+        stake(staked);
+        ASSERT_TRUE(open("pages/card_center/RavuCardCenterPage.qml"));
+        auto* centre = Get::find<ravuCardCenterController>();
+        await(centre->_getCardCenterList(false));
+        await(centre->_userPledge());
+        ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardOpenPhysicalCard"); }));
+        settle();
+        page->screenshot(shot(staked > 1000 ? "ravu_card_centre_pledge_reached" : "ravu_card_centre_pledge_not_reached"));
+        page.reset();
+        page = std::make_unique<PageHarness>();
+        Get::remove<ravuCardCenterController>();
+    }
+}
+
+TEST_P(RavuCardPagesTest, ConfirmSheetWithItsBalanceTip)
+{
+    auto* centre = Get::put(new ravuCardCenterController());
+    await(centre->_getCardCenterList(false));
+    await(centre->_userPledge());
+    SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", Decimal(1));
+    ASSERT_TRUE(open("widgets/RavuCardOpenConfirmWidget.qml", {{"cardType", 2}, {"width", 375}}));
+    EXPECT_FALSE(page->item("ravuConfirmBalanceTip")->isVisible());
+    EXPECT_FALSE(await(centre->createOrder(RavuCardVisaCardType::virtual_)).has_value());
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuConfirmBalanceTip")->isVisible(); }))
+        << "the tip shows at once, without reopening";
+    page->screenshot(shot("ravu_card_confirm_sheet_insufficient"));
+    Get::remove<ravuCardCenterController>();
+}
+
+TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
+{
+    ASSERT_TRUE(open("pages/mine/RavuCardMinePage.qml"));
+    auto* mine = Get::find<RavuCardMineLogic>();
+    await(mine->onRefresh());
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineHint"); }));
+    settle();
+    page->screenshot(shot("ravu_card_mine_full"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    Get::remove<RavuCardMineLogic>();
+
+    sandbox().addRoute("GET", RavuCardRepository::cardListPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    ASSERT_TRUE(open("pages/mine/RavuCardMinePage.qml"));
+    await(Get::find<RavuCardMineLogic>()->onRefresh());
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineEmpty"); }));
+    EXPECT_FALSE(page->exists("ravuMineHint")) << "no cards, no hint";
+    page->screenshot(shot("ravu_card_mine_empty"));
+    Get::remove<RavuCardMineLogic>();
+}
+
+TEST_P(RavuCardPagesTest, DetailAndTheSecretsDialogBody)
+{
+    const RavuCardCardItem card = await(RavuCardRepository::getMyCardList())->at(0);
+    ASSERT_TRUE(open("pages/detail/RavuCardDetailPage.qml", {{"routeArguments", card.toJson().toVariantMap()}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDetailNumber") == "4000 **** **** 1234"; }));
+    EXPECT_TRUE(page->item("ravuDetailReveal")->isVisible());
+    settle();
+    page->screenshot(shot("ravu_card_detail"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    Get::remove<ravuCardDetailLogic>();
+
+    ASSERT_TRUE(open("widgets/RavuCardSecretsContent.qml",
+                     {{"cardNo", "4000 12341234 1234"}, {"cvv", "318"}, {"expiry", "12/29"}, {"width", 300}}));
+    page->screenshot(shot("ravu_card_secrets_dialog"));
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(open("widgets/RavuCardSecretsTitle.qml"));
+}
+
+TEST_P(RavuCardPagesTest, ApplicationDetailIssuedAndRejected)
+{
+    for (const bool issued : {true, false}) {
+        ASSERT_TRUE(open("pages/detail/RavuCardApplyDetailPage.qml"));
+        auto* logic = Get::find<ravuCardApplyDetailLogic>();
+        ravuCardApply a;
+        a.cardType = RavuCardVisaCardType::physical;
+        a.cardStatus = issued ? ravuCardStatus::issued : ravuCardStatus::kycRejected;
+        a.cardNumber = issued ? "4000123412341234" : "";
+        a.orderNo = "ORD-7000";
+        a.merOrderNo = "QV7000";
+        a.settleAmount = "12.345";
+        a.currency = "USD";
+        a.createTime = "2024-01-02 10:00:00";
+        a.fullAddress = "12 Harbour Road, Wan Chai, Hong Kong";
+        logic->setApplication(a);
+        ASSERT_TRUE(page->waitFor([&] { return page->item("ravuApplyReVerify")->isVisible() == !issued; }));
+        EXPECT_EQ(page->item("ravuApplyShippingTip")->isVisible(), issued);
+        settle();
+        page->screenshot(shot(issued ? "ravu_card_apply_detail_issued" : "ravu_card_apply_detail_rejected"));
+        page.reset();
+        page = std::make_unique<PageHarness>();
+        Get::remove<ravuCardApplyDetailLogic>();
+    }
+}
+
+TEST_P(RavuCardPagesTest, ProfileShowsTheMaskedPhone)
+{
+    ASSERT_TRUE(open("pages/person_info/RavuCardPersonInfoPage.qml"));
+    auto* profile = Get::find<ravuCardPersonInfoController>();
+    ASSERT_TRUE(page->waitFor([&] { return profile->phoneText() != "-"; }));
+    EXPECT_TRUE(profile->phoneText().startsWith("+65 812")) << profile->phoneText().toStdString();
+    EXPECT_TRUE(profile->phoneText().contains("***"));
+    EXPECT_EQ(profile->emailText(), "demo@ravu.test");
+    settle();
+    page->screenshot(shot("ravu_card_profile"));
+}
+
+TEST_P(RavuCardPagesTest, SubmittedPageAndCardFaces)
+{
+    ASSERT_TRUE(open("pages/kyc/RavuCardKycSubmittedPage.qml", {{"routeParameters", QVariantMap{{"kyc.backTo", "/ravuCard/center"}}}}));
+    EXPECT_EQ(page->text("ravuKycSubmittedTitle"), LtRuntime::textByKey("kyc_verify_submit"));
+    page->screenshot(shot("ravu_card_kyc_submitted"));
+    page.reset();
+    for (const char* face : {"RAVUPhysicalCardWidget", "RAVUVirtualCardWidget"}) {
+        page = std::make_unique<PageHarness>();
+        QObject* root = open(QStringLiteral("widgets/%1.qml").arg(face), {{"width", 343}, {"cardNumber", "4000 **** **** 1234"}});
+        ASSERT_TRUE(root);
+        const double w = root->property("width").toDouble();
+        EXPECT_GT(w, 0);
+        EXPECT_DOUBLE_EQ(root->property("height").toDouble(), w * 216 / 343) << "height follows the width";
+        page->screenshot(shot(QStringLiteral("ravu_card_face_%1").arg(face)));
+        page.reset();
+    }
+    page = std::make_unique<PageHarness>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RavuCardPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace

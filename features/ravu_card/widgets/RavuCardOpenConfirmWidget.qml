@@ -1,0 +1,96 @@
+import QtQuick
+import App
+
+// The confirmation sheet before an order: the card's face, the activation fee, a virtual card's
+// first top-up, the total, the deduction note and, after a refused payment, the balance tip.
+BasePage {
+    id: sheet
+
+    property int cardType: 2
+    readonly property var ctl: sheet.safeController
+    readonly property var view: sheet.ctl ? (sheet.ctl.insufficientBalance, sheet.ctl.products, sheet.ctl.confirmSheet(sheet.cardType)) : ({})
+    readonly property string green: "#00D98D"
+
+    objectName: "ravuCardOpenConfirmWidget"
+    controllerType: "ravuCardCenterController"
+    createController: false
+    deleteOnClose: false
+    bodyOnly: true
+    implicitHeight: body.height + 32
+    width: parent ? parent.width : 375
+
+    component Line: Item {
+        property string title
+        property string value
+        property color valueColor: AppTheme.colors.textPrimary
+        property bool big: false
+        width: parent.width
+        height: Math.max(24, v.height) + 6
+        StyledText { anchors.verticalCenter: parent.verticalCenter; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { id: v; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: parent.value; weight: parent.big ? "semiBold" : "medium"; pixelSize: ScreenUtil.sp(parent.big ? 18 : 12); color: parent.valueColor }
+    }
+
+    Column {
+        id: body
+        x: 16
+        y: 8
+        width: parent.width - 32
+        spacing: 8
+
+        Rectangle {
+            objectName: "ravuConfirmBalanceTip"
+            visible: !!sheet.view.insufficientBalance
+            width: parent.width
+            height: visible ? tipText.height + 16 : 0
+            radius: 6
+            color: Qt.rgba(0xEF / 255, 0x45 / 255, 0x4A / 255, 0.1)
+            Row {
+                x: 8; y: 8
+                spacing: 6
+                ThemedImage { width: 18; height: 18; source: "assets/images/common/ic_tips_error.svg" }
+                Text {
+                    id: tipText
+                    width: body.width - 48
+                    wrapMode: Text.Wrap
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(12)
+                    lineHeight: 1.4
+                    color: AppTheme.colors.textPrimary
+                    textFormat: Text.StyledText
+                    text: Lt.format("ravu_card_pay_fail_tips", ["<a href=\"t\"><font color=\"" + sheet.green + "\">" + Lt.text("ravu_card_pay_fail_highlight").replace(/>/g, "&gt;") + "</font></a>"])
+                    onLinkActivated: {}
+                }
+            }
+        }
+        Loader {
+            width: parent.width
+            sourceComponent: sheet.view.physical ? pFace : vFace
+            Component { id: pFace; RAVUPhysicalCardWidget { width: body.width } }
+            Component { id: vFace; RAVUVirtualCardWidget { width: body.width } }
+        }
+        Line { visible: !!sheet.view.physical && !!sheet.view.reachedPledge; title: Lt.text("ravu_card_exclusive_staking"); value: "0 " + (sheet.view.digitCurrency || ""); valueColor: sheet.green }
+        Line { objectName: "ravuConfirmFee"; visible: !sheet.view.reachedPledge; title: Lt.text("ravu_card_open_fee"); value: (sheet.view.collateral || "") + " " + (sheet.view.digitCurrency || "") }
+        Line { objectName: "ravuConfirmFirst"; visible: !sheet.view.physical; title: Lt.text("ravu_card_first_recharge"); value: sheet.view.firstAmount || "" }
+        Line { visible: !sheet.view.physical; title: ""; value: sheet.view.firstAmountUsdt || "" }
+        Line { objectName: "ravuConfirmTotal"; title: Lt.text("ravu_card_total_fee"); value: (sheet.view.total || "") + " " + (sheet.view.digitCurrency || ""); big: true }
+        TipsMessage { width: parent.width; level: "warning"; message: Lt.text("ravu_card_pay_tips") }
+        Row {
+            width: parent.width
+            spacing: 12
+            Rectangle {
+                objectName: "ravuConfirmCancel"
+                width: (parent.width - 12) / 2; height: 44; radius: 6
+                color: AppTheme.colors.inputBg
+                StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); weight: "medium"; color: AppTheme.colors.textPrimary }
+                MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
+            }
+            Rectangle {
+                objectName: "ravuConfirmNext"
+                width: (parent.width - 12) / 2; height: 44; radius: 6
+                color: AppTheme.colors.navigationTabSelectedColor
+                StyledText { anchors.centerIn: parent; text: Lt.text("next"); weight: "medium"; color: AppTheme.colors.bgCommonPrimary }
+                MouseArea { anchors.fill: parent; onClicked: sheet.ctl.next(sheet.cardType) }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import App
+
+// One product of the card centre: its face, fee and limit rows, the pledge tip of the physical
+// card and "Get a card now". Shows only what the controller's panel texts say.
+Rectangle {
+    id: panel
+
+    property var item: ({})
+    readonly property bool physical: panel.item.cardType === 1
+    readonly property string green: "#00D98D"
+    signal open()
+    signal stake()
+
+    objectName: panel.physical ? "ravuCardOpenPhysicalCard" : "ravuCardOpenVirtualCard"
+    height: body.height + 32
+    radius: 8
+    color: "transparent"
+    border.width: 1
+    border.color: AppTheme.colors.dividerColor
+
+    component Line: Item {
+        property string title
+        property string value
+        property color valueColor: AppTheme.colors.textPrimary
+        property bool big: false
+        property bool struck: false
+        width: parent.width
+        height: Math.max(t.height, v.height) + 8
+        StyledText { id: t; anchors.verticalCenter: parent.verticalCenter; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText {
+            id: v
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.value
+            weight: parent.big ? "semiBold" : "medium"
+            pixelSize: ScreenUtil.sp(parent.big ? 18 : 12)
+            color: parent.valueColor
+            font.strikeout: parent.struck
+        }
+    }
+
+    Column {
+        id: body
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 6
+
+        StyledText { objectName: "ravuPanelTitle"; text: panel.item.title || ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+        Loader {
+            width: parent.width
+            sourceComponent: panel.physical ? physicalFace : virtualFace
+            Component { id: physicalFace; RAVUPhysicalCardWidget { width: body.width; cornerBadge: panel.item.recommended ? "assets/images/ravu_card/ic_ravu_recommend.png" : "" } }
+            Component { id: virtualFace; RAVUVirtualCardWidget { width: body.width; cornerBadge: panel.item.recommended ? "assets/images/ravu_card/ic_ravu_recommend.png" : "" } }
+        }
+        Line { title: Lt.text("ravu_card_consumption_rate"); value: panel.item.transactionFee || "" }
+        Line { visible: panel.physical; title: Lt.text("ravu_card_atm_withdrawals"); value: panel.item.atmWithdrawal || "" }
+        Line { title: Lt.text("ravu_card_consumption_limit"); value: panel.item.spendingLimit || "" }
+        Line { title: Lt.text("ravu_card_cash_withdrawal_limit"); value: panel.item.withdrawalLimit || "" }
+        Line { visible: !panel.physical; title: Lt.text("ravu_card_first_recharge"); value: (panel.item.firstAmount || "") + " " + (panel.item.unit || ""); valueColor: panel.green; big: true }
+        TipsMessage {
+            objectName: "ravuPanelPledgeTip"
+            visible: panel.physical
+            width: parent.width
+            level: "success"
+            message: panel.item.pledgeTip || ""
+        }
+        Line {
+            objectName: "ravuPanelStakeBenefit"
+            visible: panel.physical && !!panel.item.reachedPledge
+            title: Lt.text("ravu_card_stake_earn_coins")
+            value: "0 " + (panel.item.digitCurrency || "")
+            big: true
+        }
+        Line {
+            visible: panel.physical && !!panel.item.reachedPledge
+            title: ""
+            value: (panel.item.collateral || "") + " " + (panel.item.digitCurrency || "")
+            valueColor: AppTheme.colors.textSecondary
+            struck: true
+        }
+        Line {
+            objectName: "ravuPanelFee"
+            visible: !(panel.physical && !!panel.item.reachedPledge)
+            title: Lt.text("ravu_card_open_fee")
+            value: (panel.item.collateral || "") + " " + (panel.item.digitCurrency || "")
+            valueColor: panel.green
+            big: true
+        }
+        Rectangle {
+            objectName: panel.physical ? "ravuOpenPhysical" : "ravuOpenVirtual"
+            width: parent.width
+            height: 44
+            radius: 6
+            color: panel.item.hasCard ? AppTheme.colors.btnPrimaryDisabled : AppTheme.colors.navigationTabSelectedColor
+            StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.bgCommonPrimary }
+            MouseArea { anchors.fill: parent; onClicked: panel.open() }
+        }
+    }
+}
