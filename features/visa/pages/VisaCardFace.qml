@@ -108,9 +108,9 @@ Item {
             y: parent.height - 19 - height
             text: face.cardData.brandCode || ""
             color: "white"
-            font.pointSize: ScreenUtil.spFont(22)
+            font.pointSize: ScreenUtil.spFont(16)
             font.weight: Font.DemiBold
-            font.letterSpacing: 1.5
+            font.letterSpacing: 1
         }
 
         TapHandler { onTapped: if (face.tab) face.tab.tapCard(face.cardData.key) }
