@@ -11,7 +11,10 @@ Rectangle {
     property QtObject tab: null
     readonly property var info: tab ? tab.panel(cardKey) : ({})
     readonly property bool compact: info.compact === true
-    color: Qt.rgba(1, 1, 1, 0.15)
+    // Frosted glass: what lies under the panel does not show through its texts.
+    color: Qt.rgba(0.17, 0.18, 0.2, 0.94)
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.15)
     radius: 12
 
     Connections {
