@@ -187,9 +187,9 @@ TEST_P(AssetPageTest, CardTabShowsTheCardAccountAndItsCards)
     Router::instance().setRoutes(RouterName::routerNames());
     asset->goToRavuCardAssetTab();
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") != "--"; }, 5000));
+    // The card account's available USDT over its live cards (the sandbox's four).
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") == "432.65"; }, 5000));
     settle();
-    EXPECT_EQ(page->text("visaBalance"), "325.40");
     EXPECT_TRUE(page->text("visaFiatLine").startsWith("≈"));
     page->screenshot(shot("asset_card_tab"));
 

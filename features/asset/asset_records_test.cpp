@@ -2,7 +2,6 @@
 // of the asset screens (valuation currency, precision, mask, the ring's extremes).
 #include "common/extensions/date_time_ext.h"
 #include "common/service/currency_service.h"
-#include "features/asset/controller/visa_asset_tab_state.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
@@ -338,31 +337,6 @@ TEST(MarketCapVolume, DetailHistoryBecomesSeriesAndEveryRecordWritesItsKeys)
     const MarketCapVolumeEntity again = MarketCapVolumeEntity::fromJson(written);
     EXPECT_EQ(again.marketCapDetails->first().marketCapDetailList->size(), 3);
     EXPECT_EQ(again.tradeVolume->getFlSpotList(), e.tradeVolume->getFlSpotList());
-}
-
-TEST(VisaAssetCards, CancelledCardsDropAndKeysFallBackToTheId)
-{
-    const QJsonArray cards = QJsonDocument::fromJson(R"([
-        {"id":1,"cardId":"VC-1","cardType":"VIRTUAL","status":"ACTIVE","maskCardNumber":"5312 **** 0001"},
-        {"id":2,"cardType":"entity","status":"FROZEN"},
-        {"id":3,"cardId":"VC-3","cardType":"VIRTUAL","status":"CANCELLING"},
-        {"cardId":"","id":"4","cardType":"VIRTUAL","status":"CANCELLED"},
-        {"id":5,"cardId":"","cardType":"virtual","status":"ACTIVE"}, 7])").array();
-    const QList<visa_asset::Card> live = visa_asset::liveCards(cards);
-    ASSERT_EQ(live.size(), 3);
-    EXPECT_EQ(live.at(0).key, "VC-1");
-    EXPECT_EQ(live.at(1).key, "2") << "no card id: the record id";
-    EXPECT_TRUE(live.at(1).physical()) << "ENTITY in any case is a physical card";
-    EXPECT_FALSE(live.at(2).physical());
-
-    VisaAssetTabState tab;
-    tab.setCardCheck(QJsonObject{{"canOpen", false}, {"visaCards", cards}});
-    EXPECT_TRUE(tab.showCardSection());
-    EXPECT_EQ(tab.virtualCards().size(), 1) << "only exactly VIRTUAL counts as virtual";
-    EXPECT_EQ(tab.physicalCards().size(), 1);
-    tab.setCardCheck(QJsonObject{{"canOpen", false}});
-    EXPECT_FALSE(tab.showCardSection()) << "nothing to open and no card: no card section";
-    EXPECT_EQ(tab.balanceText(), "--") << "no balance held";
 }
 
 TEST(AssetTexts, PledgeAdvantagesTrustCountAndDate)

@@ -2,60 +2,35 @@
 
 #include "app/error_zone.h"
 #include "common/extensions/number_format_extension.h"
-#include "common/network/api_client.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "features/trade/common/widgets/alert.h"
+#include "platform/core/clock.h"
 #include "features/asset/controller/asset_controller.h"
-#include "features/asset/utils/asset_texts.h"
+#include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/visa_card_outgoing_balance_util.h"
+#include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
+#include "features/visa/widgets/visa_account_balance_dialog.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
 
-#include <QJsonObject>
-
-namespace visa_asset {
-
-bool Card::physical() const
-{
-    const QString t = type.toUpper();
-    return t == QLatin1String("PHYSICAL") || t == QLatin1String("ENTITY");
-}
-
-QList<Card> liveCards(const QJsonArray& visaCards)
-{
-    QList<Card> out;
-    for (const QJsonValue& v : visaCards) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject o = v.toObject();
-        Card c;
-        c.cardId = o.value(QLatin1String("cardId")).toString();
-        const QJsonValue id = o.value(QLatin1String("id"));
-        c.key = !c.cardId.isEmpty() ? c.cardId
-                : id.isDouble()     ? QString::number(id.toInteger())
-                                    : id.toString();
-        c.mask = o.value(QLatin1String("maskCardNumber")).toString();
-        c.status = o.value(QLatin1String("status")).toString();
-        c.type = o.value(QLatin1String("cardType")).toString();
-        if (c.status == QLatin1String("CANCELLING") || c.status == QLatin1String("CANCELLED"))
-            continue;
-        out.append(c);
-    }
-    return out;
-}
-
-} // namespace visa_asset
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
-std::optional<QString> cardUsdt()
+QString t(const char* key)
 {
-    const AssetController* a = AssetController::find();
-    if (!a || !a->totalAssetsBalance() || !a->totalAssetsBalance()->assets)
-        return std::nullopt;
-    const auto visa = a->totalAssetsBalance()->assets->byKey(QStringLiteral("VISA"));
-    return visa ? visa->totalUsdtAmount : std::nullopt;
+    return LtRuntime::textByKey(QString::fromLatin1(key));
 }
 
 void go(QString route, QVariant arguments, RouteParameters params)
@@ -68,23 +43,107 @@ void go(QString route, QVariant arguments, RouteParameters params)
     }(std::move(route), std::move(arguments), std::move(params)));
 }
 
-QVariantList rows(const QList<visa_asset::Card>& cards, bool physical)
+QString userEmail()
 {
-    QVariantList out;
-    for (const visa_asset::Card& c : cards)
-        if (c.physical() == physical && (physical || c.type == QLatin1String("VIRTUAL")))
-            out.append(QVariantMap{{"key", c.key}, {"mask", c.mask}, {"status", c.status}});
-    return out;
+    UserService* user = Get::tryFind<UserService>();
+    return user ? user->userInfo().email().value_or(QString()) : QString();
+}
+
+double textWidth(const QString& text, double size, QFont::Weight weight, double fontScale)
+{
+    QFont f(QStringLiteral("IBMPlexSans"));
+    f.setPixelSize(qMax(1, qRound(size * fontScale * 4)));
+    f.setWeight(weight);
+    // Measured at four times the size for sub-pixel precision.
+    return QFontMetricsF(f).horizontalAdvance(text) / 4.0;
+}
+
+bool frozenStatus(const QString& s)
+{
+    return s == QLatin1String("FROZEN") || s == QLatin1String("FREEZING");
 }
 
 } // namespace
 
+namespace visa_panel {
+
+QVariantList actionSpecs(const VisaAccountCardData& card)
+{
+    const auto spec = [](const char* name, const char* key, bool enabled) {
+        return QVariantMap{{"name", name}, {"label", t(key)}, {"enabled", enabled}};
+    };
+    QVariantList out{spec("details", "visa_card_detail_btn", true)};
+    const QString status = card.status.value_or(QString());
+    const bool frozen = frozenStatus(status);
+    if (!VisaAssetController::isUpperPhysical(card)) {
+        if (status != QLatin1String("INACTIVE"))
+            out << (frozen ? spec("unfreeze", "visa_new_unfreeze", true) : spec("freeze", "visa_card_freeze_btn", true));
+        return out;
+    }
+    if (status == QLatin1String("INACTIVE"))
+        out << spec("activate", "visa_activation_new", true);
+    else if (status == QLatin1String("PENDING") || status == QLatin1String("ACTIVATING") || status == QLatin1String("ACTING"))
+        out << spec("activate", "visa_activation_new", false);
+    else if (status == QLatin1String("ACTIVE"))
+        out << spec("freeze", "visa_card_freeze_btn", true) << spec("modifyPin", "visa_modify_pin", true);
+    else if (status == QLatin1String("FROZEN"))
+        out << spec("unfreeze", "visa_new_unfreeze", true) << spec("modifyPin", "visa_modify_pin", true);
+    return out;
+}
+
+bool needsCompactLayout(const QStringList& actionLabels, const QString& balanceTitle, const QString& rechargeLabel,
+                        const QString& transferLabel, double fontScale)
+{
+    if (textWidth(balanceTitle, 12, QFont::Medium, fontScale) + 4 + 14 > 150)
+        return true;
+    if (textWidth(rechargeLabel, 10, QFont::DemiBold, fontScale) > 36
+        || textWidth(transferLabel, 10, QFont::DemiBold, fontScale) > 36)
+        return true;
+    double row = 0;
+    for (const QString& l : actionLabels)
+        row += textWidth(l, 12, QFont::Medium, fontScale) + 24;
+    row += 4.0 * qMax(0, int(actionLabels.size()) - 1);
+    return row > 210;
+}
+
+double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale)
+{
+    return qMax(textWidth(rechargeLabel, 10, QFont::DemiBold, fontScale) + 16,
+                textWidth(transferLabel, 10, QFont::DemiBold, fontScale) + 16)
+           + 8;
+}
+
+QString limitText(double value)
+{
+    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e')))
+        s += QStringLiteral(".0");
+    return s + QStringLiteral(" USDT");
+}
+
+} // namespace visa_panel
+
 VisaAssetTabState::VisaAssetTabState(QObject* parent) : QObject(parent)
 {
-    if (AssetController* a = AssetController::find()) {
-        _connections << connect(a, &AssetController::totalAssetsBalanceChanged, this, &VisaAssetTabState::textsChanged)
-                     << connect(a, &AssetController::hideAssetAmountChanged, this, &VisaAssetTabState::textsChanged);
-    }
+    // The tab makes the controller once; it stays registered after the tab goes.
+    _controller = VisaAssetController::find();
+    if (!_controller)
+        _controller = Get::put(new VisaAssetController(), {}, true);
+    for (auto signal : {&VisaAssetController::balancesChanged, &VisaAssetController::limitChanged,
+                        &VisaAssetController::selectionChanged, &VisaAssetController::userChanged})
+        _connections << connect(_controller, signal, this, &VisaAssetTabState::textsChanged);
+    if (AssetController* a = AssetController::find())
+        _connections << connect(a, &AssetController::hideAssetAmountChanged, this, &VisaAssetTabState::textsChanged);
+    // Each time the virtual balances are ready, after the frame: the once-a-day reminder.
+    _connections << connect(_controller, &VisaAssetController::balancesChanged, this, [this] {
+        if (!_controller->virtualBalancesReady() || _reminderScheduled)
+            return;
+        _reminderScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            _reminderScheduled = false;
+            _tryShowRechargeReminderDialog();
+        });
+    });
     if (CurrencyService* c = Get::tryFind<CurrencyService>()) {
         _connections << connect(c, &CurrencyService::convertMapChanged, this, &VisaAssetTabState::textsChanged)
                      << connect(c, &CurrencyService::currentFiatCurrencyChanged, this, &VisaAssetTabState::textsChanged);
@@ -93,9 +152,18 @@ VisaAssetTabState::VisaAssetTabState(QObject* parent) : QObject(parent)
 
 VisaAssetTabState::~VisaAssetTabState()
 {
-    *_alive = false;
     for (const auto& c : std::as_const(_connections))
         disconnect(c);
+}
+
+QObject* VisaAssetTabState::controllerObject() const
+{
+    return _controller;
+}
+
+RefreshController* VisaAssetTabState::refreshController() const
+{
+    return _controller->refreshController();
 }
 
 bool VisaAssetTabState::hidden() const
@@ -108,10 +176,7 @@ QString VisaAssetTabState::balanceText() const
 {
     if (hidden())
         return QStringLiteral("******");
-    const auto usdt = cardUsdt();
-    if (!usdt)
-        return QStringLiteral("--");
-    return StringDecimalExtension::formatDownOrZeroStr(*usdt, 2);
+    return StringDecimalExtension::formatDownOrZeroStr(_controller->totalAvailableAmount(), 2);
 }
 
 QString VisaAssetTabState::fiatLine() const
@@ -120,66 +185,55 @@ QString VisaAssetTabState::fiatLine() const
         return QStringLiteral("******");
     const CurrencyService* c = Get::tryFind<CurrencyService>();
     const FiatCurrency fiat = c ? c->currentFiatCurrency() : FiatCurrency{QStringLiteral("USD"), QStringLiteral("$"), {}};
+    const QString amount = _controller->totalAvailableAmount();
     return QStringLiteral("≈")
-           + CurrencyService::getFiatAmount(cardUsdt().value_or(QStringLiteral("0")), QStringLiteral("usdt"), fiat,
+           + CurrencyService::getFiatAmount(amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("usdt"), fiat,
                                             c ? c->convertMap() : ConvertMap(), false)
            + QStringLiteral(" ") + fiat.symbol.value_or(QString());
 }
 
-bool VisaAssetTabState::showCardSection() const
+QString VisaAssetTabState::limitTitle() const
 {
-    return _hasCheck && (_canOpen || !_cards.isEmpty());
+    return t(_controller->limitType() == QLatin1String("daily") ? "visa_limit_2" : "visa_limit_3");
 }
 
-QVariantList VisaAssetTabState::virtualCards() const
+QString VisaAssetTabState::limitUsedText() const
 {
-    return rows(_cards, false);
+    return hidden() ? QStringLiteral("******") : visa_panel::limitText(_controller->limitUsedAmount());
 }
 
-QVariantList VisaAssetTabState::physicalCards() const
+QString VisaAssetTabState::limitAmountText() const
 {
-    return rows(_cards, true);
+    return hidden() ? QStringLiteral("******") : visa_panel::limitText(_controller->limitAmount());
 }
 
-void VisaAssetTabState::setCardTypeTabIndex(int index)
+QString VisaAssetTabState::limitAvailableText() const
 {
-    if (index == _cardTypeTabIndex || index < 0 || index > 1)
-        return;
-    _cardTypeTabIndex = index;
-    Q_EMIT cardTypeTabIndexChanged();
+    return hidden() ? QStringLiteral("******") : visa_panel::limitText(_controller->limitAvailable());
 }
 
-void VisaAssetTabState::setCardCheck(const std::optional<QJsonObject>& check)
+double VisaAssetTabState::limitFraction() const
 {
-    _hasCheck = check.has_value();
-    _canOpen = check && check->value(QLatin1String("canOpen")).toBool(false);
-    _cards = check ? visa_asset::liveCards(check->value(QLatin1String("visaCards")).toArray()) : QList<visa_asset::Card>();
-    Q_EMIT cardsChanged();
+    const double limit = _controller->limitAmount(), used = _controller->limitUsedAmount();
+    if (!(limit > 0) || used < 0)
+        return 0;
+    return qBound(0.0, used / limit, 1.0);
 }
 
-void VisaAssetTabState::refresh()
+void VisaAssetTabState::visibilityChanged(double fraction)
 {
-    AppErrorZone::run(load());
-}
-
-QCoro::Task<> VisaAssetTabState::load()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    if (AssetController* a = AssetController::find())
-        co_await a->getTotalAssetBalance(true);
-    std::optional<QJsonObject> check;
-    UserService* user = Get::tryFind<UserService>();
-    if (*alive && user && user->isLogin()) {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        check = co_await ApiClient::instance().get(QStringLiteral("/v1/spot/account/visa/check"), std::move(o));
+    if (fraction == 1 && _lastVisibleFraction == 0) {
+        if (AssetController* a = AssetController::find())
+            AppErrorZone::run(a->getTotalAssetBalance(true));
+        _controller->refresh();
     }
-    if (!*alive)
-        co_return;
-    // A failed check keeps what is shown.
-    if (check)
-        setCardCheck(check);
-    _refresh.refreshCompleted();
+    if (fraction == 0 || fraction == 1)
+        _lastVisibleFraction = fraction;
+}
+
+void VisaAssetTabState::pullRefresh()
+{
+    _controller->pullRefresh();
 }
 
 void VisaAssetTabState::toggleHide()
@@ -190,31 +244,36 @@ void VisaAssetTabState::toggleHide()
 
 void VisaAssetTabState::recharge()
 {
-    QString cardId;
     bool usable = false;
-    for (const visa_asset::Card& c : std::as_const(_cards))
-        if (c.physical() || c.type == QLatin1String("VIRTUAL")) {
-            usable = true;
-            if (cardId.isEmpty())
-                cardId = c.cardId;
-        }
-    if (!_hasCheck || !usable) {
-        CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("visa_no_card_account")));
+    for (const VisaAccountCardData& c : _controller->liveCards())
+        usable = usable || VisaAssetController::isExactVirtual(c) || VisaAssetController::isUpperPhysical(c);
+    if (!_controller->kycCheck() || !usable) {
+        CommonSnackBar::showWarn(t("visa_no_card_account"));
         return;
     }
+    const auto selected = _controller->currentSelectedCard();
     go(QStringLiteral("/transfer"), QVariant(),
-       RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", cardId}});
+       RouteParameters{{"fromAccount", "SPOT"},
+                       {"toAccount", "VISA"},
+                       {"selectedCardId", selected ? selected->cardId.value_or(QString()) : QString()}});
 }
 
 void VisaAssetTabState::transfer()
 {
-    // Outbound transfers leave from an active card; the card screens own that flow.
-    for (const visa_asset::Card& c : std::as_const(_cards))
-        if (c.status == QLatin1String("ACTIVE")) {
-            go(QStringLiteral("/ravu/visa/outbound/start"), QVariant(), RouteParameters{{"cardId", c.cardId}});
-            return;
-        }
-    CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("visa_no_card_account")));
+    const auto first = _controller->firstAvailableVisaCard();
+    transferCard(first ? VisaAssetController::cardKey(*first) : QString());
+}
+
+void VisaAssetTabState::transferCard(const QString& key)
+{
+    if (VisaOutboundTransferNav::isOpening())
+        return;
+    if (_controller->transferEligibleCards().isEmpty()) {
+        CommonSnackBar::showWarn(t("visa_no_card_account"));
+        return;
+    }
+    const auto card = _card(key);
+    AppErrorZone::run(VisaOutboundTransferNav::open(card ? card->cardId.value_or(QString()) : QString()));
 }
 
 void VisaAssetTabState::openFundFlow()
@@ -225,4 +284,190 @@ void VisaAssetTabState::openFundFlow()
 void VisaAssetTabState::openProfile()
 {
     go(QStringLiteral("/ravu/visa/profile"), QVariant(), {});
+}
+
+std::optional<VisaAccountCardData> VisaAssetTabState::_card(const QString& key) const
+{
+    for (const VisaAccountCardData& c : _controller->liveCards())
+        if (VisaAssetController::cardKey(c) == key)
+            return c;
+    return std::nullopt;
+}
+
+void VisaAssetTabState::tapCard(const QString& key)
+{
+    if (_controller->isCardExpanded(key))
+        return;
+    _controller->selectCardByKey(key);
+    _controller->setCardExpanded(key, true);
+}
+
+void VisaAssetTabState::swipeCard(const QString& key, double velocity)
+{
+    if (std::abs(velocity) < 60)
+        return;
+    const bool expanded = _controller->isCardExpanded(key);
+    if (velocity < 0 && !expanded) {
+        _controller->selectCardByKey(key);
+        _controller->setCardExpanded(key, true);
+    } else if (velocity > 0 && expanded) {
+        _controller->setCardExpanded(key, false);
+    }
+}
+
+void VisaAssetTabState::toggleHandle(const QString& key)
+{
+    _controller->setCardExpanded(key, !_controller->isCardExpanded(key));
+}
+
+QVariantMap VisaAssetTabState::panel(const QString& key) const
+{
+    const auto card = _card(key);
+    if (!card)
+        return {};
+    const QString status = card->status.value_or(QString());
+    const bool frozen = frozenStatus(status);
+    const VisaAccountBalanceData& balances = card->cardType.value_or(QString()).toUpper() == QLatin1String("VIRTUAL")
+                                                 ? _controller->virtualBalance()
+                                                 : _controller->physicalBalance();
+    QString total = QStringLiteral("0"), available = QStringLiteral("0");
+    for (const VisaAccountBalanceAccountBalance& b : balances.accountBalances.value_or(QList<VisaAccountBalanceAccountBalance>()))
+        if (card->cardId && b.cardId == card->cardId) {
+            total = DecimalNumberFormatExtension::formatDownOrZeroStr(b.amount.value_or(Decimal()), 2);
+            available = DecimalNumberFormatExtension::formatDownOrZeroStr(b.available(), 2);
+            break;
+        }
+    const QVariantList actions = visa_panel::actionSpecs(*card);
+    QStringList labels;
+    for (const QVariant& a : actions)
+        labels << a.toMap().value("label").toString();
+    const QString recharge = t("ai_text_recharge"), transfer = t("visa_outbound_transfer_title");
+    const bool compact = visa_panel::needsCompactLayout(labels, t("visa_card_available_balance_usd"), recharge, transfer);
+    return QVariantMap{{"available", hidden() ? QStringLiteral("******") : available},
+                       {"total", total},
+                       {"availableRaw", available},
+                       {"mask", card->maskCardNumber.value_or(QStringLiteral("*** *** *** ****"))},
+                       {"actions", actions},
+                       {"compact", compact},
+                       {"pillReserve", compact ? visa_panel::pillReserveWidth(recharge, transfer) : 60.0},
+                       {"rechargeEnabled", !frozen},
+                       {"transferEnabled", status == QLatin1String("ACTIVE") && !VisaOutboundTransferNav::isOpening()}};
+}
+
+void VisaAssetTabState::rechargeCard(const QString& key)
+{
+    const auto card = _card(key);
+    if (!card || frozenStatus(card->status.value_or(QString())))
+        return;
+    go(QStringLiteral("/transfer"), QVariant(),
+       RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", card->cardId.value_or(QString())}});
+}
+
+void VisaAssetTabState::showBalanceDialog(const QString& key)
+{
+    const QVariantMap p = panel(key);
+    const auto orDash = [](const QString& s) { return s.isEmpty() ? QStringLiteral("--") : s; };
+    VisaAccountBalanceDialog::show(orDash(p.value("availableRaw").toString()), hidden(), orDash(p.value("total").toString()));
+}
+
+void VisaAssetTabState::copyCardNumber(const QString& key)
+{
+    const auto card = _card(key);
+    if (!card || card->cardId.value_or(QString()).isEmpty())
+        return;
+    AppErrorZone::run([](QString email, QString cardId) -> QCoro::Task<> {
+        const auto number = co_await VisaSecurityVerificationSheet::show(email, cardId, true);
+        if (!number || number->isEmpty())
+            co_return;
+        Clipboard::instance().setText(*number);
+        const QString copied = t("copy_success");
+        CommonSnackBar::showSuccess(copied == QLatin1String("copy_success") ? t("tips_copied_successful") : copied);
+    }(userEmail(), *card->cardId));
+}
+
+void VisaAssetTabState::runAction(const QString& key, const QString& action)
+{
+    const auto card = _card(key);
+    if (!card)
+        return;
+    const QString cardId = card->cardId.value_or(QString());
+    if (action == QLatin1String("freeze") || action == QLatin1String("unfreeze")) {
+        // No card, no request: the verification is asked only for a card that can be named.
+        if (cardId.isEmpty())
+            return;
+        const bool unfreeze = action == QLatin1String("unfreeze");
+        QPointer<VisaAssetController> controller(_controller);
+        AppErrorZone::run([](QPointer<VisaAssetController> controller, QString cardId, bool unfreeze, QString tail) -> QCoro::Task<> {
+            const auto proof = co_await VisaSecurityVerificationForCardSheet::show(userEmail(), unfreeze, tail);
+            if (!proof || proof->isEmpty() || !controller)
+                co_return;
+            (void)co_await controller->putCardsFreeze(cardId, !unfreeze, *proof);
+        }(controller, cardId, unfreeze, card->lastFour()));
+    } else if (action == QLatin1String("activate") || action == QLatin1String("modifyPin")) {
+        const auto selected = _controller->currentSelectedCard();
+        if (!selected)
+            return;
+        VisaPinSheets::show(action == QLatin1String("activate"), userEmail(), selected->cardId.value_or(QString()));
+    } else if (action == QLatin1String("details")) {
+        if (!cardId.isEmpty())
+            AppErrorZone::run([](QString email, QString cardId) -> QCoro::Task<> {
+                (void)co_await VisaSecurityVerificationSheet::show(email, cardId, false);
+            }(userEmail(), cardId));
+    }
+}
+
+void VisaAssetTabState::_setReminderShowing(bool on)
+{
+    if (_rechargeReminderShowing == on)
+        return;
+    _rechargeReminderShowing = on;
+    Q_EMIT rechargeReminderShowingChanged();
+}
+
+void VisaAssetTabState::_tryShowRechargeReminderDialog()
+{
+    if (_rechargeReminderShowing)
+        return;
+    QList<VisaAccountCardData> cards;
+    for (const VisaAccountCardData& c : _controller->liveCards())
+        if (VisaAssetController::isExactVirtual(c))
+            cards.append(c);
+    if (cards.isEmpty())
+        return;
+    bool allFrozen = true, due = false;
+    for (const VisaAccountCardData& c : std::as_const(cards)) {
+        allFrozen = allFrozen && c.status.value_or(QString()) == QLatin1String("FROZEN");
+        due = due || _controller->shouldShowRechargeReminder(c);
+    }
+    if (allFrozen || !due)
+        return;
+    const QString today = Clock::instance().now().toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    KeyValueStorage& store = KeyValueStorage::instance();
+    if (store.getString(reminderDateKey, QString(), true) == today)
+        return;
+    // Stored before the dialog shows: a dialog dismissed at once still counts for the day.
+    _setReminderShowing(true);
+    store.putString(reminderDateKey, today, true);
+    QPointer<VisaAssetTabState> self(this);
+    AppErrorZone::run([](QPointer<VisaAssetTabState> self) -> QCoro::Task<> {
+        AlertOptions o;
+        o.title = t("visa_card_important_prompt");
+        o.content = t("visa_card_recharge_reminder");
+        (void)co_await showBasicDialog(t("i_know"), o);
+        if (self)
+            self->_setReminderShowing(false);
+    }(self));
+}
+
+void VisaAssetTabState::openLimitDialog()
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/visa/pages/VisaLimitTypeSheet.qml"));
+    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject*>(_controller)));
+    BottomDialogOptions o;
+    o.fixedHeight = 200;
+    o.isScrollControlled = true;
+    AppErrorZone::run([](RoutePage p, BottomDialogOptions o) -> QCoro::Task<> {
+        (void)co_await showBottomDialog(p, t("visa_limit"), o);
+    }(page, o));
 }

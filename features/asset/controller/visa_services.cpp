@@ -1,0 +1,46 @@
+#include "features/asset/controller/visa_services.h"
+
+#include "features/visa/controller/visa_flow_details_controller.h"
+#include "features/visa/controller/visa_fund_flow_page_controller.h"
+#include "features/visa/controller/visa_manager_card_controller.h"
+#include "features/visa/controller/visa_profile_controller.h"
+
+namespace {
+template<class C>
+C* started(C* c)
+{
+    c->onInit();
+    return c;
+}
+} // namespace
+
+QObject* VisaServices::fundFlow(QObject* page) const
+{
+    return started(new VisaFundFlowPageController(page));
+}
+
+QObject* VisaServices::flowDetails(QObject* page, const QVariant& arguments) const
+{
+    return started(new VisaFlowDetailsController(arguments, page));
+}
+
+QObject* VisaServices::fundDetails(QObject* page, const QVariant& arguments) const
+{
+    return started(new VisaFundDetailsController(arguments, page));
+}
+
+QObject* VisaServices::profile(QObject* page) const
+{
+    return started(new VisaProfileController(page));
+}
+
+QObject* VisaServices::manageCard(QObject* page, const QVariant& arguments) const
+{
+    return started(new VisaManagerCardController(arguments, page));
+}
+
+QString VisaServices::freezeSwitchImage(bool frozen, bool dark) const
+{
+    return QStringLiteral("assets/image/") + (dark ? QStringLiteral("dark") : QStringLiteral("light")) + QLatin1Char('/')
+           + (frozen ? QStringLiteral("icon_freeze_card") : QStringLiteral("icon_unfreeze_card")) + QStringLiteral(".png");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The bill detail: one bill the records list passes as {"item": bill}, with its texts.
+#include "common/base/base_controller.h"
+#include "features/visa/models/visa_account_models.h"
+
+#include <QVariantList>
+
+class VisaFlowDetailsController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString amount READ amountText CONSTANT)
+    /// "negative" with a minus sign, else "positive".
+    Q_PROPERTY(QString amountTone READ amountTone CONSTANT)
+    Q_PROPERTY(QString currency READ currency CONSTANT)
+    /// [{"label", "value", "key"}] below the header.
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+
+public:
+    explicit VisaFlowDetailsController(const QVariant& arguments = {}, QObject* parent = nullptr);
+
+    const std::optional<VisaAccountCardBillData>& item() const { return _item; }
+    QString getFromAccount() const;
+    QString getToAccount() const;
+    static QString getAccountName(const QString& word);
+    QString amountText() const;
+    QString amountTone() const;
+    QString currency() const;
+    QVariantList rows() const;
+
+private:
+    std::optional<VisaAccountCardBillData> _item;
+};
+
+/// The card-transaction detail (opened by link only): the transaction's order id.
+class VisaFundDetailsController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orderId READ orderId CONSTANT)
+
+public:
+    explicit VisaFundDetailsController(const QVariant& arguments = {}, QObject* parent = nullptr);
+    QString orderId() const;
+
+private:
+    std::optional<VisaAccountCardTransactionData> _item;
+};

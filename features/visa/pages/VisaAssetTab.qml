@@ -1,0 +1,289 @@
+import QtQuick
+import App
+
+// The assets page's card tab: the card account's balance with Recharge, Transfer, Fund Flow and
+// Profile; the virtual and physical cards as card faces that open into their detail panel; the
+// application entries; and the limit statistics of the selected virtual card. Reloads each time
+// it comes fully into view after having been fully hidden, and on a pull.
+VisibilityDetector {
+    id: root
+    objectName: "visaAssetTab"
+    key: "visa_asset_tab"
+
+    VisaAssetTabState { id: tabState }
+    readonly property QtObject card: tabState.controller
+    readonly property bool hidden: tabState.hidden
+    readonly property var shownCards: root.card.cardTypeTabIndex === 0 ? root.card.virtualCards : root.card.physicalCards
+
+    onVisibilityChanged: function(key, fraction) { tabState.visibilityChanged(fraction) }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.colors.bgCommonPrimary
+    }
+
+    readonly property var actions: [
+        { "name": "recharge", "icon": "assets/ravu_images/asset/deposit.svg", "caption": Lt.text("ai_text_recharge"), "primary": true },
+        { "name": "transfer", "icon": "assets/ravu_images/asset/transfer.svg", "caption": Lt.text("visa_outbound_transfer_title"), "primary": false },
+        { "name": "flow", "icon": "assets/ravu_images/asset/record.svg", "caption": Lt.text("asset_fund_record"), "primary": false },
+        { "name": "profile", "icon": "assets/ravu_images/asset/profile.svg", "caption": Lt.text("ravu_mine_profile"), "primary": false }
+    ]
+
+    PullToRefresh {
+        anchors.fill: parent
+        anchors.topMargin: ScreenUtil.statusBarHeight + 40
+        controller: tabState.refreshController
+        onRefresh: tabState.pullRefresh()
+        Flickable {
+            objectName: "visaAssetList"
+            anchors.fill: parent
+            contentHeight: content.height
+            boundsBehavior: Flickable.DragOverBounds
+            flickableDirection: Flickable.VerticalFlick
+            Column {
+                id: content
+                width: parent.width
+                topPadding: 16
+                spacing: 8
+                Row {
+                    objectName: "visaOverviewTitle"
+                    x: 16
+                    spacing: 6
+                    Text {
+                        text: Lt.text("visa_account_1")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    ThemedImage {
+                        objectName: "visaEye"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        source: root.hidden ? "assets/ravu_images/asset/eye_hide.svg" : "assets/ravu_images/asset/eye_show.svg"
+                        tint: AppTheme.colors.textSecondary
+                    }
+                    TapHandler { onTapped: tabState.toggleHide() }
+                }
+                Row {
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 6
+                    AutoSizeText {
+                        id: balance
+                        objectName: "visaBalance"
+                        width: Math.min(implicitWidth, parent.width - unit.width - 6)
+                        text: tabState.balanceText
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(28)
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        id: unit
+                        anchors.baseline: balance.baseline
+                        text: "USDT"
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                }
+                AutoSizeText {
+                    objectName: "visaFiatLine"
+                    x: 16
+                    width: parent.width - 32
+                    text: tabState.fiatLine
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                Row {
+                    x: 16
+                    width: parent.width - 32
+                    topPadding: 8
+                    Repeater {
+                        model: root.actions
+                        Item {
+                            required property var modelData
+                            width: parent.width / root.actions.length
+                            height: action.implicitHeight
+                            AssetActionIconText {
+                                id: action
+                                objectName: "visaAction_" + modelData.name
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                icon: modelData.icon
+                                caption: modelData.caption
+                                backgroundColor: modelData.primary ? AppTheme.colors.btnPrimary : "transparent"
+                                borderColor: modelData.primary ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
+                                iconColor: modelData.primary ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                                onTapped: {
+                                    if (modelData.name === "recharge") tabState.recharge()
+                                    else if (modelData.name === "transfer") tabState.transfer()
+                                    else if (modelData.name === "flow") tabState.openFundFlow()
+                                    else tabState.openProfile()
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 0.5
+                    color: AppTheme.colors.dividerColor
+                }
+                Column {
+                    objectName: "visaCardSection"
+                    visible: root.card.showCardSection
+                    x: Math.max(0, (parent.width - width) / 2)
+                    width: Math.min(parent.width, 620)
+                    spacing: 12
+                    Row {
+                        x: 16
+                        spacing: 20
+                        Repeater {
+                            model: [Lt.text("visa_card_virtual_tab"), Lt.text("visa_card_physical_tab")]
+                            Column {
+                                required property string modelData
+                                required property int index
+                                readonly property int count: index === 0 ? root.card.virtualCards.length : root.card.physicalCards.length
+                                objectName: "visaCardType" + index
+                                spacing: 4
+                                Text {
+                                    objectName: "visaCardTypeLabel" + index
+                                    text: modelData + (count > 0 ? " (" + count + ")" : "")
+                                    color: root.card.cardTypeTabIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                                    font.pointSize: ScreenUtil.spFont(14)
+                                    font.weight: root.card.cardTypeTabIndex === index ? Font.DemiBold : Font.Medium
+                                }
+                                Rectangle {
+                                    visible: root.card.cardTypeTabIndex === index
+                                    width: 24
+                                    height: 2
+                                    color: AppTheme.colors.textPrimary
+                                }
+                                TapHandler { onTapped: root.card.cardTypeTabIndex = index }
+                            }
+                        }
+                    }
+                    VisaCardApplyGuide {
+                        objectName: "visaGuide"
+                        visible: root.shownCards.length === 0
+                        width: parent.width
+                        physical: root.card.cardTypeTabIndex === 1
+                    }
+                    Repeater {
+                        model: root.shownCards
+                        Column {
+                            required property var modelData
+                            required property int index
+                            x: 16
+                            width: parent.width - 32
+                            VisaCardFace {
+                                objectName: "visaCard" + index
+                                width: parent.width
+                                cardData: modelData
+                                tab: tabState
+                                expanded: root.card.expandedCards[modelData.key] === true
+                            }
+                            VisaRechargeReminderCard {
+                                objectName: "visaReminder" + index
+                                width: parent.width
+                                visible: modelData.reminder === true
+                                createTime: modelData.createDate || ""
+                            }
+                        }
+                    }
+                    VisaCardApplyEntry {
+                        objectName: "visaApplyEntry"
+                        x: 16
+                        width: parent.width - 32
+                        visible: root.card.cardTypeTabIndex === 0 ? root.card.canApplyVirtualCard
+                                                                   : root.card.physicalCards.length === 0
+                        physical: root.card.cardTypeTabIndex === 1
+                        applyStatus: root.card.physicalApplyStatus
+                        promo: root.card.promoText
+                        onTapped: {
+                            if (!physical) root.card.showVisaApplyVirtualCardSheet()
+                            else if (applyStatus !== "" && applyStatus !== "UNALLOCATED") root.card.showPhysicalApplyStatusDialog()
+                            else root.card.showPhysicalVirtualCardSheet()
+                        }
+                    }
+                }
+                Column {
+                    objectName: "visaLimits"
+                    visible: root.card.showLimits
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 10
+                    topPadding: 12
+                    Text {
+                        text: Lt.text("visa_stat")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(16)
+                        font.weight: Font.DemiBold
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: limitBox.height + 32
+                        radius: 12
+                        color: AppTheme.colors.cardBg1
+                        Column {
+                            id: limitBox
+                            x: 16
+                            y: 16
+                            width: parent.width - 32
+                            spacing: 10
+                            Row {
+                                objectName: "visaLimitType"
+                                spacing: 4
+                                Text {
+                                    objectName: "visaLimitTitle"
+                                    text: tabState.limitTitle
+                                    color: AppTheme.colors.textPrimary
+                                    font.pointSize: ScreenUtil.spFont(14)
+                                    font.weight: Font.Medium
+                                }
+                                ThemedImage {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 12
+                                    height: 12
+                                    source: "assets/ravu_images/asset/caret_down.svg"
+                                    tint: AppTheme.colors.textSecondary
+                                }
+                                TapHandler { onTapped: tabState.openLimitDialog() }
+                            }
+                            Item {
+                                width: parent.width
+                                height: used.height
+                                Column {
+                                    id: used
+                                    spacing: 2
+                                    Text { text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    Text { objectName: "visaLimitUsed"; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                }
+                                Column {
+                                    anchors.right: parent.right
+                                    spacing: 2
+                                    Text { anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    Text { objectName: "visaLimitAmount"; anchors.right: parent.right; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                }
+                            }
+                            Rectangle {
+                                width: parent.width
+                                height: 4
+                                radius: 2
+                                color: AppTheme.colors.dividerColor
+                                Rectangle {
+                                    objectName: "visaLimitBar"
+                                    width: parent.width * tabState.limitFraction
+                                    height: parent.height
+                                    radius: 2
+                                    color: "#4A90E2"
+                                }
+                            }
+                            Text { text: Lt.text("visa_663568bb"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            Text { objectName: "visaLimitAvailable"; text: tabState.limitAvailableText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                        }
+                    }
+                }
+                Item { width: 1; height: Math.max(24, root.height - content.y - 600) }
+            }
+        }
+    }
+}

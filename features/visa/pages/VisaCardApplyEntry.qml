@@ -1,0 +1,68 @@
+import QtQuick
+import App
+
+// The application entry of a card kind, or, once a physical application exists, its status card.
+Rectangle {
+    id: entry
+    property bool physical: false
+    property string applyStatus: "UNALLOCATED"
+    property string promo: ""
+    readonly property bool submitted: physical && applyStatus !== "" && applyStatus !== "UNALLOCATED"
+    signal tapped()
+    height: body.height + 32
+    radius: 12
+    color: AppTheme.colors.cardBg1
+
+    ThemedImage {
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 96
+        height: 60
+        source: "assets/image/light/" + (entry.physical ? "icon_physical_card_bg.png" : "icon_fast_card_bg.png")
+    }
+    Column {
+        id: body
+        x: 16
+        y: 16
+        width: parent.width - 128
+        spacing: 6
+        Text {
+            objectName: "visaApplyTitle"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: entry.submitted ? Lt.text("visa_physical_card_status_submitted")
+                  : entry.physical ? Lt.text("visa_physical_card_apply_title") : Lt.text("visa_virtual_card_apply_title")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(15)
+            font.weight: Font.DemiBold
+        }
+        Text {
+            visible: !entry.submitted
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: entry.physical ? Lt.text("visa_physical_card_apply_subtitle") : Lt.text("visa_virtual_card_apply_subtitle")
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(12)
+        }
+        Text {
+            objectName: "visaApplyPromo"
+            visible: !entry.submitted
+            width: parent.width
+            maximumLineCount: 2
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            text: entry.promo
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(12)
+        }
+        Text {
+            objectName: "visaApplyLink"
+            text: entry.submitted ? Lt.text("coupons_manage_view_details") : Lt.text("visa_apply")
+            color: AppTheme.colors.btnPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+            font.weight: Font.Medium
+        }
+    }
+    TapHandler { onTapped: entry.tapped() }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import App
+
+// The glass panel over an open card: the card's available USD with the balance breakdown, the
+// masked number, placeholders for expiry and CVV, Recharge and Transfer, and the card's actions
+// by kind and status. Secrets never show here; the security sheets fetch them.
+Rectangle {
+    id: panel
+    objectName: "visaDetailPanel"
+    property string cardKey: ""
+    property QtObject tab: null
+    readonly property var info: tab ? tab.panel(cardKey) : ({})
+    readonly property bool compact: info.compact === true
+    // Frosted glass: what lies under the panel does not show through its texts.
+    color: Qt.rgba(0.17, 0.18, 0.2, 0.94)
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.15)
+    radius: 12
+
+    Connections {
+        target: panel.tab ? panel.tab.controller : null
+        function onBalancesChanged() { panel.refreshInfo() }
+        function onCardsChanged() { panel.refreshInfo() }
+    }
+    Connections {
+        target: panel.tab
+        function onTextsChanged() { panel.refreshInfo() }
+    }
+    property var shown: info
+    function refreshInfo() { panel.shown = panel.tab ? panel.tab.panel(panel.cardKey) : ({}) }
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: panel.compact ? 6 : 10
+        Row {
+            spacing: panel.compact ? 2 : 4
+            Text {
+                text: Lt.text("visa_card_available_balance_usd")
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
+                font.weight: Font.Medium
+            }
+            ThemedImage {
+                objectName: "visaPanelInfo"
+                anchors.verticalCenter: parent.verticalCenter
+                width: panel.compact ? 12 : 14
+                height: width
+                source: "assets/image/light/icon_visa_physical_tip.png"
+                TapHandler { onTapped: panel.tab.showBalanceDialog(panel.cardKey) }
+            }
+        }
+        Text {
+            objectName: "visaPanelAvailable"
+            width: parent.width - (panel.shown.pillReserve || 60)
+            elide: Text.ElideRight
+            text: panel.shown.available || "0"
+            color: "white"
+            font.pointSize: ScreenUtil.spFont(panel.compact ? 16 : 20)
+            font.weight: Font.DemiBold
+        }
+        Column {
+            spacing: 2
+            Text {
+                text: Lt.text("ravu_bank_num")
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
+            }
+            Row {
+                spacing: panel.compact ? 4 : 8
+                Text {
+                    objectName: "visaPanelNumber"
+                    text: panel.shown.mask || "*** *** *** ****"
+                    color: "white"
+                    font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
+                    font.letterSpacing: panel.compact ? 2.0 : 2.4
+                }
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: panel.compact ? 12 : 16
+                    height: width
+                    objectName: "visaPanelCopy"
+                    source: "assets/ravu_images/common/copy.svg"
+                    tint: "white"
+                    TapHandler { onTapped: panel.tab.copyCardNumber(panel.cardKey) }
+                }
+            }
+        }
+        Row {
+            width: Math.min(parent.width, 210)
+            Repeater {
+                model: [[Lt.text("ravu_card_expiry_date"), "**/**"], ["CVV", "***"]]
+                Column {
+                    required property var modelData
+                    width: 105
+                    spacing: 2
+                    Text { text: modelData[0]; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12) }
+                    Text { text: modelData[1]; color: "white"; font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12); font.letterSpacing: panel.compact ? 2.0 : 2.4 }
+                }
+            }
+        }
+        Flow {
+            objectName: "visaPanelActions"
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: panel.shown.actions || []
+                Rectangle {
+                    required property var modelData
+                    objectName: "visaPanelAction_" + modelData.name
+                    width: panel.compact ? 97 : label.implicitWidth + 24
+                    height: label.implicitHeight + 16
+                    radius: 6
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.2)
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 8)
+                        elide: Text.ElideRight
+                        text: modelData.label
+                        color: modelData.enabled ? "white" : "#33FFFFFF"
+                        font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
+                        font.weight: Font.Medium
+                    }
+                    TapHandler { enabled: modelData.enabled; onTapped: panel.tab.runAction(panel.cardKey, modelData.name) }
+                }
+            }
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 16
+        spacing: 8
+        Repeater {
+            model: [["recharge", Lt.text("ai_text_recharge"), true], ["transfer", Lt.text("visa_outbound_transfer_title"), false]]
+            Rectangle {
+                required property var modelData
+                readonly property bool enabledPill: modelData[0] === "recharge" ? panel.shown.rechargeEnabled === true : panel.shown.transferEnabled === true
+                objectName: "visaPanelPill_" + modelData[0]
+                width: panel.compact ? pill.implicitWidth + 16 : 52
+                height: 28
+                radius: 14
+                color: modelData[2] ? (enabledPill ? "white" : "#33FFFFFF") : "transparent"
+                border.width: modelData[2] ? 0 : 1
+                border.color: enabledPill ? Qt.rgba(1, 1, 1, 0.5) : "#33FFFFFF"
+                Text {
+                    id: pill
+                    anchors.centerIn: parent
+                    text: modelData[1]
+                    color: modelData[2] ? (parent.enabledPill ? "#070808" : "#33FFFFFF") : (parent.enabledPill ? "white" : "#33FFFFFF")
+                    font.pointSize: ScreenUtil.spFont(10)
+                    font.weight: Font.DemiBold
+                }
+                TapHandler {
+                    enabled: parent.enabledPill
+                    onTapped: modelData[0] === "recharge" ? panel.tab.rechargeCard(panel.cardKey) : panel.tab.transferCard(panel.cardKey)
+                }
+            }
+        }
+    }
+}

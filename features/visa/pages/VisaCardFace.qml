@@ -1,0 +1,155 @@
+import QtQuick
+import App
+
+// One card as a face 216 high: artwork, logo, status and type tags, wallet icons, brand and
+// masked number. Tap or a leftward swipe opens the detail panel over its right part; a rightward
+// swipe or the handle closes it.
+Item {
+    id: face
+    property var cardData: ({})
+    property QtObject tab: null
+    property bool expanded: false
+    readonly property string status: cardData.status || ""
+    readonly property bool android: (cardData.openSystem || "").toLowerCase() === "android"
+    readonly property bool googleOnly: android || (cardData.brandCode || "").toLowerCase().indexOf("and") >= 0
+    readonly property color statusColor: status === "ACTIVE" ? "#00D9FF"
+                                         : status === "FROZEN" ? "#FECA39"
+                                         : (status === "CANCELLING" || status === "CANCELLED") ? "#202326" : "#05C28C"
+    readonly property string statusText: status === "ACTIVE" ? Lt.text("visa_card_status_activated")
+                                         : (status === "INACTIVE" || status === "PENDING" || status === "ACTIVATING") ? Lt.text("visa_card_status_activating_new")
+                                         : status === "FROZEN" ? Lt.text("freeze")
+                                         : status === "CANCELLING" ? Lt.text("visa_card_status_cancelling")
+                                         : status === "CANCELLED" ? Lt.text("permanent_close_account") : status
+    height: 216
+
+    Rectangle {
+        id: art
+        anchors.fill: parent
+        radius: 12
+        clip: true
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: face.android ? "#1B3A4B" : "#14161A" }
+            GradientStop { position: 1; color: face.android ? "#0E6E73" : "#3A3F47" }
+        }
+
+        Row {
+            x: 20
+            y: 16
+            spacing: 8
+            Text {
+                objectName: face.objectName + "Logo"
+                width: 86
+                height: 38
+                verticalAlignment: Text.AlignVCenter
+                text: Lt.text("visa_issue_card_logo")
+                color: "white"
+                font.pointSize: ScreenUtil.spFont(15)
+                font.weight: Font.Bold
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: statusLabel.implicitWidth + 12
+                height: statusLabel.implicitHeight + 4
+                radius: 4
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: face.statusColor }
+                    GradientStop { position: 1; color: Qt.rgba(face.statusColor.r, face.statusColor.g, face.statusColor.b, 0.1) }
+                }
+                Text {
+                    id: statusLabel
+                    objectName: face.objectName + "Status"
+                    anchors.centerIn: parent
+                    text: face.statusText
+                    color: "white"
+                    font.pointSize: ScreenUtil.spFont(10)
+                    font.weight: Font.Medium
+                }
+            }
+        }
+        Rectangle {
+            anchors.right: parent.right
+            width: typeLabel.implicitWidth + 20
+            height: typeLabel.implicitHeight + 10
+            radius: 8
+            color: Qt.rgba(1, 1, 1, 0.15)
+            Text {
+                id: typeLabel
+                objectName: face.objectName + "Type"
+                anchors.centerIn: parent
+                text: face.cardData.cardType === "VIRTUAL" ? Lt.text("visa_card_virtual_tab") : Lt.text("visa_card_physical_tab")
+                color: "white"
+                font.pointSize: ScreenUtil.spFont(12)
+                font.weight: Font.Medium
+            }
+        }
+        Row {
+            x: 20
+            y: parent.height - 49 - 24
+            spacing: 8
+            ThemedImage { visible: !face.googleOnly; width: 24; height: 24; source: "assets/images/card/icon_apple.svg" }
+            ThemedImage { width: 24; height: 24; source: "assets/images/card/icon_google.svg" }
+        }
+        Text {
+            objectName: face.objectName + "Number"
+            x: 20
+            y: parent.height - 22 - height
+            text: face.cardData.mask ? face.cardData.mask : "*** *** *** ****"
+            color: "white"
+            font.pointSize: ScreenUtil.spFont(14)
+            font.weight: Font.Medium
+            font.letterSpacing: 1.5
+        }
+        Text {
+            objectName: face.objectName + "Brand"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: parent.height - 19 - height
+            text: face.cardData.brandCode || ""
+            color: "white"
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.DemiBold
+            font.letterSpacing: 1
+        }
+
+        TapHandler { onTapped: if (face.tab) face.tab.tapCard(face.cardData.key) }
+        DragHandler {
+            id: swipe
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: if (!active && face.tab) face.tab.swipeCard(face.cardData.key, swipe.centroid.velocity.x)
+        }
+
+        Loader {
+            objectName: face.objectName + "Panel"
+            active: face.expanded
+            anchors.right: parent.right
+            width: 242
+            height: parent.height
+            sourceComponent: VisaCardDetailPanel { cardKey: face.cardData.key; tab: face.tab }
+        }
+    }
+
+    Rectangle {
+        objectName: face.objectName + "Handle"
+        x: face.expanded ? face.width - 242 - width : face.width - width
+        y: 88
+        width: 28
+        height: 40
+        radius: 14
+        color: Qt.rgba(1, 1, 1, 0.15)
+        Text {
+            anchors.centerIn: parent
+            text: face.expanded ? "›" : "‹"
+            color: "white"
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+        // Takes the press, so the face beneath does not see the tap.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (face.tab) face.tab.toggleHandle(face.cardData.key)
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import App
+
+// "/ravu/visa/deduction/order" (by link only): the fixed order in which currencies are charged.
+BasePage {
+    id: page
+    objectName: "visaDeductionOrderPage"
+    readonly property var entries: [["USDT", true, false, true], ["USDQ", false, true, true], ["MVT", false, true, false]]
+
+    appBar: Component {
+        CommonAppBar {
+            title: "Deduction Order"
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 16
+        Row {
+            width: parent.width
+            Repeater {
+                model: ["Currency", "Top", "Move Up", "Move Down"]
+                Text {
+                    required property string modelData
+                    required property int index
+                    width: index === 0 ? parent.width * 0.4 : parent.width * 0.2
+                    text: modelData
+                    color: "#BDBDBD"
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+        }
+        Repeater {
+            model: page.entries
+            Row {
+                required property var modelData
+                required property int index
+                objectName: "visaDeductionRow" + index
+                width: parent.width
+                Text {
+                    width: parent.width * 0.4
+                    text: modelData[0]
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Bold
+                }
+                Repeater {
+                    model: ["⤒", "↑", "↓"]
+                    Text {
+                        required property string modelData
+                        required property int index
+                        width: parent.width * 0.2
+                        text: modelData
+                        color: parent.modelData[index + 1] ? AppTheme.colors.textPrimary : "#BDBDBD"
+                        font.pointSize: ScreenUtil.spFont(16)
+                    }
+                }
+            }
+        }
+    }
+}

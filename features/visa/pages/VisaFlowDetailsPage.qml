@@ -1,0 +1,75 @@
+import QtQuick
+import App
+
+// "/ravu/visa/flow/details": one bill. Bills carry no outcome, so no status word is shown.
+BasePage {
+    id: page
+    objectName: "visaFlowDetailsPage"
+    property var routeArguments
+    readonly property QtObject detail: VisaServices.flowDetails(page, page.routeArguments || ({}))
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("detail")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: body.height + 32
+        Column {
+            id: body
+            x: 16
+            y: 24
+            width: parent.width - 32
+            spacing: 16
+            Row {
+                spacing: 6
+                Text {
+                    id: amount
+                    objectName: "visaFlowAmount"
+                    text: page.detail.amount
+                    color: page.detail.amountTone === "negative" ? "#F55A63" : "#00ADCB"
+                    font.pointSize: ScreenUtil.spFont(24)
+                    font.weight: Font.Bold
+                }
+                Text {
+                    objectName: "visaFlowCurrency"
+                    anchors.baseline: amount.baseline
+                    text: page.detail.currency
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+            }
+            Repeater {
+                model: page.detail.rows
+                Item {
+                    required property var modelData
+                    objectName: "visaFlowRow_" + modelData.key
+                    width: body.width
+                    height: Math.max(label.implicitHeight, value.implicitHeight)
+                    Text {
+                        id: label
+                        width: 120
+                        text: modelData.label
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(13)
+                    }
+                    Text {
+                        id: value
+                        objectName: "visaFlowValue_" + modelData.key
+                        anchors.left: label.right
+                        anchors.right: parent.right
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.WrapAnywhere
+                        text: modelData.value
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(13)
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import App
+
+// "/ravu/visa/fund/details" (by link only): one card transaction.
+BasePage {
+    id: page
+    objectName: "visaFundDetailsPage"
+    property var routeArguments
+    readonly property QtObject detail: VisaServices.fundDetails(page, page.routeArguments || ({}))
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("detail")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    Item {
+        x: 16
+        y: 24
+        width: parent.width - 32
+        height: 30
+        Text { text: Lt.text("ai_text_text_1e8dc2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+        Text {
+            objectName: "visaFundOrderId"
+            anchors.right: parent.right
+            text: page.detail.orderId
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(13)
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import App
+
+// The records of one card: card status, card, type and date filters over the bills, newest as
+// the service sends them; a bill opens its detail.
+Item {
+    id: page
+    objectName: "visaFundFlowPage"
+    readonly property QtObject flow: VisaServices.fundFlow(page)
+
+    Row {
+        id: filters
+        objectName: "visaFlowFilters"
+        x: 16
+        width: parent.width - 32
+        height: 44
+        spacing: 16
+        Repeater {
+            model: [["status", page.flow.statusLabel], ["card", page.flow.cardLabel], ["type", Lt.text("finance_bill_type")],
+                    ["date", Lt.text("fund_record_date_picker")]]
+            Row {
+                required property var modelData
+                objectName: "visaFlowFilter_" + modelData[0]
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    objectName: "visaFlowFilterLabel_" + modelData[0]
+                    text: modelData[1]
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    source: "assets/ravu_images/asset/caret_down.svg"
+                    tint: AppTheme.colors.textTertiary
+                }
+                TapHandler {
+                    onTapped: {
+                        if (modelData[0] === "status") page.flow.openStatusSheet()
+                        else if (modelData[0] === "card") page.flow.openCardSheet()
+                        else if (modelData[0] === "type") page.flow.openTypeSheet()
+                        else page.flow.openDateSheet()
+                    }
+                }
+            }
+        }
+    }
+
+    PullToRefresh {
+        anchors.top: filters.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        controller: page.flow.refreshController
+        onRefresh: page.flow.pullRefresh()
+        ListView {
+            id: list
+            objectName: "visaBillList"
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            model: page.flow.bills
+            delegate: Item {
+                required property int index
+                required property string bizType
+                required property string time
+                required property string amount
+                required property string amountTone
+                objectName: "visaBill" + index
+                width: list.width
+                height: 64
+                Column {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width / 2
+                    spacing: 4
+                    Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                    Text { text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                }
+                Text {
+                    objectName: "visaBillAmount" + index
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: amount
+                    color: amountTone === "muted" ? AppTheme.colors.textSecondary : amountTone === "negative" ? "#F55A63" : "#00ADCB"
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Bold
+                }
+                Rectangle { x: 16; anchors.bottom: parent.bottom; width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
+                TapHandler { onTapped: page.flow.openBill(index) }
+            }
+            EmptyDataWidget {
+                objectName: "visaBillsEmpty"
+                visible: list.count === 0
+                anchors.top: parent.top
+                anchors.topMargin: 80
+                width: parent.width
+                message: Lt.text("no_data")
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import App
+
+// "/ravu/visa/profile": the cardholder and the billing address, read-only.
+BasePage {
+    id: page
+    objectName: "visaProfilePage"
+    readonly property QtObject profile: VisaServices.profile(page)
+
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("ravu_mine_profile")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    component Rows: Column {
+        id: rows
+        property var model: []
+        property string prefix: ""
+        width: parent.width
+        Repeater {
+            model: rows.model
+            Item {
+                required property var modelData
+                required property int index
+                objectName: rows.prefix + index
+                width: rows.width
+                height: Math.max(label.implicitHeight, value.implicitHeight) + 16
+                Text {
+                    id: label
+                    y: 8
+                    width: parent.width * 0.4
+                    wrapMode: Text.WordWrap
+                    text: modelData.label
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(14)
+                }
+                Text {
+                    id: value
+                    objectName: rows.prefix + "Value" + index
+                    y: 8
+                    anchors.right: parent.right
+                    width: parent.width * 0.6
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.WrapAnywhere
+                    text: modelData.value
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: body.height + 32
+        Column {
+            id: body
+            x: 20
+            y: 16
+            width: parent.width - 40
+            spacing: 0
+            Item { width: 1; height: 8 }
+            Text { text: Lt.text("visa_detail_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+            Item { width: 1; height: 24 }
+            Rows { prefix: "visaProfileRow"; model: page.profile.detailRows }
+            Item { width: 1; height: 32 }
+            Text { text: Lt.text("visa_address_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+            Item { width: 1; height: 24 }
+            Rows { prefix: "visaAddressRow"; model: page.profile.addressRows }
+        }
+    }
+}

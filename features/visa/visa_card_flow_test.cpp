@@ -1,0 +1,115 @@
+// The card account from end to end against the sandbox: the demo account opens the card tab the
+// way the "/asset/home?tab=card" link selects it, sees its cards and limits, moves USDT into a
+// card through "/transfer", and after a pull sees the new balance and the "Transfer In" bill; a
+// freeze without a proof is refused; another account never sees the first one's cards.
+#include "common/constant/router_name.h"
+#include "common/service/currency_service.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/asset/controller/asset_controller.h"
+#include "features/home/controller/home_controller.h"
+#include "features/user_guide/user_intro.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/controller/visa_asset_controller.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+using namespace account_test;
+
+class VisaCardFlowTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        UserIntro::saveStatus("account");
+        auto* currency = Get::put(new CurrencyService(), {}, true);
+        currency->refreshTokenList();
+        ASSERT_TRUE(waitFor([&] { return !currency->tokenList().isEmpty(); }));
+        Get::put(new HomeController(), {}, true);
+        asset = Get::put(new AssetController());
+        loadAppFonts();
+        updateTheme(Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        // The home and asset controllers' own loads end before they go.
+        drainRequests();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    void clickAt(const QString& name)
+    {
+        QQuickItem* item = page->item(name);
+        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, p.toPoint());
+    }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+    AssetController* asset = nullptr;
+};
+
+} // namespace
+
+TEST_F(VisaCardFlowTest, TopUpACardThroughTransferAndSeeItsBill)
+{
+    // The assets page on the card tab, as the link's tab word selects it.
+    Router::instance().to(RoutePage{QUrl("qrc:/App/features/asset/pages/AssetPage.qml"), {}}, "/asset/home");
+    asset->selectTabByWord("card");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") == "432.65"; }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaLimitAmount") == "20000.0 USDT"; }, 5000));
+
+    clickAt("visaAction_recharge");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/transfer"; }));
+    EXPECT_EQ(Router::instance().parameters().value("selectedCardId"), "VC-7001");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("transferAmountField"); }, 5000));
+    page->typeText("transferAmountField", "25");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }, 5000));
+    clickAt("transferConfirm");
+    bool closed = false;
+    for (int i = 0; i < 100 && !closed; ++i) {
+        closed = page->waitFor([&] { return Router::instance().currentRoute() != "/transfer"; }, 50);
+        advance(50);
+    }
+    ASSERT_TRUE(closed);
+
+    VisaAssetController* cards = VisaAssetController::find();
+    ASSERT_NE(cards, nullptr);
+    cards->pullRefresh();
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaBalance") == "457.65"; }, 8000));
+    const auto bills = await(VisaRepository::getCardsBills("VC-7001", "0", "9999999999999", ""));
+    ASSERT_TRUE(bills && !bills->isEmpty());
+    EXPECT_EQ(bills->first().getBizTypeStr(), "Transfer In");
+    EXPECT_EQ(bills->first().getAmountStr(), "+25.0");
+
+    // No proof, no freeze: the client sends nothing and the service refuses a bare request.
+    EXPECT_FALSE(await(cards->putCardsFreeze("VC-7001", true, "")));
+    ApiClient::PutOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = [](const ApiException&) { return true; };
+    EXPECT_FALSE(await(ApiClient::instance().put(VisaRepository::freezePath("VC-7001", true), std::move(o))).has_value());
+
+    // Another account: the first one's cards go at once and never come back.
+    ApiClient::GetOptions g;
+    g.isShowLoading = false;
+    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(g)));
+    ASSERT_TRUE(data.has_value());
+    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    EXPECT_FALSE(page->exists("visaCard0") && page->item("visaCard0")->isVisible());
+    cards->refresh();
+    ASSERT_TRUE(page->waitFor([&] { return cards->kycCheck().has_value(); }, 8000));
+    EXPECT_FALSE(page->exists("visaCard0"));
+    EXPECT_EQ(page->text("visaBalance"), "0.00");
+}

@@ -1,0 +1,188 @@
+// The card screens in both themes against the sandbox's demo cards: the card tab closed and open
+// with its detail panel and limits, guides and application statuses, the top-up reminder, the
+// fund records full and empty, the bill detail, the profile, management and by-link pages, and
+// the balance dialog.
+#include "features/account/account_fixture_test.h"
+#include "features/asset/controller/visa_asset_tab_state.h"
+#include "features/visa/controller/visa_asset_controller.h"
+#include "common/constant/router_name.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "platform/core/clock.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/deposit/sandbox_deposit.h"
+#include "sandbox/src/visa/sandbox_visa.h"
+
+namespace {
+
+using namespace account_test;
+
+const QString kVisaPages = QStringLiteral("qrc:/App/features/visa/pages/");
+
+class VisaPagesTest : public AccountPageTest
+{
+protected:
+    VisaPagesTest() : AccountPageTest(true) {}
+    void TearDown() override
+    {
+        page.reset();
+        Get::remove<VisaAssetController>({}, true);
+        AccountPageTest::TearDown();
+    }
+    QObject* loadVisa(const QString& file, const QVariantMap& props = {}) { return page->load(kVisaPages + file, props); }
+    VisaAssetController* controller() { return VisaAssetController::find(); }
+    qint64 userId() { return user().getUserId(); }
+};
+
+} // namespace
+
+TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
+{
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard1") && page->text("visaBalance") != "0.00"; }, 8000));
+    settle();
+    EXPECT_EQ(page->text("visaBalance"), "432.65");
+    EXPECT_EQ(page->text("visaCardTypeLabel0"), "Virtual Card (2)");
+    EXPECT_EQ(page->text("visaCardTypeLabel1"), "Physical Card (2)");
+    EXPECT_EQ(page->text("visaCard0Number"), "5312 **** **** 4821");
+    EXPECT_EQ(page->text("visaCard1Status"), "Freeze");
+    EXPECT_EQ(page->text("visaLimitAmount"), "20000.0 USDT");
+    EXPECT_FALSE(page->exists("visaDetailPanel"));
+    page->screenshot(shot("visa_card_tab"));
+
+    // A tap opens the panel and selects the card; a second tap leaves it open.
+    page->tap("visaCard1");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_unfreeze"); }));
+    EXPECT_EQ(controller()->selectedCardKey(), "VC-7004");
+    EXPECT_EQ(page->text("visaPanelAvailable"), "42.75");
+    page->tap("visaCard1");
+    EXPECT_TRUE(page->exists("visaDetailPanel"));
+    page->tap("visaCard1Handle");
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("visaDetailPanel"); }));
+    EXPECT_EQ(controller()->selectedCardKey(), "VC-7004") << "the handle does not select";
+    page->tap("visaCard0");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_freeze"); }));
+    page->screenshot(shot("visa_card_open"));
+
+    // The physical tab: the inactive card offers activation; limits stay with the virtual card.
+    page->tap("visaCardType1");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaCard1Number") == "4093 **** **** 2718"; }));
+    page->tap("visaCard1");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_activate"); }));
+    EXPECT_EQ(page->text("visaCard1Status"), "Activating");
+    page->screenshot(shot("visa_card_physical"));
+}
+
+TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
+{
+    // Another account that may open a card and has applied for a physical one.
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+    ASSERT_TRUE(data.has_value());
+    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    SandboxVisa::Book& book = SandboxVisa::of(sandbox()).book(userId());
+    book.canOpen = true;
+    book.physicalApplyStatus = QStringLiteral("PENDING_REVIEW");
+
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaCardSection")->isVisible(); }, 8000));
+    settle();
+    EXPECT_TRUE(page->item("visaGuide")->isVisible());
+    EXPECT_TRUE(page->item("visaApplyEntry")->isVisible());
+    EXPECT_EQ(page->text("visaApplyPromo"), "Invest ≥1,000USDT, waive 10USDT card opening fee");
+    page->screenshot(shot("visa_card_guides"));
+    page->tap("visaCardType1");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaApplyTitle") == "Your physical card application has been submitted"; }));
+    page->screenshot(shot("visa_card_application_status"));
+}
+
+TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
+{
+    // The active virtual card has nothing left: its whole balance is held.
+    SandboxAsset::of(sandbox()).book(userId()).accountUsdt["VISA"] = Decimal::fromString("12.5");
+    KeyValueStorage::instance().putString(VisaAssetTabState::reminderDateKey, "2000-01-01", true);
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaReminder0") && page->item("visaReminder0")->isVisible(); }, 8000));
+    const QString today = Clock::instance().now().toLocalTime().date().toString("yyyy-MM-dd");
+    ASSERT_TRUE(page->waitFor([&] { return KeyValueStorage::instance().getString(VisaAssetTabState::reminderDateKey, {}, true) == today; }));
+    EXPECT_FALSE(page->item("visaReminder1")->isVisible()) << "a frozen card gets no reminder";
+    settle();
+    page->screenshot(shot("visa_card_reminder"));
+}
+
+TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
+{
+    // The records ask for the last 30 days of the app's clock; the sandbox dates its bills by its own.
+    if (auto* clock = dynamic_cast<VirtualClock*>(&Clock::instance()))
+        clock->setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs()));
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(loadVisa("VisaFundTabPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaBill5"); }, 8000));
+    EXPECT_EQ(page->text("visaFlowFilterLabel_card"), "**** 4821");
+    EXPECT_EQ(page->text("visaBillType0"), "Transaction Authorization Freeze");
+    EXPECT_EQ(page->text("visaBillAmount0"), "18.4 USDT");
+    settle();
+    page->screenshot(shot("visa_fund_records"));
+    page->tap("visaBill0");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/ravu/visa/flow/details"; }));
+
+    const QJsonObject bill{{"type", "TRANSFER_IN"}, {"amount", 25.5}, {"currency", "usdt"}, {"remark", "SPOT-VISA"},
+                           {"createTime", "2024-03-01T08:05:09"}};
+    ASSERT_TRUE(loadVisa("VisaFlowDetailsPage.qml", {{"routeArguments", QVariantMap{{"item", bill.toVariantMap()}}}}));
+    settle();
+    EXPECT_EQ(page->text("visaFlowAmount"), "+25.5");
+    EXPECT_EQ(page->text("visaFlowValue_from"), "SPOT");
+    EXPECT_EQ(page->text("visaFlowValue_to"), "CARD");
+    EXPECT_EQ(page->text("visaFlowValue_time"), "2024-03-01 08:05:09");
+    page->screenshot(shot("visa_bill_detail"));
+
+    // A user without cards: no card to pick, nothing asked, the empty state.
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+    ASSERT_TRUE(data.has_value());
+    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    const qsizetype bills = sandbox().requests("/v1/spot/account/visa/cards/bills").size();
+    ASSERT_TRUE(loadVisa("VisaFundTabPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/spot/account/visa/cards").size() >= 2; }, 8000));
+    settle();
+    EXPECT_EQ(page->text("visaFlowFilterLabel_card"), "Select Card");
+    EXPECT_TRUE(page->item("visaBillsEmpty")->isVisible());
+    EXPECT_EQ(sandbox().requests("/v1/spot/account/visa/cards/bills").size(), bills);
+    page->screenshot(shot("visa_fund_records_empty"));
+}
+
+TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
+{
+    ASSERT_TRUE(loadVisa("VisaProfilePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaProfileRowValue1") == "Mira"; }, 8000));
+    EXPECT_EQ(page->text("visaProfileRowValue5"), "+65 81234567");
+    EXPECT_EQ(page->text("visaAddressRowValue2"), "Singapore");
+    page->screenshot(shot("visa_profile"));
+
+    ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaFreezeSwitch")->opacity() == 1; }, 8000));
+    page->screenshot(shot("visa_manage_card"));
+
+    ASSERT_TRUE(loadVisa("VisaDeductionOrderPage.qml"));
+    page->screenshot(shot("visa_deduction_order"));
+    ASSERT_TRUE(loadVisa("VisaFundDetailsPage.qml", {{"routeArguments", QVariantMap{{"item", QVariantMap{{"orderId", "T-1"}}}}}}));
+    EXPECT_EQ(page->text("visaFundOrderId"), "T-1");
+    page->screenshot(shot("visa_fund_details"));
+}
+
+TEST_P(VisaPagesTest, SheetsAndBalanceDialog)
+{
+    ASSERT_TRUE(page->load(QStringLiteral("qrc:/App/features/visa/widgets/VisaAccountBalanceDialog.qml"),
+                           {{"rows", QVariantMap{{"total", "120.50"}, {"frozen", "20.50"}, {"available", "100.00"}}}}));
+    EXPECT_EQ(page->text("visaBalanceRow_frozen"), "20.50");
+    page->screenshot(shot("visa_balance_dialog"));
+    ASSERT_TRUE(loadVisa("VisaOptionSheet.qml", {{"options", QVariantList{QVariantMap{{"title", "All"}, {"selected", true}},
+                                                                         QVariantMap{{"title", "Frozen"}, {"selected", false}}}}}));
+    page->screenshot(shot("visa_option_sheet"));
+    ASSERT_TRUE(loadVisa("VisaLimitTypeSheet.qml"));
+    page->screenshot(shot("visa_limit_sheet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, VisaPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
