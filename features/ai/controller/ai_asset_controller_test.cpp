@@ -20,6 +20,7 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
 #include "tests/support/virtual_time.h"
 
 #include <QJsonDocument>
@@ -102,30 +103,10 @@ TEST(AIAssetRules, TheUpgradeCardStaysClosedForSevenDays)
 
 namespace {
 
-class AIAssetControllerTest : public SandboxTest
+class AIAssetControllerTest : public AiSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        SandboxTest::TearDown();
-    }
+    AIAssetControllerTest() : AiSandboxTest(false) {}
     void signIn(const char* session)
     {
         ApiClient::GetOptions o;
@@ -153,7 +134,6 @@ protected:
         }, 8000);
     }
 
-    TempStorage storage;
 };
 
 } // namespace

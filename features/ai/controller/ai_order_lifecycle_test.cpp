@@ -22,6 +22,7 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,35 +31,9 @@ using test_tasks::await;
 
 namespace {
 
-class AiOrderLifecycleTest : public SandboxTest
+class AiOrderLifecycleTest : public AiSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        SandboxTest::TearDown();
-    }
 
     AiCommissionDetailsPageController* openDetail(const QString& orderId, const QString& productId)
     {
@@ -99,7 +74,6 @@ protected:
         return false;
     }
 
-    TempStorage storage;
 };
 
 } // namespace

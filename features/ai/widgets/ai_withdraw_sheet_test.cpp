@@ -18,6 +18,7 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -45,35 +46,9 @@ TEST(AiWithdrawRules, RatesEstimatesAndAmountChecks)
 
 namespace {
 
-class AiWithdrawSheetTest : public SandboxTest
+class AiWithdrawSheetTest : public AiSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        SandboxTest::TearDown();
-    }
     AiWithdrawController* open(const QString& type, std::function<void()> onSuccess = {})
     {
         auto* c = new AiWithdrawController(std::move(onSuccess));
@@ -84,7 +59,6 @@ protected:
         return c;
     }
     SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox()); }
-    TempStorage storage;
 };
 
 } // namespace

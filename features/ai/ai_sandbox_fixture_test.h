@@ -1,0 +1,60 @@
+#pragma once
+// The AI screens' controllers against the sandbox: a private store, the sandbox's settings, the user
+// service, and (unless told otherwise) the demo account signed in.
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <gtest/gtest.h>
+
+class AiSandboxTest : public SandboxTest
+{
+protected:
+    explicit AiSandboxTest(bool signedIn = true) : _signedIn(signedIn) {}
+
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        storage.open();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        if (_signedIn)
+            signInDemo();
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        drainRequests();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        LoadingState::instance().resetForTest();
+        SandboxTest::TearDown();
+    }
+    void signInDemo()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = test_tasks::await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+
+    TempStorage storage;
+
+private:
+    bool _signedIn;
+};
