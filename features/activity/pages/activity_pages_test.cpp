@@ -102,10 +102,12 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
     page().tap("activityCenterTab0");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("activityTask0"); }, 2000));
 
-    page().tap("activityTaskButton0");
-    ASSERT_TRUE(page().waitFor([&] { return centre->taskCards().first().toMap().value("buttonText") == "Claimed"; }, 5000));
+    // My Coupons sits at the top; the claim below scrolls the page, so it goes last.
     page().tap("activityCenterMyCoupons");
     ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/activity/coupons/manage/page"; }, 3000));
+    Router::instance().back();
+    page().tap("activityTaskButton0");
+    ASSERT_TRUE(page().waitFor([&] { return centre->taskCards().first().toMap().value("buttonText") == "Claimed"; }, 5000));
 }
 
 TEST_P(ActivityPagesTest, ActivityCentreWhenEveryRequestFails)

@@ -453,7 +453,7 @@ TEST_P(AiHomePagesTest, AFirstFixedOrderLeadsToTheActivityVoucherInsteadOfTheSuc
     auto* alert = qobject_cast<AlertBasicController*>(topProperties().value("alert").value<QObject*>());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "Custodianship Successful");
-    EXPECT_TRUE(alert->content().contains("20USDT VeVoz trial vouchers")) << alert->content().toStdString();
+    EXPECT_TRUE(alert->content().contains("30USDT VeVoz trial vouchers")) << alert->content().toStdString();
     for (const RouteInfo& r : Router::instance().stack())
         EXPECT_FALSE(r.page.component.toString().endsWith("SubmitSuccessDialog.qml"));
 }

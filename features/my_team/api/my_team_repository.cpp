@@ -217,7 +217,7 @@ QCoro::Task<std::optional<ProductListEntity>> MyTeamRepository::getAiProductList
 
 QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::sendComment(QVariantMap body)
 {
-    UserService* users = Get::find<UserService>();
+    UserService* users = Get::tryFind<UserService>();
     const std::optional<qint64> uid = users ? users->userInfo().userId() : std::nullopt;
     ApiClient::PostOptions o;
     o.isShowLoading = true;
