@@ -212,7 +212,9 @@ void SandboxAiLedger::installAssetRoutes()
                         {"desc", "Flexible custody from 100 USDT"}, {"pic", pic}, {"blackPic", pic}, {"url", "/ravu/ai/home"}}});
     });
 
-    // The account's own team (members and profit) is the team sandbox's.
+    // The account's own team (members and profit) is the team sandbox's; these names sign its orders.
+    static const char* names[] = {"Mia", "Noah", "Liam", "Ava", "Zoe", "Ethan", "Lucas", "Emma", "Leo", "Nora", "Ivy",
+                                  "Owen", "Ruby", "Finn", "Jade", "Milo", "Lena", "Hugo", "Iris", "Theo", "Cleo", "Axel", "Maya"};
     srv.addRoute("GET", QStringLiteral("/v1/invest/team/orders"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
