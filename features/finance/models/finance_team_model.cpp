@@ -101,6 +101,18 @@ std::optional<QList<T>> list(const QJsonObject& o, const char* key)
     return out;
 }
 
+/// The writer's side of list(): the key is left out when the list is absent.
+template <class T>
+void putList(QJsonObject& o, const char* key, const std::optional<QList<T>>& items)
+{
+    if (!items)
+        return;
+    QJsonArray a;
+    for (const T& e : *items)
+        a.append(e.toJson());
+    o.insert(QLatin1String(key), a);
+}
+
 QString cap999Plus(const std::optional<qint64>& v)
 {
     if (!v)
@@ -366,12 +378,7 @@ QJsonObject FinanceTeamSearchModel::toJson() const
                   {"stakingEarning", j(stakingEarning)},
                   {"stakingEarningVal", j(stakingEarningVal)},
                   {"pages", j(pages)}};
-    if (records) {
-        QJsonArray a;
-        for (const auto& r : *records)
-            a.append(r.toJson());
-        o.insert(QStringLiteral("records"), a);
-    }
+    putList(o, "records", records);
     return o;
 }
 
@@ -402,12 +409,7 @@ QJsonObject FinanceTeamStakingInfoModel::toJson() const
                   {"historyStakingUserCount", j(historyStakingUserCount)},
                   {"unstakedUserCount", j(unstakedUserCount)},
                   {"pages", j(pages)}};
-    if (records) {
-        QJsonArray a;
-        for (const auto& r : *records)
-            a.append(r.toJson());
-        o.insert(QStringLiteral("records"), a);
-    }
+    putList(o, "records", records);
     return o;
 }
 
