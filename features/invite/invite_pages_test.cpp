@@ -68,7 +68,7 @@ protected:
     }
     bool idle()
     {
-        return page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+        return page->waitForStackIdle();
     }
     bool at(const QString& route)
     {

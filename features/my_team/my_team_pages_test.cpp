@@ -61,8 +61,7 @@ protected:
     }
     bool at(const QString& route)
     {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) &&
-                           page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
         clock().runFrame();
         return there;
     }

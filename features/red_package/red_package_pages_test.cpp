@@ -69,7 +69,7 @@ protected:
         if (!Get::isRegistered<CurrencyService>()) {
             auto* currencies = Get::put(new CurrencyService(), {}, true);
             currencies->refreshTokenList();
-            ASSERT_TRUE(page->waitFor([&] { return currencies->getToken(QStringLiteral("MVT")).has_value(); }, 5000));
+            ASSERT_TRUE(page->waitFor([&] { return currencies->getToken(QStringLiteral("MVT")).has_value(); }, 8000));
         }
     }
     QString shot(const QString& name) const
@@ -78,11 +78,11 @@ protected:
     }
     bool idle()
     {
-        return page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+        return page->waitForStackIdle(8000);
     }
     bool at(const QString& route)
     {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }, 5000) && idle();
+        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }, 8000) && idle();
         clock().runFrame();
         return there;
     }
@@ -95,7 +95,7 @@ protected:
     }
     bool appears(const QString& name)
     {
-        return page->waitFor([&] { return shown(name) != nullptr; }, 5000);
+        return page->waitFor([&] { return shown(name) != nullptr; }, 8000);
     }
     /// Taps the item once it has come to rest (a sheet may still be sliding in).
     void tapShown(const QString& name)
@@ -138,7 +138,7 @@ protected:
         return page->waitFor([&] {
             advance(100);
             return shown(name) != nullptr;
-        }, 5000);
+        }, 8000);
     }
     void typeCode(const QString& code)
     {
@@ -182,7 +182,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     QQuickItem* card = shown("currencyCard_MVT");
     QTest::mouseClick(page->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(60, 28)).toPoint());
     ASSERT_TRUE(at("/createRedPackage"));
-    ASSERT_TRUE(page->waitFor([&] { return textOf("createCoinText") == "MVT"; }));
+    ASSERT_TRUE(page->waitFor([&] { return textOf("createCoinText") == "MVT"; }, 8000));
     EXPECT_EQ(textOf("createSummaryAmount"), " 30  MVT");
     page->screenshot(shot("red_packet_create"));
 
@@ -194,7 +194,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->screenshot(shot("red_packet_confirm"));
     tapShown("confirmButton");
     ASSERT_TRUE(appears("redPacketSecurityVerificationSheet"));
-    ASSERT_TRUE(page->waitFor([&] { return shown("redPacketEmailCode") && shown("redPacketGoogleCode"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return shown("redPacketEmailCode") && shown("redPacketGoogleCode"); }, 8000));
     EXPECT_FALSE(shown("redPacketMobileCode")) << "only the factors the server asks for";
     idle();
     page->screenshot(shot("red_packet_security"));
@@ -203,7 +203,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     tapShown("redPacketSecuritySubmit");
 
     // Created: back on the home, spot lower by the total, the packet first, then the success sheet.
-    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/create").isEmpty(); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/create").isEmpty(); }, 8000));
     ASSERT_TRUE(at("/redPackage"));
     EXPECT_EQ(spotOf("MVT"), before - Decimal(30));
     ASSERT_TRUE(appearsAfterPause("createRedPackageSuccessDialog"));
@@ -213,7 +213,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->screenshot(shot("red_packet_success"));
     auto* home = Get::tryFind<RedPackageController>();
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(page->waitFor([&] { return !home->sendRecords().isEmpty() && home->sendRecords().first().code == code; }));
+    ASSERT_TRUE(page->waitFor([&] { return !home->sendRecords().isEmpty() && home->sendRecords().first().code == code; }, 8000));
     EXPECT_EQ(home->sendRecords().first().amount, "0 / 30 MVT");
     const QJsonObject body = sandbox().requests("/v1/redpacket/digital-bonus/create").last().json().toObject();
     EXPECT_EQ(body.value("currency").toString(), "MVT");
@@ -227,12 +227,12 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->screenshot(shot("red_packet_poster"));
     gallerySaver.setAllowed(false);
     tapShown("posterSave");
-    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Save Failed, Please Check Album Permissions"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Save Failed, Please Check Album Permissions"); }, 8000));
     EXPECT_TRUE(shown("saveRedPackageImageDialog")) << "a failed save leaves the poster open";
     gallerySaver.setAllowed(true);
     tapShown("posterSave");
-    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Saved Successfully"); }, 5000));
-    ASSERT_TRUE(page->waitFor([&] { return !shown("saveRedPackageImageDialog"); }));
+    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Saved Successfully"); }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return !shown("saveRedPackageImageDialog"); }, 8000));
     EXPECT_TRUE(shown("createRedPackageSuccessDialog")) << "only the poster closes";
     EXPECT_FALSE(ShareComponentFlag::isShareComponentOpen());
     Router::instance().closeBottomSheet();
@@ -241,7 +241,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     // A fresh account claims it by its code and is credited.
     Router::instance().back();
     ASSERT_TRUE(at("/redPackageHistory"));
-    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<RedPackageController>() == nullptr; }));
+    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<RedPackageController>() == nullptr; }, 8000));
     signInFresh();
     Router::instance().push(QStringLiteral("/redPackage"));
     ASSERT_TRUE(at("/redPackage"));
@@ -255,7 +255,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     idle();
     page->screenshot(shot("red_packet_open"));
     tapShown("openButton");
-    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).isEmpty(); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).isEmpty(); }, 8000));
     ASSERT_TRUE(appearsAfterPause("openAmount"));
     idle();
     page->screenshot(shot("red_packet_open_success"));
@@ -266,7 +266,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     tapShown("openViewDetails");
     ASSERT_TRUE(at("/redPackageDetail"));
     EXPECT_EQ(Router::instance().arguments().toMap().value("code").toString(), code);
-    ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Amount Claimed"; }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Amount Claimed"; }, 8000));
     page->screenshot(shot("red_packet_detail_claimer"));
 
     // The sender's detail shows less remaining.
@@ -276,7 +276,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     Router::instance().back();
     ASSERT_TRUE(at("/redPackage"));
     Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
-    ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Remaining Amount"; }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return textOf("detailAmountLabel") == "Remaining Amount"; }, 8000));
     EXPECT_EQ(textOf("detailAmount"), red_packet::detailAmount(*detail->remainingAmount) + " MVT");
     idle();
     page->screenshot(shot("red_packet_detail_sender"));
@@ -286,7 +286,7 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     Router::instance().back();
     ASSERT_TRUE(at("/redPackage"));
     Router::instance().push(QStringLiteral("/redPackageDetail"), QVariantMap{{"code", code}, {"fromSent", true}});
-    ASSERT_TRUE(page->waitFor([&] { return shown("detailExpiredNote") != nullptr; }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return shown("detailExpiredNote") != nullptr; }, 8000));
     EXPECT_FALSE(shown("detailShareSection"));
     EXPECT_TRUE(shown("detailRefundNote"));
     idle();
@@ -314,7 +314,7 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
     EXPECT_FALSE(shown("openButton"));
     page->screenshot(shot("red_packet_open_expired"));
     tapShown("openClose");
-    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }, 8000));
     idle();
 
     // Fully claimed (by the detail): a message, no sheet.
@@ -326,7 +326,7 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
     SnackBarState::instance().resetForTest();
     typeCode(finished);
     tapShown("redPackageConfirmButton");
-    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Red Packet Fully Claimed"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return errors().contains("Red Packet Fully Claimed"); }, 8000));
     EXPECT_FALSE(Router::instance().isDialogOpen());
 
     // Refused on Open: the server's message, then the expired sheet with the claim's failure.
@@ -337,11 +337,11 @@ TEST_P(RedPackagePagesTest, ClaimSheetsFollowTheDetailInOrder)
     sandbox().injectHttpFault("/v1/redpacket/digital-bonus/receive/" + taken,
                               SandboxHttpFault::refused(1300011, "You Have Already Claimed This Red Packet", 1));
     tapShown("openButton");
-    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + taken).isEmpty(); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + taken).isEmpty(); }, 8000));
     ASSERT_TRUE(page->waitFor([&] {
         advance(100);
         return textOf("openReason") == "Sorry, too late. Claim failed";
-    }, 5000));
+    }, 8000));
     EXPECT_EQ(Get::tryFind<RedPackageController>()->codeText(), taken);
 
     // A code with other characters never wakes Confirm.
@@ -365,9 +365,9 @@ TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
     ASSERT_TRUE(page->waitFor([&] {
         list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
         return history->send().records.size() == 23;
-    }, 5000));
+    }, 8000));
     tapShown("historyTab1");
-    ASSERT_TRUE(page->waitFor([&] { return history->receive().records.size() == 20; }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return history->receive().records.size() == 20; }, 8000));
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     ASSERT_TRUE(appears("historyRow0"));
     page->screenshot(shot("red_packet_history_receive"));

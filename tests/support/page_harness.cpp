@@ -403,6 +403,14 @@ void PageHarness::settle()
     }
 }
 
+bool PageHarness::waitForStackIdle(int ms)
+{
+    const QPointer<QObject> stack = findObject(QStringLiteral("routerStack"));
+    if (!stack)
+        return true;
+    return waitFor([&] { return !stack || !stack->property("busy").toBool(); }, ms);
+}
+
 QImage PageHarness::grab()
 {
     if (!_window)

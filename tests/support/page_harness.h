@@ -102,6 +102,9 @@ public:
     bool waitFor(const std::function<bool()>& predicate, int ms = 3000);
     /// Lets queued events and rendering run.
     void settle();
+    /// Waits until the router's page stack has no push or pop running (true at once without one): a
+    /// tap during a slide lands on the page still leaving.
+    bool waitForStackIdle(int ms = 3000);
 
     QImage grab();
     /// Saves a PNG. A relative path lands in "screenshots/" beside the test executable (in the build

@@ -48,7 +48,7 @@ protected:
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
     bool on(const QString& route, int ms = 8000)
     {
-        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms);
+        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
     }
     void settle() { page->waitFor([] { return false; }, 150); }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.

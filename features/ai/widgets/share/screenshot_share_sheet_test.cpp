@@ -74,7 +74,7 @@ protected:
     }
     bool idle()
     {
-        return page->waitFor([&] { return !page->find<QQuickItem>("routerStack")->property("busy").toBool(); });
+        return page->waitForStackIdle();
     }
     QQuickItem* shown(const QString& name)
     {
