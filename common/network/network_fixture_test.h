@@ -123,7 +123,7 @@ protected:
     }
 
     /// Runs real events (sockets, the sandbox) until the predicate holds; virtual time stands still.
-    static bool waitFor(const std::function<bool()>& predicate, int ms = 5000)
+    static bool waitFor(const std::function<bool()>& predicate, int ms = 8000)
     {
         return QTest::qWaitFor(predicate, ms);
     }

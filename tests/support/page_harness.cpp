@@ -320,7 +320,28 @@ QQuickItem* PageHarness::tappableItem(const QString& objectName)
 void PageHarness::tap(const QString& objectName)
 {
     QQuickItem* it = tappableItem(objectName);
-    const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+    const auto centreOf = [&] { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)); };
+    const auto inside = [&](QPointF c) {
+        return it->width() > 0 && it->height() > 0 && c.x() >= 0 && c.y() >= 0 && c.x() < _window->width()
+            && c.y() < _window->height();
+    };
+    QPointF centre = centreOf();
+    if (!inside(centre)) {
+        // Still sliding in (a tab or page animation under load): wait for it to come to rest inside.
+        QPointer<QQuickItem> guard(it);
+        QPointF last(-1e9, -1e9);
+        waitFor([&] {
+            if (!guard)
+                return true;
+            const QPointF now = centreOf();
+            const bool rest = inside(now) && now == last;
+            last = now;
+            return rest;
+        }, 5000);
+        if (!guard)
+            throw PageHarnessError(QStringLiteral("PageHarness: '%1' went away before it could be tapped").arg(objectName));
+        centre = centreOf();
+    }
     if (it->width() <= 0 || it->height() <= 0 || centre.x() < 0 || centre.y() < 0
         || centre.x() >= _window->width() || centre.y() >= _window->height())
         throw PageHarnessError(QStringLiteral("PageHarness: '%1' cannot be tapped: its centre (%2, %3) of a %4x%5 "

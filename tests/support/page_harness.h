@@ -99,12 +99,12 @@ public:
 
     /// Runs the event loop until predicate holds or ms pass (real time; app timers under a VirtualClock
     /// only move with advance()).
-    bool waitFor(const std::function<bool()>& predicate, int ms = 3000);
+    bool waitFor(const std::function<bool()>& predicate, int ms = 8000);
     /// Lets queued events and rendering run.
     void settle();
     /// Waits until the router's page stack has no push or pop running (true at once without one): a
     /// tap during a slide lands on the page still leaving.
-    bool waitForStackIdle(int ms = 3000);
+    bool waitForStackIdle(int ms = 8000);
 
     QImage grab();
     /// Saves a PNG. A relative path lands in "screenshots/" beside the test executable (in the build

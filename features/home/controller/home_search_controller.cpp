@@ -292,10 +292,12 @@ QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketDa
     if (normalised.isEmpty())
         return out;
     for (const FutureMarketEntryPtr& e : data.displaySymbols) {
-        MarketListRow row = MarketListRow::fromFuture(*e);
-        const QString pair = row.displayPair();
+        // Match on the pair alone; the row is built only for a match.
+        const QString pair = e->json.value(QLatin1String("baseCoin")).toString().toUpper()
+                             + e->json.value(QLatin1String("quoteCoin")).toString().toUpper();
         if (!pair.contains(normalised))
             continue;
+        MarketListRow row = MarketListRow::fromFuture(*e);
         row.isStar = stars.contains(e->name);
         row.hasSpans = true;
         row.pairSpans = highlightMatchSpans(pair, normalised);

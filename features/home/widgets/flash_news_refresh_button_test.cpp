@@ -23,14 +23,19 @@ protected:
     void SetUp() override
     {
         WidgetPageTest::SetUp();
-        // The back end's switch answers "off" (an unanswered check would leave it on), and that
-        // answer is in before a test sets the switch itself.
         sandbox.useAsBuildSettings();
         ApiClient::resetForTest();
         SpeedTestDomainManager::resetForTest();
-        sandbox.server().addRoute("GET", "/v1/news/api/insight/biz/switch", [](const SandboxRequest&) { return SandboxReply::ok(false); });
+        sandbox.server().addRoute("GET", "/v1/news/api/insight/biz/switch", [this](const SandboxRequest&) { return SandboxReply::ok(switchOn); });
+    }
+    /// The home controller with the back end's news switch as given. It asks at start: waiting for an
+    /// "on" to land keeps a late answer from turning the switch under the test.
+    void startHome(bool on)
+    {
+        switchOn = on;
         home = Get::put(new HomeController);
-        Requests::drainRequests();
+        if (on)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return home->flashNewsEnabled(); }, 8000));
     }
     void TearDown() override
     {
@@ -65,12 +70,13 @@ protected:
     double listTurn() { return page().item("flashNewsWidgetRefreshIcon")->rotation(); }
 
     HomeController* home = nullptr;
+    bool switchOn = false;
 };
 
 TEST_P(FlashNewsRefreshButtonTest, ATapRefreshesAndSpinsBothIconsOnTheAppClock)
 {
     ScopedVirtualClock time;
-    home->setFlashNewsEnabled(true);
+    startHome(true);
     loadBoth();
     EXPECT_DOUBLE_EQ(page().item("flashNewsHeaderBarRefreshIcon")->width(), ScreenUtil::instance().w(24));
     EXPECT_EQ(headerTurn(), 0);
@@ -99,6 +105,7 @@ TEST_P(FlashNewsRefreshButtonTest, ATapRefreshesAndSpinsBothIconsOnTheAppClock)
 TEST_P(FlashNewsRefreshButtonTest, WithFlashNewsOffOnlyTheTappedIconSpins)
 {
     ScopedVirtualClock time;
+    startHome(false);
     loadBoth();
     page().tap("flashNewsWidgetRefreshTap");
     time.advance(300);

@@ -5,6 +5,7 @@
 #include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/user_guide/user_intro.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -20,6 +21,9 @@ protected:
         Preferences::resetForTest();
         Preferences::instance()->clear();
         SpotMarketConfigRepository::resetForTest();
+        // The futures tour would cover the contract tab; the test of the tour asks for it again.
+        if (!UserIntro::isContainStatus(QStringLiteral("future")))
+            UserIntro::saveStatus(QStringLiteral("future"));
     }
     /// The last step of a SetUp: the page harness in the test's theme.
     void openHarness()
@@ -30,6 +34,8 @@ protected:
     }
     void TearDown() override
     {
+        UserIntro::hideAll();
+        UserIntro::setUserInfoLoader({});
         Router::instance().reset();
         _page.reset();
         SpotMarketConfigRepository::resetForTest();

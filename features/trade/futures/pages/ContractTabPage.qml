@@ -41,4 +41,7 @@ Rectangle {
             marketType: root.tabState.marketType
         }
     }
+
+    // The futures tour, once per device, after the first frame.
+    QtObject { Component.onCompleted: UserIntro.show("future", root) }
 }

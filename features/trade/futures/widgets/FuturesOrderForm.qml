@@ -148,6 +148,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         RowLayout {
+            IntroStepWidget.key: "futureOrderTypeBtn"
             Layout.fillWidth: true
             spacing: 8
             Repeater {

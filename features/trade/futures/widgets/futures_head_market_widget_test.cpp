@@ -198,6 +198,36 @@ TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)
     page().screenshot(shot("futures_contract_tab"));
 }
 
+TEST_P(FuturesHeadScreen, TheContractTabOffersTheFuturesTourOverItsSevenTargets)
+{
+    signIn();
+    UserIntro::removeStatus(QStringLiteral("future"));
+    UserIntro::setUserInfoLoader([]() -> QCoro::Task<bool> { co_return true; });
+    futuresStateProvider(KlineMarketType::uType).updateSymbol(contract("btc_usdt"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    // The tour starts after a frame and waits for its targets on the app's (virtual) clock.
+    const auto advanceUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            clock().runFrame();
+            advance(50);
+            page().waitFor(done, 10);
+        }
+        return done();
+    };
+    ASSERT_TRUE(advanceUntil([] { return UserIntro::layer() != nullptr; }));
+    for (IntroStep step : intro_steps::getStepEnums(IntroStepType::future))
+        EXPECT_NE(GlobalKeysManager::instance().introTarget(intro_steps::name(step)), nullptr) << intro_steps::name(step).toStdString();
+    EXPECT_TRUE(UserIntro::isContainStatus(QStringLiteral("future")));
+    ASSERT_TRUE(advanceUntil([] { return UserIntro::engine() && UserIntro::engine()->isOpen(); }));
+    for (int i = 0; i < 5; ++i) {
+        clock().runFrame();
+        advance(50);
+    }
+    page().waitFor([] { return false; }, 300);
+    EXPECT_EQ(page().text("userIntroCounter"), QStringLiteral("1/7"));
+    page().screenshot(shot("futures_tour"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, FuturesHeadScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 } // namespace

@@ -10,15 +10,33 @@ const QRegularExpression& separator()
     return re;
 }
 
+// Whether the upper-cased wanted text occurs in the upper case of base, sep (none when null) and
+// quote joined, read in place: this runs for every pair at every keystroke.
+bool joinedHolds(const QString& base, QChar sep, const QString& quote, const QString& wanted)
+{
+    const qsizetype nb = base.size();
+    const qsizetype ns = sep.isNull() ? 0 : 1;
+    const qsizetype n = nb + ns + quote.size();
+    const qsizetype m = wanted.size();
+    const auto at = [&](qsizetype i) { return i < nb ? base[i] : (i < nb + ns ? sep : quote[i - nb - ns]); };
+    for (qsizetype start = 0; start + m <= n; ++start) {
+        qsizetype k = 0;
+        while (k < m && at(start + k).toUpper() == wanted[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QString> fuzzyMatchSpotSymbol(const QString& baseCurrency, const QString& quoteCurrency, const QString& query)
 {
     const QString wanted = query.toUpper();
-    for (const QString& sep : {QString(), QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("_")}) {
-        const QString form = baseCurrency + sep + quoteCurrency;
-        if (form.toUpper().contains(wanted))
-            return form;
+    for (const QChar sep : {QChar(), QChar(u' '), QChar(u'/'), QChar(u'_')}) {
+        if (joinedHolds(baseCurrency, sep, quoteCurrency, wanted))
+            return sep.isNull() ? baseCurrency + quoteCurrency : baseCurrency + sep + quoteCurrency;
     }
     return std::nullopt;
 }

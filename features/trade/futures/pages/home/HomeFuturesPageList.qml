@@ -53,6 +53,7 @@ Rectangle {
             }
             FuturesTabBar {
                 objectName: "futuresPanelTabs"
+                IntroStepWidget.key: "futurePositionTab"
                 Layout.fillWidth: true
                 titles: [Lt.text("futures_position_name") + "(" + root.body.positionCount + ")",
                          Lt.text("current_ordering") + "(" + root.body.orderCount + ")"]

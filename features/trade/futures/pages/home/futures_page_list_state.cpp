@@ -138,10 +138,12 @@ void HomeFuturesPageListState::start()
         const bool open = (isSimulated(_marketType) ? s.simIsOpen : s.isOpen).value_or(false);
         if (open && !*was) {
             AppErrorZone::run(_userRepository->startUserFollow());
-            AppErrorZone::run([](HomeFuturesPageListState* self) -> QCoro::Task<> {
+            AppErrorZone::run([](HomeFuturesPageListState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
                 co_await self->refreshAllSymbolList();
+                if (alive.expired())
+                    co_return;
                 co_await self->loadDataOfAllSymbols();
-            }(this));
+            }(this, _alive));
         }
         *was = open;
     }));
