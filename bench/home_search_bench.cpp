@@ -51,12 +51,13 @@ void BM_SearchKeystroke(benchmark::State& state)
     const FutureMarketData future = futures(500);
     const auto spot = SpotMarketDataSource::instance().current();
     MarketSymbolListModel spotModel, futureModel;
+    SearchRowCache cache; // the controller keeps one for its page
     const QString texts[] = {QStringLiteral("coin1"), QStringLiteral("coin12")};
     int n = 0;
     for (auto _ : state) {
         const QString& text = texts[n++ % 2];
-        spotModel.setRows(HomeSearchController::spotSearchRows(*spot, text, {}));
-        futureModel.setRows(HomeSearchController::futureSearchRows(future, text, {}));
+        spotModel.setRows(HomeSearchController::spotSearchRows(*spot, text, {}, &cache));
+        futureModel.setRows(HomeSearchController::futureSearchRows(future, text, {}, &cache));
         benchmark::DoNotOptimize(spotModel.count() + futureModel.count());
     }
 }
@@ -68,10 +69,11 @@ void BM_TickerFrameIntoOpenResults(benchmark::State& state)
     loadMarket(2000);
     const QByteArray frames[] = {tickersFrame(1, 2000), tickersFrame(2, 2000)};
     MarketSymbolListModel results;
+    SearchRowCache cache;
     int n = 0;
     for (auto _ : state) {
         SpotMarketDataSource::instance().updateMarketList(decode(frames[n++ % 2]));
-        results.setRows(HomeSearchController::spotSearchRows(*SpotMarketDataSource::instance().current(), QStringLiteral("coin1"), {}));
+        results.setRows(HomeSearchController::spotSearchRows(*SpotMarketDataSource::instance().current(), QStringLiteral("coin1"), {}, &cache));
         benchmark::DoNotOptimize(results.count());
     }
 }

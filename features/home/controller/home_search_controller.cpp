@@ -231,8 +231,8 @@ void HomeSearchController::recomputeSearch()
     const auto* star = Get::tryFind<StarSymbolController>();
     const QStringList spotStars = star ? star->spotStars() : QStringList();
     const QStringList futureStars = star ? star->futureStars() : QStringList();
-    QList<MarketListRow> spotRows = spot ? spotSearchRows(*spot, _searchKey, spotStars) : QList<MarketListRow>();
-    QList<MarketListRow> futureRows = future ? futureSearchRows(*future, _searchKey, futureStars) : QList<MarketListRow>();
+    QList<MarketListRow> spotRows = spot ? spotSearchRows(*spot, _searchKey, spotStars, &_rowCache) : QList<MarketListRow>();
+    QList<MarketListRow> futureRows = future ? futureSearchRows(*future, _searchKey, futureStars, &_rowCache) : QList<MarketListRow>();
     _spotPreview.setRows(firstRows(spotRows, kPreviewRows));
     _futurePreview.setRows(firstRows(futureRows, kPreviewRows));
     if (auto* home = HomeMarketController::to()) {
@@ -263,29 +263,31 @@ void HomeSearchController::recompute()
     recomputeSearch();
 }
 
-QList<MarketListRow> HomeSearchController::spotSearchRows(const SpotMarketData& data, const QString& text, const QStringList& stars)
+QList<MarketListRow> HomeSearchController::spotSearchRows(const SpotMarketData& data, const QString& text, const QStringList& stars,
+                                                          SearchRowCache* cache)
 {
     QList<MarketListRow> out;
     if (text.isEmpty())
         return out;
     const QString upper = text.toUpper();
     for (const SpotMarketEntryPtr& e : data.displaySymbols) {
-        const QString& base = e->symbol.baseCurrency;
-        const QString& quote = e->symbol.quoteCurrency;
-        if (!fuzzyMatchSpotSymbol(base, quote, text))
+        if (!fuzzyMatchSpotSymbol(e->symbol.baseCurrency, e->symbol.quoteCurrency, text))
             continue;
-        MarketListRow row = MarketListRow::fromSpot(*e);
+        MarketListRow row = cache ? cache->spot(e) : MarketListRow::fromSpot(*e);
         row.isStar = stars.contains(e->symbol.symbol);
-        const PairSpans spans = highlightMatchSpotPairSpans(base.toUpper(), quote.toUpper(), upper);
+        const PairSpans spans = highlightMatchSpotPairSpans(e->symbol.baseCurrency.toUpper(), e->symbol.quoteCurrency.toUpper(), upper);
         row.hasSpans = true;
         row.baseSpans = spans.base;
         row.quoteSpans = spans.quote;
         out.append(std::move(row));
     }
+    if (cache)
+        cache->prune(data.displaySymbols.size(), -1);
     return out;
 }
 
-QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketData& data, const QString& text, const QStringList& stars)
+QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketData& data, const QString& text, const QStringList& stars,
+                                                            SearchRowCache* cache)
 {
     QList<MarketListRow> out;
     const QString normalised = futuresSearchText(text);
@@ -297,13 +299,49 @@ QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketDa
                              + e->json.value(QLatin1String("quoteCoin")).toString().toUpper();
         if (!pair.contains(normalised))
             continue;
-        MarketListRow row = MarketListRow::fromFuture(*e);
+        MarketListRow row = cache ? cache->future(e) : MarketListRow::fromFuture(*e);
         row.isStar = stars.contains(e->name);
         row.hasSpans = true;
         row.pairSpans = highlightMatchSpans(pair, normalised);
         out.append(std::move(row));
     }
+    if (cache)
+        cache->prune(-1, data.displaySymbols.size());
     return out;
+}
+
+const MarketListRow& SearchRowCache::spot(const SpotMarketEntryPtr& e)
+{
+    Spot& slot = _spot[e.get()];
+    const SpotSymbolTicker& t = e->ticker;
+    if (slot.entry != e || slot.ticker.c != t.c || slot.ticker.cr != t.cr || slot.ticker.v != t.v) {
+        slot.entry = e;
+        slot.ticker = t;
+        slot.row = MarketListRow::fromSpot(*e);
+        slot.row.computeTexts();
+    }
+    return slot.row;
+}
+
+const MarketListRow& SearchRowCache::future(const FutureMarketEntryPtr& e)
+{
+    Future& slot = _future[e.get()];
+    const FutureSymbolTicker& t = e->ticker;
+    if (slot.entry != e || slot.ticker.c != t.c || slot.ticker.r != t.r || slot.ticker.v != t.v) {
+        slot.entry = e;
+        slot.ticker = t;
+        slot.row = MarketListRow::fromFuture(*e);
+        slot.row.computeTexts();
+    }
+    return slot.row;
+}
+
+void SearchRowCache::prune(qsizetype liveSpot, qsizetype liveFuture)
+{
+    if (liveSpot >= 0 && _spot.size() > 2 * liveSpot + 64)
+        _spot.clear();
+    if (liveFuture >= 0 && _future.size() > 2 * liveFuture + 64)
+        _future.clear();
 }
 
 QList<MarketListRow> HomeSearchController::spotHotRows(const QList<TopSymbolModel>& tops, const SpotMarketData& data,

@@ -15,6 +15,34 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+/// Rows already built for pairs, reused while a pair's ticker figures stay the same: a keystroke then
+/// copies rows instead of reading records and formatting figures for every match again.
+class SearchRowCache
+{
+public:
+    const MarketListRow& spot(const SpotMarketEntryPtr& e);
+    const MarketListRow& future(const FutureMarketEntryPtr& e);
+    /// Forgets pairs of lists that were replaced once the cache outgrows the live lists.
+    void prune(qsizetype liveSpot, qsizetype liveFuture);
+
+private:
+    // Each slot keeps its entry alive, so a freed entry's address never meets a stale row.
+    struct Spot
+    {
+        SpotMarketEntryPtr entry;
+        SpotSymbolTicker ticker;
+        MarketListRow row;
+    };
+    struct Future
+    {
+        FutureMarketEntryPtr entry;
+        FutureSymbolTicker ticker;
+        MarketListRow row;
+    };
+    QHash<const SpotMarketEntry*, Spot> _spot;
+    QHash<const FutureMarketEntry*, Future> _future;
+};
+
 class HomeSearchController : public BaseController
 {
     Q_OBJECT
@@ -87,8 +115,10 @@ public:
     Q_INVOKABLE static QString countText(int count);
 
     // The lists from their inputs (pure; the pipelines and the tests call them).
-    static QList<MarketListRow> spotSearchRows(const SpotMarketData& data, const QString& text, const QStringList& stars);
-    static QList<MarketListRow> futureSearchRows(const FutureMarketData& data, const QString& text, const QStringList& stars);
+    static QList<MarketListRow> spotSearchRows(const SpotMarketData& data, const QString& text, const QStringList& stars,
+                                               SearchRowCache* cache = nullptr);
+    static QList<MarketListRow> futureSearchRows(const FutureMarketData& data, const QString& text, const QStringList& stars,
+                                                 SearchRowCache* cache = nullptr);
     static QList<MarketListRow> spotHotRows(const QList<TopSymbolModel>& tops, const SpotMarketData& data, const QStringList& stars);
     static QList<MarketListRow> futureHotRows(const FutureMarketData& data, const QStringList& stars);
 
@@ -119,6 +149,7 @@ private:
     bool _visible = false;
     MarketSymbolListModel _hotSpot, _hotFuture, _spotResults, _futureResults, _spotPreview, _futurePreview;
     AllMarketTickers _tickers;
+    SearchRowCache _rowCache;
     Subscription _spotData;
     Subscription _futureData;
     QList<QMetaObject::Connection> _connections;

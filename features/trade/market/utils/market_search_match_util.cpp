@@ -10,6 +10,14 @@ const QRegularExpression& separator()
     return re;
 }
 
+QChar upperOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 0x20)) : c;
+    return c.toUpper();
+}
+
 // Whether the upper-cased wanted text occurs in the upper case of base, sep (none when null) and
 // quote joined, read in place: this runs for every pair at every keystroke.
 bool joinedHolds(const QString& base, QChar sep, const QString& quote, const QString& wanted)
@@ -21,7 +29,7 @@ bool joinedHolds(const QString& base, QChar sep, const QString& quote, const QSt
     const auto at = [&](qsizetype i) { return i < nb ? base[i] : (i < nb + ns ? sep : quote[i - nb - ns]); };
     for (qsizetype start = 0; start + m <= n; ++start) {
         qsizetype k = 0;
-        while (k < m && at(start + k).toUpper() == wanted[k])
+        while (k < m && upperOf(at(start + k)) == wanted[k])
             ++k;
         if (k == m)
             return true;
