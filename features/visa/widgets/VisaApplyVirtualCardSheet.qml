@@ -138,7 +138,7 @@ Rectangle {
                             Text {
                                 objectName: "visaApplySupport" + product.index
                                 width: parent.width
-                                height: fontMetrics.height * 2
+                                height: Math.ceil(fontMetrics.lineSpacing * 2) + 2
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
