@@ -253,3 +253,29 @@ TEST_F(VisaApplyFlowTest, NewUserSavesTheCardholderAppliesAndPaysFromSpot)
     Get::remove<VisaConfirmIdentityController>();
     Get::remove<VisaAssetController>({}, true);
 }
+
+TEST_F(VisaApplyFlowTest, SecretsGoToTheCallerOrToTheDetailsSheet)
+{
+    // Copy mode: the sheet answers the full card number.
+    auto copy = VisaSecurityVerificationSheets::showDetails("demo@ravu.test", "VC-7001", true);
+    auto* v = Get::find<VisaCardVerificationBase>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->showEmail() && !v->faCheckId().isEmpty(); }, 5000));
+    EXPECT_TRUE(v->detailsMember());
+    v->submitCodes("123456", "", "123456");
+    const std::optional<QString> number = await(std::move(copy));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(*number, "5312600011114821");
+
+    // Otherwise the details sheet opens with the secrets, the expiry as month/year.
+    auto show = VisaSecurityVerificationSheets::showDetails("demo@ravu.test", "VC-7001", false);
+    v = Get::find<VisaCardVerificationBase>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->showEmail() && !v->faCheckId().isEmpty(); }, 5000));
+    v->submitCodes("123456", "", "123456");
+    EXPECT_EQ(await(std::move(show)), std::optional<QString>(QString()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Get::isRegistered<VisaCardDetailController>(); }, 5000));
+    auto* detail = Get::find<VisaCardDetailController>();
+    EXPECT_EQ(detail->cardNumber(), "5312600011114821");
+    EXPECT_EQ(detail->expiryText(), "07/29");
+    EXPECT_EQ(detail->cvvText(), "318");
+    Router::instance().closeBottomSheet();
+}
