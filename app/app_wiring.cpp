@@ -22,17 +22,11 @@
 #include "features/message/message_setup.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
 #include "platform/vendors/badge/app_badge.h"
 
 namespace {
-
-// A screen that is not built yet and has no route of its own: the shared "coming soon" page
-// under the screen's name.
-void openComingSoon(const QString& name, const QVariant& arguments = {})
-{
-    Router::instance().to(RoutePage{QUrl(RouterName::comingSoonPage), {{QStringLiteral("routeName"), name}}}, name, arguments);
-}
 
 void installJsBridgeServices()
 {
@@ -66,9 +60,9 @@ void installJsBridgeServices()
     s.inviteLink = [](const QString& code) { return BaseInviteController::getInviteLink(code); };
     s.inviteNewLink = [](const QString& code) { return BaseInviteController::getInviteNewLink(code); };
     s.showShareSheet = [](QString link) -> QCoro::Task<> { co_await SimpleShareDialog::show(std::move(link)); };
-    // The card service is not built: the check ends on the identity confirmation sheet's place.
+    // A web page's card call opens the identity confirmation sheet; its flows return to the page.
     s.cardOpeningCheck = [](bool physical) -> QCoro::Task<> {
-        openComingSoon(QStringLiteral("visaConfirmIdentitySheet"), QVariantMap{{QStringLiteral("newParam"), physical}});
+        VisaConfirmIdentitySheet::show(false, false, QString(), physical);
         co_return;
     };
     s.refreshUserInfo = []() -> QCoro::Task<> {

@@ -337,6 +337,14 @@ protected:
     {
         return reaches([&] { return Router::instance().currentRoute() == route; });
     }
+    /// The top entry (a sheet or dialog included) is named so.
+    bool sheetBecomes(const QString& name)
+    {
+        return reaches([&] {
+            const auto top = Router::instance().top();
+            return top && top->name == name;
+        });
+    }
 
     RecordingAnalyticsSdk analytics;
     ScopedVendor<AnalyticsSdk> useAnalytics{analytics};
@@ -460,7 +468,7 @@ TEST_F(AppWiringTest, TheWebBridgeJumpsWhereItsTargetsSay)
 
     Router::instance().popUntil(QStringLiteral("/"));
     api.jumpTo(QStringLiteral("/getMvtCard"));
-    EXPECT_TRUE(routeBecomes(QStringLiteral("visaConfirmIdentitySheet")));
+    EXPECT_TRUE(sheetBecomes(QStringLiteral("visaConfirmIdentitySheet")));
     Router::instance().popUntil(QStringLiteral("/"));
     api.jumpTo(QStringLiteral("/nodePlanShare"));
     EXPECT_TRUE(reaches([] { return Router::instance().isDialogOpen(); })) << "the node poster sheet";
@@ -525,7 +533,7 @@ TEST_F(AppWiringTest, MessageBusEventsReachTheNavigationController)
     EventBus::eventBus().fire(MessageEvent{210, QVariantMap{{QStringLiteral("groupInfo"), group}}});
     EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imMutedMembersListPage")));
     EventBus::eventBus().fire(MessageEvent{220, {}});
-    EXPECT_TRUE(routeBecomes(QStringLiteral("visaApplyVirtualCardSheet")));
+    EXPECT_TRUE(sheetBecomes(QStringLiteral("visaApplyVirtualCardSheet")));
 }
 
 TEST_F(AppWiringTest, ATappedNotificationGoesWhereItSays)

@@ -37,7 +37,7 @@ protected:
 
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
-    Router::instance().toNamed("/ravu/visa/submit/success");
+    Router::instance().toNamed("/ai/assetTeamNew");
     Router::instance().toNamed("/ai/svipRewardPool");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
@@ -55,7 +55,7 @@ TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");
-    EXPECT_EQ(Router::instance().currentRoute(), "/ravu/visa/submit/success");
+    EXPECT_EQ(Router::instance().currentRoute(), "/ai/assetTeamNew");
 }
 
 INSTANTIATE_PAGE_THEMES(ComingSoonPageTest);
@@ -74,9 +74,9 @@ TEST(ComingSoonRouteTest, UnbuiltRouteOpensTheSharedPageInTheView)
     {
         PageHarness page;
         ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        Router::instance().toNamed("/ravu/visa/submit/success");
+        Router::instance().toNamed("/ai/assetTeamNew");
         ASSERT_TRUE(page.waitFor([&] { return page.exists("comingSoonTitle"); }));
-        EXPECT_EQ(page.text("comingSoonTitle"), "Visa Submission Success");
+        EXPECT_EQ(page.text("comingSoonTitle"), "Ai Asset Team New");
         Router::instance().reset(); // the pages go before the view that holds them
         page.settle();
     }

@@ -3,6 +3,8 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/widgets/visa_confirm_identity_sheet.h"
+#include "features/visa/widgets/visa_security_verification_sheets.h"
 #include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 
@@ -24,4 +26,6 @@ void installVisaFeature()
             c->onMessageEvent(e.code, e.data);
     });
     InjectionPoints::report(QStringLiteral("installVisaFeature.cardApplied"), true);
+    VisaSecurityVerificationSheets::install();
+    VisaConfirmIdentitySheetView::install();
 }

@@ -86,7 +86,13 @@ TEST_F(VisaRepositoryTest, FlagsQueriesAndDefaults)
     EXPECT_FALSE(await(VisaRepository::visaCardEntityApplies()));
     // Activation succeeds whatever data holds.
     answer("POST", VisaRepository::physicalActivePath, QJsonValue(QJsonValue::Null));
-    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("483920", "1234")));
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "123456", "r-4")));
+    EXPECT_EQ(QJsonDocument::fromJson(last(VisaRepository::physicalActivePath).body).object().value("faResultId"), "r-4");
+    const qsizetype activations = sandbox().requests(VisaRepository::physicalActivePath).size();
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "123456", " ")));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("111111", "222222", "")));
+    EXPECT_EQ(sandbox().requests(VisaRepository::physicalActivePath).size(), activations);
+    EXPECT_TRUE(sandbox().requests(VisaRepository::physicalModifyPinPath).isEmpty());
 
     answer("GET", VisaRepository::openParamsPath, QJsonObject{{"transferInFeeRate", 0.01}});
     ASSERT_TRUE(await(VisaRepository::visaGetOpenParams("")));
@@ -126,11 +132,11 @@ TEST_F(VisaRepositoryTest, CardSecretsDecodeAndNeverReachTheLog)
     EXPECT_FALSE(isSecretAnswerPath("/v1/spot/account/visa/cards/bills"));
 
     answer("POST", VisaRepository::physicalActivePath, true);
-    ASSERT_TRUE(await(VisaRepository::visaPhysicalActive("483920", "1234")));
+    ASSERT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "123456", "r-5")));
     const QString body = QString::fromUtf8(last(VisaRepository::physicalActivePath).body);
-    ASSERT_TRUE(body.contains("483920"));
+    ASSERT_TRUE(body.contains("48392017"));
     const QString redacted = redactSecrets(body);
-    EXPECT_FALSE(redacted.contains("483920")) << redacted.toStdString();
-    EXPECT_FALSE(redacted.contains("1234"));
+    EXPECT_FALSE(redacted.contains("48392017")) << redacted.toStdString();
+    EXPECT_FALSE(redacted.contains("123456"));
     EXPECT_FALSE(redactSecrets(R"({"oldPin":"1111","newPin":"2222","faResultId":"r-9"})").contains(QRegularExpression("1111|2222|r-9")));
 }

@@ -3,7 +3,9 @@
 #include "features/visa/controller/visa_flow_details_controller.h"
 #include "features/visa/controller/visa_fund_flow_page_controller.h"
 #include "features/visa/controller/visa_manager_card_controller.h"
+#include "features/visa/controller/visa_cardholder_info_controller.h"
 #include "features/visa/controller/visa_profile_controller.h"
+#include "features/visa/controller/visa_submission_success_controller.h"
 
 namespace {
 template<class C>
@@ -43,4 +45,16 @@ QString VisaServices::freezeSwitchImage(bool frozen, bool dark) const
 {
     return QStringLiteral("assets/image/") + (dark ? QStringLiteral("dark") : QStringLiteral("light")) + QLatin1Char('/')
            + (frozen ? QStringLiteral("icon_freeze_card") : QStringLiteral("icon_unfreeze_card")) + QStringLiteral(".png");
+}
+
+QObject* VisaServices::submissionSuccess(QObject* page, const QVariant& arguments) const
+{
+    return started(new VisaSubmissionSuccessController(arguments, page));
+}
+
+QObject* VisaServices::cardholderInfo(QObject* page, const QVariant& arguments) const
+{
+    auto* c = started(new VisaCardholderInfoController(arguments, page));
+    QObject::connect(page, &QObject::destroyed, c, [c] { c->onClose(); });
+    return c;
 }

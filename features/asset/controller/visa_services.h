@@ -19,6 +19,9 @@ public:
     Q_INVOKABLE QObject* fundDetails(QObject* page, const QVariant& arguments) const;
     Q_INVOKABLE QObject* profile(QObject* page) const;
     Q_INVOKABLE QObject* manageCard(QObject* page, const QVariant& arguments) const;
+    Q_INVOKABLE QObject* submissionSuccess(QObject* page, const QVariant& arguments) const;
+    /// The cardholder form's controller; it closes (posting 218) with the page.
+    Q_INVOKABLE QObject* cardholderInfo(QObject* page, const QVariant& arguments) const;
     /// The light or dark picture of the management switch.
     Q_INVOKABLE QString freezeSwitchImage(bool frozen, bool dark) const;
 };

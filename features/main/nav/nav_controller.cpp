@@ -1,5 +1,8 @@
 #include "features/main/nav/nav_controller.h"
 
+#include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
+
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/log_service.h"
@@ -126,7 +129,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         AppErrorZone::run(getKYCCheck());
         break;
     case 220:
-        openPending(QStringLiteral("visaApplyVirtualCardSheet"), QVariantMap{{QStringLiteral("physicalCardFlow"), _physicalCardFlow}});
+        AppErrorZone::run(VisaApplyVirtualCardSheet::show(_physicalCardFlow));
         break;
     case 231:
     case 232:
@@ -197,11 +200,7 @@ QCoro::Task<> NavController::getKYCCheck()
         co_return;
     const QVariantMap result = data->toVariantMap();
     const QString status = result.value(QStringLiteral("physicalApplyStatus")).toString();
-    openPending(QStringLiteral("visaConfirmIdentitySheet"),
-                QVariantMap{{QStringLiteral("first"), true},
-                            {QStringLiteral("newParam"), _physicalCardFlow},
-                            {QStringLiteral("physicalOpened"), status != QLatin1String("UNALLOCATED")},
-                            {QStringLiteral("physicalType"), status}});
+    VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, _physicalCardFlow);
 }
 
 void NavController::onInit()

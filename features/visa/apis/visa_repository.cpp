@@ -183,19 +183,27 @@ QCoro::Task<bool> VisaRepository::visaCardEntityApplies()
     co_return isTrue(co_await postData(physicalAppliesPath));
 }
 
-QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QString pin)
+QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QString pin, QString faResultId)
 {
+    faResultId = faResultId.trimmed();
+    if (faResultId.isEmpty())
+        co_return false;
     QJsonObject body;
     body.insert(QStringLiteral("activationCode"), activationCode);
     body.insert(QStringLiteral("pin"), pin);
+    body.insert(QStringLiteral("faResultId"), faResultId);
     co_return (co_await postData(physicalActivePath, QJsonValue(body))).has_value();
 }
 
-QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString newPin)
+QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString newPin, QString faResultId)
 {
+    faResultId = faResultId.trimmed();
+    if (faResultId.isEmpty())
+        co_return false;
     QJsonObject body;
     body.insert(QStringLiteral("oldPin"), oldPin);
     body.insert(QStringLiteral("newPin"), newPin);
+    body.insert(QStringLiteral("faResultId"), faResultId);
     co_return (co_await postData(physicalModifyPinPath, QJsonValue(body))).has_value();
 }
 

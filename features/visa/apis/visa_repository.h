@@ -48,8 +48,10 @@ public:
     static QCoro::Task<std::optional<VisaAccountConfigData>> visaGetOpenParams(QString cardType);
     static QCoro::Task<bool> postCardApplies(QString productCode);
     static QCoro::Task<bool> visaCardEntityApplies();
-    static QCoro::Task<bool> visaPhysicalActive(QString activationCode, QString pin);
-    static QCoro::Task<bool> visaPhysicalModifyPin(QString oldPin, QString newPin);
+    /// Activation and PIN change carry the passed check's proof (business 136 or 137) as
+    /// "faResultId" in the body and are not sent without one.
+    static QCoro::Task<bool> visaPhysicalActive(QString activationCode, QString pin, QString faResultId);
+    static QCoro::Task<bool> visaPhysicalModifyPin(QString oldPin, QString newPin, QString faResultId);
     /// The card's secrets; the answer is never logged.
     static QCoro::Task<std::optional<VisaCardDetailData>> visaGetCardDetails(QString cardId, QString faResultId);
     static QCoro::Task<std::optional<VisaAccountCardHolderData>> getCardHolders();

@@ -4,18 +4,22 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
 const QString kBase = QStringLiteral("/v1/spot/account/visa");
 constexpr int kFreezeBiz = 134;
-constexpr int kOpenBiz = 135;
+constexpr int kUnfreezeBiz = 135;
 constexpr int kDetailsBiz = 133;
+constexpr int kActivateBiz = 136;
+constexpr int kModifyPinBiz = 137;
 constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
 SandboxReply unauthorized()
@@ -46,6 +50,12 @@ bool isPhysical(const QString& type)
 bool live(const SandboxVisa::Card& c)
 {
     return c.status != QLatin1String("CANCELLING") && c.status != QLatin1String("CANCELLED");
+}
+
+bool sixDigits(const QString& t)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{6}$"));
+    return digits.match(t).hasMatch();
 }
 
 bool okReply(const SandboxReply& r)
@@ -96,6 +106,8 @@ SandboxVisa::Book& SandboxVisa::book(qint64 userId)
                    card(7002, "PC-7002", "4093 **** **** 9033", "FROZEN", "PHYSICAL", "0", 90),
                    card(7005, "PC-7005", "4093 **** **** 2718", "INACTIVE", "PHYSICAL", "0", 50),
                    card(7003, "VC-7003", "5312 **** **** 1100", "CANCELLED", "VIRTUAL", "0", 300)};
+        b.cards[2].pin = QStringLiteral("135790");
+        b.cards[3].activationCode = QStringLiteral("48392017");
         b.physicalApplyStatus = QStringLiteral("ALLOCATED");
         b.holder = QJsonObject{{"id", 501},
                                {"userId", userId},
@@ -230,17 +242,24 @@ void SandboxVisa::install()
                            {"createTime", c.createTime}};
     };
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cards"), [this, user, cardJson](const SandboxRequest& r) {
+    // A pending card is issued once the user has seen it listed.
+    const auto activateListed = [this](qint64 userId) {
+        for (Card& c : book(userId).cards)
+            if (c.status == QLatin1String("PENDING"))
+                c.status = QStringLiteral("ACTIVE");
+    };
+    srv.addRoute("GET", kBase + QStringLiteral("/cards"), [this, user, cardJson, activateListed](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
             return unauthorized();
         QJsonArray list;
         for (const Card& c : book(*id).cards)
             list.append(cardJson(c, *id));
+        activateListed(*id);
         return SandboxReply::ok(list);
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/check"), [this, user, cardJson](const SandboxRequest& r) {
+    srv.addRoute("GET", kBase + QStringLiteral("/check"), [this, user, cardJson, activateListed](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
             return unauthorized();
@@ -258,7 +277,9 @@ void SandboxVisa::install()
                       {"physicalApplyStatus", b.physicalApplyStatus}};
         if (b.physicalApplyStatus == QLatin1String("REJECT"))
             o.insert("message", QJsonObject{{"title", "Application rejected"},
-                                            {"content", "The address proof could not be read."}});
+                                            {"content", b.rejectReason.isEmpty() ? QStringLiteral("The address proof could not be read.")
+                                                                                 : b.rejectReason}});
+        activateListed(*id);
         return SandboxReply::ok(o);
     });
 
@@ -369,9 +390,8 @@ void SandboxVisa::install()
         QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
         if (proof.isEmpty())
             proof = r.query.queryItemValue(QStringLiteral("faResultId"));
-        auto granted = sandboxTakeFaResult(srv, proof, kFreezeBiz);
-        if (!granted)
-            granted = sandboxTakeFaResult(srv, proof, kOpenBiz);
+        const bool freezing = r.pathArgs.value(1) == QLatin1String("true");
+        const auto granted = sandboxTakeFaResult(srv, proof, freezing ? kFreezeBiz : kUnfreezeBiz);
         if (!granted || *granted != *id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
         Card* c = card(*id, cardId);
@@ -415,60 +435,141 @@ void SandboxVisa::install()
         QJsonObject h = r.json().toObject();
         if (h.value("firstName").toString().isEmpty() || h.value("lastName").toString().isEmpty())
             return SandboxReply::fail(1001, QStringLiteral("Name required"));
+        if (!h.value("id").isDouble())
+            h.insert("id", 600 + qint64(*id % 100000));
         h.insert("userId", *id);
         h.insert("cardHolderId", QStringLiteral("CH-%1").arg(*id));
         h.insert("status", "ACTIVE");
         book(*id).holder = h;
         return SandboxReply::ok(true);
     });
-    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), [this, user](const SandboxRequest& r) {
+    // The fee comes from spot USDT; the first virtual card is free while the fixed custody is above
+    // the product's threshold. The card is PENDING until it has been listed once.
+    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
             return unauthorized();
         Book& b = book(*id);
+        if (b.holder.isEmpty())
+            return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
         int virtualLive = 0;
         for (const Card& c : b.cards)
             virtualLive += (!isPhysical(c.type) && live(c)) ? 1 : 0;
         if (virtualLive >= 5)
             return SandboxReply::fail(1007, QStringLiteral("Up to 5 virtual cards"));
+        const QString product = r.query.queryItemValue(QStringLiteral("productCode"));
+        if (!product.isEmpty() && product != QLatin1String("P-VIR-IOS") && product != QLatin1String("P-VIR-AND"))
+            return SandboxReply::fail(1001, QStringLiteral("Unknown card product"));
+        const Decimal fee = Decimal(10), threshold = Decimal(1000);
+        const Decimal fixed = sandboxIsDemoUser(srv, *id) ? Decimal(1500) : Decimal();
+        const bool waived = virtualLive == 0 && fixed > threshold;
+        if (!waived) {
+            SandboxSpotTrading::Holding& h =
+                SandboxSpotTrading::of(srv).account(SandboxSpotTrading::userOf(r)).coins[QStringLiteral("usdt")];
+            if (h.total - h.frozen < fee)
+                return SandboxReply::fail(1009, QStringLiteral("Insufficient available balance"));
+            h.total = h.total - fee;
+        }
         Card c;
         c.id = 7100 + b.cards.size();
         c.cardId = QStringLiteral("VC-%1").arg(c.id);
         c.mask = QStringLiteral("5312 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
-        c.status = QStringLiteral("ACTIVE");
+        c.status = QStringLiteral("PENDING");
         c.type = QStringLiteral("VIRTUAL");
         c.createTime = timeText(_server.nowMs());
         b.cards.append(c);
+        srv.note(QStringLiteral("visa: virtual card %1 applied, fee %2").arg(c.cardId, waived ? QStringLiteral("waived") : text(fee)));
         return SandboxReply::ok(true);
     });
     srv.addRoute("POST", kBase + QStringLiteral("/physical/cardApplies"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
             return unauthorized();
-        book(*id).physicalApplyStatus = QStringLiteral("PENDING_REVIEW");
+        Book& b = book(*id);
+        if (b.holder.isEmpty())
+            return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
+        if (b.physicalApplyStatus != QLatin1String("UNALLOCATED") && b.physicalApplyStatus != QLatin1String("REJECT"))
+            return SandboxReply::fail(1010, QStringLiteral("A physical card application is under way"));
+        b.physicalApplyStatus = QStringLiteral("PENDING_REVIEW");
+        b.rejectReason.clear();
         return SandboxReply::ok(true);
     });
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"), [this, user](const SandboxRequest& r) {
+    // The review of the session's physical application; an approval issues the card, inactive.
+    srv.addRoute("POST", QStringLiteral("/sandbox/visa/physical/review"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
             return unauthorized();
         const QJsonObject o = r.json().toObject();
-        if (o.value("activationCode").toString().size() < 6 || o.value("pin").toString().size() != 4)
-            return SandboxReply::fail(1001, QStringLiteral("Invalid activation code or PIN"));
+        const QString status = o.value(QStringLiteral("status")).toString();
+        if (status != QLatin1String("REJECT") && status != QLatin1String("APPROVE") && status != QLatin1String("ALLOCATED"))
+            return SandboxReply::fail(1001, QStringLiteral("status is REJECT, APPROVE or ALLOCATED"));
+        Book& b = book(*id);
+        if (b.physicalApplyStatus == QLatin1String("UNALLOCATED"))
+            return SandboxReply::fail(1004, QStringLiteral("No physical application"));
+        b.physicalApplyStatus = status;
+        b.rejectReason = status == QLatin1String("REJECT") ? o.value(QStringLiteral("reason")).toString() : QString();
+        bool issued = false;
+        for (const Card& c : b.cards)
+            issued = issued || (isPhysical(c.type) && c.status == QLatin1String("INACTIVE"));
+        if (status != QLatin1String("REJECT") && !issued) {
+            Card c;
+            c.id = 7200 + b.cards.size();
+            c.cardId = QStringLiteral("PC-%1").arg(c.id);
+            c.mask = QStringLiteral("4093 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
+            c.status = QStringLiteral("INACTIVE");
+            c.type = QStringLiteral("PHYSICAL");
+            c.activationCode = QStringLiteral("%1").arg(40000000 + (_server.nowMs() + c.id) % 10000000, 8, 10, QLatin1Char('0'));
+            c.createTime = timeText(_server.nowMs());
+            b.cards.append(c);
+            srv.note(QStringLiteral("visa: activation code %1 for card %2").arg(c.activationCode, c.cardId));
+        }
+        return SandboxReply::ok(true);
+    });
+    const auto takeProof = [&srv](const SandboxRequest& r, int biz) {
+        return sandboxTakeFaResult(srv, r.json().toObject().value(QStringLiteral("faResultId")).toString(), biz);
+    };
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"), [this, user, takeProof](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
+            return unauthorized();
+        const auto granted = takeProof(r, kActivateBiz);
+        if (!granted || *granted != *id)
+            return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
+        const QJsonObject o = r.json().toObject();
+        const QString code = o.value("activationCode").toString();
+        const QString pin = o.value("pin").toString();
+        if (!sixDigits(pin))
+            return SandboxReply::fail(1001, QStringLiteral("PIN code must be 6 digits"));
         for (Card& c : book(*id).cards)
             if (isPhysical(c.type) && c.status == QLatin1String("INACTIVE")) {
+                if (code.isEmpty() || code != c.activationCode)
+                    return SandboxReply::fail(1011, QStringLiteral("Invalid card activation code"));
                 c.status = QStringLiteral("ACTIVE");
+                c.pin = pin;
                 return SandboxReply::ok(QJsonValue(QJsonValue::Null));
             }
         return SandboxReply::fail(1004, QStringLiteral("No card to activate"));
     });
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"), [user](const SandboxRequest& r) {
-        if (!user(r))
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"), [this, user, takeProof](const SandboxRequest& r) {
+        const auto id = user(r);
+        if (!id)
             return unauthorized();
+        const auto granted = takeProof(r, kModifyPinBiz);
+        if (!granted || *granted != *id)
+            return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
         const QJsonObject o = r.json().toObject();
-        if (o.value("newPin").toString().size() != 4)
-            return SandboxReply::fail(1001, QStringLiteral("Invalid PIN"));
-        return SandboxReply::ok(QJsonValue(QJsonValue::Null));
+        const QString oldPin = o.value("oldPin").toString();
+        const QString newPin = o.value("newPin").toString();
+        if (!sixDigits(newPin))
+            return SandboxReply::fail(1001, QStringLiteral("PIN code must be 6 digits"));
+        for (Card& c : book(*id).cards)
+            if (isPhysical(c.type) && live(c) && !c.pin.isEmpty()) {
+                if (oldPin != c.pin)
+                    return SandboxReply::fail(1012, QStringLiteral("The old PIN code is wrong"));
+                c.pin = newPin;
+                return SandboxReply::ok(QJsonValue(QJsonValue::Null));
+            }
+        return SandboxReply::fail(1004, QStringLiteral("No card with a PIN"));
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/productorder/product-type/summary"), [&srv, user](const SandboxRequest& r) {
         const auto id = user(r);

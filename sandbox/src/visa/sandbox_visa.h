@@ -11,7 +11,15 @@
 // transfer's physical card), PC-7005 inactive physical, VC-7003 cancelled, and a cardholder.
 // Test hooks: POST "/sandbox/visa/spend" {"cardId", "kind": "hold" | "settle" | "refund" |
 // "authFailed", "amount"} writes card spending for the session's user (the demo account without
-// one); SandboxVisa::of(server).book(userId) changes a book directly.
+// one); POST "/sandbox/visa/physical/review" {"status": "REJECT" | "APPROVE" | "ALLOCATED",
+// "reason"} moves the session's physical application (an approval issues an INACTIVE card whose
+// activation code goes to the log); SandboxVisa::of(server).book(userId) changes a book directly.
+//
+// A virtual application takes the product's fee from spot USDT (waived for the first card when
+// the fixed AI custody is above the product's threshold) and issues a PENDING card that turns
+// ACTIVE once it has been listed. Freeze, unfreeze, activation and PIN change each need a fresh
+// single-use two-factor result of their own business (134, 135, 136, 137) for that user; the
+// details, one of 133.
 #include "platform/decimal/decimal.h"
 
 #include <QJsonObject>
@@ -32,6 +40,8 @@ public:
     {
         qint64 id = 0;
         QString cardId, mask, status, type;
+        /// A physical card's activation code (logged when it is issued) and its PIN once activated.
+        QString activationCode, pin;
         /// Own account of a card not backed by the ledger.
         Decimal balance, frozen;
         QString createTime;
@@ -51,6 +61,7 @@ public:
         QJsonObject holder;
         bool canOpen = false;
         QString physicalApplyStatus = QStringLiteral("UNALLOCATED");
+        QString rejectReason;
         qint64 nextBillId = 1;
     };
 

@@ -1,0 +1,281 @@
+// The card application and security controllers against the sandbox: the application sheet's
+// products, fees and submission; the submitted pages' events; the cardholder form's checks and the
+// dialling code it keeps; and the verification sheets handing a single-use proof to the freeze and
+// PIN requests.
+#include "features/account/account_fixture_test.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/controller/visa_cardholder_info_controller.h"
+#include "features/visa/controller/visa_submission_success_controller.h"
+#include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
+#include "features/visa/widgets/visa_confirm_identity_sheet.h"
+#include "features/visa/widgets/visa_pin_sheets.h"
+#include "features/visa/widgets/visa_security_verification_sheets.h"
+
+#include "common/constant/router_name.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using account_test::AccountSandboxTest;
+
+namespace {
+
+class VisaApplyFlowTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        Router::instance().reset();
+        Router::instance().setRoutes(RouterName::routerNames());
+        signInDemo();
+        events = EventBus::eventBus().on<MessageEvent>([this](const MessageEvent& e) { posted.append(e); });
+    }
+    void TearDown() override
+    {
+        events.cancel();
+        Get::remove<VisaApplyVirtualCardController>();
+        Get::remove<VisaCardVerificationBase>();
+        Get::remove<VisaConfirmIdentityController>();
+        Get::remove<VisaAssetController>({}, true);
+        Router::instance().reset();
+        AccountSandboxTest::TearDown();
+    }
+    QList<int> codes() const
+    {
+        QList<int> out;
+        for (const MessageEvent& e : posted)
+            out << e.code;
+        return out;
+    }
+    Subscription events;
+    QList<MessageEvent> posted;
+};
+
+} // namespace
+
+TEST_F(VisaApplyFlowTest, ApplicationSheetOrdersProductsChargesAndSubmits)
+{
+    auto* c = Get::put(new VisaApplyVirtualCardController(false));
+    await(c->_ensureSheetDataReady());
+    const QVariantList products = c->products();
+    ASSERT_EQ(products.size(), 2);
+    EXPECT_FALSE(products[0].toMap().value("android").toBool()); // ios first, preselected
+    EXPECT_EQ(c->selectedIndex(), 0);
+    // Without the card tab there is no card list: the first card, free above the threshold.
+    EXPECT_TRUE(c->isFirstCardForOpenFee());
+    EXPECT_EQ(c->feeText(), "0.00 USDT");
+    EXPECT_EQ(c->holdingsText(), "1,500.00");
+    EXPECT_EQ(c->thresholdText(), "1,000.00");
+    EXPECT_TRUE(codes().contains(221));
+
+    // A live virtual card makes it a second card, which pays; a cancelled one does not.
+    VisaAccountCardData live;
+    live.cardType = QStringLiteral("VIRTUAL");
+    live.status = QStringLiteral("ACTIVE");
+    c->setVisaCards({live});
+    EXPECT_FALSE(c->isFirstCardForOpenFee());
+    EXPECT_EQ(c->feeText(), "10.00 USDT");
+    VisaAccountCardData cancelled = live;
+    cancelled.status = QStringLiteral("CANCELLED");
+    c->setVisaCards({cancelled});
+    EXPECT_TRUE(c->isFirstCardForOpenFee());
+    EXPECT_EQ(c->feeText(), "0.00 USDT");
+
+    // Detours remember the kind; a submission opens the submitted page.
+    posted.clear();
+    c->sendMessage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return codes() == QList<int>{231}; }, 2000)); // delivered after the poster returns
+    EXPECT_TRUE(await(c->postCardApplies()));
+    EXPECT_EQ(Router::instance().currentRoute(), "/ravu/visa/submit/success");
+}
+
+TEST_F(VisaApplyFlowTest, PhysicalFeeIsWaivedOnlyWhenAPositiveThresholdIsReached)
+{
+    // Threshold 0 with holdings: the fee is charged, and the sheet says so.
+    sandbox().addRoute("GET", VisaRepository::openParamsPath, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"visaOpenFee", 30}, {"freeInvestPositionValue", 0}});
+    });
+    auto* c = Get::put(new VisaApplyVirtualCardController(true));
+    await(c->_ensureSheetDataReady());
+    EXPECT_FALSE(c->legacyFeeWaived());
+    EXPECT_EQ(c->feeText(), "30.00 USDT");
+    EXPECT_EQ(c->getCurrentFeeAmountStr(), "30.00");
+    Get::remove<VisaApplyVirtualCardController>();
+
+    sandbox().addRoute("GET", VisaRepository::openParamsPath, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"visaOpenFee", 30}, {"freeInvestPositionValue", 1500}});
+    });
+    c = Get::put(new VisaApplyVirtualCardController(true));
+    await(c->_ensureSheetDataReady());
+    EXPECT_TRUE(c->legacyFeeWaived()); // holdings 1500 reach it
+    EXPECT_EQ(c->feeText(), "0.00 USDT");
+    EXPECT_EQ(c->legacyFullFeeText(), "30.00 USDT");
+}
+
+TEST_F(VisaApplyFlowTest, SubmittedPagesPostTheirEventsInOrder)
+{
+    Router::instance().toNamed("/ravu/visa/profile");
+    Router::instance().toNamed("/ravu/visa/submit/success");
+    VisaSubmissionSuccessController plain(QVariant{});
+    plain.onConfirm();
+    EventBus::eventBus().fire(MessageEvent{-1, {}}); // a marker: what was posted before it has arrived
+    ASSERT_TRUE(QTest::qWaitFor([&] { return codes().contains(-1); }, 2000));
+    EXPECT_EQ(codes(), QList<int>{-1});
+    posted.clear();
+    EXPECT_EQ(Router::instance().currentRoute(), "/ravu/visa/profile");
+
+    Router::instance().toNamed("/ravu/visa/physical/submit/success");
+    VisaSubmissionSuccessController physical(QVariantMap{{"cardType", "PHYSICAL"}});
+    physical.onConfirm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return codes().size() >= 2; }, 2000));
+    ASSERT_EQ(codes(), (QList<int>{232, 218}));
+    EXPECT_EQ(posted[1].data.toMap().value("cardType").toString(), "PHYSICAL");
+}
+
+TEST_F(VisaApplyFlowTest, CardholderFormKeepsTheProfilesDiallingCodeAndPosts218OnClose)
+{
+    auto* form = new VisaCardholderInfoController(QVariantMap{{"status", false}});
+    form->onInit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->selectCountry().has_value(); }, 5000));
+    EXPECT_EQ(form->cardHolderData().mobile->nationCode, QString("65"));
+    CountryInfo germany;
+    germany.name = QStringLiteral("Germany");
+    germany.code = QStringLiteral("49");
+    germany.shortName = QStringLiteral("DE");
+    form->setSelectCountry(germany);
+    EXPECT_EQ(form->cardHolderData().region, QString("DE"));
+    EXPECT_EQ(form->cardHolderData().mobile->nationCode, QString("65")) << "the nationality is not the phone's country";
+    EXPECT_EQ(form->cardHolderData().mobile->mobile, QString("81234567"));
+
+    // Submit checks: the first failure is the toast, nothing is sent.
+    SnackBarState::instance().resetForTest();
+    const qsizetype sent = sandbox().requests(VisaRepository::cardHoldersPath).size();
+    form->submit({{"firstName", "J0hn"}, {"lastName", "Lee"}});
+    ASSERT_FALSE(SnackBarState::instance().calls().isEmpty());
+    EXPECT_EQ(SnackBarState::instance().calls().constLast().text, "Please fill in all required information");
+    form->setBirth(QDateTime(QDate(1990, 1, 2), QTime(8, 30)));
+    EXPECT_EQ(form->birthText(), "1990-01-02");
+    EXPECT_EQ(form->cardHolderData().birth, QString("1990-01-02T08:30:00"));
+    const QVariantMap inputs{{"firstName", "J0hn"}, {"lastName", "Lee"}, {"province", "BY"}, {"city", "Munich"},
+                             {"address", "Main St 1"}, {"postcode", "80331"}};
+    form->submit(inputs);
+    EXPECT_EQ(SnackBarState::instance().calls().constLast().text,
+              "Cardholder first and last names must contain only English letters and spaces, length 2-40 characters.");
+    EXPECT_EQ(sandbox().requests(VisaRepository::cardHoldersPath).size(), sent);
+
+    posted.clear();
+    form->onClose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return codes() == QList<int>{218}; }, 2000));
+    delete form;
+}
+
+TEST_F(VisaApplyFlowTest, FreezeSheetAnswersItsProofAndASecondShowAnswersNull)
+{
+    auto first = VisaSecurityVerificationSheets::showForCard("demo@ravu.test", false, "4821");
+    auto second = VisaSecurityVerificationSheets::showForCard("demo@ravu.test", false, "4821");
+    EXPECT_FALSE(await(std::move(second)).has_value());
+    auto* v = Get::find<VisaCardVerificationBase>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->showEmail() && !v->faCheckId().isEmpty(); }, 5000));
+    EXPECT_TRUE(v->showGoogle());
+    EXPECT_FALSE(v->showMobile());
+    EXPECT_EQ(v->maskedEmail(), "dem***@ravu.test");
+    v->submitCodes("123456", "", "123456");
+    const std::optional<QString> proof = await(std::move(first));
+    ASSERT_TRUE(proof && !proof->isEmpty());
+    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7001", true, *proof)));
+    // Single use.
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", false, *proof)));
+}
+
+TEST_F(VisaApplyFlowTest, NewUserSavesTheCardholderAppliesAndPaysFromSpot)
+{
+    // A new account with every factor bound and no cardholder.
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto session = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*session))).has_value());
+    sandbox().addRoute("GET", "/v1/user/fa", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"type", "EMAIL"}, {"bind", 1}, {"enable", 1}},
+                                           QJsonObject{{"type", "MOBILE"}, {"bind", 1}, {"enable", 1}},
+                                           QJsonObject{{"type", "GA"}, {"bind", 1}, {"enable", 1}}});
+    });
+    sandbox().addRoute("GET", VisaRepository::openParamsPath, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"kyc", false}, {"visaOpenFee", 10}, {"freeInvestPositionValue", 1000},
+                                            {"productMappings", QJsonArray{QJsonObject{{"system", "ios"}, {"productCode", "P-VIR-IOS"},
+                                                                                       {"openFee", 10}, {"freeInvestPositionValue", 1000}}}}});
+    });
+    auto* tab = Get::put(new VisaAssetController());
+    await(tab->refreshAllData());
+
+    auto* identity = Get::put(new VisaConfirmIdentityController(true, false, false, QString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return identity->bindStatus() && identity->mobileText(); }, 5000));
+    EXPECT_FALSE(identity->hasHolder());
+    EXPECT_FALSE(identity->isAllVerified());
+
+    // The cardholder form saves and, closing, brings the identity sheet's rows up to date.
+    auto* form = new VisaCardholderInfoController(QVariantMap{{"status", false}});
+    form->onInit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->selectCountry().has_value(); }, 5000));
+    form->setBirth(QDateTime(QDate(1990, 1, 2), QTime(0, 0)));
+    const QVariantMap inputs{{"firstName", "Ann"}, {"lastName", "Lee"}, {"province", "Central"}, {"city", "Singapore"},
+                             {"address", "1 Main St"}, {"postcode", "123456"}};
+    for (auto it = inputs.begin(); it != inputs.end(); ++it)
+        form->setInput(it.key(), it.value().toString());
+    ASSERT_TRUE(await(form->onSubmit()));
+    form->onClose();
+    delete form;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return identity->hasHolder(); }, 5000));
+    EXPECT_TRUE(identity->isAllVerified());
+
+    // The application sheet after the identity sheet takes the prefetch: no request of its own.
+    await(tab->waitApplySheetPrefetch());
+    const qsizetype params = sandbox().requests(VisaRepository::openParamsPath).size();
+    const qsizetype spot = sandbox().requests("/v1/spot/balance/balances").size();
+    const qsizetype summary = sandbox().requests(VisaRepository::aiSummaryPath).size();
+    auto* sheet = Get::put(new VisaApplyVirtualCardController(false));
+    await(sheet->_ensureSheetDataReady());
+    EXPECT_EQ(sandbox().requests(VisaRepository::openParamsPath).size(), params);
+    EXPECT_EQ(sandbox().requests("/v1/spot/balance/balances").size(), spot);
+    EXPECT_EQ(sandbox().requests(VisaRepository::aiSummaryPath).size(), summary);
+    EXPECT_EQ(sheet->feeText(), "10.00 USDT");
+    EXPECT_EQ(sheet->availableText(), "10,000.00 USDT");
+
+    ASSERT_TRUE(await(sheet->postCardApplies()));
+    await(tab->refreshAllData());
+    ASSERT_EQ(tab->cards().size(), 1);
+    EXPECT_TRUE(tab->cards().first().cardId->startsWith("VC-"));
+    Get::remove<VisaConfirmIdentityController>();
+    Get::remove<VisaAssetController>({}, true);
+}
+
+TEST_F(VisaApplyFlowTest, SecretsGoToTheCallerOrToTheDetailsSheet)
+{
+    // Copy mode: the sheet answers the full card number.
+    auto copy = VisaSecurityVerificationSheets::showDetails("demo@ravu.test", "VC-7001", true);
+    auto* v = Get::find<VisaCardVerificationBase>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->showEmail() && !v->faCheckId().isEmpty(); }, 5000));
+    EXPECT_TRUE(v->detailsMember());
+    v->submitCodes("123456", "", "123456");
+    const std::optional<QString> number = await(std::move(copy));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(*number, "5312600011114821");
+
+    // Otherwise the details sheet opens with the secrets, the expiry as month/year.
+    auto show = VisaSecurityVerificationSheets::showDetails("demo@ravu.test", "VC-7001", false);
+    v = Get::find<VisaCardVerificationBase>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->showEmail() && !v->faCheckId().isEmpty(); }, 5000));
+    v->submitCodes("123456", "", "123456");
+    EXPECT_EQ(await(std::move(show)), std::optional<QString>(QString()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Get::isRegistered<VisaCardDetailController>(); }, 5000));
+    auto* detail = Get::find<VisaCardDetailController>();
+    EXPECT_EQ(detail->cardNumber(), "5312600011114821");
+    EXPECT_EQ(detail->expiryText(), "07/29");
+    EXPECT_EQ(detail->cvvText(), "318");
+    Router::instance().closeBottomSheet();
+}

@@ -1,0 +1,156 @@
+// The card service's application and security rules as the sandbox keeps them: a virtual card
+// paid from spot USDT and issued pending, a physical application moved by the review hook, and
+// activation, PIN change and freezing each refused without a fresh proof of their own business.
+#include "features/account/account_fixture_test.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/visa/apis/visa_repository.h"
+
+#include "common/network/api_client.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+using account_test::AccountSandboxTest;
+
+namespace {
+
+class VisaCardSecurityTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        sandbox().setLogSink([this](const QString& line) { log << line; });
+    }
+    QString proof(FaBizType biz)
+    {
+        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
+        if (!item || !item->faCheckId)
+            return {};
+        User2faVerifyReq req;
+        req.faCheckId = *item->faCheckId;
+        req.faBizType = faBizTypeCode(biz);
+        req.emailCode = req.mobileCode = req.googleCode = QStringLiteral("123456");
+        const auto result = await(UserFaRepository::shared().getFaResult(req));
+        return result ? result->faResultId.value_or(QString()) : QString();
+    }
+    void signInNewUser()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+    std::optional<QJsonObject> post(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
+        o.data = QJsonValue(body);
+        o.isShowLoading = false;
+        return await(ApiClient::instance().post(path, std::move(o)));
+    }
+    QString spotUsdt()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/v1/spot/balance/balances"), std::move(o)));
+        if (!data)
+            return {};
+        const QJsonArray list = data->value("assets").toArray();
+        for (const QJsonValue& a : list)
+            if (a.toObject().value("currency").toString().compare("usdt", Qt::CaseInsensitive) == 0)
+                return a.toObject().value("availableAmount").toVariant().toString();
+        return {};
+    }
+    QString statusOf(const QString& cardId)
+    {
+        const auto cards = await(VisaRepository::getCards());
+        if (cards)
+            for (const auto& c : *cards)
+                if (c.cardId == cardId)
+                    return c.status.value_or(QString());
+        return {};
+    }
+    VisaAccountCardHolderData holder()
+    {
+        VisaAccountCardHolderData h;
+        h.firstName = QStringLiteral("Ann");
+        h.lastName = QStringLiteral("Lee");
+        h.birth = QStringLiteral("1990-01-02T00:00:00");
+        VisaAccountCardHolderBillAddress a;
+        a.country = QStringLiteral("SG");
+        a.state = QStringLiteral("Central");
+        a.city = QStringLiteral("Singapore");
+        a.address = QStringLiteral("1 Main St");
+        a.postcode = QStringLiteral("123456");
+        h.billAddress = a;
+        return h;
+    }
+    QStringList log;
+};
+
+} // namespace
+
+TEST_F(VisaCardSecurityTest, ActivationAndPinChangeNeedTheirOwnFreshProof)
+{
+    signInDemo();
+    // Without a proof the service refuses; so it does with a proof of another business.
+    EXPECT_FALSE(post(VisaRepository::physicalActivePath, {{"activationCode", "48392017"}, {"pin", "246802"}}));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", proof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", proof(FaBizType::checkMVKCardFreeze))));
+    // A wrong code uses the proof up.
+    const QString once = proof(FaBizType::CreateMVKCardOpen);
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("11112222", "246802", once)));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", once)));
+    EXPECT_EQ(statusOf("PC-7005"), "INACTIVE");
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "246802", proof(FaBizType::CreateMVKCardOpen))));
+    EXPECT_EQ(statusOf("PC-7005"), "ACTIVE");
+
+    // The PIN change checks the stored PIN (the frozen card's comes first).
+    EXPECT_FALSE(post(VisaRepository::physicalModifyPinPath, {{"oldPin", "135790"}, {"newPin", "975310"}}));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("135790", "975310", proof(FaBizType::CreateMVKCardOpen))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("000000", "975310", proof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalModifyPin("135790", "975310", proof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("135790", "111111", proof(FaBizType::ModifyMVKCardPin))));
+
+    // Freezing and unfreezing each take their own business: a freeze proof cannot unfreeze.
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", false, proof(FaBizType::checkMVKCardFreeze))));
+    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", false, proof(FaBizType::checkMVKCardOpen))));
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", true, proof(FaBizType::checkMVKCardOpen))));
+    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", true, proof(FaBizType::checkMVKCardFreeze))));
+}
+
+TEST_F(VisaCardSecurityTest, VirtualCardIsPaidFromSpotAndPhysicalOneIssuedAfterReview)
+{
+    signInNewUser();
+    // No cardholder yet: nothing is applied for.
+    EXPECT_FALSE(await(VisaRepository::postCardApplies("P-VIR-IOS")));
+    ASSERT_TRUE(await(VisaRepository::postCardHoldersAdd(holder())));
+
+    ASSERT_EQ(Decimal::fromString(spotUsdt()), Decimal(10000));
+    ASSERT_TRUE(await(VisaRepository::postCardApplies("P-VIR-IOS")));
+    EXPECT_EQ(Decimal::fromString(spotUsdt()), Decimal(9990)); // no custody: the first card pays the fee
+    const auto cards = await(VisaRepository::getCards());
+    ASSERT_TRUE(cards && cards->size() == 1);
+    EXPECT_EQ(cards->first().status, QString("PENDING"));
+    EXPECT_EQ(statusOf(*cards->first().cardId), "ACTIVE");
+
+    ASSERT_TRUE(await(VisaRepository::visaCardEntityApplies()));
+    EXPECT_FALSE(await(VisaRepository::visaCardEntityApplies())); // one application at a time
+    EXPECT_EQ(await(VisaRepository::getKYCCheck())->physicalApplyStatus, "PENDING_REVIEW");
+    ASSERT_TRUE(post("/sandbox/visa/physical/review", {{"status", "REJECT"}, {"reason", "Blurred address proof"}}));
+    const auto rejected = await(VisaRepository::getKYCCheck());
+    EXPECT_EQ(rejected->physicalApplyStatus, "REJECT");
+    ASSERT_TRUE(await(VisaRepository::visaCardEntityApplies())); // a rejection may be applied again
+    ASSERT_TRUE(post("/sandbox/visa/physical/review", {{"status", "APPROVE"}}));
+
+    QString code, cardId;
+    const QRegularExpression line(QStringLiteral("activation code (\\d{8}) for card (\\S+)"));
+    for (const QString& l : log)
+        if (const auto m = line.match(l); m.hasMatch())
+            code = m.captured(1), cardId = m.captured(2);
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(statusOf(cardId), "INACTIVE");
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive(code, "246802", proof(FaBizType::CreateMVKCardOpen))));
+    EXPECT_EQ(statusOf(cardId), "ACTIVE");
+}

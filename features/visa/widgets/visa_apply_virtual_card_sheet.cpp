@@ -1,0 +1,409 @@
+#include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/controller/visa_card_rules.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QCoro/QCoroSignal>
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<VisaApplyVirtualCardController>();
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+const QVariantMap kOpenedData{{QStringLiteral("dataProvider"), QStringLiteral("1111")},
+                              {QStringLiteral("message"), QStringLiteral("22222")}};
+
+} // namespace
+
+VisaApplyVirtualCardController::VisaApplyVirtualCardController(bool isPhysical, QObject* parent)
+    : BaseController(parent), _isPhysical(isPhysical)
+{
+}
+
+VisaApplyVirtualCardController::~VisaApplyVirtualCardController()
+{
+    *_alive = false;
+}
+
+void VisaApplyVirtualCardController::onInit()
+{
+    BaseController::onInit();
+    AppErrorZone::run(_ensureSheetDataReady());
+    EventBus::eventBus().fire(MessageEvent{221, kOpenedData});
+}
+
+QList<ProductMappingData> VisaApplyVirtualCardController::sortedMappings() const
+{
+    return visa_rules::sortedMappings(_openParams);
+}
+
+std::optional<ProductMappingData> VisaApplyVirtualCardController::selectedMapping() const
+{
+    const QList<ProductMappingData> list = sortedMappings();
+    if (_selectedIndex < 0 || _selectedIndex >= list.size())
+        return std::nullopt;
+    return list.at(_selectedIndex);
+}
+
+QVariantList VisaApplyVirtualCardController::products() const
+{
+    QVariantList out;
+    for (const ProductMappingData& p : sortedMappings())
+        out.append(QVariantMap{{QStringLiteral("productCode"), p.productCode.value_or(QString())},
+                               {QStringLiteral("android"), p.system.value_or(QString()).toLower() == QLatin1String("android")}});
+    return out;
+}
+
+QList<VisaAccountCardData> VisaApplyVirtualCardController::_visaCardsForOpenFee() const
+{
+    if (!_visaCards.isEmpty())
+        return _visaCards;
+    if (VisaAssetController* tab = VisaAssetController::find(); tab && tab->kycCheck())
+        return tab->kycCheck()->visaCards;
+    return {};
+}
+
+bool VisaApplyVirtualCardController::isFirstCardForOpenFee() const
+{
+    return visa_rules::isFirstCardForOpenFee(_visaCardsForOpenFee(), _isPhysical);
+}
+
+Decimal VisaApplyVirtualCardController::getSelectedOpenFee() const
+{
+    return visa_rules::virtualOpenFee(selectedMapping(), _investPosition, isFirstCardForOpenFee());
+}
+
+QString VisaApplyVirtualCardController::getCurrentFeeAmountStr() const
+{
+    return visa_rules::amountText(_isPhysical ? visa_rules::physicalOpenFee(_openParams, _investPosition)
+                                              : getSelectedOpenFee());
+}
+
+QString VisaApplyVirtualCardController::getUsdtAvailableAmount() const
+{
+    return visa_rules::usdtAvailableAmount(_spotAssets);
+}
+
+QString VisaApplyVirtualCardController::feeText() const
+{
+    if (_isPhysical)
+        return legacyFeeWaived() ? QStringLiteral("0.00 USDT") : legacyFullFeeText();
+    return visa_rules::amountText(getSelectedOpenFee()) + QStringLiteral(" USDT");
+}
+
+bool VisaApplyVirtualCardController::legacyFeeWaived() const
+{
+    // Only a threshold above 0 that the holdings reach waives the fee: what the service charges.
+    return visa_rules::physicalFeeWaived(_openParams, _investPosition);
+}
+
+QString VisaApplyVirtualCardController::legacyFullFeeText() const
+{
+    const Decimal fee = _openParams ? _openParams->visaOpenFee.value_or(Decimal()) : Decimal();
+    return visa_rules::amountText(fee) + QStringLiteral(" USDT");
+}
+
+QString VisaApplyVirtualCardController::availableText() const
+{
+    return visa_rules::amountText(Decimal::fromString(getUsdtAvailableAmount())) + QStringLiteral(" USDT");
+}
+
+bool VisaApplyVirtualCardController::insufficient() const
+{
+    if (_isPhysical) {
+        const Decimal fee = _openParams ? _openParams->visaOpenFee.value_or(Decimal()) : Decimal();
+        return visa_rules::insufficientBalance(getUsdtAvailableAmount(), fee,
+                                               _openParams ? _openParams->freeInvestPositionValue : std::nullopt,
+                                               _investPosition);
+    }
+    const auto product = selectedMapping();
+    return visa_rules::insufficientBalance(getUsdtAvailableAmount(), getSelectedOpenFee(),
+                                           product ? product->freeInvestPositionValue : std::nullopt, _investPosition);
+}
+
+QString VisaApplyVirtualCardController::promoValue() const
+{
+    if (_isPhysical) {
+        if (!_openParams)
+            return {};
+        return visa_rules::amountText(_openParams->freeInvestPositionValue.value_or(Decimal()));
+    }
+    const auto product = selectedMapping();
+    if (!product || !product->freeInvestPositionValue)
+        return {};
+    return visa_rules::amountText(*product->freeInvestPositionValue);
+}
+
+QString VisaApplyVirtualCardController::holdingsText() const
+{
+    return visa_rules::amountText(_investPosition.fixedAmount.value_or(Decimal()));
+}
+
+QString VisaApplyVirtualCardController::thresholdText() const
+{
+    if (_isPhysical)
+        return _openParams ? visa_rules::amountText(_openParams->freeInvestPositionValue.value_or(Decimal())) : QString();
+    const auto product = selectedMapping();
+    return product ? visa_rules::amountText(product->freeInvestPositionValue.value_or(Decimal())) : QString();
+}
+
+QString VisaApplyVirtualCardController::_getProductCode() const
+{
+    const auto product = selectedMapping();
+    return product ? product->productCode.value_or(QString()) : QString();
+}
+
+void VisaApplyVirtualCardController::selectProduct(int index)
+{
+    if (index == _selectedIndex)
+        return;
+    _selectedIndex = index;
+    Q_EMIT stateChanged();
+}
+
+void VisaApplyVirtualCardController::_applyOpenParams(const VisaAccountConfigData& config)
+{
+    _openParams = config;
+    if (_selectedIndex < 0 && !sortedMappings().isEmpty())
+        _selectedIndex = 0;
+    Q_EMIT stateChanged();
+}
+
+bool VisaApplyVirtualCardController::_syncOpenParamsFromCache()
+{
+    VisaAssetController* tab = VisaAssetController::find();
+    if (!tab)
+        return false;
+    const auto& cached = _isPhysical ? tab->physicalOpenParams() : tab->virtualOpenParams();
+    if (!cached)
+        return false;
+    _applyOpenParams(*cached);
+    return true;
+}
+
+void VisaApplyVirtualCardController::_syncVisaCards()
+{
+    if (VisaAssetController* tab = VisaAssetController::find(); tab && tab->kycCheck())
+        _visaCards = tab->kycCheck()->visaCards;
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::_ensureSheetDataReady()
+{
+    if (_loaded)
+        co_return;
+    if (_loadStarted) {
+        const std::shared_ptr<bool> alive = _alive;
+        co_await qCoro(this, &VisaApplyVirtualCardController::loaded);
+        co_return;
+    }
+    _loadStarted = true;
+    co_await _load();
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::_load()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto finish = [this, alive] {
+        if (!*alive)
+            return;
+        AnalyticsService::instance().logEvent(QStringLiteral("card_apply_payment_popup"),
+                                              {{QStringLiteral("fee_amount"), getCurrentFeeAmountStr()},
+                                               {QStringLiteral("currency"), QStringLiteral("USDT")}});
+        _loaded = true;
+        Q_EMIT loaded();
+    };
+    try {
+        _syncVisaCards();
+        bool haveInvest = false, haveSpot = false;
+        if (VisaAssetController* tab = VisaAssetController::find()) {
+            co_await tab->waitApplySheetPrefetch();
+            if (!*alive)
+                co_return;
+            if (VisaAssetController* again = VisaAssetController::find()) {
+                haveInvest = again->tryApplyPrefetchedInvest([this](const VisaInvestPositionData& p) { _investPosition = p; });
+                haveSpot = again->tryApplyPrefetchedSpot([this](const SpotAssets& s) { _spotAssets = s; });
+            }
+        }
+        Q_EMIT stateChanged();
+        const bool cached = _syncOpenParamsFromCache();
+        if (!haveInvest)
+            co_await getAiAccountInfo();
+        if (*alive && !haveSpot)
+            co_await getVisaBalances();
+        if (*alive && !cached)
+            co_await visaGetOpenParams();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::visaGetOpenParams()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto params = co_await VisaRepository::visaGetOpenParams(_isPhysical ? QStringLiteral("PHYSICAL") : QString());
+    if (*alive && params)
+        _applyOpenParams(*params);
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::getVisaBalances()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto spot = co_await AssetRepository::instance().getSpotAssets();
+    if (*alive && spot) {
+        _spotAssets = *spot;
+        Q_EMIT stateChanged();
+    }
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::getAiAccountInfo()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto account = co_await AiRepository::getAiAccountInfo();
+    if (!*alive || !account)
+        co_return;
+    if (!account->hasAccount()) {
+        _investPosition = VisaInvestPositionData{};
+        Q_EMIT stateChanged();
+        co_return;
+    }
+    const auto position = co_await VisaRepository::visaGetAiBalance();
+    if (*alive && position) {
+        _investPosition = *position;
+        Q_EMIT stateChanged();
+    }
+}
+
+void VisaApplyVirtualCardController::onConfirm()
+{
+    if (_isPhysical) {
+        AnalyticsService::instance().logEvent(QStringLiteral("card_apply_payment_confirm_click"),
+                                              {{QStringLiteral("amount"), getCurrentFeeAmountStr()}});
+        AppErrorZone::run([](VisaApplyVirtualCardController* self) -> QCoro::Task<> {
+            (void)co_await self->visaCardEntityApplies();
+        }(this));
+        return;
+    }
+    const auto product = selectedMapping();
+    if (product && product->system.value_or(QString()).toLower() != QLatin1String("ios")) {
+        // Another platform's product: the user confirms that this phone's wallet is not supported.
+        AppErrorZone::run([](VisaApplyVirtualCardController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            AlertOptions o;
+            o.content = LtRuntime::messageByKey(QStringLiteral("visa_card_unsupported_payment"),
+                                                QVariantList{QStringLiteral("Google Pay")});
+            o.negativeText = t("cancel");
+            const auto answer = co_await showBasicDialog(t("confirm"), o);
+            if (*alive && answer && *answer == t("confirm"))
+                co_await self->_proceedWithCardApply();
+        }(this, _alive));
+        return;
+    }
+    AppErrorZone::run(_proceedWithCardApply());
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::_proceedWithCardApply()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_payment_confirm_click"),
+                                          {{QStringLiteral("amount"), getCurrentFeeAmountStr()}});
+    if (_isPhysical)
+        (void)co_await visaCardEntityApplies();
+    else
+        (void)co_await postCardApplies();
+}
+
+QCoro::Task<bool> VisaApplyVirtualCardController::postCardApplies()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const bool ok = co_await VisaRepository::postCardApplies(_getProductCode());
+    if (!ok || !*alive)
+        co_return false;
+    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), QStringLiteral("VIRTUAL")}});
+    Router::instance().closeBottomSheet();
+    Router::instance().push(QStringLiteral("/ravu/visa/submit/success"));
+    co_return true;
+}
+
+QCoro::Task<bool> VisaApplyVirtualCardController::visaCardEntityApplies()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const bool ok = co_await VisaRepository::visaCardEntityApplies();
+    if (!ok || !*alive)
+        co_return false;
+    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_complete"), {{QStringLiteral("card_type"), QStringLiteral("PHYSICAL")}});
+    Router::instance().closeBottomSheet();
+    Router::instance().push(QStringLiteral("/ravu/visa/physical/submit/success"),
+                            QVariantMap{{QStringLiteral("cardType"), QStringLiteral("PHYSICAL")}});
+    co_return true;
+}
+
+void VisaApplyVirtualCardController::sendMessage() const
+{
+    EventBus::eventBus().fire(MessageEvent{_isPhysical ? 232 : 231, {}});
+}
+
+void VisaApplyVirtualCardController::onTopUp()
+{
+    Router::instance().closeBottomSheet();
+    sendMessage();
+    AppErrorZone::run(showOtcPaymentMethodBottomSheet(11, QStringLiteral("USDT")));
+}
+
+void VisaApplyVirtualCardController::onGoToSmartInvestment()
+{
+    Router::instance().closeBottomSheet();
+    sendMessage();
+    AppErrorZone::run(aiProductAiAssessment());
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::aiProductAiAssessment()
+{
+    const auto answer = co_await AiRepository::indexrandomuser();
+    if (!answer)
+        co_return;
+    if (answer->isOpen && !*answer->isOpen) {
+        AlertOptions o;
+        o.title = t("subscription_coming_soon");
+        o.content = t("ai_text_new_coming_soon");
+        (void)co_await showBasicDialog(t("i_see"), o);
+        co_return;
+    }
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("visa_apply_virtual_card_ai_entry"),
+                                                          QStringLiteral("vevoz_list_view"));
+    Router::instance().push(QStringLiteral("/ravu/ai/home"), QVariantMap{{QStringLiteral("fromVisa"), true}});
+}
+
+QCoro::Task<> VisaApplyVirtualCardSheet::show(bool isPhysical)
+{
+    Get::remove<VisaApplyVirtualCardController>();
+    Get::put(new VisaApplyVirtualCardController(isPhysical));
+    RoutePage page;
+    page.component = QUrl(url);
+    DialogOptions options;
+    options.name = QStringLiteral("visaApplyVirtualCardSheet");
+    try {
+        (void)co_await Router::instance().bottomSheet(page, options);
+    } catch (...) {
+        Get::remove<VisaApplyVirtualCardController>();
+        throw;
+    }
+    Get::remove<VisaApplyVirtualCardController>();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The card application sheet and its controller: products of the device's platform first, the
+// opening fee with its first-card and custody waivers, the spot USDT it is paid from, the AI
+// custody promotion, and the application itself. After the identity sheet the card tab's prefetch
+// has the data, so the sheet then opens without requests of its own.
+#include "common/base/base_controller.h"
+#include "features/asset/models/account_balance_models.h"
+#include "features/visa/models/visa_account_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+class VisaApplyVirtualCardController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isPhysical READ isPhysical CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
+    Q_PROPERTY(bool hasSelectedProduct READ hasSelectedProduct NOTIFY stateChanged)
+    /// [{"system", "android", "productCode"}] in the sorted order.
+    Q_PROPERTY(QVariantList products READ products NOTIFY stateChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY stateChanged)
+    Q_PROPERTY(bool legacyFeeWaived READ legacyFeeWaived NOTIFY stateChanged)
+    Q_PROPERTY(QString legacyFullFeeText READ legacyFullFeeText NOTIFY stateChanged)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY stateChanged)
+    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
+    Q_PROPERTY(QString promoValue READ promoValue NOTIFY stateChanged)
+    Q_PROPERTY(QString holdingsText READ holdingsText NOTIFY stateChanged)
+    Q_PROPERTY(QString thresholdText READ thresholdText NOTIFY stateChanged)
+
+public:
+    explicit VisaApplyVirtualCardController(bool isPhysical, QObject* parent = nullptr);
+    ~VisaApplyVirtualCardController() override;
+    void onInit() override;
+
+    bool isPhysical() const { return _isPhysical; }
+    int selectedIndex() const { return _selectedIndex; }
+    bool hasSelectedProduct() const { return _selectedIndex >= 0; }
+    QList<ProductMappingData> sortedMappings() const;
+    std::optional<ProductMappingData> selectedMapping() const;
+    QVariantList products() const;
+    bool isFirstCardForOpenFee() const;
+    Decimal getSelectedOpenFee() const;
+    /// The fee the analytics events carry, for either kind.
+    QString getCurrentFeeAmountStr() const;
+    QString getUsdtAvailableAmount() const;
+    /// The fee row: the virtual fee, or the physical main line.
+    QString feeText() const;
+    bool legacyFeeWaived() const;
+    QString legacyFullFeeText() const;
+    QString availableText() const;
+    bool insufficient() const;
+    QString promoValue() const;
+    QString holdingsText() const;
+    QString thresholdText() const;
+
+    const std::optional<VisaAccountConfigData>& openParams() const { return _openParams; }
+    void setVisaCards(QList<VisaAccountCardData> cards) { _visaCards = std::move(cards); Q_EMIT stateChanged(); }
+
+    /// The data load; one run however often it is asked for.
+    QCoro::Task<> _ensureSheetDataReady();
+    Q_INVOKABLE void selectProduct(int index);
+    Q_INVOKABLE void onConfirm();
+    Q_INVOKABLE void onTopUp();
+    Q_INVOKABLE void onGoToSmartInvestment();
+    QCoro::Task<> _proceedWithCardApply();
+    QCoro::Task<bool> postCardApplies();
+    QCoro::Task<bool> visaCardEntityApplies();
+    /// Bus event 232 for a physical flow, 231 for a virtual one.
+    void sendMessage() const;
+
+Q_SIGNALS:
+    void stateChanged();
+    /// The data load has ended.
+    void loaded();
+
+private:
+    QCoro::Task<> _load();
+    QCoro::Task<> visaGetOpenParams();
+    QCoro::Task<> getVisaBalances();
+    QCoro::Task<> getAiAccountInfo();
+    QCoro::Task<> aiProductAiAssessment();
+    void _applyOpenParams(const VisaAccountConfigData& config);
+    bool _syncOpenParamsFromCache();
+    void _syncVisaCards();
+    QList<VisaAccountCardData> _visaCardsForOpenFee() const;
+    QString _getProductCode() const;
+
+    bool _isPhysical = false;
+    int _selectedIndex = -1;
+    std::optional<VisaAccountConfigData> _openParams;
+    VisaInvestPositionData _investPosition;
+    SpotAssets _spotAssets;
+    QList<VisaAccountCardData> _visaCards;
+    bool _loadStarted = false, _loaded = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class VisaApplyVirtualCardSheet
+{
+public:
+    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaApplyVirtualCardSheet.qml");
+    /// Opens the sheet with a fresh controller; completes when it closes.
+    static QCoro::Task<> show(bool isPhysical);
+};

@@ -1,0 +1,317 @@
+#include "features/visa/widgets/visa_confirm_identity_sheet.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
+#include "common/service/user_service.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/kyc/kyc_status_service.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "features/trade/common/widgets/alert.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/controller/visa_card_rules.h"
+#include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+namespace {
+
+const bool kRegistered = PageControllerRegistry::add<VisaConfirmIdentityController>();
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+bool bound(const std::optional<UserFaModel>& m)
+{
+    return m && m->bind == 1;
+}
+
+} // namespace
+
+VisaConfirmIdentityController::VisaConfirmIdentityController(bool returnToShell, bool newParam, bool physicalOpened,
+                                                             QString physicalType, QObject* parent)
+    : BaseController(parent), _returnToShell(returnToShell), _newParam(newParam), _physicalOpened(physicalOpened),
+      _physicalType(std::move(physicalType))
+{
+}
+
+VisaConfirmIdentityController::~VisaConfirmIdentityController()
+{
+    *_alive = false;
+}
+
+void VisaConfirmIdentityController::onInit()
+{
+    BaseController::onInit();
+    const QVariant isWeb = Router::instance().arguments().toMap().value(QStringLiteral("isWeb"));
+    if (isWeb.isValid() && !isWeb.isNull())
+        _returnToShell = isWeb.toBool();
+    EventBus::eventBus().fire(MessageEvent{221, QVariantMap{{QStringLiteral("dataProvider"), QStringLiteral("1111")},
+                                                            {QStringLiteral("message"), QStringLiteral("22222")}}});
+    AppErrorZone::run(getBindStatus());
+    AppErrorZone::run(getCardHolders());
+    if (!_messageEventSubscription.isActive())
+        _messageEventSubscription = EventBus::eventBus().on<MessageEvent>([this, alive = _alive](const MessageEvent& e) {
+            if (*alive && e.code == 218) {
+                AppErrorZone::run(getBindStatus());
+                AppErrorZone::run(getCardHolders());
+            }
+        });
+    AppErrorZone::run(_loadIdentityOpenParams());
+}
+
+void VisaConfirmIdentityController::onClose()
+{
+    _messageEventSubscription.cancel();
+    *_alive = false;
+    BaseController::onClose();
+}
+
+bool VisaConfirmIdentityController::holderDone() const
+{
+    return _physicalOpened && _physicalType != QLatin1String("REJECT");
+}
+
+bool VisaConfirmIdentityController::emailText() const
+{
+    return visa_rules::isUsableFactor(_emailFa);
+}
+
+bool VisaConfirmIdentityController::mobileText() const
+{
+    return visa_rules::isUsableFactor(_mobileFa);
+}
+
+bool VisaConfirmIdentityController::bindStatus() const
+{
+    return visa_rules::isUsableFactor(_gaFa);
+}
+
+bool VisaConfirmIdentityController::isKycRequired() const
+{
+    return _openParams && _openParams->kyc.value_or(false);
+}
+
+bool VisaConfirmIdentityController::isKycVerified() const
+{
+    if (!isKycRequired())
+        return true;
+    KycStatusService* kyc = Get::tryFind<KycStatusService>();
+    if (!kyc)
+        return false;
+    switch (kyc->kycAuthStatus()) {
+    case UserKycAuthStatus::basicVerification:
+    case UserKycAuthStatus::advancedUnderReview:
+    case UserKycAuthStatus::advancedRejected:
+    case UserKycAuthStatus::advancedVerification:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool VisaConfirmIdentityController::kycUnderReview() const
+{
+    KycStatusService* kyc = Get::tryFind<KycStatusService>();
+    return kyc && kyc->kycAuthStatus() == UserKycAuthStatus::basicUnderReview;
+}
+
+bool VisaConfirmIdentityController::isAllVerified() const
+{
+    return hasHolder() && emailText() && mobileText() && bindStatus() && isKycVerified();
+}
+
+QCoro::Task<> VisaConfirmIdentityController::getBindStatus()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    qint64 accountId = 0;
+    if (UserService* user = Get::tryFind<UserService>())
+        accountId = user->getAccountId();
+    const auto answer = co_await UserFaRepository::shared().getUser2FaConfig(accountId, false);
+    if (!*alive || !answer || !answer->data)
+        co_return;
+    for (const UserFaModel& m : *answer->data) {
+        const QString type = m.type.value_or(QString());
+        if (type == QLatin1String("EMAIL"))
+            _emailFa = m;
+        else if (type == QLatin1String("MOBILE"))
+            _mobileFa = m;
+        else if (type == QLatin1String("GA"))
+            _gaFa = m;
+    }
+    logger.d(QStringLiteral("card identity: factors e-mail %1, mobile %2, authenticator %3")
+                 .arg(emailText()).arg(mobileText()).arg(bindStatus()));
+    Q_EMIT stateChanged();
+}
+
+QCoro::Task<> VisaConfirmIdentityController::getCardHolders()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto holder = co_await VisaRepository::getCardHolders();
+    if (*alive && holder) {
+        _holder = *holder;
+        Q_EMIT stateChanged();
+    }
+}
+
+QCoro::Task<> VisaConfirmIdentityController::_loadIdentityOpenParams()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (VisaAssetController* tab = VisaAssetController::find()) {
+        tab->prefetchApplySheetData(_newParam);
+        co_await tab->waitApplySheetPrefetch();
+        if (!*alive)
+            co_return;
+        if (VisaAssetController* again = VisaAssetController::find()) {
+            const auto& cached = _newParam ? again->physicalOpenParams() : again->virtualOpenParams();
+            if (cached) {
+                _openParams = cached;
+                Q_EMIT stateChanged();
+                co_return;
+            }
+        }
+    }
+    const auto params = co_await VisaRepository::visaGetOpenParams(_newParam ? QStringLiteral("PHYSICAL") : QString());
+    if (*alive && params) {
+        _openParams = params;
+        Q_EMIT stateChanged();
+    }
+}
+
+void VisaConfirmIdentityController::sendMessage() const
+{
+    EventBus::eventBus().fire(MessageEvent{_newParam ? 232 : 231, {}});
+}
+
+void VisaConfirmIdentityController::openEmailBinding() const
+{
+    if (!bound(_emailFa))
+        Router::instance().push(QStringLiteral("/security/emailForm"),
+                                QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")},
+                                            {QStringLiteral("fromVisa"), fromVisa()}});
+    else
+        Router::instance().push(QStringLiteral("/security/emailHome"));
+}
+
+void VisaConfirmIdentityController::openMobileBinding() const
+{
+    if (bound(_mobileFa))
+        Router::instance().push(QStringLiteral("/security/mobileHome"));
+    else
+        Router::instance().push(QStringLiteral("/security/mobileBind"),
+                                QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")},
+                                            {QStringLiteral("fromVisa"), fromVisa()}});
+}
+
+void VisaConfirmIdentityController::onBindEmailTap()
+{
+    Router::instance().closeBottomSheet();
+    sendMessage();
+    openEmailBinding();
+}
+
+void VisaConfirmIdentityController::onBindMobileTap()
+{
+    Router::instance().closeBottomSheet();
+    sendMessage();
+    openMobileBinding();
+}
+
+void VisaConfirmIdentityController::onBindGoogleTap()
+{
+    sendMessage();
+    Router::instance().closeBottomSheet();
+    if (!bound(_gaFa))
+        Router::instance().push(QStringLiteral("/security/gaSecretKey"),
+                                QVariantMap{{QStringLiteral("isUpdateBind"), false}, {QStringLiteral("fromVisa"), fromVisa()}});
+    else
+        Router::instance().push(QStringLiteral("/security/gaHome"));
+}
+
+void VisaConfirmIdentityController::onKycTap()
+{
+    sendMessage();
+    Router::instance().closeBottomSheet();
+    Router::instance().push(QStringLiteral("/kyc/verifyPage"), {}, {{QStringLiteral("fromVisa"), QStringLiteral("true")}});
+}
+
+void VisaConfirmIdentityController::onKycUnderReviewTap()
+{
+    sendMessage();
+    Router::instance().closeBottomSheet();
+    Router::instance().push(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, {{QStringLiteral("fromVisa"), QStringLiteral("true")}});
+}
+
+void VisaConfirmIdentityController::onModifyTap(bool status)
+{
+    // E-mail first: a user lacking both is sent to the e-mail binding.
+    if (!emailText() || !mobileText()) {
+        const bool email = !emailText();
+        Router::instance().closeBottomSheet();
+        AppErrorZone::run([](VisaConfirmIdentityController* self, std::shared_ptr<bool> alive, bool email) -> QCoro::Task<> {
+            AlertOptions o;
+            o.title = t("visa_identity_info");
+            o.content = t(email ? "visa_bind_email_first" : "visa_bind_mobile_first");
+            const auto answer = co_await showBasicDialog(t("confirm"), o);
+            if (!*alive || !answer || *answer != t("confirm"))
+                co_return;
+            self->sendMessage();
+            if (email)
+                self->openEmailBinding();
+            else
+                self->openMobileBinding();
+        }(this, _alive, email));
+        return;
+    }
+    Router::instance().closeBottomSheet();
+    sendMessage();
+    Router::instance().push(_newParam ? QStringLiteral("/ravu/visa/physical/order") : QStringLiteral("/ravu/visa/create/card"),
+                            QVariantMap{{QStringLiteral("status"), status}});
+}
+
+void VisaConfirmIdentityController::onApplyNow()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("card_apply_confirm_click"));
+    if (!_newParam && isKycRequired() && kycUnderReview()) {
+        sendMessage();
+        Router::instance().closeBottomSheet();
+        Router::instance().push(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, {{QStringLiteral("fromVisa"), QStringLiteral("true")}});
+        return;
+    }
+    if (!isAllVerified())
+        return;
+    sendMessage();
+    Router::instance().closeBottomSheet();
+    AppErrorZone::run(VisaApplyVirtualCardSheet::show(_newParam));
+}
+
+QCoro::Task<> VisaConfirmIdentitySheetView::show(bool returnToShell, bool physicalOpened, QString physicalType, bool newParam)
+{
+    Get::remove<VisaConfirmIdentityController>();
+    Get::put(new VisaConfirmIdentityController(returnToShell, newParam, physicalOpened, std::move(physicalType)));
+    RoutePage page;
+    page.component = QUrl(url);
+    DialogOptions options;
+    options.name = QStringLiteral("visaConfirmIdentitySheet");
+    try {
+        (void)co_await Router::instance().bottomSheet(page, options);
+    } catch (...) {
+        Get::remove<VisaConfirmIdentityController>();
+        throw;
+    }
+    Get::remove<VisaConfirmIdentityController>();
+}
+
+void VisaConfirmIdentitySheetView::install()
+{
+    VisaConfirmIdentitySheet::setHandler([](bool origin, bool physicalOpened, QString physicalType, bool newParam) {
+        AppErrorZone::run(show(origin, physicalOpened, std::move(physicalType), newParam));
+    });
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A physical card's PIN sheets, opened by their verification sheets with its result id: activation
+// (new PIN twice and the 8-digit code from the e-mail) and change (old PIN, new PIN twice). Each
+// checks its inputs in a fixed order and sends the proof with the request; a refusal keeps the
+// sheet open with what was typed. Also the card details sheet, which only shows the secrets.
+#include "common/base/base_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <memory>
+
+class VisaCreatePinController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool create READ create CONSTANT)
+
+public:
+    VisaCreatePinController(bool create, QString faResultId, QObject* parent = nullptr);
+    ~VisaCreatePinController() override { *_alive = false; }
+    bool create() const { return _create; }
+    /// Activation: (PIN, repeated PIN, code); change: (old PIN, new PIN, repeated new PIN).
+    /// The first failed rule's text, empty when acceptable.
+    Q_INVOKABLE QString validateInput(const QString& first, const QString& second, const QString& third) const;
+    /// Digits only, cut to the field's length.
+    Q_INVOKABLE QString digitsOnly(const QString& text, int maxLength) const;
+    Q_INVOKABLE void submit(const QString& first, const QString& second, const QString& third);
+    /// True when the service accepted; the sheet then closes.
+    QCoro::Task<bool> submitActivateCard(QString pin, QString repeatPin, QString code);
+    QCoro::Task<bool> submitModifyPin(QString oldPin, QString newPin, QString repeatNewPin);
+
+private:
+    bool _create = true;
+    QString _faResultId;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+struct VisaPinSheet
+{
+    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaPinSheet.qml");
+    /// create: the activation sheet; otherwise the PIN change sheet.
+    static QCoro::Task<> show(bool create, QString faResultId);
+};
+
+class VisaCardDetailController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString cardNumber READ cardNumber CONSTANT)
+    Q_PROPERTY(QString expiryText READ expiryText CONSTANT)
+    Q_PROPERTY(QString cvvText READ cvvText CONSTANT)
+
+public:
+    VisaCardDetailController(QString cardNumber, QString cvv, QString expiry, QObject* parent = nullptr)
+        : BaseController(parent), _cardNumber(std::move(cardNumber)), _cvv(std::move(cvv)), _expiry(std::move(expiry))
+    {
+    }
+    QString cardNumber() const { return _cardNumber; }
+    QString expiryText() const { return _expiry; }
+    QString cvvText() const { return _cvv; }
+    /// The full number to the clipboard, then "Copied Successfully".
+    Q_INVOKABLE void copyCardNumber();
+
+private:
+    QString _cardNumber, _cvv, _expiry;
+};
+
+struct VisaCardDetailSheet
+{
+    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaCardDetailSheet.qml");
+    static QCoro::Task<> show(QString cardNumber, QString cvv, QString expiry);
+};

@@ -1,0 +1,142 @@
+#pragma once
+// The card's two-factor sheets before its secrets, a freeze or unfreeze, the PIN activation and
+// the PIN change. One family: sections by the user's usable factors (bound and enabled; with all
+// three, e-mail and authenticator), codes of the member's type, 60-second countdowns, and Submit,
+// which trades the codes for a single-use result id of the member's business. The freeze and PIN
+// members hand that id on: the service refuses these requests without it.
+#include "features/account/controller/security_verification_controller.h"
+#include "features/account/models/fa_models.h"
+#include "features/visa/models/visa_card_detail_entity.h"
+
+#include <QCoro/QCoroTask>
+#include <memory>
+#include <optional>
+
+class VisaCardVerificationBase : public SecurityVerificationController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool showEmail READ showEmail NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showMobile READ showMobile NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showGoogle READ showGoogle NOTIFY sectionsChanged)
+    Q_PROPERTY(QString maskedEmail READ maskedEmail CONSTANT)
+    Q_PROPERTY(QString mobileLabel READ mobileLabel NOTIFY sectionsChanged)
+    Q_PROPERTY(bool detailsMember READ detailsMember CONSTANT)
+
+public:
+    VisaCardVerificationBase(QString email, FaBizType biz, MsgType codeType, QObject* parent = nullptr);
+    ~VisaCardVerificationBase() override;
+    void onInit() override;
+    void onClose() override;
+
+    bool showEmail() const { return _sections.email; }
+    bool showMobile() const { return _sections.mobile; }
+    bool showGoogle() const { return _sections.google; }
+    QString maskedEmail() const { return _maskedEmail; }
+    virtual QString mobileLabel() const { return mobile(); }
+    virtual bool detailsMember() const { return false; }
+    FaBizType bizType() const { return _biz; }
+    MsgType codeType() const { return _codeType; }
+    const std::optional<UserFaModel>& emailConfig() const { return _emailConfig; }
+
+    QCoro::Task<> getBindStatus();
+    Q_INVOKABLE void sendEmailCode();
+    Q_INVOKABLE void sendMobileCode();
+    /// Shown fields must hold 6 characters; then the exchange and the member's action.
+    Q_INVOKABLE void submitCodes(const QString& emailCode, const QString& mobileCode, const QString& googleCode);
+    /// The result id, or nothing when the sheet stays open.
+    QCoro::Task<std::optional<QString>> onSubmit(QString emailCode, QString mobileCode, QString googleCode);
+    Q_INVOKABLE void forgot();
+
+Q_SIGNALS:
+    void sectionsChanged();
+
+protected:
+    /// What a passed check does.
+    virtual QCoro::Task<> passed(QString faResultId) = 0;
+    virtual std::optional<QString> tailNumber() const { return std::nullopt; }
+    std::shared_ptr<bool> live() const { return _live; }
+
+private:
+    FaBizType _biz;
+    MsgType _codeType;
+    QString _maskedEmail;
+    std::optional<UserFaModel> _emailConfig, _mobileConfig, _googleConfig;
+    struct
+    {
+        bool email = false, mobile = false, google = false;
+    } _sections;
+    std::shared_ptr<bool> _live = std::make_shared<bool>(true);
+};
+
+/// The card's secrets: with returnCardNumber the sheet answers the card number, otherwise it opens
+/// the details sheet and answers the empty text.
+class VisaSecurityVerificationController : public VisaCardVerificationBase
+{
+    Q_OBJECT
+
+public:
+    VisaSecurityVerificationController(QString email, QString cardId, bool returnCardNumber, QObject* parent = nullptr);
+    bool detailsMember() const override { return true; }
+    const std::optional<VisaCardDetailData>& cardDetail() const { return _cardDetail; }
+    QCoro::Task<> getCardDetails(QString faResultId);
+
+protected:
+    QCoro::Task<> passed(QString faResultId) override { return getCardDetails(faResultId); }
+
+private:
+    QString _cardId;
+    bool _returnCardNumber = false;
+    std::optional<VisaCardDetailData> _cardDetail;
+};
+
+/// Freeze (134, "VISA_2006") or unfreeze (135, "VISA_2008"): closes with the result id.
+class VisaSecurityVerificationForCardController : public VisaCardVerificationBase
+{
+    Q_OBJECT
+
+public:
+    VisaSecurityVerificationForCardController(QString email, bool isFrozen, QString tailNumber, QObject* parent = nullptr);
+    QString mobileLabel() const override;
+
+protected:
+    QCoro::Task<> passed(QString faResultId) override;
+    std::optional<QString> tailNumber() const override { return _tailNumber; }
+
+private:
+    QString _tailNumber;
+};
+
+/// PIN activation (136) or change (137): closes, then opens the PIN sheet with the result id.
+class VisaSecurityVerificationCreatePinController : public VisaCardVerificationBase
+{
+    Q_OBJECT
+
+public:
+    VisaSecurityVerificationCreatePinController(QString email, QString cardId, QObject* parent = nullptr);
+
+protected:
+    QCoro::Task<> passed(QString faResultId) override;
+};
+
+class VisaSecurityVerificationChangePinController : public VisaCardVerificationBase
+{
+    Q_OBJECT
+
+public:
+    VisaSecurityVerificationChangePinController(QString email, QString cardId, QObject* parent = nullptr);
+
+protected:
+    QCoro::Task<> passed(QString faResultId) override;
+};
+
+/// The four sheets; each answers null at once while its own sheet is open.
+struct VisaSecurityVerificationSheets
+{
+    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaSecurityVerificationSheet.qml");
+    static QCoro::Task<std::optional<QString>> showDetails(QString email, QString cardId, bool returnCardNumber);
+    static QCoro::Task<std::optional<QString>> showForCard(QString email, bool isFrozen, QString tailNumber);
+    static QCoro::Task<std::optional<QString>> showCreatePin(QString email, QString cardId);
+    static QCoro::Task<std::optional<QString>> showChangePin(QString email, QString cardId);
+    /// Fills the card screens' entry points with these sheets.
+    static void install();
+};
