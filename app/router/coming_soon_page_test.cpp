@@ -38,15 +38,15 @@ protected:
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
     Router::instance().toNamed("/ravu/visa/submit/success");
-    Router::instance().toNamed("/ai/svipRewardPool");
+    Router::instance().toNamed("/ai/assetTeamNew");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
     properties.insert("routeName", route.name);
     QObject* root = page().load(route.page.component, properties);
     ASSERT_TRUE(root);
-    EXPECT_EQ(page().text("commonAppBarTitle"), "Svip Reward Pool");
-    EXPECT_EQ(page().text("comingSoonTitle"), "Svip Reward Pool");
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Ai Asset Team New");
+    EXPECT_EQ(page().text("comingSoonTitle"), "Ai Asset Team New");
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
