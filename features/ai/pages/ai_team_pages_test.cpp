@@ -84,10 +84,14 @@ TEST_P(AiTeamPagesTest, TheDailyReportShowsItsTabsAndDistribution)
     ASSERT_TRUE(page().item("teamDailyLoadMore")->isVisible());
     page().screenshot(shotName("team_daily_users"));
 
-    ASSERT_TRUE(page().load(widgets + "VevozTeamDailyPerformanceDistributionDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(c)}}));
+    // The page's controller goes with the page: the dialog gets one of its own.
+    auto* d = Get::put(new TeamDailyPageController(), QStringLiteral("dialog"));
+    await(d->newOrdersDistribution());
+    ASSERT_FALSE(d->distributionList().isEmpty());
+    ASSERT_TRUE(page().load(widgets + "VevozTeamDailyPerformanceDistributionDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(d)}}));
     page().settle();
     const QString first = page().text("teamDailyDistributionCentre");
-    c->selectDistribution(1);
+    d->selectDistribution(1);
     page().settle();
     EXPECT_NE(page().text("teamDailyDistributionCentre"), first);
     page().screenshot(shotName("team_daily_distribution"));
