@@ -239,6 +239,7 @@ void AIAssetController::_resetUserState()
     _hasMoreMembers = _hasMoreOrders = true;
     _memberTotal = _orderTotal = QStringLiteral("0");
     pageNum = 1;
+    _memberRefreshing = _memberMoreAfterRefresh = false;
     _teamPerformanceInfo = QJsonObject();
     _nextVipConfig = QJsonObject();
     _isEdgePoolOpen = false;
@@ -872,6 +873,11 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     if (isRefresh) {
         pageNum = 1;
         ++_memberGeneration; // a new search or filter: older answers no longer count
+        _memberRefreshing = true;
+    } else if (_memberRefreshing) {
+        // The first page is still on its way: the next page follows it, never repeats it.
+        _memberMoreAfterRefresh = true;
+        co_return;
     }
     const quint64 generation = _memberGeneration;
     const int requested = pageNum;
@@ -891,6 +897,11 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     const auto page = co_await quietly(AiRepository::getTeamMembers(!isRefresh, query));
     if (!self || _stale(epoch) || generation != _memberGeneration)
         co_return;
+    const bool moreAfter = isRefresh && _memberMoreAfterRefresh;
+    if (isRefresh) {
+        _memberRefreshing = false;
+        _memberMoreAfterRefresh = false;
+    }
     if (!page) {
         if (isRefresh) {
             _teamMembers.clear();
@@ -913,6 +924,8 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     // From the page that answered: a doubled first load still leaves page 2 next.
     pageNum = requested + 1;
     Q_EMIT teamChanged();
+    if (moreAfter && _hasMoreMembers)
+        runTask(getMemberTeamData(false, _searchText));
 }
 
 QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyword, QString since)

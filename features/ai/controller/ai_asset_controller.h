@@ -206,6 +206,7 @@ public:
     qint64 orderRangeStart = 0, orderRangeEnd = 0;
     int pageNum = 1;
     quint64 _memberGeneration = 0, _orderGeneration = 0;
+    bool _memberRefreshing = false, _memberMoreAfterRefresh = false;
 
     // ---- what the tab and its sub-pages show (every AI figure masked while amounts are hidden) ----
     QString yesterdayText() const;

@@ -11,7 +11,7 @@ BasePage {
 
     objectName: "svipRewardPoolPage"
     controllerType: "SvipRewardPoolController"
-    backgroundColor: AppTheme.colors.bgCommonSecondary
+    backgroundColor: AppTheme.colors.bg2
     appBar: Component { CommonAppBar { title: Lt.text("ai_svip_reward_pool_nav_title") } }
 
     Flickable {
@@ -31,10 +31,11 @@ BasePage {
             Rectangle {
                 objectName: "svipPoolMemberCard"
                 width: parent.width
-                height: ScreenUtil.w(72)
+                height: Math.max(ScreenUtil.w(72), memberRow.height + ScreenUtil.w(24))
                 radius: ScreenUtil.w(8)
                 color: AppTheme.colors.bgCommonPrimary
                 Row {
+                    id: memberRow
                     x: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: ScreenUtil.w(10)
@@ -46,8 +47,9 @@ BasePage {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
+                        width: body.width - ScreenUtil.w(74)
                         AiLabelText { objectName: "svipPoolLevel"; text: root.ctrl ? root.ctrl.levelName : ""; size: 16; bold: true }
-                        AiLabelText { objectName: "svipPoolRefreshNote"; text: root.ctrl ? root.ctrl.refreshNote : ""; size: 11; look: "secondary" }
+                        AiLabelText { objectName: "svipPoolRefreshNote"; width: parent.width; text: root.ctrl ? root.ctrl.refreshNote : ""; size: 11; look: "secondary" }
                     }
                 }
             }

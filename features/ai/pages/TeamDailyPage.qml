@@ -11,7 +11,7 @@ BasePage {
 
     objectName: "teamDailyPage"
     controllerType: "TeamDailyPageController"
-    backgroundColor: AppTheme.colors.bgCommonSecondary
+    backgroundColor: AppTheme.colors.bg2
     appBar: Component { CommonAppBar { title: "" } }
 
     Binding { target: root.ctrl; property: "dark"; value: AppTheme.isDarkMode; when: root.ctrl !== null }
@@ -83,7 +83,14 @@ BasePage {
                         }
                     }
 
+                    Flickable {
+                        width: parent.width
+                        height: ScreenUtil.w(40)
+                        contentWidth: tabRow.width
+                        flickableDirection: Flickable.HorizontalFlick
+                        clip: true
                     Row {
+                        id: tabRow
                         objectName: "teamDailyTabs"
                         spacing: ScreenUtil.w(20)
                         height: ScreenUtil.w(40)
@@ -116,6 +123,7 @@ BasePage {
                                 TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
                             }
                         }
+                    }
                     }
 
                     // Tabs 1 and 2: top users, ending with the All Orders link.

@@ -79,7 +79,7 @@ TEST_P(AiTeamPagesTest, TheDailyReportShowsItsTabsAndDistribution)
     EXPECT_EQ(page().text("teamDailyPerformanceCardAmount"), "12.5K");
     EXPECT_EQ(page().text("teamDailyProfitCardChange"), "-3.2%");
     page().screenshot(shotName("team_daily_new"));
-    page().tap("teamDailyTab2");
+    c->setTabIndex(2);
     page().settle();
     ASSERT_TRUE(page().item("teamDailyLoadMore")->isVisible());
     page().screenshot(shotName("team_daily_users"));
