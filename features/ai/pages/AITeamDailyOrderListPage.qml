@@ -73,7 +73,7 @@ BasePage {
                     Repeater {
                         model: [
                             { "label": row.modelData.product, "value": row.modelData.amount + " " + row.modelData.currency, "bold": true, "accent": true },
-                            { "label": row.modelData.name, "value": "UID：" + row.modelData.uid, "bold": true, "copy": row.modelData.uid },
+                            { "label": row.modelData.name, "value": "UID: " + row.modelData.uid, "bold": true, "copy": row.modelData.uid },
                             { "label": Lt.text("ai_bot_custody_assets"), "value": row.modelData.amount + " " + row.modelData.currency },
                             { "label": Lt.text("ai_text_mint_amount"), "value": row.modelData.minted, "hide": row.modelData.minted === "" },
                             { "label": Lt.text("my_team_text_50"), "value": row.modelData.status },
