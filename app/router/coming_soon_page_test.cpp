@@ -37,16 +37,16 @@ protected:
 
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
+    Router::instance().toNamed("/ravu/visa/submit/success");
     Router::instance().toNamed("/ai/assetTeamNew");
-    Router::instance().toNamed("/ai/svipRewardPool");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
     properties.insert("routeName", route.name);
     QObject* root = page().load(route.page.component, properties);
     ASSERT_TRUE(root);
-    EXPECT_EQ(page().text("commonAppBarTitle"), "Svip Reward Pool");
-    EXPECT_EQ(page().text("comingSoonTitle"), "Svip Reward Pool");
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Ai Asset Team New");
+    EXPECT_EQ(page().text("comingSoonTitle"), "Ai Asset Team New");
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
@@ -55,7 +55,7 @@ TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");
-    EXPECT_EQ(Router::instance().currentRoute(), "/ai/assetTeamNew");
+    EXPECT_EQ(Router::instance().currentRoute(), "/ravu/visa/submit/success");
 }
 
 INSTANTIATE_PAGE_THEMES(ComingSoonPageTest);

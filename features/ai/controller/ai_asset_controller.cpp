@@ -239,6 +239,7 @@ void AIAssetController::_resetUserState()
     _hasMoreMembers = _hasMoreOrders = true;
     _memberTotal = _orderTotal = QStringLiteral("0");
     pageNum = 1;
+    _memberRefreshing = _memberMoreAfterRefresh = false;
     _teamPerformanceInfo = QJsonObject();
     _nextVipConfig = QJsonObject();
     _isEdgePoolOpen = false;
@@ -387,14 +388,27 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
         // The dialog is shown once per user: the id is kept when it opens.
         KeyValueStorage::instance().putString(teamDailyBoxKey, userId);
         Q_EMIT teamDailyTipsRequested(*value);
-        // The team daily report is not built: the shared page stands in for its dialog.
-        AppErrorZone::run([]() -> QCoro::Task<> {
+        AppErrorZone::run([](QString amount) -> QCoro::Task<> {
             RoutePage page;
-            page.component = QUrl(RouterName::comingSoonPage);
-            page.properties.insert(QStringLiteral("title"), tr_("finance_title_team"));
-            page.properties.insert(QStringLiteral("routeName"), QStringLiteral("VevozTeamDailyTipsDialog"));
-            co_await Router::instance().to(page, QStringLiteral("VevozTeamDailyTipsDialog"));
-        }());
+            page.component = QUrl(QStringLiteral("qrc:/App/features/ai/widgets/VevozTeamDailyTipsDialog.qml"));
+            page.properties.insert(QStringLiteral("amount"), amount);
+            const QVariant choice = co_await Router::instance().dialog(page);
+            try {
+                if (choice.toString() == QLatin1String("details")) {
+                    const QString route = QStringLiteral("/ravu/features/ai/teamDaily/page");
+                    co_await Router::instance().toNamed(route);
+                } else if (choice.toString() == QLatin1String("share")) {
+                    // The team invite poster is not built yet: the shared page stands in for it.
+                    RoutePage poster;
+                    poster.component = QUrl(RouterName::comingSoonPage);
+                    poster.properties.insert(QStringLiteral("title"), tr_("team_daily_share_results"));
+                    poster.properties.insert(QStringLiteral("routeName"), QStringLiteral("AiTeamInviteBottomDialog"));
+                    const QString name = QStringLiteral("AiTeamInviteBottomDialog");
+                    co_await Router::instance().to(poster, name);
+                }
+            } catch (const std::exception&) {
+            }
+        }(*value));
     }
     Q_EMIT accountChanged();
 
@@ -856,12 +870,21 @@ QCoro::Task<> AIAssetController::getAiProductList()
 
 QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keyword)
 {
-    if (isRefresh)
+    if (isRefresh) {
         pageNum = 1;
+        ++_memberGeneration; // a new search or filter: older answers no longer count
+        _memberRefreshing = true;
+    } else if (_memberRefreshing) {
+        // The first page is still on its way: the next page follows it, never repeats it.
+        _memberMoreAfterRefresh = true;
+        co_return;
+    }
+    const quint64 generation = _memberGeneration;
+    const int requested = pageNum;
     const qint64 now = Clock::instance().nowMs();
     QVariantMap query{{QStringLiteral("startTime"), QString::number(now - 6LL * 24 * 3600 * 1000)},
                       {QStringLiteral("endTime"), QString::number(now)},
-                      {QStringLiteral("pageNum"), QString::number(pageNum)},
+                      {QStringLiteral("pageNum"), QString::number(requested)},
                       {QStringLiteral("pageSize"), QStringLiteral("10")}};
     if (!referralType.isEmpty())
         query.insert(QStringLiteral("referralType"), referralType);
@@ -872,8 +895,13 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
     const auto page = co_await quietly(AiRepository::getTeamMembers(!isRefresh, query));
-    if (!self || _stale(epoch))
+    if (!self || _stale(epoch) || generation != _memberGeneration)
         co_return;
+    const bool moreAfter = isRefresh && _memberMoreAfterRefresh;
+    if (isRefresh) {
+        _memberRefreshing = false;
+        _memberMoreAfterRefresh = false;
+    }
     if (!page) {
         if (isRefresh) {
             _teamMembers.clear();
@@ -893,8 +921,11 @@ QCoro::Task<> AIAssetController::getMemberTeamData(bool isRefresh, QString keywo
     _memberTotal = QString::number(page->totalElements.value_or(0));
     if (!_teamMembers.isEmpty())
         _teamMembers << _teamMembers.constLast();
-    ++pageNum;
+    // From the page that answered: a doubled first load still leaves page 2 next.
+    pageNum = requested + 1;
     Q_EMIT teamChanged();
+    if (moreAfter && _hasMoreMembers)
+        runTask(getMemberTeamData(false, _searchText));
 }
 
 QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyword, QString since)
@@ -907,11 +938,19 @@ QCoro::Task<> AIAssetController::getMemberOrderData(bool isRefresh, QString keyw
         query.insert(QStringLiteral("since"), since);
     if (!productId.isEmpty())
         query.insert(QStringLiteral("productId"), productId);
+    if (since.isEmpty())
+        ++_orderGeneration;
+    const quint64 generation = _orderGeneration;
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
     const auto page = co_await quietly(AiRepository::getTeamOrders(!isRefresh, query));
-    if (!self || _stale(epoch))
+    if (!self || _stale(epoch) || generation != _orderGeneration)
         co_return;
+    if (!page && !since.isEmpty()) {
+        _hasMoreOrders = false; // a failed further page keeps what is shown
+        Q_EMIT teamChanged();
+        co_return;
+    }
     if (since.isEmpty())
         _teamOrders.clear();
     const QList<TeamOrderItems> records = page ? page->items.value_or(QList<TeamOrderItems>()) : QList<TeamOrderItems>();

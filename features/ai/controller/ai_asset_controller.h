@@ -205,6 +205,8 @@ public:
     /// Team order date filter, milliseconds (start of day 180 days back to the end of today).
     qint64 orderRangeStart = 0, orderRangeEnd = 0;
     int pageNum = 1;
+    quint64 _memberGeneration = 0, _orderGeneration = 0;
+    bool _memberRefreshing = false, _memberMoreAfterRefresh = false;
 
     // ---- what the tab and its sub-pages show (every AI figure masked while amounts are hidden) ----
     QString yesterdayText() const;

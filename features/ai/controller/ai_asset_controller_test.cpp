@@ -262,3 +262,21 @@ TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
     ASSERT_TRUE(QTest::qWaitFor([&] { return balanceEnded.size() >= 1; }, 5000));
     EXPECT_TRUE(empty());
 }
+
+TEST_F(AIAssetControllerTest, AnOlderSearchsAnswerIsDroppedAndThePageFollowsTheAnswer)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* c = controller();
+    QTest::qWaitFor([&] { return !c->teamMembers().isEmpty(); }, 2000); // the start's own load, if any
+    SandboxHttpFault slow;
+    slow.delayMs = 400;
+    slow.times = 1;
+    sandbox().injectHttpFault(AiRepository::teamMembersPath, slow);
+    AppErrorZone::run(c->getMemberTeamData(true, QStringLiteral("nobody-by-this-name")));
+    AppErrorZone::run(c->getMemberTeamData(true, QString()));
+    const int before = count(AiRepository::teamMembersPath);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(AiRepository::teamMembersPath) >= before && c->pageNum == 2 && c->teamMembers().size() == 11; }, 8000));
+    // The older search matches nobody: had its late answer been taken, the list would empty.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return c->teamMembers().size() != 11; }, 1500)) << "the newer search's page stands";
+    EXPECT_EQ(c->pageNum, 2) << "the next page is 2, not 3";
+}

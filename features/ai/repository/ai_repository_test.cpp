@@ -348,11 +348,11 @@ TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
     EXPECT_EQ(await(AiRepository::teamProfitUserTotal(period))->size(), 7);
     ASSERT_TRUE(await(AiRepository::teamProfitUserDetail(period)));
     ASSERT_TRUE(await(AiRepository::getTeamYestRptInfo({{"dataDate", 1}})));
-    EXPECT_EQ(await(AiRepository::getTeamYestRptPage(false, {{"pageNo", 1}, {"pageSize", 10}}))->items->size(), 3);
+    EXPECT_EQ(await(AiRepository::getTeamYestRptPage(false, {{"pageNo", 1}, {"pageSize", 10}}))->items->size(), 10);
     EXPECT_EQ(await(AiRepository::teamYestSharePage())->value("1").toString(), "18.40");
     EXPECT_EQ(await(AiRepository::topUserPerformanceStats({{"datetime", ""}}))->addTopUser->size(), 3);
     EXPECT_EQ(await(AiRepository::newOrdersDistribution({{"datetime", ""}}))->size(), 3);
-    EXPECT_EQ(await(AiRepository::newOrdersDetail(false, {{"pageSize", 20}, {"pageNo", 1}}))->items->size(), 4);
+    EXPECT_EQ(await(AiRepository::newOrdersDetail(false, {{"pageSize", 20}, {"pageNo", 1}}))->items->size(), 20);
     ASSERT_TRUE(await(AiRepository::expireOrdersDetail(false, {{"pageSize", 2}, {"pageNo", 1}})));
 
     const std::optional<MyTeamMemberRelationData> none = await(AiRepository::getMemberRelation({{"userId", 1}}));

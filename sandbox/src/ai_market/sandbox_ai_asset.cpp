@@ -189,10 +189,17 @@ void SandboxAiLedger::installAssetRoutes()
         Book* b = bookOf(r);
         if (!b)
             return guest();
-        // Yesterday's team profit for a user with a team; nothing to tell otherwise.
-        if (!b->hasTeam)
-            return SandboxReply::ok(QJsonObject{{"false", "0"}, {"switch", false}});
-        return SandboxReply::ok(QJsonObject{{"true", "12.5"}, {"switch", true}});
+        // The first member says whether the day's report is finished, so the text keeps its order;
+        // it holds yesterday's team profit for a user with a team.
+        nlohmann::ordered_json data = nlohmann::ordered_json::object();
+        if (!b->hasTeam) {
+            data["true"] = "0";
+            data["switch"] = false;
+        } else {
+            data[teamReportFinished() ? "true" : "false"] = "12.5";
+            data["switch"] = true;
+        }
+        return SandboxReply::okJson(data);
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/edge-pool/is-open"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
@@ -200,7 +207,10 @@ void SandboxAiLedger::installAssetRoutes()
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/edge-pool/overview"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
-        return b ? SandboxReply::ok(QJsonObject{{"amount", b->hasTeam ? "25800.75" : "0"}}) : guest();
+        if (!b)
+            return guest();
+        return SandboxReply::ok(b->hasTeam ? QJsonObject{{"amount", "25800.75"}, {"outAmount", "4120.5"}, {"histMaxAum", "1280000"}}
+                                           : QJsonObject{{"amount", "0"}});
     });
     const SandboxHandler otherBanners = srv.route("GET", QStringLiteral("/v1/app/public/banner/listNew"));
     srv.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [this, otherBanners](const SandboxRequest& r) {

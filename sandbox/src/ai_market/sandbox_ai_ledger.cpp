@@ -383,6 +383,7 @@ void SandboxAiLedger::installRoutes()
     installSubscriptionRoutes();
     installProfitRoutes();
     installTeamRoutes();
+    installPoolRoutes();
     installAssetRoutes();
     SandboxServer& srv = _server;
     const auto findOrder = [](Book& b, const QString& id) -> Order* {

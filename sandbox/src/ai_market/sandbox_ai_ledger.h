@@ -109,6 +109,11 @@ public:
     /// The withdrawal pre-check's conditions: identity verified, a real fixed-term order held
     /// (both met unless a test says otherwise).
     void setWithdrawConditions(bool kyc, bool fixedOrder) { _withdrawKyc = kyc; _withdrawFixedOrder = fixedOrder; }
+    /// The day's team report: finished (the default), not finished, or nothing to force, when it is
+    /// being made until 05:00 UTC (13:00 UTC+8) of each day.
+    void setTeamReportFinished(std::optional<bool> finished) { _teamReportFinished = finished; }
+    /// Whether the day's team report is finished now.
+    bool teamReportFinished() const;
     /// One MVT in USDT.
     static Decimal mvtPrice();
     /// The withdrawal fee rate for a fixed-term principal.
@@ -135,6 +140,7 @@ private:
     void installPledgeRoutes();
     void installProfitRoutes();
     void installTeamRoutes();
+    void installPoolRoutes();
     /// The AI tab's figures: asset summary, pools, exchange and minting, the withdrawal with its
     /// pre-check and fee tiers, flags and the AI account's own team.
     void installAssetRoutes();
@@ -151,4 +157,5 @@ private:
     bool _refuseRenewal = false;
     bool _withdrawKyc = true;
     bool _withdrawFixedOrder = true;
+    std::optional<bool> _teamReportFinished = true;
 };

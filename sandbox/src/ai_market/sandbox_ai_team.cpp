@@ -69,11 +69,19 @@ void SandboxAiLedger::installTeamRoutes()
         return o;
     });
     get(QStringLiteral("/v1/invite/public/team/yest/rpt/page"), [](const SandboxRequest& r) {
+        // 25 members changed level that day, paged.
+        constexpr int total = 25;
+        const int size = std::clamp(r.query.queryItemValue("pageSize").toInt(), 1, 50);
+        const int pageNo = std::max(1, r.query.queryItemValue("pageNo").toInt());
         QJsonArray items;
-        for (int i = 0; i < 3; ++i)
-            items.append(QJsonObject{{"userId", 8100 + i}, {"userName", names[i]}, {"currentVipLevel", 2 + i % 2},
-                                     {"lastVipLevel", 2 + (i + 1) % 2}, {"up", i % 2 == 0}, {"headImg", ""}});
-        return QJsonObject{{"page", r.query.queryItemValue("pageNo").toInt()}, {"pageSize", 10}, {"total", 3}, {"items", items}};
+        for (int i = (pageNo - 1) * size; i < std::min(total, pageNo * size); ++i) {
+            const int last = (i * 3 + 2) % 10;
+            const bool up = i % 3 != 2;
+            items.append(QJsonObject{{"userId", 8100 + i * 7}, {"userName", QStringLiteral("%1%2").arg(names[i % 6]).arg(i)},
+                                     {"currentVipLevel", up ? last + 1 : std::max(0, last - 1)}, {"lastVipLevel", last},
+                                     {"up", up}, {"headImg", ""}});
+        }
+        return QJsonObject{{"page", pageNo}, {"pageSize", size}, {"total", total}, {"items", items}};
     });
     get(QStringLiteral("/v1/invite/public/team/team/share"), [](const SandboxRequest&) {
         return QJsonObject{{"1", "18.40"}, {"2", "12.5"}, {"3", "12500"}};
@@ -93,22 +101,61 @@ void SandboxAiLedger::installTeamRoutes()
             out.append(QJsonObject{{"productId", p.id}, {"productName", p.name}, {"performance", 4000 - 1000 * i++}, {"isSel", false}});
         return out;
     });
-    const auto teamOrders = [this, today](const SandboxRequest& r) {
-        QJsonArray items;
-        const int size = std::max(1, r.query.queryItemValue("pageSize").toInt());
-        for (int i = 0; i < 4 && items.size() < size; ++i) {
-            const Product& p = _products.at(i % _products.size());
-            items.append(QJsonObject{{"id", QString::number(930000 + i)}, {"userId", 8100 + i}, {"userName", names[i]},
-                                     {"remark", i == 0 ? "cousin" : ""}, {"currency", "usdt"}, {"currencyQuantity", 500 * (i + 1)},
-                                     {"productId", p.id}, {"productName", p.name}, {"productType", p.type},
-                                     {"quantity", 500 * (i + 1)}, {"hostingPeriod", p.hostingPeriod}, {"overPeriod", i},
-                                     {"orderStatus", 1}, {"createTime", today() - i * day},
-                                     {"createDate", QDateTime::fromMSecsSinceEpoch(today() - i * day, Qt::UTC).toString("yyyy-MM-dd")}});
-        }
-        return QJsonObject{{"totalCount", items.size()}, {"pageCount", 1}, {"items", items}};
+    // The team's orders of a day: 45 new and 23 expired, over the products, paged and filtered by
+    // product, member and order number, sorted by value, time or member.
+    const auto teamOrders = [this, today](bool added) {
+        return [this, today, added](const SandboxRequest& r) {
+            const qint64 dayStart = [&] {
+                const QDate d = QDate::fromString(r.query.queryItemValue("datetime"), "yyyy-MM-dd");
+                return d.isValid() ? QDateTime(d, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() : today() - day;
+            }();
+            const int count = added ? 45 : 23;
+            QList<QJsonObject> all;
+            for (int i = 0; i < count; ++i) {
+                const Product& p = _products.at((i * 5 + (added ? 0 : 1)) % _products.size());
+                const qint64 uid = 8100 + (i * 11) % 320;
+                const qint64 at = dayStart + (i * 1913 % 86400) * 1000LL;
+                all.append(QJsonObject{{"id", QString::number((added ? 7'300'000'000'000LL : 7'400'000'000'000LL) + dayStart / day * 100 + i)},
+                                       {"userId", uid}, {"userName", QStringLiteral("%1%2").arg(names[i % 6]).arg(uid)},
+                                       {"remark", i == 0 ? "cousin" : ""}, {"currency", "usdt"},
+                                       {"currencyQuantity", QString::number(100 + (i * 37 % 50) * 20)}, {"productId", p.id},
+                                       {"productName", p.name}, {"productType", i % 4 == 0 ? 1 : p.type},
+                                       {"quantity", QString::number(100 + (i * 37 % 50) * 20)}, {"hostingPeriod", p.hostingPeriod},
+                                       {"overPeriod", added ? 0 : p.hostingPeriod}, {"orderStatus", added ? 1 : 2},
+                                       {"createTime", at},
+                                       {"createDate", QDateTime::fromMSecsSinceEpoch(at, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss")}});
+            }
+            const QString productId = r.query.queryItemValue("productId");
+            const QString userId = r.query.queryItemValue("userId");
+            const QString orderId = r.query.queryItemValue("orderId");
+            QList<QJsonObject> hits;
+            for (const QJsonObject& o : all) {
+                if (!productId.isEmpty() && QString::number(o.value("productId").toInt()) != productId)
+                    continue;
+                if (!userId.isEmpty() && !QString::number(o.value("userId").toInteger()).contains(userId))
+                    continue;
+                if (!orderId.isEmpty() && o.value("id").toString() != orderId)
+                    continue;
+                hits.append(o);
+            }
+            const QString sort = r.query.queryItemValue("sort");
+            std::stable_sort(hits.begin(), hits.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+                if (sort == QLatin1String("CREATE_TIME"))
+                    return a.value("createTime").toInteger() > b.value("createTime").toInteger();
+                if (sort == QLatin1String("UID"))
+                    return a.value("userId").toInteger() < b.value("userId").toInteger();
+                return a.value("currencyQuantity").toString().toDouble() > b.value("currencyQuantity").toString().toDouble();
+            });
+            const int size = std::clamp(r.query.queryItemValue("pageSize").toInt(), 1, 50);
+            const int pageNo = std::max(1, r.query.queryItemValue("pageNo").toInt());
+            QJsonArray items;
+            for (int i = (pageNo - 1) * size; i < std::min(int(hits.size()), pageNo * size); ++i)
+                items.append(hits.at(i));
+            return QJsonObject{{"totalCount", int(hits.size())}, {"pageCount", int((hits.size() + size - 1) / size)}, {"items", items}};
+        };
     };
-    get(QStringLiteral("/v1/invest/team/new-orders-detail"), teamOrders);
-    get(QStringLiteral("/v1/invest/team/expire-orders-detail"), teamOrders);
+    get(QStringLiteral("/v1/invest/team/new-orders-detail"), teamOrders(true));
+    get(QStringLiteral("/v1/invest/team/expire-orders-detail"), teamOrders(false));
     get(QStringLiteral("/v1/invite/team/member/relation"), [](const SandboxRequest& r) {
         return r.query.queryItemValue("userId") == QLatin1String("8100") ? QJsonObject{{"referralType", "DIRECT"}, {"level", 2}}
                                                                          : QJsonObject{};

@@ -291,7 +291,8 @@ void registerSandboxHome(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/invite/team/level/notice"), [unauthorised](const SandboxRequest& r) {
         if (SandboxSpotTrading::userOf(r).isEmpty())
             return unauthorised();
-        return SandboxReply::ok(QJsonObject{{"currentLevel", 2}, {"upgraded", false}});
+        return SandboxReply::ok(QJsonObject{{"addAmount", "1250.5"}, {"currentLevel", 8}, {"futureLevel", 9},
+                                            {"isLevelUp", false}, {"upgradeTime", QJsonValue()}, {"upgraded", false}});
     });
 
     // Messages and chat own these once their screens land; until then the home page's are served here.

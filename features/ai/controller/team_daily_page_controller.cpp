@@ -1,0 +1,360 @@
+#include "features/ai/controller/team_daily_page_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/utils/common_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/utils/ai_team_figures.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+const bool registered = PageControllerRegistry::add<TeamDailyPageController>([] { return new TeamDailyPageController(); });
+
+constexpr qint64 dayMs = 86'400'000LL;
+const QUrl distributionDialogUrl(QStringLiteral("qrc:/App/features/ai/widgets/VevozTeamDailyPerformanceDistributionDialog.qml"));
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString localText(qint64 ms, const char* format)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
+}
+
+qint64 levelOf(const AiAny& v)
+{
+    return v.integer().value_or(0);
+}
+
+} // namespace
+
+TeamDailyPageController::TeamDailyPageController(QObject* parent) : BaseController(parent)
+{
+    _tabTitles = {t("team_daily_new_performance"), t("team_daily_due_performance"), t("team_daily_team_users")};
+}
+
+void TeamDailyPageController::onInit()
+{
+    BaseController::onInit();
+    const Router& router = Router::instance();
+    if (!router.stack().isEmpty())
+        _routeKey = router.stack().last().key;
+    if (!_read)
+        readArguments(router.arguments());
+    if (_time) {
+        _dataDate = *_time;
+        _datetime = localText(*_time, "yyyy-MM-dd");
+    } else {
+        _dataDate = Clock::instance().nowMs() - dayMs;
+    }
+    _dateText = localText(_dataDate, "MM-dd");
+    AppErrorZone::run(getTeamIsFinished());
+    AppErrorZone::run(getTeamYestRptInfo());
+    AppErrorZone::run(topUserPerformanceStats());
+    AppErrorZone::run(getTeamYestRptPage());
+    AppErrorZone::run(newOrdersDistribution());
+}
+
+void TeamDailyPageController::readArguments(const QVariant& arguments)
+{
+    _read = true;
+    const QVariantMap map = arguments.toMap();
+    if (!map.contains(QStringLiteral("time")))
+        return;
+    bool ok = false;
+    const qint64 time = map.value(QStringLiteral("time")).toLongLong(&ok);
+    if (ok)
+        _time = time;
+}
+
+QCoro::Task<> TeamDailyPageController::getTeamYestRptInfo()
+{
+    QPointer<TeamDailyPageController> self(this);
+    std::optional<TeamYestRptInfoEntity> info;
+    try {
+        QVariantMap query;
+        query.insert(QStringLiteral("dataDate"), _dataDate);
+        info = co_await AiRepository::getTeamYestRptInfo(query);
+    } catch (const std::exception&) {
+    }
+    if (!self)
+        co_return;
+    if (info)
+        _reportInfo = *info;
+    _loadState = info ? 1 : 2;
+    Q_EMIT reportChanged();
+}
+
+QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
+{
+    if (!isMore) {
+        _pageNo = 1;
+        _isNoMore = false;
+    }
+    QPointer<TeamDailyPageController> self(this);
+    std::optional<TeamYestRptPageEntity> page;
+    try {
+        QVariantMap query;
+        query.insert(QStringLiteral("pageNo"), _pageNo);
+        query.insert(QStringLiteral("pageSize"), pageSize);
+        query.insert(QStringLiteral("dataDate"), _dataDate);
+        page = co_await AiRepository::getTeamYestRptPage(isMore, query);
+    } catch (const std::exception&) {
+    }
+    if (!self || !page)
+        co_return; // a later "Load More" asks for the same page again
+    if (!isMore)
+        _userList.clear();
+    _userList.append(page->items.value_or(QList<TeamYestRptPageItems>()));
+    ++_pageNo;
+    // Without a total the page that came back short is the last one.
+    const std::optional<qint64> total = page->total.integer();
+    if (total ? _userList.size() >= *total : page->items.value_or(QList<TeamYestRptPageItems>()).size() < pageSize)
+        _isNoMore = true;
+    Q_EMIT usersChanged();
+}
+
+QCoro::Task<> TeamDailyPageController::topUserPerformanceStats()
+{
+    QPointer<TeamDailyPageController> self(this);
+    std::optional<TopUserPerformanceStatsEntity> stats;
+    try {
+        QVariantMap query;
+        query.insert(QStringLiteral("datetime"), _datetime);
+        stats = co_await AiRepository::topUserPerformanceStats(query);
+    } catch (const std::exception&) {
+    }
+    if (!self || !stats)
+        co_return;
+    const auto fill = [](QList<TopUserPerformanceStatsAddTopUser>& list, const auto& from) {
+        list = from.value_or(QList<TopUserPerformanceStatsAddTopUser>());
+        if (!list.isEmpty())
+            list.append(TopUserPerformanceStatsAddTopUser()); // the "All Orders" link
+    };
+    fill(_newTopUsers, stats->addTopUser);
+    fill(_expireTopUsers, stats->expireTopUser);
+    Q_EMIT topUsersChanged();
+}
+
+QCoro::Task<> TeamDailyPageController::newOrdersDistribution()
+{
+    QPointer<TeamDailyPageController> self(this);
+    std::optional<QList<NewOrdersDistributionItemsDistribution>> list;
+    try {
+        QVariantMap query;
+        query.insert(QStringLiteral("datetime"), _datetime);
+        list = co_await AiRepository::newOrdersDistribution(query);
+    } catch (const std::exception&) {
+    }
+    if (!self || !list)
+        co_return;
+    _distributionList = ai_team::sortDistribution(*list);
+    Q_EMIT distributionChanged();
+}
+
+QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
+{
+    QPointer<TeamDailyPageController> self(this);
+    std::optional<QJsonObject> answer;
+    try {
+        answer = co_await AiRepository::teamIsFinished();
+    } catch (const std::exception&) {
+    }
+    if (!self || !ai_team::reportNotFinished(answer))
+        co_return;
+    // Only over the report page itself: a late answer after the user left shows nothing.
+    const Router& router = Router::instance();
+    if (router.stack().isEmpty() || router.stack().last().key != _routeKey)
+        co_return;
+    _blockingShown = true;
+    AlertOptions o;
+    o.title = t("team_daily_report");
+    o.content = t("team_daily_report_tips");
+    o.barrierDismissible = false;
+    o.positiveOnPressed = [self] {
+        if (self)
+            self->leaveBlockedPage();
+        else
+            Router::instance().closeDialog();
+    };
+    co_await showBasicDialog(t("back"), o);
+}
+
+void TeamDailyPageController::leaveBlockedPage()
+{
+    Router& router = Router::instance();
+    router.closeDialog();
+    if (_routeKey)
+        router.removeRouteByKey(_routeKey);
+    _blockingShown = false;
+}
+
+void TeamDailyPageController::setTabIndex(int index)
+{
+    if (index == _tabIndex || index < 0 || index > 2)
+        return;
+    _tabIndex = index;
+    Q_EMIT tabChanged();
+}
+
+void TeamDailyPageController::setDark(bool dark)
+{
+    if (dark == _dark)
+        return;
+    _dark = dark;
+    Q_EMIT reportChanged();
+    Q_EMIT topUsersChanged();
+}
+
+QVariantMap TeamDailyPageController::summary() const
+{
+    const ai_team::Change profit = ai_team::summaryChange(_reportInfo.profitDiffPercent);
+    const ai_team::Change perf = ai_team::summaryChange(_reportInfo.performanceDiffPercent);
+    const auto count = [](const AiAny& v) { return v.has_value() ? v.text() : QStringLiteral("--"); };
+    return {{QStringLiteral("profit"), ai_team::summaryAmount(_reportInfo.yesterdayTeamProfit)},
+            {QStringLiteral("profitChange"), profit.text},
+            {QStringLiteral("profitFall"), profit.fall},
+            {QStringLiteral("performance"), ai_team::summaryAmount(_reportInfo.yesterdayTeamPerformance)},
+            {QStringLiteral("performanceChange"), perf.text},
+            {QStringLiteral("performanceFall"), perf.fall},
+            {QStringLiteral("totalNum"), count(_reportInfo.totalNum)},
+            {QStringLiteral("newRegNum"), QStringLiteral("+") + count(_reportInfo.newRegNum)},
+            {QStringLiteral("newActiveNum"), QStringLiteral("+") + count(_reportInfo.newActiveNum)},
+            {QStringLiteral("teamUpNum"), count(_reportInfo.teamUpNum)},
+            {QStringLiteral("teamDownNum"), count(_reportInfo.teamDownNum)}};
+}
+
+QVariantList TeamDailyPageController::levelRows() const
+{
+    const QJsonObject json = _reportInfo.toJson();
+    QVariantList rows;
+    for (int level = 0; level <= 10; ++level) {
+        const AiAny count(json.value(QStringLiteral("vip%1Num").arg(level)));
+        const AiAny rate(json.value(QStringLiteral("vip%1Rate").arg(level)));
+        const Decimal r = rate.decimal().value_or(Decimal());
+        rows.append(QVariantMap{{QStringLiteral("badge"), ai_team::levelBadge(level, _dark)},
+                                {QStringLiteral("count"), count.has_value() ? count.text() : QStringLiteral("0")},
+                                {QStringLiteral("rate"), r.round(2).toPlainString(false) + QLatin1Char('%')},
+                                {QStringLiteral("fraction"), std::clamp(r.toDouble() / 100.0, 0.0, 1.0)}});
+    }
+    return rows;
+}
+
+QVariantList TeamDailyPageController::topRows(const QList<TopUserPerformanceStatsAddTopUser>& list) const
+{
+    QVariantList rows;
+    int rank = 0;
+    for (const auto& user : list) {
+        if (!user.userId.has_value()) {
+            rows.append(QVariantMap{{QStringLiteral("link"), true}});
+            continue;
+        }
+        ++rank;
+        rows.append(QVariantMap{
+            {QStringLiteral("link"), false},
+            {QStringLiteral("rank"), rank},
+            {QStringLiteral("trophy"), rank <= 3 ? QStringLiteral("icon_ai_team_daily_vip%1").arg(rank) : QString()},
+            {QStringLiteral("name"), user.userName.value_or(QString())},
+            {QStringLiteral("badge"), ai_team::levelBadge(levelOf(user.userLevel), _dark)},
+            {QStringLiteral("uid"), user.userId.text()},
+            {QStringLiteral("performance"), StringDecimalExtension::formatDownOrZeroStrAi(user.performance.text(), 2, true)}});
+    }
+    return rows;
+}
+
+QVariantList TeamDailyPageController::userRows() const
+{
+    QVariantList rows;
+    for (const auto& user : _userList)
+        rows.append(QVariantMap{{QStringLiteral("name"), user.userName.value_or(QString())},
+                                {QStringLiteral("uid"), user.userId.text()},
+                                {QStringLiteral("avatar"), user.headImg.value_or(QString())},
+                                {QStringLiteral("from"), ai_team::vipName(levelOf(user.lastVipLevel))},
+                                {QStringLiteral("to"), ai_team::vipName(levelOf(user.currentVipLevel))},
+                                {QStringLiteral("up"), user.up.value_or(false)}});
+    return rows;
+}
+
+QVariantMap TeamDailyPageController::distribution() const
+{
+    const Decimal total = ai_team::distributionTotal(_distributionList);
+    QVariantList rows;
+    QString centreName, centreShare = QStringLiteral("0.00");
+    bool centre = false;
+    for (const auto& item : _distributionList) {
+        const bool sel = item.isSel.value_or(false);
+        const QString share = ai_team::distributionShare(item.performance, total);
+        if (sel && !centre) {
+            centre = true;
+            centreName = item.productName.value_or(QString());
+            centreShare = share;
+        }
+        rows.append(QVariantMap{{QStringLiteral("name"), item.productName.value_or(QString())},
+                                {QStringLiteral("color"), ai_team::productColor(item.productId.integer().value_or(0))},
+                                {QStringLiteral("selected"), sel},
+                                {QStringLiteral("value"), item.performance.decimal().value_or(Decimal()).toDouble()},
+                                {QStringLiteral("amount"), StringDecimalExtension::formatDownOrZeroStrAi(item.performance.text(), 2)},
+                                {QStringLiteral("share"), share + QLatin1Char('%')}});
+    }
+    if (centreName.isEmpty())
+        centreName = QStringLiteral("AI 360");
+    // The title names the report's own day, which is not always yesterday.
+    return {{QStringLiteral("title"), localText(_dataDate, "yyyy-MM-dd") + QLatin1Char(' ') + t("team_daily_performance_distribution")},
+            {QStringLiteral("centreName"), centreName},
+            {QStringLiteral("centreShare"), centreShare + QLatin1Char('%')},
+            {QStringLiteral("rows"), rows}};
+}
+
+void TeamDailyPageController::loadMore()
+{
+    AppErrorZone::run(getTeamYestRptPage(true));
+}
+
+void TeamDailyPageController::openAllOrders(bool isAddOrder)
+{
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        try {
+            const QString route = orderRouteName;
+            co_await Router::instance().toNamed(route, args);
+        } catch (const std::exception&) {
+        }
+    }({{QStringLiteral("isAddOrder"), isAddOrder}, {QStringLiteral("time"), _dataDate}}));
+}
+
+void TeamDailyPageController::openDistribution()
+{
+    if (_distributionList.isEmpty()) {
+        CommonSnackBar::showInfo(t("no_data"));
+        return;
+    }
+    AppErrorZone::run([](QPointer<TeamDailyPageController> self) -> QCoro::Task<> {
+        RoutePage page;
+        page.component = distributionDialogUrl;
+        page.properties.insert(QStringLiteral("ctrl"), QVariant::fromValue<QObject*>(self.data()));
+        co_await Router::instance().dialog(page);
+    }(this));
+}
+
+void TeamDailyPageController::selectDistribution(int index)
+{
+    ai_team::selectDistribution(_distributionList, index);
+    Q_EMIT distributionChanged();
+}
+
+void TeamDailyPageController::copy(const QString& text)
+{
+    CommonUtil::setClipboardData(text);
+    CommonSnackBar::showSuccess(t("copied_to_clipboard"));
+}

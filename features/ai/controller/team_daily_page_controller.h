@@ -1,0 +1,101 @@
+#pragma once
+// The team daily report: one day's summary, top users by new and expired performance, the new
+// performance per product and the members whose level changed, page by page. When the back end
+// says the day's report is still being made, a dialog blocks the report page and leads out of it.
+#include "common/base/base_controller.h"
+#include "features/ai/models/ai_team_records.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+class TeamDailyPageController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(int loadState READ loadState NOTIFY reportChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY reportChanged)
+    Q_PROPERTY(QVariantMap summary READ summary NOTIFY reportChanged)
+    Q_PROPERTY(QVariantList levelRows READ levelRows NOTIFY reportChanged)
+    Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
+    Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabChanged)
+    Q_PROPERTY(QVariantList newTopUsers READ newTopUsers NOTIFY topUsersChanged)
+    Q_PROPERTY(QVariantList expireTopUsers READ expireTopUsers NOTIFY topUsersChanged)
+    Q_PROPERTY(QVariantList userRows READ userRows NOTIFY usersChanged)
+    Q_PROPERTY(bool isNoMore READ isNoMore NOTIFY usersChanged)
+    Q_PROPERTY(QVariantMap distribution READ distribution NOTIFY distributionChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY reportChanged)
+
+public:
+    static inline const QString routeName = QStringLiteral("/ravu/features/ai/teamDaily/page");
+    static inline const QString orderRouteName = QStringLiteral("/ravu/features/ai/teamDaily/order/page");
+    static constexpr int pageSize = 10;
+
+    explicit TeamDailyPageController(QObject* parent = nullptr);
+    void onInit() override;
+    void readArguments(const QVariant& arguments);
+
+    // 0 loading, 1 shown, 2 empty (the summary failed).
+    int loadState() const { return _loadState; }
+    QString dateText() const { return _dateText; }
+    QString datetime() const { return _datetime; }
+    qint64 dataDate() const { return _dataDate; }
+    int pageNo() const { return _pageNo; }
+    QVariantMap summary() const;
+    QVariantList levelRows() const;
+    QStringList tabTitles() const { return _tabTitles; }
+    int tabIndex() const { return _tabIndex; }
+    void setTabIndex(int index);
+    QVariantList newTopUsers() const { return topRows(_newTopUsers); }
+    QVariantList expireTopUsers() const { return topRows(_expireTopUsers); }
+    const QList<TopUserPerformanceStatsAddTopUser>& newTopUserList() const { return _newTopUsers; }
+    QVariantList userRows() const;
+    int userCount() const { return int(_userList.size()); }
+    bool isNoMore() const { return _isNoMore; }
+    /// The distribution dialog's content: {title, centreName, centreShare, rows[]}.
+    QVariantMap distribution() const;
+    const QList<NewOrdersDistributionItemsDistribution>& distributionList() const { return _distributionList; }
+    bool dark() const { return _dark; }
+    void setDark(bool dark);
+    bool blockingShown() const { return _blockingShown; }
+
+    QCoro::Task<> getTeamYestRptInfo();
+    QCoro::Task<> getTeamYestRptPage(bool isMore = false);
+    QCoro::Task<> newOrdersDistribution();
+    QCoro::Task<> topUserPerformanceStats();
+    QCoro::Task<> getTeamIsFinished();
+
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void openAllOrders(bool isAddOrder);
+    /// The right summary card: the distribution dialog, or "No Data Available".
+    Q_INVOKABLE void openDistribution();
+    Q_INVOKABLE void selectDistribution(int index);
+    Q_INVOKABLE void copy(const QString& text);
+    /// The blocking dialog's button: leaves the report page it blocks.
+    Q_INVOKABLE void leaveBlockedPage();
+
+Q_SIGNALS:
+    void reportChanged();
+    void tabChanged();
+    void topUsersChanged();
+    void usersChanged();
+    void distributionChanged();
+
+private:
+    QVariantList topRows(const QList<TopUserPerformanceStatsAddTopUser>& list) const;
+
+    TeamYestRptInfoEntity _reportInfo;
+    QList<TeamYestRptPageItems> _userList;
+    QList<NewOrdersDistributionItemsDistribution> _distributionList;
+    QList<TopUserPerformanceStatsAddTopUser> _newTopUsers, _expireTopUsers;
+    QStringList _tabTitles;
+    int _tabIndex = 0;
+    int _loadState = 0;
+    QString _dateText, _datetime;
+    qint64 _dataDate = 0;
+    int _pageNo = 1;
+    bool _isNoMore = false;
+    bool _read = false;
+    std::optional<qint64> _time;
+    bool _dark = true;
+    bool _blockingShown = false;
+    quint64 _routeKey = 0;
+};

@@ -1,0 +1,369 @@
+import QtQuick
+import App
+
+// The team daily report: the day's summary cards, then the new and expired performance top users
+// and the team's users with their level distribution and level changes.
+BasePage {
+    id: root
+
+    readonly property var ctrl: root.controller
+    readonly property real margin: ScreenUtil.w(16)
+
+    objectName: "teamDailyPage"
+    controllerType: "TeamDailyPageController"
+    backgroundColor: AppTheme.colors.bg2
+    appBar: Component { CommonAppBar { title: "" } }
+
+    Binding { target: root.ctrl; property: "dark"; value: AppTheme.isDarkMode; when: root.ctrl !== null }
+
+    LoadStateLayout {
+        anchors.fill: parent
+        state: root.ctrl ? root.ctrl.loadState : 0
+        content: Component {
+            Flickable {
+                id: flick
+                objectName: "teamDailyScroll"
+                contentHeight: body.height + ScreenUtil.w(24)
+                clip: true
+                Column {
+                    id: body
+                    x: root.margin
+                    width: flick.width - 2 * root.margin
+                    spacing: ScreenUtil.w(12)
+
+                    AiLabelText { text: Lt.text("team_daily_report"); size: 20; bold: true }
+                    AiLabelText { objectName: "teamDailyDate"; text: root.ctrl.dateText; size: 28; bold: true; look: "accent" }
+                    AiLabelText { text: Lt.text("team_daily_updated_daily_02_00"); size: 12; look: "secondary" }
+
+                    Row {
+                        width: parent.width
+                        spacing: ScreenUtil.w(10)
+                        Repeater {
+                            model: [
+                                { "key": "teamDailyProfitCard", "title": Lt.text("team_daily_team_profit"), "amount": root.ctrl.summary.profit,
+                                  "unit": "USDQ", "change": root.ctrl.summary.profitChange, "fall": root.ctrl.summary.profitFall },
+                                { "key": "teamDailyPerformanceCard", "title": Lt.text("team_daily_team_performance"), "amount": root.ctrl.summary.performance,
+                                  "unit": "USDT", "change": root.ctrl.summary.performanceChange, "fall": root.ctrl.summary.performanceFall }
+                            ]
+                            delegate: Rectangle {
+                                id: card
+                                required property var modelData
+                                required property int index
+                                objectName: card.modelData.key
+                                width: (body.width - ScreenUtil.w(10)) / 2
+                                height: ScreenUtil.w(96)
+                                radius: ScreenUtil.w(8)
+                                color: AppTheme.colors.bgCommonPrimary
+                                Column {
+                                    x: ScreenUtil.w(12)
+                                    y: ScreenUtil.w(12)
+                                    width: card.width - ScreenUtil.w(24)
+                                    spacing: ScreenUtil.w(6)
+                                    AiLabelText { text: card.modelData.title; size: 12; look: "secondary" }
+                                    Row {
+                                        spacing: ScreenUtil.w(4)
+                                        AiLabelText { objectName: card.modelData.key + "Amount"; text: card.modelData.amount; size: 18; bold: true; look: "accent" }
+                                        AiLabelText { anchors.bottom: parent.bottom; text: card.modelData.unit; size: 11; look: "secondary" }
+                                    }
+                                    Row {
+                                        spacing: ScreenUtil.w(2)
+                                        AiLabelText { objectName: card.modelData.key + "Change"; text: card.modelData.change; size: 12; look: card.modelData.fall ? "fall" : "rise" }
+                                        ExImage { anchors.verticalCenter: parent.verticalCenter; name: card.modelData.fall ? "arrow_up_small_down" : "arrow_up_small_up" }
+                                    }
+                                }
+                                ExImage {
+                                    visible: card.index === 1
+                                    anchors.right: parent.right
+                                    anchors.top: parent.top
+                                    anchors.margins: ScreenUtil.w(8)
+                                    name: "icon_bing"
+                                }
+                                TapHandler { enabled: card.index === 1; onTapped: root.ctrl.openDistribution() }
+                            }
+                        }
+                    }
+
+                    Flickable {
+                        width: parent.width
+                        height: ScreenUtil.w(40)
+                        contentWidth: tabRow.width
+                        flickableDirection: Flickable.HorizontalFlick
+                        clip: true
+                    Row {
+                        id: tabRow
+                        objectName: "teamDailyTabs"
+                        spacing: ScreenUtil.w(20)
+                        height: ScreenUtil.w(40)
+                        Repeater {
+                            model: root.ctrl.tabTitles
+                            delegate: Item {
+                                id: tab
+                                required property var modelData
+                                required property int index
+                                objectName: "teamDailyTab" + tab.index
+                                width: label.implicitWidth
+                                height: parent.height
+                                AiLabelText {
+                                    id: label
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: tab.modelData
+                                    size: 15
+                                    bold: root.ctrl.tabIndex === tab.index
+                                    look: root.ctrl.tabIndex === tab.index ? "primary" : "secondary"
+                                }
+                                Rectangle {
+                                    visible: root.ctrl.tabIndex === tab.index
+                                    anchors.bottom: parent.bottom
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: ScreenUtil.w(16)
+                                    height: 3
+                                    radius: 1.5
+                                    color: AppTheme.colors.textPrimary
+                                }
+                                TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
+                            }
+                        }
+                    }
+                    }
+
+                    // Tabs 1 and 2: top users, ending with the All Orders link.
+                    Repeater {
+                        model: [root.ctrl.newTopUsers, root.ctrl.expireTopUsers]
+                        delegate: Column {
+                            id: topTab
+                            required property var modelData
+                            required property int index
+                            objectName: "teamDailyTopUsers" + topTab.index
+                            visible: root.ctrl.tabIndex === topTab.index
+                            width: body.width
+                            spacing: ScreenUtil.w(8)
+                            EmptyDataWidget { visible: topTab.modelData.length === 0; width: parent.width }
+                            Repeater {
+                                model: topTab.modelData
+                                delegate: Item {
+                                    id: top
+                                    required property var modelData
+                                    width: body.width
+                                    height: top.modelData.link ? ScreenUtil.w(36) : ScreenUtil.w(64)
+                                    AiLabelText {
+                                        objectName: "teamDailyAllOrders" + topTab.index
+                                        visible: top.modelData.link
+                                        anchors.centerIn: parent
+                                        text: Lt.text("team_daily_all_orders")
+                                        font.underline: true
+                                        look: "accent"
+                                        TapHandler { onTapped: root.ctrl.openAllOrders(topTab.index === 0) }
+                                    }
+                                    Item {
+                                        id: rank
+                                        visible: !top.modelData.link
+                                        width: ScreenUtil.w(32)
+                                        height: parent.height
+                                        ExImage { visible: top.modelData.trophy !== ""; anchors.centerIn: parent; name: top.modelData.trophy || "" }
+                                        AiLabelText { visible: top.modelData.trophy === ""; anchors.centerIn: parent; text: "" + top.modelData.rank; look: "accent"; bold: true }
+                                    }
+                                    Rectangle {
+                                        visible: !top.modelData.link
+                                        x: rank.width + ScreenUtil.w(6)
+                                        width: parent.width - x
+                                        height: parent.height
+                                        radius: ScreenUtil.w(8)
+                                        color: AppTheme.colors.bgCommonPrimary
+                                        Column {
+                                            x: ScreenUtil.w(12)
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: parent.width - ScreenUtil.w(24)
+                                            spacing: ScreenUtil.w(4)
+                                            Row {
+                                                spacing: ScreenUtil.w(6)
+                                                AiLabelText { text: top.modelData.name || ""; size: 14; bold: true }
+                                                Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: top.modelData.badge ? "qrc:/" + top.modelData.badge : "" }
+                                            }
+                                            Item {
+                                                width: parent.width
+                                                height: uid.height
+                                                AiLabelText {
+                                                    id: uid
+                                                    text: "UID " + (top.modelData.uid || "")
+                                                    size: 12
+                                                    look: "secondary"
+                                                    TapHandler { onTapped: root.ctrl.copy(top.modelData.uid) }
+                                                }
+                                                AiLabelText { anchors.right: parent.right; text: (top.modelData.performance || "") + " USDT"; size: 12; look: "accent" }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // Tab 3: users, level distribution, level changes.
+                    Column {
+                        objectName: "teamDailyUsersTab"
+                        visible: root.ctrl.tabIndex === 2
+                        width: body.width
+                        spacing: ScreenUtil.w(12)
+                        Rectangle {
+                            width: parent.width
+                            height: overview.height + ScreenUtil.w(24)
+                            radius: ScreenUtil.w(8)
+                            color: AppTheme.colors.bgCommonPrimary
+                            Column {
+                                id: overview
+                                x: ScreenUtil.w(12)
+                                y: ScreenUtil.w(12)
+                                width: parent.width - ScreenUtil.w(24)
+                                spacing: ScreenUtil.w(10)
+                                AiLabelText { text: Lt.text("team_daily_user_overview"); bold: true }
+                                Repeater {
+                                    model: [
+                                        { "icon": "icon_ai_team_daily_1", "label": Lt.text("team_daily_total_users"), "value": root.ctrl.summary.totalNum },
+                                        { "icon": "icon_ai_team_daily_2", "label": Lt.text("team_daily_new_registered_users"), "value": root.ctrl.summary.newRegNum },
+                                        { "icon": "icon_ai_team_daily_3", "label": Lt.text("team_daily_new_active_users"), "value": root.ctrl.summary.newActiveNum }
+                                    ]
+                                    delegate: Item {
+                                        id: overviewRow
+                                        required property var modelData
+                                        width: overview.width
+                                        height: ScreenUtil.w(22)
+                                        Row {
+                                            spacing: ScreenUtil.w(6)
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            ExImage { name: overviewRow.modelData.icon; anchors.verticalCenter: parent.verticalCenter }
+                                            AiLabelText { text: overviewRow.modelData.label; size: 13 }
+                                        }
+                                        AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: overviewRow.modelData.value; size: 13; bold: true }
+                                    }
+                                }
+                            }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: levels.height + ScreenUtil.w(24)
+                            radius: ScreenUtil.w(8)
+                            color: AppTheme.colors.bgCommonPrimary
+                            Column {
+                                id: levels
+                                x: ScreenUtil.w(12)
+                                y: ScreenUtil.w(12)
+                                width: parent.width - ScreenUtil.w(24)
+                                spacing: ScreenUtil.w(8)
+                                AiLabelText { text: Lt.text("team_daily_member_level_distribution"); bold: true }
+                                Repeater {
+                                    model: root.ctrl.levelRows
+                                    delegate: Item {
+                                        id: level
+                                        required property var modelData
+                                        width: levels.width
+                                        height: ScreenUtil.w(18)
+                                        Image { id: badge; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: "qrc:/" + level.modelData.badge }
+                                        AiLabelText { id: count; x: badge.width + ScreenUtil.w(6); anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(30); text: level.modelData.count; size: 12 }
+                                        Rectangle {
+                                            id: track
+                                            x: count.x + count.width + ScreenUtil.w(4)
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: parent.width - x - ScreenUtil.w(60)
+                                            height: ScreenUtil.w(6)
+                                            radius: height / 2
+                                            color: AppTheme.colors.bg3
+                                            Rectangle { width: track.width * level.modelData.fraction; height: parent.height; radius: parent.radius; color: "#00BCD4" }
+                                        }
+                                        AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: level.modelData.rate; size: 12 }
+                                    }
+                                }
+                            }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: changes.height + ScreenUtil.w(24)
+                            radius: ScreenUtil.w(8)
+                            color: AppTheme.colors.bgCommonPrimary
+                            Column {
+                                id: changes
+                                x: ScreenUtil.w(12)
+                                y: ScreenUtil.w(12)
+                                width: parent.width - ScreenUtil.w(24)
+                                spacing: ScreenUtil.w(10)
+                                AiLabelText { text: Lt.text("team_daily_member_level_changes"); bold: true }
+                                Row {
+                                    spacing: ScreenUtil.w(10)
+                                    Repeater {
+                                        model: [
+                                            { "label": Lt.text("team_daily_upgraded_count"), "value": root.ctrl.summary.teamUpNum, "mark": "icon_ai_team_daily_level_up" },
+                                            { "label": Lt.text("team_daily_downgraded_count"), "value": root.ctrl.summary.teamDownNum, "mark": "icon_ai_team_daily_level_down" }
+                                        ]
+                                        delegate: Rectangle {
+                                            id: countCard
+                                            required property var modelData
+                                            width: (changes.width - ScreenUtil.w(10)) / 2
+                                            height: ScreenUtil.w(56)
+                                            radius: ScreenUtil.w(6)
+                                            color: AppTheme.colors.bg3
+                                            Row {
+                                                anchors.centerIn: parent
+                                                spacing: ScreenUtil.w(8)
+                                                ExImage { name: "icon_ai_team_daily_vip4"; anchors.verticalCenter: parent.verticalCenter }
+                                                Column {
+                                                    AiLabelText { text: countCard.modelData.label; size: 12; look: "secondary" }
+                                                    AiLabelText { text: countCard.modelData.value; size: 16; bold: true }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                                EmptyDataWidget { objectName: "teamDailyUsersEmpty"; visible: root.ctrl.userRows.length === 0; width: parent.width }
+                                Repeater {
+                                    model: root.ctrl.userRows
+                                    delegate: Item {
+                                        id: member
+                                        required property var modelData
+                                        required property int index
+                                        objectName: "teamDailyUser" + member.index
+                                        width: changes.width
+                                        height: ScreenUtil.w(48)
+                                        NetWorkImage {
+                                            id: avatar
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: ScreenUtil.w(32)
+                                            height: width
+                                            radius: width / 2
+                                            url: member.modelData.avatar
+                                        }
+                                        Column {
+                                            x: avatar.width + ScreenUtil.w(8)
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            AiLabelText { text: member.modelData.name; size: 13; bold: true }
+                                            AiLabelText {
+                                                text: member.modelData.uid
+                                                size: 11
+                                                look: "secondary"
+                                                TapHandler { onTapped: root.ctrl.copy(member.modelData.uid) }
+                                            }
+                                        }
+                                        Row {
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: ScreenUtil.w(4)
+                                            AiLabelText { text: member.modelData.from; size: 12; look: member.modelData.up ? "rise" : "fall" }
+                                            ExImage { name: "arrow_right_small"; anchors.verticalCenter: parent.verticalCenter }
+                                            AiLabelText { text: member.modelData.to; size: 12; look: member.modelData.up ? "rise" : "fall" }
+                                        }
+                                    }
+                                }
+                                AiLabelText {
+                                    objectName: "teamDailyLoadMore"
+                                    visible: root.ctrl.userRows.length > 0 && !root.ctrl.isNoMore
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: Lt.text("team_daily_load_more")
+                                    look: "accent"
+                                    TapHandler { onTapped: root.ctrl.loadMore() }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

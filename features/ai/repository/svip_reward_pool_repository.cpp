@@ -1,0 +1,54 @@
+#include "features/ai/repository/svip_reward_pool_repository.h"
+
+#include "common/network/api_client.h"
+#include "features/my_team/api/my_team_repository.h"
+
+namespace {
+
+QCoro::Task<std::optional<QJsonObject>> poolGet(QString path, QVariantMap query = QVariantMap())
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
+}
+
+QCoro::Task<std::optional<QJsonObject>> page(QString path, int pageIndex)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("pageIndex"), pageIndex);
+    query.insert(QStringLiteral("pageSize"), SvipRewardPoolRepository::pageSize);
+    co_return co_await poolGet(std::move(path), std::move(query));
+}
+
+} // namespace
+
+QCoro::Task<SvipRewardPoolData> SvipRewardPoolRepository::fetchAll()
+{
+    // Tasks start on creation: the four requests are on the wire before the first await.
+    auto overview = getEdgePoolOverview();
+    auto in = getEdgePoolSettleIn(1);
+    auto out = getEdgePoolSettleOut(1);
+    auto notice = MyTeamRepository::getVipLevelNotice();
+    SvipRewardPoolData data;
+    data.overview = co_await overview;
+    data.settleIn = co_await in;
+    data.settleOut = co_await out;
+    data.vipLevelNotice = co_await notice;
+    co_return data;
+}
+
+QCoro::Task<std::optional<QJsonObject>> SvipRewardPoolRepository::getEdgePoolOverview()
+{
+    co_return co_await poolGet(overviewPath);
+}
+
+QCoro::Task<std::optional<QJsonObject>> SvipRewardPoolRepository::getEdgePoolSettleIn(int pageIndex)
+{
+    co_return co_await page(settleInPath, pageIndex);
+}
+
+QCoro::Task<std::optional<QJsonObject>> SvipRewardPoolRepository::getEdgePoolSettleOut(int pageIndex)
+{
+    co_return co_await page(settleOutPath, pageIndex);
+}
