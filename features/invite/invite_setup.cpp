@@ -1,5 +1,8 @@
 // QML types of the invite screens, registered by hand so their folders stay off App's include path.
 #include "features/invite/controller/invite_code_list_controller.h"
+#include "features/invite/controller/invite_commission_controller.h"
+#include "features/invite/controller/invite_rebate_detail_controller.h"
+#include "features/invite/controller/select_filter_dialogs.h"
 #include "features/invite/controller/invite_code_sheets.h"
 #include "features/invite/controller/invite_page_controller.h"
 #include "features/invite/controller/invite_share_actions.h"
@@ -21,10 +24,13 @@ void registerInviteQmlTypes()
     qmlRegisterType<SimpleShareDialog>("App", 1, 0, "SimpleShareDialogState");
     qmlRegisterType<AddInviteCodeSheetState>("App", 1, 0, "AddInviteCodeSheetState");
     qmlRegisterType<EditRemarkSheetState>("App", 1, 0, "EditRemarkSheetState");
+    qmlRegisterType<SelectDateDialogState>("App", 1, 0, "SelectDateDialogState");
     const QString byLocator = QStringLiteral("found through the page's controller binding");
     qmlRegisterUncreatableType<InvitePageController>("App", 1, 0, "InvitePageController", byLocator);
     qmlRegisterUncreatableType<InviteCodeListController>("App", 1, 0, "InviteCodeListController", byLocator);
     qmlRegisterUncreatableType<RewardDetailPageController>("App", 1, 0, "RewardDetailPageController", byLocator);
+    qmlRegisterUncreatableType<InviteCommissionController>("App", 1, 0, "InviteCommissionController", byLocator);
+    qmlRegisterUncreatableType<InviteRebateDetailController>("App", 1, 0, "InviteRebateDetailController", byLocator);
     qmlRegisterUncreatableType<ShareInviteController>("App", 1, 0, "ShareInviteController", byLocator);
 }
 } // namespace

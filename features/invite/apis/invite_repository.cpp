@@ -142,8 +142,11 @@ QCoro::Task<std::optional<QList<InvitedUser>>> InviteRepository::getInvitedUsers
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return std::nullopt;
     QList<InvitedUser> out;
-    for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray())
+    for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray()) {
+        if (!v.isObject())
+            co_return std::nullopt; // an odd entry spoils the page rather than showing a blank user
         out.append(InvitedUser::fromJson(v.toObject()));
+    }
     co_return out;
 }
 

@@ -5,6 +5,7 @@
 // Reads are strict: a present value of the wrong JSON type throws JsonTypeError (absent and null
 // leave the field empty). Rates travel as fractions of 1 (0.8 is 80 %).
 #include "common/models/token_model.h" // JsonTypeError
+#include "features/invite/models/invite_rebate_models.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -204,25 +205,6 @@ struct ShareContentEntity
     static ShareContentEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 };
-
-// ---- records of the referral pages, read whole -------------------------------------------------
-
-/// A record of the referral commission pages: kept as the object it came as.
-struct InviteRawRecord
-{
-    QJsonObject json;
-    static InviteRawRecord fromJson(const QJsonObject& o) { return InviteRawRecord{o}; }
-    bool operator==(const InviteRawRecord&) const = default;
-};
-using InvitedUser = InviteRawRecord;
-using InviteRebateBasicInfo = InviteRawRecord;
-using TotalInviteVipLevel = InviteRawRecord;
-using TotalInvitedUser = InviteRawRecord;
-using InvitationEarnings = InviteRawRecord;
-using InviteRebateOverview = InviteRawRecord;
-using InviteRebateRecordList = InviteRawRecord;
-using InviteUserRecordList = InviteRawRecord;
-using InviteRebateVipLevelList = InviteRawRecord;
 
 // ---- list filters ------------------------------------------------------------------------------
 

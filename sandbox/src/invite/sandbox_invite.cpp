@@ -1,5 +1,7 @@
 #include "sandbox/src/invite/sandbox_invite.h"
 
+#include "sandbox/src/invite/sandbox_invite_rebate.h"
+
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
 
@@ -447,38 +449,5 @@ void registerSandboxInvite(SandboxServer& server)
                                             {QStringLiteral("directInvitedCount"), invitees(b)}});
     }));
 
-    // Referral and rebate figures of the commission pages.
-    server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/invitedUsersList"), withBook([](const SandboxRequest& r, Book& b) {
-        QJsonArray users;
-        const QString type = r.query.queryItemValue(QStringLiteral("referralType"));
-        const int n = b.demo ? 6 : 0;
-        for (int i = 0; i < n; ++i) {
-            const QString kind = i % 3 == 2 ? QStringLiteral("INDIRECT") : QStringLiteral("DIRECT");
-            if (!type.isEmpty() && type != kind)
-                continue;
-            users.append(QJsonObject{{QStringLiteral("uid"), QString::number(880100 + i)},
-                                     {QStringLiteral("referralType"), kind},
-                                     {QStringLiteral("registerTime"), double(kFirstRewardTime - i * 3 * kDay)}});
-        }
-        return SandboxReply::ok(users);
-    }));
-    const auto figures = [withBook](QJsonObject demo) {
-        return withBook([demo](const SandboxRequest&, Book& b) { return SandboxReply::ok(b.demo ? demo : QJsonObject()); });
-    };
-    server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/vipLevel"),
-                    figures({{QStringLiteral("vipLevel"), 2}, {QStringLiteral("nextLevel"), 3}}));
-    server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/totalInvitedUser"),
-                    figures({{QStringLiteral("direct"), 4}, {QStringLiteral("indirect"), 2}}));
-    server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/totalInvitationEarnings"),
-                    figures({{QStringLiteral("total"), QStringLiteral("160.55")}, {QStringLiteral("yesterday"), QStringLiteral("3.20")}}));
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/basicInfo"),
-                    figures({{QStringLiteral("rebateRate"), 0.4}, {QStringLiteral("inviteCode"), QStringLiteral("RAVU8K2Q")}}));
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/overview"),
-                    figures({{QStringLiteral("rebateAmount"), QStringLiteral("128.45")}, {QStringLiteral("tradeUserNum"), 11}}));
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/record"),
-                    figures({{QStringLiteral("items"), QJsonArray()}, {QStringLiteral("totalCount"), 0}}));
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/user/record"),
-                    figures({{QStringLiteral("items"), QJsonArray()}, {QStringLiteral("totalCount"), 0}}));
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/vip"),
-                    figures({{QStringLiteral("items"), QJsonArray()}}));
+    registerSandboxInviteRebate(server);
 }

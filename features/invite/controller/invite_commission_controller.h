@@ -1,0 +1,135 @@
+#pragma once
+// The referral commission page ("/home/inviteCommissionPage", "/home/newInvitePage"): the invite
+// profile, both rebate levels and rates, the invitation totals, the rebate overview, the AI-bot
+// earnings split, and the invited users of the direct and indirect tabs with a search by uid.
+//
+// Paging: each referral tab and the search keep their own page counter, moved only by a page that
+// came back, so a failed page is asked for again. Every reset (refresh, tab switch, new search text)
+// bumps an epoch; an answer for an older epoch, another tab or another search text is dropped, so
+// the rows always belong to what is selected.
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/invite/models/invite_models.h"
+#include "features/my_team/models/my_team_records.h"
+#include "platform/core/clock.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+
+class InviteCommissionController : public BaseController
+{
+    Q_OBJECT
+    // What the page draws, as ready texts.
+    Q_PROPERTY(QVariantMap view READ view NOTIFY dataChanged)
+    Q_PROPERTY(QVariantMap commissionChart READ commissionChart NOTIFY dataChanged)
+    Q_PROPERTY(QVariantMap rebateChart READ rebateChart NOTIFY dataChanged)
+    Q_PROPERTY(QVariantList users READ users NOTIFY usersChanged)
+    Q_PROPERTY(bool shouldShowInvitedUsersLoadMore READ shouldShowInvitedUsersLoadMore NOTIFY usersChanged)
+    Q_PROPERTY(int invitedReferralTabIndex READ invitedReferralTabIndex NOTIFY usersChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY usersChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY usersChanged)
+    Q_PROPERTY(bool isSearching READ isSearching NOTIFY busyChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY busyChanged)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY busyChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+
+public:
+    static constexpr qint64 searchDebounceMs = 500;
+    static constexpr qint64 distributionStartMs = 1577811600000;
+    static constexpr int pageSize = 20;
+
+    explicit InviteCommissionController(QObject* parent = nullptr);
+    ~InviteCommissionController() override;
+
+    void onInit() override;
+    void onClose() override;
+
+    std::optional<InviteRebateOverview> rebateOverview;
+    std::optional<InvitationEarnings> invitationEarnings;
+    std::optional<TotalInvitedUser> totalInvitedUser;
+    std::optional<TotalInviteVipLevel> totalInviteVipLevel;
+    std::optional<InviteRebateBasicInfo> rebateBasicInfo;
+    std::optional<InviteProfileInfo> inviteProfileInfo;
+    std::optional<MyTeamPieChartData> veVozPieChartData;
+    QList<InvitedUser> invitedUsers;
+    QList<InvitedUser> allInvitedUsers;
+    QList<InvitedUser> searchResults;
+
+    QCoro::Task<> loadAllData();
+    QCoro::Task<> loadProfileInfo();
+    QCoro::Task<> loadOverview();
+    QCoro::Task<> loadNewInvitationData();
+    QCoro::Task<> loadTotalInviteVipLevel();
+    QCoro::Task<> loadRebateBasicInfo();
+    QCoro::Task<> loadVeVozPieChartData();
+    QCoro::Task<> loadMoreInvitedUsersTask();
+    QCoro::Task<> onInvitedReferralTabChangedTask(int index);
+    QCoro::Task<> _performSearch(QString text);
+    /// The search field's text changed (typing, paste, clearing).
+    void _onSearchTextChanged(const QString& fieldText);
+
+    QList<InvitedUser> filteredInvitedUsers() const { return _searchText.isEmpty() ? invitedUsers : searchResults; }
+    bool shouldShowInvitedUsersLoadMore() const { return !filteredInvitedUsers().isEmpty(); }
+    int invitedReferralTabIndex() const { return _tab; }
+    /// The last page that came back of the list on show.
+    int currentPage() const { return _searchText.isEmpty() ? _tabPage[_tab] : _searchPage; }
+    QString searchText() const { return _searchText; }
+    bool isSearching() const { return _isSearching; }
+    bool isLoadingMore() const { return _isLoadingMore; }
+    bool isRefreshing() const { return _isRefreshing; }
+    QString referralType() const { return _tab == 0 ? QStringLiteral("DIRECT") : QStringLiteral("INDIRECT"); }
+
+    QVariantMap view() const;
+    QVariantMap commissionChart() const;
+    QVariantMap rebateChart() const;
+    QVariantList users() const;
+
+    // Display forms the page shows.
+    static QString _formatEarningsDisplay(const QString& text);
+    static QString _formatInviteCode(const QString& code);
+    static QString shortLink(const QString& link);
+    static QString _getDisplayName(const InvitedUser& user);
+    /// "Lv.0" while the name is missing or empty.
+    static QString levelName(const std::optional<QString>& name);
+    static QString aiRate(const std::optional<TotalInviteVipLevel>& level);
+    static QString contractRate(const std::optional<InviteRebateBasicInfo>& info);
+
+    QString inviteCode() const;
+    RefreshController* refreshController() const { return _refresh; }
+
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMoreInvitedUsers();
+    Q_INVOKABLE void onInvitedReferralTabChanged(int index);
+    Q_INVOKABLE void setSearchFieldText(const QString& text) { _onSearchTextChanged(text); }
+    Q_INVOKABLE void copyCode();
+    Q_INVOKABLE void copyLink();
+    Q_INVOKABLE void inviteNow();
+    Q_INVOKABLE void openLevelRules();
+    Q_INVOKABLE void openAiTeam();
+    Q_INVOKABLE void openRebateDetail();
+
+Q_SIGNALS:
+    void dataChanged();
+    void usersChanged();
+    void busyChanged();
+    void refreshFinished();
+
+private:
+    void setBusy(bool& flag, bool value);
+    static QList<InvitedUser> newOnly(const QList<InvitedUser>& have, const QList<InvitedUser>& received);
+
+    int _tab = 0;
+    int _tabPage[2] = {1, 1};
+    int _searchPage = 1;
+    quint64 _tabEpoch = 0;    // bumped by every refresh and tab switch
+    quint64 _searchEpoch = 0; // bumped by every new search text and tab switch
+    QString _searchText;
+    bool _isSearching = false;
+    bool _isLoadingMore = false;
+    bool _isRefreshing = false;
+    bool _closed = false;
+    int _refreshes = 0;
+    Timer _searchDebounceTimer;
+    RefreshController* _refresh;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// The contract rebate page ("/home/inviteRebateDetailPage"): the user's rebate level and rates, the
+// overview of a period, the public VIP table, and the paged invitation and rebate records with
+// their period filters and one shared level filter. Works signed out: only the VIP table loads
+// then, and the record operations send nothing.
+//
+// A list's page index moves only when the asked page came back; each list numbers its requests
+// and drops an answer that a newer request (page, filter or tab) has overtaken, so the page
+// number and the rows always agree.
+#include "common/base/base_controller.h"
+#include "features/invite/models/invite_models.h"
+#include "platform/get/subscription.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
+#include <QVariantMap>
+
+/// A period: a preset code in "startTime" alone (1 all, 2 yesterday, 3 7 days, 4 30 days), or a
+/// custom range in whole seconds in both keys.
+struct RebatePeriod
+{
+    std::optional<qint64> startTime;
+    std::optional<qint64> endTime;
+
+    bool operator==(const RebatePeriod&) const = default;
+    static std::optional<RebatePeriod> fromVariant(const QVariant& v);
+    QVariant toVariant() const;
+    bool isCustom() const { return startTime && endTime && *startTime > 1000000000; }
+};
+
+class InviteRebateDetailController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(int overviewTabIndex READ overviewTabIndex NOTIFY tabsChanged)
+    Q_PROPERTY(int recordTabIndex READ recordTabIndex NOTIFY tabsChanged)
+    Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
+    Q_PROPERTY(QVariantMap card READ card NOTIFY basicInfoChanged)
+    Q_PROPERTY(QVariantMap overview READ overview NOTIFY overviewChanged)
+    Q_PROPERTY(QVariantList vipRows READ vipRows NOTIFY vipLevelsChanged)
+    Q_PROPERTY(QVariantMap records READ records NOTIFY recordsChanged)
+    Q_PROPERTY(QVariantMap filters READ filters NOTIFY filtersChanged)
+
+public:
+    static constexpr int inviteUserPageSize = 20;
+    static constexpr int rebatePageSize = 20;
+
+    explicit InviteRebateDetailController(QObject* parent = nullptr);
+    void onInit() override;
+    void onClose() override;
+
+    std::optional<InviteRebateBasicInfo> basicInfo;
+    std::optional<InviteRebateOverview> overviewData;
+    std::optional<InviteRebateVipLevelList> vipLevelList;
+    std::optional<InviteUserRecordList> inviteUserRecordList;
+    std::optional<InviteRebateRecordList> rebateRecordList;
+    std::optional<RebatePeriod> overviewDateFilter;
+    std::optional<RebatePeriod> inviteUserDateFilter;
+    std::optional<RebatePeriod> rebateDateFilter;
+    std::optional<int> levelFilter;
+
+    int overviewTabIndex() const { return _overviewTab; }
+    int recordTabIndex() const { return _recordTab; }
+    int inviteUserPageIndex() const { return _pageIndex[0]; }
+    int rebatePageIndex() const { return _pageIndex[1]; }
+    bool isLogin() const;
+
+    QCoro::Task<> loadAllData();
+    QCoro::Task<> loadBasicInfo();
+    QCoro::Task<> loadOverview();
+    QCoro::Task<> loadVipLevelList();
+    QCoro::Task<> loadInviteUserRecord(bool refresh = false);
+    QCoro::Task<> loadRebateRecord(bool refresh = false);
+    QCoro::Task<> goToPageTask(int page);
+    /// Period and level choices, as the sheets answer them (nothing: closed without a choice).
+    QCoro::Task<> applyRecordPeriod(std::optional<RebatePeriod> period);
+    QCoro::Task<> applyLevel(std::optional<int> level);
+    QCoro::Task<> applyOverviewPeriod(std::optional<RebatePeriod> period);
+
+    Q_INVOKABLE void switchOverviewTab(int index);
+    Q_INVOKABLE void switchRecordTab(int index);
+    Q_INVOKABLE void goToPage(int page);
+    Q_INVOKABLE void chooseRecordPeriod();
+    Q_INVOKABLE void chooseLevel();
+    Q_INVOKABLE void chooseOverviewPeriod();
+    Q_INVOKABLE void copy(const QString& text);
+    Q_INVOKABLE void inviteNow();
+    Q_INVOKABLE void showRateTips();
+    Q_INVOKABLE static void navigateToLogin();
+
+    QVariantMap card() const;
+    QVariantMap overview() const;
+    QVariantList vipRows() const;
+    QVariantMap records() const;
+    QVariantMap filters() const;
+
+    // Display forms.
+    static QString periodLabel(const std::optional<RebatePeriod>& period);
+    static QString levelLabel(const std::optional<int>& level);
+    /// Whole up to 21 characters; longer: the first 16, "..." and the last 5.
+    static QString shortValue(const QString& value);
+    static QString amountCell(const std::optional<QString>& amount);
+    static QString timeCell(const std::optional<qint64>& ms);
+    static QString levelCell(const std::optional<qint64>& level);
+    /// Fraction (0–1) of a progress bar: done / target, 1 once a target of 0 is met.
+    static double progress(const QString& done, const QString& target);
+
+Q_SIGNALS:
+    void tabsChanged();
+    void loginChanged();
+    void basicInfoChanged();
+    void overviewChanged();
+    void vipLevelsChanged();
+    void recordsChanged();
+    void filtersChanged();
+
+private:
+    QCoro::Task<> loadList(int list, int page);
+    int pageCount(int list) const;
+
+    int _overviewTab = 0;
+    int _recordTab = 0;
+    int _pageIndex[2] = {1, 1};
+    quint64 _serial[2] = {0, 0};
+    quint64 _overviewSerial = 0;
+    Subscription loginSubscription;
+    bool _lastLogin = false;
+};

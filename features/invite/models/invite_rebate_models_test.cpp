@@ -1,0 +1,133 @@
+// The referral and rebate records: lenient field rules, alternative keys, the number-or-text pairs
+// and the writers reading back.
+#include "features/invite/models/invite_rebate_models.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QJsonObject obj(const char* json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+TEST(InviteRebateModels, FieldRulesTakeWhatTheyCanAndLeaveTheRestUnset)
+{
+    const auto basic = InviteRebateBasicInfo::fromJson(
+        obj(R"({"vipLevel": "3", "firstRebateRate": 1, "secondRebateRate": "0.2", "inviteCode": 12345,
+                "inviterUserId": true, "assetsAmount": 12.5, "vipLevelName": {"a": 1}})"));
+    EXPECT_FALSE(basic.vipLevel);
+    EXPECT_EQ(basic.firstRebateRate, 1.0);
+    EXPECT_FALSE(basic.secondRebateRate);
+    EXPECT_EQ(basic.inviteCode, "12345");
+    EXPECT_EQ(basic.inviterUserId, "true");
+    EXPECT_EQ(basic.assetsAmount, "12.5");
+    EXPECT_EQ(basic.vipLevelName, R"({"a":1})");
+
+    const std::pair<const char*, std::optional<qint64>> ids[] = {
+        {R"({"userId": 9.0})", 9}, {R"({"userId": 3.9})", 3}, {R"({"userId": -3.9})", -3},
+        {R"({"userId": "9"})", std::nullopt}, {R"({"userId": null})", std::nullopt}, {R"({"userId": 9007199254740993})", 9007199254740993}};
+    for (const auto& [json, id] : ids)
+        EXPECT_EQ(InvitedUser::fromJson(obj(json)).userId, id) << json;
+}
+
+TEST(InviteRebateModels, EmptyObjectsGiveUnsetFieldsAndWriteNulls)
+{
+    const QList<QJsonObject> written = {
+        InviteRebateBasicInfo::fromJson({}).toJson(), TotalInviteVipLevel::fromJson({}).toJson(),
+        TotalInvitedUser::fromJson({}).toJson(),      InvitationEarnings::fromJson({}).toJson(),
+        InvitedUser::fromJson({}).toJson(),           InviteRebateOverview::fromJson({}).toJson(),
+        InviteRebateRecordList::fromJson({}).toJson(), InviteRebateRecordItem::fromJson({}).toJson(),
+        InviteUserRecordList::fromJson({}).toJson(),  InviteUserRecordItem::fromJson({}).toJson(),
+        InviteRebateVipLevelList::fromJson({}).toJson(), InviteRebateVipLevelItem::fromJson({}).toJson()};
+    const int keys[] = {12, 3, 3, 3, 6, 6, 3, 9, 3, 8, 3, 11};
+    for (int i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(written[i].size(), keys[i]) << i;
+        for (const QJsonValue& v : written[i])
+            EXPECT_TRUE(v.isNull()) << i;
+    }
+    EXPECT_EQ(InviteRebateBasicInfo::fromJson({}), InviteRebateBasicInfo());
+}
+
+TEST(InviteRebateModels, RebateListTotalFallsBackToTotal)
+{
+    const std::pair<const char*, std::optional<qint64>> cases[] = {
+        {R"({"total": 8, "items": []})", 8},
+        {R"({"totalCount": 5, "total": 8})", 5},
+        {R"({"totalCount": null, "total": 8})", 8},
+        {R"({})", std::nullopt}};
+    for (const auto& [json, total] : cases)
+        EXPECT_EQ(InviteRebateRecordList::fromJson(obj(json)).totalCount, total) << json;
+    EXPECT_EQ(InviteRebateRecordList::fromJson(obj(R"({"total": 8, "items": []})")).items, QList<InviteRebateRecordItem>());
+    // The invitation list knows only "totalCount".
+    EXPECT_FALSE(InviteUserRecordList::fromJson(obj(R"({"total": 8})")).totalCount);
+}
+
+TEST(InviteRebateModels, ItemsMustBeObjectsWhenTheyAreAList)
+{
+    EXPECT_THROW(InviteRebateRecordList::fromJson(obj(R"({"items": [{}, 1]})")), JsonTypeError);
+    EXPECT_THROW(InviteUserRecordList::fromJson(obj(R"({"items": ["x"]})")), JsonTypeError);
+    EXPECT_THROW(InviteRebateVipLevelList::fromJson(obj(R"({"items": [null]})")), JsonTypeError);
+    EXPECT_FALSE(InviteRebateVipLevelList::fromJson(obj(R"({"items": {"a": 1}})")).items);
+    EXPECT_EQ(InviteRebateVipLevelList::fromJson(obj(R"({"items": [{"level": 7}]})")).items->at(0).level, 7);
+}
+
+TEST(InviteRebateModels, NumberOrTextKeysFillOneFieldOfTheirPair)
+{
+    const auto numbered = InviteRebateRecordItem::fromJson(obj(R"({"tradeDate": 1700000000000.7, "inviteLevel": 2})"));
+    EXPECT_EQ(numbered.tradeDate, 1700000000000);
+    EXPECT_FALSE(numbered.tradeDateText);
+    EXPECT_EQ(numbered.inviteLevel, 2);
+    EXPECT_FALSE(numbered.inviteLevelText);
+
+    const auto texted = InviteRebateRecordItem::fromJson(obj(R"({"tradeDate": "2024-01-02", "inviteLevel": "L2"})"));
+    EXPECT_FALSE(texted.tradeDate);
+    EXPECT_EQ(texted.tradeDateText, "2024-01-02");
+    EXPECT_EQ(texted.inviteLevelText, "L2");
+    EXPECT_EQ(texted.toJson()["tradeDate"].toString(), "2024-01-02");
+    EXPECT_EQ(numbered.toJson()["tradeDate"].toInteger(), 1700000000000);
+    EXPECT_EQ(InviteRebateRecordItem::fromJson(texted.toJson()), texted);
+    EXPECT_EQ(InviteRebateRecordItem::fromJson(obj(R"({"tradeDate": false})")).tradeDateText, "false");
+}
+
+TEST(InviteRebateModels, InvitationRecordsTakeTheFirstPresentAlternativeKey)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<QString> uid, trade, rebate;
+    };
+    const Case cases[] = {
+        {R"({"fetureTradeAmount": "1", "tradeAmount": "2"})", std::nullopt, "1", std::nullopt},
+        {R"({"futureTradeAmount": "0", "fetureTradeAmount": "1"})", std::nullopt, "0", std::nullopt},
+        {R"({"futureTradeAmount": null, "tradeAmount": 3})", std::nullopt, "3", std::nullopt},
+        {R"({"fetureRebate": "4", "rebateAmount": "5"})", std::nullopt, std::nullopt, "4"},
+        {R"({"rebateAmount": "5"})", std::nullopt, std::nullopt, "5"},
+        {R"({"inviteeUid": 77, "inviteeUserId": "88"})", "88", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": "77", "inviteeUserId": "88"})", "77", std::nullopt, std::nullopt},
+        {R"({"inviteeUid": 77, "inviteeUserId": 88})", "77", std::nullopt, std::nullopt},
+        {R"({"inviteeUserId": 88})", "88", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto item = InviteUserRecordItem::fromJson(obj(c.json));
+        EXPECT_EQ(item.inviteeUid, c.uid) << c.json;
+        EXPECT_EQ(item.tradeAmount, c.trade) << c.json;
+        EXPECT_EQ(item.rebateAmount, c.rebate) << c.json;
+        EXPECT_EQ(InviteUserRecordItem::fromJson(item.toJson()), item) << c.json;
+    }
+}
+
+TEST(InviteRebateModels, ListsWriteTheirItemsBack)
+{
+    const auto list = InviteUserRecordList::fromJson(
+        obj(R"({"totalCount": 2, "pageCount": 1, "items": [{"inviteeUid": "1", "inviteTime": 5}, {"inviteLevel": 2}]})"));
+    EXPECT_EQ(InviteUserRecordList::fromJson(list.toJson()), list);
+    const auto vip = InviteRebateVipLevelList::fromJson(
+        obj(R"({"items": [{"id": 1, "name": "VIP 1", "firstLevelRate": "10", "validDays": 30.0}]})"));
+    EXPECT_EQ(InviteRebateVipLevelList::fromJson(vip.toJson()), vip);
+}
+
+} // namespace

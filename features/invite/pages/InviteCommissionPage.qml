@@ -1,0 +1,465 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// "/home/inviteCommissionPage" and "/home/newInvitePage": the invite card, the rates, all
+// invitations, the AI-bot and contract rebate earnings with their rings, and the invited users of
+// the direct and indirect tabs with a uid search. Pull down reloads everything.
+BasePage {
+    id: page
+    property string routeName
+    property var routeArguments
+    objectName: "inviteCommissionPage"
+    controllerType: "InviteCommissionController"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject ctl: page.safeController
+    readonly property var view: page.ctl ? page.ctl.view : ({})
+
+    component Frame: Rectangle {
+        default property alias content: inner.data
+        x: 16
+        width: parent ? parent.width - 32 : 0
+        height: inner.height + 24
+        radius: 12
+        color: "transparent"
+        border.width: 0.5
+        border.color: AppTheme.colors.borderDefault
+        Column { id: inner; x: 12; y: 12; width: parent.width - 24; spacing: 12 }
+    }
+    component Figure: Column {
+        property string label
+        property string value
+        property int position: 1
+        width: parent ? (parent.width - 16) / 3 : 0
+        spacing: 4
+        StyledText {
+            width: parent.width
+            text: parent.label
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textSecondary
+            elide: Text.ElideRight
+            horizontalAlignment: parent.position === 1 ? Text.AlignLeft : parent.position === 2 ? Text.AlignHCenter : Text.AlignRight
+        }
+        StyledText {
+            width: parent.width
+            text: parent.value
+            weight: "semibold"
+            pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textPrimary
+            elide: Text.ElideRight
+            horizontalAlignment: parent.position === 1 ? Text.AlignLeft : parent.position === 2 ? Text.AlignHCenter : Text.AlignRight
+        }
+    }
+    component InfoRow: Item {
+        property string icon
+        property string label
+        property string value
+        property string copyName
+        signal copy()
+        width: parent ? parent.width : 0
+        height: 40
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            ExImage { name: parent.parent.icon; width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter }
+            StyledText { text: parent.parent.label; width: Math.min(implicitWidth, 130); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            StyledText { objectName: parent.parent.copyName + "Value"; text: parent.parent.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+            CustomInkWell {
+                objectName: parent.parent.copyName
+                width: 16; height: 16
+                onTap: parent.parent.copy()
+                ExImage { name: "icon_invite_new_copy"; width: 16; height: 16 }
+            }
+        }
+    }
+
+    PullToRefresh {
+        id: refresher
+        objectName: "commissionRefresher"
+        anchors.fill: parent
+        controller: page.ctl ? page.ctl.refreshController : null
+        enablePullDown: true
+        onRefresh: page.ctl.refresh()
+
+        ListView {
+            id: list
+            objectName: "commissionList"
+            anchors.fill: parent
+            boundsBehavior: Flickable.DragOverBounds
+            model: page.ctl && !page.ctl.isSearching ? page.ctl.users : []
+            header: Column {
+                width: list.width
+                spacing: 16
+                Item {
+                    width: parent.width
+                    height: top.height + ScreenUtil.statusBarHeight + 48
+                    ExImage { name: "bg_invite_top_background"; width: parent.width; height: 440 }
+                    Item {
+                        objectName: "commissionTitleBar"
+                        y: ScreenUtil.statusBarHeight
+                        width: parent.width
+                        height: 48
+                        CustomInkWell {
+                            objectName: "commissionBack"
+                            x: 12; width: 32; height: 48
+                            onTap: Router.back()
+                            ExImage { name: "ic_new_arrow"; rotation: 180; anchors.centerIn: parent }
+                        }
+                        StyledText { anchors.centerIn: parent; text: Lt.text("home_function_invite"); weight: "medium"; pixelSize: ScreenUtil.sp(17); color: AppTheme.colors.textPrimary }
+                        CustomInkWell {
+                            objectName: "commissionLevelRules"
+                            anchors.right: parent.right; anchors.rightMargin: 12
+                            width: 32; height: 48
+                            onTap: page.ctl.openLevelRules()
+                            ExImage { name: "icon_question"; anchors.centerIn: parent }
+                        }
+                    }
+                    Column {
+                        id: top
+                        y: ScreenUtil.statusBarHeight + 48
+                        x: 16
+                        width: parent.width - 32
+                        spacing: 12
+                        StyledText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: Lt.text("invite_friend_subscribe_vevoz")
+                            weight: "semibold"
+                            pixelSize: ScreenUtil.sp(18)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        StyledText {
+                            objectName: "commissionHighlight"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            textFormat: Text.StyledText
+                            text: Lt.text("invite_max_rebate_text").split("60%").join("<font color=\"#00BDDE\">60%</font>")
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                        ExImage { name: "icon_top_new_invitation"; width: 200; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
+                        Rectangle {
+                            objectName: "commissionInviteCard"
+                            width: parent.width
+                            height: card.height + 16
+                            radius: 12
+                            color: AppTheme.colors.bgCommonPrimary
+                            border.width: 1
+                            border.color: "#00BDDE"
+                            Column {
+                                id: card
+                                x: 12; y: 8
+                                width: parent.width - 24
+                                Item {
+                                    width: parent.width
+                                    height: 44
+                                    Row {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        spacing: 6
+                                        ExImage { name: "icon_invite_top_level"; width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter }
+                                        StyledText { text: Lt.text("invite_level"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                                    }
+                                    StyledText {
+                                        objectName: "commissionInviteLevel"
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: page.view.inviteLevelName || "Lv.0"
+                                        weight: "medium"
+                                        pixelSize: ScreenUtil.sp(20)
+                                        color: "#64FFCB"
+                                    }
+                                }
+                                Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                                InfoRow {
+                                    icon: "icon_invite_top_sms"; label: Lt.text("invite_code"); copyName: "commissionCopyCode"
+                                    value: page.view.inviteCodeShort || ""
+                                    onCopy: page.ctl.copyCode()
+                                }
+                                InfoRow {
+                                    icon: "icon_invite_top_network"; label: Lt.text("invite_link"); copyName: "commissionCopyLink"
+                                    value: page.view.inviteLinkShort || ""
+                                    onCopy: page.ctl.copyLink()
+                                }
+                            }
+                        }
+                        Rectangle {
+                            objectName: "commissionInviteNow"
+                            width: parent.width
+                            height: 48
+                            radius: 8
+                            color: AppTheme.colors.btnPrimary
+                            StyledText { anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_ok"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: "#FFFFFFFF" }
+                            CustomInkWell { anchors.fill: parent; onTap: page.ctl.inviteNow() }
+                        }
+                        Rectangle {
+                            objectName: "commissionRates"
+                            width: parent.width
+                            height: rates.height + 16
+                            radius: 12
+                            color: "transparent"
+                            border.width: 1
+                            border.color: "#05C28C"
+                            Column {
+                                id: rates
+                                x: 12; y: 8
+                                width: parent.width - 24
+                                Repeater {
+                                    model: [
+                                        { "level": page.view.aiLevelName || "Lv.0", "label": Lt.text("invite_vevoz_rebate"), "value": page.view.aiRate || "0%" },
+                                        { "level": page.view.contractLevelName || "Lv.0", "label": Lt.text("new_invite_contract_rebate"), "value": page.view.contractRate || "0%" }
+                                    ]
+                                    delegate: Item {
+                                        required property var modelData
+                                        required property int index
+                                        objectName: "commissionRate_" + index
+                                        width: rates.width
+                                        height: 44
+                                        Row {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: 8
+                                            Rectangle {
+                                                width: badge.implicitWidth + 16; height: 24; radius: 12
+                                                color: "transparent"; border.width: 1; border.color: "#67EDFF"
+                                                StyledText { id: badge; anchors.centerIn: parent; text: modelData.level; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: "#64FFCB" }
+                                            }
+                                            StyledText { width: Math.min(implicitWidth, 100); elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                                        }
+                                        Row {
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            StyledText { text: Lt.text("ai_p2_text2") + ": "; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                                            StyledText { objectName: "commissionRateValue_" + index; text: modelData.value; weight: "semibold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.brand }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                // All invitations
+                Column {
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    StyledText { text: Lt.text("invite_all"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                    Row {
+                        id: totalsRow
+                        width: parent.width
+                        spacing: 12
+                        Repeater {
+                            model: [
+                                { "pic": "icon_invite_pp_new", "label": Lt.text("invite_total_count"), "value": page.view.totalInvitations || "0", "color": AppTheme.colors.brand, "name": "commissionTotalCount" },
+                                { "pic": "icon_invite_usdt_pp", "label": Lt.text("invite_total_earnings_usdt"), "value": page.view.totalEarnings || "0", "color": "#05C28C", "name": "commissionTotalEarnings" }
+                            ]
+                            delegate: Rectangle {
+                                required property var modelData
+                                width: (totalsRow.width - 12) / 2
+                                height: 96
+                                radius: 8
+                                color: AppTheme.colors.bgCommonSecondary
+                                Column {
+                                    x: 12; y: 12
+                                    width: parent.width - 24
+                                    spacing: 6
+                                    ExImage { name: modelData.pic; width: 28; height: 28 }
+                                    StyledText { width: parent.width; elide: Text.ElideRight; text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                    StyledText { objectName: modelData.name; width: parent.width; elide: Text.ElideRight; text: modelData.value; weight: "semibold"; pixelSize: ScreenUtil.sp(20); color: modelData.color }
+                                }
+                            }
+                        }
+                    }
+                }
+                Frame {
+                    objectName: "commissionAiBlock"
+                    CustomInkWell {
+                        objectName: "commissionAiHeader"
+                        width: parent.width; height: 24
+                        onTap: page.ctl.openAiTeam()
+                        StyledText { text: Lt.text("invite_vevoz"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                        ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Figure { label: Lt.text("invite_direct_profit"); value: page.view.aiDirect || "0.00"; position: 1 }
+                        Figure { label: Lt.text("invite_indirect_profit"); value: page.view.aiIndirect || "0.00"; position: 2 }
+                        Figure { label: Lt.text("my_team_level_profit"); value: page.view.aiTier || "0.00"; position: 3 }
+                    }
+                    InviteCommissionPieChartWidget {
+                        objectName: "commissionAiChart"
+                        width: parent.width
+                        height: implicitHeight
+                        chart: page.ctl ? page.ctl.commissionChart : undefined
+                    }
+                }
+                Frame {
+                    objectName: "commissionRebateBlock"
+                    CustomInkWell {
+                        objectName: "commissionRebateHeader"
+                        width: parent.width; height: 24
+                        onTap: page.ctl.openRebateDetail()
+                        StyledText { text: Lt.text("new_invite_contract_rebate"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                        ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Figure { label: Lt.text("flutter_finance_cumulative_income"); value: page.view.rebateTotal || "0"; position: 1 }
+                        Figure { label: Lt.text("my_team_yesterday_income"); value: page.view.rebateYesterday || "0"; position: 2 }
+                        Figure { label: Lt.text("contract_rebate_invite_count"); value: page.view.rebateInvited || "0"; position: 3 }
+                    }
+                    ContractRebatePieChartWidget {
+                        objectName: "commissionRebateChart"
+                        width: parent.width
+                        height: implicitHeight
+                        chart: page.ctl ? page.ctl.rebateChart : undefined
+                    }
+                }
+                // Invited users
+                Column {
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    StyledText { text: Lt.text("invite_my_invited_users"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                    Rectangle {
+                        width: parent.width
+                        height: 40
+                        radius: 8
+                        color: AppTheme.colors.inputBg
+                        TextInput {
+                            id: search
+                            objectName: "commissionSearch"
+                            anchors.fill: parent
+                            anchors.leftMargin: 12
+                            verticalAlignment: TextInput.AlignVCenter
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(14)
+                            font.family: AppTheme.fontFamily
+                            onTextChanged: if (page.ctl) page.ctl.setSearchFieldText(text)
+                            onAccepted: focus = false
+                            Text {
+                                visible: parent.text.length === 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Lt.text("invite_search_username_uid")
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(14)
+                                font.family: AppTheme.fontFamily
+                            }
+                        }
+                    }
+                    Row {
+                        width: parent.width
+                        StyledText { width: parent.width * 0.4; text: Lt.text("invite_username_uid"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
+                        StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignHCenter; text: Lt.text("invite_total_contract_trading_amount"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
+                        StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignRight; text: Lt.text("invite_vevoz_custody_usdt"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
+                    }
+                    Rectangle {
+                        objectName: "commissionSegments"
+                        width: parent.width
+                        height: 36
+                        radius: 8
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppTheme.colors.borderDefault
+                        Row {
+                            id: segmentRow
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            Repeater {
+                                model: [Lt.text("finance_direct"), Lt.text("finance_bate")]
+                                delegate: Rectangle {
+                                    required property string modelData
+                                    required property int index
+                                    readonly property bool selected: page.ctl !== null && page.ctl.invitedReferralTabIndex === index
+                                    objectName: "commissionTab_" + index
+                                    width: segmentRow.width / 2
+                                    height: segmentRow.height
+                                    radius: 6
+                                    color: selected ? (AppTheme.colors.isDark ? AppTheme.colors.bgCommonSecondary : "#DCE0E5") : "transparent"
+                                    Behavior on color { enabled: page.visible; ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+                                    StyledText { anchors.centerIn: parent; text: modelData; pixelSize: ScreenUtil.sp(14); color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary }
+                                    CustomInkWell { anchors.fill: parent; onTap: page.ctl.onInvitedReferralTabChanged(index) }
+                                }
+                            }
+                        }
+                    }
+                    BusyIndicator {
+                        objectName: "commissionSearching"
+                        visible: page.ctl !== null && page.ctl.isSearching
+                        running: visible
+                        width: 24; height: 24
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                    Column {
+                        objectName: "commissionNoUsers"
+                        visible: page.ctl !== null && !page.ctl.isSearching && page.ctl.users.length === 0
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 8
+                        ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
+                        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("contract_rebate_no_data"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    }
+                }
+            }
+            delegate: Item {
+                required property var modelData
+                required property int index
+                objectName: "commissionUser_" + index
+                width: list.width
+                height: 52
+                Row {
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    Row {
+                        width: parent.width * 0.4
+                        spacing: 8
+                        Item {
+                            width: 26; height: 26
+                            anchors.verticalCenter: parent.verticalCenter
+                            ExImage { name: "icon_head"; width: 26; height: 26; visible: avatar.status !== Image.Ready }
+                            Image {
+                                id: avatar
+                                anchors.fill: parent
+                                source: modelData.avatar
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                                visible: status === Image.Ready
+                            }
+                        }
+                        Column {
+                            width: parent.width - 34
+                            StyledText { objectName: "commissionUserName"; width: parent.width; elide: Text.ElideRight; text: modelData.name; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                            StyledText { objectName: "commissionUserUid"; text: modelData.uid; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                        }
+                    }
+                    StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: modelData.contract; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    StyledText { width: parent.width * 0.3; horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: modelData.hosting; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                }
+            }
+            footer: Item {
+                width: list.width
+                height: loadMore.visible ? 72 : 24
+                CustomInkWell {
+                    id: loadMore
+                    objectName: "commissionLoadMore"
+                    visible: page.ctl !== null && !page.ctl.isSearching && page.ctl.shouldShowInvitedUsersLoadMore
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 12
+                    width: more.implicitWidth + 24
+                    height: 32
+                    onTap: page.ctl.loadMoreInvitedUsers()
+                    StyledText { id: more; anchors.centerIn: parent; text: Lt.text("invite_load_more"); pixelSize: ScreenUtil.sp(12); color: "#FF1F8FFF" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,455 @@
+import QtQuick
+import App
+
+// "/home/inviteRebateDetailPage": the rebate tier card with the L1/L2 rates, code and link, the
+// invite button, the overview box (data overview and upgrade progress with the VIP table), the
+// invitation and rebate records with their filters and page numbers, and the rules. Works signed
+// out: figures show "--" and the empty states offer the sign-in.
+BasePage {
+    id: page
+    property string routeName
+    property var routeArguments
+    objectName: "inviteRebateDetailPage"
+    controllerType: "InviteRebateDetailController"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject ctl: page.safeController
+    readonly property var card: page.ctl ? page.ctl.card : ({})
+    readonly property bool signedIn: page.ctl !== null && page.ctl.isLogin
+
+    component TabBar: Row {
+        id: bar
+        property var labels: []
+        property int selectedIndex: 0
+        property string prefix
+        signal tapped(int index)
+        Repeater {
+            model: bar.labels
+            delegate: CustomInkWell {
+                required property string modelData
+                required property int index
+                objectName: bar.prefix + index
+                width: bar.width / bar.labels.length
+                height: 36
+                onTap: bar.tapped(index)
+                StyledText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: modelData
+                    weight: "semibold"
+                    pixelSize: ScreenUtil.sp(14)
+                    color: index === bar.selectedIndex ? AppTheme.colors.textPrimary : "#FF808080"
+                }
+                Rectangle {
+                    visible: index === bar.selectedIndex
+                    width: 16; height: 2
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom; anchors.bottomMargin: 4
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+    }
+    component Chip: Rectangle {
+        property string label
+        property string value
+        signal tapped()
+        width: parent ? (parent.width - 12) / 2 : 0
+        height: 36
+        radius: 6
+        color: AppTheme.colors.bgCommonSecondary
+        StyledText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText {
+            objectName: parent.objectName + "Value"
+            anchors.right: arrow.left; anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: parent.value
+            pixelSize: parent.value.indexOf("\n") >= 0 ? ScreenUtil.sp(10) : ScreenUtil.sp(12)
+            color: AppTheme.colors.textPrimary
+        }
+        ExImage { id: arrow; name: "icon_ai_down_arrow"; width: 10; height: 10; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter }
+        CustomInkWell { anchors.fill: parent; onTap: parent.tapped() }
+    }
+    component NoData: Column {
+        id: noData
+        property bool signedIn: false
+        signal login()
+        spacing: 16
+        ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            StyledText {
+                objectName: "rebateNoDataText"
+                text: Lt.text("contract_rebate_no_data")
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textSecondary
+            }
+            StyledText { visible: !noData.signedIn; text: "，"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+            CustomInkWell {
+                objectName: "rebateLoginLink"
+                visible: !noData.signedIn
+                width: link.implicitWidth
+                height: link.implicitHeight
+                onTap: noData.login()
+                StyledText { id: link; text: Lt.text("please_login_to_view"); pixelSize: ScreenUtil.sp(12); color: "#FF00D9FF" }
+            }
+        }
+    }
+    component Progress: Column {
+        property string title
+        property var item: ({})
+        property string first
+        property string second
+        property bool asset: false
+        width: parent ? parent.width : 0
+        spacing: 8
+        StyledText { text: parent.title; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary; width: parent.width; wrapMode: Text.Wrap }
+        Rectangle {
+            id: track
+            width: parent.width
+            height: 8
+            radius: 4
+            color: AppTheme.colors.dividerColor
+            clip: true
+            readonly property real f1: parent.item.f1 || 0
+            readonly property real f2: parent.item.f2 || 0
+            Rectangle { visible: track.f1 > 0; width: track.width * track.f1; height: 8; radius: 4; color: "#FF00D9FF" }
+            Rectangle { visible: track.f2 > 0; x: track.width * track.f1; width: track.width * track.f2; height: 8; radius: 4; color: parent.parent.item.secondBright ? "#FF00FFC8" : "#FF00D9FF" }
+        }
+        Item {
+            width: parent.width
+            height: legendColumn.height
+            Column {
+                id: legendColumn
+                spacing: 4
+                Row { spacing: 4; Rectangle { width: 6; height: 6; radius: 3; color: "#FF00D9FF"; anchors.verticalCenter: parent.verticalCenter } StyledText { text: parent.parent.parent.parent.first; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary } }
+                Row { spacing: 4; Rectangle { width: 6; height: 6; radius: 3; color: parent.parent.parent.parent.asset ? AppTheme.colors.dividerColor : "#FF00FFC8"; anchors.verticalCenter: parent.verticalCenter } StyledText { text: parent.parent.parent.parent.second; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary } }
+            }
+            StyledText { anchors.right: parent.right; text: parent.parent.item.figures || "0/0"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "rebateScroll"
+        anchors.fill: parent
+        anchors.topMargin: ScreenUtil.statusBarHeight + 44
+        contentHeight: body.height + 40
+        boundsBehavior: Flickable.DragOverBounds
+        Column {
+            id: body
+            x: 16
+            width: scroller.width - 32
+            spacing: 16
+            Column {
+                width: parent.width
+                spacing: 6
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_friends_title"); weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.textPrimary }
+                StyledText {
+                    width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
+                    textFormat: Text.StyledText
+                    text: Lt.text("contract_rebate_subtitle_prefix") + "<font color=\"#00D9FF\"><b>75%~90%</b></font>" + Lt.text("contract_rebate_rebate_rate")
+                    pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
+                }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_trade_tip"); weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            }
+            Rectangle {
+                objectName: "rebateLevelCard"
+                width: parent.width
+                height: cardColumn.height + 24
+                radius: 12
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: AppTheme.colors.isDark ? "#FF0F2A33" : "#FFE6FAFF" }
+                    GradientStop { position: 1; color: AppTheme.colors.isDark ? "#FF10302A" : "#FFE8FFF6" }
+                }
+                Column {
+                    id: cardColumn
+                    x: 12; y: 12
+                    width: parent.width - 24
+                    spacing: 10
+                    Item {
+                        width: parent.width; height: 32
+                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semibold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                        StyledText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.levelText || "-"; weight: "semibold"; pixelSize: ScreenUtil.sp(24); color: "#FF00BDDE" }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                    Item {
+                        width: parent.width; height: 28
+                        CustomInkWell {
+                            objectName: "rebateRateTips"
+                            width: rateTitle.implicitWidth; height: parent.height
+                            onTap: page.ctl.showRateTips()
+                            StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
+                        }
+                        StyledText { objectName: "rebateRates"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.rates || "--/--"; weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
+                    }
+                    Repeater {
+                        model: [{ "label": Lt.text("contract_rebate_invite_code"), "value": page.card.codeShort || "", "full": page.card.code || "", "name": "rebateCode" },
+                                { "label": Lt.text("contract_rebate_invite_link"), "value": page.card.linkShort || "", "full": page.card.link || "", "name": "rebateLink" }]
+                        delegate: Item {
+                            required property var modelData
+                            width: cardColumn.width; height: 28
+                            StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                            Row {
+                                anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                StyledText { objectName: modelData.name + "Value"; text: modelData.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                                CustomInkWell {
+                                    objectName: modelData.name + "Copy"
+                                    width: 16; height: 16
+                                    onTap: page.ctl.copy(modelData.full)
+                                    ExImage { name: "icon_invite_new_copy"; width: 16; height: 16 }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "rebateInviteNow"
+                width: parent.width; height: 46; radius: 8
+                color: AppTheme.colors.btnPrimary
+                StyledText { anchors.centerIn: parent; text: Lt.text("contract_rebate_invite_now"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textOnBtn }
+                CustomInkWell { anchors.fill: parent; onTap: page.ctl.inviteNow() }
+            }
+            // Overview box
+            Rectangle {
+                objectName: "rebateOverviewBox"
+                width: parent.width
+                height: overviewColumn.height + 24
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerColor
+                Column {
+                    id: overviewColumn
+                    x: 12; y: 12
+                    width: parent.width - 24
+                    spacing: 16
+                    TabBar {
+                        width: parent.width
+                        prefix: "rebateOverviewTab_"
+                        labels: [Lt.text("contract_rebate_overview_tab"), Lt.text("contract_rebate_upgrade_tab")]
+                        selectedIndex: page.ctl ? page.ctl.overviewTabIndex : 0
+                        onTapped: (index) => page.ctl.switchOverviewTab(index)
+                    }
+                    Column {
+                        objectName: "rebateDataOverview"
+                        visible: !page.ctl || page.ctl.overviewTabIndex === 0
+                        width: parent.width
+                        spacing: 16
+                        Row {
+                            width: parent.width
+                            spacing: 12
+                            StyledText { width: (parent.width - 12) / 2; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_date"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                            Chip { objectName: "rebateOverviewPeriod"; value: page.ctl ? page.ctl.filters.overviewPeriod : ""; onTapped: page.ctl.chooseOverviewPeriod() }
+                        }
+                        Repeater {
+                            model: [{ "label": Lt.text("contract_rebate_total_rebate"), "value": page.ctl ? page.ctl.overview.totalRebate : "0.00" },
+                                    { "label": Lt.text("contract_rebate_yesterday_rebate"), "value": page.ctl ? page.ctl.overview.yesterdayRebate : "0.00" }]
+                            delegate: Item {
+                                required property var modelData
+                                required property int index
+                                width: overviewColumn.width; height: 24
+                                StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                StyledText { objectName: "rebateOverviewAmount_" + index; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: modelData.value; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                            }
+                        }
+                        NoData { visible: !page.ctl || page.ctl.overview.empty; anchors.horizontalCenter: parent.horizontalCenter; signedIn: page.signedIn; onLogin: if (page.ctl) page.ctl.navigateToLogin() }
+                        ContractRebatePieChartWidget {
+                            objectName: "rebateOverviewChart"
+                            visible: page.ctl !== null && !page.ctl.overview.empty
+                            width: parent.width
+                            height: visible ? implicitHeight : 0
+                            chart: page.ctl ? page.ctl.overview : undefined
+                        }
+                    }
+                    Column {
+                        objectName: "rebateUpgrade"
+                        visible: page.ctl !== null && page.ctl.overviewTabIndex !== 0
+                        width: parent.width
+                        spacing: 12
+                        Rectangle {
+                            width: parent.width; height: 37; radius: 6
+                            color: AppTheme.colors.bgCommonSecondary
+                            StyledText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+                            StyledText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: page.card.stripLevel || "-"; weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
+                        }
+                        Column {
+                            objectName: "rebateMaxLevel"
+                            visible: page.card.isMax === true
+                            width: parent.width
+                            spacing: 8
+                            ExImage { name: "icon_contract_vip_max"; anchors.horizontalCenter: parent.horizontalCenter }
+                            StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_max_level_congrats"); pixelSize: ScreenUtil.sp(14); color: "#FFD4A448" }
+                        }
+                        Column {
+                            objectName: "rebateProgress"
+                            visible: page.card.isMax !== true
+                            width: parent.width
+                            spacing: 12
+                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.message("contract_rebate_upgrade_to", [page.card.nextLevel || "-"]); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+                            Progress {
+                                title: Lt.text("contract_rebate_upgrade_condition_1"); item: page.card.trade || ({})
+                                first: Lt.text("contract_rebate_first_level_trade_amount"); second: Lt.text("contract_rebate_second_level_trade_amount")
+                            }
+                            Progress {
+                                title: Lt.text("contract_rebate_upgrade_condition_2"); item: page.card.assets || ({}); asset: true
+                                first: Lt.text("contract_rebate_daily_asset_balance"); second: Lt.text("contract_rebate_upgrade_total_amount")
+                            }
+                            Repeater {
+                                model: ["contract_rebate_upgrade_note_1", "contract_rebate_upgrade_note_2", "contract_rebate_upgrade_note_3"]
+                                delegate: StyledText { required property string modelData; required property int index; width: overviewColumn.width; wrapMode: Text.Wrap; text: "(" + (index + 1) + ") " + Lt.text(modelData); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                            }
+                        }
+                        StyledText { text: Lt.text("contract_rebate_vip_level_intro"); weight: "semibold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                        Column {
+                            objectName: "rebateVipTable"
+                            width: parent.width
+                            Row {
+                                width: parent.width
+                                Repeater {
+                                    model: [Lt.text("contract_rebate_contract_level"), "L1", "L2", Lt.text("contract_rebate_trade_amount"), Lt.text("contract_rebate_daily_asset_balance")]
+                                    delegate: StyledText { required property string modelData; width: overviewColumn.width / 5; height: 32; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                }
+                            }
+                            Repeater {
+                                model: page.ctl ? page.ctl.vipRows : []
+                                delegate: Row {
+                                    required property var modelData
+                                    required property int index
+                                    objectName: "rebateVipRow_" + index
+                                    width: overviewColumn.width
+                                    Repeater {
+                                        model: [modelData.name, modelData.first, modelData.second, modelData.trade, modelData.assets]
+                                        delegate: StyledText { required property string modelData; width: overviewColumn.width / 5; height: 30; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                                    }
+                                }
+                            }
+                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_vip_level_note"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                        }
+                    }
+                }
+            }
+            // Records
+            Rectangle {
+                objectName: "rebateRecordSection"
+                width: parent.width
+                height: recordColumn.height + 24
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerColor
+                Column {
+                    id: recordColumn
+                    x: 12; y: 12
+                    width: parent.width - 24
+                    spacing: 12
+                    TabBar {
+                        width: parent.width
+                        prefix: "rebateRecordTab_"
+                        labels: [Lt.text("contract_rebate_invite_record_tab"), Lt.text("contract_rebate_rebate_record_tab")]
+                        selectedIndex: page.ctl ? page.ctl.recordTabIndex : 0
+                        onTapped: (index) => page.ctl.switchRecordTab(index)
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 6
+                        ExImage { name: "icon_invite_tip_info"; width: 14; height: 14 }
+                        StyledText { width: parent.width - 20; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_record_tip"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.brand }
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 12
+                        Chip { objectName: "rebateRecordPeriod"; label: Lt.text("contract_rebate_date"); value: page.ctl ? page.ctl.filters.period : ""; onTapped: page.ctl.chooseRecordPeriod() }
+                        Chip { objectName: "rebateRecordLevel"; label: Lt.text("contract_rebate_level_filter"); value: page.ctl ? page.ctl.filters.level : ""; onTapped: page.ctl.chooseLevel() }
+                    }
+                    Item {
+                        width: parent.width; height: 24
+                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_my_referrer"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { objectName: "rebateReferrer"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.referrer || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                    }
+                    NoData {
+                        objectName: "rebateRecordsEmpty"
+                        signedIn: page.signedIn
+                        onLogin: if (page.ctl) page.ctl.navigateToLogin()
+                        visible: !page.ctl || page.ctl.records.rows.length === 0
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                    Row {
+                        objectName: "rebateRecordTable"
+                        visible: page.ctl !== null && page.ctl.records.rows.length > 0
+                        width: parent.width
+                        readonly property var rows: page.ctl ? page.ctl.records.rows : []
+                        readonly property var heads: page.ctl ? page.ctl.records.heads : []
+                        Column {
+                            width: 90
+                            StyledText { width: parent.width; height: 32; verticalAlignment: Text.AlignVCenter; horizontalAlignment: page.ctl && page.ctl.recordTabIndex !== 0 ? Text.AlignHCenter : Text.AlignLeft; text: Lt.text("contract_rebate_invitee_uid"); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                            Repeater {
+                                model: parent.parent.rows
+                                delegate: StyledText { required property var modelData; required property int index; objectName: "rebateRecordUid_" + index; width: 90; height: 30; verticalAlignment: Text.AlignVCenter; horizontalAlignment: page.ctl && page.ctl.recordTabIndex !== 0 ? Text.AlignHCenter : Text.AlignLeft; elide: Text.ElideRight; text: modelData.uid; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                            }
+                        }
+                        Rectangle {
+                            width: 8; height: cells.height
+                            gradient: Gradient { orientation: Gradient.Horizontal; GradientStop { position: 0; color: "#33808080" } GradientStop { position: 1; color: "transparent" } }
+                        }
+                        Flickable {
+                            objectName: "rebateRecordScroll"
+                            width: parent.width - 98
+                            height: cells.height
+                            contentWidth: cells.width
+                            flickableDirection: Flickable.HorizontalFlick
+                            clip: true
+                            Column {
+                                id: cells
+                                Row {
+                                    Repeater {
+                                        model: recordColumn.children.length > 0 && page.ctl ? page.ctl.records.heads : []
+                                        delegate: StyledText { required property string modelData; required property int index; width: index === 3 ? 100 : 120; height: 32; leftPadding: 6; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                    }
+                                }
+                                Repeater {
+                                    model: page.ctl ? page.ctl.records.rows : []
+                                    delegate: Row {
+                                        required property var modelData
+                                        required property int index
+                                        objectName: "rebateRecordRow_" + index
+                                        Repeater {
+                                            model: [modelData.c1, modelData.c2, modelData.c3, modelData.c4]
+                                            delegate: StyledText { required property string modelData; required property int index; objectName: "rebateRecordCell_" + index; width: index === 3 ? 100 : 120; height: 30; leftPadding: 6; verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    RecordPageNumberRow {
+                        width: parent.width
+                        currentPage: page.ctl ? page.ctl.records.page : 1
+                        pageCount: page.ctl ? page.ctl.records.pageCount : 1
+                        onPageTapped: (p) => page.ctl.goToPage(p)
+                    }
+                }
+            }
+            // Rules
+            Column {
+                objectName: "rebateRules"
+                width: parent.width
+                spacing: 8
+                StyledText { text: Lt.text("contract_rebate_reward_rules_title"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                Repeater {
+                    model: ["contract_rebate_rule_1", "contract_rebate_rule_2", "contract_rebate_rule_3", "contract_rebate_rule_4", "contract_rebate_rule_5", "contract_rebate_rule_6"]
+                    delegate: StyledText { required property string modelData; required property int index; width: body.width; wrapMode: Text.Wrap; text: (index + 1) + ". " + Lt.text(modelData); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                }
+            }
+        }
+    }
+
+    CommonAppBar {
+        objectName: "rebateAppBar"
+        width: parent.width
+        title: Lt.text("new_invite_contract_rebate")
+        backCallback: function() { Router.back() }
+    }
+}

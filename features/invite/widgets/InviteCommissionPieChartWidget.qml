@@ -1,0 +1,159 @@
+import QtQuick
+import App
+
+// A thin ring of the chart map the controller makes ({empty, total, slices}), the centre label,
+// legend cards and, for a tapped slice, its tooltip; "No Data" when there is nothing to split.
+// ContractRebatePieChartWidget is the same ring with the invitee cards.
+Item {
+    id: root
+    property var chart: ({ "empty": true, "total": "0", "slices": [] })
+    property string centreKey: "my_team_total_reward"
+    property bool rebateCards: false
+    property int tapped: -1
+    readonly property var slices: root.chart && root.chart.slices ? root.chart.slices : []
+
+    objectName: "invitePieChart"
+    implicitHeight: root.chart && root.chart.empty ? 200 : ring.height + 16 + legend.height
+
+    Column {
+        objectName: "pieNoData"
+        visible: !root.chart || root.chart.empty
+        anchors.centerIn: parent
+        spacing: 16
+        ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
+        StyledText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("contract_rebate_no_data")
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textSecondary
+        }
+    }
+
+    Item {
+        id: ring
+        visible: !!root.chart && !root.chart.empty
+        width: parent.width
+        height: 150
+        RingChart {
+            id: chartItem
+            objectName: "pieRing"
+            width: 150
+            height: 150
+            anchors.centerIn: parent
+            values: root.slices.map(s => s.value)
+            colors: root.slices.map(s => s.color)
+            thickness: 12
+            holeRadius: 60
+            gap: 1
+            startAngle: -90
+            selectedIndex: root.tapped
+            TapHandler {
+                onTapped: (point) => root.tapped = chartItem.hitTest(point.position.x, point.position.y)
+            }
+        }
+        Column {
+            anchors.centerIn: parent
+            width: 80
+            StyledText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Lt.text(root.centreKey)
+                pixelSize: ScreenUtil.sp(12)
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                objectName: "pieTotal"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.chart ? root.chart.total : "0"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.brand
+            }
+        }
+        Rectangle {
+            objectName: "pieTooltip"
+            visible: root.tapped >= 0 && root.tapped < root.slices.length
+            x: Math.min(parent.width - width, chartItem.x + chartItem.width - 20)
+            y: 8
+            width: tipColumn.width + 24
+            height: tipColumn.height + 16
+            radius: 4
+            color: "#FF1F2023"
+            Column {
+                id: tipColumn
+                x: 12
+                y: 8
+                spacing: 4
+                Row {
+                    spacing: 6
+                    Rectangle {
+                        width: 8; height: 8; radius: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].color : "transparent"
+                    }
+                    StyledText {
+                        text: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].name : ""
+                        pixelSize: ScreenUtil.sp(12)
+                        color: "#FFFFFFFF"
+                    }
+                }
+                StyledText {
+                    objectName: "pieTooltipText"
+                    text: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].tooltip : ""
+                    pixelSize: ScreenUtil.sp(11)
+                    color: "#FFB0B3B8"
+                }
+            }
+        }
+    }
+
+    Flow {
+        id: legend
+        visible: ring.visible
+        anchors.top: ring.bottom
+        anchors.topMargin: 16
+        width: parent.width
+        spacing: root.rebateCards ? 11 : 8
+        Repeater {
+            model: root.slices
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: "pieLegend_" + index
+                width: (legend.width - legend.spacing) / 2
+                height: cardColumn.height + 20
+                radius: root.rebateCards ? 8 : 4
+                color: AppTheme.colors.bgCommonSecondary
+                border.width: 1
+                border.color: "#1AFFFFFF"
+                Column {
+                    id: cardColumn
+                    x: 12
+                    y: 10
+                    width: parent.width - 24
+                    spacing: 7
+                    Row {
+                        spacing: root.rebateCards ? 8 : 4
+                        Rectangle { width: 12; height: 12; radius: 6; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
+                        StyledText { text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
+                    }
+                    StyledText {
+                        visible: root.rebateCards
+                        text: modelData.count !== undefined ? modelData.count : ""
+                        pixelSize: ScreenUtil.sp(10)
+                        color: AppTheme.colors.textSecondary
+                    }
+                    StyledText {
+                        objectName: "pieLegendText_" + index
+                        text: modelData.legend
+                        pixelSize: ScreenUtil.sp(10)
+                        color: AppTheme.colors.textSecondary
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import App
+
+// What the L1/L2 rebate rates mean.
+Item {
+    id: root
+    property bool enableDrag: true
+    property bool isScrollControlled: false
+    property color backgroundColor: "transparent"
+
+    objectName: "rebateRateTipSheet"
+    width: ScreenUtil.screenWidth
+    height: column.height + 24 + ScreenUtil.bottomSafeInset
+
+    Rectangle { anchors.fill: parent; radius: 16; color: AppTheme.colors.bgPopup; MouseArea { anchors.fill: parent } }
+    Column {
+        id: column
+        x: 16
+        y: 8
+        width: parent.width - 32
+        spacing: 12
+        Rectangle { width: 40; height: 4; radius: 2; color: "#FF808080"; anchors.horizontalCenter: parent.horizontalCenter }
+        StyledText { text: Lt.text("contract_rebate_rate_l1_l2_tip_title"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_rate_l1_l2_tip_line1"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_rate_l1_l2_tip_line2"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+    }
+}
