@@ -28,6 +28,8 @@ protected:
         loadAppFonts();
         updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
         Router::instance().setRoutes(RouterName::routerNames());
+        // One clock for the app and the back end: countdowns and expiries agree.
+        sandbox().setNow([this] { return clock().nowMs(); });
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     }
@@ -101,8 +103,11 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     ASSERT_TRUE(pump([&] { return shown("ecPositionsEmpty") != nullptr; }));
     page->screenshot(shot("event_contract_empty"));
 
-    sandbox().tick();
-    ASSERT_TRUE(pump([&] { return textOf("ecIndexPrice") != "--"; }));
+    ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("PRICE"); }));
+    ASSERT_TRUE(pump([&] {
+        sandbox().tick();
+        return textOf("ecIndexPrice") != "--";
+    }));
     ASSERT_TRUE(pump([&] { return ctl->availableUsdt() > 0; }));
     const double before = ctl->availableUsdt();
 
@@ -121,14 +126,13 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
     page->screenshot(shot("event_contract_open"));
 
-    sandbox().setNow([] { return QDateTime::currentMSecsSinceEpoch() + 31'000; });
+    advance(31'000);
     engine().settleDue();
     ASSERT_TRUE(pump([&] { return shown("ecOpenCard0") == nullptr; }));
     tapShown("ecPositionsTab1");
     ASSERT_TRUE(appears("ecClosedRow0"));
     ASSERT_TRUE(pump([&] { return ctl->availableUsdt() != before - 10; })); // won, lost or drawn: moved from the stake
     page->screenshot(shot("event_contract_completed"));
-    sandbox().setNow({});
 
     // A 499 stop, then the back-off on the app clock: prices move again on the same page.
     sandbox().send499(SandboxSocketKind::EventContract);

@@ -54,12 +54,13 @@ TEST(EventContractRecords, SymbolItemPeriodsAndSnapshot)
         "id": "7", "symbol": "btc_usdt", "displaySymbol": " ", "higherPayRate": "0.8", "lowerPayRate": 0.85,
         "periods": [
           {"period": 300, "durationSeconds": 300, "minStakeAmount": 5, "maxStakeAmount": "500", "maxHoldingOrders": "3"},
-          {"period": 60.0, "durationSeconds": 60, "sortOrder": "1", "higherPayRate": 0.9},
+          {"period": 60.5, "durationSeconds": 60, "sortOrder": "1", "higherPayRate": 0.9},
           {"period": 30, "durationSeconds": 30},
           7]})"));
     EXPECT_EQ(item.id, 7);
     ASSERT_EQ(item.periods.size(), 3); // the non-object entry is skipped
-    EXPECT_EQ(item.periods[1].period, 0); // 60.0 is no id
+    // A fraction is no id. (The JSON reader keeps 60.0 as the integer 60, so only a true fraction shows it.)
+    EXPECT_EQ(item.periods[1].period, 0);
     EXPECT_DOUBLE_EQ(item.higherPayRate, 0.8);
 
     const auto sorted = eventContractSortedPeriods(item);
@@ -105,9 +106,9 @@ TEST(EventContractRecords, PositionReading)
     EXPECT_EQ(b.settleTime, 5000);
     EXPECT_FALSE(b.couponId);
 
-    const auto c = EventContractPosition::fromJson(obj(R"({"direction": 1, "durationSeconds": 60.0})"));
+    const auto c = EventContractPosition::fromJson(obj(R"({"direction": 1, "durationSeconds": 60.5})"));
     EXPECT_TRUE(c.isHigher);
-    EXPECT_EQ(c.durationSeconds, 0); // integer text: 60.0 does not parse
+    EXPECT_EQ(c.durationSeconds, 0); // integer text: 60.5 does not parse
     EXPECT_EQ(EventContractPosition::fromJson(obj("{}")).direction, "LOWER");
 
     const auto page = EventContractOpenOrderPage::fromJson(

@@ -258,10 +258,7 @@ void EventContractController::selectPeriod(int index)
         return;
     _selectedPeriodIndex = index;
     EventContractAnalytics::logPeriodSelect(_effectivePeriods.at(index).period);
-    const double price = _snapshot.indexPrice;
     _applySnapshotAndPeriods();
-    // The pair's price stays until the next push.
-    _snapshot.indexPrice = price;
 }
 
 void EventContractController::refresh()
@@ -960,6 +957,7 @@ void EventContractController::_onEventContractPricePush(const EventContractWsPri
         return;
     _pendingPrice = push.price;
     _pendingPriceSymbolId = push.symbolId;
+    _pendingPriceSymbol = pushKey;
     if (_priceThrottleTimer.isActive())
         return;
     _priceThrottleTimer = Timer::singleShot(priceThrottleMs, [this]() {
@@ -967,8 +965,11 @@ void EventContractController::_onEventContractPricePush(const EventContractWsPri
             return;
         const auto price = std::exchange(_pendingPrice, std::nullopt);
         const auto id = std::exchange(_pendingPriceSymbolId, std::nullopt);
+        const QString symbol = std::exchange(_pendingPriceSymbol, QString());
         const auto* item = currentSymbolItem();
-        if (_closed || !price || !id || !item || item->id != *id)
+        // Still the shown symbol: by its id, or by its name when the push's id is another.
+        if (_closed || !price || !id || !item ||
+            (item->id != *id && (symbol.isEmpty() || symbol != normalizeApiSymbolKey(orderSymbolForApi()))))
             return;
         _snapshot.indexPrice = *price;
         ++_snapshotUpdates;
@@ -1025,6 +1026,7 @@ void EventContractController::_cancelEcPriceThrottle()
     _priceThrottleTimer.cancel();
     _pendingPrice.reset();
     _pendingPriceSymbolId.reset();
+    _pendingPriceSymbol.clear();
 }
 
 void EventContractController::_cancelOpenPositionIndexPriceBatch()

@@ -240,6 +240,7 @@ private:
     Timer _priceThrottleTimer;
     std::optional<double> _pendingPrice;
     std::optional<qint64> _pendingPriceSymbolId;
+    QString _pendingPriceSymbol;
     Timer _indexPriceBatchTimer;
     QHash<qint64, double> _pendingIndexPriceBySymbolId;
     QHash<QString, double> _pendingIndexPriceBySymbol;

@@ -30,7 +30,10 @@ std::optional<QString> textOrNull(const QJsonObject& o, const char* key)
 
 } // namespace
 
-EventContractService::EventContractService() : _client(&ApiClient::instance()) {}
+ApiClient& EventContractService::client() const
+{
+    return _client ? *_client : ApiClient::instance();
+}
 
 std::optional<QJsonObject> EventContractService::unwrapPayload(const std::optional<QJsonObject>& map)
 {
@@ -43,7 +46,7 @@ std::optional<QJsonObject> EventContractService::unwrapPayload(const std::option
 QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString path, CancelTokenPtr cancelToken,
                                                                       QVariantMap query)
 {
-    const auto envelope = co_await _client->rawGet(path, cancelToken, silent, query);
+    const auto envelope = co_await client().rawGet(path, cancelToken, silent, query);
     if (!envelope || !envelopeOk(*envelope))
         co_return std::nullopt;
     co_return envelope->data;
@@ -54,7 +57,7 @@ QCoro::Task<EventContractEntryConfig> EventContractService::fetchEntryConfig()
     ApiClient::GetOptions options;
     options.isShowLoading = false;
     options.errorCallback = silent;
-    const auto payload = unwrapPayload(co_await _client->get(QString::fromLatin1(event_contract_paths::entryConfig), options));
+    const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::entryConfig), options));
     if (!payload)
         co_return EventContractEntryConfig::fallback();
     co_return EventContractEntryConfig::fromJson(*payload);
@@ -102,7 +105,7 @@ QCoro::Task<bool> EventContractService::fetchExchangeStatus(CancelTokenPtr cance
     options.errorCallback = silent;
     options.cancelToken = cancelToken;
     options.queryParameters.insert(QStringLiteral("symbol"), symbol);
-    const auto map = co_await _client->get(QString::fromLatin1(event_contract_paths::exchangeStatus), options);
+    const auto map = co_await client().get(QString::fromLatin1(event_contract_paths::exchangeStatus), options);
     if (!map || !map->contains(QLatin1String("closed")))
         co_return false;
     const QJsonValue closed = map->value(QLatin1String("closed"));
@@ -169,7 +172,7 @@ QCoro::Task<std::optional<EventContractPlaceOrderResult>> EventContractService::
     options.data = RequestBody(QJsonValue(QString::fromUtf8(orderBody(request))));
     options.cancelToken = cancelToken;
     options.isShowLoading = true;
-    co_return parsePlaceOrderResult(co_await _client->post(QString::fromLatin1(event_contract_paths::order), options));
+    co_return parsePlaceOrderResult(co_await client().post(QString::fromLatin1(event_contract_paths::order), options));
 }
 
 QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchOpenOrders(CancelTokenPtr cancelToken)
@@ -197,7 +200,7 @@ QCoro::Task<EventContractTransactionSummary> EventContractService::fetchStats(Ca
     options.cancelToken = cancelToken;
     options.queryParameters.insert(QStringLiteral("timeRange"), timeRange);
     co_return EventContractTransactionSummary::fromJson(
-        co_await _client->get(QString::fromLatin1(event_contract_paths::stats), options));
+        co_await client().get(QString::fromLatin1(event_contract_paths::stats), options));
 }
 
 QCoro::Task<std::optional<EventContractUserSetting>> EventContractService::fetchUserSetting(CancelTokenPtr cancelToken)
@@ -206,7 +209,7 @@ QCoro::Task<std::optional<EventContractUserSetting>> EventContractService::fetch
     options.isShowLoading = false;
     options.errorCallback = silent;
     options.cancelToken = cancelToken;
-    const auto payload = unwrapPayload(co_await _client->get(QString::fromLatin1(event_contract_paths::setting), options));
+    const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::setting), options));
     if (!payload)
         co_return std::nullopt;
     co_return EventContractUserSetting::fromJson(*payload);
@@ -221,7 +224,7 @@ QCoro::Task<bool> EventContractService::saveUserSetting(CancelTokenPtr cancelTok
     QJsonObject body;
     body.insert(QStringLiteral("orderConfirmEnabled"), orderConfirmEnabled);
     options.data = RequestBody(QJsonValue(body));
-    const auto map = co_await _client->post(QString::fromLatin1(event_contract_paths::settingOrderConfirm), options);
+    const auto map = co_await client().post(QString::fromLatin1(event_contract_paths::settingOrderConfirm), options);
     co_return map.has_value();
 }
 

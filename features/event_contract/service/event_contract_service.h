@@ -48,7 +48,8 @@ struct EventContractOrderRequest
 class EventContractService
 {
 public:
-    EventContractService();
+    /// Over the app's client as it is at each call (tests rebuild it between cases).
+    EventContractService() = default;
     explicit EventContractService(ApiClient& client) : _client(&client) {}
 
     QCoro::Task<EventContractEntryConfig> fetchEntryConfig();
@@ -85,5 +86,7 @@ private:
     /// The envelope's data when its code is 0 or 200; nothing otherwise.
     QCoro::Task<std::optional<QJsonValue>> rawData(QString path, CancelTokenPtr cancelToken, QVariantMap query = {});
 
-    ApiClient* _client;
+    ApiClient& client() const;
+
+    ApiClient* _client = nullptr;
 };
