@@ -126,7 +126,11 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
     page->screenshot(shot("event_contract_open"));
 
-    advance(31'000);
+    // To the expiry a second at a time, so the socket's heartbeat keeps being answered.
+    for (int i = 0; i < 31; ++i) {
+        advance(1000);
+        QTest::qWait(5);
+    }
     engine().settleDue();
     ASSERT_TRUE(pump([&] { return shown("ecOpenCard0") == nullptr; }));
     tapShown("ecPositionsTab1");

@@ -309,7 +309,7 @@ BasePage {
                     width: positions.width
                     height: 64
                     radius: 6
-                    color: AppTheme.colors.cardBg
+                    color: AppTheme.colors.bgCommonSecondary
                     Text {
                         x: 12; y: 8
                         text: model.symbol + "  " + model.directionText
