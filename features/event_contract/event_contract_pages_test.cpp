@@ -126,16 +126,23 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
     page->screenshot(shot("event_contract_open"));
 
+    const QString orderId = ctl->openPositions()->rows().first().id;
     // To the expiry a second at a time, so the socket's heartbeat keeps being answered.
     for (int i = 0; i < 31; ++i) {
         advance(1000);
         QTest::qWait(5);
     }
+    for (int i = 0; i < 3; ++i)
+        sandbox().tick(); // the index moves away from the strike
     engine().settleDue();
     ASSERT_TRUE(pump([&] { return shown("ecOpenCard0") == nullptr; }));
     tapShown("ecPositionsTab1");
     ASSERT_TRUE(appears("ecClosedRow0"));
-    ASSERT_TRUE(pump([&] { return ctl->availableUsdt() != before - 10; })); // won, lost or drawn: moved from the stake
+    ASSERT_TRUE(pump([&] { return ctl->closedPositions()->count() > 0 && ctl->closedPositions()->rows().first().id == orderId; }));
+    const auto settled = ctl->closedPositions()->rows().first();
+    ASSERT_TRUE(settled.result == "WIN" || settled.result == "LOSE") << settled.result.toStdString();
+    const double expected = before - 10 + (settled.result == "WIN" ? 10 + settled.pnl.value_or(0) : 0);
+    ASSERT_TRUE(pump([&] { return std::abs(ctl->availableUsdt() - expected) < 0.005; })) << ctl->availableUsdt();
     page->screenshot(shot("event_contract_completed"));
 
     // A 499 stop, then the back-off on the app clock: prices move again on the same page.

@@ -212,6 +212,8 @@ void EventContractController::_applySnapshotAndPeriods()
     } else {
         _snapshot = EventContractSnapshot::emptyWithRuleRows();
     }
+    // The period chips follow the periods of the pair now shown.
+    Q_EMIT symbolListChanged();
     Q_EMIT snapshotChanged();
     Q_EMIT quantityChanged();
 }
