@@ -5,6 +5,7 @@
 #include "common/service/app_repository.h"
 #include "common/service/app_state_service.h"
 #include "common/service/popup_service.h"
+#include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/message/message_setup.h"
 #include "platform/get/get.h"
 
@@ -32,6 +33,7 @@ void installAppStartupHooks()
 
     hooks.syncLoginDeviceInfo = []() -> QCoro::Task<> { co_await AppRepository::syncLoginDeviceInfo(); };
     installChatStartupHooks(hooks);
+    installEventContractStartupHooks(hooks);
 
     AppStartup::setHooks(std::move(hooks));
 }

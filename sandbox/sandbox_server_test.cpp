@@ -438,12 +438,13 @@ TEST_F(SandboxServerTest, FuturesAndEventContractFramesAreAccepted)
     EXPECT_EQ(price["data"].toObject()["symbol"].toString(), "eth_usdt");
     EXPECT_EQ(price["data"].toObject()["symbolId"].toString(), "2");
 
-    // The all-symbols PRICE channel gets every market once, even beside a one-symbol channel.
+    // The all-symbols PRICE channel gets every market once, even beside a one-symbol channel: the
+    // simulator's four and the event-contract engine's two metals.
     ec->send(R"({"id":"4","method":"SUBSCRIBE","params":["PRICE"]})");
     ASSERT_TRUE(waitSubscribed(SandboxSocketKind::EventContract, "PRICE"));
     const qsizetype before = ec->texts.size();
     server->tick();
-    EXPECT_EQ(ec->drain(before).size(), 4);
+    EXPECT_EQ(ec->drain(before).size(), 6);
     EXPECT_TRUE(user->drain().isEmpty());
 
     EXPECT_EQ(server->pushEventContract("FUND_BALANCE", {{"balance", "10"}}), 0);

@@ -173,12 +173,27 @@ const QStringList& ApiClient::noRetryPaths()
     return paths;
 }
 
+namespace {
+const QStringList& noRetryExactPaths()
+{
+    // Matched on the whole path: the event-contract order's own sub-paths (its open and settled
+    // lists) are plain reads and may go again.
+    static const QStringList paths = {QStringLiteral("/v1/event-contract/event-contract/order")};
+    return paths;
+}
+} // namespace
+
 bool ApiClient::retryRule(const HttpError& error, int attempt)
 {
     Q_UNUSED(attempt);
     const QString url = error.requestOptions.uri().toString();
     for (const QString& path : noRetryPaths()) {
         if (url.contains(path))
+            return false;
+    }
+    const QString requestPath = error.requestOptions.uri().path();
+    for (const QString& path : noRetryExactPaths()) {
+        if (requestPath.endsWith(path))
             return false;
     }
     // A request that may change something on the server goes again only when it provably never

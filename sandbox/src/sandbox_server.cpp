@@ -1,5 +1,6 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
+#include "sandbox/src/event_contract/sandbox_event_contract.h"
 #include "sandbox/src/visa/sandbox_visa.h"
 #include "sandbox/src/my_team/sandbox_my_team.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -330,6 +331,8 @@ void SandboxServer::installBuiltins()
     registerSandboxVisa(*this);
     // After the AI ledger: the team keeps the remarks its members show.
     registerSandboxMyTeam(*this);
+    // After the spot book and the asset ledger: event-contract stakes move their USDT.
+    registerSandboxEventContract(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,
@@ -887,6 +890,25 @@ int SandboxServer::pushSpotPrivate(const QString& key, const nlohmann::ordered_j
             continue;
         const auto& subs = c.info.subscriptions;
         if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key && s.second == listenKey; })
+            && sendTo(c, text))
+            ++sent;
+    }
+    return sent;
+}
+
+int SandboxServer::pushEventContractWhere(const QString& type, const nlohmann::ordered_json& data, const QString& key,
+                                          const std::function<bool(const QString&)>& accept)
+{
+    nlohmann::ordered_json frame = nlohmann::ordered_json::object();
+    frame["type"] = type.toStdString();
+    frame["data"] = data;
+    const QByteArray text = sandboxDump(frame);
+    int sent = 0;
+    for (auto& c : _conns) {
+        if (c.info.kind != SandboxSocketKind::EventContract)
+            continue;
+        const auto& subs = c.info.subscriptions;
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key && accept(s.second); })
             && sendTo(c, text))
             ++sent;
     }

@@ -83,6 +83,9 @@ public:
     int push(SandboxSocketKind kind, const QString& key, const nlohmann::ordered_json& data);
     /// {"type": type, "data": data} to event-contract connections subscribed to key (default: type).
     int pushEventContract(const QString& type, const nlohmann::ordered_json& data, const QString& key = {});
+    /// The same, only to connections subscribed to key with a listen key that accept takes.
+    int pushEventContractWhere(const QString& type, const nlohmann::ordered_json& data, const QString& key,
+                               const std::function<bool(const QString& listenKey)>& accept);
     /// A spot private balance event to connections subscribed to "balance" (with that listen key, when given).
     int pushSpotBalance(const QString& coin, const QString& balance, const QString& frozen,
                         const QString& listenKey = {});

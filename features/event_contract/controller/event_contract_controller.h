@@ -1,0 +1,258 @@
+#pragma once
+// The one state holder of an event-contract page: the symbols with their periods, the selected pair
+// and its pay rates, the live index price, the stake and the account that pays it, the open and
+// settled positions, the market status and the reward fund balance, and every live subscription.
+//
+// Live data: PRICE goes through a 300 ms throttle to the header and a 300 ms batch to the open
+// cards; all of it is dropped for 900 ms after a locale change; a settlement removes its card at
+// once and reloads once, 450 ms after the last one; a fund balance older than the shown one is
+// ignored. The private channels carry the user's access token as listen key: bound at sign-in,
+// unbound at sign-out, bound again when the token changes, and every channel is bound again when
+// the socket comes back after the server's 499 stop.
+#include "common/base/base_controller.h"
+#include "features/event_contract/bindings/event_contract_ws.h"
+#include "features/event_contract/controller/event_contract_position_model.h"
+#include "features/event_contract/models/event_contract_models.h"
+#include "features/event_contract/service/event_contract_service.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+class EventContractController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString apiSymbol READ apiSymbol NOTIFY symbolChanged)
+    Q_PROPERTY(QString displaySymbol READ displaySymbol NOTIFY symbolChanged)
+    Q_PROPERTY(QVariantList symbols READ symbolsForPicker NOTIFY symbolListChanged)
+    Q_PROPERTY(QStringList periodLabels READ periodLabels NOTIFY symbolListChanged)
+    Q_PROPERTY(int selectedPeriodIndex READ selectedPeriodIndex WRITE selectPeriod NOTIFY snapshotChanged)
+    Q_PROPERTY(QString indexPriceText READ indexPriceText NOTIFY snapshotChanged)
+    Q_PROPERTY(QString quantityText READ quantityText WRITE setQuantityText NOTIFY quantityChanged)
+    Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY snapshotChanged)
+    Q_PROPERTY(QString higherRateText READ higherRateText NOTIFY snapshotChanged)
+    Q_PROPERTY(QString lowerRateText READ lowerRateText NOTIFY snapshotChanged)
+    Q_PROPERTY(QString higherBonusText READ higherBonusText NOTIFY quantityChanged)
+    Q_PROPERTY(QString lowerBonusText READ lowerBonusText NOTIFY quantityChanged)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY availableUsdtChanged)
+    Q_PROPERTY(int accountType READ accountType WRITE setAccountType NOTIFY availableUsdtChanged)
+    Q_PROPERTY(bool exchangeClosed READ exchangeClosed NOTIFY exchangeClosedChanged)
+    Q_PROPERTY(bool orderConfirmEnabled READ orderConfirmEnabled NOTIFY orderConfirmEnabledChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(int positionTabIndex READ positionTabIndex WRITE setPositionTabIndex NOTIFY positionTabIndexChanged)
+    Q_PROPERTY(EventContractPositionModel* openPositions READ openPositions CONSTANT)
+    Q_PROPERTY(EventContractPositionModel* closedPositions READ closedPositions CONSTANT)
+    Q_PROPERTY(bool closedHasMore READ closedHasMore NOTIFY closedPositionsChanged)
+    Q_PROPERTY(bool confirmationOpen READ confirmationOpen NOTIFY confirmationChanged)
+    Q_PROPERTY(bool confirmationIsHigher READ confirmationIsHigher NOTIFY confirmationChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+
+public:
+    static inline const QString contractTabTag = QStringLiteral("event_contract_contract_tab");
+    static constexpr int priceThrottleMs = 300;
+    static constexpr int indexPriceBatchMs = 300;
+    static constexpr int uiBurstPauseMs = 900;
+    static constexpr int settlementRefreshMs = 450;
+    static constexpr int orderOpenBackfillMs = 45'000;
+    static constexpr int orderOpenBufferSize = 32;
+
+    explicit EventContractController(QObject* parent = nullptr);
+    ~EventContractController() override;
+
+    /// The contract tab's controller when it is registered, else the route's.
+    static EventContractController* findActive();
+
+    void onInit() override;
+    void onClose() override;
+    bool isClosed() const { return _closed; }
+    bool bootstrapped() const { return _bootstrapped; }
+
+    // ---- state -------------------------------------------------------------------------------
+    QString apiSymbol() const { return _apiSymbol; }
+    QString displaySymbol() const { return _displaySymbol; }
+    const QList<EventContractSymbolListItem>& symbolList() const { return _symbolList; }
+    const QList<EventContractSymbolPeriod>& effectivePeriods() const { return _effectivePeriods; }
+    int selectedPeriodIndex() const { return _selectedPeriodIndex; }
+    const EventContractSnapshot& snapshot() const { return _snapshot; }
+    const EventContractSymbolListItem* currentSymbolItem() const;
+    std::optional<EventContractSymbolPeriod> currentPeriod() const;
+    QString orderSymbolForApi() const;
+    double availableUsdt() const { return _availableUsdt; }
+    int accountType() const { return _accountType; }
+    bool exchangeClosed() const { return _exchangeClosed; }
+    bool orderConfirmEnabled() const { return _orderConfirmEnabled; }
+    bool signedIn() const;
+    double rewardFundBalance() const { return _rewardFundBalance; }
+    qint64 rewardFundBalanceTs() const { return _rewardFundBalanceTs; }
+    int positionTabIndex() const { return _positionTabIndex; }
+    EventContractPositionModel* openPositions() const { return _open; }
+    EventContractPositionModel* closedPositions() const { return _closedModel; }
+    QStringList openOrderIds() const;
+    bool closedHasMore() const { return _closedHasMore; }
+    bool confirmationOpen() const { return _confirmationOpen; }
+    bool confirmationIsHigher() const { return _confirmationIsHigher; }
+    bool loading() const { return _loading; }
+    std::optional<EventContractCoupon> selectedCoupon() const { return _selectedCoupon; }
+    void setSelectedCoupon(std::optional<EventContractCoupon> coupon) { _selectedCoupon = std::move(coupon); }
+    int snapshotUpdates() const { return _snapshotUpdates; }
+
+    QVariantList symbolsForPicker() const;
+    QStringList periodLabels() const;
+    QString indexPriceText() const;
+    QString quantityText() const { return _quantityText; }
+    void setQuantityText(const QString& text);
+    QString rangeLabel() const;
+    QString higherRateText() const;
+    QString lowerRateText() const;
+    QString higherBonusText() const;
+    QString lowerBonusText() const;
+    QString availableText() const;
+
+    // ---- trade panel ---------------------------------------------------------------------------
+    double _quantity() const;
+    double payRateForDirection(bool isHigher) const;
+    double estimatedBonusUsdt(bool isHigher, double stake) const;
+    std::optional<qint64> couponIdForPlaceOrder(double stake) const;
+    /// The listen key: the signed-in user's access token, trimmed; none when signed out or empty.
+    std::optional<QString> _orderOpenSubscriptionListenKeyJwt() const;
+
+    // ---- what the screens call ------------------------------------------------------------------
+    Q_INVOKABLE void selectSymbol(const QString& apiSymbol);
+    Q_INVOKABLE void selectPeriod(int index);
+    Q_INVOKABLE void setAccountType(int type);
+    Q_INVOKABLE void setPositionTabIndex(int index);
+    Q_INVOKABLE void submit(bool isHigher);
+    /// The confirmation sheet's answer: the amount to stake and its "Don't show again" choice.
+    Q_INVOKABLE void confirmOrder(const QString& amount, bool dontShowAgain);
+    Q_INVOKABLE void cancelOrderConfirmation();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMoreClosed();
+
+    QCoro::Task<> submitOrder(bool isHigher);
+    QCoro::Task<> pullRefresh();
+    QCoro::Task<> loadSymbolList();
+    QCoro::Task<> _loadPositions();
+    QCoro::Task<> _loadAvailableUsdt();
+    QCoro::Task<> _fetchExchangeStatus();
+
+    // ---- live data -----------------------------------------------------------------------------
+    void _onEventContractPricePush(const EventContractWsPricePush& push);
+    void _onFundBalancePush(const EventContractWsFundBalancePush& push);
+    void _applyFundBalanceFromWs(qint64 ts, double balance);
+    void _onUserSettlementPush(const EventContractWsSettlementPush& push);
+    void _onOrderOpenPushForBackfill(const EventContractWsOrderOpenPush& push);
+    void _armOrderOpenBackfillAfterOrder(const QString& orderId);
+    void _beginOrderOpenBackfillListen(const QString& symbol);
+    void _cancelOrderOpenBackfillSubscription();
+    void _pauseUiBurstFor();
+    bool _isUiBurstPaused();
+    bool hasPrivateBindings() const { return bool(_settlementSubscription); }
+    bool backfillListening() const { return bool(_orderOpenSubscription); }
+
+Q_SIGNALS:
+    void symbolChanged();
+    void symbolListChanged();
+    void snapshotChanged();
+    void quantityChanged();
+    void availableUsdtChanged();
+    void exchangeClosedChanged();
+    void orderConfirmEnabledChanged();
+    void signedInChanged();
+    void positionTabIndexChanged();
+    void closedPositionsChanged();
+    void confirmationChanged();
+    void loadingChanged();
+    void rewardFundBalanceChanged();
+    /// The sheet answered (amount "" when closed without a result).
+    void orderConfirmationAnswered(QString amount, bool dontShowAgain);
+    /// Positions were reloaded after a settlement or an order.
+    void positionsReloaded();
+
+private:
+    QCoro::Task<> _bootstrap();
+    QCoro::Task<> _onApiSymbolChanged();
+    QCoro::Task<> _syncOrderConfirmFromServer();
+    QCoro::Task<> _loadRewardFundBalance();
+    void _parseRouteArgs();
+    void _recomputeEffectivePeriods();
+    void _applySnapshotAndPeriods();
+    void _setApiSymbol(const QString& api);
+    void _syncOpenOrdersFromPage(const QList<EventContractPosition>& items);
+    void _bindEventContractPriceWs();
+    void _unbindEventContractPriceWs();
+    void _bindEventContractFundBalanceWs();
+    void _unbindEventContractFundBalanceWs();
+    void _syncEventContractPrivateWs();
+    void _unbindEventContractPrivateWs();
+    void _onLoginChanged(bool signedIn);
+    void _onAuthTokenChanged();
+    void _onSocketConnected(bool connected);
+    void _onRegistryCleared();
+    void _enqueueOpenPositionIndexPrice(const EventContractWsPricePush& push);
+    void _flushOpenPositionIndexPrices();
+    void _cancelEcPriceThrottle();
+    void _cancelOpenPositionIndexPriceBatch();
+    void _scheduleSettlementPositionsRefresh();
+    void _applyOrderOpenBackfill(const EventContractWsOrderOpenPush& push);
+    int _pricePrecisionOf(const EventContractPosition& p) const;
+    void _setLoading(bool loading);
+
+    EventContractService _service;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _closed = false;
+    bool _bootstrapped = false;
+    bool _symbolFromRoute = false;
+    QString _apiSymbol, _displaySymbol;
+    QList<EventContractSymbolListItem> _symbolList;
+    QList<EventContractSymbolPeriod> _effectivePeriods;
+    int _selectedPeriodIndex = 0;
+    EventContractSnapshot _snapshot;
+    int _snapshotUpdates = 0;
+    QString _quantityText;
+    double _availableUsdt = 0;
+    int _accountType = 0;
+    bool _exchangeClosed = false;
+    bool _orderConfirmEnabled = true;
+    double _rewardFundBalance = 0;
+    qint64 _rewardFundBalanceTs = 0;
+    int _positionTabIndex = 0;
+    EventContractPositionModel* _open;
+    EventContractPositionModel* _closedModel;
+    std::optional<QString> _closedNextFromId;
+    bool _closedHasMore = true;
+    bool _closedLoadingMore = false;
+    std::optional<EventContractCoupon> _selectedCoupon;
+    bool _confirmationOpen = false;
+    bool _confirmationIsHigher = true;
+    bool _loading = false;
+    bool _lastSignedIn = false;
+
+    EventContractWsSubscriptionPtr _priceSubscription, _fundBalanceSubscription;
+    EventContractWsSubscriptionPtr _settlementSubscription, _lotteryTriggerSubscription, _lotteryDrawResultSubscription;
+    std::optional<QString> _boundListenKey;
+    /// The 499 stop emptied the channel registry: bind again when the socket is back.
+    bool _rebindWhenConnected = false;
+
+    Timer _priceThrottleTimer;
+    std::optional<double> _pendingPrice;
+    std::optional<qint64> _pendingPriceSymbolId;
+    QString _pendingPriceSymbol;
+    Timer _indexPriceBatchTimer;
+    QHash<qint64, double> _pendingIndexPriceBySymbolId;
+    QHash<QString, double> _pendingIndexPriceBySymbol;
+    Timer _settlementRefreshTimer;
+    std::optional<qint64> _uiBurstPausedUntil;
+
+    EventContractWsSubscriptionPtr _orderOpenSubscription;
+    QString _orderOpenSymbol;
+    Timer _orderOpenBackfillTimer;
+    std::optional<QString> _backfillOrderId;
+    QList<EventContractWsOrderOpenPush> _bufferedOrderOpenPushes;
+
+    QList<QMetaObject::Connection> _connections;
+    Subscription _loginSubscription;
+};

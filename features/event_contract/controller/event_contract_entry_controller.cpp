@@ -1,0 +1,97 @@
+#include "features/event_contract/controller/event_contract_entry_controller.h"
+
+#include "app/app_startup.h"
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "features/event_contract/controller/event_contract_controller.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "platform/core/clock.h"
+
+#include <QtQml/qqml.h>
+
+EventContractEntryController::EventContractEntryController(QObject* parent) : QObject(parent) {}
+
+void EventContractEntryController::onInit()
+{
+    if (auto* user = Get::tryFind<UserService>()) {
+        _loginSubscription = user->isLoginStream().listen([this, alive = _alive](bool in) {
+            if (*alive)
+                _onLoginChanged(in);
+        });
+    }
+}
+
+void EventContractEntryController::onClose()
+{
+    *_alive = false;
+    _loginSubscription = Subscription();
+}
+
+void EventContractEntryController::setShow(bool show)
+{
+    if (show == _showEventContractTab)
+        return;
+    _showEventContractTab = show;
+    Q_EMIT showEventContractTabChanged();
+}
+
+void EventContractEntryController::_onLoginChanged(bool in)
+{
+    if (in)
+        AppErrorZone::run(_loadEntryConfig());
+    else
+        setShow(false);
+}
+
+QCoro::Task<bool> EventContractEntryController::refreshEntryConfig()
+{
+    auto alive = _alive;
+    const auto* user = Get::tryFind<UserService>();
+    if (user && user->isLogin())
+        co_await _loadEntryConfig();
+    else
+        setShow(false);
+    co_return *alive && _showEventContractTab;
+}
+
+QCoro::Task<> EventContractEntryController::_loadEntryConfig()
+{
+    auto alive = _alive;
+    bool show = false;
+    try {
+        show = (co_await _service.fetchEntryConfig()).contractTopEnabled;
+    } catch (const std::exception&) {
+        show = false;
+    }
+    if (*alive)
+        setShow(show);
+}
+
+namespace {
+void registerEventContractQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString byLocator = QStringLiteral("found through the page's controller binding");
+    qmlRegisterUncreatableType<EventContractController>("App", 1, 0, "EventContractController", byLocator);
+    qmlRegisterUncreatableType<EventContractPositionModel>("App", 1, 0, "EventContractPositionModel", byLocator);
+    qmlRegisterUncreatableType<EventContractEntryController>("App", 1, 0, "EventContractEntryController", byLocator);
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerEventContractQmlTypes)
+
+void installEventContractStartupHooks(StartupHooks& hooks)
+{
+    hooks.registerEventContractEntry = []() { Get::put(new EventContractEntryController(), {}, true); };
+    setEventContractEntryRefresher([]() -> QCoro::Task<bool> {
+        auto* entry = Get::tryFind<EventContractEntryController>();
+        if (!entry)
+            co_return false;
+        const bool show = co_await entry->refreshEntryConfig();
+        // Embedded only where a contract tab hosts the page; elsewhere the standalone route opens.
+        co_return show && EventContractEntryController::tabHosted();
+    });
+}

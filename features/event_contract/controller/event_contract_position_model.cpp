@@ -1,0 +1,155 @@
+#include "features/event_contract/controller/event_contract_position_model.h"
+
+#include "features/event_contract/utils/event_contract_format.h"
+#include "l10n/lt.h"
+
+#include <QDateTime>
+#include <cmath>
+
+EventContractPositionModel::EventContractPositionModel(bool open, QObject* parent)
+    : QAbstractListModel(parent), _open(open)
+{
+}
+
+int EventContractPositionModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_rows.size());
+}
+
+QHash<int, QByteArray> EventContractPositionModel::roleNames() const
+{
+    return {{OrderIdRole, "orderId"},         {SymbolRole, "symbol"},         {IsHigherRole, "isHigher"},
+            {DirectionTextRole, "directionText"}, {StakeTextRole, "stakeText"},   {StrikeTextRole, "strikeText"},
+            {IndexTextRole, "indexText"},     {PayoutTextRole, "payoutText"}, {CountdownTextRole, "countdownText"},
+            {ResultTextRole, "resultText"},   {PnlTextRole, "pnlText"},       {TimeTextRole, "timeText"}};
+}
+
+qint64 EventContractPositionModel::secondsLeft(const EventContractPosition& p, qint64 nowMs)
+{
+    if (p.expireTime <= 0)
+        return 0;
+    const qint64 left = p.expireTime - nowMs;
+    return left <= 0 ? 0 : (left + 999) / 1000;
+}
+
+QString EventContractPositionModel::countdownText(qint64 seconds)
+{
+    const qint64 h = seconds / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
+    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return h > 0 ? QString::number(h) + QLatin1Char(':') + two(m) + QLatin1Char(':') + two(s) : two(m) + QLatin1Char(':') + two(s);
+}
+
+QVariant EventContractPositionModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= _rows.size())
+        return {};
+    const EventContractPosition& p = _rows.at(index.row());
+    const int precision = _precisionOf ? _precisionOf(p) : 4;
+    const Lt& lt = Lt::of();
+    switch (role) {
+    case OrderIdRole: return p.id;
+    case SymbolRole: return p.symbol.toUpper().replace(QLatin1Char('_'), QLatin1Char('/'));
+    case IsHigherRole: return p.isHigher;
+    case DirectionTextRole: return p.isHigher ? lt.options_direction_bullish() : lt.options_direction_bearish();
+    case StakeTextRole: return eventContractFormatUsdtTrunc2(p.stakeAmount) + QStringLiteral(" USDT");
+    case StrikeTextRole: return p.strikePrice > 0 ? eventContractFormatPriceTruncate(precision, p.strikePrice) : QStringLiteral("--");
+    case IndexTextRole: {
+        const double price = _open ? p.indexPrice.value_or(0) : p.closePrice.value_or(p.settlePrice.value_or(0));
+        return price > 0 ? eventContractFormatPriceTruncate(precision, price) : QStringLiteral("--");
+    }
+    case PayoutTextRole: return QString::number(std::round(p.payoutRate * 100)) + QLatin1Char('%');
+    case CountdownTextRole: return countdownText(secondsLeft(p, Clock::instance().nowMs()));
+    case ResultTextRole: return p.result;
+    case PnlTextRole: {
+        const double pnl = p.pnl.value_or(0);
+        return (pnl > 0 ? QStringLiteral("+") : QString()) + eventContractFormatUsdtTrunc2(pnl) + QStringLiteral(" USDT");
+    }
+    case TimeTextRole: {
+        const qint64 t = p.openTime > 0 ? p.openTime : p.createdTime;
+        return t > 0 ? QDateTime::fromMSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("--");
+    }
+    default: return {};
+    }
+}
+
+void EventContractPositionModel::setRows(const QList<EventContractPosition>& rows)
+{
+    const int before = count();
+    beginResetModel();
+    _rows = rows;
+    endResetModel();
+    if (before != count())
+        Q_EMIT countChanged();
+    syncTimer();
+}
+
+void EventContractPositionModel::append(const QList<EventContractPosition>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, count(), count() + int(rows.size()) - 1);
+    _rows += rows;
+    endInsertRows();
+    Q_EMIT countChanged();
+    syncTimer();
+}
+
+int EventContractPositionModel::indexOf(const QString& id) const
+{
+    const QString key = id.trimmed();
+    for (int i = 0; i < _rows.size(); ++i) {
+        if (_rows[i].id.trimmed() == key)
+            return i;
+    }
+    return -1;
+}
+
+bool EventContractPositionModel::replace(const EventContractPosition& position)
+{
+    const int i = indexOf(position.id);
+    if (i < 0)
+        return false;
+    _rows[i] = position;
+    Q_EMIT dataChanged(index(i), index(i));
+    return true;
+}
+
+bool EventContractPositionModel::removeById(const QString& id)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return false;
+    beginRemoveRows({}, i, i);
+    _rows.removeAt(i);
+    endRemoveRows();
+    Q_EMIT countChanged();
+    syncTimer();
+    return true;
+}
+
+void EventContractPositionModel::setTicking(bool ticking)
+{
+    if (_ticking == ticking)
+        return;
+    _ticking = ticking;
+    Q_EMIT tickingChanged();
+    syncTimer();
+}
+
+void EventContractPositionModel::syncTimer()
+{
+    const bool run = _open && _ticking && !_rows.isEmpty();
+    if (!run) {
+        _countdown.cancel();
+        return;
+    }
+    if (_countdown.isActive())
+        return;
+    _countdown = Timer::periodic(
+        1000,
+        [this]() {
+            if (!_rows.isEmpty())
+                Q_EMIT dataChanged(index(0), index(count() - 1), {CountdownTextRole});
+        },
+        this);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The open ("Predicting") and settled ("Completed") positions as list models. Each open row has its
+// own cell: a price or strike update replaces that row only, and the countdown ticks once a second
+// while the model has rows and a view shows it.
+#include "features/event_contract/models/event_contract_models.h"
+#include "platform/core/clock.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <functional>
+
+class EventContractPositionModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool ticking READ ticking WRITE setTicking NOTIFY tickingChanged)
+
+public:
+    enum Role {
+        OrderIdRole = Qt::UserRole + 1,
+        SymbolRole,
+        IsHigherRole,
+        DirectionTextRole,
+        StakeTextRole,
+        StrikeTextRole,
+        IndexTextRole,
+        PayoutTextRole,
+        CountdownTextRole,
+        ResultTextRole,
+        PnlTextRole,
+        TimeTextRole,
+    };
+
+    /// precisionOf gives the price precision of a position's symbol.
+    explicit EventContractPositionModel(bool open, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(_rows.size()); }
+    const QList<EventContractPosition>& rows() const { return _rows; }
+    void setRows(const QList<EventContractPosition>& rows);
+    void append(const QList<EventContractPosition>& rows);
+    /// Replaces one row in place; false when no row has that id.
+    bool replace(const EventContractPosition& position);
+    bool removeById(const QString& id);
+    int indexOf(const QString& id) const;
+
+    void setPrecisionLookup(std::function<int(const EventContractPosition&)> lookup) { _precisionOf = std::move(lookup); }
+    /// Whole seconds left of a position at nowMs: never below 0.
+    static qint64 secondsLeft(const EventContractPosition& position, qint64 nowMs);
+    /// "00:29", or "1:00:00" from an hour on.
+    static QString countdownText(qint64 seconds);
+
+    bool ticking() const { return _ticking; }
+    /// Set by the view while it is shown: the countdown timer runs only then.
+    void setTicking(bool ticking);
+
+Q_SIGNALS:
+    void countChanged();
+    void tickingChanged();
+
+private:
+    void syncTimer();
+
+    bool _open;
+    QList<EventContractPosition> _rows;
+    std::function<int(const EventContractPosition&)> _precisionOf;
+    bool _ticking = false;
+    Timer _countdown;
+};

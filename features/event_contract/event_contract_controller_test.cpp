@@ -1,0 +1,184 @@
+// The event-contract controller against the sandbox: start-up, the price throttle and batch on the
+// app clock, the fund balance's time order, settlement removal with one reload, the order checks,
+// and the channels bound again after a 499 stop and after a token change.
+#include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/event_contract_test_support.h"
+#include "common/service/user_service.h"
+
+namespace {
+
+class EventContractControllerTest : public EventContractSandboxTest
+{
+protected:
+    void TearDown() override
+    {
+        if (controller)
+            Get::remove<EventContractController>();
+        controller = nullptr;
+        resetEventContractWsChannelForTest();
+        EventContractSandboxTest::TearDown();
+    }
+    void start(bool signIn)
+    {
+        if (signIn)
+            signInDemo();
+        controller = Get::put(new EventContractController());
+        ASSERT_TRUE(waitFor([&] { return controller->bootstrapped(); }));
+    }
+    EventContractWsPricePush price(qint64 id, const char* symbol, double p) { return {id, QString::fromLatin1(symbol), p}; }
+    /// Waits for pred while the app clock moves on (the throttled subscribe frames are on it).
+    bool pump(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (waitFor(pred, 250))
+                return true;
+            advance(500);
+        }
+        return pred();
+    }
+    EventContractController* controller = nullptr;
+};
+
+TEST_F(EventContractControllerTest, StartsOnTheFirstSymbolAndThrottlesThePrice)
+{
+    start(false);
+    EXPECT_EQ(controller->apiSymbol(), "btc_usdt");
+    EXPECT_EQ(controller->displaySymbol(), "BTC/USDT");
+    EXPECT_EQ(controller->selectedPeriodIndex(), 0);
+    EXPECT_EQ(controller->periodLabels().value(0), "30 seconds");
+    EXPECT_EQ(controller->rangeLabel(), "Amount: 5-5000 USDT");
+    const qint64 id = controller->currentSymbolItem()->id;
+
+    // Ten pushes inside 300 ms: one update with the last price.
+    const int before = controller->snapshotUpdates();
+    for (int i = 0; i < 10; ++i)
+        controller->_onEventContractPricePush(price(id, "btc_usdt", 65000 + i));
+    advance(299);
+    EXPECT_EQ(controller->snapshotUpdates(), before);
+    advance(1);
+    EXPECT_EQ(controller->snapshotUpdates(), before + 1);
+    EXPECT_DOUBLE_EQ(controller->snapshot().indexPrice, 65009);
+    EXPECT_EQ(controller->indexPriceText(), "65,009.00");
+
+    // Another id but the same symbol still counts; a locale change drops pushes for 900 ms.
+    controller->_onEventContractPricePush(price(999, "BTCUSDT", 1.5));
+    advance(300);
+    EXPECT_DOUBLE_EQ(controller->snapshot().indexPrice, 1.5);
+    controller->_pauseUiBurstFor();
+    controller->_onEventContractPricePush(price(id, "btc_usdt", 7));
+    advance(300);
+    EXPECT_DOUBLE_EQ(controller->snapshot().indexPrice, 1.5);
+    advance(600);
+    controller->_onEventContractPricePush(price(id, "btc_usdt", 8));
+    advance(300);
+    EXPECT_DOUBLE_EQ(controller->snapshot().indexPrice, 8);
+
+    // A pending price of a symbol left meanwhile is dropped.
+    controller->_onEventContractPricePush(price(id, "btc_usdt", 9));
+    controller->selectSymbol("xau_usdt");
+    ASSERT_TRUE(waitFor([&] { return controller->displaySymbol() == "XAU/USDT"; }));
+    advance(300);
+    EXPECT_NE(controller->snapshot().indexPrice, 9);
+
+    // Estimates: stake 10 at 0.85 pays 18.50 back.
+    controller->selectSymbol("btc_usdt");
+    ASSERT_TRUE(waitFor([&] { return controller->apiSymbol() == "btc_usdt" && !controller->effectivePeriods().isEmpty(); }));
+    controller->selectPeriod(1); // the 60 s period has no rate of its own: the symbol's 0.85
+    EXPECT_DOUBLE_EQ(controller->estimatedBonusUsdt(true, 10), 18.50);
+    EventContractCoupon doubled;
+    doubled.id = 3;
+    doubled.type = "DOUBLE_PROFIT";
+    doubled.status = "AVAILABLE";
+    controller->setSelectedCoupon(doubled);
+    EXPECT_DOUBLE_EQ(controller->estimatedBonusUsdt(true, 10), 27.00);
+    doubled.type = "FREE_ORDER";
+    controller->setSelectedCoupon(doubled);
+    EXPECT_DOUBLE_EQ(controller->estimatedBonusUsdt(true, 10), 8.50);
+    EXPECT_DOUBLE_EQ(controller->estimatedBonusUsdt(true, 0), 0);
+}
+
+TEST_F(EventContractControllerTest, FundBalanceKeepsTheNewestAndOrderChecksComeFirst)
+{
+    start(true);
+    const qint64 t = controller->rewardFundBalanceTs() + 1000; // after the REST load's time stamp
+    controller->_applyFundBalanceFromWs(t + 200, 10);
+    controller->_applyFundBalanceFromWs(t + 100, 11); // older: ignored
+    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), 10);
+    controller->_applyFundBalanceFromWs(t + 200, 12);
+    controller->_applyFundBalanceFromWs(0, 13);
+    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), 13);
+    EXPECT_EQ(controller->rewardFundBalanceTs(), t + 200);
+
+    const int orders = sent(event_contract_paths::order).size();
+    for (const char* stake : {"", "abc", "0", "-3"}) {
+        controller->setQuantityText(QString::fromLatin1(stake));
+        await(controller->submitOrder(true));
+    }
+    EXPECT_TRUE(shownErrors().contains("Please enter a valid amount"));
+
+    // The contract account refuses a stake above 80 % of what is available.
+    controller->setAccountType(1);
+    ASSERT_TRUE(waitFor([&] { return controller->availableUsdt() > 0; }));
+    controller->setQuantityText(QString::number(controller->availableUsdt() * 0.9, 'f', 2));
+    await(controller->submitOrder(false));
+    EXPECT_TRUE(shownErrors().contains("Account margin ratio risk is high, trading is not allowed"));
+    EXPECT_EQ(sent(event_contract_paths::order).size(), orders);
+}
+
+TEST_F(EventContractControllerTest, OrderOpensSettlesAndTheChannelsComeBack)
+{
+    start(true);
+    ASSERT_TRUE(controller->hasPrivateBindings());
+    ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("USER_SETTLEMENT"); }));
+    controller->setQuantityText("10");
+    auto order = controller->submitOrder(true);
+    ASSERT_TRUE(waitFor([&] { return controller->confirmationOpen(); }));
+    controller->confirmOrder("10", false);
+    await(std::move(order));
+    ASSERT_EQ(controller->openPositions()->count(), 1);
+    EXPECT_EQ(sent(event_contract_paths::order).size(), 1);
+    const auto body = sent(event_contract_paths::order).first().json().toObject();
+    EXPECT_FALSE(body.value("clientOrderId").toString().isEmpty());
+    // The opening price arrives on ORDER_OPEN.
+    ASSERT_TRUE(pump([&] { return controller->openPositions()->rows().first().strikePrice > 0 && !controller->backfillListening(); }));
+
+    // Settled at expiry: the card goes at once, the list reloads once 450 ms later.
+    sandbox().setNow([] { return QDateTime::currentMSecsSinceEpoch() + 31'000; });
+    engine().settleDue();
+    ASSERT_TRUE(waitFor([&] { return controller->openPositions()->count() == 0; }));
+    const int reloads = sent(event_contract_paths::openOrders).size();
+    advance(449);
+    EXPECT_EQ(sent(event_contract_paths::openOrders).size(), reloads);
+    advance(1);
+    ASSERT_TRUE(waitFor([&] { return sent(event_contract_paths::openOrders).size() == reloads + 1; }));
+    sandbox().setNow({});
+
+    // The 499 stop empties the channel registry; after the back-off everything is bound again.
+    sandbox().send499(SandboxSocketKind::EventContract);
+    ASSERT_TRUE(waitFor([&] { return eventContractWsChannel().registeredChannels().isEmpty(); }));
+    advance(AppWebSocket::default499DelaySeconds * 1000);
+    ASSERT_TRUE(pump([&] {
+        const auto subs = sandbox().subscriptions(SandboxSocketKind::EventContract);
+        return subs.contains("PRICE") && subs.contains("USER_SETTLEMENT");
+    }));
+    EXPECT_TRUE(controller->hasPrivateBindings());
+
+    // A refreshed token: the private channels move to the new key and the old one leaves the wire.
+    auto* user = Get::find<UserService>();
+    const QString oldKey = user->authToken().accessToken().value_or(QString());
+    QJsonObject json = user->authToken().toJson();
+    json.insert("accessToken", oldKey + "-refreshed");
+    user->setAuthToken(AuthorizeToken::fromJson(json));
+    const auto keysOf = [&](const QString& key) {
+        QStringList keys;
+        for (const auto& c : sandbox().connections(SandboxSocketKind::EventContract))
+            for (const auto& s : c.subscriptions)
+                if (s.first == key)
+                    keys << s.second;
+        return keys;
+    };
+    ASSERT_TRUE(pump([&] { return keysOf("USER_SETTLEMENT") == QStringList{oldKey + "-refreshed"}; }))
+        << keysOf("USER_SETTLEMENT").join(',').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The event-contract page in the app's navigator against the sandbox, in both themes: the demo
+// account opens it, places HIGHER on the 30 s period through the confirmation sheet, sees the card
+// take its strike price from the push, count down, settle into "Completed" with the balance moved;
+// after a 499 stop and the back-off on the app clock prices move again on the same page; the
+// closed market shows its banner and inert buttons.
+#include "common/constant/router_name.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/event_contract_test_support.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+class EventContractPagesTest : public EventContractSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    PageTheme theme() const { return GetParam(); }
+    void SetUp() override
+    {
+        EventContractSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        Router::instance().setRoutes(RouterName::routerNames());
+        // One clock for the app and the back end: countdowns and expiries agree.
+        sandbox().setNow([this] { return clock().nowMs(); });
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        resetEventContractWsChannelForTest();
+        updateTheme(Brightness::light);
+        locale.reset();
+        sandbox().setNow({});
+        EventContractSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    QQuickItem* shown(const QString& name)
+    {
+        for (QObject* o : page->findAll(name))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    bool appears(const QString& name)
+    {
+        return pump([&] { return shown(name) != nullptr; });
+    }
+    QString textOf(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    void tapShown(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    bool pump(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (page->waitFor(pred, 250))
+                return true;
+            advance(500);
+        }
+        return pred();
+    }
+    void openPage()
+    {
+        signInDemo();
+        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
+        ASSERT_TRUE(page->waitForStackIdle(8000));
+        ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "BTC/USDT"; }));
+        ctl = EventContractController::findActive();
+        ASSERT_NE(ctl, nullptr);
+        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+    EventContractController* ctl = nullptr;
+};
+
+TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
+{
+    openPage();
+    ASSERT_TRUE(pump([&] { return shown("ecPositionsEmpty") != nullptr; }));
+    page->screenshot(shot("event_contract_empty"));
+
+    ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("PRICE"); }));
+    ASSERT_TRUE(pump([&] {
+        sandbox().tick();
+        return textOf("ecIndexPrice") != "--";
+    }));
+    ASSERT_TRUE(pump([&] { return ctl->availableUsdt() > 0; }));
+    const double before = ctl->availableUsdt();
+
+    page->typeText("ecStakeInput", "10");
+    EXPECT_EQ(textOf("ecHigherBonus").endsWith("18.00 USDT"), true) << textOf("ecHigherBonus").toStdString();
+    tapShown("ecHigherButton");
+    ASSERT_TRUE(appears("ecConfirmSheet"));
+    page->screenshot(shot("event_contract_confirm"));
+    tapShown("ecConfirmOk");
+
+    ASSERT_TRUE(appears("ecOpenCard0"));
+    ASSERT_TRUE(pump([&] { return !textOf("ecCardStrike0").contains("--  "); }));
+    ASSERT_TRUE(pump([&] { return ctl->availableUsdt() < before; }));
+    const QString countdown = textOf("ecCardRight0");
+    advance(1000);
+    ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
+    page->screenshot(shot("event_contract_open"));
+
+    const QString orderId = ctl->openPositions()->rows().first().id;
+    // To the expiry a second at a time, so the socket's heartbeat keeps being answered.
+    for (int i = 0; i < 31; ++i) {
+        advance(1000);
+        QTest::qWait(5);
+    }
+    for (int i = 0; i < 3; ++i)
+        sandbox().tick(); // the index moves away from the strike
+    engine().settleDue();
+    ASSERT_TRUE(pump([&] { return shown("ecOpenCard0") == nullptr; }));
+    tapShown("ecPositionsTab1");
+    ASSERT_TRUE(appears("ecClosedRow0"));
+    ASSERT_TRUE(pump([&] { return ctl->closedPositions()->count() > 0 && ctl->closedPositions()->rows().first().id == orderId; }));
+    const auto settled = ctl->closedPositions()->rows().first();
+    ASSERT_TRUE(settled.result == "WIN" || settled.result == "LOSE") << settled.result.toStdString();
+    const double expected = before - 10 + (settled.result == "WIN" ? 10 + settled.pnl.value_or(0) : 0);
+    ASSERT_TRUE(pump([&] { return std::abs(ctl->availableUsdt() - expected) < 0.005; })) << ctl->availableUsdt();
+    page->screenshot(shot("event_contract_completed"));
+
+    // A 499 stop, then the back-off on the app clock: prices move again on the same page.
+    sandbox().send499(SandboxSocketKind::EventContract);
+    ASSERT_TRUE(pump([&] { return eventContractWsChannel().registeredChannels().isEmpty(); }));
+    advance(AppWebSocket::default499DelaySeconds * 1000);
+    ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("PRICE"); }));
+    const QString shownPrice = textOf("ecIndexPrice");
+    ASSERT_TRUE(pump([&] {
+        sandbox().tick();
+        return textOf("ecIndexPrice") != shownPrice;
+    }));
+}
+
+TEST_P(EventContractPagesTest, ClosedMarketShowsItsBannerAndInertButtons)
+{
+    engine().setClosed("btc_usdt", true);
+    openPage();
+    ASSERT_TRUE(appears("ecMarketClosed"));
+    page->typeText("ecStakeInput", "10");
+    tapShown("ecHigherButton");
+    advance(500);
+    EXPECT_FALSE(shown("ecConfirmSheet"));
+    EXPECT_TRUE(sent(event_contract_paths::order).isEmpty());
+    page->screenshot(shot("event_contract_market_closed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EventContractPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) {
+                             return pageThemeName(info.param).toStdString();
+                         });
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "features/event_contract/service/event_contract_service.h"
+
+#include "common/network/api_client.h"
+#include "platform/core/ordered_json.h"
+
+#include <algorithm>
+
+namespace {
+
+// Silent: the failure is handled here (the default value), not shown.
+bool silent(const ApiException&)
+{
+    return true;
+}
+
+bool envelopeOk(const ApiResponse& r)
+{
+    return r.code && (*r.code == 0 || *r.code == 200);
+}
+
+std::optional<QString> textOrNull(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble() || v.isBool())
+        return v.toVariant().toString();
+    return std::nullopt;
+}
+
+} // namespace
+
+ApiClient& EventContractService::client() const
+{
+    return _client ? *_client : ApiClient::instance();
+}
+
+std::optional<QJsonObject> EventContractService::unwrapPayload(const std::optional<QJsonObject>& map)
+{
+    if (!map || map->isEmpty())
+        return std::nullopt;
+    const QJsonValue data = map->value(QLatin1String("data"));
+    return data.isObject() ? data.toObject() : *map;
+}
+
+QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString path, CancelTokenPtr cancelToken,
+                                                                      QVariantMap query)
+{
+    const auto envelope = co_await client().rawGet(path, cancelToken, silent, query);
+    if (!envelope || !envelopeOk(*envelope))
+        co_return std::nullopt;
+    co_return envelope->data;
+}
+
+QCoro::Task<EventContractEntryConfig> EventContractService::fetchEntryConfig()
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = silent;
+    const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::entryConfig), options));
+    if (!payload)
+        co_return EventContractEntryConfig::fallback();
+    co_return EventContractEntryConfig::fromJson(*payload);
+}
+
+QCoro::Task<QList<EventContractSymbolListItem>> EventContractService::fetchSymbolList(CancelTokenPtr cancelToken)
+{
+    QList<EventContractSymbolListItem> out;
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::symbolList), cancelToken);
+    if (!data || !data->isArray())
+        co_return out;
+    for (const QJsonValue& v : data->toArray()) {
+        if (v.isObject())
+            out << EventContractSymbolListItem::fromJson(v.toObject());
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<EventContractIndexHistoryItem>> EventContractService::fetchIndexHistory(CancelTokenPtr cancelToken,
+                                                                                         QString symbol,
+                                                                                         qint64 startTime,
+                                                                                         qint64 endTime)
+{
+    QList<EventContractIndexHistoryItem> out;
+    symbol = symbol.trimmed();
+    if (symbol.isEmpty() || endTime < startTime || (cancelToken && cancelToken->isCancelled()))
+        co_return out;
+    QVariantMap query;
+    query.insert(QStringLiteral("symbol"), symbol);
+    query.insert(QStringLiteral("startTime"), startTime);
+    query.insert(QStringLiteral("endTime"), endTime);
+    query.insert(QStringLiteral("pageIndex"), 1);
+    query.insert(QStringLiteral("pageSize"), 60);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::indexHistory), cancelToken, query);
+    if (data && data->isObject())
+        out = parseIndexHistoryData(data->toObject()).items;
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.timeMillis < b.timeMillis; });
+    co_return out;
+}
+
+QCoro::Task<bool> EventContractService::fetchExchangeStatus(CancelTokenPtr cancelToken, QString symbol)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = silent;
+    options.cancelToken = cancelToken;
+    options.queryParameters.insert(QStringLiteral("symbol"), symbol);
+    const auto map = co_await client().get(QString::fromLatin1(event_contract_paths::exchangeStatus), options);
+    if (!map || !map->contains(QLatin1String("closed")))
+        co_return false;
+    const QJsonValue closed = map->value(QLatin1String("closed"));
+    co_return (closed.isBool() && closed.toBool()) || (closed.isString() && closed.toString() == QLatin1String("true"));
+}
+
+QByteArray EventContractService::orderBody(const EventContractOrderRequest& r)
+{
+    OrderedJson body = OrderedJson::object();
+    body["symbol"] = r.symbol.trimmed().toStdString();
+    body["direction"] = r.isHigher ? "HIGHER" : "LOWER";
+    body["stakeAmount"] = r.stakeAmount;
+    body["payoutRate"] = r.payoutRate;
+    body["period"] = r.period;
+    body["accountType"] = r.accountType;
+    const QString clientOrderId = r.clientOrderId.trimmed();
+    if (!clientOrderId.isEmpty())
+        body["clientOrderId"] = clientOrderId.toStdString();
+    if (r.couponId && *r.couponId > 0)
+        body["couponId"] = *r.couponId;
+    return dumpCompactString(body).toUtf8();
+}
+
+std::optional<EventContractPlaceOrderResult> EventContractService::parsePlaceOrderResult(
+    const std::optional<QJsonObject>& map)
+{
+    if (!map)
+        return std::nullopt;
+    EventContractPlaceOrderResult ok{true, std::nullopt, std::nullopt};
+    if (map->isEmpty())
+        return ok;
+    QJsonObject o = *map;
+    if (o.size() == 1 && o.contains(QLatin1String("data"))) {
+        const QJsonValue data = o.value(QLatin1String("data"));
+        if (!data.isObject())
+            return ok;
+        o = data.toObject();
+    }
+    if (o.isEmpty())
+        return ok;
+    const auto message = textOrNull(o, "message") ? textOrNull(o, "message") : textOrNull(o, "msg");
+    const QJsonValue success = o.value(QLatin1String("success"));
+    if (success.isBool() && !success.toBool())
+        return EventContractPlaceOrderResult{false, message, std::nullopt};
+    std::optional<QString> orderId = textOrNull(o, "orderId");
+    if (!orderId)
+        orderId = textOrNull(o, "id");
+    if (orderId) {
+        *orderId = orderId->trimmed();
+        if (orderId->isEmpty())
+            orderId.reset();
+    }
+    const bool accepted = (success.isBool() && success.toBool()) || orderId.has_value();
+    return EventContractPlaceOrderResult{accepted, message, orderId};
+}
+
+QCoro::Task<std::optional<EventContractPlaceOrderResult>> EventContractService::placeOrder(
+    EventContractOrderRequest request, CancelTokenPtr cancelToken)
+{
+    if (request.symbol.trimmed().isEmpty() || request.period < 1 || !(request.stakeAmount > 0))
+        co_return EventContractPlaceOrderResult{false, QStringLiteral("EVENT_CONTRACT_INVALID_PARAMS"), std::nullopt};
+    ApiClient::PostOptions options;
+    // Sent as written: the key order is part of the format.
+    options.data = RequestBody(QJsonValue(QString::fromUtf8(orderBody(request))));
+    options.cancelToken = cancelToken;
+    options.isShowLoading = true;
+    co_return parsePlaceOrderResult(co_await client().post(QString::fromLatin1(event_contract_paths::order), options));
+}
+
+QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchOpenOrders(CancelTokenPtr cancelToken)
+{
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::openOrders), cancelToken);
+    co_return data && data->isObject() ? EventContractOpenOrderPage::fromJson(data->toObject()) : EventContractOpenOrderPage{};
+}
+
+QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchHistoryOrders(CancelTokenPtr cancelToken,
+                                                                                 std::optional<QString> fromId)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("limit"), 20);
+    if (fromId && !fromId->trimmed().isEmpty())
+        query.insert(QStringLiteral("fromId"), fromId->trimmed());
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::historyOrders), cancelToken, query);
+    co_return data && data->isObject() ? EventContractOpenOrderPage::fromJson(data->toObject()) : EventContractOpenOrderPage{};
+}
+
+QCoro::Task<EventContractTransactionSummary> EventContractService::fetchStats(CancelTokenPtr cancelToken, QString timeRange)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = silent;
+    options.cancelToken = cancelToken;
+    options.queryParameters.insert(QStringLiteral("timeRange"), timeRange);
+    co_return EventContractTransactionSummary::fromJson(
+        co_await client().get(QString::fromLatin1(event_contract_paths::stats), options));
+}
+
+QCoro::Task<std::optional<EventContractUserSetting>> EventContractService::fetchUserSetting(CancelTokenPtr cancelToken)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = silent;
+    options.cancelToken = cancelToken;
+    const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::setting), options));
+    if (!payload)
+        co_return std::nullopt;
+    co_return EventContractUserSetting::fromJson(*payload);
+}
+
+QCoro::Task<bool> EventContractService::saveUserSetting(CancelTokenPtr cancelToken, bool orderConfirmEnabled)
+{
+    ApiClient::PostOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = silent;
+    options.cancelToken = cancelToken;
+    QJsonObject body;
+    body.insert(QStringLiteral("orderConfirmEnabled"), orderConfirmEnabled);
+    options.data = RequestBody(QJsonValue(body));
+    const auto map = co_await client().post(QString::fromLatin1(event_contract_paths::settingOrderConfirm), options);
+    co_return map.has_value();
+}
+
+QCoro::Task<EventContractFundBalance> EventContractService::fetchFundBalance(CancelTokenPtr cancelToken)
+{
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::fundBalance), cancelToken);
+    co_return data && data->isObject() ? EventContractFundBalance::fromJson(data->toObject()) : EventContractFundBalance{};
+}
+
+QCoro::Task<QList<EventContractCoupon>> EventContractService::fetchCouponList(CancelTokenPtr cancelToken, QString status)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("status"), status);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::couponList), cancelToken, query);
+    co_return data ? parseEventContractCouponList(*data) : QList<EventContractCoupon>{};
+}

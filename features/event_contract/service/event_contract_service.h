@@ -1,0 +1,92 @@
+#pragma once
+// The event-contract REST client. Every call but the order is silent: a failure gives an empty or
+// default value and nothing is shown (a 401 still signs the user out in the HTTP client). The order
+// shows the loading overlay and lets the HTTP client report its failure. Holds no state, so every
+// user builds its own instance over the one HTTP client.
+#include "common/network/http/http_types.h"
+#include "features/event_contract/models/event_contract_models.h"
+#include "features/event_contract/models/event_contract_ws_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class ApiClient;
+using CancelTokenPtr = std::shared_ptr<CancelToken>;
+
+namespace event_contract_paths {
+inline constexpr const char* entryConfig = "/v1/event-contract/public/entry-config";
+inline constexpr const char* symbolList = "/v1/event-contract/public/symbol/list";
+inline constexpr const char* indexHistory = "/v1/event-contract/public/index/history";
+inline constexpr const char* exchangeStatus = "/v1/event-contract/public/exchange/status";
+inline constexpr const char* order = "/v1/event-contract/event-contract/order";
+inline constexpr const char* openOrders = "/v1/event-contract/event-contract/order/open";
+inline constexpr const char* historyOrders = "/v1/event-contract/event-contract/order/history";
+inline constexpr const char* stats = "/v1/event-contract/event-contract/order/stats";
+inline constexpr const char* setting = "/v1/event-contract/event-contract/setting";
+inline constexpr const char* settingOrderConfirm = "/v1/event-contract/event-contract/setting/order-confirm";
+inline constexpr const char* fundBalance = "/v1/event-contract/event-contract/v2/fund/balance";
+inline constexpr const char* couponList = "/v1/event-contract/event-contract/v2/coupon/list";
+} // namespace event_contract_paths
+
+/// The order's arguments, in the order the service takes them.
+struct EventContractOrderRequest
+{
+    int accountType = 4; // 4 contract account, 1 spot account
+    bool isHigher = true;
+    QString clientOrderId;
+    std::optional<qint64> couponId;
+    double payoutRate = 0;
+    double stakeAmount = 0;
+    qint64 period = 0;
+    QString symbol;
+};
+
+class EventContractService
+{
+public:
+    /// Over the app's client as it is at each call (tests rebuild it between cases).
+    EventContractService() = default;
+    explicit EventContractService(ApiClient& client) : _client(&client) {}
+
+    QCoro::Task<EventContractEntryConfig> fetchEntryConfig();
+    /// Throws EventContractReadError for an item whose periods are of the wrong kind.
+    QCoro::Task<QList<EventContractSymbolListItem>> fetchSymbolList(CancelTokenPtr cancelToken);
+    /// Oldest first; one page of 60.
+    QCoro::Task<QList<EventContractIndexHistoryItem>> fetchIndexHistory(CancelTokenPtr cancelToken, QString symbol,
+                                                                         qint64 startTime, qint64 endTime);
+    /// Whether the market of the symbol is closed.
+    QCoro::Task<bool> fetchExchangeStatus(CancelTokenPtr cancelToken, QString symbol);
+    /// Nothing when the request failed (the HTTP client has shown why).
+    QCoro::Task<std::optional<EventContractPlaceOrderResult>> placeOrder(EventContractOrderRequest request,
+                                                                          CancelTokenPtr cancelToken);
+    QCoro::Task<EventContractOpenOrderPage> fetchOpenOrders(CancelTokenPtr cancelToken);
+    QCoro::Task<EventContractOpenOrderPage> fetchHistoryOrders(CancelTokenPtr cancelToken,
+                                                               std::optional<QString> fromId = std::nullopt);
+    /// timeRange: "today", "yesterday", "month" or "all".
+    QCoro::Task<EventContractTransactionSummary> fetchStats(CancelTokenPtr cancelToken, QString timeRange);
+    QCoro::Task<std::optional<EventContractUserSetting>> fetchUserSetting(CancelTokenPtr cancelToken);
+    QCoro::Task<bool> saveUserSetting(CancelTokenPtr cancelToken, bool orderConfirmEnabled);
+    QCoro::Task<EventContractFundBalance> fetchFundBalance(CancelTokenPtr cancelToken);
+    /// status: "AVAILABLE" or "USED".
+    QCoro::Task<QList<EventContractCoupon>> fetchCouponList(CancelTokenPtr cancelToken,
+                                                            QString status = QStringLiteral("AVAILABLE"));
+
+    /// The order body, keys in the order the server reads them.
+    static QByteArray orderBody(const EventContractOrderRequest& request);
+    /// Reads what the HTTP client returned for an order.
+    static std::optional<EventContractPlaceOrderResult> parsePlaceOrderResult(const std::optional<QJsonObject>& map);
+    /// The map's "data" object when it has one, else the map; nothing for an absent or empty map.
+    static std::optional<QJsonObject> unwrapPayload(const std::optional<QJsonObject>& map);
+
+private:
+    /// The envelope's data when its code is 0 or 200; nothing otherwise.
+    QCoro::Task<std::optional<QJsonValue>> rawData(QString path, CancelTokenPtr cancelToken, QVariantMap query = {});
+
+    ApiClient& client() const;
+
+    ApiClient* _client = nullptr;
+};

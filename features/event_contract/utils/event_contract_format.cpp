@@ -1,0 +1,128 @@
+#include "features/event_contract/utils/event_contract_format.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The amount in whole cents, cut toward zero. The small addition keeps 0.29 (stored just below)
+// from losing a cent.
+qint64 cents(double amount)
+{
+    if (!std::isfinite(amount))
+        return 0;
+    const double n = std::floor((std::fabs(amount) + 1e-9) * 100.0);
+    return n >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(n);
+}
+
+QString twoDigits(qint64 n)
+{
+    return QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString collapseUnderscores(QString s)
+{
+    static const QRegularExpression runs(QStringLiteral("_+"));
+    return s.replace(runs, QStringLiteral("_"));
+}
+
+} // namespace
+
+QString eventContractGroupThousands(const QString& digits)
+{
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    QString body = negative ? digits.mid(1) : digits;
+    for (qsizetype i = body.size() - 3; i > 0; i -= 3)
+        body.insert(i, QLatin1Char(','));
+    return negative ? QLatin1Char('-') + body : body;
+}
+
+double eventContractTruncate2(double amount)
+{
+    if (!std::isfinite(amount))
+        return 0;
+    const double v = double(cents(amount)) / 100.0;
+    return amount < 0 ? -v : v;
+}
+
+QString eventContractFormatUsdtTrunc2Plain(double amount)
+{
+    const qint64 n = cents(amount);
+    return (amount < 0 ? QStringLiteral("-") : QString()) + QString::number(n / 100) + QLatin1Char('.') + twoDigits(n);
+}
+
+QString eventContractFormatUsdtTrunc2(double amount)
+{
+    const qint64 n = cents(amount);
+    return (amount < 0 ? QStringLiteral("-") : QString()) + eventContractGroupThousands(QString::number(n / 100)) +
+           QLatin1Char('.') + twoDigits(n);
+}
+
+int eventContractPricePrecisionForSymbol(const QList<EventContractSymbolListItem>& symbols,
+                                         const std::optional<QString>& symbol, const std::optional<QString>& symbolId)
+{
+    const auto limited = [](int p) { return std::clamp(p, 0, 18); };
+    if (symbolId && !symbolId->trimmed().isEmpty()) {
+        bool ok = false;
+        const qint64 id = symbolId->trimmed().toLongLong(&ok);
+        if (ok) {
+            for (const auto& s : symbols) {
+                if (s.id == id)
+                    return limited(s.pricePrecision);
+            }
+        }
+    }
+    const QString key = normalizeApiSymbolKey(symbol.value_or(QString()));
+    if (key.isEmpty())
+        return 4;
+    for (const auto& s : symbols) {
+        if (s.apiSymbol() == key)
+            return limited(s.pricePrecision);
+    }
+    for (const auto& s : symbols) {
+        if (normalizeApiSymbolKey(s.symbol) == key)
+            return limited(s.pricePrecision);
+    }
+    return 4;
+}
+
+QString eventContractFormatPriceTruncate(int precision, double price)
+{
+    if (!std::isfinite(price))
+        return QStringLiteral("--");
+    const int d = std::clamp(precision, 0, 18);
+    const double factor = std::pow(10.0, d);
+    const double t = std::trunc(price * factor) / factor;
+    QString fixed = QString::number(std::fabs(t), 'f', d);
+    const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? fixed : fixed.left(dot);
+    const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
+    return (t < 0 ? QStringLiteral("-") : QString()) + eventContractGroupThousands(whole) + fraction;
+}
+
+QString normalizeApiSymbolKey(const QString& text)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return {};
+    s = s.toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (!s.contains(QLatin1Char('_')) && s.endsWith(QLatin1String("usdt")) && s.size() > 4)
+        return s.left(s.size() - 4) + QStringLiteral("_usdt");
+    return collapseUnderscores(s);
+}
+
+QString eventContractDisplayFromApi(const QList<EventContractSymbolListItem>& symbols, const QString& apiSymbol)
+{
+    if (apiSymbol.isEmpty() || symbols.isEmpty())
+        return {};
+    for (const auto& s : symbols) {
+        if (s.apiSymbol() == apiSymbol && !s.displaySymbol.isEmpty())
+            return s.displaySymbol;
+    }
+    const QStringList parts = collapseUnderscores(apiSymbol).split(QLatin1Char('_'));
+    if (parts.size() == 2)
+        return parts[0].toUpper() + QLatin1Char('/') + parts[1].toUpper();
+    return apiSymbol.toUpper();
+}
