@@ -90,6 +90,11 @@ QVariantList PriceWarningListLogic::rows() const
         } else if (r.spot) {
             pair = r.spot->symbol.symbol.split(QLatin1Char('_')).join(QLatin1Char('/')).toUpper();
             price = r.spot->symbol.closePrice();
+            // Before the first ticker frame the list's own 24-hour figures hold the last price.
+            if (price == QLatin1String("-") && r.spot->ticker.c) {
+                const int scale = r.spot->symbol.pricePrecision ? int(*r.spot->symbol.pricePrecision) : 8;
+                price = DecimalNumberFormatExtension::formatDown(*r.spot->ticker.c, scale, true);
+            }
             if (r.spot->symbol.changeRate) {
                 change = DecimalNumberFormatExtension::toPercentValue(StringDecimalExtension::toDecimalOrZero(*r.spot->symbol.changeRate));
                 color = r.spot->symbol.displayChangePercentColor();
