@@ -17,6 +17,8 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
+#include "sandbox/src/options/sandbox_options.h"
+#include "sandbox/src/price_warning/sandbox_price_warning.h"
 #include "sandbox/src/activity/sandbox_activity.h"
 #include "sandbox/src/home/sandbox_home.h"
 #include "sandbox/src/invite/sandbox_invite.h"
@@ -318,6 +320,9 @@ void SandboxServer::installBuiltins()
     registerSandboxInvite(*this);
     // Last: its per-user books answer balances and open orders.
     registerSandboxSpotTrading(*this);
+    // After the spot book: options pay from and settle into its USDT.
+    registerSandboxOptions(*this);
+    registerSandboxPriceWarning(*this);
     registerSandboxKline(*this);
     // After the spot book: the asset ledger reads its holdings and answers the totals.
     registerSandboxAsset(*this);

@@ -14,13 +14,16 @@ bool signedIn()
 }
 } // namespace
 
-QCoro::Task<std::optional<QList<CouponStatusCountItem>>> CouponRepository::couponStatusCount(CouponBizType bizType)
+QCoro::Task<std::optional<QList<CouponStatusCountItem>>> CouponRepository::couponStatusCount(CouponBizType bizType,
+                                                                                         std::optional<CouponType> couponType)
 {
     if (!signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = false;
     options.queryParameters = {{QStringLiteral("bizType"), couponBizTypeKey(bizType)}};
+    if (couponType)
+        options.queryParameters.insert(QStringLiteral("couponType"), couponTypeKey(*couponType));
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/bonus/status/summary"), options);
     // The client wraps a list answer as {"data": list}.
     if (!data || !data->value(QStringLiteral("data")).isArray())
@@ -50,4 +53,34 @@ QCoro::Task<int> CouponRepository::couponUnclaimedCount(CouponBizType bizType)
             co_return int(item.cnt.value_or(0));
     }
     co_return 0;
+}
+
+QCoro::Task<std::optional<CouponPageListResp>> CouponRepository::couponPageList(CouponPageListReq request, bool isShowLoading)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = isShowLoading;
+    for (const auto& [key, value] : request.toJson())
+        options.queryParameters.insert(key, value);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/bonus/page"), options);
+    if (!data)
+        co_return std::nullopt;
+    co_return CouponPageListResp::fromJson(*data);
+}
+
+QCoro::Task<std::optional<CouponPageItem>> CouponRepository::exchangeCoupon(CouponBizType bizType, QString bonusCode,
+                                                                            ApiErrorCallback errorCallback)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::PostOptions options;
+    options.isShowLoading = false;
+    options.errorCallback = std::move(errorCallback);
+    options.data = QJsonValue(QJsonObject{{QStringLiteral("bizType"), couponBizTypeKey(bizType)},
+                                          {QStringLiteral("bonusCode"), bonusCode}});
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/invite/bonus/grant"), std::move(options));
+    if (!data)
+        co_return std::nullopt;
+    co_return CouponPageItem::fromJson(*data);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The client of the invite-bonus service's coupon counts. Nothing is asked while signed out.
+// The client of the invite-bonus service's coupons. Nothing is asked while signed out.
+#include "common/network/api_client.h"
+#include "features/trade/coupons/models/coupon_page_list_resp.h"
 #include "features/trade/coupons/models/coupon_status_count_item.h"
 
 #include <QCoro/QCoroTask>
@@ -11,7 +13,14 @@ class CouponRepository
 public:
     /// Counts per status of a business; nothing when signed out, after a failure, or when the
     /// answer is not a list of well-typed items.
-    static QCoro::Task<std::optional<QList<CouponStatusCountItem>>> couponStatusCount(CouponBizType bizType);
+    static QCoro::Task<std::optional<QList<CouponStatusCountItem>>> couponStatusCount(
+        CouponBizType bizType, std::optional<CouponType> couponType = std::nullopt);
     /// The unclaimed ("INIT") count; 0 on any failure. Never throws.
     static QCoro::Task<int> couponUnclaimedCount(CouponBizType bizType);
+    /// One page of coupons; nothing after a failure or an ill-typed answer.
+    static QCoro::Task<std::optional<CouponPageListResp>> couponPageList(CouponPageListReq request, bool isShowLoading);
+    /// Claims a coupon by its code (an unclaimed coupon's couponNo, or a typed code). errorCallback
+    /// sees a failure first; true means it handled it and nothing is shown.
+    static QCoro::Task<std::optional<CouponPageItem>> exchangeCoupon(CouponBizType bizType, QString bonusCode,
+                                                                     ApiErrorCallback errorCallback = {});
 };

@@ -1,0 +1,215 @@
+#include "features/trade/coupons/models/coupon_page_list_resp.h"
+
+#include "common/extensions/string_ext.h"
+#include "common/utils/date_util.h"
+#include "l10n/lt_runtime.h"
+#include "platform/decimal/decimal.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+struct TypeError
+{
+};
+
+std::optional<qint64> integer(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isDouble())
+        throw TypeError{};
+    const double d = v.toDouble();
+    if (d != std::floor(d))
+        throw TypeError{};
+    return qint64(d);
+}
+std::optional<double> number(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isDouble())
+        throw TypeError{};
+    return v.toDouble();
+}
+std::optional<QString> text(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (!v.isString())
+        throw TypeError{};
+    return v.toString();
+}
+
+Decimal dec(const std::optional<double>& v) { return v ? Decimal::fromDouble(*v, 18) : Decimal(); }
+QString shortest(const Decimal& d) { return d.stripTrailingZeros().toPlainString(true); }
+Decimal usedCeil(const CouponPageItem& c) { return dec(c.usedAmount).ceil(4); }
+
+template <class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+} // namespace
+
+QString CouponPageItem::displayUnit() const
+{
+    return currency ? currency->toUpper() : QStringLiteral("USDT");
+}
+
+QString CouponPageItem::displayDistributeAmount() const
+{
+    return distributeAmount ? shortest(dec(distributeAmount)) : QStringLiteral("-");
+}
+
+QString CouponPageItem::displayUsedAmount() const { return shortest(usedCeil(*this)); }
+
+QString CouponPageItem::displayRemainAmount() const
+{
+    return shortest((dec(distributeAmount) - usedCeil(*this)).floor(4));
+}
+
+double CouponPageItem::usedPercent() const
+{
+    const double face = distributeAmount.value_or(0);
+    if (!(face > 0))
+        return 0; // a zero or missing face value draws an empty bar rather than dividing by zero
+    return std::clamp(usedAmount.value_or(0) / face, 0.0, 1.0);
+}
+
+QString CouponPageItem::deductionRatio() const
+{
+    const QString t = shortest(Decimal::fromDouble(useProportion.value_or(0) * 100, 18));
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+QString CouponPageItem::displayCouponExpireTime() const
+{
+    if (!couponExpireTime)
+        return QStringLiteral("-");
+    return DateFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss")).format(QDateTime::fromMSecsSinceEpoch(*couponExpireTime));
+}
+
+bool CouponPageItem::isInValidityPeriod(qint64 nowMs) const
+{
+    return nowMs >= effectiveStartTime.value_or(0) && nowMs <= couponExpireTime.value_or(0);
+}
+
+QString CouponPageItem::displayDiffTime(qint64 nowMs) const
+{
+    const qint64 wait = effectiveStartTime.value_or(0) - nowMs;
+    if (wait < 0)
+        return {};
+    const qint64 minuteMs = 60 * 1000, hourMs = 60 * minuteMs, dayMs = 24 * hourMs;
+    qint64 days = wait / dayMs;
+    qint64 hours = (wait / hourMs) % 24;
+    const qint64 minutes = (wait / minuteMs) % 60;
+    if (days >= 1) {
+        if (hours != 0 || minutes != 0)
+            ++days;
+        if (days == 1)
+            return LtRuntime::textByKey(QStringLiteral("coupon_available_day_tips"));
+        return StringExt::format(LtRuntime::textByKey(QStringLiteral("coupon_available_days_tips")), {QString::number(days)});
+    }
+    if (minutes != 0)
+        ++hours;
+    if (hours == 0)
+        hours = 1;
+    if (hours == 1)
+        return LtRuntime::textByKey(QStringLiteral("coupon_available_hour_tips"));
+    return StringExt::format(LtRuntime::textByKey(QStringLiteral("coupon_available_hours_tips")), {QString::number(hours)});
+}
+
+std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
+{
+    try {
+        CouponPageItem c;
+        if (const auto t = text(json, "couponType"))
+            c.couponType = couponTypeFromString(*t);
+        if (const auto s = text(json, "userCouponStatus"))
+            c.userCouponStatus = userCouponStatusFromString(*s);
+        c.accountId = integer(json, "accountId");
+        c.couponExpireTime = integer(json, "couponExpireTime");
+        c.couponId = integer(json, "couponId");
+        c.couponName = text(json, "couponName");
+        c.couponNo = text(json, "couponNo");
+        c.couponRemindTime = integer(json, "couponRemindTime");
+        c.couponUsedTime = integer(json, "couponUsedTime");
+        c.createdTime = integer(json, "createdTime");
+        c.currency = text(json, "currency");
+        c.currencyId = integer(json, "currencyId");
+        c.distributeAmount = number(json, "distributeAmount");
+        c.effectiveStartTime = integer(json, "effectiveStartTime");
+        c.id = integer(json, "id");
+        c.updatedTime = integer(json, "updatedTime");
+        c.useProportion = number(json, "useProportion");
+        c.usedAmount = number(json, "usedAmount");
+        c.userId = integer(json, "userId");
+        return c;
+    } catch (const TypeError&) {
+        return std::nullopt;
+    }
+}
+
+QJsonObject CouponPageItem::toJson() const
+{
+    QJsonObject j;
+    j.insert(QStringLiteral("couponType"), couponType ? QJsonValue(couponTypeKey(*couponType)) : QJsonValue(QJsonValue::Null));
+    j.insert(QStringLiteral("userCouponStatus"),
+             userCouponStatus ? QJsonValue(userCouponStatusKey(*userCouponStatus)) : QJsonValue(QJsonValue::Null));
+    j.insert(QStringLiteral("accountId"), orNull(accountId));
+    j.insert(QStringLiteral("couponExpireTime"), orNull(couponExpireTime));
+    j.insert(QStringLiteral("couponId"), orNull(couponId));
+    j.insert(QStringLiteral("couponName"), orNull(couponName));
+    j.insert(QStringLiteral("couponNo"), orNull(couponNo));
+    j.insert(QStringLiteral("couponRemindTime"), orNull(couponRemindTime));
+    j.insert(QStringLiteral("couponUsedTime"), orNull(couponUsedTime));
+    j.insert(QStringLiteral("createdTime"), orNull(createdTime));
+    j.insert(QStringLiteral("currency"), orNull(currency));
+    j.insert(QStringLiteral("currencyId"), orNull(currencyId));
+    j.insert(QStringLiteral("distributeAmount"), orNull(distributeAmount));
+    j.insert(QStringLiteral("effectiveStartTime"), orNull(effectiveStartTime));
+    j.insert(QStringLiteral("id"), orNull(id));
+    j.insert(QStringLiteral("updatedTime"), orNull(updatedTime));
+    j.insert(QStringLiteral("useProportion"), orNull(useProportion));
+    j.insert(QStringLiteral("usedAmount"), orNull(usedAmount));
+    j.insert(QStringLiteral("userId"), orNull(userId));
+    return j;
+}
+
+std::optional<CouponPageListResp> CouponPageListResp::fromJson(const QJsonObject& json)
+{
+    CouponPageListResp r;
+    try {
+        r.totalCount = integer(json, "totalCount");
+    } catch (const TypeError&) {
+        return std::nullopt;
+    }
+    const QJsonValue items = json.value(QStringLiteral("items"));
+    if (items.isArray() && !items.toArray().isEmpty()) {
+        QList<CouponPageItem> list;
+        for (const QJsonValue& v : items.toArray()) {
+            if (!v.isObject())
+                return std::nullopt;
+            auto item = CouponPageItem::fromJson(v.toObject());
+            if (!item)
+                return std::nullopt;
+            list.append(*item);
+        }
+        r.items = std::move(list);
+    } else if (!items.isUndefined() && !items.isNull() && !items.isArray()) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+int CouponPageListResp::pageCount() const
+{
+    const qint64 total = totalCount.value_or(0);
+    return int((total + CouponPageListReq::pageSize - 1) / CouponPageListReq::pageSize);
+}

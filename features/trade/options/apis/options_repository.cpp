@@ -1,0 +1,80 @@
+#include "features/trade/options/apis/options_repository.h"
+
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+#include <QJsonArray>
+
+namespace {
+bool signedIn()
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+} // namespace
+
+QCoro::Task<std::optional<QList<OptionsConfig>>> OptionsRepository::getOptionsConfig()
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    const auto data = co_await ApiClient::instance().get(configPath, options);
+    if (!data || !data->value(QStringLiteral("data")).isArray())
+        co_return std::nullopt;
+    QList<OptionsConfig> out;
+    for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray())
+        if (v.isObject())
+            out.append(OptionsConfig::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(OptionsCreateOrderReq req)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::PostOptions options;
+    options.data = req.toJson();
+    options.isShowLoading = true;
+    const auto data = co_await ApiClient::instance().post(orderPath, std::move(options));
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return OptionsOrder::fromJson(*data);
+}
+
+QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::getOptionsOrder(qint64 id)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = {{QStringLiteral("id"), id}};
+    const auto data = co_await ApiClient::instance().get(oneOrderPath, options);
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return OptionsOrder::fromJson(*data);
+}
+
+QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::getOptionsPositionHistoryList(std::optional<qint64> fromId)
+{
+    return _getOptionsOrderList(fromId, QStringLiteral("0,1"));
+}
+
+QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::getOptionsOrderHistoryList(std::optional<qint64> fromId)
+{
+    return _getOptionsOrderList(fromId, QStringLiteral("2"));
+}
+
+QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::_getOptionsOrderList(std::optional<qint64> fromId, QString statuses)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = {{QStringLiteral("orderStatus"), statuses}, {QStringLiteral("limit"), pageSize}};
+    if (fromId)
+        options.queryParameters.insert(QStringLiteral("fromId"), *fromId);
+    const auto data = co_await ApiClient::instance().get(pagePath, options);
+    if (!data)
+        co_return std::nullopt;
+    co_return OptionsOrderLists::fromJson(*data);
+}

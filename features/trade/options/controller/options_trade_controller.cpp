@@ -1,0 +1,323 @@
+#include "features/trade/options/controller/options_trade_controller.h"
+
+#include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/service/user_service.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/loading.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/trade/options/apis/options_repository.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+
+#include <QLoggingCategory>
+#include <QVariantMap>
+
+Q_LOGGING_CATEGORY(lcOptions, "ravu.trade.options")
+
+QString optionsAvailableText(const Decimal& available)
+{
+    return DecimalNumberFormatExtension::formatDownOrZeroStr(available, OptionsTradeController::amountPrecision, true);
+}
+
+OptionsTradeController::OptionsTradeController(QObject* parent) : BaseController(parent) {}
+
+void OptionsTradeController::onInit()
+{
+    BaseController::onInit();
+    _initData();
+}
+
+void OptionsTradeController::onClose()
+{
+    if (_balanceTimer)
+        Clock::instance().cancel(_balanceTimer);
+    _unsubscribeSpotSymbolTicker();
+    _unsubscribeSpotSymbolBalance();
+    BaseController::onClose();
+}
+
+QString OptionsTradeController::displayPair() const
+{
+    QString s = _symbolName;
+    const qsizetype at = s.indexOf(QLatin1Char('_'));
+    if (at >= 0)
+        s[at] = QLatin1Char('/');
+    return s.toUpper();
+}
+
+QString OptionsTradeController::lastPrice() const
+{
+    if (!_symbolTicker || !_symbolTicker->c)
+        return QStringLiteral("--");
+    const int scale = _spotSymbol && _spotSymbol->pricePrecision ? int(*_spotSymbol->pricePrecision) : 8;
+    return DecimalNumberFormatExtension::formatDown(*_symbolTicker->c, scale, true);
+}
+
+QVariantList OptionsTradeController::periods() const
+{
+    QVariantList out;
+    if (_optionsConfigs)
+        for (const auto& c : *_optionsConfigs)
+            out.append(QVariantMap{{QStringLiteral("label"), c.label()},
+                                   {QStringLiteral("margin"), optionsProfitMargin(c.odds.value_or(QString()))}});
+    return out;
+}
+
+int OptionsTradeController::selectedIndex() const
+{
+    if (!_optionsConfigs || !_selectedTime)
+        return -1;
+    for (int i = 0; i < _optionsConfigs->size(); ++i)
+        if (_optionsConfigs->at(i).id == _selectedTime->id)
+            return i;
+    return -1;
+}
+
+QCoro::Task<> OptionsTradeController::_initData()
+{
+    auto& store = KeyValueStorage::instance();
+    _orderTypeUp = store.getBool(orderTypeKey, true);
+    _symbolName = store.getString(symbolKey, _symbolName);
+    Q_EMIT orderTypeUpChanged();
+    Q_EMIT symbolNameChanged();
+    Loading::show();
+    // Side by side; the overlay goes when all three have finished, whichever failed.
+    auto symbol = _getSymbol(false);
+    auto configs = _getOptionsConfig();
+    auto assets = _getSpotAssets(false);
+    try {
+        co_await symbol;
+    } catch (const std::exception& e) {
+        qCWarning(lcOptions) << "symbol load failed:" << e.what();
+    }
+    try {
+        co_await configs;
+    } catch (const std::exception& e) {
+        qCWarning(lcOptions) << "period load failed:" << e.what();
+    }
+    try {
+        co_await assets;
+    } catch (const std::exception& e) {
+        qCWarning(lcOptions) << "balance load failed:" << e.what();
+    }
+    Loading::dismiss();
+}
+
+QCoro::Task<> OptionsTradeController::_getSymbol(bool showLoading)
+{
+    if (showLoading)
+        Loading::show();
+    const auto data = co_await SpotMarketDataSource::get().firstNotEmpty();
+    const auto entry = data ? data->allSymbols.find(_symbolName) : SpotMarketEntryPtr();
+    if (entry) {
+        _spotSymbol = entry->symbol;
+        _symbolTicker = entry->symbol.toTicker();
+    } else {
+        _spotSymbol.reset();
+        _symbolTicker.reset();
+    }
+    Q_EMIT symbolTickerChanged();
+    if (showLoading)
+        Loading::dismiss();
+}
+
+QCoro::Task<> OptionsTradeController::_getOptionsConfig()
+{
+    const auto configs = co_await OptionsRepository::getOptionsConfig();
+    _optionsConfigs = configs;
+    Q_EMIT optionsConfigsChanged();
+    if (!configs || configs->isEmpty())
+        co_return;
+    const qint64 stored = KeyValueStorage::instance().getInt(selectConfigKey, configs->front().id.value_or(0));
+    _selectedTime = configs->front();
+    for (const auto& c : *configs)
+        if (c.id == stored)
+            _selectedTime = c;
+    Q_EMIT selectedTimeChanged();
+}
+
+QCoro::Task<> OptionsTradeController::_getSpotAssets(bool validateForm)
+{
+    const auto assets = co_await AssetRepository::instance().getSpotAssets(cancelToken(), false);
+    QString available = QStringLiteral("0");
+    if (assets && assets->assets) {
+        for (const auto& a : *assets->assets) {
+            if (a.currency.value_or(QString()).toLower() == settleCurrency) {
+                available = a.availableAmount.value_or(QStringLiteral("0"));
+                break;
+            }
+        }
+    }
+    _updateAvailableAmount(optionsAvailableText(StringDecimalExtension::toDecimalOrZero(available)), validateForm);
+}
+
+void OptionsTradeController::_updateAvailableAmount(const QString& text, bool validateForm)
+{
+    if (_availableText != text) {
+        _availableText = text;
+        Q_EMIT availableTextChanged();
+    }
+    if (validateForm && _amountText)
+        handleAmountChanged(*_amountText);
+}
+
+void OptionsTradeController::_updateSpotBalance()
+{
+    if (_balanceTimer)
+        Clock::instance().cancel(_balanceTimer);
+    _balanceTimer = Clock::instance().singleShot(
+        balanceRefreshDelayMs,
+        [this] {
+            _balanceTimer = 0;
+            if (_amountText && !_amountText->isEmpty())
+                _getSpotAssets(true);
+        },
+        this);
+}
+
+void OptionsTradeController::setSelectedTime(const OptionsConfig& config)
+{
+    _selectedTime = config;
+    KeyValueStorage::instance().putInt(selectConfigKey, config.id.value_or(0));
+    Q_EMIT selectedTimeChanged();
+    if (_amountText)
+        handleAmountChanged(*_amountText);
+}
+
+void OptionsTradeController::selectPeriod(int index)
+{
+    if (_optionsConfigs && index >= 0 && index < _optionsConfigs->size())
+        setSelectedTime(_optionsConfigs->at(index));
+}
+
+void OptionsTradeController::setOrderType(bool up)
+{
+    KeyValueStorage::instance().putBool(orderTypeKey, up);
+    if (_orderTypeUp == up)
+        return;
+    _orderTypeUp = up;
+    Q_EMIT orderTypeUpChanged();
+}
+
+void OptionsTradeController::changeSymbol(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower.isEmpty() || lower == _symbolName)
+        return;
+    _symbolName = lower;
+    Q_EMIT symbolNameChanged();
+    if (_tickerSubscription) {
+        _unsubscribeSpotSymbolTicker();
+        _subscribeSpotSymbolTicker();
+    }
+    KeyValueStorage::instance().putString(symbolKey, _symbolName);
+    _getSymbol(true);
+    _updateSpotBalance();
+}
+
+void OptionsTradeController::toggleShowMiniKLine()
+{
+    _showMiniKLine = !_showMiniKLine;
+    Q_EMIT showMiniKLineChanged();
+}
+
+void OptionsTradeController::handleAmountChanged(const QString& text)
+{
+    _amountText = text;
+    _amountError.clear();
+    auto done = [this](bool valid, QString error = {}) {
+        _amountValid = valid;
+        _amountError = std::move(error);
+        Q_EMIT amountChanged();
+    };
+    if (text.isEmpty())
+        return done(false);
+    const Decimal amount = StringDecimalExtension::toDecimalOrZero(text);
+    const Decimal lower = _selectedTime ? _selectedTime->minAmountDecimal().value_or(Decimal()) : Decimal();
+    if (amount < lower) {
+        const QString bound = _selectedTime->minAmount.value_or(QStringLiteral("0")) + settleCurrency.toUpper();
+        return done(false, StringExt::format(LtRuntime::textByKey(QStringLiteral("options_min_order_amount")), {bound}));
+    }
+    const Decimal upper = _selectedTime ? _selectedTime->maxAmountDecimal().value_or(Decimal()) : Decimal();
+    if (amount > upper) {
+        const QString bound = (_selectedTime ? _selectedTime->maxAmount.value_or(QStringLiteral("0")) : QStringLiteral("0"))
+                              + settleCurrency.toUpper();
+        return done(false, StringExt::format(LtRuntime::textByKey(QStringLiteral("options_max_order_amount")), {bound}));
+    }
+    if (amount > StringDecimalExtension::toDecimalOrZero(_availableText))
+        return done(false, LtRuntime::textByKey(QStringLiteral("options_tips_exceeding_available")));
+    done(true);
+}
+
+QCoro::Task<std::optional<OptionsOrder>> OptionsTradeController::createOrder(QString amount, OptionsConfig config)
+{
+    OptionsCreateOrderReq req;
+    req.symbolId = _spotSymbol ? _spotSymbol->id : std::nullopt;
+    req.up = _orderTypeUp;
+    req.configId = config.id.value_or(0);
+    req.amount = amount;
+    co_return co_await OptionsRepository::createOptionsOrder(req);
+}
+
+void OptionsTradeController::submit()
+{
+    if (!_amountValid || !_selectedTime || !_amountText)
+        return;
+    [](OptionsTradeController* self, QString amount, OptionsConfig config) -> QCoro::Task<> {
+        QPointer<OptionsTradeController> guard(self);
+        const auto order = co_await self->createOrder(amount, config);
+        if (guard && order)
+            Q_EMIT guard->orderCreated(order->id);
+    }(this, *_amountText, *_selectedTime);
+}
+
+void OptionsTradeController::onBalance(const SpotBalanceWs& balance)
+{
+    if (balance.c.toLower() != settleCurrency)
+        return;
+    _updateAvailableAmount(optionsAvailableText(balance.available()), _amountText && !_amountText->isEmpty());
+}
+
+void OptionsTradeController::onTicker(const SpotSymbolTicker& ticker)
+{
+    _symbolTicker = ticker;
+    Q_EMIT symbolTickerChanged();
+}
+
+void OptionsTradeController::_subscribeSpotSymbolTicker()
+{
+    _unsubscribeSpotSymbolTicker();
+    _tickerSubscription = SpotPublicWs::instance().subscribeTicker(
+        [this](const SpotSymbolTicker& t) { onTicker(t); }, _symbolName, {});
+}
+
+void OptionsTradeController::_unsubscribeSpotSymbolTicker()
+{
+    if (_tickerSubscription)
+        SpotPublicWs::instance().unsubscribe(_tickerSubscription);
+    _tickerSubscription.reset();
+}
+
+void OptionsTradeController::_subscribeSpotSymbolBalance()
+{
+    _unsubscribeSpotSymbolBalance();
+    const auto* user = Get::tryFind<UserService>();
+    const QString listenKey = user ? user->authToken().accessToken().value_or(QString()) : QString();
+    _balanceSubscription = SpotPrivateWs::instance().subscribeBalance(
+        listenKey, [this](const SpotBalanceWs& b) { onBalance(b); }, {});
+}
+
+void OptionsTradeController::_unsubscribeSpotSymbolBalance()
+{
+    if (_balanceSubscription)
+        SpotPrivateWs::instance().unsubscribe(_balanceSubscription);
+    _balanceSubscription.reset();
+}
+
+void OptionsTradeController::onWidgetCreate() { _subscribeSpotSymbolBalance(); }
+void OptionsTradeController::onWidgetCreateOrVisible() { _subscribeSpotSymbolTicker(); }
+void OptionsTradeController::onWidgetInvisible() { _unsubscribeSpotSymbolTicker(); }
+void OptionsTradeController::onWidgetDestroy() { _unsubscribeSpotSymbolBalance(); }

@@ -1,0 +1,127 @@
+#pragma once
+// The state of the binary-options trade screen: the remembered pair, direction and period, the
+// periods, the pair's live ticker while the screen is visible, the available USDT from the spot
+// balance channel for the screen's whole life, the amount check and ordering.
+#include "common/base/base_controller.h"
+#include "common/network/websocket/app_web_socket_channel.h"
+#include "common/network/websocket/spot_balance_ws.h"
+#include "common/network/websocket/symbol_ticker.h"
+#include "features/trade/common/models/spot_symbol.h"
+#include "features/trade/options/models/options_config.h"
+#include "features/trade/options/models/options_order.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class OptionsTradeController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString symbolName READ symbolName NOTIFY symbolNameChanged)
+    Q_PROPERTY(QString displayPair READ displayPair NOTIFY symbolNameChanged)
+    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY symbolTickerChanged)
+    Q_PROPERTY(QVariantList periods READ periods NOTIFY optionsConfigsChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedTimeChanged)
+    Q_PROPERTY(bool orderTypeUp READ orderTypeUp NOTIFY orderTypeUpChanged)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY availableTextChanged)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY amountChanged)
+    Q_PROPERTY(bool amountValid READ amountValid NOTIFY amountChanged)
+    Q_PROPERTY(bool showMiniKLine READ showMiniKLine NOTIFY showMiniKLineChanged)
+
+public:
+    static inline const QString symbolKey = QStringLiteral("options.trade.symbol");
+    static inline const QString orderTypeKey = QStringLiteral("options.trade.orderType");
+    static inline const QString selectConfigKey = QStringLiteral("options.trade.selectConfig");
+    static inline const QString settleCurrency = QStringLiteral("usdt");
+    static constexpr int amountPrecision = 2;
+    static constexpr qint64 balanceRefreshDelayMs = 1500;
+
+    explicit OptionsTradeController(QObject* parent = nullptr);
+
+    void onInit() override;
+    void onClose() override;
+
+    QString symbolName() const { return _symbolName; }
+    QString displayPair() const;
+    QString lastPrice() const;
+    const std::optional<SpotSymbol>& spotSymbol() const { return _spotSymbol; }
+    const std::optional<SpotSymbolTicker>& symbolTicker() const { return _symbolTicker; }
+    const std::optional<QList<OptionsConfig>>& optionsConfigs() const { return _optionsConfigs; }
+    const std::optional<OptionsConfig>& selectedTime() const { return _selectedTime; }
+    QVariantList periods() const;
+    int selectedIndex() const;
+    bool orderTypeUp() const { return _orderTypeUp; }
+    QString availableText() const { return _availableText; }
+    QString amountError() const { return _amountError; }
+    bool amountValid() const { return _amountValid; }
+    bool showMiniKLine() const { return _showMiniKLine; }
+    bool isFollowingTicker() const { return bool(_tickerSubscription); }
+    bool isFollowingBalance() const { return bool(_balanceSubscription); }
+
+    /// The start loads (pair, periods, balance); finishes when all three have.
+    QCoro::Task<> _initData();
+    void setSelectedTime(const OptionsConfig& config);
+    Q_INVOKABLE void selectPeriod(int index);
+    Q_INVOKABLE void setOrderType(bool up);
+    Q_INVOKABLE void changeSymbol(const QString& name);
+    Q_INVOKABLE void toggleShowMiniKLine();
+    Q_INVOKABLE void handleAmountChanged(const QString& text);
+    QCoro::Task<std::optional<OptionsOrder>> createOrder(QString amount, OptionsConfig config);
+    /// Orders the typed amount on the chosen period; orderCreated carries the order.
+    Q_INVOKABLE void submit();
+
+    /// A balance event of the spot private channel.
+    void onBalance(const SpotBalanceWs& balance);
+    /// A ticker event of the pair's channel.
+    void onTicker(const SpotSymbolTicker& ticker);
+
+    // The screen's lifecycle: the balance for its whole life, the ticker while visible.
+    Q_INVOKABLE void onWidgetCreate();
+    Q_INVOKABLE void onWidgetCreateOrVisible();
+    Q_INVOKABLE void onWidgetInvisible();
+    Q_INVOKABLE void onWidgetDestroy();
+    // What the screen's lifecycle wrapper calls.
+    Q_INVOKABLE void onCreatedOrVisible() { onWidgetCreateOrVisible(); }
+    Q_INVOKABLE void onInvisible() { onWidgetInvisible(); }
+
+Q_SIGNALS:
+    void symbolNameChanged();
+    void symbolTickerChanged();
+    void optionsConfigsChanged();
+    void selectedTimeChanged();
+    void orderTypeUpChanged();
+    void availableTextChanged();
+    void amountChanged();
+    void showMiniKLineChanged();
+    void orderCreated(qint64 orderId);
+
+private:
+    QCoro::Task<> _getSymbol(bool showLoading);
+    QCoro::Task<> _getOptionsConfig();
+    QCoro::Task<> _getSpotAssets(bool validateForm = false);
+    void _updateAvailableAmount(const QString& text, bool validateForm);
+    void _updateSpotBalance();
+    void _subscribeSpotSymbolTicker();
+    void _unsubscribeSpotSymbolTicker();
+    void _subscribeSpotSymbolBalance();
+    void _unsubscribeSpotSymbolBalance();
+
+    QString _symbolName = QStringLiteral("btc_usdt");
+    std::optional<SpotSymbol> _spotSymbol;
+    std::optional<SpotSymbolTicker> _symbolTicker;
+    std::optional<QList<OptionsConfig>> _optionsConfigs;
+    std::optional<OptionsConfig> _selectedTime;
+    bool _orderTypeUp = true;
+    QString _availableText;
+    bool _showMiniKLine = false;
+    QString _amountError;
+    bool _amountValid = false;
+    std::optional<QString> _amountText;
+    WsChannelSubscriptionPtr _tickerSubscription, _balanceSubscription;
+    quint64 _balanceTimer = 0;
+    std::optional<OptionsOrder> _lastOrder;
+};
+
+/// The available text of a balance: floored to 2 decimals, grouped, zero as "0.00".
+QString optionsAvailableText(const Decimal& available);

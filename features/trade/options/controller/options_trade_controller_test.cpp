@@ -1,0 +1,166 @@
+#include "features/trade/options/controller/options_trade_controller.h"
+
+#include "common/network/network_fixture_test.h"
+#include "common/service/market_data/market_data_source.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "features/trade/options/apis/options_repository.h"
+#include "features/trade/options/controller/options_position_detail_controller.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+OptionsConfig period(const char* json)
+{
+    return OptionsConfig::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+class OptionsTradeControllerTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        SpotMarketDataSource::resetForTest();
+    }
+    void TearDown() override
+    {
+        ctl.onClose();
+        NetworkTest::TearDown();
+    }
+    OptionsTradeController ctl;
+};
+
+TEST_F(OptionsTradeControllerTest, FirstStartAndRestoredChoices)
+{
+    signIn();
+    await(ctl._initData());
+    EXPECT_EQ(ctl.symbolName(), "btc_usdt");
+    EXPECT_TRUE(ctl.orderTypeUp());
+    ASSERT_TRUE(ctl.selectedTime());
+    EXPECT_EQ(ctl.selectedTime()->id, 1) << "the first period";
+    ASSERT_TRUE(ctl.spotSymbol());
+    EXPECT_EQ(ctl.spotSymbol()->id, 1);
+    EXPECT_EQ(ctl.availableText(), "10,000.00") << "the sandbox's starting USDT";
+
+    ctl.setOrderType(false);
+    ctl.selectPeriod(2);
+    ctl.changeSymbol("ETH_USDT");
+    OptionsTradeController again;
+    await(again._initData());
+    EXPECT_EQ(again.symbolName(), "eth_usdt");
+    EXPECT_FALSE(again.orderTypeUp());
+    EXPECT_EQ(again.selectedTime()->id, 3);
+
+    KeyValueStorage::instance().putInt(OptionsTradeController::selectConfigKey, 77);
+    OptionsTradeController gone;
+    await(gone._initData());
+    EXPECT_EQ(gone.selectedTime()->id, 1) << "a period no longer offered falls back to the first";
+}
+
+TEST_F(OptionsTradeControllerTest, AmountChecks)
+{
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        const char* error;
+    };
+    // bounds 10..5000 from the sandbox's first period, 1,234.56 available
+    const Case cases[] = {
+        {"", false, ""},
+        {"5", false, "Minimum order amount 10USDT"},
+        {"10", true, ""},
+        {"1234.56", true, ""},
+        {"1234.57", false, "Exceeding available balance"},
+        {"5001", false, "Maximum order amount 5000USDT"},
+        {"abc", false, "Minimum order amount 10USDT"},
+    };
+    await(ctl._initData());
+    ctl.onBalance(SpotBalanceWs{"USDT", "1234.56", "0"});
+    EXPECT_EQ(ctl.availableText(), "1,234.56");
+    for (const auto& c : cases) {
+        ctl.handleAmountChanged(c.text);
+        EXPECT_EQ(ctl.amountValid(), c.valid) << c.text;
+        EXPECT_EQ(ctl.amountError(), c.error) << c.text;
+    }
+    ctl.setSelectedTime(period(R"({"id":9,"maxAmount":"100000"})"));
+    ctl.handleAmountChanged("0.01");
+    EXPECT_TRUE(ctl.amountValid()) << "no minimum: any amount of zero or more passes it";
+}
+
+TEST_F(OptionsTradeControllerTest, BalancePushesAreFlooredAndRecheckTheAmount)
+{
+    await(ctl._initData());
+    ctl.onBalance(SpotBalanceWs{"usdt", "100.567", "0.5"});
+    EXPECT_EQ(ctl.availableText(), "100.06");
+    ctl.onBalance(SpotBalanceWs{"btc", "9", "0"});
+    EXPECT_EQ(ctl.availableText(), "100.06") << "another coin changes nothing";
+    ctl.handleAmountChanged("50");
+    EXPECT_TRUE(ctl.amountValid());
+    ctl.onBalance(SpotBalanceWs{"usdt", "40", "0"});
+    EXPECT_FALSE(ctl.amountValid()) << "a smaller balance re-checks the typed amount";
+    EXPECT_EQ(ctl.amountError(), "Exceeding available balance");
+    ctl.onBalance(SpotBalanceWs{"usdt", "0", "0"});
+    EXPECT_EQ(ctl.availableText(), "0.00");
+}
+
+TEST_F(OptionsTradeControllerTest, SameSymbolChangesNothingAndTheTickerFollowsVisibility)
+{
+    await(ctl._initData());
+    ctl.onWidgetCreate();
+    ctl.onWidgetCreateOrVisible();
+    EXPECT_TRUE(ctl.isFollowingTicker());
+    EXPECT_TRUE(ctl.isFollowingBalance());
+    const int symbolLoads = int(sandbox().requests().size());
+    ctl.changeSymbol("btc_usdt");
+    EXPECT_EQ(int(sandbox().requests().size()), symbolLoads);
+    ctl.onWidgetInvisible();
+    EXPECT_FALSE(ctl.isFollowingTicker());
+    EXPECT_TRUE(ctl.isFollowingBalance()) << "the balance is followed for the screen's whole life";
+    ctl.onWidgetDestroy();
+    EXPECT_FALSE(ctl.isFollowingBalance());
+}
+
+TEST_F(OptionsTradeControllerTest, AnOrderIsPolledUntilSettledAndClosingStopsThePoll)
+{
+    signIn();
+    // Settles 30 s after it was placed; the poll reads after 1 s, then every 3 s.
+    sandbox().setNow([] { return Clock::instance().nowMs(); });
+    await(ctl._initData());
+    ctl.handleAmountChanged("20");
+    ASSERT_TRUE(ctl.amountValid());
+    const auto order = await(ctl.createOrder("20", *ctl.selectedTime()));
+    ASSERT_TRUE(order);
+    OptionsPositionDetailController poll(order->id);
+    auto task = poll.queryOrder();
+    std::optional<OptionsOrder> result;
+    bool finished = false;
+    [](QCoro::Task<std::optional<OptionsOrder>> t, std::optional<OptionsOrder>* out, bool* done) -> QCoro::Task<> {
+        *out = co_await std::move(t);
+        *done = true;
+    }(std::move(task), &result, &finished);
+    for (int i = 0; i < 40 && !finished; ++i) {
+        advance(1000);
+        waitFor([&] { return finished; }, 200);
+    }
+    ASSERT_TRUE(finished);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isSettled());
+
+    OptionsPositionDetailController closed(order->id);
+    closed.onClose();
+    bool closedDone = false;
+    [](QCoro::Task<std::optional<OptionsOrder>> t, bool* done) -> QCoro::Task<> {
+        co_await std::move(t);
+        *done = true;
+    }(closed.queryOrder(), &closedDone);
+    advance(1000);
+    waitFor([&] { return closedDone; }, 500);
+    EXPECT_TRUE(closedDone);
+    EXPECT_EQ(closed.reads(), 0) << "closed during the countdown: nothing is read";
+}
+
+} // namespace

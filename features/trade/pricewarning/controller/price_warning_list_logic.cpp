@@ -1,0 +1,370 @@
+#include "features/trade/pricewarning/controller/price_warning_list_logic.h"
+
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "common/extensions/number_format_extension.h"
+#include "features/trade/pricewarning/apis/price_warning_repository.h"
+#include "features/trade/pricewarning/apis/price_warning_type.h"
+#include "l10n/lt_runtime.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSet>
+#include <QVariantMap>
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPriceWarning)
+
+namespace {
+// Only well-formed alerts reach the list, so these parse.
+qint64 num(const QString& text) { return text.toLongLong(); }
+
+qint64 futureId(const FutureMarketEntryPtr& e) { return e ? e->json.value(QStringLiteral("id")).toInteger(-1) : -1; }
+qint64 spotId(const SpotMarketEntryPtr& e) { return e && e->symbol.id ? *e->symbol.id : -1; }
+} // namespace
+
+#include "common/base/page_controller_binding.h"
+
+static const bool registered = PageControllerRegistry::add<PriceWarningListLogic>([] { return new PriceWarningListLogic; });
+
+PriceWarningListLogic::PriceWarningListLogic(QObject* parent) : BaseController(parent) {}
+
+void PriceWarningListLogic::onInit()
+{
+    BaseController::onInit();
+    _spotData = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>& d) {
+        if (d)
+            onSpotData(*d);
+    });
+    _futureData = FutureMarketDataSource::get().stream().listen([this](const std::shared_ptr<FutureMarketData>& d) {
+        if (d)
+            onFutureData(*d);
+    });
+}
+
+void PriceWarningListLogic::onClose()
+{
+    _unsubscribePairsTicker();
+    _spotData.cancel();
+    _futureData.cancel();
+    BaseController::onClose();
+}
+
+// A row holds the alerts of its own market kind and symbol: spot and futures ids overlap.
+bool PriceWarningListLogic::belongs(const PriceWarningModel& alert, const PriceWarningRow& row) const
+{
+    return alert.bizType == row.bizType && num(alert.symbolId) == row.symbolId;
+}
+
+bool PriceWarningListLogic::isShown(const PriceWarningModel& alert) const
+{
+    return std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) { return belongs(alert, r); });
+}
+
+QList<PriceWarningModel> PriceWarningListLogic::alertsOf(const PriceWarningRow& row) const
+{
+    QList<PriceWarningModel> out;
+    for (const auto& a : _warningList)
+        if (belongs(a, row))
+            out.append(a);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PriceWarningModel& a, const PriceWarningModel& b) { return num(a.createdTime) > num(b.createdTime); });
+    return out;
+}
+
+QVariantList PriceWarningListLogic::rows() const
+{
+    QVariantList out;
+    for (const auto& r : _marketList) {
+        QVariantMap row;
+        QString pair, price, change, color = QStringLiteral("textTertiary");
+        if (r.future) {
+            pair = r.future->name.toUpper().remove(QLatin1Char('_')) + QLatin1Char(' ')
+                   + LtRuntime::textByKey(QStringLiteral("futures_perpetual"));
+            price = r.future->ticker.c ? r.future->ticker.c->toPlainString(true) : QStringLiteral("-");
+            if (r.future->ticker.r) {
+                change = DecimalNumberFormatExtension::toPercentValue(*r.future->ticker.r);
+                color = r.future->ticker.r->isPositive() ? QStringLiteral("positive")
+                        : r.future->ticker.r->isNegative() ? QStringLiteral("negative") : color;
+            }
+        } else if (r.spot) {
+            pair = r.spot->symbol.symbol.split(QLatin1Char('_')).join(QLatin1Char('/')).toUpper();
+            price = r.spot->symbol.closePrice();
+            // Before the first ticker frame the list's own 24-hour figures hold the last price.
+            if (price == QLatin1String("-") && r.spot->ticker.c) {
+                const int scale = r.spot->symbol.pricePrecision ? int(*r.spot->symbol.pricePrecision) : 8;
+                price = DecimalNumberFormatExtension::formatDown(*r.spot->ticker.c, scale, true);
+            }
+            if (r.spot->symbol.changeRate) {
+                change = DecimalNumberFormatExtension::toPercentValue(StringDecimalExtension::toDecimalOrZero(*r.spot->symbol.changeRate));
+                color = r.spot->symbol.displayChangePercentColor();
+            }
+        }
+        row.insert(QStringLiteral("pairText"), pair);
+        row.insert(QStringLiteral("price"), price);
+        row.insert(QStringLiteral("change"), change);
+        row.insert(QStringLiteral("changeColor"), color);
+        row.insert(QStringLiteral("isStar"), r.isStar);
+        row.insert(QStringLiteral("checked"), r.checked);
+        QVariantList alerts;
+        for (const auto& a : alertsOf(r)) {
+            alerts.append(QVariantMap{{QStringLiteral("id"), a.id},
+                                      {QStringLiteral("name"), priceWarningTypeName(a.type)},
+                                      {QStringLiteral("icon"), priceWarningTypeIcon(a.type)},
+                                      {QStringLiteral("priceFormat"), a.priceFormat()},
+                                      {QStringLiteral("repeat"), a.isRepeat != 0},
+                                      {QStringLiteral("checked"), a.checked.value_or(false)}});
+        }
+        row.insert(QStringLiteral("alerts"), alerts);
+        out.append(row);
+    }
+    return out;
+}
+
+QList<qint64> PriceWarningListLogic::checkedIds() const
+{
+    QList<qint64> ids;
+    for (const auto& a : _warningList)
+        if (a.checked.value_or(false) && isShown(a))
+            ids.append(a.id);
+    return ids;
+}
+
+void PriceWarningListLogic::setWarningList(QList<PriceWarningModel> list)
+{
+    _warningList = std::move(list);
+    for (auto& a : _warningList)
+        a.checked.reset();
+    const auto before = _marketList.size();
+    _marketList.erase(std::remove_if(_marketList.begin(), _marketList.end(),
+                                     [&](const PriceWarningRow& r) {
+                                         return std::none_of(_warningList.begin(), _warningList.end(),
+                                                             [&](const PriceWarningModel& a) { return belongs(a, r); });
+                                     }),
+                      _marketList.end());
+    Q_EMIT warningListChanged();
+    if (before != _marketList.size())
+        Q_EMIT marketListChanged();
+    updateChecks();
+}
+
+void PriceWarningListLogic::onSpotData(const SpotMarketData& data)
+{
+    QSet<qint64> ids;
+    for (const auto& a : _warningList)
+        if (a.bizType == PriceWarningBizType::spot)
+            ids.insert(num(a.symbolId));
+    for (const auto& e : data.displaySymbols) {
+        const qint64 id = spotId(e);
+        if (!ids.contains(id))
+            continue;
+        const bool listed = std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) {
+            return r.bizType == PriceWarningBizType::spot && r.symbolId == id;
+        });
+        if (!listed)
+            _marketList.append({PriceWarningBizType::spot, id, e, nullptr, true, false});
+    }
+    _marketListSort();
+}
+
+void PriceWarningListLogic::onFutureData(const FutureMarketData& data)
+{
+    QSet<qint64> ids;
+    for (const auto& a : _warningList)
+        if (a.bizType == PriceWarningBizType::future)
+            ids.insert(num(a.symbolId));
+    for (const auto& e : data.displaySymbols) {
+        const qint64 id = futureId(e);
+        if (!ids.contains(id))
+            continue;
+        const bool listed = std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) {
+            return r.bizType == PriceWarningBizType::future && r.symbolId == id;
+        });
+        if (!listed)
+            _marketList.append({PriceWarningBizType::future, id, nullptr, e, true, false});
+    }
+    _marketListSort();
+}
+
+void PriceWarningListLogic::_marketListSort()
+{
+    auto newest = [this](const PriceWarningRow& r) {
+        qint64 t = std::numeric_limits<qint64>::min();
+        for (const auto& a : _warningList)
+            if (belongs(a, r))
+                t = std::max(t, num(a.createdTime));
+        return t;
+    };
+    std::stable_sort(_marketList.begin(), _marketList.end(),
+                     [&](const PriceWarningRow& a, const PriceWarningRow& b) { return newest(a) > newest(b); });
+    Q_EMIT marketListChanged();
+    if (!_marketList.isEmpty())
+        Q_EMIT refreshFinished();
+}
+
+QCoro::Task<> PriceWarningListLogic::onRefresh()
+{
+    std::optional<QList<PriceWarningModel>> list;
+    try {
+        list = co_await PriceWarningRepository::list();
+    } catch (const std::exception& e) {
+        qCCritical(lcPriceWarning) << "alert reload failed:" << e.what();
+    }
+    if (!list) {
+        Q_EMIT refreshFinished();
+        co_return;
+    }
+    setWarningList(std::move(*list));
+    _subscribePairsTicker();
+    if (_warningList.isEmpty())
+        Q_EMIT refreshFinished();
+    // The rows of new symbols come with the next market data; the current data adds them now.
+    if (const auto spot = SpotMarketDataSource::instance().current())
+        onSpotData(*spot);
+    if (const auto future = FutureMarketDataSource::instance().current())
+        onFutureData(*future);
+}
+
+void PriceWarningListLogic::updateChecks()
+{
+    const bool any = std::any_of(_warningList.begin(), _warningList.end(),
+                                 [](const PriceWarningModel& a) { return a.checked.value_or(false); });
+    // Select All covers what the rows show: alerts without a row are neither marked nor counted.
+    bool all = false;
+    if (!_marketList.isEmpty()) {
+        all = std::all_of(_marketList.begin(), _marketList.end(), [](const PriceWarningRow& r) { return r.checked; });
+        for (const auto& a : _warningList)
+            if (isShown(a) && !a.checked.value_or(false))
+                all = false;
+    }
+    if (any != _anyChecked || all != _allChecked) {
+        _anyChecked = any;
+        _allChecked = all;
+        Q_EMIT checksChanged();
+    }
+}
+
+void PriceWarningListLogic::onManage()
+{
+    _isManaging = !_isManaging;
+    for (auto& r : _marketList)
+        r.checked = false;
+    for (auto& a : _warningList)
+        a.checked = false;
+    Q_EMIT isManagingChanged();
+    Q_EMIT marketListChanged();
+    updateChecks();
+}
+
+void PriceWarningListLogic::selectedAll()
+{
+    const bool mark = !_allChecked;
+    for (auto& r : _marketList)
+        r.checked = mark;
+    for (auto& a : _warningList)
+        a.checked = mark && isShown(a);
+    Q_EMIT marketListChanged();
+    updateChecks();
+}
+
+void PriceWarningListLogic::onTapSymbol(int index)
+{
+    if (index < 0 || index >= _marketList.size())
+        return;
+    PriceWarningRow& row = _marketList[index];
+    if (!_isManaging) {
+        row.isStar = !row.isStar;
+        Q_EMIT marketListChanged();
+        return;
+    }
+    row.checked = !row.checked;
+    for (auto& a : _warningList)
+        if (belongs(a, row))
+            a.checked = row.checked;
+    Q_EMIT marketListChanged();
+    updateChecks();
+}
+
+void PriceWarningListLogic::onTapItem(qint64 alertId)
+{
+    if (!_isManaging)
+        return;
+    const PriceWarningModel* tapped = nullptr;
+    for (auto& a : _warningList) {
+        if (a.id == alertId) {
+            a.checked = !a.checked.value_or(false);
+            tapped = &a;
+        }
+    }
+    if (!tapped)
+        return;
+    for (auto& r : _marketList) {
+        if (!belongs(*tapped, r))
+            continue;
+        r.checked = std::all_of(_warningList.begin(), _warningList.end(), [&](const PriceWarningModel& a) {
+            return !belongs(a, r) || a.checked.value_or(false);
+        });
+    }
+    Q_EMIT marketListChanged();
+    updateChecks();
+}
+
+void PriceWarningListLogic::requestDeleteChecked()
+{
+    const auto ids = checkedIds();
+    if (ids.isEmpty())
+        return;
+    Q_EMIT confirmDeleteRequested(int(ids.size()));
+    OkDialogOptions o;
+    o.title = LtRuntime::textByKey(QStringLiteral("delete"));
+    QPointer<PriceWarningListLogic> self(this);
+    o.onTapOk = [self] {
+        if (self)
+            self->confirmDeleteChecked();
+    };
+    showOkDialog(this, std::move(o));
+}
+
+void PriceWarningListLogic::confirmDeleteChecked() { deleteItems(checkedIds(), true); }
+
+void PriceWarningListLogic::deleteOne(qint64 alertId) { deleteItems(QList<qint64>{alertId}, false); }
+
+QCoro::Task<> PriceWarningListLogic::deleteItems(std::optional<QList<qint64>> ids, bool fromManager)
+{
+    try {
+        const QList<qint64> chosen = ids ? *ids : checkedIds();
+        if (chosen.isEmpty())
+            co_return;
+        co_await PriceWarningRepository::delete_(chosen);
+        co_await onRefresh();
+        if (_warningList.isEmpty() && fromManager && _isManaging)
+            onManage();
+    } catch (const std::exception& e) {
+        qCCritical(lcPriceWarning) << "alert deletion failed:" << e.what();
+    }
+}
+
+void PriceWarningListLogic::onWidgetCreateOrVisible() { onRefresh(); }
+
+void PriceWarningListLogic::onWidgetInvisible() { _unsubscribePairsTicker(); }
+
+void PriceWarningListLogic::_subscribePairsTicker()
+{
+    _unsubscribePairsTicker();
+    SpotPublicWs::instance().subscribeTickers(
+        [](const QList<SpotSymbolTicker>& tickers) { SpotMarketDataSource::instance().updateMarketList(tickers); },
+        [this](const WsChannelSubscriptionPtr& s) { _spotListener = s; });
+    FuturePublicWs::instance().subscribeTickers(
+        [](const QList<FutureSymbolTicker>& tickers) { FutureMarketDataSource::instance().updateMarketList(tickers); },
+        [this](const WsChannelSubscriptionPtr& s) { _futureListener = s; });
+}
+
+void PriceWarningListLogic::_unsubscribePairsTicker()
+{
+    if (_spotListener)
+        SpotPublicWs::instance().unsubscribe(_spotListener);
+    if (_futureListener)
+        FuturePublicWs::instance().unsubscribe(_futureListener);
+    _spotListener.reset();
+    _futureListener.reset();
+}

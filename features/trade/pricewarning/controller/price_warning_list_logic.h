@@ -1,0 +1,100 @@
+#pragma once
+// The state of the alert list: every alert of the user, grouped under one row per shown symbol
+// with its live figures, folding, and the manage mode that marks alerts for deletion.
+#include "common/base/base_controller.h"
+#include "common/models/token_model.h"
+#include "common/network/websocket/app_web_socket_channel.h"
+#include "common/service/market_data/market_data_source.h"
+
+#include <QList>
+#include <QVariantList>
+#include <optional>
+
+struct PriceWarningRow
+{
+    PriceWarningBizType bizType = PriceWarningBizType::spot;
+    qint64 symbolId = 0;
+    SpotMarketEntryPtr spot;     // set for spot rows: the shared entry carries the live figures
+    FutureMarketEntryPtr future; // set for futures rows
+    bool isStar = true;          // unfolded
+    bool checked = false;
+};
+
+class PriceWarningListLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isManaging READ isManaging NOTIFY isManagingChanged)
+    Q_PROPERTY(bool allChecked READ allChecked NOTIFY checksChanged)
+    Q_PROPERTY(bool anyChecked READ anyChecked NOTIFY checksChanged)
+    Q_PROPERTY(bool hasAlerts READ hasAlerts NOTIFY warningListChanged)
+    /// One map per row: pairText, price, change, changeColor (a theme role), isStar, checked and
+    /// alerts (id, name, icon, priceFormat, repeat, checked), newest first.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY marketListChanged)
+
+public:
+    explicit PriceWarningListLogic(QObject* parent = nullptr);
+
+    void onInit() override;
+    void onClose() override;
+
+    const QList<PriceWarningModel>& warningList() const { return _warningList; }
+    const QList<PriceWarningRow>& marketList() const { return _marketList; }
+    /// The alerts of a row, newest first.
+    QList<PriceWarningModel> alertsOf(const PriceWarningRow& row) const;
+    bool isManaging() const { return _isManaging; }
+    bool allChecked() const { return _allChecked; }
+    bool anyChecked() const { return _anyChecked; }
+    bool hasAlerts() const { return !_warningList.isEmpty(); }
+    QVariantList rows() const;
+    /// Marked alerts that are shown in a row (what the manage bar's Delete removes).
+    QList<qint64> checkedIds() const;
+
+    QCoro::Task<> onRefresh();
+    /// Replaces the alerts (all unmarked) and drops the rows no alert belongs to any more.
+    void setWarningList(QList<PriceWarningModel> list);
+    /// Adds a row for every shown symbol that has alerts and is not listed yet, then sorts.
+    void onSpotData(const SpotMarketData& data);
+    void onFutureData(const FutureMarketData& data);
+
+    Q_INVOKABLE void onManage();
+    Q_INVOKABLE void selectedAll();
+    Q_INVOKABLE void onTapSymbol(int row);
+    Q_INVOKABLE void onTapItem(qint64 alertId);
+    /// The manage bar's Delete: asks for confirmation first (confirmDeleteRequested).
+    Q_INVOKABLE void requestDeleteChecked();
+    Q_INVOKABLE void confirmDeleteChecked();
+    Q_INVOKABLE void deleteOne(qint64 alertId);
+    /// Deletes ids (or the marked shown alerts), then reloads whatever the answer.
+    QCoro::Task<> deleteItems(std::optional<QList<qint64>> ids, bool fromManager = false);
+
+    /// Visibility of the page: tickers are followed only while it is shown.
+    void onWidgetCreateOrVisible();
+    void onWidgetInvisible();
+    // What the page's lifecycle wrapper calls.
+    Q_INVOKABLE void onCreatedOrVisible() { onWidgetCreateOrVisible(); }
+    Q_INVOKABLE void onInvisible() { onWidgetInvisible(); }
+
+Q_SIGNALS:
+    void isManagingChanged();
+    void checksChanged();
+    void warningListChanged();
+    void marketListChanged();
+    void refreshFinished();
+    void confirmDeleteRequested(int count);
+
+private:
+    bool belongs(const PriceWarningModel& alert, const PriceWarningRow& row) const;
+    bool isShown(const PriceWarningModel& alert) const;
+    void _marketListSort();
+    void updateChecks();
+    void _subscribePairsTicker();
+    void _unsubscribePairsTicker();
+
+    QList<PriceWarningModel> _warningList;
+    QList<PriceWarningRow> _marketList;
+    bool _isManaging = false;
+    bool _allChecked = false;
+    bool _anyChecked = false;
+    WsChannelSubscriptionPtr _spotListener, _futureListener;
+    Subscription _spotData, _futureData;
+};

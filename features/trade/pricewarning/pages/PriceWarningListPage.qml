@@ -1,0 +1,131 @@
+import QtQuick
+import App
+
+// "/priceWarning/list": every alert of the user under its symbol with live prices; fold and
+// unfold, slide to delete, and a manage mode whose Delete asks before it sends.
+BasePage {
+    id: page
+    property string routeName
+    property var routeArguments
+    objectName: "priceWarningListPage"
+    controllerType: "PriceWarningListLogic"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject ctl: page.safeController
+    readonly property bool managing: page.ctl ? page.ctl.isManaging : false
+
+    appBar: Component {
+        LifecycleWrapper {
+            key: "price_warning_list_page"
+            width: parent ? parent.width : ScreenUtil.screenWidth
+            height: bar.height
+            observer: page.ctl
+            CommonAppBar {
+                id: bar
+                objectName: "priceWarningListAppBar"
+                width: parent.width
+                title: Lt.text("early_warning_all")
+                backCallback: function() { Router.back() }
+                action: Component {
+                    CustomInkWell {
+                        objectName: "priceWarningManage"
+                        visible: page.ctl ? page.ctl.hasAlerts : false
+                        implicitWidth: manageText.implicitWidth
+                        implicitHeight: manageText.implicitHeight
+                        onTap: page.ctl.onManage()
+                        StyledText {
+                            id: manageText
+                            text: page.managing ? Lt.text("intro_done") : Lt.text("trade_pw_manager")
+                            pixelSize: ScreenUtil.sp(14)
+                            color: AppTheme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "priceWarningList"
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        height: parent.height - (bar.visible ? bar.height : 0)
+        clip: true
+        model: page.ctl ? page.ctl.rows : []
+        spacing: ScreenUtil.w(4)
+        onMovementStarted: page.closeTiles()
+        delegate: PriceWarningPriceView {
+            id: header
+            required property var modelData
+            required property int index
+            objectName: "priceWarningRow_" + index
+            width: list.width
+            row: modelData
+            managing: page.managing
+            onTapped: page.ctl.onTapSymbol(index)
+            Repeater {
+                model: header.modelData.alerts
+                PriceWarningTypeTile {
+                    required property var modelData
+                    width: header.width
+                    alert: modelData
+                    managing: page.managing
+                    onDeleteTapped: (id) => page.ctl.deleteOne(id)
+                    onTapped: (id) => page.ctl.onTapItem(id)
+                }
+            }
+        }
+        footer: Item {
+            width: list.width
+            height: hint.height + ScreenUtil.w(32)
+            visible: list.count > 0
+            PriceWarningHint {
+                id: hint
+                y: ScreenUtil.w(16)
+                width: parent.width
+            }
+        }
+    }
+
+    EmptyDataWidget {
+        objectName: "priceWarningEmpty"
+        anchors.centerIn: parent
+        visible: list.count === 0
+    }
+
+    function closeTiles() {}
+
+    Rectangle {
+        id: bar
+        objectName: "priceWarningManageBar"
+        visible: page.managing
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: ScreenUtil.w(64)
+        color: AppTheme.colors.bgCommonPrimary
+        Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+        AppCheckboxView {
+            objectName: "priceWarningSelectAll"
+            x: ScreenUtil.w(16)
+            anchors.verticalCenter: parent.verticalCenter
+            checked: page.ctl ? page.ctl.allChecked : false
+            label: Lt.text("all_select")
+            labelToken: "regular14textPrimary"
+            onChanged: page.ctl.selectedAll()
+        }
+        XTextButton {
+            objectName: "priceWarningDeleteChecked"
+            anchors.right: parent.right
+            anchors.rightMargin: ScreenUtil.w(16)
+            anchors.verticalCenter: parent.verticalCenter
+            width: ScreenUtil.w(160)
+            height: ScreenUtil.w(40)
+            radius: ScreenUtil.w(20)
+            enabled: page.ctl ? page.ctl.anyChecked : false
+            opacity: enabled ? 1 : 0.59
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: page.ctl.requestDeleteChecked()
+            StyledText { text: Lt.text("delete"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
+        }
+    }
+}

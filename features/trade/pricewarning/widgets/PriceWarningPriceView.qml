@@ -1,0 +1,91 @@
+import QtQuick
+import App
+
+// A symbol with its live price and change, heading the alerts set on it; tapping folds them.
+Column {
+    id: root
+    property var row: ({})
+    property bool managing: false
+    property bool tappable: true
+    default property alias content: holder.data
+    signal tapped()
+
+    objectName: "priceWarningPriceView"
+    width: parent ? parent.width : 343
+
+    Item {
+        width: root.width
+        height: ScreenUtil.w(56)
+        CustomInkWell {
+            objectName: root.objectName + "Tap"
+            anchors.fill: parent
+            onTap: if (root.tappable) root.tapped()
+        }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenUtil.w(6)
+            AppCheckboxView {
+                objectName: root.objectName + "Check"
+                visible: root.managing
+                anchors.verticalCenter: parent.verticalCenter
+                checked: root.row.checked === true
+                onChanged: root.tapped()
+            }
+            StyledText {
+                objectName: root.objectName + "Pair"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.StyledText
+                // "/USDT" is drawn smaller and quieter than the base.
+                text: (root.row.pairText || "").replace("/USDT", "<font color=\"" + AppTheme.colors.textSecondary
+                                                           + "\" size=\"2\">/USDT</font>")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(16)
+                color: AppTheme.colors.textPrimary
+            }
+        }
+        Column {
+            anchors.right: arrow.left
+            anchors.rightMargin: ScreenUtil.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            StyledText {
+                objectName: root.objectName + "Price"
+                anchors.right: parent.right
+                text: root.row.price || ""
+                weight: "bold"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            StyledText {
+                objectName: root.objectName + "Change"
+                anchors.right: parent.right
+                text: root.row.change || ""
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors[root.row.changeColor || "textTertiary"]
+            }
+        }
+        SafeSvgAsset {
+            id: arrow
+            objectName: root.objectName + "Arrow"
+            visible: root.tappable
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.tappable ? ScreenUtil.w(14) : 0
+            height: ScreenUtil.w(14)
+            rotation: root.row.isStar === true ? 180 : 0
+            path: "assets/images/common/ic_arrow_down_single.svg"
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 0.5
+            color: AppTheme.colors.dividerPrimary
+        }
+    }
+    Column {
+        id: holder
+        width: root.width
+        topPadding: ScreenUtil.w(8)
+        spacing: 0
+        visible: root.row.isStar !== false
+    }
+}
