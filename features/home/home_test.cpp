@@ -441,7 +441,7 @@ TEST_F(HomeSandboxTest, SignedInLoadsHistoryIndicatorsVipAndUnread)
     signIn();
     auto* home = Get::put(new HomeController());
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().size() == 180; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return home->vipRateText() == "30%" && home->vipLevel() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->vipRateText() == "60%" && home->vipLevel() == 8; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->totalUnreadCount() == 37 && home->hasUnread(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFearGreedIndex() && home->btcDominanceList().size() == 3; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));

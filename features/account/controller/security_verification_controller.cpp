@@ -11,6 +11,7 @@
 #include "features/account/controller/captcha_controller.h"
 #include "platform/get/get.h"
 #include "platform/vendors/clipboard/clipboard.h"
+#include "platform/router/router.h"
 
 #include <QJsonDocument>
 
@@ -308,6 +309,22 @@ void SecurityVerificationController::forgotSecurityItem()
             account_flow::go(QStringLiteral("/security/resetSecurityItem"), args);
         }
     }(this, alive));
+}
+
+void SecurityVerificationController::forgotSecurityItemFromSheet()
+{
+    account_flow::start([](SecurityVerificationController* self, std::shared_ptr<bool> alive, QString mobile,
+                           QString email) -> QCoro::Task<> {
+        const auto pending = co_await self->faResetPendingRecordCheck();
+        if (!*alive || !pending)
+            co_return;
+        Router::instance().closeBottomSheet();
+        if (pending->hasPending)
+            Router::instance().push(QStringLiteral("/security/infoVerificationPendingReview"));
+        else
+            Router::instance().push(QStringLiteral("/security/resetSecurityItem"),
+                                    QVariantMap{{QStringLiteral("mobile"), mobile}, {QStringLiteral("email"), email}});
+    }(this, _alive, mobile(), email()));
 }
 
 CaptchaController* SecurityVerificationController::captchaController() const

@@ -82,6 +82,8 @@ public:
     Q_INVOKABLE void paste();
     Q_INVOKABLE void submit(const QString& emailCode, const QString& mobileCode, const QString& googleCode);
     Q_INVOKABLE void forgotSecurityItem();
+    /// The same from a bottom sheet: the sheet closes before the reset or pending-review page opens.
+    Q_INVOKABLE void forgotSecurityItemFromSheet();
 
     virtual CaptchaController* captchaController() const;
 

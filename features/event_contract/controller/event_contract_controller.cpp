@@ -37,7 +37,7 @@ QString wholeOrTwo(double v)
 
 UserService* userService()
 {
-    return Get::isRegistered<UserService>() ? Get::find<UserService>() : nullptr;
+    return Get::tryFind<UserService>();
 }
 
 } // namespace
@@ -60,9 +60,9 @@ EventContractController::~EventContractController()
 
 EventContractController* EventContractController::findActive()
 {
-    if (Get::isRegistered<EventContractController>(contractTabTag))
-        return Get::find<EventContractController>(contractTabTag);
-    return Get::isRegistered<EventContractController>() ? Get::find<EventContractController>() : nullptr;
+    if (auto* embedded = Get::tryFind<EventContractController>(contractTabTag))
+        return embedded;
+    return Get::tryFind<EventContractController>();
 }
 
 bool EventContractController::signedIn() const

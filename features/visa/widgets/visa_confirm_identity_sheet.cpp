@@ -9,6 +9,7 @@
 #include "features/kyc/kyc_status_service.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "platform/core/injection_points.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_asset_controller.h"
@@ -64,12 +65,14 @@ void VisaConfirmIdentityController::onInit()
                 AppErrorZone::run(getCardHolders());
             }
         });
+    InjectionPoints::report(QStringLiteral("VisaConfirmIdentityController::onMessageEvent"), true);
     AppErrorZone::run(_loadIdentityOpenParams());
 }
 
 void VisaConfirmIdentityController::onClose()
 {
     _messageEventSubscription.cancel();
+    InjectionPoints::report(QStringLiteral("VisaConfirmIdentityController::onMessageEvent"), false);
     *_alive = false;
     BaseController::onClose();
 }

@@ -181,19 +181,7 @@ QCoro::Task<std::optional<QString>> VisaCardVerificationBase::onSubmit(QString e
 
 void VisaCardVerificationBase::forgot()
 {
-    AppErrorZone::run([](VisaCardVerificationBase* self, std::shared_ptr<bool> live) -> QCoro::Task<> {
-        const QString mobile = self->mobile();
-        const QString email = self->email();
-        const auto pending = co_await self->faResetPendingRecordCheck();
-        if (!*live || !pending)
-            co_return;
-        Router::instance().closeBottomSheet();
-        if (pending->hasPending)
-            Router::instance().push(QStringLiteral("/security/infoVerificationPendingReview"));
-        else
-            Router::instance().push(QStringLiteral("/security/resetSecurityItem"),
-                                    QVariantMap{{QStringLiteral("mobile"), mobile}, {QStringLiteral("email"), email}});
-    }(this, _live));
+    forgotSecurityItemFromSheet();
 }
 
 VisaSecurityVerificationController::VisaSecurityVerificationController(QString email, QString cardId, bool returnCardNumber,
