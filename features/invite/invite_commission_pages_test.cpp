@@ -64,13 +64,7 @@ protected:
         Router::instance().toNamed(route);
         ASSERT_TRUE(at(route));
     }
-    QQuickItem* shown(const QString& name)
-    {
-        for (QObject* o : page->findAll(name))
-            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
-                return item;
-        return nullptr;
-    }
+    QQuickItem* shown(const QString& name) { return page->shown(name); }
     /// Scrolls the flickable so the item sits in its upper third.
     void reveal(const QString& flickable, const QString& name)
     {
@@ -84,21 +78,7 @@ protected:
         list->setProperty("contentY", std::clamp(y - list->height() / 3, top, std::max(top, bottom)));
         page->settle();
     }
-    void tapShown(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        QPointF last(-1, -1);
-        int still = 0;
-        page->waitFor([&] {
-            const QPointF now = item->mapToScene(QPointF());
-            still = now == last ? still + 1 : 0;
-            last = now;
-            return still >= 3;
-        });
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
-    }
+    void tapShown(const QString& name) { ASSERT_TRUE(page->tapShown(name)) << name.toStdString(); }
     QString textOf(const QString& name)
     {
         QQuickItem* item = shown(name);

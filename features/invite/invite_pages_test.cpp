@@ -77,29 +77,8 @@ protected:
         return there;
     }
     /// The visible item of that name (pages below the top one keep theirs).
-    QQuickItem* shown(const QString& name)
-    {
-        for (QObject* o : page->findAll(name))
-            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
-                return item;
-        return nullptr;
-    }
-    void tapShown(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        // A sheet may still be sliding in: tap once the item has come to rest.
-        QPointF last(-1, -1);
-        int still = 0;
-        page->waitFor([&] {
-            const QPointF now = item->mapToScene(QPointF());
-            still = now == last ? still + 1 : 0;
-            last = now;
-            return still >= 3;
-        });
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
-    }
+    QQuickItem* shown(const QString& name) { return page->shown(name); }
+    void tapShown(const QString& name) { ASSERT_TRUE(page->tapShown(name)) << name.toStdString(); }
     QString textOf(const QString& name)
     {
         QQuickItem* item = shown(name);

@@ -86,33 +86,13 @@ protected:
         clock().runFrame();
         return there;
     }
-    QQuickItem* shown(const QString& name)
-    {
-        for (QObject* o : page->findAll(name))
-            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
-                return item;
-        return nullptr;
-    }
+    QQuickItem* shown(const QString& name) { return page->shown(name); }
     bool appears(const QString& name)
     {
         return page->waitFor([&] { return shown(name) != nullptr; }, 8000);
     }
     /// Taps the item once it has come to rest (a sheet may still be sliding in).
-    void tapShown(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        QPointF last(-1, -1);
-        int still = 0;
-        page->waitFor([&] {
-            const QPointF now = item->mapToScene(QPointF());
-            still = now == last ? still + 1 : 0;
-            last = now;
-            return still >= 3;
-        });
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
-    }
+    void tapShown(const QString& name) { ASSERT_TRUE(page->tapShown(name)) << name.toStdString(); }
     QString textOf(const QString& name)
     {
         QQuickItem* item = shown(name);

@@ -358,6 +358,32 @@ void PageHarness::tap(const QString& objectName)
     checkWarnings();
 }
 
+QQuickItem* PageHarness::shown(const QString& objectName)
+{
+    for (QObject* o : findAll(objectName))
+        if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
+            return item;
+    return nullptr;
+}
+
+bool PageHarness::tapShown(const QString& objectName)
+{
+    QQuickItem* item = shown(objectName);
+    if (!item || !_window)
+        return false;
+    QPointF last(-1, -1);
+    int still = 0;
+    waitFor([&] {
+        const QPointF now = item->mapToScene(QPointF());
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= 3;
+    });
+    const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(_window, Qt::LeftButton, {}, c.toPoint());
+    return true;
+}
+
 void PageHarness::typeText(const QString& objectName, const QString& text)
 {
     QQuickItem* it = tappableItem(objectName);

@@ -87,6 +87,11 @@ public:
     /// Every object named objectName (list delegates), in tree order.
     QList<QObject*> findAll(const QString& objectName);
 
+    /// The first visible object named objectName with a width (lists keep hidden copies), or nullptr.
+    QQuickItem* shown(const QString& objectName);
+    /// Clicks the first shown item named objectName once it has come to rest (a sheet may still be
+    /// sliding in). False when none is shown.
+    bool tapShown(const QString& objectName);
     /// Clicks at the centre of the item; it must be visible, enabled and inside the window.
     void tap(const QString& objectName);
     /// Gives the item active focus and types text as key presses, so validators, maximum lengths and key
