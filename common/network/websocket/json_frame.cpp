@@ -28,6 +28,37 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
+// JSON's number grammar: no leading zeros, no bare signs or points, which strtod would take.
+bool isJsonNumber(std::string_view t)
+{
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == t.size();
+}
+
 bool readFields(od::object object, QJsonObject& out, int depth, QString* error)
 {
     for (auto member : object) {
@@ -206,7 +237,7 @@ bool readValue(od::value value, QJsonValue& out, int depth, QString* error)
         const std::string text(token.substr(0, token.find_first_of(" \t\r\n,]}")));
         char* end = nullptr;
         const double d = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(d))
+        if (!isJsonNumber(text) || end != text.c_str() + text.size() || !std::isfinite(d))
             return fail(error, QStringLiteral("illegal number"));
         out = QJsonValue(d);
         return true;

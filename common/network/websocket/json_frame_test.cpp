@@ -39,6 +39,13 @@ TEST(JsonFrame, ReadsObjectsAsQtDoesAndRefusesTheRest)
         {"{\"a\":1} trailing", json_frame::Verdict::malformed},
         {"{\"a\":[1,}", json_frame::Verdict::malformed},
         {"{\"a\":1e400}", json_frame::Verdict::malformed},
+        // Numbers strtod takes but JSON does not.
+        {"{\"a\":030}", json_frame::Verdict::malformed},
+        {"{\"a\":-01}", json_frame::Verdict::malformed},
+        {"{\"a\":1.}", json_frame::Verdict::malformed},
+        {"{\"a\":.5}", json_frame::Verdict::malformed},
+        {"{\"a\":+1}", json_frame::Verdict::malformed},
+        {"{\"a\":0x10}", json_frame::Verdict::malformed},
         {"{\"a\":\"\xff\"}", json_frame::Verdict::malformed},
         {"", json_frame::Verdict::malformed},
     };
