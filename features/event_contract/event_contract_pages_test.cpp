@@ -4,9 +4,13 @@
 // after a 499 stop and the back-off on the app clock prices move again on the same page; the
 // closed market shows its banner and inert buttons.
 #include "common/constant/router_name.h"
+#include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/controller/event_contract_entry_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/user_guide/user_intro.h"
 #include "features/event_contract/event_contract_test_support.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -77,6 +81,7 @@ protected:
         for (int i = 0; i < 40; ++i) {
             if (page->waitFor(pred, 250))
                 return true;
+            clock().runFrame();
             advance(500);
         }
         return pred();
@@ -168,6 +173,47 @@ TEST_P(EventContractPagesTest, ClosedMarketShowsItsBannerAndInertButtons)
     EXPECT_FALSE(shown("ecConfirmSheet"));
     EXPECT_TRUE(sent(event_contract_paths::order).isEmpty());
     page->screenshot(shot("event_contract_market_closed"));
+}
+
+// The contract tab offers "Event Contract" beside "USDT-M" once the signed-in user's entry is on,
+// follows the tab-select events (one posted before it was built too) and drops the tab at sign-out.
+TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSignedIn)
+{
+    // As at start-up: the user service first, then the entry that follows its sign-ins.
+    if (!Get::isRegistered<UserService>())
+        Get::put(new UserService(), {}, true);
+    auto* entry = Get::put(new EventContractEntryController(), {}, true);
+    if (!UserIntro::isContainStatus(QStringLiteral("future")))
+        UserIntro::saveStatus(QStringLiteral("future")); // the futures tour would cover the tabs
+    PageHarness tab;
+    ASSERT_TRUE(tab.load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    const auto shownIn = [&](const QString& name) { return tab.shown(name); };
+    const auto current = [&] { return tab.find("contractTabFrame")->property("currentIndex").toInt(); };
+    ASSERT_TRUE(tab.waitFor([&] { return shownIn("appTab0") != nullptr; }));
+    EXPECT_EQ(shownIn("appTab1"), nullptr) << "no event-contract tab while signed out";
+    eventBus().fire(FuturesEventContractTabSelectEvent{}, true);
+    advance(100);
+    EXPECT_EQ(current(), 0) << "a request while signed out leaves the frame where it is";
+
+    signInDemo();
+    ASSERT_TRUE(pump([&] { return entry->showEventContractTab() && shownIn("appTab1") != nullptr; }));
+    eventBus().fire(FuturesEventContractTabSelectEvent{}, true);
+    ASSERT_TRUE(pump([&] { return current() == 1 && shownIn("contractTabEventContract") != nullptr; }))
+        << current();
+    ASSERT_TRUE(pump([&] { return shownIn("ecSymbol") && shownIn("ecSymbol")->property("text") == "BTC/USDT"; }));
+    EXPECT_EQ(EventContractController::findActive(), Get::tryFind<EventContractController>(EventContractController::contractTabTag))
+        << "the live pushes go to the embedded page";
+    tab.screenshot(shot("contract_tab_event_contract"));
+
+    eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, QStringLiteral("btc_usdt")}, true);
+    ASSERT_TRUE(pump([&] { return current() == 0 && shownIn("contractTabBody") != nullptr; }));
+    ASSERT_TRUE(tab.tapShown("appTab1"));
+    ASSERT_TRUE(pump([&] { return current() == 1; }));
+
+    ASSERT_TRUE(await(AuthorizeController::instance().logout()));
+    ASSERT_TRUE(pump([&] { return shownIn("appTab1") == nullptr && current() == 0 && shownIn("contractTabBody"); }));
+    EXPECT_EQ(Get::tryFind<EventContractController>(EventContractController::contractTabTag), nullptr)
+        << "the embedded page goes with its tab";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, EventContractPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -40,5 +40,10 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("ravu-tests");
     QCoreApplication::setApplicationName("ravu-tests");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the last test handed to deleteLater (stopped timers, closed services) goes before the leak
+    // check; the app's own loop would have deleted it on its next turn.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

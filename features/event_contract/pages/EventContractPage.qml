@@ -34,6 +34,7 @@ BasePage {
             id: column
             x: 16
             width: parent.width - 32
+            topPadding: 12
             spacing: 12
 
             Rectangle {

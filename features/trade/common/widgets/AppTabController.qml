@@ -85,11 +85,14 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: tabState.currentIndex
+            // One loader a page, kept while the titles change, so a tab added or removed later does
+            // not rebuild the pages that stay.
             Repeater {
-                model: root.titles.length
+                model: root.pages.length
                 delegate: Loader {
                     required property int index
-                    sourceComponent: index < root.pages.length ? root.pages[index] : null
+                    active: index < root.titles.length
+                    sourceComponent: root.pages[index]
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "features/trade/common/widgets/app_tab_controller.h"
 
+#include <algorithm>
+
 void TabControl::animateTo(int index)
 {
     const bool changedIndex = _index != index;
@@ -9,11 +11,25 @@ void TabControl::animateTo(int index)
     emit animateRequested(index);
 }
 
+void TabControl::follow(int index)
+{
+    if (_index == index)
+        return;
+    _index = index;
+    emit indexChanged();
+}
+
 void AppTabControllerState::setTabCount(int n)
 {
     if (_tabs == n)
         return;
     _tabs = n;
+    // A tab that went away cannot stay selected.
+    if (_current > 0 && _current >= std::min(_tabs, _pages)) {
+        _current = 0;
+        if (_control)
+            _control->follow(0);
+    }
     emit changed();
 }
 
@@ -48,6 +64,8 @@ void AppTabControllerState::select(int index)
             _current = index;
             emit changed();
         }
+        if (_control)
+            _control->follow(index);
         return;
     }
     emit extraTab(index);

@@ -17,6 +17,8 @@ public:
     int index() const { return _index; }
     /// Stores the index and tells the listeners, also when it is unchanged.
     Q_INVOKABLE void animateTo(int index);
+    /// Takes up a selection the tabs made themselves, without asking them to switch.
+    void follow(int index);
 
 Q_SIGNALS:
     void indexChanged();

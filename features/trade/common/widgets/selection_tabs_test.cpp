@@ -58,6 +58,12 @@ TEST(AppTabController, ExtraTabsCallTheOwnerAndTheOutsideSwitchSelects)
     QSignalSpy requested(&control, &TabControl::animateRequested);
     control.animateTo(0);
     EXPECT_EQ(requested.size(), 1) << "listeners hear an unchanged index too";
+
+    state.select(1);
+    EXPECT_EQ(control.index(), 1) << "the control knows a tab the user chose";
+    state.setTabCount(1);
+    EXPECT_EQ(state.currentIndex(), 0) << "a tab that went away is not left selected";
+    EXPECT_EQ(control.index(), 0);
 }
 
 namespace {

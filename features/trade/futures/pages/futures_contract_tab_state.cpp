@@ -1,13 +1,99 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 
+#include "common/service/user_service.h"
+#include "features/event_contract/controller/event_contract_entry_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+
+namespace {
+// Frames alive now: the event-contract link opens the embedded tab only while one exists.
+int g_frames = 0;
+} // namespace
+
 FuturesContractTabState::FuturesContractTabState(QObject* parent)
-    : QObject(parent), _loader(std::make_unique<FuturesHomeLoader>(KlineMarketType::uType))
+    : QObject(parent), _loader(std::make_unique<FuturesHomeLoader>(KlineMarketType::uType)), _tabs(new TabControl(this))
 {
     const QString current = _loader->notifier().state().symbolM.symbol;
     FuturesHomeLoader* loader = _loader.get();
     [](FuturesHomeLoader* loader, QString symbol) -> QCoro::Task<> {
         co_await loader->changeSymbol(symbol);
     }(loader, current.isEmpty() ? kDefaultSymbol : current);
+
+    EventContractEntryController::setTabHosted(++g_frames > 0);
+    _entry = Get::tryFind<EventContractEntryController>();
+    if (_entry)
+        connect(_entry, &EventContractEntryController::showEventContractTabChanged, this,
+                &FuturesContractTabState::_updateEventTab);
+    if (auto* user = Get::tryFind<UserService>())
+        _subscriptions.push_back(user->isLoginStream().listen([this, alive = _alive](bool) {
+            if (*alive)
+                _updateEventTab();
+        }));
+    _updateEventTab();
+
+    EventBus& bus = EventBus::eventBus();
+    _subscriptions.push_back(bus.onSticky<FuturesTabSelectEvent>([this, alive = _alive](const FuturesTabSelectEvent&) {
+        if (*alive)
+            _tabs->animateTo(kUsdtTab); // the body takes up the symbol itself
+    }));
+    _subscriptions.push_back(bus.onSticky<FuturesEventContractTabSelectEvent>(
+        [this, alive = _alive](const FuturesEventContractTabSelectEvent&) {
+            if (!*alive)
+                return;
+            Clock::instance().afterNextFrame([this, alive]() {
+                if (*alive)
+                    _selectEventContractTab();
+            }, this);
+        }));
 }
 
-FuturesContractTabState::~FuturesContractTabState() = default;
+FuturesContractTabState::~FuturesContractTabState()
+{
+    *_alive = false;
+    EventContractEntryController::setTabHosted(--g_frames > 0);
+}
+
+QString FuturesContractTabState::tabIdentity() const
+{
+    return QStringLiteral("futures_uc_%1_%2").arg(_eventTabShown ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(_eventTabShown ? 2 : 1);
+}
+
+void FuturesContractTabState::setOnScreen(bool on)
+{
+    if (_onScreen == on)
+        return;
+    _onScreen = on;
+    Q_EMIT onScreenChanged();
+}
+
+bool FuturesContractTabState::_signedIn() const
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+void FuturesContractTabState::_updateEventTab()
+{
+    const bool shown = _signedIn() && _entry && _entry->showEventContractTab();
+    if (shown != _eventTabShown) {
+        _eventTabShown = shown;
+        Q_EMIT eventTabShownChanged();
+    }
+    if (!shown && _tabs->index() != kUsdtTab) {
+        Clock::instance().afterNextFrame([this, alive = _alive]() {
+            if (*alive && !_eventTabShown && _tabs->index() != kUsdtTab)
+                _tabs->animateTo(kUsdtTab);
+        }, this);
+    }
+}
+
+void FuturesContractTabState::_selectEventContractTab()
+{
+    // A request while signed out, or with the entry off, leaves the frame where it is.
+    if (!_onScreen || !_signedIn() || !_entry || !_entry->showEventContractTab())
+        return;
+    if (_tabs->index() != kEventContractTab)
+        _tabs->animateTo(kEventContractTab);
+}

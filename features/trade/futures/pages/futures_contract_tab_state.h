@@ -1,15 +1,27 @@
 #pragma once
-// The contract tab's futures state while its trade screen is not built: it loads a contract of the
-// USDT-margined market into the state and keeps it live, so the header shows real figures.
+// The contract tab's frame: the USDT-margined trade body as its first tab and, for a signed-in user
+// whose event-contract entry is on, "Event Contract" as its second. It keeps a contract of the
+// USDT-margined market loaded into the futures state, and follows the sticky tab-select events that
+// other screens post, also those posted before the frame was built.
+#include "features/trade/common/widgets/app_tab_controller.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
+#include "platform/get/subscription.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
+#include <vector>
+
+class EventContractEntryController;
 
 class FuturesContractTabState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType CONSTANT)
+    Q_PROPERTY(TabControl* tabControl READ tabControl CONSTANT)
+    Q_PROPERTY(bool eventTabShown READ eventTabShown NOTIFY eventTabShownChanged)
+    Q_PROPERTY(QString tabIdentity READ tabIdentity NOTIFY eventTabShownChanged)
+    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
 
 public:
     explicit FuturesContractTabState(QObject* parent = nullptr);
@@ -17,10 +29,32 @@ public:
 
     int marketType() const { return int(KlineMarketType::uType); }
     FuturesHomeLoader& loader() { return *_loader; }
+    TabControl* tabControl() const { return _tabs; }
+    bool eventTabShown() const { return _eventTabShown; }
+    /// Changes with the tab set, so a new set is never mistaken for the old one.
+    QString tabIdentity() const;
+    bool onScreen() const { return _onScreen; }
+    void setOnScreen(bool on);
 
     /// The contract the tab opens on when the state has none.
     static inline const QString kDefaultSymbol = QStringLiteral("btc_usdt");
+    static constexpr int kUsdtTab = 0;
+    static constexpr int kEventContractTab = 1;
+
+Q_SIGNALS:
+    void eventTabShownChanged();
+    void onScreenChanged();
 
 private:
+    void _updateEventTab();
+    void _selectEventContractTab();
+    bool _signedIn() const;
+
     std::unique_ptr<FuturesHomeLoader> _loader;
+    TabControl* _tabs = nullptr;
+    QPointer<EventContractEntryController> _entry;
+    bool _eventTabShown = false;
+    bool _onScreen = false;
+    std::vector<Subscription> _subscriptions;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
