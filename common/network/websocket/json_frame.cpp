@@ -59,6 +59,20 @@ bool isJsonNumber(std::string_view t)
     return i == t.size();
 }
 
+// Numbers the on-demand parser refuses but Qt reads as doubles: whole numbers beyond 64 bits,
+// exponents past its range that still give a finite value (0e400).
+bool numberFromToken(od::value& value, double& out)
+{
+    std::string_view token = value.raw_json_token();
+    const std::string text(token.substr(0, token.find_first_of(" \t\r\n,]}")));
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    if (!isJsonNumber(text) || end != text.c_str() + text.size() || !std::isfinite(d))
+        return false;
+    out = d;
+    return true;
+}
+
 bool readFields(od::object object, QJsonObject& out, int depth, QString* error)
 {
     for (auto member : object) {
@@ -232,12 +246,8 @@ bool readValue(od::value value, QJsonValue& out, int depth, QString* error)
                 out = QJsonValue(n.get_double());
             return true;
         }
-        // Whole numbers beyond 64 bits: Qt takes them as doubles.
-        std::string_view token = value.raw_json_token();
-        const std::string text(token.substr(0, token.find_first_of(" \t\r\n,]}")));
-        char* end = nullptr;
-        const double d = std::strtod(text.c_str(), &end);
-        if (!isJsonNumber(text) || end != text.c_str() + text.size() || !std::isfinite(d))
+        double d = 0;
+        if (!numberFromToken(value, d))
             return fail(error, QStringLiteral("illegal number"));
         out = QJsonValue(d);
         return true;
@@ -312,9 +322,13 @@ std::optional<Frame> Frame::read(const QByteArray& bytes, QString* error)
             slot = e ? std::nullopt : std::optional<QString>(toQString(s));
         } else if (key == "code") {
             double d = 0;
-            const auto e = value.get_double().get(d);
-            if (e && e != simdjson::INCORRECT_TYPE)
-                return malformed(e);
+            auto e = value.get_double().get(d);
+            if (e && e != simdjson::INCORRECT_TYPE) {
+                od::json_type codeType;
+                if (value.type().get(codeType) || codeType != od::json_type::number || !numberFromToken(value, d))
+                    return malformed(e);
+                e = simdjson::SUCCESS;
+            }
             frame._code = e ? std::nullopt : std::optional<double>(d);
         } else if (key == "data") {
             od::json_type dataType;

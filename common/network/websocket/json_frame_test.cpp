@@ -16,6 +16,7 @@ TEST(JsonFrame, ReadsObjectsAsQtDoesAndRefusesTheRest)
              R"( {"a":1,"b":-2,"c":1.5,"d":1e3,"e":9223372036854775807,"f":18446744073709551616,"g":-0} )",
              R"({"s":"a\"b\u00e9\ud83d\ude00\n","k":null,"t":true,"f":false,"n":{"x":[1,[2,{"y":[]}]]}})",
              R"({"a":1,"a":"last wins"})",
+             R"({"code":0e400,"b":123456789012345678901234567890})",
              R"({})",
          }) {
         QString error;
@@ -72,6 +73,10 @@ TEST(JsonFrame, TheRoutingPassReadsEventKeyCodeAndKeepsTheDataText)
     EXPECT_EQ(frame->code(), 499.0);
     EXPECT_EQ(frame->dataText(), R"({"s":"btc_usdt","x":[1,2]})");
     EXPECT_EQ(frame->object().value("data").toObject().value("s").toString(), QStringLiteral("btc_usdt"));
+    // A code past the parser's exponent range that Qt still reads is read by the routing pass too.
+    const auto zero = json_frame::Frame::read(R"({"code":0e400})");
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(zero->code(), 0.0);
 
     // Members of another type are absent; a frame without data has an empty data text.
     const auto other = json_frame::Frame::read(R"({"event":5,"listenKey":null,"code":"499"})");
