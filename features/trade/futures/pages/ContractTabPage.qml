@@ -1,10 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import App
 
-// The contract tab: "USDT-M" holds the USDT-margined trade body (header, positions and orders) with
-// the order form and the order book in its form slot; a signed-in user whose entry is on also gets
-// "Event Contract". Both pages stay alive while the other is selected.
+// The contract page of the bottom navigation: the tab frame under the status bar, and the futures
+// tour once per device.
 Rectangle {
     id: root
     objectName: "contractTabPage"
@@ -15,55 +13,10 @@ Rectangle {
     }
     color: AppTheme.colors.bgCommonPrimary
 
-    AppTabController {
-        id: tabs
-        objectName: "contractTabFrame"
+    HomeFuturesPage {
         anchors.fill: parent
         topInset: ScreenUtil.statusBarHeight
-        tabControl: root.tabState.tabControl
-        titles: root.tabState.eventTabShown ? [Lt.text("futures_u_market"), Lt.text("event_contract_title")]
-                                            : [Lt.text("futures_u_market")]
-        pages: [usdtPage, eventContractPage]
-    }
-
-    Component {
-        id: usdtPage
-        Item {
-            HomeFuturesPageList {
-                id: body
-                objectName: "contractTabBody"
-                anchors.fill: parent
-                marketType: root.tabState.marketType
-                orderFormHeight: formArea.implicitHeight + 16
-            }
-            Item {
-                id: formArea
-                objectName: "contractTabForm"
-                parent: body.orderFormSlot
-                x: 12
-                y: 8
-                width: parent ? parent.width - 24 : 0
-                implicitHeight: Math.max(orderForm.implicitHeight, 360)
-                FuturesOrderForm {
-                    id: orderForm
-                    width: (formArea.width - 12) * 0.58
-                    marketType: root.tabState.marketType
-                }
-                FuturesOrderBookColumn {
-                    x: orderForm.width + 12
-                    width: formArea.width - x
-                    height: formArea.implicitHeight
-                    marketType: root.tabState.marketType
-                }
-            }
-        }
-    }
-
-    Component {
-        id: eventContractPage
-        EventContractTabEntry {
-            objectName: "contractTabEventContract"
-        }
+        tabState: root.tabState
     }
 
     // The futures tour, once per device, after the first frame.
