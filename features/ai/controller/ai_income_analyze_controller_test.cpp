@@ -46,6 +46,8 @@ TEST_F(AiIncomeAnalyzeControllerTest, OpensOnTheLastSevenDaysWithBalancesAndThir
 {
     AiIncomeAnalyzePageController* c = open();
     ASSERT_TRUE(settled(c, 7));
+    // Thirteen series and the report flag, each applied once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->revision() == 14; }, 8000));
     EXPECT_EQ(c->timePeriod(), 1);
     EXPECT_EQ(sandbox().requests(AiRepository::balancesPath).size(), 1);
     for (const QString& path : seriesPaths) {
@@ -71,6 +73,7 @@ TEST_F(AiIncomeAnalyzeControllerTest, ALateLongPeriodNeverOverwritesThePeriodCho
 {
     AiIncomeAnalyzePageController* c = open();
     ASSERT_TRUE(settled(c, 7));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->revision() == 14; }, 8000)) << "every first answer in";
     ledger().setSlowRange(60, 1200);
     c->selectPeriod(3);
     c->selectPeriod(2);

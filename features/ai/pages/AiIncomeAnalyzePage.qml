@@ -59,7 +59,7 @@ BasePage {
                                     anchors.bottomMargin: ScreenUtil.w(4)
                                     spacing: ScreenUtil.w(2)
                                     AiLabelText { text: root.ctrl.cryptoName; size: 14; wrapMode: Text.NoWrap }
-                                    AiLabelText { text: "▾"; size: 12; look: "secondary" }
+                                    ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: width; source: "assets/image/svg/icon_ai_down_arrow.svg"; tint: AppTheme.colors.textSecondary }
                                     TapHandler { onTapped: root.ctrl.openCurrencySheet() }
                                 }
                             }

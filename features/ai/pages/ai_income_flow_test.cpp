@@ -76,9 +76,13 @@ protected:
 TEST_F(AiIncomeFlowTest, ALateLongPeriodNeverShowsAndADayLeadsToTheTeamReport)
 {
     // The AI tab's shortcut, once the account says the analysis is on.
-    auto* tab = Get::put(new AIAssetController());
+    auto tab = std::make_unique<AIAssetController>();
     await(tab->getAiAccountInfo(true));
     ASSERT_TRUE(tab->isProfitAnalysisEnabled());
+    // The once-per-user tips dialog of the tab is not what this test is about.
+    if (Router::instance().isDialogOpen())
+        Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitForStackIdle());
     tab->openIncomeAnalysis();
     ASSERT_TRUE(at(AiIncomeAnalyzePageController::routeName));
     auto* c = Get::tryFind<AiIncomeAnalyzePageController>();
@@ -86,7 +90,7 @@ TEST_F(AiIncomeFlowTest, ALateLongPeriodNeverShowsAndADayLeadsToTheTeamReport)
     const auto days = [c] { return std::array<qsizetype, 3>{c->totalDailyIncome().getFlSpotList().size(),
                                                             c->personDailyIncome().getFlSpotList().size(),
                                                             c->teamUserProfit().getFlSpotList().size()}; };
-    ASSERT_TRUE(page->waitFor([&] { return c->loadState() == 1 && days() == std::array<qsizetype, 3>{7, 7, 7}; }));
+    ASSERT_TRUE(page->waitFor([&] { return c->loadState() == 1 && days() == std::array<qsizetype, 3>{7, 7, 7} && c->revision() == 14; }));
 
     SandboxAiLedger::of(sandbox()).setSlowRange(60, 1500);
     ASSERT_TRUE(tapped("aiIncomePeriod0_3"));

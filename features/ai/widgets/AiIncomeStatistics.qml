@@ -10,7 +10,7 @@ Rectangle {
     property var ctrl: null
     property int tab: 0
     readonly property var figures: ctrl ? (ctrl.revision, ctrl.statistics(tab)) : ({})
-    readonly property bool shown: data.shown === true
+    readonly property bool shown: figures.shown === true
     readonly property bool chartView: ctrl !== null && ctrl.showEarningsChart
 
     objectName: "aiIncomeStatistics" + tab
@@ -92,7 +92,7 @@ Rectangle {
             radius: ScreenUtil.w(6)
             color: AppTheme.colors.paletteTealA10
             AiLabelText { x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("vevoz_revenue_analysis_team_yesterday_report"); look: "accent"; size: 13; wrapMode: Text.NoWrap }
-            AiLabelText { anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: "›"; look: "accent"; size: 16 }
+            ThemedImage { anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: width; source: "assets/image/svg/icon_ai_right_arrow.svg"; tint: AppTheme.colors.paletteTeal }
             TapHandler { onTapped: root.ctrl.openTeamDaily() }
         }
         Loader {

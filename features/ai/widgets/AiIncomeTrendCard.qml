@@ -11,7 +11,7 @@ Rectangle {
     property string title
     property string info: ""
     readonly property var figures: ctrl ? (ctrl.revision, ctrl.trendCard(card)) : ({})
-    readonly property bool shown: data.shown === true
+    readonly property bool shown: figures.shown === true
 
     objectName: "aiIncomeTrend" + card
     visible: shown

@@ -17,24 +17,24 @@ Item {
     component Arrow: Rectangle {
         id: arrow
         property bool active: false
-        property bool left: true
+        property bool pointsLeft: true
         signal tapped()
         width: ScreenUtil.w(24); height: width
         radius: ScreenUtil.w(4)
         color: "transparent"
         border.width: 1
         border.color: AppTheme.colors.borderDefault
-        Text {
+        ThemedImage {
             anchors.centerIn: parent
-            text: arrow.left ? "‹" : "›"
-            color: arrow.active ? AppTheme.colors.textPrimary : AppTheme.colors.borderDefault
-            font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(16)
+            width: ScreenUtil.w(12); height: width
+            rotation: arrow.pointsLeft ? 180 : 0
+            source: "assets/image/svg/icon_ai_right_arrow.svg"
+            tint: arrow.active ? AppTheme.colors.textPrimary : AppTheme.colors.borderDefault
         }
         TapHandler { enabled: arrow.active; onTapped: arrow.tapped() }
     }
 
     Arrow { objectName: "calendarPrevious"; active: root.canGoToPreviousMonth; onTapped: root.previous() }
     AiLabelText { objectName: "calendarTitle"; anchors.centerIn: parent; text: root.title; size: 14; bold: true; wrapMode: Text.NoWrap }
-    Arrow { objectName: "calendarNext"; anchors.right: parent.right; left: false; active: root.canGoToNextMonth; onTapped: root.next() }
+    Arrow { objectName: "calendarNext"; anchors.right: parent.right; pointsLeft: false; active: root.canGoToNextMonth; onTapped: root.next() }
 }
