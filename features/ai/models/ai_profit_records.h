@@ -141,3 +141,10 @@ namespace ai_profit {
 /// statDate (fraction dropped) as a local date-time; invalid beyond the representable range.
 QDateTime dateOf(const AiAny& statDate);
 } // namespace ai_profit
+
+/// One day of a returns calendar: the day (milliseconds, or none) and its earnings as received.
+struct ChartEarningsEntity
+{
+    AiAny statDate;
+    AiAny earnings;
+};

@@ -330,7 +330,7 @@ TEST_F(AiRepositoryTest, IncomeStatisticsFollowTheDemoOrders)
 TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
 {
     signIn();
-    const QVariantMap period{{"startTime", 1}, {"endTime", 2}};
+    const QVariantMap period{{"startTime", 0}, {"endTime", 0}};
     EXPECT_EQ(await(AiRepository::teamProfitIsLeader(period)), true);
     answer("GET", AiRepository::teamProfitIsLeaderPath, QJsonValue());
     EXPECT_EQ(await(AiRepository::teamProfitIsLeader(period)), false) << "no data reads as false";
@@ -340,12 +340,12 @@ TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
     const std::optional<TeamProfitUserEntity> user = await(AiRepository::teamProfitUser(period));
     ASSERT_TRUE(user);
     const QList<SeriesData> points = user->getFlSpotList();
-    ASSERT_EQ(points.size(), 7);
-    EXPECT_EQ(points.first().amount1, 0.8) << "indirect profit first";
-    EXPECT_EQ(points.first().amount3, 0.3);
+    ASSERT_EQ(points.size(), 30);
+    EXPECT_EQ(points.first().amount1, user->dayProfitList->first().indirectProfit.real().value_or(-1)) << "indirect profit first";
+    EXPECT_EQ(points.first().amount3, user->dayProfitList->first().levelDiffProfit.real().value_or(-1));
     ASSERT_TRUE(await(AiRepository::teamProfitList(period)));
-    EXPECT_EQ(await(AiRepository::teamProfitGetInfo(period))->totalNum.integer(), 6);
-    EXPECT_EQ(await(AiRepository::teamProfitUserTotal(period))->size(), 7);
+    EXPECT_EQ(await(AiRepository::teamProfitGetInfo(period))->totalNum.integer(), 28);
+    EXPECT_EQ(await(AiRepository::teamProfitUserTotal(period))->size(), 30);
     ASSERT_TRUE(await(AiRepository::teamProfitUserDetail(period)));
     ASSERT_TRUE(await(AiRepository::getTeamYestRptInfo({{"dataDate", 1}})));
     EXPECT_EQ(await(AiRepository::getTeamYestRptPage(false, {{"pageNo", 1}, {"pageSize", 10}}))->items->size(), 10);

@@ -84,6 +84,7 @@ void SandboxAiLedger::reset()
     _nextOrder = 900201;
     _refuseRenewal = false;
     _withdrawKyc = _withdrawFixedOrder = true;
+    _slowRangeDays = _slowRangeDelayMs = 0;
 }
 
 SandboxAiLedger::Book& SandboxAiLedger::book(qint64 userId)
@@ -156,6 +157,7 @@ void SandboxAiLedger::seedDemo(Book& b)
     b.earningsPool = num("86.4213");
     b.trialPool = num("12.5");
     b.hasTeam = true;
+    b.incomeDays = 240;
     const qint64 today = dayStart(_server.nowMs());
     const qint64 start = today - 30 * kDayMs;
     Order daily = makeOrder(*product(1), num("1000"), QStringLiteral("usdt"), start + 10 * 3'600'000LL);

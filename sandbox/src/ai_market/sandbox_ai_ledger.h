@@ -89,6 +89,8 @@ public:
         QList<QJsonObject> converts;
         /// Whether the AI account's own team has members (the demo's has).
         bool hasTeam = false;
+        /// Days of income history up to today (the demo's: 240; a fresh sign-up: none).
+        int incomeDays = 0;
     };
 
     explicit SandboxAiLedger(SandboxServer& server);
@@ -118,6 +120,8 @@ public:
     static Decimal mvtPrice();
     /// The withdrawal fee rate for a fixed-term principal.
     static Decimal withdrawFeeRate(const Decimal& principal);
+    /// Answers of the income statistics over more than `days` days come `delayMs` late (0: at once).
+    void setSlowRange(int days, int delayMs) { _slowRangeDays = days; _slowRangeDelayMs = delayMs; }
     void reset();
     void installRoutes();
     /// The subscription page's routes: coupons, signals, evaluation, texts and the inviter.
@@ -158,4 +162,6 @@ private:
     bool _withdrawKyc = true;
     bool _withdrawFixedOrder = true;
     std::optional<bool> _teamReportFinished = true;
+    int _slowRangeDays = 0;
+    int _slowRangeDelayMs = 0;
 };

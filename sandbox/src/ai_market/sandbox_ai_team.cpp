@@ -23,41 +23,6 @@ void SandboxAiLedger::installTeamRoutes()
     };
     const auto today = [this] { return _server.nowMs() - _server.nowMs() % day; };
 
-    get(QStringLiteral("/v1/invite/public/team/profit/list"), [](const SandboxRequest&) {
-        return QJsonObject{{"activeNum", 4}, {"regNum", 6}, {"fundNum", 3}};
-    });
-    get(QStringLiteral("/v1/invite/public/team/profit/is/leader"), [](const SandboxRequest&) { return QJsonValue(true); });
-    get(QStringLiteral("/v1/invite/public/team/profit/get/info"), [](const SandboxRequest&) {
-        QJsonObject o{{"totalNum", 6}, {"userId", 7}};
-        const int counts[] = {2, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-        for (int i = 0; i <= 10; ++i) {
-            o.insert(QStringLiteral("vip%1Num").arg(i), counts[i]);
-            o.insert(QStringLiteral("vip%1Rate").arg(i), QString::number(counts[i] / 6.0, 'f', 4));
-        }
-        return o;
-    });
-    get(QStringLiteral("/v1/invite/public/team/profit/user"), [today](const SandboxRequest&) {
-        QJsonArray days;
-        double total = 0;
-        for (int i = 6; i >= 0; --i) {
-            const double direct = 1.5 + i * 0.1, indirect = 0.8, diff = 0.3, peer = 0.2;
-            total += direct + indirect + diff + peer;
-            days.append(QJsonObject{{"profitDate", today() - i * day}, {"directProfit", direct}, {"indirectProfit", indirect},
-                                    {"levelDiffProfit", diff}, {"peerProfit", peer}, {"dayProfit", direct + indirect + diff + peer},
-                                    {"isDisPlay", true}});
-        }
-        return QJsonObject{{"uid", 7}, {"ndayTotalProfit", total}, {"dayProfitList", days}};
-    });
-    get(QStringLiteral("/v1/invite/public/team/profit/user/total"), [today](const SandboxRequest&) {
-        QJsonArray out;
-        for (int i = 6; i >= 0; --i)
-            out.append(QJsonObject{{"profitDate", today() - i * day}, {"profit", 2.8 + i * 0.1}});
-        return out;
-    });
-    get(QStringLiteral("/v1/invite/public/team/profit/user/detail"), [](const SandboxRequest&) {
-        return QJsonObject{{"directProfitSum", "11.20"}, {"peerProfitSum", "1.40"}, {"levelDiffProfitSum", "2.10"},
-                           {"indirectProfitSum", "5.60"}, {"tcomTeamDayProfitRespDTOList", QJsonArray()}};
-    });
     get(QStringLiteral("/v1/invite/public/team/yest/rpt/info"), [](const SandboxRequest&) {
         QJsonObject o{{"newActiveNum", 1}, {"newRegNum", 2}, {"performanceDiffPercent", "12.5"}, {"profitDiffPercent", "-3.2"},
                       {"teamDownNum", 1}, {"teamUpNum", 2}, {"totalNum", 6}, {"userId", 7},

@@ -2,7 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/ai/widgets/date_picker_model.h"
+#include "features/ai/widgets/date_picker/date_picker_model.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 

@@ -2,7 +2,7 @@
 // per resting wheel, the end-before-start toast, and the wheel model's bounds and leap days.
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/widgets_fixture_test.h"
-#include "features/ai/widgets/date_picker_model.h"
+#include "features/ai/widgets/date_picker/date_picker_model.h"
 #include "features/trade/common/widgets/date_picker.h"
 #include "tests/support/page_harness.h"
 

@@ -1,4 +1,4 @@
-#include "features/ai/widgets/date_picker_model.h"
+#include "features/ai/widgets/date_picker/date_picker_model.h"
 
 #include <algorithm>
 

@@ -1,0 +1,777 @@
+#include "features/ai/controller/ai_income_analyze_page_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/currency_service.h"
+#include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_share_posters.h"
+#include "features/ai/widgets/date_picker/date_sel_dialog.h"
+#include "features/asset/controller/select_convert_currency_controller.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+const bool registered = PageControllerRegistry::add<AiIncomeAnalyzePageController>([] { return new AiIncomeAnalyzePageController(); });
+
+const QUrl daySheetUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiIncomeDaySheet.qml"));
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString localText(qint64 ms, const char* format)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
+}
+
+double num(const AiAny& v)
+{
+    const double d = v.real().value_or(0);
+    return std::isfinite(d) ? d : 0;
+}
+
+QString amountText(const AiAny& v)
+{
+    return ai_income::formatAmount(v.has_value() ? v.text() : QStringLiteral("null"));
+}
+
+QString amountText(const std::optional<double>& v)
+{
+    return ai_income::formatAmount(v ? ai_num::shortestText(*v) : QStringLiteral("null"));
+}
+
+QVariantMap legendItem(const QString& label, const QString& color, const QString& amount)
+{
+    return QVariantMap{{"label", label}, {"color", color}, {"amount", amount}};
+}
+
+QVariantMap seriesOf(const QString& name, const QString& color, const QVariantList& values)
+{
+    return QVariantMap{{"name", name}, {"color", color}, {"values", values}};
+}
+
+CurrencyService* currency()
+{
+    return Get::tryFind<CurrencyService>();
+}
+
+} // namespace
+
+AiIncomeAnalyzePageController::AiIncomeAnalyzePageController(QObject* parent) : BaseController(parent)
+{
+    _tabTitles = {t("asset_tab_overview"), t("finance_title_personage"), t("finance_title_team")};
+}
+
+void AiIncomeAnalyzePageController::onInit()
+{
+    BaseController::onInit();
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    const ai_income::PeriodBounds b = ai_income::getLastDaysTimestamp(7, today);
+    _startTime = b.startTime;
+    _endTime = b.endTime;
+    if (CurrencyService* c = currency()) {
+        connect(c, &CurrencyService::currentCryptoCurrencyChanged, this, &AiIncomeAnalyzePageController::recomputeTotal);
+        connect(c, &CurrencyService::currentCryptoCurrencyInfoChanged, this, &AiIncomeAnalyzePageController::recomputeTotal);
+        connect(c, &CurrencyService::convertMapChanged, this, &AiIncomeAnalyzePageController::recomputeFiat);
+        connect(c, &CurrencyService::currentFiatCurrencyChanged, this, &AiIncomeAnalyzePageController::recomputeFiat);
+    }
+    AppErrorZone::run(getAiAsset());
+    getChartData();
+    _currentMonth = ai_income::monthKey(today);
+    for (QString& m : _months)
+        m = _currentMonth;
+    Q_EMIT monthsChanged();
+}
+
+void AiIncomeAnalyzePageController::setTabIndex(int index)
+{
+    if (index == _tabIndex || index < 0 || index > 2)
+        return;
+    _tabIndex = index;
+    Q_EMIT tabIndexChanged();
+}
+
+void AiIncomeAnalyzePageController::setShowEarningsChart(bool on)
+{
+    if (on == _showEarningsChart)
+        return;
+    _showEarningsChart = on;
+    Q_EMIT viewChanged();
+}
+
+void AiIncomeAnalyzePageController::setMonth(int tab, const QString& month)
+{
+    if (_months[tab] == month)
+        return;
+    _months[tab] = month;
+    Q_EMIT monthsChanged();
+}
+
+// ---- header ----
+
+QString AiIncomeAnalyzePageController::cryptoName() const
+{
+    const CurrencyService* c = currency();
+    return cryptoCurrencyCode(c ? c->currentCryptoCurrency() : CryptoCurrency::usdt).toUpper();
+}
+
+QString AiIncomeAnalyzePageController::fiatSign() const
+{
+    const CurrencyService* c = currency();
+    return c ? c->currentFiatCurrencySign() : QStringLiteral("$");
+}
+
+QString AiIncomeAnalyzePageController::yesterdayProfitText() const
+{
+    // The header writes "+" whatever the sign; the amount keeps its own "-".
+    const QString v = _aiAsset ? _aiAsset->incomeAllYesterday.text() : QString();
+    return ai_income::signedAmount(StringDecimalExtension::formatDownOrZeroStrAi(v.isEmpty() ? QStringLiteral("0") : v, 2));
+}
+
+QString AiIncomeAnalyzePageController::yesterdayPercentText() const
+{
+    const std::optional<Decimal> d = _aiAsset ? _aiAsset->incomeAllYesterdayPercent.decimal() : std::nullopt;
+    if (!d || d->isZero())
+        return QStringLiteral(" (0.00%)");
+    return QStringLiteral(" (") + DecimalNumberFormatExtension::formatDown(*d, 2, false, true) + QStringLiteral("%)");
+}
+
+int AiIncomeAnalyzePageController::yesterdayPercentSign() const
+{
+    const std::optional<Decimal> d = _aiAsset ? _aiAsset->incomeAllYesterdayPercent.decimal() : std::nullopt;
+    return !d || d->isZero() ? 0 : d->isNegative() ? -1 : 1;
+}
+
+void AiIncomeAnalyzePageController::recomputeTotal()
+{
+    const CurrencyService* c = currency();
+    std::optional<int> precision;
+    if (c && c->currentCryptoCurrencyInfo())
+        precision = c->getTokenPrecision(cryptoName().toLower());
+    _totalAssetAmount = _aiAsset ? AIAssetController::totalAmountText(_aiAsset, cryptoName(), precision) : QStringLiteral("--");
+    Q_EMIT headerChanged();
+}
+
+void AiIncomeAnalyzePageController::recomputeFiat()
+{
+    const QString usdt = _aiAsset ? _aiAsset->totalUsdtAmount.text() : QString();
+    if (usdt.isEmpty())
+        _totalAssetFiat = QStringLiteral("--");
+    else if (const CurrencyService* c = currency())
+        _totalAssetFiat = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), c->currentFiatCurrency(), c->convertMap(), false);
+    else
+        _totalAssetFiat = StringDecimalExtension::formatDownOrZeroStr(usdt, 2);
+    Q_EMIT headerChanged();
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::getAiAsset()
+{
+    QPointer<AiIncomeAnalyzePageController> self(this);
+    std::optional<AIAssetResponse> balances;
+    try {
+        balances = co_await AIAssetRepository::getBalances();
+    } catch (const std::exception&) {
+    }
+    if (!self)
+        co_return;
+    if (!balances) {
+        _loadState = 3;
+        Q_EMIT loadStateChanged();
+        co_return;
+    }
+    _aiAsset = *balances;
+    recomputeTotal();
+    recomputeFiat();
+    _loadState = 1;
+    Q_EMIT loadStateChanged();
+}
+
+// ---- periods ----
+
+void AiIncomeAnalyzePageController::selectPeriod(int period)
+{
+    if (period != 1 && period != 2 && period != 3 && period != -1)
+        return;
+    _timePeriod = period;
+    Q_EMIT periodChanged();
+    changeTimePeriod();
+}
+
+void AiIncomeAnalyzePageController::changeTimePeriod()
+{
+    if (_timePeriod == -1) {
+        ShowDateSelDialog();
+        return;
+    }
+    const int days = _timePeriod == 2 ? 30 : _timePeriod == 3 ? 180 : 7;
+    const ai_income::PeriodBounds b = ai_income::getLastDaysTimestamp(days, Clock::instance().now().toLocalTime().date());
+    _startTime = b.startTime;
+    _endTime = b.endTime;
+    _customDateText.clear();
+    Q_EMIT periodChanged();
+    getChartData();
+}
+
+void AiIncomeAnalyzePageController::ShowDateSelDialog()
+{
+    Router& router = Router::instance();
+    if (router.isBottomSheetOpen())
+        router.closeBottomSheet();
+    QPointer<AiIncomeAnalyzePageController> self(this);
+    DateSelDialog::show(QDateTime::fromMSecsSinceEpoch(_startTime), QDateTime::fromMSecsSinceEpoch(_endTime),
+                        [self](const QDateTime& start, const QDateTime& end) {
+                            Router::instance().closeBottomSheet();
+                            if (self)
+                                self->applyCustomRange(start, end);
+                        });
+}
+
+void AiIncomeAnalyzePageController::applyCustomRange(const QDateTime& start, const QDateTime& end)
+{
+    const ai_income::PeriodBounds b = ai_income::dayBounds(start.date(), end.date());
+    _startTime = b.startTime;
+    _endTime = b.endTime;
+    _timePeriod = -1;
+    _customDateText = ai_income::rangeText(_startTime, _endTime);
+    Q_EMIT periodChanged();
+    getChartData();
+    const int tab = _tabIndex;
+    QPointer<AiIncomeAnalyzePageController> self(this);
+    Clock::instance().singleShot(100, [self, tab] {
+        if (self)
+            Q_EMIT self->scrollPeriodBarToEnd(tab);
+    }, this);
+}
+
+void AiIncomeAnalyzePageController::getChartData()
+{
+    ++_generation;
+    AppErrorZone::run(profitTotalDailyIncome());
+    AppErrorZone::run(profitTeamCustodyDistribution());
+    AppErrorZone::run(profitTotalcumulativeincome());
+    AppErrorZone::run(profitPersonDailyIncome());
+    AppErrorZone::run(profitPersonCustodyDistribution());
+    AppErrorZone::run(profitPersonCumulativeIncome());
+    AppErrorZone::run(profitBalanceHistory());
+    AppErrorZone::run(teamProfitUserDetail());
+    AppErrorZone::run(teamProfitUserTotal());
+    AppErrorZone::run(teamProfitUser());
+    AppErrorZone::run(teamProfitGetInfo());
+    AppErrorZone::run(teamProfitIsLeader());
+    AppErrorZone::run(teamProfitList());
+}
+
+// ---- loaders ----
+
+template<class T>
+QCoro::Task<> AiIncomeAnalyzePageController::load(QCoro::Task<std::optional<T>> (*call)(QVariantMap), std::function<void(const T&)> apply)
+{
+    QPointer<AiIncomeAnalyzePageController> self(this);
+    const quint64 generation = _generation;
+    const qint64 start = _startTime, end = _endTime;
+    // No braced lists in this template coroutine: GCC 12 miscompiles their backing arrays.
+    QVariantMap query;
+    query.insert(QString::fromLatin1("startTime"), start);
+    query.insert(QString::fromLatin1("endTime"), end);
+    std::optional<T> answer;
+    try {
+        answer = co_await call(query);
+    } catch (const std::exception&) {
+        // an answer that fits no record counts as a failed call
+    }
+    // An answer of an earlier run, or of bounds no longer chosen, is dropped.
+    if (!self)
+        co_return;
+    if (generation != self->_generation || start != self->_startTime || end != self->_endTime) {
+        ++self->_staleAnswers;
+        co_return;
+    }
+    if (!answer)
+        co_return;
+    apply(*answer);
+    ++self->_revision;
+    Q_EMIT self->figuresChanged();
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::loadTotalDaily()
+{
+    return load<ProfitTotalDailyIncomeEntity>(&AiRepository::profitTotalDailyIncome, [this](const ProfitTotalDailyIncomeEntity& e) {
+        _totalDailyIncome = e;
+        _totalDailyEarnings.clear();
+        for (const ProfitTotalDailyIncomeDailyIncomes& d : e.dailyIncomes.value_or(QList<ProfitTotalDailyIncomeDailyIncomes>()))
+            _totalDailyEarnings.append(ChartEarningsEntity{d.statDate, d.totalEarnings});
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitTotalDailyIncome()
+{
+    QPointer<AiIncomeAnalyzePageController> self(this);
+    co_await loadTotalDaily();
+    if (!self)
+        co_return;
+    std::optional<QJsonObject> finished;
+    try {
+        finished = co_await AiRepository::teamIsFinished();
+    } catch (const std::exception&) {
+    }
+    if (!self)
+        co_return;
+    if (!finished)
+        self->_showTeamDailyReport = true;
+    else if (finished->value(QLatin1String("switch")).isBool())
+        self->_showTeamDailyReport = finished->value(QLatin1String("switch")).toBool();
+    ++self->_revision;
+    Q_EMIT self->figuresChanged();
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitTeamCustodyDistribution()
+{
+    return load<ProfitTeamCustodyDistributionEntity>(&AiRepository::profitTeamCustodyDistribution,
+                                                       [this](const auto& e) { _teamCustodyDistribution = e; });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitTotalcumulativeincome()
+{
+    return load<CumulativeIncomeInfoEntity>(&AiRepository::profitTotalcumulativeincome, [this](const CumulativeIncomeInfoEntity& e) {
+        if (e.lastCumulativeIncome)
+            _lastCumulativeIncome = *e.lastCumulativeIncome;
+        if (e.cumulativeIncomeList) {
+            _totalCumulativeSpots.clear();
+            for (const auto& p : *e.cumulativeIncomeList)
+                _totalCumulativeSpots.append(QPointF(double(p.statDate.value_or(0)), double(p.cumulativeEarnings.value_or(0))));
+        }
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitPersonDailyIncome()
+{
+    return load<ProfitPersonDailyIncomeEntity>(&AiRepository::profitPersonDailyIncome, [this](const ProfitPersonDailyIncomeEntity& e) {
+        _personDailyIncome = e;
+        _personDailyEarnings.clear();
+        for (const ProfitPersonDailyIncomePersonIncomes& d : e.personIncomes.value_or(QList<ProfitPersonDailyIncomePersonIncomes>()))
+            _personDailyEarnings.append(ChartEarningsEntity{d.statDate, d.totalEarnings()});
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitPersonCustodyDistribution()
+{
+    return load<ProfitPersonCustodyDistributionEntity>(&AiRepository::profitPersonCustodyDistribution,
+                                                         [this](const auto& e) { _personCustodyDistribution = e; });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitPersonCumulativeIncome()
+{
+    return load<CumulativePersonIncomeInfoEntity>(&AiRepository::profitPersonCumulativeIncome, [this](const CumulativePersonIncomeInfoEntity& e) {
+        if (e.cumulativePersonIncome)
+            _personLastCumulativeIncome = *e.cumulativePersonIncome;
+        if (e.cumulativePersonIncomeList) {
+            _personCumulativeSpots.clear();
+            for (const auto& p : *e.cumulativePersonIncomeList)
+                _personCumulativeSpots.append(QPointF(double(p.statDate.value_or(0)), double(p.cumulativeEarnings.value_or(0))));
+        }
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::profitBalanceHistory()
+{
+    return load<QList<ProfitBalanceHistoryEntity>>(&AiRepository::profitBalanceHistory, [this](const QList<ProfitBalanceHistoryEntity>& list) {
+        _balanceHistorySpots.clear();
+        for (const auto& p : list)
+            _balanceHistorySpots.append(QPointF(double(p.statDate.value_or(0)), double(p.balance.value_or(0))));
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::teamProfitUserDetail()
+{
+    return load<TeamProfitUserDetailEntity>(&AiRepository::teamProfitUserDetail, [this](const auto& e) { _teamProfitDetail = e; });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::teamProfitUserTotal()
+{
+    return load<QList<TeamProfitUserTotalEntity>>(&AiRepository::teamProfitUserTotal, [this](const QList<TeamProfitUserTotalEntity>& list) {
+        _teamCumulativeSpots.clear();
+        for (const auto& p : list)
+            _teamCumulativeSpots.append(QPointF(num(p.profitDate), p.profit.decimal() ? num(p.profit) : 0));
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::teamProfitUser()
+{
+    return load<TeamProfitUserEntity>(&AiRepository::teamProfitUser, [this](const TeamProfitUserEntity& e) {
+        _teamUserProfit = e;
+        _teamDailyEarnings.clear();
+        for (const TeamProfitUserDayProfitList& d : e.dayProfitList.value_or(QList<TeamProfitUserDayProfitList>()))
+            _teamDailyEarnings.append(ChartEarningsEntity{d.profitDate, d.dayProfit});
+    });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::teamProfitGetInfo()
+{
+    return load<TeamProfitGetInfoEntity>(&AiRepository::teamProfitGetInfo, [this](const auto& e) { _teamVipInfo = e; });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::teamProfitIsLeader()
+{
+    // Read and kept; nothing on the page depends on it, every user sees the Team tab.
+    return load<bool>(&AiRepository::teamProfitIsLeader, [this](bool leader) { _teamLeader = leader; });
+}
+
+QCoro::Task<> AiIncomeAnalyzePageController::teamProfitList()
+{
+    return load<TeamProfitListEntity>(&AiRepository::teamProfitList, [this](const auto& e) { _teamUserCounts = e; });
+}
+
+// ---- sections ----
+
+QVariantMap AiIncomeAnalyzePageController::trendCard(int card) const
+{
+    const QList<QPointF>* lists[] = {&_totalCumulativeSpots, &_balanceHistorySpots, &_personCumulativeSpots, &_teamCumulativeSpots};
+    if (card < 0 || card > 3)
+        return {};
+    const QList<QPointF>& points = *lists[card];
+    if (points.isEmpty())
+        return QVariantMap{{"shown", false}};
+    double minY = points.first().y(), maxY = minY;
+    QVariantList xy;
+    for (const QPointF& p : points) {
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+        xy.append(QVariant(QVariantList{p.x(), p.y()}));
+    }
+    QString headline;
+    qint64 date = 0;
+    switch (card) {
+    case 0:
+        headline = amountText(_lastCumulativeIncome.cumulativeEarnings);
+        date = _lastCumulativeIncome.statDate.value_or(0);
+        break;
+    case 1:
+        headline = amountText(std::optional<double>(points.last().y()));
+        date = qint64(points.last().x());
+        break;
+    case 2:
+        headline = amountText(_personLastCumulativeIncome.cumulativeEarnings);
+        date = _personLastCumulativeIncome.statDate.value_or(0);
+        break;
+    default:
+        headline = amountText(std::optional<double>(points.first().y()));
+        date = qint64(points.first().x());
+        break;
+    }
+    // Five labels over the span; the team card reads its list backwards.
+    const qint64 from = qint64(card == 3 ? points.last().x() : points.first().x());
+    const qint64 to = qint64(card == 3 ? points.first().x() : points.last().x());
+    const double step = double(to - from) / 4;
+    QVariantList labels;
+    for (int i = 0; i <= 4; ++i)
+        labels.append(localText(from + qint64(std::llround(step * i)), "MM/dd"));
+    const double interval = maxY == minY ? 5 : (maxY - minY) / 5;
+    QVariantList axis;
+    for (int i = 5; i >= 0; --i)
+        axis.append(amountText(std::optional<double>(minY + interval * i)));
+    return QVariantMap{{"shown", true}, {"headline", ai_income::signedAmount(headline)}, {"date", localText(date, "yyyy-MM-dd")},
+                       {"labels", labels}, {"points", xy}, {"minY", minY}, {"maxY", maxY == minY ? minY + 5 : maxY},
+                       {"axis", axis}, {"axisWidthText", amountText(std::optional<double>(minY))}};
+}
+
+QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
+{
+    const bool shown = tab == personalTab ? !_personDailyIncome.getFlSpotList().isEmpty() : !_totalDailyIncome.getFlSpotList().isEmpty();
+    if (!shown)
+        return QVariantMap{{"shown", false}};
+    QVariantMap out{{"shown", true}};
+    QVariantList legend, series;
+    QString total, range = QStringLiteral("--");
+    const auto rangeOf = [](qint64 first, qint64 last) { return ai_income::rangeText(first, last); };
+    int days = 0;
+    if (tab == overviewTab) {
+        const auto sum = _totalDailyIncome.totalDailyIncome.value_or(ProfitTotalDailyIncomeTotalDailyIncome());
+        total = amountText(sum.totalEarnings);
+        const QList<SeriesData> spots = _totalDailyIncome.getFlSpotList();
+        days = int(spots.size());
+        range = rangeOf(spots.first().date.toMSecsSinceEpoch(), spots.last().date.toMSecsSinceEpoch());
+        legend.append(QVariant(QVariantList{legendItem(t("vevoz_revenue_analysis_personal_invest_earnings"), "#26CEEB", amountText(sum.investEarnings)),
+                                   legendItem(t("vevoz_revenue_analysis_team_earnings"), "#5F77FF", amountText(sum.teamEarnings)),
+                                   legendItem(t("vevoz_revenue_analysis_compound_pool_earnings"), "#FECA39", amountText(sum.incomePoolEarnings))}));
+        QVariantList a, b, c;
+        for (const SeriesData& s : spots) {
+            a << s.amount1;
+            b << s.amount2;
+            c << s.amount3;
+        }
+        series << seriesOf(t("vevoz_revenue_analysis_personal_invest"), "#26CEEB", a)
+               << seriesOf(t("vevoz_revenue_analysis_team"), "#5F77FF", b)
+               << seriesOf(t("vevoz_revenue_analysis_compound_pool"), "#FECA39", c);
+    } else if (tab == personalTab) {
+        const auto sum = _personDailyIncome.totalPersonIncome.value_or(ProfitPersonDailyIncomeTotalPersonIncome());
+        total = amountText(sum.total());
+        const QList<SeriesDataX> spots = _personDailyIncome.getFlSpotList();
+        days = int(spots.size());
+        range = rangeOf(spots.first().date.toMSecsSinceEpoch(), spots.last().date.toMSecsSinceEpoch());
+        const auto item = [](const char* label, const char* key, const AiAny& v) {
+            return legendItem(QString::fromLatin1(label), ai_income::personalColor(QString::fromLatin1(key)), amountText(v));
+        };
+        legend.append(QVariant(QVariantList{item("AI 360", "ai360", sum.ai360Earnings), item("AI 180", "ai180", sum.ai180Earnings),
+                                   item("AI 90", "ai90", sum.ai90Earnings)}));
+        legend.append(QVariant(QVariantList{item("AI 30", "ai30", sum.ai30Earnings), item("AI 15", "ai15", sum.ai15Earnings),
+                                   item("AI 7", "ai7", sum.ai7Earnings)}));
+        QVariantMap pool = item("", "compoundPool", sum.incomePoolEarnings);
+        pool["label"] = t("vevoz_revenue_analysis_compound_pool");
+        legend.append(QVariant(QVariantList{item("AI 3", "ai3", sum.ai3Earnings), item("AI Daily", "aiDaily", sum.aiDailyEarnings), pool}));
+        struct Kind
+        {
+            const char* name;
+            const char* key;
+            double SeriesDataX::*field;
+        };
+        static const Kind kinds[] = {{"AI 30", "ai30", &SeriesDataX::ai30},      {"AI 15", "ai15", &SeriesDataX::ai15},
+                                     {"AI 7", "ai7", &SeriesDataX::ai7},         {"AI 3", "ai3", &SeriesDataX::ai3},
+                                     {"AI 90", "ai90", &SeriesDataX::ai90},      {"AI 180", "ai180", &SeriesDataX::ai180},
+                                     {"AI 360", "ai360", &SeriesDataX::ai360},   {"AI Daily", "aiDaily", &SeriesDataX::aiDaily},
+                                     {nullptr, "compoundPool", &SeriesDataX::incomePool}};
+        for (const Kind& k : kinds) {
+            QVariantList values;
+            for (const SeriesDataX& s : spots)
+                values << s.*(k.field);
+            series << seriesOf(k.name ? QString::fromLatin1(k.name) : t("vevoz_revenue_analysis_compound_pool"),
+                               ai_income::personalColor(QString::fromLatin1(k.key)), values);
+        }
+    } else {
+        total = amountText(_teamUserProfit.ndayTotalProfit);
+        const QList<SeriesData> spots = teamSpots();
+        days = int(spots.size());
+        if (!spots.isEmpty())
+            range = rangeOf(spots.first().date.toMSecsSinceEpoch(), spots.last().date.toMSecsSinceEpoch());
+        legend.append(QVariant(QVariantList{legendItem(t("vevoz_revenue_analysis_direct_reward"), "#26CEEB", amountText(_teamProfitDetail.directProfitSum)),
+                                   legendItem(t("vevoz_revenue_analysis_indirect_reward"), "#FF6D48", amountText(_teamProfitDetail.indirectProfitSum)),
+                                   legendItem(t("vevoz_revenue_analysis_level_reward"), "#FECA39", amountText(_teamProfitDetail.levelDiffProfitSum))}));
+        legend.append(QVariant(QVariantList{legendItem(t("vevoz_revenue_analysis_jackpot_reward"), "#3FA2FF", amountText(_teamProfitDetail.peerProfitSum))}));
+        QVariantList a, b, c, d;
+        for (const SeriesData& s : spots) {
+            a << s.amount1;
+            b << s.amount2;
+            c << s.amount3;
+            d << s.amount4;
+        }
+        series << seriesOf(QStringLiteral("间推收益"), "#FF6D48", a) << seriesOf(QStringLiteral("直推收益"), "#26CEEB", b)
+               << seriesOf(QStringLiteral("等级收益"), "#FECA39", c) << seriesOf(QStringLiteral("奖池收益"), "#3FA2FF", d);
+    }
+    // About five date labels under the columns, the first and last at the ends.
+    QVariantList dateLabels;
+    const QList<SeriesData> shownDays = tab == personalTab ? QList<SeriesData>() : tab == teamTab ? teamSpots() : _totalDailyIncome.getFlSpotList();
+    QList<QDateTime> dates;
+    if (tab == personalTab)
+        for (const SeriesDataX& d : _personDailyIncome.getFlSpotList())
+            dates.append(d.date);
+    else
+        for (const SeriesData& d : shownDays)
+            dates.append(d.date);
+    const int step = std::max(1, int(std::ceil((dates.size() - 1) / 4.0)));
+    for (int i = 0; i < dates.size(); i += step)
+        dateLabels.append(dates[i].toString(QStringLiteral("MM/dd")));
+    if (!dates.isEmpty() && (dates.size() - 1) % step != 0)
+        dateLabels.append(dates.last().toString(QStringLiteral("MM/dd")));
+    out.insert("dateLabels", dateLabels);
+    out.insert("total", ai_income::signedAmount(total));
+    out.insert("range", range);
+    out.insert("legend", legend);
+    out.insert("series", series);
+    out.insert("days", days);
+    return out;
+}
+
+QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
+{
+    if (tab < 0 || tab > 2)
+        return {};
+    const QList<ChartEarningsEntity>& records = tab == overviewTab ? _totalDailyEarnings : tab == personalTab ? _personDailyEarnings : _teamDailyEarnings;
+    const QDateTime now = Clock::instance().now().toLocalTime();
+    const QDateTime minDate = now.addDays(-360), maxDate = now.addDays(360);
+    QDate month = QDate::fromString(_months[tab] + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+    if (!month.isValid())
+        month = QDate(now.date().year(), now.date().month(), 1);
+    const int first = ai_income::firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ai_income::MonthLayout layout = ai_income::monthLayout(month, first);
+    QVariantList cells;
+    for (int i = 0; i < layout.cells; ++i) {
+        if (i < layout.leading || i >= layout.leading + layout.days) {
+            cells.append(QVariantMap{{"day", 0}});
+            continue;
+        }
+        const QDate d = month.addDays(i - layout.leading);
+        const QDateTime at(d, QTime(0, 0));
+        const ai_income::DayReturn r = ai_income::dayReturn(records, d);
+        const QStringList roles = ai_income::toneRoles(r.tone);
+        cells.append(QVariantMap{{"day", d.day()}, {"text", r.text}, {"textRole", roles[0]}, {"bgRole", roles[1]},
+                                 {"dateMs", at.toMSecsSinceEpoch()}, {"selectable", at >= minDate && at <= maxDate}});
+    }
+    const QDate firstPage(minDate.date().year(), minDate.date().month(), 1);
+    const QDate lastPage(maxDate.date().year(), maxDate.date().month(), 1);
+    const QString key = ai_income::monthKey(month);
+    return QVariantMap{{"cells", cells},
+                       {"rows", ai_income::calendarRows(layout.cells)},
+                       {"canPrevious", !ai_income::isOneYearOrMore(key, _currentMonth) && month > firstPage},
+                       {"canNext", key != _currentMonth && month < lastPage},
+                       {"month", key}};
+}
+
+void AiIncomeAnalyzePageController::pageMonth(int tab, int step)
+{
+    if (tab < 0 || tab > 2)
+        return;
+    const QVariantMap page = calendarPage(tab);
+    if ((step < 0 && !page.value("canPrevious").toBool()) || (step > 0 && !page.value("canNext").toBool()))
+        return;
+    const QDate month = QDate::fromString(page.value("month").toString() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+    setMonth(tab, ai_income::monthKey(month.addMonths(step > 0 ? 1 : -1)));
+}
+
+QVariantMap AiIncomeAnalyzePageController::daySheet(int tab, qint64 dateMs) const
+{
+    const QDate day = QDateTime::fromMSecsSinceEpoch(dateMs).date();
+    const auto sameDay = [&day](const AiAny& ms) { return ms.has_value() && ai_income::localDay(ms) == day; };
+    QVariantList rows;
+    const auto row = [&rows](const QString& label, const AiAny& v) { rows.append(QVariantMap{{"label", label}, {"amount", amountText(v)}}); };
+    QVariantMap out{{"title", day.toString(QStringLiteral("yyyy-MM-dd"))}, {"tab", tab}};
+    // The first record of the day, as the service lists them.
+    if (tab == overviewTab) {
+        for (const auto& d : _totalDailyIncome.dailyIncomes.value_or(QList<ProfitTotalDailyIncomeDailyIncomes>()))
+            if (sameDay(d.statDate)) {
+                row(t("vevoz_revenue_analysis_personal_invest_earnings"), d.investEarnings);
+                row(t("vevoz_revenue_analysis_team_earnings"), d.teamEarnings);
+                row(t("vevoz_revenue_analysis_compound_pool_earnings"), d.incomePoolEarnings);
+                break;
+            }
+    } else if (tab == personalTab) {
+        for (const auto& d : _personDailyIncome.personIncomes.value_or(QList<ProfitPersonDailyIncomePersonIncomes>()))
+            if (sameDay(d.statDate)) {
+                row(QStringLiteral("AI360:"), d.ai360Earnings);
+                row(QStringLiteral("AI180:"), d.ai180Earnings);
+                row(QStringLiteral("AI90:"), d.ai90Earnings);
+                row(QStringLiteral("AI30:"), d.ai30Earnings);
+                row(QStringLiteral("AI 15:"), d.ai15Earnings);
+                row(QStringLiteral("AI 7:"), d.ai7Earnings);
+                row(QStringLiteral("AI 3:"), d.ai3Earnings);
+                row(QStringLiteral("AI Daily:"), d.aiDailyEarnings);
+                row(t("vevoz_revenue_analysis_compound_pool"), d.incomePoolEarnings);
+                break;
+            }
+    } else {
+        for (const auto& d : _teamUserProfit.dayProfitList.value_or(QList<TeamProfitUserDayProfitList>()))
+            if (sameDay(d.profitDate)) {
+                row(t("vevoz_revenue_analysis_level_reward"), d.levelDiffProfit);
+                row(t("finance_promotion_earnings_type_direct"), d.directProfit);
+                row(t("vevoz_revenue_analysis_jackpot_reward"), d.peerProfit);
+                row(t("finance_promotion_earnings_type_indirect"), d.indirectProfit);
+                out.insert("teamReport", d.isDisPlay.value_or(false));
+                out.insert("time", d.profitDate.integer().value_or(0));
+                break;
+            }
+    }
+    if (rows.isEmpty())
+        return {};
+    out.insert("rows", rows);
+    return out;
+}
+
+void AiIncomeAnalyzePageController::showMoreTips(int tab, qint64 dateMs)
+{
+    const QVariantMap sheet = daySheet(tab, dateMs);
+    if (sheet.isEmpty())
+        return;
+    Router& router = Router::instance();
+    if (router.isDialogOpen())
+        router.closeDialog();
+    AppErrorZone::run([](QPointer<AiIncomeAnalyzePageController> self, QVariantMap sheet) -> QCoro::Task<> {
+        RoutePage page;
+        page.component = daySheetUrl;
+        page.properties.insert(QString::fromLatin1("ctrl"), QVariant::fromValue<QObject*>(self.data()));
+        page.properties.insert(QString::fromLatin1("sheet"), sheet);
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+    }(this, sheet));
+}
+
+bool AiIncomeAnalyzePageController::chartTouched(int tab, int index)
+{
+    qint64 dateMs = 0;
+    if (tab == personalTab) {
+        const QList<SeriesDataX> days = _personDailyIncome.getFlSpotList();
+        const SeriesDataX* d = ai_income::dayAt(days, index);
+        if (!d)
+            return false;
+        dateMs = d->date.toMSecsSinceEpoch();
+    } else {
+        const QList<SeriesData> days = tab == teamTab ? teamSpots() : _totalDailyIncome.getFlSpotList();
+        const SeriesData* d = ai_income::dayAt(days, index);
+        if (!d)
+            return false;
+        dateMs = d->date.toMSecsSinceEpoch();
+    }
+    return _debouncer.run([this, tab, dateMs] { showMoreTips(tab, dateMs); });
+}
+
+QVariantMap AiIncomeAnalyzePageController::allocation(int tab) const
+{
+    // The placeholder ring takes the tertiary text colour; QML passes the theme's, this is its dark value.
+    const QString grey = QStringLiteral("#5C5F66");
+    return tab == teamTab ? ai_income::teamAllocation(_teamCustodyDistribution, grey)
+                          : ai_income::personalAllocation(_personCustodyDistribution, grey);
+}
+
+QVariantMap AiIncomeAnalyzePageController::userOverview() const
+{
+    const auto plus = [](const AiAny& v) { return v.has_value() ? QLatin1Char('+') + v.text() : QStringLiteral("--"); };
+    return QVariantMap{{"registered", plus(_teamUserCounts.regNum)},
+                       {"depositors", _teamUserCounts.fundNum.has_value() ? _teamUserCounts.fundNum.text() : QStringLiteral("--")},
+                       {"active", plus(_teamUserCounts.activeNum)}};
+}
+
+QVariantList AiIncomeAnalyzePageController::vipRows() const
+{
+    return ai_income::vipRows(_teamVipInfo);
+}
+
+void AiIncomeAnalyzePageController::openTeamDaily(const QVariant& time)
+{
+    QVariantMap args;
+    if (time.isValid() && !time.isNull())
+        args.insert(QStringLiteral("time"), time.toLongLong());
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(teamDailyRoute, args.isEmpty() ? QVariant() : QVariant(args));
+        } catch (const std::exception&) {
+        }
+    }(args));
+}
+
+void AiIncomeAnalyzePageController::openCurrencySheet()
+{
+    AppErrorZone::run(SelectConvertCurrencyController::show());
+}
+
+void AiIncomeAnalyzePageController::openShare()
+{
+    AppErrorZone::run(AiShareInviteBottomDialog::show());
+}
+
+void AiIncomeAnalyzePageController::showInfo(const QString& title, const QString& text)
+{
+    AlertOptions o;
+    o.title = title;
+    o.content = text;
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("ok"), std::move(o)); }(std::move(o)));
+}

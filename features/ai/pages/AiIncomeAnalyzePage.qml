@@ -1,0 +1,155 @@
+import QtQuick
+import App
+
+// Revenue analysis: the AI account total with its fiat value and yesterday's profit, then the
+// Overview, Personal and Team tabs under a tab bar that stays pinned once the header has scrolled
+// away. The three tabs share the controller's period, range and calendar/chart switch.
+BasePage {
+    id: root
+
+    readonly property var ctrl: root.controller
+    readonly property real margin: ScreenUtil.w(16)
+
+    objectName: "aiIncomeAnalyzePage"
+    controllerType: "AiIncomeAnalyzePageController"
+    backgroundColor: AppTheme.colors.bg2
+    appBar: Component {
+        CommonAppBar {
+            title: Lt.text("vevoz_revenue_analysis_earnings_analysis")
+            action: Component {
+                ThemedImage {
+                    objectName: "aiIncomeShare"
+                    width: ScreenUtil.w(22); height: width
+                    source: (AppTheme.isDarkMode ? "assets/image/dark/" : "assets/image/light/") + "icon_share_normal.png"
+                    TapHandler { onTapped: if (root.ctrl) root.ctrl.openShare() }
+                }
+            }
+        }
+    }
+
+    LoadStateLayout {
+        anchors.fill: parent
+        state: root.ctrl ? root.ctrl.loadState : 0
+        skeleton: Component { InComeAnalyzeSkeleton {} }
+        content: Component {
+            Item {
+                Flickable {
+                    id: flick
+                    objectName: "aiIncomeScroll"
+                    anchors.fill: parent
+                    contentHeight: body.height
+                    clip: true
+                    Column {
+                        id: body
+                        width: flick.width
+                        Column {
+                            id: header
+                            x: root.margin
+                            width: parent.width - 2 * root.margin
+                            topPadding: ScreenUtil.w(8)
+                            bottomPadding: ScreenUtil.w(12)
+                            spacing: ScreenUtil.w(6)
+                            AiLabelText { text: Lt.text("vevoz_revenue_analysis_ai_account_total_assets"); size: 13; look: "secondary" }
+                            Row {
+                                spacing: ScreenUtil.w(6)
+                                AiLabelText { objectName: "aiIncomeTotal"; text: root.ctrl.totalAssetAmount; size: 26; bold: true; wrapMode: Text.NoWrap }
+                                Row {
+                                    objectName: "aiIncomeCurrency"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: ScreenUtil.w(4)
+                                    spacing: ScreenUtil.w(2)
+                                    AiLabelText { text: root.ctrl.cryptoName; size: 14; wrapMode: Text.NoWrap }
+                                    ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: width; source: "assets/image/svg/icon_ai_down_arrow.svg"; tint: AppTheme.colors.textSecondary }
+                                    TapHandler { onTapped: root.ctrl.openCurrencySheet() }
+                                }
+                            }
+                            AiLabelText { objectName: "aiIncomeFiat"; text: "≈ " + root.ctrl.fiatSign + root.ctrl.totalAssetFiatCurrencyAmount; size: 13; look: "secondary" }
+                            Row {
+                                spacing: ScreenUtil.w(4)
+                                AiLabelText { text: Lt.text("vevoz_revenue_analysis_yesterday_total_income"); size: 13; look: "secondary"; wrapMode: Text.NoWrap }
+                                AiLabelText { objectName: "aiIncomeYesterday"; text: root.ctrl.yesterdayProfitText; size: 13; look: "accent"; wrapMode: Text.NoWrap }
+                                AiLabelText {
+                                    objectName: "aiIncomeYesterdayPercent"
+                                    text: root.ctrl.yesterdayPercentText
+                                    size: 13
+                                    look: root.ctrl.yesterdayPercentSign > 0 ? "rise" : root.ctrl.yesterdayPercentSign < 0 ? "fall" : "secondary"
+                                    wrapMode: Text.NoWrap
+                                }
+                            }
+                        }
+                        Item { id: tabSlot; width: parent.width; height: tabBar.height }
+                        Item {
+                            x: root.margin
+                            width: parent.width - 2 * root.margin
+                            height: [overview, personal, team][root.ctrl.tabIndex].height + ScreenUtil.w(12)
+                            Column {
+                                id: overview
+                                objectName: "aiIncomeOverviewTab"
+                                y: ScreenUtil.w(12)
+                                width: parent.width
+                                visible: root.ctrl.tabIndex === 0
+                                spacing: ScreenUtil.w(12)
+                                AiIncomePeriodBar { width: parent.width; ctrl: root.ctrl; tab: 0 }
+                                AiIncomeTrendCard {
+                                    width: parent.width; ctrl: root.ctrl; card: 1
+                                    title: Lt.text("vevoz_revenue_analysis_asset_trend"); info: Lt.text("vevoz_revenue_analysis_asset_trend_desc")
+                                }
+                                AiIncomeStatistics { width: parent.width; ctrl: root.ctrl; tab: 0 }
+                                AiIncomeTrendCard {
+                                    width: parent.width; ctrl: root.ctrl; card: 0
+                                    title: Lt.text("vevoz_revenue_analysis_total_income"); info: Lt.text("vevoz_revenue_analysis_total_income_desc")
+                                }
+                                Item { width: 1; height: ScreenUtil.w(24) }
+                            }
+                            AiIncomeAnalyzePersonalPage { id: personal; y: ScreenUtil.w(12); width: parent.width; ctrl: root.ctrl; visible: root.ctrl.tabIndex === 1 }
+                            AiIncomeAnalyzeTeamPage { id: team; y: ScreenUtil.w(12); width: parent.width; ctrl: root.ctrl; visible: root.ctrl.tabIndex === 2 }
+                        }
+                    }
+                }
+                // The tab bar scrolls with the header, then stays at the top.
+                Rectangle {
+                    id: tabBar
+                    objectName: "aiIncomeTabBar"
+                    width: parent.width
+                    height: ScreenUtil.w(50)
+                    y: Math.max(0, header.height - flick.contentY)
+                    color: AppTheme.colors.bg2
+                    Row {
+                        x: root.margin
+                        height: parent.height
+                        spacing: ScreenUtil.w(24)
+                        Repeater {
+                            model: root.ctrl.tabTitles
+                            Item {
+                                id: tabItem
+                                required property var modelData
+                                required property int index
+                                objectName: "aiIncomeTab" + index
+                                width: tabLabel.implicitWidth
+                                height: parent.height
+                                AiLabelText {
+                                    id: tabLabel
+                                    anchors.centerIn: parent
+                                    text: tabItem.modelData
+                                    size: 15
+                                    bold: root.ctrl.tabIndex === tabItem.index
+                                    look: root.ctrl.tabIndex === tabItem.index ? "primary" : "secondary"
+                                    wrapMode: Text.NoWrap
+                                }
+                                Rectangle {
+                                    visible: root.ctrl.tabIndex === tabItem.index
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: ScreenUtil.w(6)
+                                    width: ScreenUtil.w(16); height: ScreenUtil.w(3); radius: height / 2
+                                    color: AppTheme.colors.textPrimary
+                                }
+                                TapHandler { onTapped: root.ctrl.tabIndex = tabItem.index }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+// The income analysis screens against the sandbox in both themes: the skeleton, each tab in
+// calendar and chart view, the custom range sheet, the day sheet and an account without data.
+#include "features/ai/controller/ai_income_analyze_page_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/date_picker/date_sel_dialog.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+
+#include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/theme/theme_page_hook_test.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QQuickItem>
+
+using test_tasks::await;
+
+namespace {
+
+const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
+const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
+
+class AiIncomePagesTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        Router::instance().setRoutes(RouterName::routerNames());
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+    }
+    void signIn(const char* session)
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    AiIncomeAnalyzePageController* openPage()
+    {
+        auto* c = new AiIncomeAnalyzePageController();
+        Get::put(c);
+        EXPECT_TRUE(page().load(pages + "AiIncomeAnalyzePage.qml"));
+        return c;
+    }
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+} // namespace
+
+TEST_P(AiIncomePagesTest, TheSkeletonShowsWhileTheBalancesLoad)
+{
+    signIn("/sandbox/demo/session");
+    SandboxHttpFault f;
+    f.delayMs = 4000;
+    sandbox.server().injectHttpFault(AiRepository::balancesPath, f);
+    AiIncomeAnalyzePageController* c = openPage();
+    page().settle();
+    EXPECT_EQ(c->loadState(), 0);
+    EXPECT_TRUE(page().item("inComeAnalyzeSkeleton")->isVisible());
+    page().screenshot(shotName("ai_income_skeleton"));
+}
+
+TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
+{
+    signIn("/sandbox/demo/session");
+    AiIncomeAnalyzePageController* c = openPage();
+    ASSERT_TRUE(page().waitFor([c] {
+        return c->loadState() == 1 && c->statistics(1).value("shown").toBool() && c->trendCard(3).value("shown").toBool()
+            && c->allocation(2).value("count").toInt() > 0;
+    }));
+    page().settle();
+    EXPECT_TRUE(page().item("aiIncomeStatistics0")->isVisible());
+    EXPECT_FALSE(page().text("aiIncomeStatisticsTotal0").startsWith("+-"));
+    page().screenshot(shotName("ai_income_overview_calendar"));
+    for (int tab : {1, 2}) {
+        page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));
+        ASSERT_TRUE(page().waitFor([c, tab] { return c->tabIndex() == tab; }));
+        page().settle();
+        page().screenshot(shotName(QStringLiteral("ai_income_tab%1_calendar").arg(tab)));
+    }
+    page().tap("aiIncomeViewSwitch2");
+    ASSERT_TRUE(c->showEarningsChart());
+    page().settle();
+    EXPECT_TRUE(page().item("aiIncomeStackedChart2")->isVisible());
+    page().screenshot(shotName("ai_income_tab2_chart"));
+    for (int tab : {1, 0}) {
+        page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));
+        ASSERT_TRUE(page().waitFor([c, tab] { return c->tabIndex() == tab; }));
+        page().settle();
+        page().screenshot(shotName(QStringLiteral("ai_income_tab%1_chart").arg(tab)));
+    }
+    // The shared period: 30 days chosen on the Overview shows on the others too.
+    page().tap("aiIncomePeriod0_2");
+    ASSERT_TRUE(page().waitFor([c] { return c->totalDailyIncome().getFlSpotList().size() == 30; }));
+    EXPECT_EQ(c->timePeriod(), 2);
+}
+
+TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
+{
+    signIn("/sandbox/demo/session");
+    const QDate today = QDate::currentDate();
+    DateSelDialogController range(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today, QTime(23, 59, 59, 999)), today);
+    int confirmed = 0;
+    range.setOnRangeConfirmed([&confirmed](const QDateTime&, const QDateTime&) { ++confirmed; });
+    ASSERT_TRUE(page().load(widgets + "date_picker/DateSelDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(&range)}}));
+    page().settle();
+    page().screenshot(shotName("ai_income_custom_sheet"));
+    page().tap("dateSelConfirm");
+    EXPECT_EQ(confirmed, 1) << "the opening range confirms unchanged";
+
+    auto* c = new AiIncomeAnalyzePageController();
+    Get::put(c);
+    ASSERT_TRUE(page().waitFor([c] { return c->teamUserProfit().getFlSpotList().size() == 7; }));
+    const QVariantMap sheet = c->daySheet(2, QDateTime(today.addDays(-1), QTime(12, 0)).toMSecsSinceEpoch());
+    ASSERT_FALSE(sheet.isEmpty());
+    ASSERT_TRUE(page().load(widgets + "AiIncomeDaySheet.qml", {{"ctrl", QVariant::fromValue<QObject*>(c)}, {"sheet", sheet}}));
+    page().settle();
+    EXPECT_TRUE(page().item("aiIncomeDayReport")->isVisible());
+    page().screenshot(shotName("ai_income_day_sheet"));
+}
+
+TEST_P(AiIncomePagesTest, AnAccountWithoutDataShowsTheHeaderAndEmptyCards)
+{
+    signIn("/sandbox/signup/session");
+    ASSERT_TRUE(await(AiRepository::openAiAccount()));
+    AiIncomeAnalyzePageController* c = openPage();
+    ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->revision() >= 13; }));
+    page().settle();
+    EXPECT_FALSE(page().item("aiIncomeStatistics0")->isVisible());
+    page().screenshot(shotName("ai_income_no_data"));
+    page().tap("aiIncomeTab2");
+    page().settle();
+    EXPECT_TRUE(page().item("aiIncomeAllocation2")->isVisible());
+    page().screenshot(shotName("ai_income_no_data_team"));
+}
+
+INSTANTIATE_PAGE_THEMES(AiIncomePagesTest);

@@ -1,0 +1,71 @@
+#include "features/ai/widgets/date_picker/date_sel_dialog.h"
+
+#include "app/error_zone.h"
+#include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+
+#include <QCoreApplication>
+
+DateSelDialogController::DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDate today, QObject* parent)
+    : QObject(parent), _initialStart(std::move(initialStart)), _initialEnd(std::move(initialEnd)), _today(today)
+{
+    build();
+}
+
+void DateSelDialogController::build()
+{
+    _pickedStart = _initialStart;
+    _pickedEnd = _initialEnd;
+    DatePickerState* old = _state;
+    // The wheels reach back 180 days from today and no further than today.
+    _state = new DatePickerState(_today, _today.addDays(-180), _today, _initialStart, _initialEnd, this);
+    connect(_state, &DatePickerState::rangeChanged, this, [this](const QDateTime& start, const QDateTime& end) {
+        _pickedStart = start;
+        _pickedEnd = end;
+    });
+    Q_EMIT pickerStateChanged();
+    if (old)
+        old->deleteLater();
+}
+
+void DateSelDialogController::reset()
+{
+    build();
+}
+
+bool DateSelDialogController::confirm()
+{
+    switch (ai_income::checkRange(_pickedStart, _pickedEnd)) {
+    case ai_income::RangeCheck::inverted:
+        CommonSnackBar::showError(LtRuntime::textByKey(kInvertedKey));
+        return false;
+    case ai_income::RangeCheck::tooShort:
+        CommonSnackBar::showError(LtRuntime::textByKey(kTooShortKey));
+        return false;
+    case ai_income::RangeCheck::ok:
+        break;
+    }
+    if (_onRangeConfirmed)
+        _onRangeConfirmed(_pickedStart, _pickedEnd);
+    return true;
+}
+
+void DateSelDialog::show(const QDateTime& start, const QDateTime& end, DateSelDialogController::Confirmed onRangeConfirmed)
+{
+    // The sheet owns its controller: a new one per opening, from the opener's current period.
+    auto* ctrl = new DateSelDialogController(start, end, Clock::instance().now().toLocalTime().date(), QCoreApplication::instance());
+    ctrl->setOnRangeConfirmed(std::move(onRangeConfirmed));
+    AppErrorZone::run([](QPointer<DateSelDialogController> ctrl) -> QCoro::Task<> {
+        RoutePage page;
+        page.component = DateSelDialog::url;
+        page.properties.insert(QStringLiteral("ctrl"), QVariant::fromValue<QObject*>(ctrl.data()));
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+        if (ctrl)
+            ctrl->deleteLater();
+    }(ctrl));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The "Custom Range" sheet of the income analysis: the range picker over the last 180 days, Reset
+// back to the range it opened with, and Confirm, which hands a range of at least two calendar days
+// to the opener (an inverted or too short one shows its message and keeps the sheet open).
+#include "features/ai/utils/ai_income_figures.h"
+#include "features/trade/common/widgets/date_picker.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class DateSelDialogController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the income analysis")
+    Q_PROPERTY(DatePickerState* pickerState READ pickerState NOTIFY pickerStateChanged)
+
+public:
+    using Confirmed = std::function<void(const QDateTime& start, const QDateTime& end)>;
+    static inline const QString kInvertedKey = QStringLiteral("APP_1002");
+    static inline const QString kTooShortKey = QStringLiteral("vevoz_revenue_analysis_time_interval_greater_than_two_days");
+
+    DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDate today, QObject* parent = nullptr);
+
+    DatePickerState* pickerState() const { return _state; }
+    QDateTime pickedStart() const { return _pickedStart; }
+    QDateTime pickedEnd() const { return _pickedEnd; }
+    void setOnRangeConfirmed(Confirmed f) { _onRangeConfirmed = std::move(f); }
+
+    Q_INVOKABLE void reset();
+    /// Whether the range went to the opener.
+    Q_INVOKABLE bool confirm();
+
+Q_SIGNALS:
+    void pickerStateChanged();
+
+private:
+    void build();
+
+    QDateTime _initialStart, _initialEnd, _pickedStart, _pickedEnd;
+    QDate _today;
+    DatePickerState* _state = nullptr;
+    Confirmed _onRangeConfirmed;
+};
+
+class DateSelDialog
+{
+public:
+    static inline const QUrl url = QUrl(QStringLiteral("qrc:/App/features/ai/widgets/date_picker/DateSelDialog.qml"));
+    /// Opens the sheet on the range; the callback gets a confirmed range (the opener closes the sheet).
+    static void show(const QDateTime& start, const QDateTime& end, DateSelDialogController::Confirmed onRangeConfirmed);
+};
