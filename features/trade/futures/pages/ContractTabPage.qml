@@ -42,6 +42,14 @@ Rectangle {
         }
     }
 
+    // The event-contract lottery may open from here (switching to the event-contract view) while
+    // the contract home is on screen with the app in the foreground.
+    readonly property bool onScreen: root.visible && Qt.application.state !== Qt.ApplicationSuspended
+                                     && Qt.application.state !== Qt.ApplicationHidden
+    onOnScreenChanged: root.onScreen ? EventContractLottery.onContractBusinessHomeVisible()
+                                     : EventContractLottery.onContractBusinessHomeHidden()
+    Component.onDestruction: EventContractLottery.onContractBusinessHomeHidden()
+
     // The futures tour, once per device, after the first frame.
     QtObject { Component.onCompleted: UserIntro.show("future", root) }
 }
