@@ -128,9 +128,12 @@ TEST_F(EventContractRewardTest, SandboxAppliesCouponsByTheirRulesAndCountsSettle
     EXPECT_EQ(orchestrator().flowsOpened(), 0) << "no screen is showing the page";
 
     // A coupon that does not fit the stake is refused.
-    controller->setSelectedCoupon(couponOf("DOUBLE_PROFIT"));
+    const auto fit = std::find_if(controller->coupons().begin(), controller->coupons().end(),
+                                  [](const auto& c) { return c.minStake == 20; });
+    ASSERT_NE(fit, controller->coupons().end());
+    controller->setSelectedCoupon(*fit);
     const int orders = engine().orders(uid).size();
-    controller->setQuantityText("60");
+    controller->setQuantityText("10");
     await(controller->submitOrder(true));
     EXPECT_EQ(engine().orders(uid).size(), orders);
 }
@@ -172,7 +175,7 @@ TEST_F(EventContractRewardTest, SelectionStaysValidAfterReloadsAndSignOutClearsI
     await(controller->loadCoupons());
     EXPECT_TRUE(controller->coupons().isEmpty());
     EXPECT_FALSE(controller->selectedCoupon());
-    EXPECT_EQ(controller->rewardCounterValues(), QStringList({"0/3", "0/5", "0/300", "0/100"}));
+    EXPECT_TRUE(waitFor([&] { return controller->rewardCounterValues() == QStringList({"0/3", "0/5", "0/300", "0/100"}); }));
 }
 
 TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)

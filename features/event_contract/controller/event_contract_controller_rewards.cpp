@@ -83,7 +83,8 @@ QCoro::Task<> EventContractController::openCouponPickerTask()
     args.insert(QStringLiteral("stakeAmount"), _quantity());
     args.insert(QStringLiteral("pickerMode"), true);
     const QString route = QStringLiteral("/trade/event-contract/coupon-list");
-    const QVariant answer = co_await Router::instance().toNamed(route, args);
+    auto opened = Router::instance().toNamed(route, args, RouteParameters{});
+    const QVariant answer = co_await std::move(opened);
     if (!*alive || _closed)
         co_return;
     const QVariantMap map = answer.toMap();

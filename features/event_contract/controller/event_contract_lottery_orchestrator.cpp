@@ -52,18 +52,6 @@ EventContractLotteryPending drawable(EventContractLotteryPending p)
     return p;
 }
 
-/// Clears a busy flag however the scope is left.
-struct FlagGuard
-{
-    std::shared_ptr<bool> alive;
-    bool* flag;
-    ~FlagGuard()
-    {
-        if (*alive)
-            *flag = false;
-    }
-};
-
 } // namespace
 
 EventContractLotteryOrchestrator::EventContractLotteryOrchestrator(QObject* parent) : QObject(parent) {}
@@ -219,20 +207,42 @@ QCoro::Task<> EventContractLotteryOrchestrator::_processQueue()
         co_return;
     auto alive = _alive;
     _processing = true;
-    FlagGuard guard{alive, &_processing};
+    try {
+        co_await _runQueue();
+    } catch (...) {
+        if (*alive)
+            _processing = false;
+        throw;
+    }
+    if (*alive)
+        _processing = false;
+}
+
+QCoro::Task<> EventContractLotteryOrchestrator::_runQueue()
+{
+    auto alive = _alive;
     bool first = true;
-    while (*alive) {
-        const auto head = _pickNext();
-        if (!head)
-            break;
+    bool more = true;
+    while (more && *alive) {
+        const std::optional<EventContractLotteryPending> head = _pickNext();
+        if (!head) {
+            more = false;
+            continue;
+        }
         if (!first) {
-            if (!co_await waitMs(flowGapMs) || !*alive)
-                co_return;
+            const bool waited = co_await waitMs(flowGapMs);
+            if (!waited || !*alive) {
+                more = false;
+                continue;
+            }
         }
         first = false;
-        const bool shown = co_await _openFlowForPending(*head);
-        if (!*alive || !shown)
-            break;
+        const EventContractLotteryPending next = *head;
+        const bool shown = co_await _openFlowForPending(next);
+        if (!*alive || !shown) {
+            more = false;
+            continue;
+        }
         co_await _refreshQueueAfterDraw();
     }
 }
@@ -257,7 +267,23 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_openFlowForPending(EventCon
         co_return false;
     c->setLotteryPending(pending);
     _flowShowing = true;
-    FlagGuard guard{alive, &_flowShowing};
+    bool shown = false;
+    try {
+        shown = co_await _showFlow(c, pending);
+    } catch (...) {
+        if (*alive)
+            _flowShowing = false;
+        throw;
+    }
+    if (*alive)
+        _flowShowing = false;
+    co_return shown && *alive;
+}
+
+QCoro::Task<bool> EventContractLotteryOrchestrator::_showFlow(QPointer<EventContractController> c,
+                                                              EventContractLotteryPending pending)
+{
+    auto alive = _alive;
     const auto kind = EventContractRewardAchievementKindL10n::fromTrigger(pending.trigger);
     if (kind == EventContractRewardAchievementKind::communityGrandReward) {
         co_await c->_loadCommunityPrizeConfig();
@@ -268,23 +294,24 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_openFlowForPending(EventCon
     ++_flowsOpened;
     Q_EMIT flowOpened(pending.lotteryRecordId);
     const qint64 id = pending.lotteryRecordId;
-    QPointer<EventContractLotteryOrchestrator> self(this);
-    co_await EventContractRewardUnlockFlow::showFullLotteryFlow(
-        c->communityPrizeConfig(), kind, false,
-        [c]() -> QCoro::Task<std::optional<EventContractLotteryDrawResult>> {
-            if (!c || c->isClosed())
-                co_return std::nullopt;
-            co_return co_await c->drawPendingRewardLottery();
-        },
-        [self, id](bool dropped) {
-            if (!self)
-                return;
-            if (dropped)
-                self->dropRecord(id);
-            else
-                self->removeRecord(id);
-        },
-        id);
+    // Built as named objects: temporaries inside a co_await expression are not safe with this compiler.
+    EventContractRewardUnlockFlow::Draw draw = [c]() -> QCoro::Task<std::optional<EventContractLotteryDrawResult>> {
+        if (!c || c->isClosed())
+            co_return std::nullopt;
+        co_return co_await c->drawPendingRewardLottery();
+    };
+    EventContractRewardUnlockFlow::SessionEnded ended = [this, alive, id](bool dropped) {
+        if (!*alive)
+            return;
+        if (dropped)
+            dropRecord(id);
+        else
+            removeRecord(id);
+    };
+    QList<EventContractLotteryPrizeConfigItem> table = c->communityPrizeConfig();
+    auto flow = EventContractRewardUnlockFlow::showFullLotteryFlow(std::move(table), kind, false, std::move(draw),
+                                                                   std::move(ended), id);
+    co_await std::move(flow);
     co_return bool(*alive);
 }
 
@@ -303,7 +330,8 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_waitForEventContractPageVis
     for (int i = 0; i < pageWaitFrames; ++i) {
         if (_eventContractPageVisible)
             co_return true;
-        if (!co_await waitMs(frameMs) || !*alive)
+        const bool waited = co_await waitMs(frameMs);
+        if (!waited || !*alive)
             co_return false;
     }
     co_return _eventContractPageVisible;
@@ -325,7 +353,8 @@ QCoro::Task<> EventContractLotteryOrchestrator::_ensurePendingLoaded()
             syncPendingFromApi(guard->lotteryPending());
             co_return;
         }
-        if (!co_await waitMs(frameMs) || !*alive)
+        const bool waited = co_await waitMs(frameMs);
+        if (!waited || !*alive)
             co_return;
     }
 }

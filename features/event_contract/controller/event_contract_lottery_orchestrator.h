@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ private:
     void _syncControllerHead();
     void _promoteNextWaitingInQueue();
     QCoro::Task<bool> _openFlowForPending(EventContractLotteryPending pending);
+    QCoro::Task<bool> _showFlow(QPointer<EventContractController> c, EventContractLotteryPending pending);
+    QCoro::Task<> _runQueue();
     QCoro::Task<> _navigateToEventContractHome();
     QCoro::Task<bool> _waitForEventContractPageVisible();
     QCoro::Task<> _ensurePendingLoaded();

@@ -132,12 +132,14 @@ QCoro::Task<> EventContractCouponListController::reload(bool isRefresh)
     }
     const int tab = _tab;
     QList<EventContractCoupon> list;
+    const QString status = tab == 1 ? QStringLiteral("USED") : QStringLiteral("AVAILABLE");
     if (_tradeController && !_tradeController->isClosed()) {
-        list = co_await _tradeController->loadCoupons(tab == 1 ? QStringLiteral("USED") : QStringLiteral("AVAILABLE"));
+        list = co_await _tradeController->loadCoupons(status);
     } else {
         // No trade page behind this one: the list is read directly.
         EventContractService service;
-        list = co_await service.fetchCouponList(cancelToken(), tab == 1 ? QStringLiteral("USED") : QStringLiteral("AVAILABLE"));
+        const auto token = cancelToken();
+        list = co_await service.fetchCouponList(token, status);
     }
     if (!*alive)
         co_return;

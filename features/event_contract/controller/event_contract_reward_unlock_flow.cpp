@@ -132,7 +132,9 @@ QCoro::Task<> EventContractRewardUnlockFlow::showCommunityGrandRewardRules()
             list = c->communityPrizeConfig();
     }
     EventContractAnalytics::logFundRuleView();
-    co_await showFullLotteryFlow(list, EventContractRewardAchievementKind::communityGrandReward, true);
+    auto flow = showFullLotteryFlow(list, EventContractRewardAchievementKind::communityGrandReward, true, Draw{},
+                                    SessionEnded{}, 0);
+    co_await std::move(flow);
 }
 
 void EventContractRewardUnlockFlow::followPrizeTable()

@@ -459,11 +459,9 @@ void SandboxEventContract::installRoutes()
         Order o;
         const qint64 couponId = body.value(QStringLiteral("couponId")).toInteger();
         // A free order is not charged, so only the other orders need the balance.
-        const Coupon* coupon = nullptr;
-        for (const Coupon& c : _coupons.value(*uid))
-            if (c.id == couponId)
-                coupon = &c;
-        const bool free = coupon && coupon->type == QLatin1String("FREE_ORDER");
+        bool free = false;
+        for (const Coupon& c : std::as_const(_coupons[*uid]))
+            free = free || (c.id == couponId && c.type == QLatin1String("FREE_ORDER"));
         if (!free && stake > available(r, *uid, accountType))
             return SandboxReply::fail(7100005, QStringLiteral("EVENT_CONTRACT_INSUFFICIENT_BALANCE"));
         if (couponId > 0) {
