@@ -145,7 +145,7 @@ BasePage {
             objectName: "ecCouponLoading"
             visible: page.ctl ? page.ctl.loading : true
             anchors.fill: refresher
-            color: AppTheme.colors.bg
+            color: AppTheme.colors.bgCommonPrimary
             LoadingIndicatorWidget {
                 anchors.centerIn: parent
                 running: parent.visible
@@ -158,7 +158,7 @@ BasePage {
             anchors.bottom: parent.bottom
             width: parent.width
             height: visible ? 64 + ScreenUtil.bottomSafeInset : 0
-            color: AppTheme.colors.bg
+            color: AppTheme.colors.bgCommonPrimary
             Rectangle {
                 objectName: "ecCouponDontUse"
                 x: 16

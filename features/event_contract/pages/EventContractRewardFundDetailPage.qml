@@ -109,7 +109,7 @@ BasePage {
         objectName: "ecFundDetailLoading"
         visible: page.ctl ? page.ctl.loading && page.ctl.signedIn : true
         anchors.fill: parent
-        color: AppTheme.colors.bg
+        color: AppTheme.colors.bgCommonPrimary
         LoadingIndicatorWidget {
             anchors.centerIn: parent
             running: parent.visible

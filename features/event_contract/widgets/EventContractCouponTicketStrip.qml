@@ -82,7 +82,7 @@ Item {
         seamOnRight: root.mirrored
         cornerRadius: root.cornerRadius
         notchRadius: root.notchRadius
-        color: AppTheme.colors.cardBg
+        color: AppTheme.colors.bgCommonPrimary
         Column {
             id: rightColumn
             anchors.verticalCenter: parent.verticalCenter

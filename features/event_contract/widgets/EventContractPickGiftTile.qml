@@ -29,7 +29,7 @@ Item {
         visible: root.turn < 0.5
         anchors.fill: parent
         radius: 10
-        color: AppTheme.colors.cardBg
+        color: AppTheme.colors.bgCommonPrimary
         border.width: 1
         border.color: AppTheme.colors.dividerColor
         Rectangle {
@@ -65,7 +65,7 @@ Item {
         visible: root.turn >= 0.5
         anchors.fill: parent
         radius: 10
-        color: AppTheme.colors.cardBg
+        color: AppTheme.colors.bgCommonPrimary
         border.width: 2
         border.color: "#E7B34B"
         // Turned by half a turn so it reads correctly once the tile has flipped.

@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: AppTheme.isDarkMode ? "#1B2540" : "#E8F0FF" }
-            GradientStop { position: 1; color: AppTheme.colors.bg }
+            GradientStop { position: 1; color: AppTheme.colors.bgCommonPrimary }
         }
     }
     Rectangle {
@@ -106,7 +106,7 @@ Item {
             width: parent.width
             height: cells.height + 20
             radius: 8
-            color: AppTheme.colors.cardBg
+            color: AppTheme.colors.bgCommonPrimary
             border.width: 1
             border.color: AppTheme.colors.dividerColor
             Row {

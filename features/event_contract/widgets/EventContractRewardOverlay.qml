@@ -11,7 +11,7 @@ Item {
     property real panelTop: -1
     readonly property QtObject flow: EventContractRewardFlow
     readonly property string phase: root.flow ? root.flow.phase : ""
-    readonly property real top: root.panelTop >= 0 ? root.panelTop : root.height * 0.22
+    readonly property real panelY: root.panelTop >= 0 ? root.panelTop : root.height * 0.22
     visible: root.phase !== ""
     z: 100
 
@@ -90,9 +90,9 @@ Item {
         objectName: "ecRewardPickArea"
         visible: root.phase === "picking" || root.phase === "win"
         x: 0
-        y: root.top
+        y: root.panelY
         width: parent.width
-        height: parent.height - root.top
+        height: parent.height - root.panelY
         Rectangle {
             anchors.fill: parent
             color: "#88000000"
@@ -186,6 +186,7 @@ Item {
                         text: Lt.text("event_contract_reward_community_prize_intro_title")
                     }
                     Item {
+                        id: prizeTable
                         objectName: "ecRewardPrizeTable"
                         visible: root.flow ? root.flow.community : false
                         width: parent.width
@@ -205,6 +206,7 @@ Item {
                             }
                         }
                         Column {
+                            id: prizeColumn
                             visible: parent.rows.length > 0
                             width: parent.width
                             spacing: 8
@@ -215,12 +217,12 @@ Item {
                                 Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; text: Lt.text("event_contract_reward_community_table_probability"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
                             }
                             Repeater {
-                                model: parent.parent.rows
+                                model: prizeTable.rows
                                 delegate: Row {
                                     required property var modelData
                                     required property int index
                                     objectName: "ecRewardPrizeRow" + index
-                                    width: parent.width
+                                    width: prizeColumn.width
                                     Text { width: parent.width * 26 / 82; text: modelData.item; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
                                     Text { width: parent.width * 40 / 82; text: modelData.content; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
                                     Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; text: modelData.probability; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10) }
