@@ -134,6 +134,7 @@ protected:
             page->screenshot(shot(countdownShot));
         advance(3000);
         ASSERT_TRUE(appears("ecRewardPickPanel"));
+        ASSERT_TRUE(page->waitFor([&] { return !shown("ecRewardPickPanel")->property("sliding").toBool(); }));
     }
     /// A tile tapped, its flip shown, and the win dialog.
     void drawTile(const QString& tile, const QString& flippedShot = {})
@@ -141,7 +142,7 @@ protected:
         tapShown(tile);
         ASSERT_TRUE(pump([&] { return flow().revealedIndex() >= 0; }));
         if (!flippedShot.isEmpty()) {
-            QTest::qWait(350); // the flip's own animation
+            ASSERT_TRUE(page->waitFor([&] { return shown(tile) && shown(tile)->property("turn").toReal() >= 1.0; }));
             page->screenshot(shot(flippedShot));
         }
         advance(EventContractRewardUnlockFlow::flipMs);

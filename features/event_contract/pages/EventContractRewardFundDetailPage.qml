@@ -92,7 +92,7 @@ BasePage {
                         lineHeight: 1.35
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
-                        text: esc(modelData.lead) + "<font color='"
+                        text: esc(modelData.lead) + " <font color='"
                               + (modelData.highlight ? AppTheme.colors.negative : AppTheme.colors.textTertiary) + "'>"
                               + esc(modelData.reward) + "</font>"
                         function esc(s) {

@@ -74,10 +74,14 @@ Item {
                     font.pointSize: ScreenUtil.spFont(64)
                     font.weight: Font.Bold
                     onTextChanged: if (visible) digitAnimation.restart()
-                    ParallelAnimation {
+                    NumberAnimation {
                         id: digitAnimation
-                        NumberAnimation { target: digit; property: "scale"; from: 1.42; to: 1.0; duration: 520; easing.type: Easing.OutElastic }
-                        NumberAnimation { target: digit; property: "opacity"; from: 0; to: 1; duration: 146; easing.type: Easing.OutCubic }
+                        target: digit
+                        property: "scale"
+                        from: 1.42
+                        to: 1.0
+                        duration: 520
+                        easing.type: Easing.OutElastic
                     }
                 }
             }
@@ -104,6 +108,7 @@ Item {
         Rectangle {
             id: panel
             objectName: "ecRewardPickPanel"
+            readonly property bool sliding: slideIn.running
             width: parent.width
             height: Math.min(parent.height - 24, panelColumn.height + 32)
             color: AppTheme.colors.dialogBackground
