@@ -73,6 +73,13 @@ protected:
     {
         QQuickItem* item = shown(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
+        // The page scrolls: bring an item below the window's edge into view first.
+        if (auto* scroll = shown("eventContractScroll"); scroll && scroll->isAncestorOf(item)) {
+            const qreal bottom = item->mapToItem(scroll, QPointF(0, item->height())).y();
+            if (bottom > scroll->height()) {
+                scroll->setProperty("contentY", scroll->property("contentY").toReal() + bottom - scroll->height() + 16);
+            }
+        }
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
     }

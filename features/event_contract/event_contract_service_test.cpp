@@ -137,7 +137,9 @@ TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
     EXPECT_EQ(await(service.fetchStats(token, "all")).totalOrders, 27);
     EXPECT_TRUE(await(service.saveUserSetting(token, false)));
     EXPECT_FALSE(await(service.fetchUserSetting(token))->orderConfirmEnabled);
-    EXPECT_EQ(await(service.fetchCouponList(token)).size(), 1);
+    // Both kinds, bounded and open stakes, with and without expiry; two already used.
+    EXPECT_EQ(await(service.fetchCouponList(token)).size(), 5);
+    EXPECT_EQ(await(service.fetchCouponList(token, "USED")).size(), 2);
     EXPECT_GT(await(service.fetchFundBalance(token)).balance, 0);
     sandbox().setNow({});
 }

@@ -205,3 +205,52 @@ void EventContractAnalytics::logOrderDetailEntry(const QString& status)
 {
     _log(QStringLiteral("order_detail_entry"), {{QStringLiteral("order_status"), status}});
 }
+
+// ---- reward layer ---------------------------------------------------------------------------------------
+
+void EventContractAnalytics::logMarqueeInnerView(qint64 milliseconds, const QString& marqueeId)
+{
+    _log(QStringLiteral("marquee_inner_view"),
+         {{QStringLiteral("marquee_id"), marqueeId}, {QStringLiteral("duration_ms"), milliseconds}});
+}
+
+void EventContractAnalytics::logFundRuleView()
+{
+    _log(QStringLiteral("fund_rule_view"), {{QStringLiteral("rule_version"), QString()}});
+}
+
+QString EventContractAnalytics::mapLotteryPopupTrigger(const EventContractLotteryPending& pending)
+{
+    return EventContractLotteryTrigger::fromTrigger(pending.trigger) == EventContractLotteryTriggerType::unknown
+               ? QStringLiteral("manual")
+               : QStringLiteral("task_done");
+}
+
+void EventContractAnalytics::logLotteryPopupShow(const EventContractLotteryPending& pending)
+{
+    _log(QStringLiteral("lottery_popup_show"), {{QStringLiteral("popup_trigger"), mapLotteryPopupTrigger(pending)}});
+}
+
+void EventContractAnalytics::logLotteryStartClick(int remaining)
+{
+    _log(QStringLiteral("lottery_start_click"),
+         {{QStringLiteral("remain_times"), remaining}, {QStringLiteral("cost_type"), QStringLiteral("free")}});
+}
+
+QString EventContractAnalytics::formatPrizeValue(const EventContractLotteryDrawResult& result)
+{
+    const QString t = result.prizeType.trimmed().toUpper();
+    if (t.contains(QLatin1String("CASH")) || t == QLatin1String("FUND_PERCENT"))
+        return result.prizeAmount ? QString::number(*result.prizeAmount, 'g', 15) : QStringLiteral("0");
+    if (t.contains(QLatin1String("POINT")))
+        return QString::number(result.prizeQuantity.value_or(0));
+    if (result.prizeQuantity && *result.prizeQuantity >= 1)
+        return QString::number(*result.prizeQuantity);
+    return result.prizeName;
+}
+
+void EventContractAnalytics::logPrizeWin(const EventContractLotteryDrawResult& result)
+{
+    _log(QStringLiteral("prize_win"), {{QStringLiteral("prize_type"), mapPrizeType(result.prizeType)},
+                                       {QStringLiteral("prize_value"), formatPrizeValue(result)}});
+}

@@ -2,6 +2,7 @@
 // The event-contract analytics events: their names, parameter keys and value mappings. Every event
 // goes through one sender to the app's analytics service, which adds the common parameters.
 #include "features/event_contract/models/event_contract_models.h"
+#include "features/event_contract/models/event_contract_reward_models.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,14 @@ public:
     static void logAccountSwitch(bool isContract);
     static void logTabClick(const QString& tabName);
     static void logOrderDetailEntry(const QString& status);
+    static void logMarqueeInnerView(qint64 milliseconds, const QString& marqueeId);
+    static void logFundRuleView();
+    static void logLotteryPopupShow(const EventContractLotteryPending& pending);
+    static void logLotteryStartClick(int remaining);
+    static void logPrizeWin(const EventContractLotteryDrawResult& result);
+    /// "task_done" for the four task triggers, else "manual".
+    static QString mapLotteryPopupTrigger(const EventContractLotteryPending& pending);
+    static QString formatPrizeValue(const EventContractLotteryDrawResult& result);
 
     /// The entry source of the page now on top: its arguments, its query, else the route before it.
     static QString resolveEntrySource();

@@ -9,6 +9,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
+#include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt.h"
@@ -134,6 +135,9 @@ QCoro::Task<> EventContractController::_bootstrap()
     if (!*alive || _closed)
         co_return;
     co_await _loadRewardFundBalance();
+    if (!*alive || _closed)
+        co_return;
+    co_await _loadRewardLayer();
     if (!*alive || _closed)
         co_return;
     _setLoading(false);
@@ -285,6 +289,9 @@ QCoro::Task<> EventContractController::pullRefresh()
     if (!*alive || _closed)
         co_return;
     co_await _loadRewardFundBalance();
+    if (!*alive || _closed)
+        co_return;
+    co_await _loadRewardLayer();
 }
 
 QCoro::Task<> EventContractController::_fetchExchangeStatus()
@@ -708,12 +715,15 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
         const QString orderId = result->orderId.value_or(QString()).trimmed();
         if (!orderId.isEmpty())
             EventContractAnalytics::logOrderCreateSuccess(isHigher, orderId, period->period, symbol, stake, rate);
-        _selectedCoupon.reset();
+        setSelectedCoupon(std::nullopt);
         CommonSnackBar::showSuccess(lt.event_contract_order_success());
         co_await _loadPositions();
         if (!*alive || _closed)
             co_return;
         co_await _loadAvailableUsdt();
+        if (!*alive || _closed)
+            co_return;
+        co_await loadCoupons();
         if (!*alive || _closed)
             co_return;
         if (!orderId.isEmpty())
@@ -861,9 +871,16 @@ void EventContractController::_syncEventContractPrivateWs()
         if (*alive)
             _onUserSettlementPush(push);
     });
-    // The lottery answers these; the subscriptions keep the server sending them.
-    _lotteryTriggerSubscription = ws.subscribeLotteryTrigger(*key, [](const auto&) {});
-    _lotteryDrawResultSubscription = ws.subscribeLotteryDrawResult(*key, [](const QJsonObject&) {});
+    _lotteryTriggerSubscription = ws.subscribeLotteryTrigger(*key, [this, alive = _alive](const auto& push) {
+        if (*alive)
+            _onLotteryTriggerPush(push);
+    });
+    _lotteryDrawResultSubscription = ws.subscribeLotteryDrawResult(*key, [this, alive = _alive](const QJsonObject& data) {
+        if (!*alive)
+            return;
+        if (const auto result = EventContractLotteryDrawResult::tryParse(data))
+            _onLotteryDrawResultPush(*result);
+    });
 }
 
 void EventContractController::_unbindEventContractPrivateWs()
@@ -890,6 +907,7 @@ void EventContractController::_onLoginChanged(bool in)
             _syncEventContractPrivateWs();
             AppErrorZone::run(_syncOrderConfirmFromServer());
             AppErrorZone::run(_loadRewardFundBalance());
+            AppErrorZone::run(_loadRewardLayer());
         }, Qt::QueuedConnection);
     } else {
         QMetaObject::invokeMethod(this, [this]() { _unbindEventContractPrivateWs(); }, Qt::QueuedConnection);
@@ -897,6 +915,18 @@ void EventContractController::_onLoginChanged(bool in)
         _rewardFundBalanceTs = 0;
         _selectedCoupon.reset();
         Q_EMIT rewardFundBalanceChanged();
+        _coupons.clear();
+        _rewardCounter = {};
+        _marqueeItems.clear();
+        _communityPrizeConfig.clear();
+        _creditedLotteryCashIds.clear();
+        setLotteryPending(std::nullopt);
+        if (auto* o = Get::tryFind<EventContractLotteryOrchestrator>())
+            o->clearQueue();
+        Q_EMIT couponsChanged();
+        Q_EMIT rewardCounterChanged();
+        Q_EMIT marqueeItemsChanged();
+        Q_EMIT communityPrizeConfigChanged();
     }
 }
 
@@ -1095,6 +1125,9 @@ void EventContractController::_scheduleSettlementPositionsRefresh()
             if (!*alive || self->_closed)
                 co_return;
             co_await self->_loadAvailableUsdt();
+            if (!*alive || self->_closed)
+                co_return;
+            co_await self->_loadRewardFundCounter();
         }(this, _alive));
     }, this);
 }
@@ -1120,4 +1153,19 @@ void EventContractController::onClose()
     if (_confirmationOpen)
         cancelOrderConfirmation();
     BaseController::onClose();
+}
+
+QCoro::Task<> EventContractController::_loadRewardLayer()
+{
+    auto alive = _alive;
+    co_await _loadRewardFundCounter();
+    if (!*alive || _closed)
+        co_return;
+    co_await _loadMarqueeTop();
+    if (!*alive || _closed)
+        co_return;
+    co_await loadCoupons();
+    if (!*alive || _closed)
+        co_return;
+    co_await _loadLotteryPending();
 }

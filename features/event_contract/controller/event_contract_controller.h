@@ -13,11 +13,13 @@
 #include "features/event_contract/bindings/event_contract_ws.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/models/event_contract_models.h"
+#include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/service/event_contract_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -50,6 +52,13 @@ class EventContractController : public BaseController
     Q_PROPERTY(bool confirmationOpen READ confirmationOpen NOTIFY confirmationChanged)
     Q_PROPERTY(bool confirmationIsHigher READ confirmationIsHigher NOTIFY confirmationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Reward layer.
+    Q_PROPERTY(QString rewardFundBalanceText READ rewardFundBalanceText NOTIFY rewardFundBalanceChanged)
+    Q_PROPERTY(QStringList rewardCounterValues READ rewardCounterValues NOTIFY rewardCounterChanged)
+    Q_PROPERTY(QVariantList marqueeEntries READ marqueeEntries NOTIFY marqueeItemsChanged)
+    Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
+    Q_PROPERTY(QString selectedCouponLabel READ selectedCouponLabel NOTIFY couponsChanged)
+    Q_PROPERTY(bool hasLotteryPending READ hasLotteryPending NOTIFY lotteryPendingChanged)
 
 public:
     static inline const QString contractTabTag = QStringLiteral("event_contract_contract_tab");
@@ -97,7 +106,7 @@ public:
     bool confirmationIsHigher() const { return _confirmationIsHigher; }
     bool loading() const { return _loading; }
     std::optional<EventContractCoupon> selectedCoupon() const { return _selectedCoupon; }
-    void setSelectedCoupon(std::optional<EventContractCoupon> coupon) { _selectedCoupon = std::move(coupon); }
+    void setSelectedCoupon(std::optional<EventContractCoupon> coupon);
     int snapshotUpdates() const { return _snapshotUpdates; }
 
     QVariantList symbolsForPicker() const;
@@ -139,6 +148,48 @@ public:
     QCoro::Task<> _loadAvailableUsdt();
     QCoro::Task<> _fetchExchangeStatus();
 
+    // ---- coupons -------------------------------------------------------------------------------
+    const QList<EventContractCoupon>& coupons() const { return _coupons; }
+    int couponCount() const { return int(_coupons.size()); }
+    QString selectedCouponLabel() const;
+    /// Loads the coupons of a status; AVAILABLE also replaces coupons and re-validates the selection.
+    QCoro::Task<QList<EventContractCoupon>> loadCoupons(QString status = QStringLiteral("AVAILABLE"));
+    void _syncSelectedCouponAfterListRefresh();
+    /// The trade panel's welfare coupon row: the list in picker mode, then its answer applied.
+    Q_INVOKABLE void openCouponPicker();
+    QCoro::Task<> openCouponPickerTask();
+
+    // ---- reward fund ---------------------------------------------------------------------------
+    const EventContractRewardCounter& rewardCounter() const { return _rewardCounter; }
+    const QList<EventContractMarqueeItem>& marqueeItems() const { return _marqueeItems; }
+    QString rewardFundBalanceText() const;
+    QStringList rewardCounterValues() const;
+    QVariantList marqueeEntries() const;
+    QCoro::Task<> _loadMarqueeTop();
+    QCoro::Task<> _loadRewardFundCounter();
+    QCoro::Task<> refreshRewardFundBalance();
+    Q_INVOKABLE void onRewardFundAnnouncementTap();
+    Q_INVOKABLE void onRewardFundRulesTap();
+    /// The page is fully visible (signed in) or fully hidden again.
+    Q_INVOKABLE void onEventContractPageEntered();
+    Q_INVOKABLE void onEventContractPageLeft();
+
+    // ---- lottery -------------------------------------------------------------------------------
+    const std::optional<EventContractLotteryPending>& lotteryPending() const { return _lotteryPending; }
+    void setLotteryPending(std::optional<EventContractLotteryPending> pending);
+    bool hasLotteryPending() const { return _lotteryPending.has_value(); }
+    const QList<EventContractLotteryPrizeConfigItem>& communityPrizeConfig() const { return _communityPrizeConfig; }
+    QCoro::Task<> _loadLotteryPending();
+    QCoro::Task<> _loadCommunityPrizeConfig();
+    QCoro::Task<> refreshLotteryPendingAfterDraw();
+    std::optional<qint64> pendingRewardLotteryRecordId() const;
+    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawPendingRewardLottery();
+    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawRewardLottery(qint64 id);
+    QCoro::Task<> refreshAfterLotteryDraw(EventContractLotteryDrawResult result);
+    void applyLotteryCashToAvailableBalance(const EventContractLotteryDrawResult& result);
+    void _onLotteryTriggerPush(const EventContractWsLotteryTriggerPush& push);
+    void _onLotteryDrawResultPush(const EventContractLotteryDrawResult& result);
+
     // ---- live data -----------------------------------------------------------------------------
     void _onEventContractPricePush(const EventContractWsPricePush& push);
     void _onFundBalancePush(const EventContractWsFundBalancePush& push);
@@ -167,6 +218,11 @@ Q_SIGNALS:
     void confirmationChanged();
     void loadingChanged();
     void rewardFundBalanceChanged();
+    void rewardCounterChanged();
+    void marqueeItemsChanged();
+    void couponsChanged();
+    void lotteryPendingChanged();
+    void communityPrizeConfigChanged();
     /// The sheet answered (amount "" when closed without a result).
     void orderConfirmationAnswered(QString amount, bool dontShowAgain);
     /// Positions were reloaded after a settlement or an order.
@@ -177,6 +233,8 @@ private:
     QCoro::Task<> _onApiSymbolChanged();
     QCoro::Task<> _syncOrderConfirmFromServer();
     QCoro::Task<> _loadRewardFundBalance();
+    /// Counters, marquee, coupons and the pending draw, one after the other.
+    QCoro::Task<> _loadRewardLayer();
     void _parseRouteArgs();
     void _recomputeEffectivePeriods();
     void _applySnapshotAndPeriods();
@@ -226,6 +284,12 @@ private:
     bool _closedHasMore = true;
     bool _closedLoadingMore = false;
     std::optional<EventContractCoupon> _selectedCoupon;
+    QList<EventContractCoupon> _coupons;
+    EventContractRewardCounter _rewardCounter;
+    QList<EventContractMarqueeItem> _marqueeItems;
+    std::optional<EventContractLotteryPending> _lotteryPending;
+    QList<EventContractLotteryPrizeConfigItem> _communityPrizeConfig;
+    QSet<qint64> _creditedLotteryCashIds;
     bool _confirmationOpen = false;
     bool _confirmationIsHigher = true;
     bool _loading = false;

@@ -1,5 +1,12 @@
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 
+#include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
+#include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
+#include "features/event_contract/utils/event_contract_coupon_ticket.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
 #include "app/app_startup.h"
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
@@ -78,6 +85,21 @@ void registerEventContractQmlTypes()
     qmlRegisterUncreatableType<EventContractController>("App", 1, 0, "EventContractController", byLocator);
     qmlRegisterUncreatableType<EventContractPositionModel>("App", 1, 0, "EventContractPositionModel", byLocator);
     qmlRegisterUncreatableType<EventContractEntryController>("App", 1, 0, "EventContractEntryController", byLocator);
+    qmlRegisterType<EventContractCouponTicketBluePanelClipper>("App", 1, 0, "EventContractCouponTicketBluePanelClipper");
+    qmlRegisterType<EventContractCouponTicketWhitePanelClipper>("App", 1, 0, "EventContractCouponTicketWhitePanelClipper");
+    // The reward layer's two long-lived objects; C++ owns both.
+    qmlRegisterSingletonType<EventContractRewardUnlockFlow>("App", 1, 0, "EventContractRewardFlow",
+                                                            [](QQmlEngine*, QJSEngine*) -> QObject* {
+        auto* flow = &EventContractRewardUnlockFlow::instance();
+        QJSEngine::setObjectOwnership(flow, QJSEngine::CppOwnership);
+        return flow;
+    });
+    qmlRegisterSingletonType<EventContractLotteryOrchestrator>("App", 1, 0, "EventContractLottery",
+                                                               [](QQmlEngine*, QJSEngine*) -> QObject* {
+        auto* orchestrator = &EventContractLotteryOrchestrator::find();
+        QJSEngine::setObjectOwnership(orchestrator, QJSEngine::CppOwnership);
+        return orchestrator;
+    });
 }
 } // namespace
 

@@ -171,6 +171,27 @@ struct EventContractCoupon
     bool isDoubleProfit() const { return type.trimmed().toUpper() == QLatin1String("DOUBLE_PROFIT"); }
     /// A limit of 0 is no limit; a stake of 0 or less (nothing typed yet) always matches.
     bool matchesStake(double stake) const;
+    bool operator==(const EventContractCoupon&) const = default;
+
+    // Labels of the coupon card and the trade panel.
+    QString hubLeftTypeLabel(const Lt& lt) const;
+    QString stakeUsageRestrictionLine(const Lt& lt) const;
+    /// The expiry date when the coupon has one, else "Long-term available".
+    QString validityLine(const Lt& lt) const;
+    /// Available, not yet expired, and expiring within 7 whole days of nowMs.
+    bool isExpiringSoon(qint64 nowMs) const;
+    /// 10 for a whole amount, else two decimals rounded (12.50).
+    static QString formatStakeAmount(double amount);
+};
+
+/// What the coupon picker answers: a coupon, or the choice to use none.
+struct EventContractCouponPickResult
+{
+    std::optional<EventContractCoupon> coupon;
+    bool cleared = false;
+
+    static EventContractCouponPickResult selected(const EventContractCoupon& c) { return {c, false}; }
+    static EventContractCouponPickResult none() { return {std::nullopt, true}; }
 };
 
 struct EventContractUserSetting

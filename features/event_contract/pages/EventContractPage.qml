@@ -37,6 +37,14 @@ BasePage {
             topPadding: 12
             spacing: 12
 
+            // The reward fund: balance, progress counters and the winners' marquee.
+            EventContractRewardFundModule {
+                id: rewardModule
+                x: -16
+                width: column.width + 32
+                ctl: page.ctl
+            }
+
             Rectangle {
                 objectName: "ecMarketClosed"
                 visible: page.closedMarket
@@ -184,6 +192,36 @@ BasePage {
                     text: "USDT"
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)
+                }
+            }
+            // The welfare coupon of the next order: opens the coupon list as a picker.
+            Rectangle {
+                objectName: "ecWelfareCouponRow"
+                width: parent.width
+                height: 40
+                radius: 6
+                color: AppTheme.colors.bgCommonSecondary
+                visible: page.ctl ? page.ctl.signedIn : false
+                Text {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("event_contract_welfare_coupon_label")
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                Text {
+                    objectName: "ecWelfareCouponValue"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: (page.ctl ? page.ctl.selectedCouponLabel : "") + "  \u203A"
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: page.ctl.openCouponPicker()
                 }
             }
             Text {
@@ -368,6 +406,31 @@ BasePage {
             }
         }
     }
+
+    // The lottery flow, anchored below the reward fund module.
+    EventContractRewardOverlay {
+        id: rewardOverlay
+        anchors.fill: parent
+        panelTop: scroll.contentY >= 0 ? rewardModule.mapToItem(rewardOverlay, 0, rewardModule.height).y
+                                       : rewardModule.mapToItem(rewardOverlay, 0, rewardModule.height).y
+    }
+
+    // The lottery waits for the page to be on screen, with the app in the foreground.
+    readonly property bool onScreen: page.visible && Qt.application.state !== Qt.ApplicationSuspended
+                                     && Qt.application.state !== Qt.ApplicationHidden
+    onOnScreenChanged: if (page.ctl) { page.onScreen ? page.ctl.onEventContractPageEntered() : page.ctl.onEventContractPageLeft() }
+    // The gift panel opens below the reward fund module: the page goes back to its top first.
+    Connections {
+        target: EventContractRewardFlow
+        function onChanged() { if (EventContractRewardFlow.phase === "countdown") scroll.contentY = 0 }
+    }
+    Timer {
+        // The controller appears after the page: report the first visibility once it is there.
+        interval: 0
+        running: page.ctl !== null && page.onScreen
+        onTriggered: page.ctl.onEventContractPageEntered()
+    }
+    Component.onDestruction: if (page.ctl) page.ctl.onEventContractPageLeft()
 
     // The order confirmation with "Don't show again".
     Binding {

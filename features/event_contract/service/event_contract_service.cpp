@@ -241,3 +241,58 @@ QCoro::Task<QList<EventContractCoupon>> EventContractService::fetchCouponList(Ca
     const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::couponList), cancelToken, query);
     co_return data ? parseEventContractCouponList(*data) : QList<EventContractCoupon>{};
 }
+
+QCoro::Task<QList<EventContractMarqueeItem>> EventContractService::fetchMarqueeTop(CancelTokenPtr cancelToken)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("limit"), 8);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::marqueeTop), cancelToken, query);
+    co_return data ? parseEventContractMarqueeList(*data) : QList<EventContractMarqueeItem>{};
+}
+
+QCoro::Task<QList<EventContractMarqueeItem>> EventContractService::fetchMarqueeList(std::optional<qint64> beforePublishTime)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("limit"), 50);
+    if (beforePublishTime && *beforePublishTime > 0)
+        query.insert(QStringLiteral("beforePublishTime"), *beforePublishTime);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::marqueeList), nullptr, query);
+    co_return data ? parseEventContractMarqueeList(*data) : QList<EventContractMarqueeItem>{};
+}
+
+QCoro::Task<std::optional<EventContractLotteryPending>> EventContractService::fetchLotteryPending(CancelTokenPtr cancelToken)
+{
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::lotteryPending), cancelToken);
+    co_return data ? EventContractLotteryPending::tryParse(*data) : std::nullopt;
+}
+
+QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractService::drawLottery(CancelTokenPtr cancelToken,
+                                                                                             qint64 lotteryRecordId)
+{
+    if (lotteryRecordId <= 0)
+        co_return std::nullopt;
+    QJsonObject body;
+    body.insert(QStringLiteral("lotteryRecordId"), lotteryRecordId);
+    ApiClient::RawPostOptions options;
+    options.cancelToken = cancelToken;
+    options.errorCallback = silent;
+    const auto envelope = co_await client().rawPost(QString::fromLatin1(event_contract_paths::lotteryDraw),
+                                                    RequestBody(QJsonValue(body)), false, options);
+    if (!envelope || !envelopeOk(*envelope) || !envelope->data.isObject())
+        co_return std::nullopt;
+    co_return EventContractLotteryDrawResult::tryParse(envelope->data.toObject());
+}
+
+QCoro::Task<QList<EventContractLotteryPrizeConfigItem>> EventContractService::fetchLotteryPrizeConfig(CancelTokenPtr cancelToken)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("poolType"), QStringLiteral("BIG_FEEDBACK"));
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::lotteryPrizeConfig), cancelToken, query);
+    co_return data ? parseEventContractLotteryPrizeConfigList(*data) : QList<EventContractLotteryPrizeConfigItem>{};
+}
+
+QCoro::Task<EventContractRewardCounter> EventContractService::fetchRewardCounter(CancelTokenPtr cancelToken)
+{
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::rewardCounter), cancelToken);
+    co_return data ? EventContractRewardCounter::fromJson(*data) : EventContractRewardCounter{};
+}

@@ -5,6 +5,7 @@
 // user builds its own instance over the one HTTP client.
 #include "common/network/http/http_types.h"
 #include "features/event_contract/models/event_contract_models.h"
+#include "features/event_contract/models/event_contract_reward_models.h"
 #include "features/event_contract/models/event_contract_ws_models.h"
 
 #include <QCoro/QCoroTask>
@@ -30,6 +31,12 @@ inline constexpr const char* setting = "/v1/event-contract/event-contract/settin
 inline constexpr const char* settingOrderConfirm = "/v1/event-contract/event-contract/setting/order-confirm";
 inline constexpr const char* fundBalance = "/v1/event-contract/event-contract/v2/fund/balance";
 inline constexpr const char* couponList = "/v1/event-contract/event-contract/v2/coupon/list";
+inline constexpr const char* marqueeTop = "/v1/event-contract/event-contract/v2/marquee";
+inline constexpr const char* marqueeList = "/v1/event-contract/event-contract/v2/marquee/list";
+inline constexpr const char* lotteryPending = "/v1/event-contract/event-contract/v2/lottery/pending";
+inline constexpr const char* lotteryDraw = "/v1/event-contract/event-contract/v2/lottery/draw";
+inline constexpr const char* lotteryPrizeConfig = "/v1/event-contract/event-contract/v2/lottery/prize-config";
+inline constexpr const char* rewardCounter = "/v1/event-contract/event-contract/v2/counter";
 } // namespace event_contract_paths
 
 /// The order's arguments, in the order the service takes them.
@@ -74,6 +81,16 @@ public:
     /// status: "AVAILABLE" or "USED".
     QCoro::Task<QList<EventContractCoupon>> fetchCouponList(CancelTokenPtr cancelToken,
                                                             QString status = QStringLiteral("AVAILABLE"));
+    /// The newest 8 winners.
+    QCoro::Task<QList<EventContractMarqueeItem>> fetchMarqueeTop(CancelTokenPtr cancelToken);
+    /// 50 winners published before the given time (the newest without one).
+    QCoro::Task<QList<EventContractMarqueeItem>> fetchMarqueeList(std::optional<qint64> beforePublishTime = std::nullopt);
+    QCoro::Task<std::optional<EventContractLotteryPending>> fetchLotteryPending(CancelTokenPtr cancelToken);
+    /// Nothing for an id below 1 (no request), a failed request or a malformed answer.
+    QCoro::Task<std::optional<EventContractLotteryDrawResult>> drawLottery(CancelTokenPtr cancelToken, qint64 lotteryRecordId);
+    /// The community grand prize table, sorted.
+    QCoro::Task<QList<EventContractLotteryPrizeConfigItem>> fetchLotteryPrizeConfig(CancelTokenPtr cancelToken);
+    QCoro::Task<EventContractRewardCounter> fetchRewardCounter(CancelTokenPtr cancelToken);
 
     /// The order body, keys in the order the server reads them.
     static QByteArray orderBody(const EventContractOrderRequest& request);

@@ -81,6 +81,7 @@ void SandboxEventContract::reset()
     _nextOrderId = 880000001;
     _orderOpenDelayMs = 150;
     _walk = 0;
+    resetRewards();
 
     const auto* btc = _server.simulator().find(u"btc_usdt");
     Symbol b;
@@ -179,6 +180,14 @@ void SandboxEventContract::onTick()
             h.erase(h.begin());
     }
     settleDue();
+    // The fund grows with the stakes of the community; its balance goes out every few ticks.
+    if (_walk % 5 == 0) {
+        _fundBalance = money(_fundBalance + 1.25 + double(_walk % 7) * 0.5);
+        json data = json::object();
+        data["balance"] = _fundBalance;
+        data["ts"] = _server.nowMs();
+        _server.pushEventContract(QStringLiteral("FUND_BALANCE"), data);
+    }
 }
 
 int SandboxEventContract::pushToUser(qint64 userId, const QString& type, const json& data, const QString& key)
@@ -255,19 +264,11 @@ void SandboxEventContract::settle(Order& o)
     o.settleTime = _server.nowMs();
     int isWin = 0;
     double back = 0;
-    if (price == o.strikePrice) {
-        o.result = QStringLiteral("DRAW");
-        back = o.stake;
-        o.pnl = 0;
-    } else if ((price > o.strikePrice) == higher) {
-        o.result = QStringLiteral("WIN");
-        isWin = 1;
-        o.pnl = money(o.stake * o.payoutRate);
-        back = o.stake + o.pnl;
-    } else {
-        o.result = QStringLiteral("LOSE");
-        o.pnl = -o.stake;
-    }
+    const bool draw = price == o.strikePrice;
+    const bool won = !draw && (price > o.strikePrice) == higher;
+    o.result = draw ? QStringLiteral("DRAW") : won ? QStringLiteral("WIN") : QStringLiteral("LOSE");
+    isWin = won ? 1 : 0;
+    couponPayout(o, won, draw, back, o.pnl);
     if (back > 0)
         move(o.userId, o.token, o.accountType, back);
     json data = json::object();
@@ -275,6 +276,7 @@ void SandboxEventContract::settle(Order& o)
     data["isWin"] = isWin;
     data["totalProfit"] = o.pnl;
     pushToUser(o.userId, QStringLiteral("USER_SETTLEMENT"), data, QStringLiteral("USER_SETTLEMENT"));
+    countSettlement(o, won);
 }
 
 int SandboxEventContract::settleDue()
@@ -305,6 +307,7 @@ void SandboxEventContract::seedDemo(qint64 userId)
     if (_seeded.contains(userId))
         return;
     _seeded.insert(userId);
+    seedRewards(userId);
     if (!sandboxIsDemoUser(_server, userId))
         return;
     // 26 settled orders over the last days: more than one page of the history.
@@ -446,8 +449,6 @@ void SandboxEventContract::installRoutes()
         if (!(stake >= p->minStake) || stake > p->maxStake)
             return SandboxReply::fail(7100004, QStringLiteral("EVENT_CONTRACT_STAKE_OUT_OF_RANGE"));
         const int accountType = body.value(QStringLiteral("accountType")).toInt() == 1 ? 1 : 4;
-        if (stake > available(r, *uid, accountType))
-            return SandboxReply::fail(7100005, QStringLiteral("EVENT_CONTRACT_INSUFFICIENT_BALANCE"));
         QList<Order>& list = _orders[*uid];
         const auto holding = std::count_if(list.begin(), list.end(), [&](const Order& o) {
             return o.status == QLatin1String("OPEN") && o.symbol == sym->symbol && o.period == p->period;
@@ -456,6 +457,17 @@ void SandboxEventContract::installRoutes()
             return SandboxReply::fail(7100006, QStringLiteral("EVENT_CONTRACT_MAX_HOLDING"));
 
         Order o;
+        const qint64 couponId = body.value(QStringLiteral("couponId")).toInteger();
+        // A free order is not charged, so only the other orders need the balance.
+        bool free = false;
+        for (const Coupon& c : std::as_const(_coupons[*uid]))
+            free = free || (c.id == couponId && c.type == QLatin1String("FREE_ORDER"));
+        if (!free && stake > available(r, *uid, accountType))
+            return SandboxReply::fail(7100005, QStringLiteral("EVENT_CONTRACT_INSUFFICIENT_BALANCE"));
+        if (couponId > 0) {
+            if (const auto error = applyCoupon(*uid, couponId, stake, o))
+                return SandboxReply::fail(7100007, *error);
+        }
         o.id = _nextOrderId++;
         o.userId = *uid;
         o.token = SandboxSpotTrading::userOf(r);
@@ -471,14 +483,12 @@ void SandboxEventContract::installRoutes()
         // The server's own rate, whatever the client stated.
         o.payoutRate = o.direction == QLatin1String("HIGHER") ? p->higherPayRate.value_or(sym->higherPayRate)
                                                               : p->lowerPayRate.value_or(sym->lowerPayRate);
-        const qint64 couponId = body.value(QStringLiteral("couponId")).toInteger();
-        if (couponId > 0)
-            o.couponId = couponId;
         o.createdTime = _server.nowMs();
         o.openTime = o.createdTime;
         o.expireTime = o.openTime + o.durationSeconds * 1000;
         o.strikePrice = indexPrice(sym->symbol);
-        move(*uid, o.token, accountType, -stake);
+        if (o.couponType != QLatin1String("FREE_ORDER"))
+            move(*uid, o.token, accountType, -stake);
         list.prepend(o);
         if (!clientOrderId.isEmpty())
             _byClientOrderId.insert(dedupe, o.id);
@@ -608,30 +618,7 @@ void SandboxEventContract::installRoutes()
         _orderConfirm.insert(*uid, v.toBool());
         return SandboxReply::ok(QJsonValue(true));
     });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/v2/fund/balance"), [this](const SandboxRequest&) {
-        json d = json::object();
-        d["balance"] = 128430.55 + double(_walk % 50) * 1.25;
-        d["ts"] = _server.nowMs();
-        return SandboxReply::okJson(d);
-    });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/v2/coupon/list"), [this, user](const SandboxRequest& r) {
-        const auto uid = user(r);
-        if (!uid)
-            return unauthorized();
-        json list = json::array();
-        if (sandboxIsDemoUser(_server, *uid) && queryText(r, "status") != QLatin1String("USED")) {
-            json c = json::object();
-            c["id"] = 5501;
-            c["type"] = "FREE_ORDER";
-            c["typeName"] = "Free order";
-            c["status"] = "AVAILABLE";
-            c["minStake"] = 5;
-            c["maxStake"] = 20;
-            c["expireTime"] = _server.nowMs() + 7 * 86'400'000LL;
-            list.push_back(c);
-        }
-        return SandboxReply::okJson(list);
-    });
+    installRewardRoutes();
 
     // The contract account's event-contract figure is its available USDT here.
     if (const SandboxHandler balances = srv.route("GET", QStringLiteral("/v1/future-u/user/compat/balance/list"))) {

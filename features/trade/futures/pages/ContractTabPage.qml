@@ -9,7 +9,7 @@ Rectangle {
     property string title: Lt.text("tab_contract")
     property bool showBack: false
     property FuturesContractTabState tabState: FuturesContractTabState {
-        onScreen: root.visible
+        onScreen: root.onScreen
     }
     color: AppTheme.colors.bgCommonPrimary
 
@@ -18,6 +18,14 @@ Rectangle {
         topInset: ScreenUtil.statusBarHeight
         tabState: root.tabState
     }
+
+    // The event-contract lottery may open from here (switching to the event-contract view) while
+    // the contract home is on screen with the app in the foreground.
+    readonly property bool onScreen: root.visible && Qt.application.state !== Qt.ApplicationSuspended
+                                     && Qt.application.state !== Qt.ApplicationHidden
+    onOnScreenChanged: root.onScreen ? EventContractLottery.onContractBusinessHomeVisible()
+                                     : EventContractLottery.onContractBusinessHomeHidden()
+    Component.onDestruction: EventContractLottery.onContractBusinessHomeHidden()
 
     // The futures tour, once per device, after the first frame.
     QtObject { Component.onCompleted: UserIntro.show("future", root) }

@@ -1,0 +1,272 @@
+// The reward layer on screen, in both themes, against the sandbox: the demo account settles the
+// order that completes a run of five, sees the countdown, picks a tile, gets the win dialog, finds
+// the prize in the coupon list, picks it for the next order and sees that settlement pay by the
+// coupon's rule; with draws failing it can still leave the gift panel. Screenshots of the module,
+// the countdown, the panel before and after a flip, every win card, the coupon list in both tabs
+// and in picker mode, the detail page and the rules preview.
+#include "common/constant/router_name.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
+#include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
+#include "features/event_contract/event_contract_test_support.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/page_harness.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+class EventContractRewardPagesTest : public EventContractSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    PageTheme theme() const { return GetParam(); }
+    void SetUp() override
+    {
+        EventContractSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        Router::instance().setRoutes(RouterName::routerNames());
+        sandbox().setNow([this] { return clock().nowMs(); });
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        EventContractRewardUnlockFlow::resetForTest();
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        Get::remove<EventContractLotteryOrchestrator>({}, true);
+        resetEventContractWsChannelForTest();
+        updateTheme(Brightness::light);
+        locale.reset();
+        sandbox().setNow({});
+        EventContractSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    QQuickItem* shown(const QString& name)
+    {
+        for (QObject* o : page->findAll(name))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
+                return item;
+        return nullptr;
+    }
+    bool appears(const QString& name)
+    {
+        return pump([&] { return shown(name) != nullptr; });
+    }
+    QString textOf(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    void tapShown(const QString& name)
+    {
+        QQuickItem* item = shown(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        // The page scrolls: bring an item below the window's edge into view first.
+        if (auto* scroll = shown("eventContractScroll"); scroll && scroll->isAncestorOf(item)) {
+            const qreal bottom = item->mapToItem(scroll, QPointF(0, item->height())).y();
+            if (bottom > scroll->height())
+                scroll->setProperty("contentY", scroll->property("contentY").toReal() + bottom - scroll->height() + 16);
+        }
+        ASSERT_TRUE(page->tapShown(name)) << name.toStdString();
+    }
+    bool pump(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (page->waitFor(pred, 250))
+                return true;
+            advance(250);
+        }
+        return pred();
+    }
+    qint64 userId()
+    {
+        SandboxRequest probe;
+        probe.headers.append({QByteArray("Authorization"), "Bearer " + ctl->_orderOpenSubscriptionListenKeyJwt()->toUtf8()});
+        return sandboxSessionUserId(sandbox(), probe).value();
+    }
+    void openPage()
+    {
+        signInDemo();
+        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
+        ASSERT_TRUE(page->waitForStackIdle(8000));
+        ctl = EventContractController::findActive();
+        ASSERT_NE(ctl, nullptr);
+        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
+        ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("LOTTERY_TRIGGER"); }));
+    }
+    /// An order of 10 on HIGHER through the panel, then on to its expiry and settlement.
+    void orderAndSettle()
+    {
+        ctl->setQuantityText("10");
+        auto task = ctl->submitOrder(true);
+        if (ctl->orderConfirmEnabled()) {
+            ASSERT_TRUE(pump([&] { return ctl->confirmationOpen(); }));
+            ctl->confirmOrder("10", true);
+        }
+        await(std::move(task));
+        for (int i = 0; i < 31; ++i) {
+            advance(1000);
+            QTest::qWait(5);
+        }
+        for (int i = 0; i < 3; ++i)
+            sandbox().tick();
+        engine().settleDue();
+    }
+    EventContractRewardUnlockFlow& flow() { return EventContractRewardUnlockFlow::instance(); }
+    /// The countdown on screen, then the gift panel.
+    void throughCountdown(const QString& countdownShot = {})
+    {
+        ASSERT_TRUE(appears("ecRewardCountdown"));
+        if (!countdownShot.isEmpty())
+            page->screenshot(shot(countdownShot));
+        advance(3000);
+        ASSERT_TRUE(appears("ecRewardPickPanel"));
+        ASSERT_TRUE(page->waitFor([&] { return !shown("ecRewardPickPanel")->property("sliding").toBool(); }));
+    }
+    /// A tile tapped, its flip shown, and the win dialog.
+    void drawTile(const QString& tile, const QString& flippedShot = {})
+    {
+        tapShown(tile);
+        ASSERT_TRUE(pump([&] { return flow().revealedIndex() >= 0; }));
+        if (!flippedShot.isEmpty()) {
+            ASSERT_TRUE(page->waitFor([&] { return shown(tile) && shown(tile)->property("turn").toReal() >= 1.0; }));
+            page->screenshot(shot(flippedShot));
+        }
+        advance(EventContractRewardUnlockFlow::flipMs);
+        ASSERT_TRUE(appears("ecRewardWinPanel"));
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+    EventContractController* ctl = nullptr;
+};
+
+TEST_P(EventContractRewardPagesTest, OrdersToADrawWinACouponAndSpendIt)
+{
+    openPage();
+    const qint64 uid = userId();
+    ASSERT_TRUE(appears("ecRewardMarquee"));
+    EXPECT_EQ(textOf("ecRewardStatValue1"), "3/5");
+    orderAndSettle();
+    ASSERT_TRUE(pump([&] { return textOf("ecRewardStatValue1") == "4/5"; }));
+    page->screenshot(shot("ec_reward_module"));
+
+    // The fifth completed order reaches the run of five: the countdown, the panel, a coupon.
+    engine().setNextPrize("FREE_COUPON");
+    orderAndSettle();
+    throughCountdown("ec_reward_countdown");
+    EXPECT_EQ(textOf("ecRewardPickTitle"), "AchievedContinuous Prediction");
+    page->screenshot(shot("ec_reward_pick"));
+    drawTile("ecRewardTile4", "ec_reward_flipped");
+    ASSERT_TRUE(appears("ecRewardWinCoupon"));
+    page->screenshot(shot("ec_reward_win_coupon"));
+    tapShown("ecRewardWinClose");
+    ASSERT_TRUE(pump([&] { return shown("ecRewardOverlay") == nullptr; }));
+    ASSERT_TRUE(pump([&] { return ctl->rewardCounterValues().value(1) == "0/5"; }));
+
+    // The prize is in the coupon list; the picker takes it for the next order.
+    ctl->setQuantityText("10");
+    ASSERT_TRUE(pump([&] { return !ctl->coupons().isEmpty() && ctl->coupons().first().minStake == 10; }));
+    const EventContractCoupon prize = ctl->coupons().first();
+    tapShown("ecWelfareCouponRow");
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+    ASSERT_TRUE(appears("ecCouponCard0"));
+    ASSERT_TRUE(appears("ecCouponDontUse"));
+    page->screenshot(shot("ec_coupon_picker"));
+    tapShown("ecCouponUse");
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+    ASSERT_TRUE(pump([&] { return ctl->selectedCoupon() && ctl->selectedCoupon()->id == prize.id; }));
+    EXPECT_EQ(textOf("ecWelfareCouponValue").left(17), "Free Order Coupon");
+    orderAndSettle();
+    SandboxEventContract::Order spent;
+    for (const auto& o : engine().orders(uid))
+        if (o.couponId == prize.id)
+            spent = o;
+    ASSERT_EQ(spent.status, "SETTLED");
+    EXPECT_EQ(spent.couponType, "FREE_ORDER");
+    EXPECT_NEAR(spent.pnl, spent.result == "WIN" ? 10 * spent.payoutRate : 0, 0.011) << spent.result.toStdString();
+
+    // Both tabs of the list outside picker mode.
+    Router::instance().toNamed(QStringLiteral("/trade/event-contract/coupon-list"));
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+    ASSERT_TRUE(appears("ecCouponCard0"));
+    ASSERT_TRUE(appears("ecCouponExpiringSoon"));
+    page->screenshot(shot("ec_coupon_available"));
+    tapShown("ecCouponTab1");
+    ASSERT_TRUE(pump([&] { return textOf("ecCouponUseLabel") == "Used" && shown("ecCouponExpiringSoon") == nullptr; }));
+    page->screenshot(shot("ec_coupon_used"));
+    Router::instance().back();
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+
+    // The marquee opens the winners, newest first.
+    tapShown("ecRewardMarquee");
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+    ASSERT_TRUE(appears("ecFundDetailRow0"));
+    page->screenshot(shot("ec_reward_fund_detail"));
+    Router::instance().back();
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+}
+
+TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
+{
+    openPage();
+    const qint64 uid = userId();
+
+    for (const char* prize : {"RANDOM_POINTS", "CASH_FEEDBACK"}) {
+        engine().setNextPrize(prize);
+        engine().addPending(uid, "POINTS");
+        throughCountdown();
+        drawTile("ecRewardTile0");
+        ASSERT_TRUE(appears("ecRewardWinAmount"));
+        EXPECT_EQ(textOf("ecRewardWinAmount").startsWith("+"), true) << textOf("ecRewardWinAmount").toStdString();
+        page->screenshot(shot(QStringLiteral("ec_reward_win_") + QString::fromLatin1(prize).toLower()));
+        tapShown("ecRewardWinClose");
+        ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));
+    }
+
+    // Draws failing: after the first failure the panel shows a close control that lets the user go.
+    engine().setDrawsFail(true);
+    engine().addPending(uid, "CONSECUTIVE_WIN");
+    throughCountdown();
+    EXPECT_EQ(shown("ecRewardPickClose"), nullptr);
+    tapShown("ecRewardTile1");
+    ASSERT_TRUE(appears("ecRewardPickClose"));
+    page->screenshot(shot("ec_reward_draw_failed"));
+    tapShown("ecRewardPickClose");
+    ASSERT_TRUE(pump([&] { return shown("ecRewardOverlay") == nullptr; }));
+    advance(1000);
+    EXPECT_FALSE(flow().isOpen()) << "the dropped record does not come back";
+
+    // "Rules": the community grand reward's preview with its prize table.
+    engine().setDrawsFail(false);
+    tapShown("ecRewardFundRules");
+    throughCountdown();
+    ASSERT_TRUE(appears("ecRewardPrizeRow0"));
+    page->screenshot(shot("ec_reward_rules"));
+    tapShown("ecRewardTile0");
+    advance(EventContractRewardUnlockFlow::flipMs);
+    ASSERT_TRUE(appears("ecRewardWinPanel"));
+    page->screenshot(shot("ec_reward_win_sample"));
+    tapShown("ecRewardWinClose");
+    ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EventContractRewardPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) {
+                             return pageThemeName(info.param).toStdString();
+                         });
+
+} // namespace

@@ -1,0 +1,399 @@
+// The reward layer against the sandbox: the sandbox's coupon rules, counters and draws; the
+// controller's coupon selection and cash credit; the orchestrator's queue order, head sync,
+// visibility gating and spacing; every way out of the gift panel; the two reward pages' state; and
+// the coupon ticket's outline in both directions.
+#include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
+#include "features/event_contract/controller/event_contract_reward_pages.h"
+#include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
+#include "features/event_contract/service/event_contract_service.h"
+#include "features/event_contract/event_contract_test_support.h"
+#include "features/event_contract/utils/event_contract_coupon_ticket.h"
+#include "features/event_contract/analytics/event_contract_analytics.h"
+#include "features/event_contract/utils/event_contract_format.h"
+#include "common/constant/router_name.h"
+#include "platform/router/router.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
+
+namespace {
+
+class EventContractRewardTest : public EventContractSandboxTest
+{
+protected:
+    void TearDown() override
+    {
+        EventContractRewardUnlockFlow::resetForTest();
+        if (controller)
+            Get::remove<EventContractController>();
+        controller = nullptr;
+        Get::remove<EventContractLotteryOrchestrator>({}, true);
+        resetEventContractWsChannelForTest();
+        EventContractSandboxTest::TearDown();
+    }
+    void start()
+    {
+        signInDemo();
+        controller = Get::put(new EventContractController());
+        ASSERT_TRUE(waitFor([&] { return controller->bootstrapped(); }));
+        ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("LOTTERY_TRIGGER"); }));
+    }
+    bool pump(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (waitFor(pred, 250))
+                return true;
+            advance(500);
+        }
+        return pred();
+    }
+    qint64 userId()
+    {
+        SandboxRequest probe;
+        probe.headers.append({QByteArray("Authorization"), "Bearer " + controller->_orderOpenSubscriptionListenKeyJwt()->toUtf8()});
+        return sandboxSessionUserId(sandbox(), probe).value();
+    }
+    void order(const QString& stake)
+    {
+        controller->setQuantityText(stake);
+        auto task = controller->submitOrder(true);
+        if (controller->orderConfirmEnabled()) {
+            ASSERT_TRUE(waitFor([&] { return controller->confirmationOpen(); }));
+            controller->confirmOrder(stake, true);
+        }
+        await(std::move(task));
+    }
+    void settleAll()
+    {
+        sandbox().setNow([] { return QDateTime::currentMSecsSinceEpoch() + 31'000; });
+        engine().settleDue();
+        sandbox().setNow({});
+    }
+    EventContractCoupon couponOf(const char* type)
+    {
+        for (const auto& c : controller->coupons())
+            if (c.type == QLatin1String(type) && c.minStake <= 10 && (c.maxStake == 0 || c.maxStake >= 10) &&
+                (c.expireTime == 0 || c.expireTime > QDateTime::currentMSecsSinceEpoch()))
+                return c;
+        ADD_FAILURE() << type;
+        return {};
+    }
+    EventContractRewardUnlockFlow& flow() { return EventContractRewardUnlockFlow::instance(); }
+    EventContractLotteryOrchestrator& orchestrator() { return EventContractLotteryOrchestrator::find(); }
+    /// Through the countdown into the gift panel.
+    void toPicking()
+    {
+        ASSERT_TRUE(pump([&] { return flow().phase() == "countdown"; }));
+        advance(3000);
+        ASSERT_TRUE(waitFor([&] { return flow().phase() == "picking"; }));
+    }
+
+    EventContractController* controller = nullptr;
+};
+
+TEST_F(EventContractRewardTest, SandboxAppliesCouponsByTheirRulesAndCountsSettlements)
+{
+    start();
+    const qint64 uid = userId();
+    ASSERT_GE(controller->coupons().size(), 4);
+    EXPECT_EQ(controller->rewardCounter().completedCounter, 3);
+
+    // A free order is not charged and pays stake x rate on a win; a double coupon pays twice the rate.
+    for (const char* type : {"FREE_ORDER", "DOUBLE_PROFIT"}) {
+        const EventContractCoupon coupon = couponOf(type);
+        controller->setSelectedCoupon(coupon);
+        order(QStringLiteral("10"));
+        const auto placed = engine().orders(uid).first();
+        EXPECT_EQ(placed.couponId, coupon.id) << type;
+        bool used = false;
+        for (const auto& c : engine().coupons(uid))
+            used = used || (c.id == coupon.id && c.status == "USED");
+        EXPECT_TRUE(used) << type;
+        EXPECT_FALSE(controller->selectedCoupon()) << "the order took it";
+    }
+    settleAll();
+    for (const auto& o : engine().orders(uid)) {
+        if (!o.couponId || o.status != "SETTLED")
+            continue;
+        const bool free = o.couponType == "FREE_ORDER";
+        if (o.result == "WIN") {
+            EXPECT_NEAR(o.pnl, 10 * o.payoutRate * (free ? 1 : 2), 0.011) << o.couponType.toStdString();
+        } else if (o.result == "LOSE") {
+            EXPECT_EQ(o.pnl, free ? 0 : -10) << o.couponType.toStdString();
+        }
+    }
+    // The fifth completed order granted a draw, pushed to the queue as the head.
+    EXPECT_EQ(engine().counter(uid).completed, 0);
+    ASSERT_TRUE(pump([&] { return controller->lotteryPending().has_value(); }));
+    EXPECT_EQ(controller->lotteryPending()->trigger, "FIVE_GAMES");
+    EXPECT_EQ(orchestrator().flowsOpened(), 0) << "no screen is showing the page";
+
+    // A coupon that does not fit the stake is refused.
+    const auto fit = std::find_if(controller->coupons().begin(), controller->coupons().end(),
+                                  [](const auto& c) { return c.minStake == 20; });
+    ASSERT_NE(fit, controller->coupons().end());
+    controller->setSelectedCoupon(*fit);
+    const int orders = engine().orders(uid).size();
+    controller->setQuantityText("10");
+    await(controller->submitOrder(true));
+    EXPECT_EQ(engine().orders(uid).size(), orders);
+}
+
+TEST_F(EventContractRewardTest, SelectionStaysValidAfterReloadsAndSignOutClearsIt)
+{
+    start();
+    EventContractCoupon selected = couponOf("DOUBLE_PROFIT");
+    selected.typeName = "stale";
+    controller->setSelectedCoupon(selected);
+    await(controller->loadCoupons());
+    ASSERT_TRUE(controller->selectedCoupon());
+    EXPECT_EQ(controller->selectedCoupon()->typeName, "Double Coupon") << "the fresh entry";
+
+    // The Used list leaves coupons and the selection alone.
+    const auto used = await(controller->loadCoupons("USED"));
+    EXPECT_FALSE(used.isEmpty());
+    EXPECT_TRUE(controller->selectedCoupon());
+
+    // Used elsewhere: gone from the list, so the selection goes.
+    EventContractCoupon missing = selected;
+    missing.id = 999999;
+    controller->setSelectedCoupon(missing);
+    await(controller->loadCoupons());
+    EXPECT_FALSE(controller->selectedCoupon());
+
+    // Cash is credited once per record, whether it comes from the answer or the push.
+    EventContractLotteryDrawResult cash;
+    cash.lotteryRecordId = 42;
+    cash.prizeType = "CASH_BIG";
+    cash.prizeAmount = 12.345;
+    const double base = controller->availableUsdt();
+    controller->applyLotteryCashToAvailableBalance(cash);
+    controller->applyLotteryCashToAvailableBalance(cash);
+    EXPECT_DOUBLE_EQ(controller->availableUsdt(), eventContractTruncate2(base + 12.345));
+
+    await(AuthorizeController::instance().logout());
+    ASSERT_TRUE(waitFor([&] { return !controller->signedIn(); }));
+    await(controller->loadCoupons());
+    EXPECT_TRUE(controller->coupons().isEmpty());
+    EXPECT_FALSE(controller->selectedCoupon());
+    EXPECT_TRUE(waitFor([&] { return controller->rewardCounterValues() == QStringList({"0/3", "0/5", "0/300", "0/100"}); }));
+}
+
+TEST_F(EventContractRewardTest, QueueOrderHeadSyncAndVisibilityGating)
+{
+    start();
+    auto& o = orchestrator();
+    const auto pending = [](qint64 id, const char* trigger, qint64 time, qint64 position = 0) {
+        return EventContractLotteryPending{id, position, QString::fromLatin1(trigger), time};
+    };
+    o.enqueue(pending(0, "POINTS", 1));
+    o.enqueue(pending(11, "POINTS", 100));
+    o.enqueue(pending(12, "CONSECUTIVE_WIN", 200));
+    o.enqueue(pending(13, "LOTTERY", 50));
+    o.enqueue(pending(14, "FIVE_GAMES", 10, 2));
+    EXPECT_EQ(o.queue().size(), 4) << "an id of 0 is not queued";
+    ASSERT_TRUE(controller->lotteryPending());
+    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 12) << "consecutive wins before points, whatever the time";
+    EXPECT_EQ(o.flowsOpened(), 0) << "neither screen is on";
+    EXPECT_EQ(o.drawableReadyCount(), 3);
+
+    o.removeRecord(12);
+    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 11);
+    o.removeRecord(11);
+    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 13) << "unknown triggers last; waiting ones never";
+
+    // A refresh after a flow promotes the waiting entry.
+    await(o._refreshQueueAfterDraw());
+    EXPECT_EQ(controller->lotteryPending()->lotteryRecordId, 14);
+
+    // The contract home switches to the event-contract view; when the page does not appear, no
+    // flow opens and the record stays.
+    o.onContractBusinessHomeVisible();
+    for (int i = 0; i < 60; ++i)
+        advance(16);
+    EXPECT_EQ(o.flowsOpened(), 0);
+    EXPECT_EQ(o.queue().size(), 2);
+    o.onContractBusinessHomeHidden();
+
+    o.clearQueue();
+    EXPECT_FALSE(controller->lotteryPending());
+}
+
+TEST_F(EventContractRewardTest, EveryWayOutOfTheGiftPanelAndFlowsAreSpaced)
+{
+    start();
+    const qint64 uid = userId();
+    auto& o = orchestrator();
+    QList<qint64> openedAt;
+    QObject::connect(&o, &EventContractLotteryOrchestrator::flowOpened, &o,
+                     [&](qint64) { openedAt << clock().elapsedMs(); });
+
+    // Hidden page: a granted draw waits in the queue.
+    engine().setNextPrize("RANDOM_POINTS");
+    engine().addPending(uid, "POINTS");
+    engine().addPending(uid, "BIG_FEEDBACK");
+    ASSERT_TRUE(pump([&] { return o.queue().size() == 2; }));
+    EXPECT_EQ(o.flowsOpened(), 0);
+
+    // On screen: the points draw first; a tap draws, flips, and the win dialog's close ends it.
+    controller->onEventContractPageEntered();
+    toPicking();
+    EXPECT_FALSE(flow().community());
+    EXPECT_FALSE(flow().canClose()) << "no way out while a draw can still succeed";
+    flow().close();
+    EXPECT_EQ(flow().phase(), "picking");
+    flow().tapTile(2);
+    EXPECT_FALSE(flow().tilesEnabled());
+    ASSERT_TRUE(pump([&] { return flow().revealedIndex() == 2; }));
+    flow().tapTile(4);
+    EXPECT_EQ(flow().revealedIndex(), 2) << "one draw per panel";
+    advance(EventContractRewardUnlockFlow::flipMs);
+    ASSERT_TRUE(waitFor([&] { return flow().phase() == "win"; }));
+    EXPECT_EQ(flow().winDialogParams().displayKind, EventContractRewardWinPrizeDisplayKind::points);
+    const qint64 closedAt = clock().elapsedMs();
+    flow().closeWin();
+
+    // The grand reward was waiting behind it: it opens 150 ms later, with its own panel.
+    ASSERT_TRUE(pump([&] { return o.flowsOpened() == 2; }));
+    EXPECT_GE(openedAt.last() - closedAt, EventContractLotteryOrchestrator::flowGapMs);
+    toPicking();
+    EXPECT_TRUE(flow().community());
+    EXPECT_EQ(flow().tileCount(), 6);
+    ASSERT_TRUE(pump([&] { return !flow().prizeRows().isEmpty(); }));
+    EXPECT_EQ(flow().prizeRows().first().toMap().value("item").toString(), "Lucky Reward Lv.1");
+
+    // Drawn elsewhere (another device): its result push closes the panel.
+    const qint64 shown = flow().recordId();
+    EventContractService service;
+    ASSERT_TRUE(await(service.drawLottery(nullptr, shown)));
+    ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));
+    ASSERT_TRUE(pump([&] { return !o.processing(); }));
+
+    // A failed draw brings a close control; closing drops the record, and the pending call that
+    // still returns it does not reopen it.
+    engine().setDrawsFail(true);
+    engine().addPending(uid, "CONSECUTIVE_WIN");
+    ASSERT_TRUE(pump([&] { return o.flowsOpened() == 3; }));
+    toPicking();
+    flow().tapTile(3);
+    ASSERT_TRUE(pump([&] { return flow().failedDraws() == 1; }));
+    EXPECT_TRUE(flow().canClose());
+    EXPECT_TRUE(flow().tilesEnabled());
+    flow().close();
+    EXPECT_FALSE(flow().isOpen());
+    ASSERT_TRUE(pump([&] { return !o.processing(); }));
+    advance(1000);
+    EXPECT_EQ(o.flowsOpened(), 3);
+    EXPECT_TRUE(o.queue().isEmpty());
+
+    // Two failed draws close the panel by themselves.
+    o.enqueue({987654, 0, QStringLiteral("POINTS"), 1});
+    ASSERT_TRUE(pump([&] { return o.flowsOpened() == 4; }));
+    toPicking();
+    flow().tapTile(0);
+    ASSERT_TRUE(pump([&] { return flow().failedDraws() == 1; }));
+    flow().tapTile(1);
+    ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));
+    EXPECT_TRUE(o.queue().isEmpty());
+}
+
+TEST_F(EventContractRewardTest, CountdownShowsThreeTwoOneAndCountsItsDialog)
+{
+    start();
+    std::optional<QCoro::Task<>> run;
+    run.emplace(EventContractRewardUnlockFlow::showFullLotteryFlow({}, EventContractRewardAchievementKind::pointsReward, true));
+    EXPECT_EQ(flow().phase(), "countdown");
+    EXPECT_EQ(EventContractRewardUnlockFlow::achievementCountdownOpenCount(), 1);
+    EXPECT_EQ(flow().countdownSeconds(), 3);
+    advance(1001);
+    EXPECT_EQ(flow().countdownSeconds(), 2);
+    advance(1000);
+    EXPECT_EQ(flow().countdownSeconds(), 1);
+    advance(1000);
+    EXPECT_EQ(flow().phase(), "picking");
+    EXPECT_EQ(EventContractRewardUnlockFlow::achievementCountdownOpenCount(), 0);
+    EXPECT_EQ(flow().sectionTitle(), "AchievedPoints Reward");
+
+    // The rules preview: a tap flips to the sample at once; the close control ends it.
+    flow().tapTile(0);
+    EXPECT_EQ(flow().revealedLabel(), "Tunai 20 USDT");
+    EXPECT_EQ(flow().revealedImage(), "voucher");
+    flow().close();
+    await(std::move(*run));
+    EXPECT_FALSE(flow().isOpen());
+    EXPECT_EQ(EventContractRewardUnlockFlow::achievementCountdownOpenCount(), 0);
+}
+
+TEST_F(EventContractRewardTest, CouponListPickerAndFundDetailPaging)
+{
+    start();
+    Router::instance().setRoutes(RouterName::routerNames());
+    // Picker mode with a stake of 60: only coupons without a maximum below it can be used.
+    Router::instance().toNamed("/trade/event-contract/coupon-list", QVariantMap{{"stakeAmount", "60"}, {"pickerMode", true}});
+    auto* list = Get::put(new EventContractCouponListController());
+    ASSERT_TRUE(waitFor([&] { return !list->loading(); }));
+    EXPECT_TRUE(list->pickerMode());
+    EXPECT_DOUBLE_EQ(list->stakeAmount(), 60);
+    EXPECT_EQ(list->availableCount(), int(controller->coupons().size()));
+    for (const auto& c : list->items())
+        EXPECT_EQ(list->canUse(c), c.maxStake <= 0 || c.maxStake >= 60) << c.id;
+    list->selectTab(1);
+    ASSERT_TRUE(waitFor([&] { return !list->loading() && list->tab() == 1; }));
+    for (const auto& c : list->items())
+        EXPECT_FALSE(list->canUse(c));
+    for (const QVariant& row : list->itemsForView())
+        EXPECT_FALSE(row.toMap().value("expiringSoon").toBool());
+    Get::remove<EventContractCouponListController>();
+
+    // 130 winners: 50, 50, then 30, and paging ends.
+    Router::instance().toNamed("/trade/event-contract/reward-fund-detail", QVariantMap{{"marquee_id", " "}});
+    auto* detail = Get::put(new EventContractRewardFundDetailController());
+    ASSERT_TRUE(waitFor([&] { return !detail->loading(); }));
+    EXPECT_EQ(detail->marqueeId(), "marquee_list");
+    EXPECT_EQ(detail->items().size(), 50);
+    EXPECT_TRUE(detail->hasMore());
+    await(detail->_loadMore());
+    await(detail->_loadMore());
+    EXPECT_EQ(detail->items().size(), 130);
+    EXPECT_FALSE(detail->hasMore());
+    EXPECT_GT(detail->items().first().publishTime, detail->items().last().publishTime);
+
+    QList<QVariantMap> events;
+    EventContractAnalytics::setSenderForTest([&](const QString& name, const QVariantMap& p) {
+        if (name == "marquee_inner_view")
+            events << p;
+    });
+    advance(1500);
+    detail->onAppActive(false);
+    detail->onAppActive(false);
+    detail->onAppActive(true);
+    advance(200);
+    Get::remove<EventContractRewardFundDetailController>();
+    EventContractAnalytics::setSenderForTest({});
+    ASSERT_EQ(events.size(), 2) << "one span per foreground period";
+    EXPECT_GE(events[0].value("duration_ms").toLongLong(), 1500);
+    EXPECT_EQ(events[1].value("duration_ms").toLongLong(), 200);
+    Router::instance().reset();
+    Router::instance().setRoutes({});
+}
+
+TEST(EventContractCouponTicket, PanelOutlineInBothDirections)
+{
+    const QSizeF size(98, 100);
+    for (bool seamOnRight : {true, false}) {
+        const QPainterPath path = EventContractCouponTicketPanel::panelPath(size, 4, 5, seamOnRight);
+        const qreal seam = seamOnRight ? 97.5 : 0.5;
+        const qreal outer = seamOnRight ? 0.3 : 97.7;
+        EXPECT_FALSE(path.contains(QPointF(seam, 1))) << "top notch " << seamOnRight;
+        EXPECT_FALSE(path.contains(QPointF(seam, 99))) << "bottom notch " << seamOnRight;
+        EXPECT_TRUE(path.contains(QPointF(seam, 50))) << seamOnRight;
+        EXPECT_FALSE(path.contains(QPointF(outer, 0.3))) << "rounded outer corner " << seamOnRight;
+        EXPECT_TRUE(path.contains(QPointF(outer, 50))) << seamOnRight;
+    }
+    EXPECT_TRUE(EventContractCouponTicketPanel::panelPath(QSizeF(0, 40), 4, 5, true).isEmpty());
+    // A low panel limits the notch to 0.45 of its height: the middle of the seam stays.
+    EXPECT_TRUE(EventContractCouponTicketPanel::panelPath(QSizeF(98, 8), 4, 50, true).contains(QPointF(97.5, 4)));
+    EXPECT_FALSE(EventContractCouponTicketPanel::shouldReclip(4, 5, 4, 5));
+    EXPECT_TRUE(EventContractCouponTicketPanel::shouldReclip(4, 5, 4, 6));
+}
+
+} // namespace

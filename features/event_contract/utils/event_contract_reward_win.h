@@ -1,0 +1,57 @@
+#pragma once
+// The lottery flow's pure parts: the achievement a draw was earned by, the win dialog's parameters
+// built from a draw result, the countdown's shown second and the marquee's scroll timing.
+#include "features/event_contract/models/event_contract_reward_models.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class Lt;
+
+enum class EventContractRewardAchievementKind { consecutiveSuccess, continuousPrediction, pointsReward, communityGrandReward };
+
+namespace EventContractRewardAchievementKindL10n {
+QString achievementTitlePart(const Lt& lt, EventContractRewardAchievementKind kind);
+/// "Achieved" followed directly by the title part.
+QString pickGiftSectionTitle(const Lt& lt, EventContractRewardAchievementKind kind);
+/// The kind a trigger word earns; unknown words count as consecutive wins.
+EventContractRewardAchievementKind fromTrigger(const QString& trigger);
+} // namespace EventContractRewardAchievementKindL10n
+
+enum class EventContractRewardWinPrizeDisplayKind { points, cash, couponTicket };
+
+struct EventContractRewardWinDialogParams
+{
+    EventContractRewardWinPrizeDisplayKind displayKind = EventContractRewardWinPrizeDisplayKind::couponTicket;
+    bool showSubtitle = false;
+    QString subtitle;
+    QString amountText;
+    QString unitText;
+    QString couponTitle;
+    QString usageText;
+    QString productText;
+    QString validityText;
+
+    static EventContractRewardWinDialogParams fromLotteryResult(const Lt& lt, const EventContractLotteryDrawResult& result,
+                                                                bool showLuckyLevel);
+    /// The rules preview's sample prize.
+    static EventContractRewardWinDialogParams fromFlipPlaceholder(const Lt& lt, const QString& placeholderLabel);
+    /// "+12.34 USDT"; the amount alone without a unit.
+    QString rewardAmountLine() const;
+    /// For QML: displayKind as "points", "cash" or "couponTicket", and every text.
+    QVariantMap toVariantMap() const;
+    bool operator==(const EventContractRewardWinDialogParams&) const = default;
+};
+
+namespace EventContractRewardTiming {
+inline constexpr int countdownSeconds = 3;
+inline constexpr int countdownTickMs = 200;
+inline constexpr int flowGapMs = 150;
+inline constexpr double marqueeSpeed = 36;
+inline constexpr double marqueeGap = 48;
+inline constexpr int marqueeStartDelayMs = 1000;
+/// The second the countdown shows with remainingMs left (1..3), 0 once it has ended.
+int countdownSecondShown(qint64 remainingMs);
+/// Milliseconds for one loop of distance units at the marquee speed, within 200..600,000.
+int marqueeLoopMs(double distance);
+} // namespace EventContractRewardTiming

@@ -1,0 +1,195 @@
+import QtQuick
+import App
+
+// The reward fund at the top of the event-contract page: its balance, the user's four progress
+// counters and the winners' marquee. The marquee opens the detail page; "Rules" opens the community
+// grand reward's preview.
+Item {
+    id: root
+    objectName: "ecRewardFundModule"
+    property QtObject ctl: null
+    readonly property var counterValues: root.ctl ? root.ctl.rewardCounterValues : ["0/3", "0/5", "0/300", "0/100"]
+    readonly property var marqueeEntries: root.ctl ? root.ctl.marqueeEntries : []
+    /// The bottom edge of the marquee row (or of the stats card without one), in this item's parent.
+    readonly property real overlayAnchorBottom: y + (marqueeRow.visible ? marqueeRow.y + marqueeRow.height : stats.y + stats.height)
+
+    width: parent ? parent.width : 375
+    height: column.height + 12
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: AppTheme.isDarkMode ? "#1B2540" : "#E8F0FF" }
+            GradientStop { position: 1; color: AppTheme.colors.bgCommonPrimary }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 0.5
+        color: AppTheme.colors.dividerColor
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 10
+
+        Item {
+            width: parent.width
+            height: 22
+            Text {
+                anchors.centerIn: parent
+                width: parent.width / 3
+                horizontalAlignment: Text.AlignHCenter
+                text: Lt.text("event_contract_reward_fund_title")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(15)
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Item {
+                objectName: "ecRewardFundRules"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: rulesRow.width
+                height: 22
+                Row {
+                    id: rulesRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        source: "qrc:/assets/image/svg/event_contract_reward_rules.svg"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("event_contract_reward_fund_rules")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (root.ctl) root.ctl.onRewardFundRulesTap()
+                }
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            Text {
+                id: balanceText
+                objectName: "ecRewardFundBalance"
+                text: root.ctl ? root.ctl.rewardFundBalanceText : "0.00"
+                color: AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(20)
+                font.weight: Font.DemiBold
+            }
+            Text {
+                // On the amount's baseline.
+                y: balanceText.baselineOffset - baselineOffset
+                text: " USDT"
+                color: AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(12)
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Rectangle {
+            id: stats
+            objectName: "ecRewardFundStats"
+            width: parent.width
+            height: cells.height + 20
+            radius: 8
+            color: AppTheme.colors.bgCommonPrimary
+            border.width: 1
+            border.color: AppTheme.colors.dividerColor
+            Row {
+                id: cells
+                x: 10
+                y: 10
+                width: parent.width - 20
+                Repeater {
+                    model: [
+                        { "label": "event_contract_reward_fund_stat_consecutive", "align": Text.AlignLeft },
+                        { "label": "event_contract_reward_fund_stat_continuous", "align": Text.AlignHCenter },
+                        { "label": "event_contract_reward_fund_stat_points", "align": Text.AlignHCenter },
+                        { "label": "event_contract_reward_fund_stat_big_reward", "align": Text.AlignRight }
+                    ]
+                    delegate: Column {
+                        required property var modelData
+                        required property int index
+                        objectName: "ecRewardStat" + index
+                        width: cells.width / 4
+                        spacing: 4
+                        leftPadding: modelData.align === Text.AlignRight ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0)
+                        rightPadding: modelData.align === Text.AlignLeft ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0)
+                        // Two lines high whatever the label, so the values line up.
+                        Text {
+                            width: parent.width - parent.leftPadding - parent.rightPadding
+                            height: Math.ceil(fontMetrics.height * 1.25 * 2)
+                            text: Lt.text(modelData.label)
+                            color: AppTheme.colors.textTertiary
+                            font.pointSize: ScreenUtil.spFont(9)
+                            lineHeight: 1.25
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            horizontalAlignment: modelData.align
+                            FontMetrics { id: fontMetrics; font.pointSize: ScreenUtil.spFont(9) }
+                        }
+                        Text {
+                            objectName: "ecRewardStatValue" + index
+                            width: parent.width - parent.leftPadding - parent.rightPadding
+                            text: root.counterValues[index] || ""
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.weight: Font.DemiBold
+                            horizontalAlignment: modelData.align
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: marqueeRow
+            objectName: "ecRewardMarquee"
+            visible: root.marqueeEntries.length > 0
+            width: parent.width
+            height: visible ? 24 : 0
+            Image {
+                id: marqueeIcon
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                source: "qrc:/assets/image/svg/event_contract_reward_marquee.svg"
+            }
+            EventContractMarqueeRichTicker {
+                anchors.left: marqueeIcon.right
+                anchors.leftMargin: 6
+                anchors.right: chevron.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                height: 20
+                entries: root.marqueeEntries
+            }
+            Text {
+                id: chevron
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u203A"
+                color: AppTheme.colors.textTertiary
+                font.pointSize: ScreenUtil.spFont(16)
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (root.ctl) root.ctl.onRewardFundAnnouncementTap()
+            }
+        }
+    }
+}
