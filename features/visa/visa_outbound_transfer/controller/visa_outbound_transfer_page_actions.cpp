@@ -244,10 +244,12 @@ void VisaOutboundTransferFlowController::openRecent(int index)
         return;
     const VisaOutboundRecentRecipient r = shown.at(index);
     if (!trimmed(r.orderId).isEmpty()) {
-        VisaOutboundTransferStatusPageArgs args{r.toOrderDetail(), true};
-        AppErrorZone::run([](VisaOutboundTransferStatusPageArgs a) -> QCoro::Task<> {
-            (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::statusRoute, QVariant::fromValue(a));
-        }(args));
+        VisaOutboundTransferStatusPageArgs args;
+        args.detail = r.toOrderDetail();
+        args.fromRecent = true;
+        AppErrorZone::run([](QVariant arguments) -> QCoro::Task<> {
+            (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::statusRoute, arguments);
+        }(QVariant::fromValue(args)));
         return;
     }
     AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self, VisaOutboundRecentRecipient recent) -> QCoro::Task<> {
@@ -487,9 +489,9 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::_placeAndShow(QString faRe
     Router& router = Router::instance();
     if (router.isBottomSheetOpen())
         router.closeBottomSheet();
-    AppErrorZone::run([](VisaOutboundOrderDetail d) -> QCoro::Task<> {
-        (void)co_await Router::instance().offNamed(VisaOutboundTransferNav::statusRoute, QVariant::fromValue(d));
-    }(*detail));
+    AppErrorZone::run([](QVariant arguments) -> QCoro::Task<> {
+        (void)co_await Router::instance().offNamed(VisaOutboundTransferNav::statusRoute, arguments);
+    }(QVariant::fromValue(*detail)));
     co_return true;
 }
 
