@@ -85,9 +85,16 @@ protected:
             const qsizetype before = flow()->remittancePayees().size();
             page->tap("visaOutboundAddFavourite");
             ASSERT_TRUE(page->waitFor([&] { return flow()->remittancePayees().size() == before + 1; }));
+            ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent19"); }));
+            page->waitForStackIdle();
+            page->screenshot(shot("visa_outbound_recipient"));
         }
         page->tap("visaOutboundRecipientNext");
         ASSERT_TRUE(at(VisaOutboundTransferNav::amountRoute));
+        if (favourite) {
+            ASSERT_TRUE(page->waitFor([&] { return view().value("receiveDisplay").toString().endsWith("CNY"); }));
+            page->screenshot(shot("visa_outbound_amount"));
+        }
         page->tap("visaOutboundAmountNext");
         ASSERT_TRUE(at(VisaOutboundTransferNav::confirmRoute));
         ASSERT_TRUE(page->waitFor([&] { return view().value("canConfirm").toBool(); }));

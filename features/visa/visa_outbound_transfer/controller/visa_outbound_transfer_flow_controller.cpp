@@ -90,8 +90,11 @@ void VisaOutboundTransferFlowController::_touch()
 
 void VisaOutboundTransferFlowController::onInit()
 {
-    if (auto* currency = Get::tryFind<CurrencyService>())
+    if (auto* currency = Get::tryFind<CurrencyService>()) {
         _calculatorFiat = currency->currentFiatCurrency();
+        // Estimates and rate lines follow the rate table as it refreshes.
+        connect(currency, &CurrencyService::convertMapChanged, this, &VisaOutboundTransferFlowController::_touch);
+    }
     AppErrorZone::run(_bootstrap());
 }
 

@@ -256,7 +256,11 @@ public:
 
     /// The conversion rates in use: the currency service's, or a table a test set.
     ConvertMap rates() const;
-    void setRatesForTest(const ConvertMap& rates) { _ratesOverride = rates; }
+    void setRatesForTest(const ConvertMap& rates)
+    {
+        _ratesOverride = rates;
+        _touch();
+    }
 
 Q_SIGNALS:
     void changed();

@@ -16,7 +16,7 @@ Rectangle {
     width: parent ? parent.width : 0
     height: column.implicitHeight + 24
     radius: 12
-    color: AppTheme.colors.backgroundTertiary
+    color: AppTheme.colors.inputBackground
 
     Text { id: measure; visible: false; font.weight: Font.Medium; font.pixelSize: 20 }
 

@@ -20,7 +20,7 @@ Column {
         width: field.width
         height: ScreenUtil.h(44)
         radius: 8
-        color: AppTheme.colors.backgroundTertiary
+        color: AppTheme.colors.inputBackground
         TextInput {
             id: input
             anchors.fill: parent

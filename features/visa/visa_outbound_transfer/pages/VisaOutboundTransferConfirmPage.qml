@@ -59,7 +59,7 @@ BasePage {
                 width: parent.width
                 height: notice.implicitHeight + 24
                 radius: 8
-                color: AppTheme.colors.backgroundTertiary
+                color: AppTheme.colors.inputBackground
                 Text {
                     id: notice
                     x: 12; y: 12

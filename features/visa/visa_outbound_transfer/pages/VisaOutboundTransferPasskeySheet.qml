@@ -56,7 +56,7 @@ Rectangle {
                 width: (parent.width - 12) / 2
                 height: ScreenUtil.h(44)
                 radius: height / 2
-                color: AppTheme.colors.backgroundTertiary
+                color: AppTheme.colors.inputBackground
                 Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(15) }
                 MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
             }

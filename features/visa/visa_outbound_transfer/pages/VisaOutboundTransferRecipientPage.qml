@@ -46,7 +46,7 @@ BasePage {
         width: chipText.implicitWidth + 28
         height: ScreenUtil.h(34)
         radius: height / 2
-        color: chip.selected ? AppTheme.colors.brandBg : AppTheme.colors.backgroundTertiary
+        color: chip.selected ? AppTheme.colors.brandBg : AppTheme.colors.inputBackground
         border.color: chip.selected ? AppTheme.colors.brand : "transparent"
         Text { id: chipText; anchors.centerIn: parent; text: chip.text; color: chip.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
@@ -126,7 +126,7 @@ BasePage {
                     width: body.width
                     height: ScreenUtil.h(52)
                     radius: 8
-                    color: AppTheme.colors.backgroundTertiary
+                    color: AppTheme.colors.inputBackground
                     Column {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -189,7 +189,7 @@ BasePage {
                         width: body.width - (page.v.isRecentEditing ? 36 : 0)
                         height: recentColumn.implicitHeight + 24
                         radius: 8
-                        color: AppTheme.colors.backgroundTertiary
+                        color: AppTheme.colors.inputBackground
                         border.color: AppTheme.colors.dividerColor
                         Column {
                             id: recentColumn

@@ -47,7 +47,7 @@ BasePage {
                 width: parent.width
                 height: tileColumn.implicitHeight + 24
                 radius: 12
-                color: AppTheme.colors.backgroundTertiary
+                color: AppTheme.colors.inputBackground
                 Column {
                     id: tileColumn
                     x: 12
@@ -122,7 +122,7 @@ BasePage {
                 width: parent.width
                 height: ScreenUtil.h(48)
                 radius: 12
-                color: AppTheme.colors.backgroundTertiary
+                color: AppTheme.colors.inputBackground
                 Text {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
@@ -190,7 +190,7 @@ BasePage {
                         width: pickerColumn.width
                         height: ScreenUtil.h(60)
                         radius: 10
-                        color: AppTheme.colors.backgroundTertiary
+                        color: AppTheme.colors.inputBackground
                         Column {
                             x: 12
                             anchors.verticalCenter: parent.verticalCenter
@@ -250,7 +250,7 @@ BasePage {
                         width: fiatColumn.width
                         height: ScreenUtil.h(44)
                         radius: 8
-                        color: AppTheme.colors.backgroundTertiary
+                        color: AppTheme.colors.inputBackground
                         Text {
                             x: 12
                             anchors.verticalCenter: parent.verticalCenter
