@@ -59,6 +59,16 @@ protected:
         p.certNumber = QString::fromLatin1(cert);
         flow->setPayerInput(p);
     }
+    /// The flow's own failure warning was shown (the generic "Unknown exception" never is).
+    bool warned()
+    {
+        advance(SnackBarState::debounceMs);
+        bool shown = false;
+        for (const auto& m : SnackBarState::instance().history())
+            shown = shown || (m.kind == SnackBarKind::warn && m.text == "Operation failed, please try again later");
+        SnackBarState::instance().resetForTest();
+        return shown;
+    }
     std::unique_ptr<VisaOutboundTransferFlowController> flow;
 };
 
@@ -180,4 +190,32 @@ TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
     ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/visa/remittance/settle", std::move(o))));
     await(flow->refreshSelectedCardBalance());
     EXPECT_EQ(flow->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before, 2));
+}
+
+TEST_F(VisaOutboundFlowTest, FailedPayerAndQuoteStepsSaySoAndTheQuoteCanBeAskedAgain)
+{
+    // A refused payer registration: the step warns instead of showing nothing.
+    sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(1001, QStringLiteral("Payer refused")); });
+    fillPayer("K0000009");
+    flow->setPayee("Wei", "Zhang", "13800138000");
+    flow->recipientNext();
+    ASSERT_TRUE(waitFor([&] { return !flow->view().value("recipientBusy").toBool() && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
+    EXPECT_TRUE(warned());
+
+    // A quote the service refuses: a warning, "--" and Next Step off, then Retry in place.
+    const SandboxHandler quotes = sandbox().route("POST", VisaRepository::remittanceQuotesPath);
+    sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("Quote service busy")); });
+    fillPayer("K4419022");
+    flow->setAmountText("50");
+    flow->confirmStart();
+    ASSERT_TRUE(waitFor([&] { return flow->view().value("quoteFailed").toBool(); }));
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(flow->view().value("paymentAmount"), "--");
+    EXPECT_FALSE(flow->view().value("canConfirm").toBool());
+    sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);
+    flow->retryQuote();
+    ASSERT_TRUE(waitFor([&] { return flow->view().value("canConfirm").toBool(); }));
+    EXPECT_NE(flow->view().value("paymentAmount"), "--");
 }

@@ -313,7 +313,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     _recipientBusy = false;
     _touch();
     if (!ok) {
-        CommonSnackBar::showWarn(lt("unknown_error_msg"));
+        CommonSnackBar::showWarn(lt("COMMON_003"));
         co_return;
     }
     (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::amountRoute);
@@ -417,7 +417,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
         // Without a quote nothing can be confirmed: say so and offer to ask again.
         _quoteFailed = true;
         _touch();
-        CommonSnackBar::showWarn(lt("unknown_error_msg"));
+        CommonSnackBar::showWarn(lt("COMMON_003"));
     }
 }
 
@@ -483,7 +483,7 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::_placeAndShow(QString faRe
     if (alive.expired())
         co_return false;
     if (!detail) {
-        CommonSnackBar::showWarn(lt("unknown_error_msg"));
+        CommonSnackBar::showWarn(lt("COMMON_003"));
         co_return false;
     }
     Router& router = Router::instance();
