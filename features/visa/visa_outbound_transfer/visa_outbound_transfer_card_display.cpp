@@ -4,6 +4,7 @@
 #include "l10n/lt_runtime.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 QString lt(const char* key)
@@ -27,6 +28,41 @@ QString VisaOutboundTransferCardDisplay::titleOf(const std::optional<VisaAccount
 {
     return card ? cardTitleLine(cardLastFour(card)) : QStringLiteral("--");
 }
+
+namespace VisaOutboundPayeeRules {
+
+bool usesEmailValidation(const QString& walletType, const QString& account)
+{
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    const QString t = account.trimmed();
+    return walletType == QLatin1String("PAYPAL") || t.contains(QLatin1Char('@')) || letter.match(t).hasMatch();
+}
+
+bool isValidEmail(const QString& account)
+{
+    static const QRegularExpression email(
+        QStringLiteral("^[A-Za-z0-9_]+([-+.][A-Za-z0-9_]+)*@[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*\\.[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*$"));
+    const QString t = account.trimmed();
+    return !t.isEmpty() && email.match(t).hasMatch();
+}
+
+bool isValidAccount(const QString& walletType, const QString& account)
+{
+    const QString t = account.trimmed();
+    if (t.isEmpty())
+        return false;
+    return !usesEmailValidation(walletType, t) || isValidEmail(t);
+}
+
+QString invalidMessage(const QString& walletType, const QString& account)
+{
+    const QString t = account.trimmed();
+    if (!t.isEmpty() && usesEmailValidation(walletType, t) && !isValidEmail(t))
+        return lt("withdraw_input_incorrect_email_tip");
+    return {};
+}
+
+} // namespace VisaOutboundPayeeRules
 
 namespace VisaOutboundRecentText {
 

@@ -15,6 +15,15 @@ public:
     static QString titleOf(const std::optional<VisaAccountCardData>& card);
 };
 
+namespace VisaOutboundPayeeRules {
+/// PayPal accounts are always e-mail addresses; an Alipay account is one when it holds "@" or a letter.
+bool usesEmailValidation(const QString& walletType, const QString& account);
+bool isValidEmail(const QString& account);
+bool isValidAccount(const QString& walletType, const QString& account);
+/// "Please enter a valid email address" for a typed account that must be an e-mail and is not; else "".
+QString invalidMessage(const QString& walletType, const QString& account);
+} // namespace VisaOutboundPayeeRules
+
 namespace VisaOutboundRecentText {
 /// "ab***@mail.com" for e-mail accounts, "138****8000" for 8 or more characters, else unmasked.
 QString maskAccount(const OptText& account);

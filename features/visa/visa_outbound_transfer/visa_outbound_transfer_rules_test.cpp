@@ -403,3 +403,24 @@ TEST(VisaOutboundRules, RecentTextsAndSharedSize)
     EXPECT_EQ(formatter.formatEditUpdate(huge, huge), huge); // selection moves are never refused
     EXPECT_EQ(formatter.formatEditUpdate("123", "12"), "12");
 }
+
+TEST(VisaOutboundRules, PayeeAccountRules)
+{
+    struct Case
+    {
+        const char* wallet;
+        const char* account;
+        bool valid;
+        bool message;
+    };
+    for (const Case& c : QList<Case>{{"ALIPAY", "13800138000", true, false},
+                                     {"PAYPAL", "13800138000", false, true},
+                                     {"ALIPAY", "abc123", false, true},
+                                     {"ALIPAY", " li.wei@mail.cn ", true, false},
+                                     {"PAYPAL", "jo+pay@mail.co.uk", true, false},
+                                     {"PAYPAL", "jo@mail", false, true},
+                                     {"PAYPAL", "  ", false, false}}) {
+        EXPECT_EQ(VisaOutboundPayeeRules::isValidAccount(c.wallet, c.account), c.valid) << c.wallet << " " << c.account;
+        EXPECT_EQ(!VisaOutboundPayeeRules::invalidMessage(c.wallet, c.account).isEmpty(), c.message) << c.account;
+    }
+}

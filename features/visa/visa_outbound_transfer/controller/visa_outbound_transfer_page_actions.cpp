@@ -99,6 +99,7 @@ QVariantMap VisaOutboundTransferFlowController::view() const
     v["payeeLastName"] = _payeeLastName;
     v["payeeAccountNo"] = _payeeAccountNo;
     v["payeeIsFavourite"] = isPayeeInRemittanceList();
+    v["payeeAccountError"] = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo);
     QVariantList payees;
     for (const VisaRemittancePayee& p : _remittancePayees)
         payees << QVariantMap{{"name", orDash(joinName(p.firstName.value_or(QString()), p.lastName.value_or(QString())))},
@@ -205,6 +206,10 @@ void VisaOutboundTransferFlowController::editPayee(const QString& firstName, con
 
 void VisaOutboundTransferFlowController::addFavourite()
 {
+    if (const QString invalid = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
+        CommonSnackBar::showWarn(invalid);
+        return;
+    }
     if (isPayeeInRemittanceList()) {
         CommonSnackBar::showWarn(lt("visa_outbound_payee_already_exists"));
         return;
@@ -289,6 +294,10 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     if (!_payer.isComplete() || _payeeFirstName.trimmed().isEmpty() || _payeeLastName.trimmed().isEmpty()
         || _payeeAccountNo.trimmed().isEmpty()) {
         CommonSnackBar::showWarn(lt("visa_outbound_payee_form_hint"));
+        co_return;
+    }
+    if (const QString invalid = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
+        CommonSnackBar::showWarn(invalid);
         co_return;
     }
     _recipientBusy = true;

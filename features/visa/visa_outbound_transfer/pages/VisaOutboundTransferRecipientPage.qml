@@ -109,6 +109,13 @@ BasePage {
                 onEdited: page.pushPayee()
             }
             Text {
+                objectName: "visaOutboundPayeeAccountError"
+                visible: (page.v.payeeAccountError || "").length > 0
+                text: page.v.payeeAccountError || ""
+                color: AppTheme.colors.negative
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            Text {
                 objectName: "visaOutboundAddFavourite"
                 text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
                 color: page.v.payeeIsFavourite ? AppTheme.colors.textTertiary : AppTheme.colors.brand
