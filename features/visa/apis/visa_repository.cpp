@@ -51,6 +51,11 @@ std::optional<T> read(const ApiClient::Data& data, const QString& path)
     }
 }
 
+ApiErrorCallback silent()
+{
+    return [](const ApiException&) { return true; };
+}
+
 QString segment(const QString& id)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
@@ -245,4 +250,131 @@ QCoro::Task<std::optional<RegisterCountryResp>> VisaRepository::listCountries()
 QCoro::Task<std::optional<VisaInvestPositionData>> VisaRepository::visaGetAiBalance()
 {
     co_return read<VisaInvestPositionData>(co_await getData(aiSummaryPath), aiSummaryPath);
+}
+
+QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceParams(std::shared_ptr<CancelToken> token)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.cancelToken = std::move(token);
+    o.errorCallback = silent();
+    const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().get(remittanceParamsPath, std::move(o)));
+    if (!data)
+        co_return std::nullopt;
+    co_return VisaRemittanceParams::fromJson(*data);
+}
+
+QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCreateQuote(std::shared_ptr<CancelToken> token,
+                                                                                          QJsonObject request)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.cancelToken = std::move(token);
+    o.errorCallback = silent();
+    o.data = QJsonValue(request);
+    const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceQuotesPath, std::move(o)));
+    if (!data)
+        co_return std::nullopt;
+    co_return VisaRemittanceQuote::fromJson(*data);
+}
+
+QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers()
+{
+    if (!signedIn())
+        co_return {};
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = silent();
+    co_return visaRemittancePayersFromResponse(co_await ApiClient::instance().get(remittancePayersPath, std::move(o)));
+}
+
+QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(payer);
+    co_return visaRemittanceIdFromResponse(co_await ApiClient::instance().post(remittancePayersPath, std::move(o)),
+                                           QStringLiteral("payerId"));
+}
+
+QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees()
+{
+    if (!signedIn())
+        co_return {};
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = silent();
+    o.queryParameters.insert(QStringLiteral("oftenUse"), true);
+    co_return visaRemittancePayeesFromResponse(co_await ApiClient::instance().get(remittancePayeesPath, std::move(o)));
+}
+
+QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account, bool oftenUse)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    account.insert(QStringLiteral("oftenUse"), oftenUse);
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(account);
+    co_return visaRemittanceIdFromResponse(co_await ApiClient::instance().post(remittancePayeesPath, std::move(o)),
+                                           QStringLiteral("accountId"));
+}
+
+QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
+{
+    if (!signedIn())
+        co_return false;
+    ApiClient::DeleteOptions o;
+    o.isShowLoading = false;
+    co_return (co_await ApiClient::instance().delete_(remittancePayeesPath + QLatin1Char('/') + segment(accountId),
+                                                      std::move(o)))
+        .has_value();
+}
+
+QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceListRecentOrders(std::optional<qint64> fromId)
+{
+    if (!signedIn())
+        co_return {};
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.errorCallback = silent();
+    o.queryParameters.insert(QStringLiteral("limit"), 20);
+    if (fromId)
+        o.queryParameters.insert(QStringLiteral("fromId"), *fromId);
+    co_return visaRemittanceOrdersFromResponse(co_await ApiClient::instance().get(remittanceOrdersPath, std::move(o)));
+}
+
+QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSubmit(QString cardId, QString faResultId,
+                                                                                       QString quoteId)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    QJsonObject body{{QStringLiteral("quoteId"), quoteId}, {QStringLiteral("cardId"), cardId}};
+    if (!faResultId.trimmed().isEmpty())
+        body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(body);
+    const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceOrdersPath, std::move(o)));
+    if (!data)
+        co_return std::nullopt;
+    co_return VisaOutboundOrderDetail::fromJson(*data);
+}
+
+QCoro::Task<bool> VisaRepository::visaRemittanceDeleteOrder(QString orderId)
+{
+    if (!signedIn())
+        co_return false;
+    ApiClient::DeleteOptions o;
+    o.isShowLoading = true;
+    o.errorCallback = silent();
+    co_return (co_await ApiClient::instance().delete_(remittanceOrdersPath + QLatin1Char('/') + segment(orderId),
+                                                      std::move(o)))
+        .has_value();
 }

@@ -6,6 +6,9 @@
 // Signed out, nothing is sent.
 #include "features/account/models/country_info.h"
 #include "features/visa/models/visa_account_models.h"
+#include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
+
+class CancelToken;
 
 #include <QCoro/QCoroTask>
 #include <optional>
@@ -58,6 +61,29 @@ public:
     static QCoro::Task<bool> postCardHoldersAdd(VisaAccountCardHolderData holder);
     static QCoro::Task<std::optional<RegisterCountryResp>> listCountries();
     static QCoro::Task<std::optional<VisaInvestPositionData>> visaGetAiBalance();
+
+    // Remittance (outbound transfer). The list and quote calls are silent: the screen decides what to
+    // show; adding a payer or payee, removing a payee and placing an order show the server's message.
+    static inline const QString remittanceBase = base + QStringLiteral("/remittance");
+    static inline const QString remittanceParamsPath = remittanceBase + QStringLiteral("/params");
+    static inline const QString remittanceQuotesPath = remittanceBase + QStringLiteral("/quotes");
+    static inline const QString remittancePayersPath = remittanceBase + QStringLiteral("/payers");
+    static inline const QString remittancePayeesPath = remittanceBase + QStringLiteral("/payee-accounts");
+    static inline const QString remittanceOrdersPath = remittanceBase + QStringLiteral("/orders");
+    static QCoro::Task<std::optional<VisaRemittanceParams>> visaRemittanceParams(std::shared_ptr<CancelToken> token);
+    static QCoro::Task<std::optional<VisaRemittanceQuote>> visaRemittanceCreateQuote(std::shared_ptr<CancelToken> token,
+                                                                                     QJsonObject request);
+    static QCoro::Task<QList<VisaRemittancePayer>> visaRemittanceListPayers();
+    static QCoro::Task<OptText> visaRemittanceAddPayer(QJsonObject payer);
+    static QCoro::Task<QList<VisaRemittancePayee>> visaRemittanceListPayees();
+    static QCoro::Task<OptText> visaRemittanceAddPayee(QJsonObject account, bool oftenUse);
+    static QCoro::Task<bool> visaRemittanceRemovePayee(QString accountId);
+    /// limit 20; fromId only when given.
+    static QCoro::Task<QList<VisaOutboundRecentRecipient>> visaRemittanceListRecentOrders(std::optional<qint64> fromId);
+    /// faResultId goes into the body only when it is not blank.
+    static QCoro::Task<std::optional<VisaOutboundOrderDetail>> visaOutboundSubmit(QString cardId, QString faResultId,
+                                                                                  QString quoteId);
+    static QCoro::Task<bool> visaRemittanceDeleteOrder(QString orderId);
 
     /// The client's map read as cards: the list under "data", or nothing when "data" is not a list.
     static std::optional<QList<VisaAccountCardData>> cardsFromData(const QJsonObject& data);

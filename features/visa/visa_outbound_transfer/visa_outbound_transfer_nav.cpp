@@ -1,21 +1,46 @@
+#include "app/error_zone.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
 
+#include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "platform/core/clock.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 
 namespace {
 bool opening = false;
 qint64 lastOpenAtMs = 0;
+
+void dropFlowController()
+{
+    if (Get::tryFind<VisaOutboundTransferFlowController>())
+        Get::remove<VisaOutboundTransferFlowController>({}, true);
+}
 } // namespace
+
+const QStringList& VisaOutboundTransferNav::routes()
+{
+    static const QStringList list = {startRoute, recipientRoute, amountRoute, confirmRoute, verificationRoute, statusRoute};
+    return list;
+}
 
 bool VisaOutboundTransferNav::isOpening()
 {
     return opening;
 }
 
-bool VisaOutboundTransferNav::isOutboundRoute(const QString& route)
+bool VisaOutboundTransferNav::_routeIs(const std::optional<QString>& route, const QString& target)
 {
-    return route.startsWith(QLatin1String("/ravu/visa/outbound/"));
+    if (!route || route->isEmpty())
+        return false;
+    return *route == target || route->startsWith(target + QLatin1Char('?'));
+}
+
+bool VisaOutboundTransferNav::_isOutboundTransferRoute(const std::optional<QString>& route)
+{
+    for (const QString& r : routes())
+        if (_routeIs(route, r))
+            return true;
+    return false;
 }
 
 void VisaOutboundTransferNav::resetForTest()
@@ -32,17 +57,18 @@ QCoro::Task<> VisaOutboundTransferNav::open(QString cardId)
     if (lastOpenAtMs != 0 && now - lastOpenAtMs < 500)
         co_return;
     Router& router = Router::instance();
-    if (isOutboundRoute(router.currentRoute()))
+    if (_isOutboundTransferRoute(router.currentRoute()))
         co_return;
     opening = true;
     lastOpenAtMs = now;
+    dropFlowController();
     RouteParameters params;
     if (!cardId.isEmpty())
         params.insert(QStringLiteral("cardId"), cardId);
     try {
         QCoro::Task<QVariant> pushed = router.toNamed(startRoute, QVariant(), params);
         // Once the start page is on top, another tap is already refused by the route check.
-        if (isOutboundRoute(router.currentRoute()))
+        if (_isOutboundTransferRoute(router.currentRoute()))
             opening = false;
         (void)co_await pushed;
     } catch (...) {
@@ -50,4 +76,24 @@ QCoro::Task<> VisaOutboundTransferNav::open(QString cardId)
         throw;
     }
     opening = false;
+}
+
+void VisaOutboundTransferNav::backToStart()
+{
+    Router& router = Router::instance();
+    for (int i = 0; i < 8; ++i) {
+        if (_routeIs(router.currentRoute(), startRoute) || !router.canPop())
+            break;
+        router.back();
+    }
+    if (!_routeIs(router.currentRoute(), startRoute))
+        AppErrorZone::run([]() -> QCoro::Task<> { (void)co_await Router::instance().toNamed(startRoute); }());
+}
+
+void VisaOutboundTransferNav::exitFlow()
+{
+    dropFlowController();
+    Router& router = Router::instance();
+    for (int i = 0; i < 16 && router.canPop() && _isOutboundTransferRoute(router.currentRoute()); ++i)
+        router.back();
 }

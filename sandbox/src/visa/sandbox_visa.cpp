@@ -69,6 +69,7 @@ SandboxVisa::SandboxVisa(SandboxServer& server) : QObject(&server), _server(serv
 {
     setObjectName(QStringLiteral("sandboxVisa"));
     install();
+    installRemittance();
 }
 
 SandboxVisa& SandboxVisa::of(SandboxServer& server)

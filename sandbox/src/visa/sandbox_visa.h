@@ -80,6 +80,8 @@ public:
 
 private:
     void install();
+    /// The remittance (outbound transfer) routes: sandbox_visa_remittance.cpp.
+    void installRemittance();
     SandboxServer& _server;
     std::map<qint64, Book> _books;
 };

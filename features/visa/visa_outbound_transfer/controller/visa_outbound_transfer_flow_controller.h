@@ -1,10 +1,321 @@
 #pragma once
-// The outbound transfer's flow state. For now its card rule only, which the card tab shares.
+// The whole state of one outbound transfer (card USDT to an Alipay or PayPal account), shared by the
+// flow's six screens: registered by type by the start page, found by the later ones and removed
+// when the flow is left or finished. It loads the paying cards and balances, the remittance
+// parameters, payer, payees and recent orders, keeps what the user typed, and places the order.
+// Figures are exact decimals, cut toward zero for display.
+#include "common/models/token_model.h"
+#include "common/repository/token_repository.h"
 #include "features/visa/models/visa_account_card_entity.h"
+#include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
+#include "platform/get/get.h"
 
-class VisaOutboundTransferFlowController
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QObject>
+#include <QVariantList>
+#include <coroutine>
+#include <functional>
+#include <vector>
+#include <memory>
+
+class CancelToken;
+
+/// One parameters load that later callers wait for: finish() wakes them all, once.
+struct ParamsJoin
 {
+    bool done = false;
+    std::vector<std::coroutine_handle<>> waiters;
+    void finish()
+    {
+        if (done)
+            return;
+        done = true;
+        const auto woken = std::move(waiters);
+        waiters.clear();
+        for (std::coroutine_handle<> h : woken)
+            h.resume();
+    }
+    struct Wait
+    {
+        ParamsJoin* join; // kept alive by the waiter's own reference
+        bool await_ready() const noexcept { return join->done; }
+        void await_suspend(std::coroutine_handle<> h) { join->waiters.push_back(h); }
+        void await_resume() const noexcept {}
+    };
+};
+
+/// The passkey road, replaceable in tests (this desktop has no platform authenticator).
+struct VisaOutboundPasskeyPort
+{
+    std::function<QCoro::Task<bool>()> hasUsablePasskey;
+    std::function<QCoro::Task<std::optional<QString>>(QString userName)> credential;
+    static VisaOutboundPasskeyPort& current();
+    static void resetForTest();
+};
+
+class VisaOutboundTransferFlowController : public QObject, public GetLifeCycle
+{
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed)
+    Q_PROPERTY(QString walletType READ walletType WRITE setWalletType NOTIFY changed)
+    Q_PROPERTY(QString selectedCardId READ selectedCardId NOTIFY changed)
+    Q_PROPERTY(QString selectedCardAvailableUsdt READ selectedCardAvailableUsdt NOTIFY changed)
+    Q_PROPERTY(bool isQuoteLoading READ isQuoteLoading NOTIFY changed)
+    Q_PROPERTY(bool isPasskeyAvailable READ isPasskeyAvailable NOTIFY changed)
+    Q_PROPERTY(bool isOrderInFlight READ isOrderInFlight NOTIFY changed)
+    /// Every text the flow's pages show, rebuilt on each change.
+    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
+
 public:
-    /// Active virtual or physical cards (trimmed, upper-cased), virtual first, each kind in order.
+    static constexpr int recentPageSize = 20;
+    static constexpr int passkeyDelayMs = 400;
+
+    explicit VisaOutboundTransferFlowController(QString initialCardId = {}, QObject* parent = nullptr);
+    ~VisaOutboundTransferFlowController() override;
+
+    void onInit() override;
+    void onClose() override;
+
+    int revision() const { return _revision; }
+
+    // Cards and balances.
     static QList<VisaAccountCardData> filterAndSortOutgoingTransferCards(const QList<VisaAccountCardData>& cards);
+    static QList<VisaAccountCardData> sortOutgoingTransferCards(const QList<VisaAccountCardData>& cards);
+    const QList<VisaAccountCardData>& outgoingCards() const { return _outgoingCards; }
+    void setOutgoingCards(const QList<VisaAccountCardData>& cards);
+    QString selectedCardId() const { return _selectedCardId; }
+    std::optional<VisaAccountCardData> selectedCard() const;
+    QCoro::Task<> selectCard(QString cardId);
+    QCoro::Task<> refreshSelectedCardBalance();
+    QString selectedCardAvailableUsdt() const { return _selectedCardAvailableUsdt; }
+    void setSelectedCardAvailableUsdt(const QString& text)
+    {
+        _selectedCardAvailableUsdt = text;
+        _touch();
+    }
+    const QMap<QString, QString>& outgoingAvailableUsdtByCard() const { return _outgoingAvailableUsdtByCard; }
+
+    // Typed values and wallet.
+    QString amountText() const { return _amountText; }
+    void setAmountText(const QString& text);
+    QString cryptoSymbol() const { return _cryptoSymbol; }
+    QString walletType() const { return _walletType; }
+    void setWalletType(const QString& type);
+    bool isPayPal() const { return VisaRemittanceWallet::isPayPal(_walletType); }
+    QString remittanceReceiveCurrency() const { return VisaRemittanceWallet::receiveCurrency(_walletType); }
+    QString remittancePaymentMethod() const { return VisaRemittanceWallet::paymentMethod(_walletType); }
+    QString remittancePayeeCountry() const { return VisaRemittanceWallet::payeeCountry(_walletType); }
+    const FiatCurrency& calculatorFiat() const { return _calculatorFiat; }
+    void setCalculatorFiat(const FiatCurrency& fiat);
+    QCoro::Task<> applyRemittanceCalculatorFiat();
+    QString previewFiatCode() const;
+
+    // Parameters and quote.
+    const std::optional<VisaRemittanceParams>& remittanceParams() const { return _remittanceParams; }
+    void setRemittanceParams(const std::optional<VisaRemittanceParams>& params);
+    bool hasRemittanceParams() const;
+    QCoro::Task<> ensureRemittanceParams();
+    QCoro::Task<> refreshRemittanceParams();
+    const std::optional<VisaRemittanceQuote>& remittanceQuote() const { return _remittanceQuote; }
+    void setRemittanceQuote(const std::optional<VisaRemittanceQuote>& quote);
+    bool isQuoteLoading() const { return _isQuoteLoading; }
+    void setQuoteLoading(bool loading);
+    bool isRemittanceQuoteReady() const;
+    /// Asks for a quote of the current figures; a newer ask cancels an older one. False when blocked
+    /// or when no quote came back.
+    QCoro::Task<bool> requestQuote();
+
+    // Payer and payee.
+    VisaRemittancePayerInput payerInput() const { return _payer; }
+    void setPayerInput(const VisaRemittancePayerInput& payer);
+    QString payeeFirstName() const { return _payeeFirstName; }
+    QString payeeLastName() const { return _payeeLastName; }
+    QString payeeAccountNo() const { return _payeeAccountNo; }
+    void setPayee(const QString& firstName, const QString& lastName, const QString& accountNo);
+    QString remittancePayerId() const { return _remittancePayerId; }
+    QString remittancePayeeAccountId() const { return _remittancePayeeAccountId; }
+    bool hasRemittancePayerId() const { return !_remittancePayerId.trimmed().isEmpty(); }
+    bool hasRemittancePayeeAccountId() const { return !_remittancePayeeAccountId.trimmed().isEmpty(); }
+    void saveRemittancePayerId(const OptText& id);
+    void saveRemittancePayeeAccountId(const OptText& id);
+    /// Reuses the payer id while the payer fields are unchanged, else a matching registered payer,
+    /// and registers a new one only when neither exists.
+    QCoro::Task<bool> submitRemittancePayer();
+    QCoro::Task<bool> submitRemittancePayee(bool oftenUse);
+    QCoro::Task<bool> resolveRemittanceIds();
+    QCoro::Task<bool> ensureRemittanceIdsForTransfer();
+    void syncRemittancePayeeAccountIdFromList();
+    QCoro::Task<> loadRemittancePayees();
+    const QList<VisaRemittancePayee>& remittancePayees() const { return _remittancePayees; }
+    bool isPayeeInRemittanceList(std::optional<QString> accountNo = {}, std::optional<QString> firstName = {},
+                                 std::optional<QString> lastName = {}) const;
+    void applyRemittancePayee(const VisaRemittancePayee& payee);
+    QCoro::Task<bool> addCurrentPayeeAsFavorite();
+    QCoro::Task<bool> removeRemittancePayee(VisaRemittancePayee payee);
+    int recipientFormTick() const { return _recipientFormTick; }
+    void bumpRecipientFormTick();
+    static QList<VisaRemittancePayee> _dedupeRemittancePayees(const QList<VisaRemittancePayee>& payees);
+    std::optional<VisaRemittancePayer> _matchRemittancePayer(const QList<VisaRemittancePayer>& payers) const;
+
+    // Recent orders.
+    const QList<VisaOutboundRecentRecipient>& recentOrders() const { return _recentOrders; }
+    int recentVisibleCount() const { return _recentVisibleCount; }
+    bool recentHasMore() const { return _recentHasMore; }
+    bool hasMoreRecent() const;
+    QList<VisaOutboundRecentRecipient> visibleRecent() const;
+    bool isRecentEditing() const { return _isRecentEditing; }
+    void setRecentEditing(bool editing);
+    QCoro::Task<> loadRecentOrders();
+    QCoro::Task<> showMoreRecent();
+    QCoro::Task<> applyRecent(VisaOutboundRecentRecipient recent);
+    /// Deletes the order on the server and drops it from the list; false when the server refused.
+    QCoro::Task<bool> deleteRecentOrder(QString orderId);
+
+    // Verification and order. One order per flow at a time: beginOrder refuses while one is in
+    // flight, from the tap until the order and the navigation after it are over.
+    bool isPasskeyAvailable() const { return _isPasskeyAvailable; }
+    void setPasskeyAvailable(bool available);
+    bool isOrderInFlight() const { return _orderInFlight; }
+    bool beginOrder();
+    void endOrder();
+    QCoro::Task<std::optional<QString>> ensurePasskeyFaResultId();
+    QCoro::Task<std::optional<VisaOutboundOrderDetail>> submit(QString faResultId);
+    const std::optional<VisaOutboundOrderDetail>& outboundOrderDetail() const { return _outboundOrderDetail; }
+
+    // Figures (exact decimals; display texts cut toward zero).
+    std::optional<Decimal> netTransferCryptoAmount(std::optional<QString> text = {}) const;
+    bool isNetTransferAmountPositive(std::optional<QString> text = {}) const;
+    std::optional<Decimal> estimatedReceiveFiatAmount() const;
+    OptText remittanceQuoteBlockReason() const;
+    std::optional<QJsonObject> buildRemittanceQuoteRequest() const;
+    Decimal minTransferAmountUsdtThreshold() const;
+    bool isTransferAmountMeetsMinimum(const QString& text) const;
+    QString minTransferAmountThresholdDisplayText() const;
+    std::optional<Decimal> platformTransferFeeUsdtForAmount() const;
+    std::optional<Decimal> quoteGsSurchargeUsdt() const;
+    std::optional<Decimal> confirmPageTotalFeeUsdt() const;
+    /// The quote's pay amount in USDT when it has one, else the amount plus the total fee.
+    std::optional<Decimal> confirmPagePaymentAmount() const;
+    bool isConfirmPagePaymentExceedsCardBalance() const;
+    OptText confirmPagePaymentAmountText() const;
+    OptText confirmPageTransferFeeUsdtText() const;
+    /// The quote's receive amount when it has one, else the estimate.
+    OptText confirmPageReceiveAmountText() const;
+    OptText receiveFiatAmountText() const;
+    QString receiveFiatAmountDisplayText() const;
+    OptText exchangeFiatEstimateValue() const;
+    OptText lockedExchangeRateLine() const;
+    void cacheAmountPageExchangeRateLine();
+    QString confirmPageExchangeRateDisplay() const;
+
+    // ---- page actions (visa_outbound_transfer_page_actions.cpp) -----------------------------
+    /// The registered flow, or a new one for cardId registered now (the start page's lookup).
+    static VisaOutboundTransferFlowController* findOrStart(const QString& cardId);
+    QVariantMap view() const;
+    Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
+    Q_INVOKABLE void pickCard(const QString& cardId);
+    Q_INVOKABLE void refreshBalances();
+    Q_INVOKABLE void setDisplayFiat(const QString& code, const QString& sign);
+    /// Start page Next: a usable card, then the recipient page.
+    Q_INVOKABLE void startNext(const QString& amount);
+    Q_INVOKABLE void loadRecipientData();
+    Q_INVOKABLE void chooseWallet(const QString& walletType);
+    Q_INVOKABLE void editPayer(const QVariantMap& payer);
+    Q_INVOKABLE void editPayee(const QString& firstName, const QString& lastName, const QString& accountNo);
+    Q_INVOKABLE void addFavourite();
+    Q_INVOKABLE void applyFavourite(int index);
+    Q_INVOKABLE void removeFavourite(int index);
+    Q_INVOKABLE void moreRecent();
+    Q_INVOKABLE void openRecent(int index);
+    Q_INVOKABLE void deleteRecent(int index);
+    Q_INVOKABLE void toggleRecentEditing() { setRecentEditing(!_isRecentEditing); }
+    /// Recipient page Next: the payer (reused while unchanged), the payee, then the amount page.
+    Q_INVOKABLE void recipientNext();
+    Q_INVOKABLE void amountNext(const QString& amount);
+    /// The amount page shows its estimate in the receive currency.
+    Q_INVOKABLE void enterAmountPage();
+    /// Fills an empty payer form from the cardholder.
+    QCoro::Task<> prefillPayerFromCardholder();
+    Q_INVOKABLE void amountBack();
+    /// Confirm page: the receive fiat, then a quote; retryQuote asks again in place.
+    Q_INVOKABLE void confirmStart();
+    Q_INVOKABLE void retryQuote();
+    Q_INVOKABLE void confirmNext();
+    /// The passkey sheet's Start Verification.
+    Q_INVOKABLE void passkeyStart();
+    QCoro::Task<> _recipientNext();
+    QCoro::Task<> _confirmNext();
+    QCoro::Task<> _confirmNextSteps();
+    QCoro::Task<> _passkeyStart();
+    QCoro::Task<> _quoteOnEntry();
+    /// Places the order with the proof and replaces the confirm page with the status page.
+    QCoro::Task<bool> _placeAndShow(QString faResultId);
+    bool quoteFailed() const { return _quoteFailed; }
+
+    /// The conversion rates in use: the currency service's, or a table a test set.
+    ConvertMap rates() const;
+    void setRatesForTest(const ConvertMap& rates)
+    {
+        _ratesOverride = rates;
+        _touch();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _touch();
+    QCoro::Task<> _bootstrap();
+    QCoro::Task<> _refreshPasskeyOption();
+    QCoro::Task<> _loadCards();
+    bool _hydrateCardsFromAssetController();
+    void _applyInitialCardSelection();
+    QCoro::Task<> _syncBalancesFromAssetOrNetwork();
+    QCoro::Task<bool> _hydrateBalancesFromAssetController(bool loadIfMissing);
+    QCoro::Task<> _refreshOutgoingBalancesByCard();
+    QCoro::Task<> _loadRecentOrdersPage(std::optional<qint64> cursor);
+    std::optional<Decimal> _localCryptoToReceiveRate() const;
+    std::optional<Decimal> _cryptoToUsdRate() const;
+    std::optional<Decimal> _gsAmountToUsdt(const std::optional<VisaGsAmount>& amount) const;
+
+    QString _initialCardId;
+    QList<VisaAccountCardData> _outgoingCards;
+    QString _selectedCardId;
+    QString _amountText;
+    QString _cryptoSymbol = QStringLiteral("USDT");
+    QString _walletType = QStringLiteral("ALIPAY");
+    FiatCurrency _calculatorFiat;
+    std::optional<VisaRemittanceParams> _remittanceParams;
+    QString _remittancePayerId;
+    QString _remittancePayeeAccountId;
+    std::optional<VisaRemittanceQuote> _remittanceQuote;
+    bool _isQuoteLoading = false;
+    QString _amountPageExchangeRateLine;
+    VisaRemittancePayerInput _payer;
+    /// The payer fields the current payer id was registered or matched for.
+    std::optional<VisaRemittancePayerInput> _payerOfId;
+    QString _payeeFirstName, _payeeLastName, _payeeAccountNo;
+    QList<VisaRemittancePayee> _remittancePayees;
+    QList<VisaOutboundRecentRecipient> _recentOrders;
+    bool _isRecentEditing = false;
+    int _recentVisibleCount = recentPageSize;
+    bool _recentHasMore = false;
+    int _recipientFormTick = 0;
+    std::optional<VisaOutboundOrderDetail> _outboundOrderDetail;
+    bool _isPasskeyAvailable = false;
+    bool _orderInFlight = false;
+    bool _quoteFailed = false;
+    bool _passkeyBusy = false;
+    bool _recipientBusy = false;
+    QString _selectedCardAvailableUsdt;
+    QMap<QString, QString> _outgoingAvailableUsdtByCard;
+    std::shared_ptr<CancelToken> _paramsCancelToken;
+    std::shared_ptr<CancelToken> _quoteCancelToken;
+    /// Set while a parameters load runs; later callers wait for its end.
+    std::shared_ptr<ParamsJoin> _paramsInFlight;
+    std::optional<ConvertMap> _ratesOverride;
+    int _revision = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

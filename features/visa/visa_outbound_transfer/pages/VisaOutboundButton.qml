@@ -1,0 +1,25 @@
+import QtQuick
+import App
+
+// The flow's full-width action button; disabled, it is drawn in the disabled colours and ignores taps.
+Rectangle {
+    id: button
+    property string text
+    property bool enabled: true
+    signal tapped()
+    height: ScreenUtil.h(48)
+    radius: height / 2
+    color: button.enabled ? AppTheme.colors.btnPrimary : AppTheme.colors.btnPrimaryDisabled
+    Text {
+        anchors.centerIn: parent
+        text: button.text
+        color: AppTheme.colors.textOnBtn
+        font.pointSize: ScreenUtil.spFont(15)
+        font.weight: Font.Medium
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: button.enabled
+        onClicked: button.tapped()
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import App
+
+// A label at the left and its value right-aligned, with an optional hint under the value.
+Item {
+    id: row
+    property string label
+    property string value
+    property string hint
+    property bool emphasised: false
+    property string key
+    width: parent ? parent.width : 0
+    height: Math.max(labelText.implicitHeight, valueColumn.implicitHeight)
+    Text {
+        id: labelText
+        width: row.width * 0.4
+        text: row.label
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        color: AppTheme.colors.textSecondary
+        font.pointSize: ScreenUtil.spFont(12)
+    }
+    Column {
+        id: valueColumn
+        anchors.right: parent.right
+        width: row.width * 0.58
+        spacing: 2
+        Text {
+            objectName: "visaOutboundValue_" + row.key
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WrapAnywhere
+            text: row.value
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(row.emphasised ? 15 : 12)
+            font.weight: row.emphasised ? Font.Medium : Font.Normal
+        }
+        Text {
+            width: parent.width
+            visible: row.hint.length > 0
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: row.hint
+            color: AppTheme.colors.textTertiary
+            font.pointSize: ScreenUtil.spFont(10)
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import App
+
+// "/ravu/visa/outbound/amount": the amount again, estimated in the payee's receive currency, with
+// the payee summary and the minimum.
+BasePage {
+    id: page
+    objectName: "visaOutboundAmountPage"
+    property var routeArguments
+    readonly property QtObject flow: VisaOutboundServices.flow("")
+    readonly property var v: page.flow ? page.flow.view : ({})
+
+    appBar: Component { VisaOutboundAppBar { backAction: function() { page.flow.amountBack() } } }
+
+    Component.onCompleted: page.flow.enterAmountPage()
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: nextButton.height + 24
+        contentHeight: body.implicitHeight + 24
+        clip: true
+        Column {
+            id: body
+            x: 16
+            y: 12
+            width: page.width - 32
+            spacing: 12
+            Text {
+                text: Lt.text("visa_outbound_transfer_amount")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
+            }
+            VisaOutboundAmountBox {
+                id: amountBox
+                flow: page.flow
+                estimate: page.v.receiveDisplay || "-"
+                fiatCode: page.v.isPayPal ? "USD" : "CNY"
+            }
+            Text {
+                objectName: "visaOutboundMinimum"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                visible: amountBox.amountInput.text.length > 0 && !page.v.meetsMinimum
+                text: page.v.minimumText || ""
+                color: AppTheme.colors.negative
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            VisaOutboundInfoRow { key: "account"; label: Lt.text("visa_outbound_payment_account"); value: page.v.cardTitle || "--" }
+            VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
+            VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
+            Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+            Text {
+                text: Lt.text("visa_outbound_payee_info")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
+            }
+            VisaOutboundInfoRow { key: "payee"; label: Lt.text("full_name"); value: page.v.payeeName || "--" }
+            VisaOutboundInfoRow { key: "payeeAccount"; label: page.v.accountLabel || ""; value: page.v.payeeAccount || "--" }
+        }
+    }
+
+    VisaOutboundButton {
+        id: nextButton
+        objectName: "visaOutboundAmountNext"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        text: Lt.text("vevoz_next_step")
+        onTapped: page.flow.amountNext(amountBox.amountInput.text)
+    }
+}

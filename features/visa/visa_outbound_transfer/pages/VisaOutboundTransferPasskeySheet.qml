@@ -1,0 +1,73 @@
+import QtQuick
+import App
+
+// The passkey road of the confirm step: Start Verification checks the passkey and places the order.
+Rectangle {
+    id: sheet
+    objectName: "visaOutboundPasskeySheet"
+    readonly property QtObject flow: VisaOutboundServices.flow("")
+    readonly property var v: sheet.flow ? sheet.flow.view : ({})
+    width: parent ? parent.width : ScreenUtil.w(375)
+    implicitHeight: column.implicitHeight + 40
+    height: implicitHeight
+    radius: 16
+    color: AppTheme.colors.bgCommonPrimary
+    Column {
+        id: column
+        x: 20
+        y: 12
+        width: sheet.width - 40
+        spacing: 14
+        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 4; radius: 2; color: AppTheme.colors.dividerColor }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("visa_outbound_passkey_quick_verify_title")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(18)
+            font.weight: Font.DemiBold
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: Lt.text("visa_outbound_passkey_quick_verify_desc")
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+        ThemedImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenUtil.w(72)
+            height: width
+            source: "assets/image/svg/passkey_click_icon.svg"
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: Lt.text("visa_outbound_passkey_quick_verify_hint")
+            color: AppTheme.colors.textTertiary
+            font.pointSize: ScreenUtil.spFont(12)
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            Rectangle {
+                objectName: "visaOutboundPasskeyCancel"
+                width: (parent.width - 12) / 2
+                height: ScreenUtil.h(44)
+                radius: height / 2
+                color: AppTheme.colors.inputBackground
+                Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(15) }
+                MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
+            }
+            VisaOutboundButton {
+                objectName: "visaOutboundPasskeyStart"
+                width: (parent.width - 12) / 2
+                height: ScreenUtil.h(44)
+                text: Lt.text("visa_outbound_passkey_verify_start")
+                enabled: !sheet.v.passkeyBusy
+                onTapped: sheet.flow.passkeyStart()
+            }
+        }
+    }
+}

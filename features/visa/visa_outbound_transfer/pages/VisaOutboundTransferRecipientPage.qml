@@ -1,0 +1,251 @@
+import QtQuick
+import App
+
+// "/ravu/visa/outbound/recipient": the payer (prefilled from the cardholder), the Alipay or PayPal
+// payee with frequent payees, and the recent transfers.
+BasePage {
+    id: page
+    objectName: "visaOutboundRecipientPage"
+    property var routeArguments
+    readonly property QtObject flow: VisaOutboundServices.flow("")
+    readonly property var v: page.flow ? page.flow.view : ({})
+    readonly property int formTick: page.flow ? page.flow.view.recipientFormTick || 0 : 0
+
+    appBar: Component { VisaOutboundAppBar {} }
+
+    Component.onCompleted: { page.flow.loadRecipientData(); page.fillForm() }
+    onFormTickChanged: page.fillForm()
+
+    function fillForm() {
+        const p = page.v.payer || {}
+        firstName.text = p.firstName || ""
+        lastName.text = p.lastName || ""
+        certNumber.text = p.certNumber || ""
+        payeeFirst.text = page.v.payeeFirstName || ""
+        payeeLast.text = page.v.payeeLastName || ""
+        payeeAccount.text = page.v.payeeAccountNo || ""
+    }
+    function pushPayer() {
+        const p = page.v.payer || {}
+        page.flow.editPayer({ "firstName": firstName.text, "lastName": lastName.text, "certType": p.certType || "PASSPORT",
+                              "certNumber": certNumber.text, "region": p.region || "", "birthday": p.birthday || "",
+                              "nationCode": p.nationCode || "", "mobile": p.mobile || "" })
+    }
+    function pushPayee() { page.flow.editPayee(payeeFirst.text, payeeLast.text, payeeAccount.text) }
+
+    component SectionTitle: Text {
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(16)
+        font.weight: Font.DemiBold
+    }
+    component Chip: Rectangle {
+        id: chip
+        property string text
+        property bool selected
+        signal tapped()
+        width: chipText.implicitWidth + 28
+        height: ScreenUtil.h(34)
+        radius: height / 2
+        color: chip.selected ? AppTheme.colors.brandBg : AppTheme.colors.inputBackground
+        border.color: chip.selected ? AppTheme.colors.brand : "transparent"
+        Text { id: chipText; anchors.centerIn: parent; text: chip.text; color: chip.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+        MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.bottomMargin: nextButton.height + 24
+        contentHeight: body.implicitHeight + 24
+        clip: true
+        Column {
+            id: body
+            x: 16
+            y: 12
+            width: page.width - 32
+            spacing: 12
+
+            SectionTitle { text: Lt.text("visa_outbound_payer_info") }
+            Row {
+                width: parent.width
+                spacing: 12
+                VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 12) / 2; label: Lt.text("visa_outbound_payer_first_name_pinyin"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
+                VisaOutboundField { id: lastName; objectName: "visaOutboundPayerLast"; width: (parent.width - 12) / 2; label: Lt.text("visa_outbound_payer_last_name_pinyin"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayer() }
+            }
+            Text { text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            Row {
+                spacing: 8
+                Repeater {
+                    model: [["PASSPORT", "kyc_type_passport"], ["DRIVING_LICENSE", "kyc_type_drivecard"], ["ID_CARD", "kyc_type_idcard"]]
+                    Chip {
+                        required property var modelData
+                        objectName: "visaOutboundCert_" + modelData[0]
+                        text: Lt.text(modelData[1])
+                        selected: ((page.v.payer || {}).certType || "PASSPORT") === modelData[0]
+                        onTapped: { const p = page.v.payer || {}; p.certType = modelData[0]; page.flow.editPayer(p) }
+                    }
+                }
+            }
+            VisaOutboundField { id: certNumber; objectName: "visaOutboundPayerCert"; width: parent.width; hint: Lt.text("visa_outbound_enter_id_number"); onEdited: page.pushPayer() }
+
+            SectionTitle { text: Lt.text("visa_outbound_payee_info") }
+            Row {
+                spacing: 8
+                Chip { objectName: "visaOutboundWalletAlipay"; text: Lt.text("visa_outbound_wallet_alipay"); selected: !page.v.isPayPal; onTapped: page.flow.chooseWallet("ALIPAY") }
+                Chip { objectName: "visaOutboundWalletPaypal"; text: Lt.text("visa_outbound_wallet_paypal"); selected: !!page.v.isPayPal; onTapped: page.flow.chooseWallet("PAYPAL") }
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                VisaOutboundField { id: payeeFirst; objectName: "visaOutboundPayeeFirst"; width: (parent.width - 12) / 2; hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayee() }
+                VisaOutboundField { id: payeeLast; objectName: "visaOutboundPayeeLast"; width: (parent.width - 12) / 2; hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayee() }
+            }
+            VisaOutboundField {
+                id: payeeAccount
+                objectName: "visaOutboundPayeeAccount"
+                width: parent.width
+                label: Lt.text(page.v.isPayPal ? "visa_outbound_paypal_account_field" : "visa_outbound_alipay_account_field")
+                hint: Lt.text(page.v.isPayPal ? "visa_outbound_enter_paypal_account" : "visa_outbound_enter_alipay_account")
+                onEdited: page.pushPayee()
+            }
+            Text {
+                objectName: "visaOutboundPayeeAccountError"
+                visible: (page.v.payeeAccountError || "").length > 0
+                text: page.v.payeeAccountError || ""
+                color: AppTheme.colors.negative
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            Text {
+                objectName: "visaOutboundAddFavourite"
+                text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
+                color: page.v.payeeIsFavourite ? AppTheme.colors.textTertiary : AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(13)
+                MouseArea { anchors.fill: parent; enabled: !page.v.payeeIsFavourite; onClicked: page.flow.addFavourite() }
+            }
+
+            Text { visible: (page.v.payees || []).length > 0; text: Lt.text("visa_outbound_select_favorite_payee"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            Repeater {
+                model: page.v.payees || []
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    objectName: "visaOutboundFavourite" + index
+                    width: body.width
+                    height: ScreenUtil.h(52)
+                    radius: 8
+                    color: AppTheme.colors.inputBackground
+                    Column {
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Text { text: modelData.name + "  ·  " + (modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                        Text { text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: page.flow.applyFavourite(index) }
+                    Text {
+                        objectName: "visaOutboundFavouriteDelete" + index
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "✕"
+                        color: AppTheme.colors.textTertiary
+                        font.pointSize: ScreenUtil.spFont(14)
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.removeFavourite(index) }
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: ScreenUtil.h(28)
+                SectionTitle { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("visa_outbound_recent") }
+                Text {
+                    objectName: "visaOutboundRecentEdit"
+                    visible: (page.v.recent || []).length > 0
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
+                    color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.toggleRecentEditing() }
+                }
+            }
+            Text {
+                visible: (page.v.recent || []).length === 0
+                text: Lt.text("no_data")
+                color: AppTheme.colors.textTertiary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            Repeater {
+                model: page.v.recent || []
+                Row {
+                    required property var modelData
+                    required property int index
+                    spacing: 12
+                    Text {
+                        objectName: "visaOutboundRecentDelete" + index
+                        visible: !!page.v.isRecentEditing
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "🗑"
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(16)
+                        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.flow.deleteRecent(index) }
+                    }
+                    Rectangle {
+                        objectName: "visaOutboundRecent" + index
+                        width: body.width - (page.v.isRecentEditing ? 36 : 0)
+                        height: recentColumn.implicitHeight + 24
+                        radius: 8
+                        color: AppTheme.colors.inputBackground
+                        border.color: AppTheme.colors.dividerColor
+                        Column {
+                            id: recentColumn
+                            x: 12
+                            y: 12
+                            width: parent.width - 24
+                            spacing: 6
+                            Item {
+                                width: parent.width; height: nameText.implicitHeight
+                                Text { id: nameText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                                Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+                            }
+                            Item {
+                                width: parent.width; height: accountText.implicitHeight
+                                Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            }
+                            Item {
+                                width: parent.width; height: timeText.implicitHeight
+                                Text { id: timeText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { anchors.right: parent.right; text: modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay"); color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(12) }
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; enabled: !page.v.isRecentEditing; onClicked: page.flow.openRecent(index) }
+                    }
+                }
+            }
+            Text {
+                objectName: "visaOutboundRecentMore"
+                visible: !!page.v.hasMoreRecent
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Lt.text("visa_outbound_click_show_more")
+                color: AppTheme.colors.brand
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.moreRecent() }
+            }
+        }
+    }
+
+    VisaOutboundButton {
+        id: nextButton
+        objectName: "visaOutboundRecipientNext"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        text: Lt.text("vevoz_next_step")
+        enabled: !page.v.recipientBusy
+        onTapped: { page.pushPayer(); page.pushPayee(); page.flow.recipientNext() }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import App
+
+// "/ravu/visa/outbound/status": one order's outcome; Back leaves the whole flow (or, from the
+// recent list, this page only).
+BasePage {
+    id: page
+    objectName: "visaOutboundStatusPage"
+    property var routeArguments
+    readonly property QtObject status: VisaOutboundServices.statusView(page, page.routeArguments)
+
+    appBar: Component { VisaOutboundAppBar { backAction: function() { page.status.finish() } } }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: ScreenUtil.h(48)
+        width: parent.width - 48
+        spacing: 12
+        ThemedImage {
+            objectName: "visaOutboundStatusImage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenUtil.w(72)
+            height: width
+            source: page.status.image
+        }
+        Text {
+            objectName: "visaOutboundStatusAmount"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.status.amount
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(24)
+            font.weight: Font.Bold
+        }
+        Text {
+            objectName: "visaOutboundStatusTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.status.title
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.Medium
+        }
+        Text {
+            objectName: "visaOutboundStatusDescription"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: page.status.description
+            color: AppTheme.colors.textSecondary
+            font.pointSize: ScreenUtil.spFont(13)
+        }
+    }
+
+    VisaOutboundButton {
+        objectName: "visaOutboundStatusBack"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        text: Lt.text("back")
+        onTapped: page.status.finish()
+    }
+}

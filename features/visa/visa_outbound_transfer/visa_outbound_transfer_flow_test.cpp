@@ -1,0 +1,221 @@
+// The outbound flow controller against the sandbox's remittance service as the demo account: payer
+// reuse, favourites, recent paging, joined parameter loads, and one order per quote that debits the
+// card by the quote's pay amount.
+#include "features/account/account_fixture_test.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
+
+#include "common/extensions/number_format_extension.h"
+#include "common/network/api_client.h"
+
+using account_test::AccountSandboxTest;
+
+namespace {
+
+const ConvertMap sandboxRates = {{"usdt", {{"cny", *Decimal::parse("7.2954")}, {"usd", *Decimal::parse("1.0002")}}}};
+
+class VisaOutboundFlowTest : public AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        signInDemo();
+        flow = std::make_unique<VisaOutboundTransferFlowController>();
+        flow->setRatesForTest(sandboxRates);
+    }
+    void TearDown() override
+    {
+        flow.reset();
+        AccountSandboxTest::TearDown();
+    }
+    qsizetype sent(const QByteArray& method, const QString& path)
+    {
+        qsizetype n = 0;
+        for (const SandboxRecord& r : sandbox().requests(path))
+            n += r.method == method;
+        return n;
+    }
+    QString proof()
+    {
+        const auto item = await(
+            UserFaRepository::shared().getFaCheckItemResp(QString(), FaBizType::visaOutboundTransfer, QString()));
+        if (!item || !item->faCheckId)
+            return {};
+        User2faVerifyReq req;
+        req.faCheckId = *item->faCheckId;
+        req.faBizType = faBizTypeCode(FaBizType::visaOutboundTransfer);
+        req.emailCode = req.mobileCode = req.googleCode = QStringLiteral("123456");
+        const auto result = await(UserFaRepository::shared().getFaResult(req));
+        return result ? result->faResultId.value_or(QString()) : QString();
+    }
+    void fillPayer(const char* cert)
+    {
+        VisaRemittancePayerInput p;
+        p.firstName = "Mira";
+        p.lastName = "Holloway";
+        p.certType = "PASSPORT";
+        p.certNumber = QString::fromLatin1(cert);
+        flow->setPayerInput(p);
+    }
+    /// The flow's own failure warning was shown (the generic "Unknown exception" never is).
+    bool warned()
+    {
+        advance(SnackBarState::debounceMs);
+        bool shown = false;
+        for (const auto& m : SnackBarState::instance().history())
+            shown = shown || (m.kind == SnackBarKind::warn && m.text == "Operation failed, please try again later");
+        SnackBarState::instance().resetForTest();
+        return shown;
+    }
+    std::unique_ptr<VisaOutboundTransferFlowController> flow;
+};
+
+} // namespace
+
+TEST_F(VisaOutboundFlowTest, PayerIsReusedWhileUnchanged)
+{
+    const QString payers = VisaRepository::remittancePayersPath;
+    fillPayer("K4419022");
+    EXPECT_TRUE(await(flow->submitRemittancePayer()));
+    EXPECT_EQ(flow->remittancePayerId(), "PY-3001"); // the registered payer, not a new one
+    EXPECT_EQ(sent("POST", payers), 0);
+    EXPECT_TRUE(await(flow->submitRemittancePayer()));
+    EXPECT_EQ(sent("GET", payers), 1); // unchanged fields: not even a lookup
+
+    fillPayer("K0000001");
+    EXPECT_TRUE(await(flow->submitRemittancePayer()));
+    EXPECT_EQ(sent("POST", payers), 1);
+    const QString added = flow->remittancePayerId();
+    EXPECT_NE(added, "PY-3001");
+    EXPECT_TRUE(await(flow->submitRemittancePayer()));
+    EXPECT_EQ(sent("POST", payers), 1);
+    EXPECT_EQ(flow->remittancePayerId(), added);
+
+    fillPayer("");
+    EXPECT_FALSE(await(flow->submitRemittancePayer())); // incomplete: nothing sent
+    EXPECT_EQ(sent("POST", payers), 1);
+}
+
+TEST_F(VisaOutboundFlowTest, FavouritesAndRecentPaging)
+{
+    await(flow->loadRemittancePayees());
+    ASSERT_EQ(flow->remittancePayees().size(), 2);
+    flow->setPayee(" Wei ", "Zhang", "13800138000");
+    EXPECT_TRUE(flow->isPayeeInRemittanceList());
+    EXPECT_FALSE(await(flow->addCurrentPayeeAsFavorite())); // already a favourite
+
+    flow->setPayee("Lan", "Chen", "13911112222");
+    EXPECT_TRUE(await(flow->addCurrentPayeeAsFavorite()));
+    EXPECT_EQ(flow->remittancePayees().size(), 3);
+    EXPECT_FALSE(flow->remittancePayeeAccountId().isEmpty());
+    EXPECT_TRUE(await(flow->removeRemittancePayee(flow->remittancePayees().last())));
+    EXPECT_EQ(flow->remittancePayees().size(), 2);
+
+    // 25 orders: a full first page promises more; the next page comes from the last id.
+    await(flow->loadRecentOrders());
+    EXPECT_EQ(flow->recentOrders().size(), 20);
+    EXPECT_TRUE(flow->hasMoreRecent());
+    await(flow->showMoreRecent());
+    EXPECT_EQ(flow->recentOrders().size(), 25);
+    EXPECT_EQ(flow->recentVisibleCount(), 40);
+    EXPECT_FALSE(flow->hasMoreRecent());
+    EXPECT_EQ(sandbox().requests(VisaRepository::remittanceOrdersPath).last().query.queryItemValue("fromId"),
+              flow->recentOrders().at(19).id.value_or(QString()));
+
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(await(flow->deleteRecentOrder(flow->recentOrders().first().orderId.value_or(QString()))));
+    await(flow->loadRecentOrders());
+    EXPECT_EQ(flow->recentOrders().size(), 19);
+    EXPECT_FALSE(flow->hasMoreRecent());
+
+    // A past order fills the payee form and its account id.
+    await(flow->applyRecent(flow->recentOrders().first()));
+    EXPECT_FALSE(flow->payeeAccountNo().isEmpty());
+    EXPECT_FALSE(flow->remittancePayeeAccountId().isEmpty());
+}
+
+TEST_F(VisaOutboundFlowTest, ParameterLoadsAreJoined)
+{
+    auto first = flow->ensureRemittanceParams();
+    auto second = flow->ensureRemittanceParams();
+    await(std::move(first));
+    await(std::move(second));
+    EXPECT_TRUE(flow->hasRemittanceParams());
+    EXPECT_EQ(sandbox().requests(VisaRepository::remittanceParamsPath).size(), 1);
+    await(flow->ensureRemittanceParams());
+    EXPECT_EQ(sandbox().requests(VisaRepository::remittanceParamsPath).size(), 1);
+}
+
+TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
+{
+    EXPECT_FALSE(await(flow->submit(QString()))); // no quote: nothing sent
+    EXPECT_TRUE(sandbox().requests(VisaRepository::remittanceOrdersPath).isEmpty());
+
+    const auto check = await(VisaRepository::getKYCCheck());
+    ASSERT_TRUE(check);
+    flow->setOutgoingCards(VisaOutboundTransferFlowController::filterAndSortOutgoingTransferCards(check->visaCards));
+    await(flow->selectCard("VC-7001"));
+    const Decimal before = *Decimal::parse(flow->selectedCardAvailableUsdt());
+
+    fillPayer("K4419022");
+    flow->setPayee("Wei", "Zhang", "13800138000");
+    flow->setAmountText("50");
+    EXPECT_TRUE(await(flow->ensureRemittanceIdsForTransfer()));
+    EXPECT_EQ(flow->remittancePayeeAccountId(), "AC-4101");
+    ASSERT_TRUE(await(flow->requestQuote()));
+    const auto payment = flow->confirmPagePaymentAmount();
+    ASSERT_TRUE(payment);
+    EXPECT_FALSE(flow->isConfirmPagePaymentExceedsCardBalance());
+
+    ASSERT_TRUE(flow->beginOrder());
+    const auto detail = await(flow->submit(proof()));
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->status, "PROCESSING");
+    // The quote is single use: a second order with it is refused.
+    EXPECT_FALSE(await(flow->submit(proof())));
+    flow->endOrder();
+
+    await(flow->refreshSelectedCardBalance());
+    EXPECT_EQ(flow->selectedCardAvailableUsdt(),
+              DecimalNumberFormatExtension::formatDown(before - *payment, 2));
+    await(flow->loadRecentOrders());
+    EXPECT_EQ(flow->recentOrders().first().orderId, detail->orderId);
+
+    // A failed settlement refunds the card.
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(QJsonObject{{"orderId", *detail->orderId}, {"status", "FAILED"}});
+    ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/visa/remittance/settle", std::move(o))));
+    await(flow->refreshSelectedCardBalance());
+    EXPECT_EQ(flow->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before, 2));
+}
+
+TEST_F(VisaOutboundFlowTest, FailedPayerAndQuoteStepsSaySoAndTheQuoteCanBeAskedAgain)
+{
+    // A refused payer registration: the step warns instead of showing nothing.
+    sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(1001, QStringLiteral("Payer refused")); });
+    fillPayer("K0000009");
+    flow->setPayee("Wei", "Zhang", "13800138000");
+    flow->recipientNext();
+    ASSERT_TRUE(waitFor([&] { return !flow->view().value("recipientBusy").toBool() && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
+    EXPECT_TRUE(warned());
+
+    // A quote the service refuses: a warning, "--" and Next Step off, then Retry in place.
+    const SandboxHandler quotes = sandbox().route("POST", VisaRepository::remittanceQuotesPath);
+    sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("Quote service busy")); });
+    fillPayer("K4419022");
+    flow->setAmountText("50");
+    flow->confirmStart();
+    ASSERT_TRUE(waitFor([&] { return flow->view().value("quoteFailed").toBool(); }));
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(flow->view().value("paymentAmount"), "--");
+    EXPECT_FALSE(flow->view().value("canConfirm").toBool());
+    sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);
+    flow->retryQuote();
+    ASSERT_TRUE(waitFor([&] { return flow->view().value("canConfirm").toBool(); }));
+    EXPECT_NE(flow->view().value("paymentAmount"), "--");
+}

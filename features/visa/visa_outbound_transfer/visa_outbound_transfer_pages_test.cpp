@@ -1,0 +1,242 @@
+// The outbound transfer in the app's navigator as the demo account, in both themes: start,
+// recipient (a new payee saved as a favourite), amount, confirm and the code page to the status
+// page, with the card debited by the quote's payment and the order heading the recent list; the
+// risk switch that leaves at once; the passkey sheet placing one order; the status outcomes, the
+// empty card state and the smallest amount size.
+#include "app/error_zone.h"
+#include "common/constant/router_name.h"
+#include "common/extensions/number_format_extension.h"
+#include "features/account/account_fixture_test.h"
+#include "features/visa/apis/visa_repository.h"
+#include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
+#include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
+#include "platform/core/clock.h"
+#include "platform/router/overlay_host.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+using namespace account_test;
+
+class VisaOutboundPagesTest : public AccountPageTest
+{
+protected:
+    VisaOutboundPagesTest() : AccountPageTest(true) {}
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        VisaOutboundTransferNav::resetForTest();
+        VisaOutboundPasskeyPort::current().hasUsablePasskey = []() -> QCoro::Task<bool> { co_return false; };
+        Router::instance().setRoutes(RouterName::routerNames());
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        // What opened the flow: the bottom route, which is never popped.
+        AppErrorZone::run([]() -> QCoro::Task<> {
+            (void)co_await Router::instance().to(
+                RoutePage{QUrl("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundButton.qml"), {}}, "/");
+        }());
+        ASSERT_TRUE(page->waitForStackIdle());
+    }
+    void TearDown() override
+    {
+        VisaOutboundPasskeyPort::resetForTest();
+        Get::remove<VisaOutboundTransferFlowController>({}, true);
+        page.reset();
+        Router::instance().setRoutes({});
+        AccountPageTest::TearDown();
+    }
+    bool at(const QString& route)
+    {
+        return page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
+    }
+    VisaOutboundTransferFlowController* flow() { return Get::tryFind<VisaOutboundTransferFlowController>(); }
+    QVariantMap view() { return flow() ? flow()->view() : QVariantMap(); }
+    std::optional<QJsonObject> post(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(body);
+        return await(ApiClient::instance().post(path, std::move(o)));
+    }
+    /// Opens the flow as the card tab does and waits for the card and its balance.
+    void openStart()
+    {
+        AppErrorZone::run(VisaOutboundTransferNav::open("VC-7001"));
+        ASSERT_TRUE(at(VisaOutboundTransferNav::startRoute));
+        ASSERT_TRUE(flow());
+        // The app's rate table (no currency service runs here): the sandbox's own rates.
+        flow()->setRatesForTest({{"usdt", {{"cny", *Decimal::parse("7.2954")}, {"usd", *Decimal::parse("1.0002")}}}});
+        ASSERT_TRUE(page->waitFor([&] { return view().value("cardState") == "selected" && view().value("accountBalance") != "--"; }));
+    }
+    /// Recipient to confirm with a ready quote.
+    void toConfirm(const char* first, const char* last, const char* account, bool favourite)
+    {
+        page->setText("visaOutboundAmountInput", "50");
+        page->tap("visaOutboundStartNext");
+        ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
+        ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundPayerFirst") == "Mira" || view().value("payer").toMap().value("firstName") == "Mira"; }));
+        page->setText("visaOutboundPayerCert", "K4419022");
+        page->setText("visaOutboundPayeeFirst", first);
+        page->setText("visaOutboundPayeeLast", last);
+        page->setText("visaOutboundPayeeAccount", account);
+        flow()->editPayer(QVariantMap{{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+        flow()->editPayee(first, last, account);
+        if (favourite) {
+            const qsizetype before = flow()->remittancePayees().size();
+            page->tap("visaOutboundAddFavourite");
+            ASSERT_TRUE(page->waitFor([&] { return flow()->remittancePayees().size() == before + 1; }));
+            ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent19"); }));
+            page->waitForStackIdle();
+            page->screenshot(shot("visa_outbound_recipient"));
+        }
+        page->tap("visaOutboundRecipientNext");
+        ASSERT_TRUE(at(VisaOutboundTransferNav::amountRoute));
+        if (favourite) {
+            ASSERT_TRUE(page->waitFor([&] { return view().value("receiveDisplay").toString().endsWith("CNY"); }));
+            page->screenshot(shot("visa_outbound_amount"));
+        }
+        page->tap("visaOutboundAmountNext");
+        ASSERT_TRUE(at(VisaOutboundTransferNav::confirmRoute));
+        ASSERT_TRUE(page->waitFor([&] { return view().value("canConfirm").toBool(); }));
+    }
+    void submitCodes()
+    {
+        for (const char* f : {"emailCode", "mobileCode", "googleCode"})
+            if (page->exists(f) && page->item(f)->isVisible())
+                page->setText(QString::fromLatin1(f) + "Field", "123456");
+        page->tap("securitySubmit");
+    }
+};
+
+} // namespace
+
+TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
+{
+    openStart();
+    page->screenshot(shot("visa_outbound_start"));
+    const Decimal before = *Decimal::parse(flow()->selectedCardAvailableUsdt());
+    toConfirm("Lan", "Chen", "13911112222", true);
+    const auto payment = flow()->confirmPagePaymentAmount();
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(page->text("visaOutboundValue_payment"), DecimalNumberFormatExtension::formatDown(*payment, 2, true) + " USDT");
+    page->screenshot(shot("visa_outbound_confirm"));
+
+    // A second tap while the first is under way opens nothing more.
+    page->tap("visaOutboundConfirmNext");
+    page->tap("visaOutboundConfirmNext");
+    ASSERT_TRUE(at(VisaOutboundTransferNav::verificationRoute));
+    EXPECT_FALSE(view().value("canConfirm").toBool());
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("securitySubmit") && page->item("securitySubmit")->isVisible(); }));
+    page->screenshot(shot("visa_outbound_verification"));
+    submitCodes();
+    ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
+    EXPECT_EQ(page->text("visaOutboundStatusTitle"), "Transferring");
+    page->screenshot(shot("visa_outbound_status_processing"));
+    qsizetype orders = 0;
+    for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
+        orders += r.method == "POST";
+    EXPECT_EQ(orders, 1);
+
+    await(flow()->refreshSelectedCardBalance());
+    EXPECT_EQ(flow()->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before - *payment, 2));
+    await(flow()->loadRecentOrders());
+    EXPECT_EQ(flow()->recentOrders().first().orderId, flow()->outboundOrderDetail()->orderId);
+
+    // Back leaves the whole flow.
+    page->tap("visaOutboundStatusBack");
+    ASSERT_TRUE(page->waitFor([&] { return !VisaOutboundTransferNav::isOutboundRoute(Router::instance().currentRoute()); }));
+    EXPECT_FALSE(flow());
+}
+
+TEST_P(VisaOutboundPagesTest, RiskSwitchLeavesAtOnce)
+{
+    ASSERT_TRUE(post("/sandbox/withdraw/risk", {{"banned", true}, {"riskRule", "MOBILE"}, {"bannedHours", 12}}));
+    AppErrorZone::run(VisaOutboundTransferNav::open("VC-7001"));
+    ASSERT_TRUE(page->waitFor([&] { return !flow() && !VisaOutboundTransferNav::isOutboundRoute(Router::instance().currentRoute()); }));
+    advance(SnackBarState::debounceMs);
+    bool warned = false;
+    for (const auto& m : SnackBarState::instance().history())
+        warned = warned || m.text.contains("12 hours after modifying the phone number");
+    EXPECT_TRUE(warned);
+    post("/sandbox/withdraw/risk", {{"banned", false}});
+}
+
+TEST_P(VisaOutboundPagesTest, PasskeySheetPlacesTheOrder)
+{
+    // The demo account registers a passkey; the fake authenticator answers with it.
+    ASSERT_TRUE(post("/v1/uaa/webauthn/register/begin", {}));
+    ASSERT_TRUE(post("/v1/uaa/webauthn/register/finish", {{"credential", R"({"id":"cred-1"})"}, {"userName", "demo"}}));
+    VisaOutboundPasskeyPort::current().hasUsablePasskey = []() -> QCoro::Task<bool> { co_return true; };
+    VisaOutboundPasskeyPort::current().credential = [](QString) -> QCoro::Task<std::optional<QString>> {
+        co_return QStringLiteral(R"({"id":"cred-1"})");
+    };
+    openStart();
+    ASSERT_TRUE(page->waitFor([&] { return flow()->isPasskeyAvailable(); }));
+    toConfirm("Wei", "Zhang", "13800138000", false);
+    page->tap("visaOutboundConfirmNext");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPasskeyStart"); }));
+    page->waitForStackIdle();
+    page->screenshot(shot("visa_outbound_passkey_sheet"));
+    page->tap("visaOutboundPasskeyStart");
+    page->tap("visaOutboundPasskeyStart");
+    advance(VisaOutboundTransferFlowController::passkeyDelayMs);
+    ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
+    qsizetype orders = 0;
+    for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
+        orders += r.method == "POST";
+    EXPECT_EQ(orders, 1);
+}
+
+TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
+{
+    const QList<std::pair<const char*, const char*>> outcomes = {
+        {"SUCCESS", "Transfer successful"}, {"FAILED", "Transfer failed"}, {"PENDING", "Transferring"}};
+    for (const auto& [status, title] : outcomes) {
+        VisaOutboundOrderDetail d;
+        d.status = QString::fromLatin1(status);
+        d.walletType = QStringLiteral("ALIPAY");
+        d.fiatAmount = QStringLiteral("364.77");
+        d.fiatCurrency = QStringLiteral("CNY");
+        VisaOutboundTransferStatusPageArgs args;
+        args.detail = d;
+        args.fromRecent = true;
+        AppErrorZone::run([](QVariant arguments) -> QCoro::Task<> {
+            (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::statusRoute, arguments);
+        }(QVariant::fromValue(args)));
+        ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
+        EXPECT_EQ(page->text("visaOutboundStatusTitle"), title);
+        EXPECT_EQ(page->text("visaOutboundStatusAmount"), "364.77 CNY");
+        page->screenshot(shot(QStringLiteral("visa_outbound_status_") + QString::fromLatin1(status).toLower()));
+        page->tap("visaOutboundStatusBack");
+        ASSERT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() != VisaOutboundTransferNav::statusRoute; }));
+        page->waitForStackIdle();
+    }
+
+    // Long amounts shrink to the smallest size; a digit more is refused.
+    openStart();
+    page->setText("visaOutboundAmountInput", "12345678901234567890");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundEstimate") != "--"; }));
+    const QString kept = page->text("visaOutboundAmountInput");
+    EXPECT_EQ(kept, "12345678901234567890");
+    page->setText("visaOutboundAmountInput", kept + "1234567890");
+    EXPECT_EQ(page->text("visaOutboundAmountInput"), kept);
+    page->screenshot(shot("visa_outbound_start_long_amount"));
+
+    // A user without an eligible card.
+    VisaOutboundTransferNav::exitFlow();
+    ASSERT_TRUE(page->waitFor([&] { return !VisaOutboundTransferNav::isOutboundRoute(Router::instance().currentRoute()); }));
+    page->waitForStackIdle();
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
+    ASSERT_TRUE(data.has_value());
+    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    VisaOutboundTransferNav::resetForTest();
+    AppErrorZone::run(VisaOutboundTransferNav::open(QString()));
+    ASSERT_TRUE(at(VisaOutboundTransferNav::startRoute));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundSourceEmpty") == "No card available"; }));
+    settle();
+    page->screenshot(shot("visa_outbound_start_no_card"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, VisaOutboundPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark));
