@@ -202,7 +202,7 @@ QVariantMap MyTeamIncomeAnalysisState::view() const
         {QStringLiteral("profitUsd"), fourDecimals(f(&MyTeamIncomeAnalysisData::yesterdayTeamProfitUSD))},
         {QStringLiteral("diff"), signedFour(diff)},
         {QStringLiteral("diffColor"), a ? colourOf(diff) : fall},
-        {QStringLiteral("percent"), QStringLiteral("（") + MyUtils::getTxtSign(percent) + fourDecimals(percent) + QStringLiteral("%）")},
+        {QStringLiteral("percent"), QStringLiteral("(") + MyUtils::getTxtSign(percent) + fourDecimals(percent) + QStringLiteral("%)")},
         {QStringLiteral("percentColor"), a ? colourOf(percent) : fall},
         {QStringLiteral("hasAssessment"), !assessment.isEmpty()},
         {QStringLiteral("assessment"), assessment},
@@ -392,13 +392,13 @@ QVariantList MyTeamReleaseRecordState::items() const
         out.append(QVariantMap{{QStringLiteral("title"), lt(QStringLiteral("my_team_text_34"))},
                                {QStringLiteral("amount"), QStringLiteral("111.99 MVT")},
                                {QStringLiteral("time"), QStringLiteral("2025/09/08 10:00:00")},
-                               {QStringLiteral("orderText"), QStringLiteral("订单ID：5905644")},
+                               {QStringLiteral("orderText"), QStringLiteral("Order ID: 5905644")},
                                {QStringLiteral("totalDays"), QStringLiteral("1095")},
                                {QStringLiteral("releasedDays"), QStringLiteral("200")},
                                {QStringLiteral("progress"), progress},
                                {QStringLiteral("account"), lt(QStringLiteral("my_team_text_37"))},
                                {QStringLiteral("pendingAmount"), QStringLiteral("1,000,000.00 MVT")},
-                               {QStringLiteral("remainingPeriod"), QStringLiteral("1,075天")}});
+                               {QStringLiteral("remainingPeriod"), QStringLiteral("1,075 ") + lt(QStringLiteral("ai_text_days"))}});
     return out;
 }
 

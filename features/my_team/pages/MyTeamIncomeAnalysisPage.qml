@@ -53,7 +53,7 @@ BasePage {
                         [Lt.text("ai_text_text_a4262f"), parent.parent.rightAmount, parent.parent.rightUnit, parent.parent.rightCount]]
                 Column {
                     required property var modelData
-                    width: parent.width / 2; spacing: 4
+                    width: parent ? parent.width / 2 : 0; spacing: 4
                     StyledText { text: modelData[0]; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     Row {
                         spacing: 2
@@ -145,9 +145,11 @@ BasePage {
                     values: sections.map(s => s.value)
                     colors: sections.map(s => s.color)
                     selectedIndex: page.st ? page.st.highlightedSection : -1
-                    holeRadius: 42 * width / 220 * 2
-                    thickness: 40 * width / 220 * 1.2
-                    selectedExtra: 10 * width / 220 * 1.2
+                    // 42 hole, 40 ring and 10 more when touched, scaled to the box.
+                    readonly property real k: width / 2 / 92
+                    holeRadius: 42 * k
+                    thickness: 40 * k
+                    selectedExtra: 10 * k
                     gap: 1
                     startAngle: 0
                     DragHandler { target: null; onActiveChanged: if (!active) page.st.highlightedSection = -1; onCentroidChanged: if (active) page.st.highlightedSection = ring.hitTest(centroid.position.x, centroid.position.y) }
@@ -165,7 +167,7 @@ BasePage {
                         model: page.v.legend || []
                         Column {
                             required property var modelData
-                            width: parent.width; spacing: 3
+                            width: parent ? parent.width : 0; spacing: 3
                             Row { spacing: 4; Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: modelData.color }
                                   StyledText { text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
                             Row { spacing: 4; StyledText { text: modelData.amount; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
@@ -210,7 +212,7 @@ BasePage {
                         model: [[page.v.upPeople || "", "my_team_up_img"], [page.v.downPeople || "", "my_team_down_img"]]
                         Row {
                             required property var modelData
-                            anchors.right: parent.right; spacing: 4
+                            anchors.right: parent ? parent.right : undefined; spacing: 4
                             StyledText { text: modelData[0]; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                             Image { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; sourceSize.width: 12; source: "qrc:/assets/images/my_team/" + modelData[1] + ".svg" }
                         }

@@ -143,6 +143,7 @@ BasePage {
                     Item { width: 1; height: 8 }
                     // Income distribution bar with its legend.
                     Item {
+                        id: incomeBar
                         objectName: "myTeamUserLevelBar"
                         width: parent.width; height: 8
                         readonly property var segs: page.st ? page.st.barSegments : []
@@ -152,11 +153,11 @@ BasePage {
                             anchors.fill: parent
                             visible: parent.segs.length > 0
                             Repeater {
-                                model: parent.parent.segs
+                                model: incomeBar.segs
                                 Rectangle {
                                     required property var modelData
                                     required property int index
-                                    width: parent.parent.total > 0 ? parent.width * modelData.weight / parent.parent.total : 0
+                                    width: incomeBar.total > 0 ? incomeBar.width * modelData.weight / incomeBar.total : 0
                                     height: 8; color: modelData.color
                                     radius: 4
                                 }

@@ -9,7 +9,7 @@ Column {
     property var initialStart
     property var initialEnd
     objectName: "teamDateTimeFilterView"
-    width: (Window.width > 0 ? Window.width : 375) - 30
+    width: (Window.width > 0 ? Window.width : 375) - 40
     spacing: 0
 
     TeamDateRangeState { id: range }
