@@ -117,6 +117,11 @@ TEST_P(TeamLevelPagesTest, LevelPageFromTheAiTeamPageShowsTheDemoFigures)
     auto* table = page->find<QQuickItem>("myTeamUserLevelTable");
     ASSERT_NE(table, nullptr);
     EXPECT_GT(table->property("contentWidth").toReal(), table->width());
+    auto* list = page->find<QQuickItem>("myTeamUserLevelList");
+    ASSERT_NE(list, nullptr);
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    page->settle();
+    page->screenshot(shot("team_level_table"));
     Get::remove<AIAssetController>();
 }
 

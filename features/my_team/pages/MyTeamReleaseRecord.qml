@@ -61,8 +61,8 @@ BasePage {
             required property var modelData
             x: 16; width: ListView.view.width - 32; spacing: 4; bottomPadding: 16
             Item { width: parent.width; height: 20
-                StyledText { text: modelData.title; pixelSize: ScreenUtil.sp(14); color: "#070808" }
-                StyledText { anchors.right: parent.right; text: modelData.amount; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: "#070808" } }
+                StyledText { text: modelData.title; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                StyledText { anchors.right: parent.right; text: modelData.amount; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary } }
             Item { width: parent.width; height: 14
                 StyledText { text: modelData.time; pixelSize: ScreenUtil.sp(10); color: "#808080" }
                 StyledText { anchors.right: parent.right; text: modelData.orderText; pixelSize: ScreenUtil.sp(10); color: "#808080" } }
@@ -72,11 +72,11 @@ BasePage {
                 StyledText { width: parent.width * 0.75; text: Lt.text("my_team_release_progress"); pixelSize: ScreenUtil.sp(12); color: "#808080" }
                 Column {
                     x: parent.width * 0.75; width: parent.width * 0.25; spacing: 4
-                    Rectangle { width: parent.width; height: 5; radius: 2.5; color: "#F2F3F4"
+                    Rectangle { width: parent.width; height: 5; radius: 2.5; color: AppTheme.colors.progressGrey
                         Rectangle { width: parent.width * modelData.progress; height: 5; radius: 2.5; color: "#00BDDE" } }
                     Row {
                         anchors.right: parent.right; spacing: 0
-                        StyledText { text: modelData.releasedDays; pixelSize: ScreenUtil.sp(12); color: "#070808" }
+                        StyledText { text: modelData.releasedDays; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                         StyledText { objectName: "myTeamReleaseDays"; text: "/" + modelData.totalDays + Lt.text("ai_text_days"); pixelSize: ScreenUtil.sp(12); color: "#808080" }
                         Item { width: 2; height: 1 }
                         Image { anchors.verticalCenter: parent.verticalCenter; width: 11; height: 11; sourceSize.width: 11; source: "qrc:/assets/images/my_team/my_team_import_img.svg" }
@@ -90,7 +90,7 @@ BasePage {
             Item { width: 1; height: 6 }
             Pair { label: Lt.text("my_team_remaining_release_period"); value: modelData.remainingPeriod }
             Item { width: 1; height: 6 }
-            Rectangle { width: parent.width; height: 0.5; color: "#EAEBEC" }
+            Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
         }
     }
 }

@@ -105,7 +105,7 @@ BasePage {
                         }
                     }
                     Line { label: Lt.text("my_team_text_48"); value: rec.modelData.category }
-                    Rectangle { width: parent.width; height: 0.5; color: "#EAEBEC" }
+                    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
                 }
             }
         }

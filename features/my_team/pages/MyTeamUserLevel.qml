@@ -60,6 +60,11 @@ BasePage {
                 width: parent.width
                 title: Lt.text("my_team_level_5")
                 backCallback: function() { Router.back() }
+                // Black on the light gradient in both themes.
+                leading: Component { NewBackButton { color: "#000000"; tapCallback: function() { Router.back() } } }
+                titleWidget: Component {
+                    StyledText { text: Lt.text("my_team_level_5"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: "#000000"; elide: Text.ElideRight; maximumLineCount: 1 }
+                }
                 action: Component {
                     Image {
                         objectName: "myTeamUserLevelHelp"
@@ -235,7 +240,7 @@ BasePage {
                             width: parent.width; height: progressTitle.height + 22
                             Row {
                                 anchors.centerIn: parent; spacing: 6
-                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill.svg" }
+                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
                                 StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeight: 1.5; color: AppTheme.colors.textPrimary }
                             }
                         }
@@ -332,7 +337,7 @@ BasePage {
                             width: parent.width; height: tableTitle.height + 16
                             Row {
                                 anchors.horizontalCenter: parent.horizontalCenter; y: 16; spacing: 6
-                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill.svg" }
+                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
                                 StyledText { id: tableTitle; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeight: 1.5; color: AppTheme.colors.textPrimary }
                             }
                         }

@@ -59,7 +59,7 @@ Column {
                 // Greyed to the border colour once rated.
                 Image {
                     anchors.centerIn: parent; width: 25; height: 25; sourceSize.width: 25
-                    source: "qrc:/assets/images/my_team/" + modelData[1] + ".svg"
+                    source: "qrc:/assets/images/my_team/" + modelData[1] + (AppTheme.isDarkMode ? "_dark" : "") + ".svg"
                     opacity: root.hasRated ? 0.12 : 1
                 }
                 TapHandler { onTapped: if (root.analysis) root.analysis.rate(modelData[2], root.hasRated) }

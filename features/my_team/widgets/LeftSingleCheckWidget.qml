@@ -11,9 +11,9 @@ Column {
     spacing: 0
     Item {
         width: parent.width; height: 30
-        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("type"); pixelSize: ScreenUtil.sp(14); color: "#070808" }
+        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("type"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
     }
-    Rectangle { width: parent.width; height: 0.5; color: "#EAEBEC" }
+    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
     Item { width: 1; height: 10 }
     Repeater {
         model: root.owner ? root.owner.typeOptions : []
@@ -24,7 +24,7 @@ Column {
             width: root.width; spacing: 10; bottomPadding: 16
             Item {
                 width: parent.width; height: 22
-                StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(16); color: "#070808" }
+                StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                 Image {
                     objectName: "rowTwoElementCheck" + index
                     visible: modelData.selected
@@ -32,7 +32,7 @@ Column {
                     source: "qrc:/assets/images/my_team/my_team_single_check_img.svg"
                 }
             }
-            Rectangle { width: parent.width; height: 0.5; color: "#EAEBEC" }
+            Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             TapHandler { onTapped: { root.owner.selectType(index); Router.closeBottomSheet() } }
         }
     }

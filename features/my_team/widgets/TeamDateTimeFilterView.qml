@@ -15,9 +15,9 @@ Column {
     TeamDateRangeState { id: range }
     Component.onCompleted: if (root.initialStart && root.initialEnd) range.setInitialRange(root.initialStart, root.initialEnd)
 
-    StyledText { text: Lt.text("my_team_text_33"); pixelSize: ScreenUtil.sp(14); color: "#070808" }
+    StyledText { text: Lt.text("my_team_text_33"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
     Item { width: 1; height: 10 }
-    StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("ai_text_record_limit_90"); pixelSize: ScreenUtil.sp(12); color: "#070808" }
+    StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("ai_text_record_limit_90"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
     Item { width: 1; height: 20 }
     Row {
         spacing: 8
@@ -62,8 +62,8 @@ Column {
         }
         Rectangle {
             objectName: "teamDateConfirm"
-            width: (parent.width - 12) / 2; height: 40; radius: 20; color: "#070808"
-            StyledText { anchors.centerIn: parent; text: Lt.text("confirm"); weight: "medium"; pixelSize: ScreenUtil.sp(15); color: "#FFFFFF" }
+            width: (parent.width - 12) / 2; height: 40; radius: 20; color: AppTheme.colors.textPrimary
+            StyledText { anchors.centerIn: parent; text: Lt.text("confirm"); weight: "medium"; pixelSize: ScreenUtil.sp(15); color: AppTheme.colors.bgCommonPrimary }
             TapHandler {
                 onTapped: {
                     if (root.owner) root.owner.confirmRange(range.startTime, range.endTime)
