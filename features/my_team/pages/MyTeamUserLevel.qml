@@ -54,17 +54,17 @@ BasePage {
             width: parent ? parent.width : ScreenUtil.screenWidth
             height: bar.height
             gradient: BrandGradient {}
+            // The light set on the light gradient: black arrow, title and icon in both themes.
+            AppThemeWidget {
+                dark: false
+                width: parent.width
+                height: bar.height
             CommonAppBar {
                 id: bar
                 objectName: "myTeamUserLevelAppBar"
                 width: parent.width
                 title: Lt.text("my_team_level_5")
                 backCallback: function() { Router.back() }
-                // Black on the light gradient in both themes.
-                leading: Component { NewBackButton { color: "#000000"; tapCallback: function() { Router.back() } } }
-                titleWidget: Component {
-                    StyledText { text: Lt.text("my_team_level_5"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: "#000000"; elide: Text.ElideRight; maximumLineCount: 1 }
-                }
                 action: Component {
                     Image {
                         objectName: "myTeamUserLevelHelp"
@@ -73,6 +73,7 @@ BasePage {
                         TapHandler { onTapped: if (page.st) page.st.openHelp() }
                     }
                 }
+            }
             }
         }
     }
