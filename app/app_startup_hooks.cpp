@@ -7,6 +7,7 @@
 #include "common/service/popup_service.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/message/message_setup.h"
+#include "features/my_team/controller/my_team_user_level_controller.h"
 #include "platform/get/get.h"
 
 void installAppStartupHooks()
@@ -34,6 +35,7 @@ void installAppStartupHooks()
     hooks.syncLoginDeviceInfo = []() -> QCoro::Task<> { co_await AppRepository::syncLoginDeviceInfo(); };
     installChatStartupHooks(hooks);
     installEventContractStartupHooks(hooks);
+    installTeamLevelStartupHooks(hooks);
 
     AppStartup::setHooks(std::move(hooks));
 }

@@ -1,6 +1,8 @@
 // QML types of the team screens, registered by hand so their folders stay off App's include path.
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/controller/my_team_controller.h"
+#include "features/my_team/controller/my_team_team_records_controllers.h"
+#include "features/my_team/controller/my_team_user_level_controller.h"
 #include "features/my_team/controller/my_team_user_detail_controller.h"
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/widget/member_select_widget.h"
@@ -24,6 +26,11 @@ void registerMyTeamQmlTypes()
     qmlRegisterUncreatableType<MyTeamMemberState>("App", 1, 0, "MyTeamMemberState", byLocator);
     qmlRegisterUncreatableType<MemberSelectWidget>("App", 1, 0, "MemberSelectWidget", byLocator);
     qmlRegisterUncreatableType<SetNinkNameDialogController>("App", 1, 0, "SetNinkNameDialogController", byLocator);
+    qmlRegisterUncreatableType<MyTeamUserLevelState>("App", 1, 0, "MyTeamUserLevelState", byLocator);
+    qmlRegisterUncreatableType<MyTeamIncomeAnalysisState>("App", 1, 0, "MyTeamIncomeAnalysisState", byLocator);
+    qmlRegisterUncreatableType<MyTeamRewardDetailState>("App", 1, 0, "MyTeamRewardDetailState", byLocator);
+    qmlRegisterUncreatableType<MyTeamReleaseRecordState>("App", 1, 0, "MyTeamReleaseRecordState", byLocator);
+    qmlRegisterType<TeamDateRangeState>("App", 1, 0, "TeamDateRangeState");
 }
 } // namespace
 

@@ -1248,6 +1248,21 @@ void AIAssetController::openTeamPage()
     }());
 }
 
+void AIAssetController::openTeamLevel()
+{
+    RouteParameters parameters;
+    parameters.insert(QStringLiteral("myLevelName"), _teamLevelName);
+    parameters.insert(QStringLiteral("myLevel"), _teamLevelText.isEmpty() ? QStringLiteral("0") : _teamLevelText);
+    parameters.insert(QStringLiteral("myTeamProfit"), ai_num::shortestText(_teamAccountInfo.totalEarnings));
+    AppErrorZone::run([](RouteParameters parameters) -> QCoro::Task<> {
+        try {
+            (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userLevel"), QVariant(), parameters);
+        } catch (const std::exception&) {
+            // a route missing from a partial router: the tap does nothing
+        }
+    }(std::move(parameters)));
+}
+
 void AIAssetController::openEndDelegation()
 {
     openRoute(QStringLiteral("/ravu/ai/end/delegation"), {});

@@ -4,6 +4,7 @@
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
+#include "features/my_team/models/team_level_records.h"
 #include "features/ai/models/bottom_sheet_entity.h"
 #include "features/home/models/home_models.h"
 #include "platform/decimal/decimal.h"
@@ -30,13 +31,8 @@ public:
     static void setClosed();
 };
 
-/// One filter option of the team pages.
-struct DialogReleaseBean
-{
-    QString label;
-    QString value;
-    bool selected = false;
-};
+/// One filter option of the team pages (the team records' single-choice option).
+using DialogReleaseBean = team_level::DialogReleaseBean;
 
 /// The AI account inside the assets page: the account check, balances and the figures made from
 /// them, order summary, asset summary, products, fees, guide banners, the upgrade card's flag, the
@@ -232,6 +228,8 @@ public:
     Q_INVOKABLE void openNodePlan();
     Q_INVOKABLE void openExchange();
     Q_INVOKABLE void openTeamPage();
+    /// The team level page, with the level and the team's accumulated earnings.
+    Q_INVOKABLE void openTeamLevel();
     Q_INVOKABLE void openEndDelegation();
     Q_INVOKABLE void openStrategyBoost();
     Q_INVOKABLE void openProduct(const QString& productId, bool fromPool = false);

@@ -225,3 +225,18 @@ QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::sendComment(QVariantMa
     o.data = QJsonValue(QJsonObject::fromVariantMap(body));
     co_return co_await ApiClient::instance().post(reviewsSavePath, std::move(o));
 }
+
+QCoro::Task<std::optional<MyTeamInviteDetailData>> MyTeamRepository::getInviteDetail(qint64 level, bool isShowLoading)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("level"), level);
+    const ApiClient::Data data = co_await teamGet(inviteDetailPath, isShowLoading, std::move(query));
+    if (!data)
+        co_return std::nullopt;
+    co_return MyTeamInviteDetailData::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::getDirectDetail()
+{
+    co_return co_await teamGet(directDetailPath, true);
+}

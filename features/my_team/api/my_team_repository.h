@@ -52,6 +52,8 @@ public:
     static inline const QString partitionedPath = QStringLiteral("/v1/invite/public/team/partitioned");
     static inline const QString productListPath = QStringLiteral("/v1/invest/product/list");
     static inline const QString reviewsSavePath = QStringLiteral("/v1/invite/userReviews/save");
+    static inline const QString inviteDetailPath = QStringLiteral("/v1/invite/team/invite/detail");
+    static inline const QString directDetailPath = QStringLiteral("/v1/invite/team/direct/detail");
 
     static QCoro::Task<std::optional<TeamDertailEntity>> userTeamDetail(QVariantMap query);
     static QCoro::Task<std::optional<TeamDertailEntity>> userTeamDetailNew(QVariantMap query);
@@ -80,4 +82,8 @@ public:
     static QCoro::Task<std::optional<QList<PartitionData>>> partitioned(QVariantMap query);
     static QCoro::Task<std::optional<ProductListEntity>> getAiProductList();
     static QCoro::Task<std::optional<QJsonObject>> sendComment(QVariantMap body);
+    /// The team-invitation figures towards a level.
+    static QCoro::Task<std::optional<MyTeamInviteDetailData>> getInviteDetail(qint64 level, bool isShowLoading);
+    /// The direct-referral figures: "directUserNum" and "totalDirectUserNum".
+    static QCoro::Task<std::optional<QJsonObject>> getDirectDetail();
 };

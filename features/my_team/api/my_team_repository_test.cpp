@@ -108,6 +108,12 @@ TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
         {"performance", [&] { return ok(R::getTeamPerformanceInfo(false)); }, R::performanceInfoPath, "", false},
         {"config", [&] { return ok(R::getTeamVipConfig({{"level", 3}})); }, R::vipConfigPath + "/3", "level=3", true},
         {"notice", [&] { return ok(R::getVipLevelNotice()); }, R::levelNoticePath, "", false},
+        {"invite detail", [&] { return ok(R::getInviteDetail(9, false)); }, R::inviteDetailPath, "level=9", false},
+        {"invite dialog", [&] { return ok(R::getInviteDetail(9, true)); }, R::inviteDetailPath, "level=9", true},
+        {"direct detail", [&] { return ok(R::getDirectDetail()); }, R::directDetailPath, "", true},
+        {"analysis", [&] { return ok(R::getIncomeAnalysisData({{"user-id", "7"}})); }, R::incomeAnalysisPath, "user-id=7", true},
+        {"custody summary", [&] { return ok(R::getInvestSummaryByAllUser()); }, R::investSummaryPath, "", false},
+        {"level statistics", [&] { return ok(R::getLevelStatistics({{"userId", "7"}})); }, R::levelStatisticsPath, "userId=7", true},
     };
     for (const Case& c : cases) {
         const int shows = LoadingState::instance().showCount();
@@ -138,8 +144,16 @@ TEST_F(MyTeamRepositoryTest, ListsAndUnreadableAnswers)
 
     answer(R::partitionedPath, QJsonObject{{"x", 1}});
     EXPECT_FALSE(await(R::partitioned({})));
-    answer(R::partitionedPath, QJsonArray{QJsonObject{{"orderId", 12}}});
-    EXPECT_EQ(await(R::partitioned({}))->first().orderId, "12");
+    const QJsonObject record{{"id", "p1"}, {"contribUid", 8101}, {"profitUid", 7}, {"contribVipLevel", 2}, {"profitVipLevel", 8},
+                             {"inviteDepth", 1}, {"commissionType", "DIRECT_COMMISSION"}, {"profitDate", "2025-03-07"},
+                             {"baseProfitAmount", 10.5}, {"orderProfitAmount", 1.25}, {"rate", 10}, {"profitAmount", 1.25},
+                             {"orderId", "5905644"}, {"profitRecordId", "r1"}, {"status", 1}, {"ctime", "c"}, {"mtime", "m"}};
+    answer(R::partitionedPath, QJsonArray{record});
+    EXPECT_EQ(await(R::partitioned({}))->first().orderId, "5905644");
+    QJsonObject textUid = record;
+    textUid.insert("contribUid", "8101");
+    answer(R::partitionedPath, QJsonArray{record, textUid});
+    EXPECT_FALSE(await(R::partitioned({}))) << "one unreadable record stops the whole answer";
     answer(R::partitionedPath, QJsonArray{QJsonObject{}, 1});
     EXPECT_FALSE(await(R::partitioned({}))) << "an entry that is not an object";
 

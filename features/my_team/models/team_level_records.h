@@ -7,10 +7,12 @@
 // never meet in one program.
 namespace team_level {
 
+// Every numeric key is kept as it came (number or numeric text); the readers of the level page
+// convert each where it is used.
 #define MT_FIELDS_TeamVipConfigEntity(F)                                                                        \
-    F(ak::Any, id) F(ak::Any, level) F(ak::Text, name) F(ak::Text, imgUrl) F(ak::Any, createdAt)                \
-    F(ak::Any, profitRate) F(ak::Any, profitAmount) F(ak::Any, cond1LevelVip) F(ak::Any, cond2DirectUser)       \
-    F(ak::Any, cond3TeamScore) F(ak::Any, cond4SelfAsset) F(ak::Any, tempConditionExpires)                     \
+    F(ak::Text, imgUrl) F(ak::Any, createdAt) F(ak::Any, cond1LevelVip) F(ak::Any, level) F(ak::Text, name)     \
+    F(ak::Any, cond4SelfAsset) F(ak::Any, id) F(ak::Any, profitRate) F(ak::Any, cond3TeamScore)                 \
+    F(ak::Any, cond2DirectUser) F(ak::Any, tempConditionExpires) F(ak::Any, profitAmount)                       \
     F(ak::RawList, svipTempCondition) F(ak::Any, teamTempCondition)
 struct TeamVipConfigEntity
 {
@@ -48,24 +50,45 @@ struct InvestSummaryByAllUserData
     AI_RECORD(InvestSummaryByAllUserData, MT_FIELDS_InvestSummaryByAllUserData)
 };
 
+/// Yesterday's team earnings and their split; every key is required.
 #define MT_FIELDS_MyTeamIncomeAnalysisData(F)                                                                   \
-    F(ak::Any, startTime) F(ak::Any, endTime) F(ak::Any, yesterdayTeamProfit) F(ak::Any, yesterdayTeamProfitUSD) \
-    F(ak::Any, averageProfit) F(ak::Any, dayOnDayDiff) F(ak::Any, dayOnDayPercent) F(ak::Any, directProfit)     \
-    F(ak::Any, directProfitPercent) F(ak::Any, indirectProfit) F(ak::Any, indirectProfitPercent)                \
-    F(ak::Any, levelDiffProfit) F(ak::Any, levelDiffProfitPercent) F(ak::Any, peerProfit) F(ak::Any, peerProfitPercent)
+    F(ak::Required<ak::Text>, timeRange) F(ak::Required<ak::Real>, yesterdayTeamProfit)                         \
+    F(ak::Required<ak::Real>, yesterdayTeamProfitUSD) F(ak::Required<ak::Real>, yesterdayProfitAvg)             \
+    F(ak::Required<ak::Real>, profitDiffFromPrevDay) F(ak::Required<ak::Real>, profitDiffPercent)               \
+    F(ak::Required<ak::Real>, directProfit) F(ak::Required<ak::Real>, indirectProfit)                           \
+    F(ak::Required<ak::Real>, levelDiffProfit) F(ak::Required<ak::Real>, peerProfit)                            \
+    F(ak::Required<ak::Real>, directProfitPercent) F(ak::Required<ak::Real>, indirectProfitPercent)             \
+    F(ak::Required<ak::Real>, levelDiffProfitPercent) F(ak::Required<ak::Real>, peerProfitPercent)              \
+    F(ak::Required<ak::Real>, directProfitPrev) F(ak::Required<ak::Real>, indirectProfitPrev)                   \
+    F(ak::Required<ak::Real>, levelDiffProfitPrev) F(ak::Required<ak::Real>, peerProfitPrev)                    \
+    F(ak::Required<ak::Real>, directProfitDiff) F(ak::Required<ak::Real>, indirectProfitDiff)                   \
+    F(ak::Required<ak::Real>, levelDiffProfitDiff) F(ak::Required<ak::Real>, peerProfitDiff)
 struct MyTeamIncomeAnalysisData
 {
     AI_RECORD(MyTeamIncomeAnalysisData, MT_FIELDS_MyTeamIncomeAnalysisData)
 };
 
+/// One reward record of a capital-flow entry; every key is required.
 #define MT_FIELDS_PartitionData(F)                                                                              \
-    F(ak::Any, id) F(ak::Any, contribUid) F(ak::Any, profitUid) F(ak::Any, contribVipLevel) F(ak::Any, profitVipLevel) \
-    F(ak::Any, inviteDepth) F(ak::Any, commissionType) F(ak::Any, profitDate) F(ak::Any, baseProfitAmount)      \
-    F(ak::Any, orderProfitAmount) F(ak::Any, rate) F(ak::Any, profitAmount) F(ak::TextForm, orderId)           \
-    F(ak::Any, profitRecordId) F(ak::Any, status) F(ak::Any, ctime) F(ak::Any, mtime)
+    F(ak::Required<ak::Text>, id) F(ak::Required<ak::Integer>, contribUid) F(ak::Required<ak::Integer>, profitUid) \
+    F(ak::Required<ak::Integer>, contribVipLevel) F(ak::Required<ak::Integer>, profitVipLevel)                  \
+    F(ak::Required<ak::Integer>, inviteDepth) F(ak::Required<ak::Text>, commissionType)                         \
+    F(ak::Required<ak::Text>, profitDate) F(ak::Required<ak::Real>, baseProfitAmount)                           \
+    F(ak::Required<ak::Real>, orderProfitAmount) F(ak::Required<ak::Integer>, rate)                             \
+    F(ak::Required<ak::Real>, profitAmount) F(ak::Required<ak::Text>, orderId)                                  \
+    F(ak::Required<ak::Text>, profitRecordId) F(ak::Required<ak::Integer>, status) F(ak::Required<ak::Text>, ctime) \
+    F(ak::Required<ak::Text>, mtime)
 struct PartitionData
 {
     AI_RECORD(PartitionData, MT_FIELDS_PartitionData)
+};
+
+/// One option of a single-choice sheet.
+struct DialogReleaseBean
+{
+    QString label;
+    QString value;
+    bool selected = false;
 };
 
 } // namespace team_level

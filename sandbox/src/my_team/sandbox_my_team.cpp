@@ -490,7 +490,5 @@ void registerSandboxMyTeam(SandboxServer& server)
                                             {"yesTodayPerformance", money(total / 60)}, {"yesTeamProfit", 18.4062}, {"yesFixFund", money(total / 70)},
                                             {"teamProfit", 12846.1234}, {"fixFund", money(total * 0.65)}});
     });
-    srv->addRoute("POST", QStringLiteral("/v1/invite/userReviews/save"), [teamOf, guest](const SandboxRequest& r) {
-        return teamOf(r) ? SandboxReply::ok() : guest();
-    });
+    registerSandboxTeamLevel(server);
 }

@@ -11,6 +11,13 @@
 class SandboxServer;
 
 void registerSandboxMyTeam(SandboxServer& server);
+/// The team level pages (installed by registerSandboxMyTeam): eleven configured levels, the last two
+/// with limited-time conditions; the demo account at SVIP2 heading for SVIP3 (update hour 6), its
+/// invite detail per level, direct detail, yesterday's analysis, custody summary and level
+/// statistics; reviews kept per user; the reward records behind the AI team-reward bills. Any other
+/// account is VIP0 without a team. POST /sandbox/myTeam/level/switches makes the invite detail fail
+/// or puts "futureLevel" above the top.
+void registerSandboxTeamLevel(SandboxServer& server);
 
 namespace sandbox_my_team {
 inline constexpr int kDemoTeamSize = 320;
@@ -20,4 +27,7 @@ inline constexpr qint64 kFirstMemberUid = 8100;
 inline constexpr qint64 kBusyMemberUid = 8100;
 /// Business code of a query about someone outside the caller's team.
 inline constexpr int kNotInTeam = 20410;
+/// The demo account's team level (SVIP2) and the highest level.
+inline constexpr int kDemoTeamLevel = 8;
+inline constexpr int kTopTeamLevel = 10;
 } // namespace sandbox_my_team

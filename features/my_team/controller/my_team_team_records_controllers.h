@@ -1,0 +1,172 @@
+#pragma once
+// The page states of the team record screens:
+//  - "/myTeam/main/incomeAnalysis" (MyTeamIncomeAnalysisState): three loads one after another;
+//    an answer its reader rejects stops the chain there. It also serves the report sheet: the
+//    report text, the per-user rating flag and the review.
+//  - "/myTeam/main/rewardDetail" (MyTeamRewardDetailState): one capital-flow entry and its
+//    partitioned reward records.
+//  - "/myTeam/main/releaseRecord" (MyTeamReleaseRecordState): sample releases, a type choice and a
+//    stored date range.
+//  - TeamDateRangeState: the date panel's working copy; it opens on the owner's range.
+#include "common/base/base_controller.h"
+#include "features/ai/models/ai_records.h"
+#include "features/my_team/models/team_level_records.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QVariantList>
+#include <QVariantMap>
+
+class MyTeamIncomeAnalysisState : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantList pieSections READ pieSections NOTIFY changed)
+    Q_PROPERTY(int highlightedSection READ highlightedSection WRITE setHighlightedSection NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+
+public:
+    explicit MyTeamIncomeAnalysisState(QObject* parent = nullptr);
+    void onInit() override;
+    void onClose() override;
+    QCoro::Task<> getData();
+
+    QVariantMap view() const;
+    QVariantList pieSections() const;
+    int highlightedSection() const { return _highlighted; }
+    void setHighlightedSection(int index);
+    bool loaded() const { return _loaded; }
+    const std::optional<team_level::MyTeamIncomeAnalysisData>& analysis() const { return _analysis; }
+    const std::optional<team_level::InvestSummaryByAllUserData>& summary() const { return _summary; }
+    const std::optional<team_level::LevelStatisticsData>& statistics() const { return _statistics; }
+
+    /// The explanation dialog of a section: "header", "newCustody", "endHosting", "levels".
+    Q_INVOKABLE void showExplanation(const QString& which);
+    Q_INVOKABLE void openReport();
+    // The report sheet.
+    Q_INVOKABLE QString reportText() const;
+    /// The signed-in user's stored rating flag.
+    Q_INVOKABLE bool hasRated() const;
+    /// A rating button: ignored once rated; thumbs-up closes the sheet, thanks and sends the review.
+    Q_INVOKABLE void rate(bool thumbsUp, bool hasRatedAtStart);
+    QCoro::Task<> sendComment(QVariantMap map);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::optional<team_level::MyTeamIncomeAnalysisData> _analysis;
+    std::optional<team_level::InvestSummaryByAllUserData> _summary;
+    std::optional<team_level::LevelStatisticsData> _statistics;
+    QVariantList _sections;
+    int _highlighted = -1;
+    bool _loaded = false;
+    bool _closed = false;
+};
+
+class MyTeamRewardDetailState : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap header READ header NOTIFY changed)
+    Q_PROPERTY(QVariantList records READ records NOTIFY changed)
+
+public:
+    explicit MyTeamRewardDetailState(QObject* parent = nullptr);
+    void onInit() override;
+    void onClose() override;
+    /// The route's two parameters; an entry that is not JSON stays empty.
+    void setRouteParameters(const QString& userRewardDetail, const QString& userCommissionTypes);
+    QCoro::Task<> getData();
+
+    QVariantMap header() const;
+    QVariantList records() const;
+    const AiBillsItems& bill() const { return _bill; }
+    const QString& commissionTypes() const { return _commissionTypes; }
+
+    Q_INVOKABLE void copyOrderId(int index);
+    /// "amount" or "time".
+    Q_INVOKABLE void showExplanation(const QString& which);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    AiBillsItems _bill;
+    QString _commissionTypes;
+    std::optional<QList<team_level::PartitionData>> _records;
+    bool _closed = false;
+};
+
+class MyTeamReleaseRecordState : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList items READ items CONSTANT)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed)
+    Q_PROPERTY(QDateTime startTime READ startTime NOTIFY changed)
+    Q_PROPERTY(QDateTime endTime READ endTime NOTIFY changed)
+
+public:
+    explicit MyTeamReleaseRecordState(QObject* parent = nullptr);
+
+    QVariantList items() const;
+    QVariantList typeOptions() const;
+    QDateTime startTime() const { return _start; }
+    QDateTime endTime() const { return _end; }
+    const QList<team_level::DialogReleaseBean>& options() const { return _options; }
+
+    Q_INVOKABLE void selectType(int index);
+    /// A confirmed range; the quick-range flags are not kept.
+    Q_INVOKABLE void confirmRange(const QDateTime& start, const QDateTime& end);
+    /// releasedDays ÷ totalDays of a release, 0 when either is not a number or the total is 0.
+    static double getProgress(const QString& releasedDays, const QString& totalDays);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QList<team_level::DialogReleaseBean> _options;
+    QDateTime _start, _end;
+};
+
+class TeamDateRangeState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QDateTime startTime READ startTime NOTIFY changed)
+    Q_PROPERTY(QDateTime endTime READ endTime NOTIFY changed)
+    Q_PROPERTY(QString startText READ startText NOTIFY changed)
+    Q_PROPERTY(QString endText READ endText NOTIFY changed)
+    Q_PROPERTY(bool isLast7 READ isLast7 NOTIFY changed)
+    Q_PROPERTY(bool isLast30 READ isLast30 NOTIFY changed)
+    Q_PROPERTY(bool isLast90 READ isLast90 NOTIFY changed)
+
+public:
+    explicit TeamDateRangeState(QObject* parent = nullptr);
+    QDateTime startTime() const { return _start; }
+    QDateTime endTime() const { return _end; }
+    QString startText() const { return _start.toString(QStringLiteral("yyyy-MM-dd")); }
+    QString endText() const { return _end.toString(QStringLiteral("yyyy-MM-dd")); }
+    bool isLast7() const { return _last7; }
+    bool isLast30() const { return _last30; }
+    bool isLast90() const { return _last90; }
+
+    /// The owner's range in force; the panel opens on it.
+    Q_INVOKABLE void setInitialRange(const QDateTime& start, const QDateTime& end);
+    Q_INVOKABLE void selectLastDays(int n);
+    Q_INVOKABLE void reset() { selectLastDays(30); }
+    Q_INVOKABLE void setStartDay(const QDateTime& day);
+    Q_INVOKABLE void setEndDay(const QDateTime& day);
+    /// The day pickers of the two date boxes: the start never after the end's day, the end never
+    /// before the start's.
+    Q_INVOKABLE void pickStartDay();
+    Q_INVOKABLE void pickEndDay();
+    /// The working copy as the owner receives it: {startTime, endTime, isLast7, isLast30, isLast90}.
+    Q_INVOKABLE QVariantMap result() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void setLastDayState();
+    QDateTime _start, _end;
+    bool _last7 = false, _last30 = false, _last90 = false;
+};

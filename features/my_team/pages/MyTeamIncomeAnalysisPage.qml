@@ -1,0 +1,224 @@
+import QtQuick
+import App
+
+// "/myTeam/main/incomeAnalysis": yesterday's team earnings with the day-over-day change, the
+// assistant card with "View Full Report", the earnings ring with its legend, the custody blocks
+// and the level statistics. Everything is drawn as zeros until the loads have come back.
+BasePage {
+    id: page
+    property string routeName
+    objectName: "myTeamIncomeAnalysisPage"
+    controllerType: "MyTeamIncomeAnalysisState"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject st: page.safeController
+    readonly property var v: st ? st.view : ({})
+
+    appBar: Component {
+        CommonAppBar {
+            objectName: "myTeamIncomeAnalysisAppBar"
+            width: parent ? parent.width : ScreenUtil.screenWidth
+            title: Lt.text("my_team_text_3")
+            backCallback: function() { Router.back() }
+        }
+    }
+
+    component InfoTitle: Item {
+        property string text
+        property string which
+        width: parent ? parent.width : 0
+        height: 28
+        Row {
+            anchors.verticalCenter: parent.verticalCenter; spacing: 4
+            StyledText { text: parent.parent.text; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+            Image { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14; source: "qrc:/assets/images/my_team/my_team_import_img.svg" }
+        }
+        TapHandler { onTapped: page.st.showExplanation(parent.which) }
+    }
+
+    component Custody: Column {
+        property string title
+        property string which
+        property string leftAmount
+        property string leftCount
+        property string rightAmount
+        property string rightCount
+        property string rightUnit: "USDT"
+        width: parent ? parent.width : 0
+        spacing: 8
+        InfoTitle { text: parent.title; which: parent.which }
+        Row {
+            width: parent.width
+            Repeater {
+                model: [[Lt.text("ai_text_text_ae1dd1"), parent.parent.leftAmount, "USDQ", parent.parent.leftCount],
+                        [Lt.text("ai_text_text_a4262f"), parent.parent.rightAmount, parent.parent.rightUnit, parent.parent.rightCount]]
+                Column {
+                    required property var modelData
+                    width: parent ? parent.width / 2 : 0; spacing: 4
+                    StyledText { text: modelData[0]; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Row {
+                        spacing: 2
+                        StyledText { text: modelData[1]; weight: "bold"; color: AppTheme.colors.textPrimary }
+                        StyledText { anchors.baseline: parent.children[0].baseline; text: modelData[2]; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                    }
+                    StyledText { text: "(" + modelData[3] + ")"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        objectName: "myTeamIncomeAnalysisList"
+        anchors.fill: parent
+        contentHeight: col.height + 24
+        clip: true
+        Column {
+            id: col
+            x: 15; y: 12; width: parent.width - 30; spacing: 12
+
+            Item {
+                objectName: "myTeamIncomeHeader"
+                width: parent.width; height: 24
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter; spacing: 4
+                    StyledText { text: Lt.text("my_team_team_2") + "(USDQ)"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Image { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14; source: "qrc:/assets/images/my_team/my_team_import_img.svg" }
+                }
+                TapHandler { onTapped: page.st.showExplanation("header") }
+            }
+            Row {
+                spacing: 6
+                StyledText { id: headline; objectName: "myTeamIncomeProfit"; text: page.v.profit || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(18); color: "#00BDDE" }
+                StyledText { anchors.baseline: headline.baseline; text: "≈$ " + (page.v.profitUsd || "0.00"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            }
+            Row {
+                spacing: 4
+                StyledText { text: Lt.text("my_team_text_4"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { objectName: "myTeamIncomeDiff"; text: page.v.diff || "0.00"; pixelSize: ScreenUtil.sp(12); color: page.v.diffColor || "#FC495C" }
+                StyledText { objectName: "myTeamIncomePercent"; text: page.v.percent || ""; pixelSize: ScreenUtil.sp(12); color: page.v.percentColor || "#FC495C" }
+            }
+
+            // The assistant card.
+            Rectangle {
+                objectName: "myTeamIncomeAiCard"
+                width: parent.width; height: ai.height + 24
+                radius: 10; color: "transparent"; border.width: 0.5; border.color: AppTheme.colors.dividerColor
+                Column {
+                    id: ai
+                    x: 12; y: 12; width: parent.width - 24; spacing: 10
+                    Row {
+                        spacing: 6
+                        Image { width: 20; height: 20; sourceSize.width: 20; source: "qrc:/assets/images/my_team/my_team_ai_img.svg" }
+                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_text_5"); weight: "medium"; color: AppTheme.colors.textPrimary }
+                    }
+                    StyledText {
+                        objectName: "myTeamIncomeAssessment"
+                        visible: !!page.v.hasAssessment
+                        width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
+                        text: page.v.assessment || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary
+                    }
+                    StyledText {
+                        objectName: "myTeamIncomeViewReport"
+                        visible: !!page.v.hasAssessment
+                        anchors.right: parent.right
+                        text: Lt.text("my_team_text_21"); font.underline: true; pixelSize: ScreenUtil.sp(12); color: "#00BDDE"
+                        TapHandler { onTapped: page.st.openReport() }
+                    }
+                    Column {
+                        objectName: "myTeamIncomeAiEmpty"
+                        visible: !page.v.hasAssessment
+                        width: parent.width; spacing: 6
+                        Image { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 72; sourceSize.width: 96; source: "qrc:/assets/images/my_team/my_team_empty_img.svg" }
+                        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("my_team_text_22"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    }
+                }
+            }
+
+            StyledText { text: Lt.text("my_team_text_6"); weight: "bold"; color: AppTheme.colors.textPrimary }
+            Item {
+                width: parent.width; height: 320
+                RingChart {
+                    id: ring
+                    objectName: "myTeamIncomeRing"
+                    x: 0; anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(parent.width / 2, 110 * 2); height: width
+                    readonly property var sections: page.st ? page.st.pieSections : []
+                    values: sections.map(s => s.value)
+                    colors: sections.map(s => s.color)
+                    selectedIndex: page.st ? page.st.highlightedSection : -1
+                    // 42 hole, 40 ring and 10 more when touched, scaled to the box.
+                    readonly property real k: width / 2 / 92
+                    holeRadius: 42 * k
+                    thickness: 40 * k
+                    selectedExtra: 10 * k
+                    gap: 1
+                    startAngle: 0
+                    DragHandler { target: null; onActiveChanged: if (!active) page.st.highlightedSection = -1; onCentroidChanged: if (active) page.st.highlightedSection = ring.hitTest(centroid.position.x, centroid.position.y) }
+                    TapHandler {
+                        onPressedChanged: {
+                            if (pressed) page.st.highlightedSection = ring.hitTest(point.position.x, point.position.y)
+                            else page.st.highlightedSection = -1
+                        }
+                    }
+                }
+                Column {
+                    objectName: "myTeamIncomeLegend"
+                    x: parent.width / 2; width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter; spacing: 12
+                    Repeater {
+                        model: page.v.legend || []
+                        Column {
+                            required property var modelData
+                            width: parent ? parent.width : 0; spacing: 3
+                            Row { spacing: 4; Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: modelData.color }
+                                  StyledText { text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                            Row { spacing: 4; StyledText { text: modelData.amount; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                  StyledText { text: modelData.share; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary } }
+                            Row { spacing: 4; StyledText { text: Lt.text("my_team_text_4"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                  StyledText { text: modelData.change; pixelSize: ScreenUtil.sp(11); color: modelData.changeColor } }
+                        }
+                    }
+                }
+            }
+
+            Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+            StyledText { text: Lt.text("ai_invest_data"); weight: "bold"; color: AppTheme.colors.textPrimary }
+            Custody {
+                objectName: "myTeamIncomeNewCustody"
+                title: Lt.text("my_team_text_11"); which: "newCustody"
+                leftAmount: page.v.addFixed || "0.00"; leftCount: page.v.addFixedNum || ""
+                rightAmount: page.v.addDemand || "0.00"; rightCount: page.v.addDemandNum || ""
+            }
+            Custody {
+                objectName: "myTeamIncomeEndHosting"
+                title: Lt.text("ai_text_end_hosting"); which: "endHosting"
+                leftAmount: page.v.reduceFixed || "0.00"; leftCount: page.v.reduceFixedNum || ""
+                rightAmount: page.v.reduceDemand || "0.00"; rightCount: page.v.reduceDemandNum || ""
+            }
+            InfoTitle { text: Lt.text("my_team_level_2"); which: "levels" }
+            Item {
+                width: parent.width; height: 24
+                StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_level_3"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                Row {
+                    anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; spacing: 4
+                    StyledText { objectName: "myTeamIncomePersonalLevel"; text: page.v.personalLevel || "VIP0 -> VIP0"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                    Image { visible: !!page.v.personalArrow; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; sourceSize.width: 12; source: page.v.personalArrow ? "qrc:/" + page.v.personalArrow : "" }
+                }
+            }
+            Item {
+                width: parent.width; height: 48
+                StyledText { text: Lt.text("my_team_level_4"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                Column {
+                    anchors.right: parent.right; spacing: 6
+                    Repeater {
+                        model: [[page.v.upPeople || "", "my_team_up_img"], [page.v.downPeople || "", "my_team_down_img"]]
+                        Row {
+                            required property var modelData
+                            anchors.right: parent ? parent.right : undefined; spacing: 4
+                            StyledText { text: modelData[0]; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                            Image { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; sourceSize.width: 12; source: "qrc:/assets/images/my_team/" + modelData[1] + ".svg" }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,444 @@
+import QtQuick
+import App
+
+// "/myTeam/main/userLevel": the VIP header with the level card over it, then the upgrade
+// conditions with "Invite Now" and "Go to VeVoz", the level table scrolling sideways and the
+// remark; the empty state offers "Please try again". Pulling down reloads without the overlay.
+BasePage {
+    id: page
+    property string routeName
+    objectName: "myTeamUserLevel"
+    controllerType: "MyTeamUserLevelState"
+    backgroundColor: AppTheme.colors.bgCommonPrimary
+    readonly property QtObject st: page.safeController
+    readonly property bool dark: AppTheme.isDarkMode
+    readonly property color highlight: dark ? "#CC00BDDE" : "#FF00BDDE"
+
+    component BrandGradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: "#CDFF8C" }
+        GradientStop { position: 0.5; color: "#4BEEE8" }
+        GradientStop { position: 1; color: "#00D9FF" }
+    }
+
+    component GradientBar: Item {
+        property real value: 0
+        height: 5
+        Rectangle { anchors.fill: parent; radius: height / 2; color: AppTheme.colors.progressGrey }
+        Rectangle {
+            width: parent.width * Math.max(0, Math.min(1, parent.value))
+            height: parent.height
+            radius: height / 2
+            gradient: BrandGradient {}
+        }
+    }
+
+    component DoneMark: Row {
+        spacing: 4
+        Image { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; sourceSize.width: 16; source: "qrc:/assets/images/my_team/my_team_single_check_img.svg" }
+        StyledText { text: Lt.text("ai_text_completed"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#7CEBFF"; lineHeight: 1.25 }
+    }
+
+    component TempBox: Rectangle {
+        default property alias content: col.data
+        width: parent ? parent.width : 0
+        height: col.height + 24
+        radius: 12
+        color: "#0F00D9FF"
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor; opacity: 0.6 }
+        Column { id: col; x: 12; y: 12; width: parent.width - 24; spacing: 10 }
+    }
+
+    appBar: Component {
+        Rectangle {
+            width: parent ? parent.width : ScreenUtil.screenWidth
+            height: bar.height
+            gradient: BrandGradient {}
+            // The light set on the light gradient: black arrow, title and icon in both themes.
+            AppThemeWidget {
+                dark: false
+                width: parent.width
+                height: bar.height
+            CommonAppBar {
+                id: bar
+                objectName: "myTeamUserLevelAppBar"
+                width: parent.width
+                title: Lt.text("my_team_level_5")
+                backCallback: function() { Router.back() }
+                action: Component {
+                    Image {
+                        objectName: "myTeamUserLevelHelp"
+                        width: 22; height: 22; sourceSize.width: 22
+                        source: "qrc:/assets/images/my_team/my_team_level_question.svg"
+                        TapHandler { onTapped: if (page.st) page.st.openHelp() }
+                    }
+                }
+            }
+            }
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        // The fixed top: the header, with the level card laid over it from 98 down.
+        Item {
+            id: top
+            objectName: "myTeamUserLevelTop"
+            width: parent.width
+            height: card.height + 98
+            Rectangle {
+                width: parent.width
+                height: 150
+                gradient: BrandGradient {}
+                Image { anchors.right: parent.right; anchors.rightMargin: 32; y: 12; height: 20; fillMode: Image.PreserveAspectFit; source: "qrc:/assets/images/my_team/morventa_logo.svg" }
+                Row {
+                    x: 16; y: 8; height: 80; spacing: 10
+                    Image {
+                        objectName: "myTeamUserLevelBadge"
+                        height: 80; width: 80; fillMode: Image.PreserveAspectFit
+                        source: page.st ? "qrc:/" + page.st.levelPicture : ""
+                    }
+                    Item {
+                        width: top.width - 140; height: 60
+                        anchors.verticalCenter: parent.verticalCenter
+                        StyledText { objectName: "myTeamUserLevelName"; text: page.st ? page.st.levelName : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(20); color: "#000000" }
+                        Item {
+                            anchors.bottom: parent.bottom
+                            width: reached.width + 24; height: 28
+                            Rectangle {
+                                anchors.fill: parent; anchors.margins: 1
+                                radius: 14; color: "transparent"; border.width: 2; border.color: "#AA00BDDE"
+                            }
+                            StyledText {
+                                id: reached
+                                anchors.centerIn: parent
+                                text: Lt.message("vip_level_condition_reached_with_vipName", [page.st ? page.st.levelName : ""])
+                                weight: "medium"; pixelSize: ScreenUtil.sp(12); color: "#000000"
+                            }
+                        }
+                    }
+                }
+            }
+            // The frosted level card: tinted translucent panel in a 1-wide gradient frame.
+            Rectangle {
+                id: card
+                objectName: "myTeamUserLevelCard"
+                x: 16; y: 98
+                width: parent.width - 32
+                height: Math.max(108, cardCol.height + 24)
+                radius: 12
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#8067EDFF" }
+                    GradientStop { position: 1; color: "#8000D9FF" }
+                }
+                Rectangle {
+                    anchors.fill: parent; anchors.margins: 1; radius: 11
+                    color: page.dark ? "#E6141A1F" : "#EBF7FEFF"
+                }
+                Column {
+                    id: cardCol
+                    x: 16; y: 8; width: parent.width - 32; spacing: 0
+                    Item {
+                        width: parent.width; height: Math.max(yieldLabel.height, yieldValue.height)
+                        StyledText { id: yieldLabel; width: parent.width - yieldValue.width - 8; wrapMode: Text.Wrap; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_level_11"); color: AppTheme.colors.textPrimary }
+                        StyledText { id: yieldValue; objectName: "myTeamUserLevelRate"; anchors.right: parent.right; text: page.st ? page.st.levelRate : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.textPrimary }
+                    }
+                    StyledText { objectName: "myTeamUserLevelEarnings"; width: parent.width; wrapMode: Text.Wrap; text: page.st ? page.st.earningsText : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Item { width: 1; height: 8 }
+                    // Income distribution bar with its legend.
+                    Item {
+                        id: incomeBar
+                        objectName: "myTeamUserLevelBar"
+                        width: parent.width; height: 8
+                        readonly property var segs: page.st ? page.st.barSegments : []
+                        readonly property real total: { let t = 0; for (let i = 0; i < segs.length; ++i) t += segs[i].weight; return t }
+                        Rectangle { anchors.fill: parent; radius: 4; color: AppTheme.colors.textPrimary; opacity: 0.2; visible: parent.segs.length === 0 }
+                        Row {
+                            anchors.fill: parent
+                            visible: parent.segs.length > 0
+                            Repeater {
+                                model: incomeBar.segs
+                                Rectangle {
+                                    required property var modelData
+                                    required property int index
+                                    width: incomeBar.total > 0 ? incomeBar.width * modelData.weight / incomeBar.total : 0
+                                    height: 8; color: modelData.color
+                                    radius: 4
+                                }
+                            }
+                        }
+                    }
+                    Item { width: 1; height: 10 }
+                    Row {
+                        width: parent.width; spacing: 10
+                        Repeater {
+                            model: [["#00D9FF", "my_team_text_7"], ["#00A4FF", "my_team_text_8"], ["#00FFC8", "my_team_level_profit"]]
+                            Row {
+                                required property var modelData
+                                spacing: 3
+                                Rectangle { y: 2; width: 8; height: 8; radius: 4; color: modelData[0] }
+                                StyledText { width: Math.min(implicitWidth, 92); wrapMode: Text.Wrap; text: Lt.text(modelData[1]); weight: "semiBold"; pixelSize: ScreenUtil.sp(10); lineHeight: 1.2; color: AppTheme.colors.textPrimary }
+                            }
+                        }
+                    }
+                    Item { width: parent.width; height: 24; Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 0.5; color: AppTheme.colors.textPrimary; opacity: 0.15 } }
+                    Item { width: 1; height: 10 }
+                    Row {
+                        width: parent.width; spacing: 8
+                        Rectangle { y: 7; width: 6; height: 6; radius: 3; color: AppTheme.colors.textPrimary }
+                        StyledText { objectName: "myTeamUserLevelUpdate"; width: parent.width - 14; wrapMode: Text.Wrap; text: page.st ? page.st.updateText : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    }
+                }
+            }
+        }
+
+        PullToRefresh {
+            id: pull
+            anchors.top: top.bottom
+            anchors.topMargin: 4
+            anchors.bottom: parent.bottom
+            width: parent.width
+            controller: page.st ? page.st.refreshController : null
+            enablePullDown: page.st ? !page.st.isLoading : false
+            onRefresh: page.st.refresh()
+            Flickable {
+                id: list
+                objectName: "myTeamUserLevelList"
+                anchors.fill: parent
+                clip: true
+                contentHeight: content.height
+                boundsBehavior: Flickable.DragOverBounds
+                Column {
+                    id: content
+                    width: list.width
+
+                    // Empty state.
+                    Item {
+                        objectName: "myTeamUserLevelEmpty"
+                        visible: page.st ? page.st.showEmpty : false
+                        width: parent.width; height: visible ? page.height * 0.4 : 0
+                        Column {
+                            anchors.centerIn: parent; spacing: 16
+                            StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("no_data"); color: AppTheme.colors.textSecondary }
+                            StyledText {
+                                objectName: "myTeamUserLevelRetry"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: Lt.text("TENANT_MANAGE_UAA_000"); color: "#00BDDE"
+                                TapHandler { onTapped: page.st.retry() }
+                            }
+                        }
+                    }
+
+                    Column {
+                        objectName: "myTeamUserLevelContent"
+                        visible: page.st ? !page.st.showEmpty : true
+                        width: parent.width
+
+                        // Progress title.
+                        Item {
+                            width: parent.width; height: progressTitle.height + 22
+                            Row {
+                                anchors.centerIn: parent; spacing: 6
+                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
+                                StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeight: 1.5; color: AppTheme.colors.textPrimary }
+                            }
+                        }
+
+                        Repeater {
+                            objectName: "myTeamUserLevelCards"
+                            model: page.st ? page.st.conditionCards : []
+                            delegate: Item {
+                                id: cond
+                                required property var modelData
+                                required property int index
+                                objectName: "myTeamCondition_" + modelData.kind
+                                width: content.width; height: box.height + 16
+                                Rectangle {
+                                    id: box
+                                    x: 16; y: 8; width: parent.width - 32; height: inner.height + 32
+                                    radius: 8; color: "transparent"; border.width: 1; border.color: AppTheme.colors.dividerColor
+                                    Column {
+                                        id: inner
+                                        x: 16; y: 16; width: parent.width - 32; spacing: 0
+                                        Item {
+                                            width: parent.width; height: Math.max(ctitle.height, right.height)
+                                            StyledText { id: ctitle; text: cond.modelData.title; weight: "semiBold"; color: AppTheme.colors.textPrimary }
+                                            Item {
+                                                id: right
+                                                anchors.right: parent.right
+                                                width: cond.modelData.finished ? done.width : ratio.width; height: 20
+                                                DoneMark { id: done; visible: cond.modelData.finished }
+                                                Row {
+                                                    id: ratio
+                                                    objectName: "myTeamConditionRatio_" + cond.modelData.kind
+                                                    visible: !cond.modelData.finished; spacing: 6
+                                                    StyledText { text: cond.modelData.ratio; weight: "semiBold"; color: "#00BDDE" }
+                                                    Image {
+                                                        visible: cond.modelData.kind === "direct" || cond.modelData.kind === "invite"
+                                                        anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; sourceSize.width: 16
+                                                        source: "qrc:/assets/images/my_team/my_team_import_img.svg"
+                                                    }
+                                                    TapHandler {
+                                                        onTapped: {
+                                                            if (cond.modelData.kind === "direct") page.st.showTeamDirectDialog()
+                                                            else if (cond.modelData.kind === "invite") page.st.showTeamInviteDialog(cond.modelData.level)
+                                                        }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Item { width: 1; height: 10 }
+                                        StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.text; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                        Item { width: 1; height: cond.modelData.finished ? 0 : 5 }
+                                        GradientBar { width: parent.width; visible: !cond.modelData.finished; value: cond.modelData.progress }
+                                        Item { width: 1; height: cond.modelData.tempInvite || cond.modelData.tempTeam ? 12 : 0 }
+                                        TempBox {
+                                            objectName: "myTeamTempInvite"
+                                            visible: !!cond.modelData.tempInvite
+                                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                            Row {
+                                                spacing: 20
+                                                Repeater {
+                                                    model: cond.modelData.tempInvite ? cond.modelData.tempInvite.elements : []
+                                                    Row {
+                                                        required property var modelData
+                                                        spacing: 4
+                                                        StyledText { text: modelData.name + " "; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                        DoneMark { visible: modelData.finished }
+                                                        StyledText { visible: !modelData.finished; text: modelData.ratio; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: "#00BDDE" }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        TempBox {
+                                            objectName: "myTeamTempTeam"
+                                            visible: !!cond.modelData.tempTeam
+                                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                            DoneMark { visible: cond.modelData.tempTeam ? cond.modelData.tempTeam.finished : false }
+                                            StyledText { visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.ratio : ""; weight: "semiBold"; color: "#00BDDE" }
+                                            GradientBar { width: parent.width; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; value: cond.modelData.tempTeam ? cond.modelData.tempTeam.progress : 0 }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Column {
+                            x: 16; width: parent.width - 32; topPadding: 8; bottomPadding: 8; spacing: 16
+                            AuthButton { objectName: "myTeamUserLevelInvite"; width: parent.width; buttonHeight: 40; text: Lt.text("invite_now"); onPressed: page.st.inviteNow() }
+                            AuthButton { objectName: "myTeamUserLevelVevoz"; width: parent.width; buttonHeight: 40; text: Lt.text("vip_go_to_vevoz"); onPressed: page.st.goToVevoz() }
+                        }
+
+                        // The level table.
+                        Item {
+                            width: parent.width; height: tableTitle.height + 16
+                            Row {
+                                anchors.horizontalCenter: parent.horizontalCenter; y: 16; spacing: 6
+                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
+                                StyledText { id: tableTitle; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeight: 1.5; color: AppTheme.colors.textPrimary }
+                            }
+                        }
+                        Item {
+                            width: parent.width; height: table.height + 32
+                            Rectangle {
+                                id: table
+                                x: 16; y: 16; width: parent.width - 32; height: tableCol.height + 2
+                                color: "transparent"; border.width: 1; border.color: AppTheme.colors.dividerColor
+                                Flickable {
+                                    id: tableScroll
+                                    objectName: "myTeamUserLevelTable"
+                                    x: 1; y: 1; width: parent.width - 2; height: tableCol.height
+                                    contentWidth: tableCol.width
+                                    flickableDirection: Flickable.HorizontalFlick
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    clip: true
+                                    Column {
+                                        id: tableCol
+                                        readonly property var widths: [90, 110, 240, 210, 180]
+                                        Row {
+                                            Repeater {
+                                                model: ["futures_fee_list_lever", "my_team_level_11", "finance_team_users", "my_team_team_9", "vip_personal_custody_regular_products"]
+                                                Rectangle {
+                                                    required property var modelData
+                                                    required property int index
+                                                    width: tableCol.widths[index]; height: 44
+                                                    color: AppTheme.colors.bgCommonSecondary
+                                                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+                                                    StyledText { x: 8; width: parent.width - 16; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; text: Lt.text(modelData); weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                }
+                                            }
+                                        }
+                                        Repeater {
+                                            model: page.st ? page.st.tableRows : []
+                                            Item {
+                                                id: trow
+                                                required property var modelData
+                                                objectName: "myTeamLevelRow" + modelData.level
+                                                width: tableCol.widths.reduce(function(a, b) { return a + b }, 0)
+                                                height: Math.max(40, c3.height, c4.height, c5.height) + 24
+                                                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+                                                Image {
+                                                    x: 8; anchors.verticalCenter: parent.verticalCenter; height: 16; fillMode: Image.PreserveAspectFit
+                                                    source: "qrc:/assets/images/my_team/vip_intro_" + trow.modelData.level + (trow.modelData.level > 6 || page.dark ? "" : "_light") + ".svg"
+                                                }
+                                                StyledText { x: 90 + 8; anchors.verticalCenter: parent.verticalCenter; text: trow.modelData.rate; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                Column {
+                                                    id: c3
+                                                    x: 200 + 8; width: 240 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
+                                                    Repeater {
+                                                        model: trow.modelData.memberLines
+                                                        Row {
+                                                            required property var modelData
+                                                            spacing: 6
+                                                            Rectangle { y: 6; width: 4; height: 4; color: AppTheme.colors.textPrimary }
+                                                            StyledText { width: c3.width - 10; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                        }
+                                                    }
+                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.line : ""; pixelSize: ScreenUtil.sp(12); color: page.highlight }
+                                                }
+                                                Column {
+                                                    id: c4
+                                                    x: 440 + 8; width: 210 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
+                                                    Repeater { model: trow.modelData.teamResultLines; StyledText { required property var modelData; width: c4.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                                                    StyledText { visible: !!trow.modelData.tempTeam; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+                                                    StyledText { visible: !!trow.modelData.tempTeam; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.line : ""; pixelSize: ScreenUtil.sp(12); color: page.highlight }
+                                                }
+                                                Column {
+                                                    id: c5
+                                                    x: 650 + 8; width: 180 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
+                                                    Repeater { model: trow.modelData.custodyLines; StyledText { required property var modelData; width: c5.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                                // A hint that more columns follow; touches pass through.
+                                Rectangle {
+                                    anchors.right: parent.right; anchors.rightMargin: 1
+                                    y: 1; width: 54; height: parent.height - 2
+                                    gradient: Gradient {
+                                        orientation: Gradient.Horizontal
+                                        GradientStop { position: 0; color: "#006CD5FF" }
+                                        GradientStop { position: 1; color: "#336CD5FF" }
+                                    }
+                                }
+                            }
+                        }
+
+                        // Remark.
+                        Column {
+                            x: 16; width: parent.width - 32; topPadding: 8; bottomPadding: 8
+                            StyledText { text: Lt.text("my_team_remark") + ":"; pixelSize: ScreenUtil.sp(12); lineHeight: 2; color: AppTheme.colors.textTertiary }
+                            StyledText { objectName: "myTeamUserLevelRemark"; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("vip_notes_multiline"); pixelSize: ScreenUtil.sp(12); lineHeight: 2; color: AppTheme.colors.textSecondary }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

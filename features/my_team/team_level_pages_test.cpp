@@ -1,0 +1,385 @@
+// The team level, income analysis, report, reward detail, release record, date panel and level
+// rule pages in the app's navigator against the sandbox, in both themes, signed in as the demo
+// account: the level page from the AI team page with its figures, one invite-detail request per
+// refresh while it fails, the report rated once per user, and a reward bill of the capital flow
+// with its order id copied.
+#include "common/constant/router_name.h"
+#include "common/network/network_fixture_test.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/controller/ai_capital_flow_controller.h"
+#include "features/my_team/api/my_team_repository.h"
+#include "features/my_team/controller/my_team_team_records_controllers.h"
+#include "features/my_team/controller/my_team_user_level_controller.h"
+#include "features/my_team/utils/team_level_logic.h"
+#include "features/trade/common/widgets/date_filter_view.h"
+#include "platform/core/clock.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "sandbox/src/my_team/sandbox_my_team.h"
+#include "tests/support/page_harness.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+class TeamLevelPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        // The sandbox dates its bills by the app's clock, so the capital flow's window holds them.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        if (!Get::isRegistered<AuthorizeApi>())
+            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        if (!Get::isRegistered<UserService>())
+            Get::put(new UserService(), {}, true);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+    void TearDown() override
+    {
+        sandbox().clearHttpFaults();
+        page.reset();
+        Router::instance().reset();
+        Router::instance().setRoutes({});
+        OverlayHost::instance().clear();
+        updateTheme(Brightness::light);
+        locale.reset();
+        NetworkTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+    bool at(const QString& route)
+    {
+        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
+        clock().runFrame();
+        return there;
+    }
+    int count(const QString& path) { return int(sandbox().requests(path).size()); }
+    QString userId() { return QString::number(Get::find<UserService>()->userInfo().userId().value_or(0)); }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+} // namespace
+
+TEST_P(TeamLevelPagesTest, LevelPageFromTheAiTeamPageShowsTheDemoFigures)
+{
+    auto* ai = new AIAssetController();
+    Get::put(ai);
+    ASSERT_TRUE(page->waitFor([&] { return !ai->teamLevelText().isEmpty(); })) << "the team's figures of the AI team page";
+    ai->openTeamLevel();
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    MyTeamUserLevelState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamUserLevelState>()) && !s->isLoading() && s->inviteDetails().contains(9); }));
+    EXPECT_FALSE(s->showEmpty());
+    EXPECT_EQ(s->levelName(), "SVIP2") << "the notice's level replaces the one the link carried";
+    EXPECT_EQ(s->levelRate(), "60%");
+    EXPECT_EQ(s->progressTitle(), "Meet all the following conditions to upgrade to SVIP3");
+    EXPECT_TRUE(s->updateText().contains("daily at ")) << s->updateText().toStdString();
+    EXPECT_EQ(count(MyTeamRepository::performanceInfoPath), 0) << "the AI team page passed the team's earnings";
+    EXPECT_TRUE(s->earningsText().endsWith("12,846.12 USDQ")) << s->earningsText().toStdString();
+    const QVariantList cards = s->conditionCards();
+    ASSERT_EQ(cards.size(), 3) << "SVIP3 asks for no direct referrals";
+    const QVariantMap invite = cards[0].toMap();
+    EXPECT_EQ(invite.value("kind"), "invite");
+    EXPECT_EQ(invite.value("ratio"), "1/3");
+    EXPECT_FALSE(invite.value("finished").toBool());
+    EXPECT_EQ(invite.value("tempInvite").toMap().value("elements").toList().size(), 2);
+    EXPECT_TRUE(cards[1].toMap().contains("tempTeam"));
+    EXPECT_EQ(s->tableRows().size(), 11);
+    EXPECT_EQ(s->barSegments().size(), 3);
+    page->settle();
+    page->screenshot(shot("team_level_loaded"));
+
+    // The table scrolls sideways.
+    auto* table = page->find<QQuickItem>("myTeamUserLevelTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(table->property("contentWidth").toReal(), table->width());
+    auto* list = page->find<QQuickItem>("myTeamUserLevelList");
+    ASSERT_NE(list, nullptr);
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    page->settle();
+    page->screenshot(shot("team_level_table"));
+    Get::remove<AIAssetController>();
+}
+
+TEST_P(TeamLevelPagesTest, AFailingInviteDetailIsAskedOncePerRefresh)
+{
+    sandbox().injectHttpFault(MyTeamRepository::inviteDetailPath, SandboxHttpFault::refused(20500, "Busy"));
+    Router::instance().toNamed("/myTeam/main/userLevel", {}, {{"myLevel", "8"}});
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    MyTeamUserLevelState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamUserLevelState>()) && !s->isLoading() && count(MyTeamRepository::inviteDetailPath) == 1; }));
+    for (int i = 0; i < 5; ++i) {
+        clock().runFrame();
+        (void)s->conditionCards();
+    }
+    page->settle();
+    EXPECT_EQ(count(MyTeamRepository::inviteDetailPath), 1) << "a failure is not asked again by itself";
+
+    QSignalSpy refreshed(s, &MyTeamUserLevelState::refreshFinished);
+    s->refresh();
+    ASSERT_TRUE(page->waitFor([&] { return refreshed.size() == 1; }));
+    page->settle();
+    EXPECT_EQ(count(MyTeamRepository::inviteDetailPath), 2) << "one request for the level per pull";
+    const QUrlQuery q = sandbox().requests(MyTeamRepository::inviteDetailPath).constLast().query;
+    EXPECT_EQ(q.queryItemValue("level"), "9");
+
+    // "Please try again" on the empty state asks again too.
+    sandbox().clearHttpFaults();
+    sandbox().injectHttpFault(MyTeamRepository::vipConfigListPath, SandboxHttpFault::withStatus(500));
+    s->retry();
+    ASSERT_TRUE(page->waitFor([&] { return !s->isLoading() && s->showEmpty(); }));
+    sandbox().clearHttpFaults();
+    EXPECT_TRUE(s->inviteDetails().contains(9));
+    page->settle();
+    page->screenshot(shot("team_level_empty"));
+    ASSERT_TRUE(page->tapShown("myTeamUserLevelRetry"));
+    ASSERT_TRUE(page->waitFor([&] { return !s->isLoading() && !s->showEmpty(); }));
+
+    // While a load with the overlay runs, the page draws what it holds.
+    sandbox().injectHttpFault(MyTeamRepository::levelNoticePath, [] { SandboxHttpFault f; f.delayMs = 1500; f.times = 1; return f; }());
+    s->retry();
+    ASSERT_TRUE(page->waitFor([&] { return s->isLoading(); }));
+    page->settle();
+    page->screenshot(shot("team_level_loading"));
+    ASSERT_TRUE(page->waitFor([&] { return !s->isLoading(); }));
+}
+
+TEST_P(TeamLevelPagesTest, ATargetAboveTheTopIsCappedInTheLoadAndTheSection)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(QJsonObject{{"futureLevelAboveTop", true}});
+    ASSERT_TRUE(await(ApiClient::instance().post(QStringLiteral("/sandbox/myTeam/level/switches"), std::move(o))));
+    Router::instance().toNamed("/myTeam/main/userLevel");
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    MyTeamUserLevelState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamUserLevelState>()) && !s->isLoading() && s->inviteDetails().contains(10); }));
+    EXPECT_EQ(s->progressTitle(), "Meet all the following conditions to upgrade to SVIP4");
+    EXPECT_TRUE(s->updateText().contains("SVIP4"));
+    for (const SandboxRecord& r : sandbox().requests(MyTeamRepository::inviteDetailPath))
+        EXPECT_EQ(r.query.queryItemValue("level"), "10") << "never a level above the top";
+    ApiClient::PostOptions off;
+    off.isShowLoading = false;
+    off.data = QJsonValue(QJsonObject{{"futureLevelAboveTop", false}});
+    ASSERT_TRUE(await(ApiClient::instance().post(QStringLiteral("/sandbox/myTeam/level/switches"), std::move(off))));
+}
+
+TEST_P(TeamLevelPagesTest, IncomeAnalysisAndTheReportRatedOncePerUser)
+{
+    KeyValueStorage::instance().putBool(team_level::ratingKey(userId()), false);
+    Router::instance().toNamed("/myTeam/main/incomeAnalysis");
+    ASSERT_TRUE(at("/myTeam/main/incomeAnalysis"));
+    MyTeamIncomeAnalysisState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamIncomeAnalysisState>()) && s->loaded(); }));
+    const QVariantMap v = s->view();
+    EXPECT_EQ(v.value("profit"), "18.4062");
+    EXPECT_EQ(v.value("diff"), "+2.3062");
+    EXPECT_EQ(v.value("personalLevel"), "VIP7 -> VIP8");
+    EXPECT_EQ(v.value("legend").toList().at(3).toMap().value("share"), "5.0%") << "parallel earnings: the plain number";
+    EXPECT_EQ(v.value("legend").toList().at(0).toMap().value("share"), "50.0000%");
+    EXPECT_EQ(s->pieSections().size(), 4);
+    EXPECT_TRUE(v.value("hasAssessment").toBool());
+    EXPECT_EQ(sandbox().requests(MyTeamRepository::levelStatisticsPath).constLast().query.queryItemValue("userId"), userId());
+    page->settle();
+    page->screenshot(shot("team_income_analysis"));
+
+    s->openReport();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiReportGenerating") != nullptr; }));
+    page->settle();
+    page->screenshot(shot("team_ai_report_generating"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiReportText") != nullptr; }, 6000));
+    EXPECT_TRUE(page->item("aiReportText")->property("text").toString().contains("Good"));
+    page->settle();
+    page->screenshot(shot("team_ai_report"));
+    const auto reviews = [&] {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto d = await(ApiClient::instance().get(QStringLiteral("/sandbox/myTeam/reviews"), std::move(o)));
+        return d ? d->value("data").toArray().size() : -1;
+    };
+    const int before = reviews();
+    ASSERT_TRUE(page->tapShown("aiReportGood"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamThanksDialog") != nullptr && count(MyTeamRepository::reviewsSavePath) > 0; }));
+    ASSERT_TRUE(page->waitFor([&] { return reviews() == before + 1; }));
+    EXPECT_EQ(sandbox().requests(MyTeamRepository::reviewsSavePath).constLast().body, R"({"reviewResult":true})");
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamThanksDialog") == nullptr; }));
+
+    // Reopened: greyed, and taps do nothing.
+    s->openReport();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiReportText") != nullptr; }, 6000));
+    EXPECT_TRUE(page->item("aiReportWidget")->property("hasRated").toBool());
+    ASSERT_TRUE(page->tapShown("aiReportGood"));
+    page->settle();
+    EXPECT_EQ(reviews(), before + 1) << "one review per user on the device";
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiReportWidget") == nullptr; }));
+}
+
+TEST_P(TeamLevelPagesTest, IncomeAnalysisWithoutDataDrawsZeros)
+{
+    // Without an analysis the page draws zeros, the grey ring and the empty card.
+    sandbox().injectHttpFault(MyTeamRepository::incomeAnalysisPath, SandboxHttpFault::withStatus(500));
+    Router::instance().toNamed("/myTeam/main/incomeAnalysis");
+    ASSERT_TRUE(at("/myTeam/main/incomeAnalysis"));
+    MyTeamIncomeAnalysisState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamIncomeAnalysisState>()) && s->loaded(); }));
+    EXPECT_FALSE(s->view().value("hasAssessment").toBool());
+    EXPECT_EQ(s->view().value("profit"), "0.00");
+    EXPECT_EQ(s->view().value("diffColor"), "#fffc495c") << "no record: the fall colour";
+    EXPECT_EQ(s->pieSections().size(), 1);
+    EXPECT_EQ(s->view().value("legend").toList().at(3).toMap().value("share"), "0%");
+    page->settle();
+    page->screenshot(shot("team_income_analysis_empty"));
+}
+
+TEST(TeamIncomeAnalysisLoad, AnUnreadableAnswerStopsTheChain)
+{
+    // Covered against the sandbox in the page test above; here the reader alone.
+    EXPECT_THROW(team_level::MyTeamIncomeAnalysisData::fromJson(QJsonObject{{"timeRange", "x"}}), RecordParseError);
+}
+
+TEST_P(TeamLevelPagesTest, RewardBillOfTheCapitalFlowWithItsRecordsAndTheCopiedOrderId)
+{
+    auto* flow = new AICapitalFlowListPageController();
+    Get::put(flow);
+    ASSERT_TRUE(page->waitFor([flow] { return flow->loadsEnded() > 0 && flow->count() > 2; }));
+    int reward = -1;
+    for (int i = 0; i < flow->bills().size() && reward < 0; ++i)
+        if (flow->bills().at(i).type.isNumber(13))
+            reward = i;
+    ASSERT_GE(reward, 0) << "the demo's direct bonus";
+    flow->openBill(reward);
+    ASSERT_TRUE(at("/myTeam/main/rewardDetail"));
+    MyTeamRewardDetailState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamRewardDetailState>()) && s->records().size() == 3; }));
+    EXPECT_EQ(s->header().value("asset"), "+ 3.50  USDQ");
+    EXPECT_EQ(s->header().value("type"), "Direct bonus");
+    EXPECT_EQ(s->records().at(2).toMap().value("amount"), "0.00400000 USDQ") << "8 decimals below 0.01";
+    EXPECT_EQ(s->records().at(0).toMap().value("category"), "Direct Push Difference");
+    page->settle();
+    page->screenshot(shot("team_reward_detail"));
+    ASSERT_TRUE(page->tapShown("myTeamRewardCopy0"));
+    const std::optional<QString> copied = await(Clipboard::instance().getText());
+    ASSERT_TRUE(copied);
+    EXPECT_FALSE(copied->startsWith("orderId:"));
+    EXPECT_TRUE(s->records().at(0).toMap().value("orderId").toString().endsWith(*copied));
+    Get::remove<AICapitalFlowListPageController>();
+
+}
+
+TEST_P(TeamLevelPagesTest, RewardDetailWithoutRecordsShowsTheEmptyPicture)
+{
+    Router::instance().toNamed("/myTeam/main/rewardDetail", {},
+                               {{"userRewardDetail", R"({"type":18,"amount":"1","createTime":1,"currency":"usdq","accountType":9})"},
+                                {"userCommissionTypes", ""}});
+    ASSERT_TRUE(at("/myTeam/main/rewardDetail"));
+    MyTeamRewardDetailState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamRewardDetailState>()) && count(MyTeamRepository::partitionedPath) > 0; }));
+    page->settle();
+    EXPECT_TRUE(s->records().isEmpty());
+    EXPECT_EQ(s->header().value("type"), "Platform Contribution");
+    EXPECT_EQ(s->header().value("account"), "") << "an account type outside 1 to 5";
+    EXPECT_NE(page->shown("myTeamRewardEmpty"), nullptr);
+    page->screenshot(shot("team_reward_detail_empty"));
+}
+
+TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
+{
+    Router::instance().toNamed("/myTeam/main/releaseRecord");
+    ASSERT_TRUE(at("/myTeam/main/releaseRecord"));
+    auto* s = Get::tryFind<MyTeamReleaseRecordState>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->items().size(), 10);
+    EXPECT_NEAR(s->items().first().toMap().value("progress").toDouble(), 200.0 / 1095, 1e-9);
+    page->settle();
+    page->screenshot(shot("team_release_record"));
+
+    ASSERT_TRUE(page->tapShown("myTeamReleaseType"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("rowTwoElement2") != nullptr; }));
+    EXPECT_NE(page->shown("rowTwoElementCheck0"), nullptr) << "All, at first";
+    ASSERT_TRUE(page->tapShown("rowTwoElement2"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("leftSingleCheckWidget") == nullptr; }));
+    EXPECT_TRUE(s->options().at(2).selected);
+    EXPECT_FALSE(s->options().at(0).selected);
+
+    ASSERT_TRUE(page->tapShown("myTeamReleaseDate"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDateQuick30") != nullptr; }));
+    page->settle();
+    EXPECT_EQ(page->item("teamDateQuick30")->property("on").toBool(), true) << "opens on the stored last 30 days";
+    EXPECT_EQ(page->item("teamDateQuick7")->property("on").toBool(), false);
+    page->screenshot(shot("team_date_panel"));
+    ASSERT_TRUE(page->tapShown("teamDateQuick7"));
+    ASSERT_TRUE(page->tapShown("teamDateConfirm"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDateTimeFilterView") == nullptr; }));
+    EXPECT_TRUE(isLastNDay(7, s->startTime(), s->endTime()));
+    ASSERT_TRUE(page->tapShown("myTeamReleaseDate"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDateQuick7") != nullptr; }));
+    page->settle();
+    EXPECT_TRUE(page->item("teamDateQuick7")->property("on").toBool()) << "the next opening starts from the stored range";
+    Router::instance().closeBottomSheet();
+}
+
+TEST_P(TeamLevelPagesTest, LevelRuleAnalysisAndTestPages)
+{
+    Router::instance().toNamed("/myTeam/main/levelRule");
+    ASSERT_TRUE(at("/myTeam/main/levelRule"));
+    ASSERT_TRUE(page->waitFor([&] { auto* p = page->item("myTeamLevelRulePicture"); return p && p->property("status").toInt() == 1; }));
+    page->settle();
+    page->screenshot(shot("team_level_rule"));
+    Router::instance().toNamed("/myTeam/main/analysis");
+    ASSERT_TRUE(at("/myTeam/main/analysis"));
+    page->settle();
+    page->screenshot(shot("team_analysis_tabs"));
+}
+
+TEST(TeamDateRange, QuickFlagsFollowTheRangeAgainstToday)
+{
+    TeamDateRangeState r;
+    EXPECT_TRUE(r.isLast30());
+    const auto [s7, e7] = getSubtractDay(7);
+    r.setInitialRange(s7, e7);
+    EXPECT_TRUE(r.isLast7());
+    EXPECT_FALSE(r.isLast30());
+    // Yesterday's last 7 days light no button today.
+    r.setInitialRange(s7.addDays(-1), e7.addDays(-1));
+    EXPECT_FALSE(r.isLast7() || r.isLast30() || r.isLast90());
+    // A start picked six days back with today's end is the last 7 days.
+    r.setInitialRange(s7.addDays(3), e7);
+    r.setStartDay(QDateTime(QDate::currentDate().addDays(-6), QTime(15, 0)));
+    EXPECT_TRUE(r.isLast7());
+    r.setStartDay(QDateTime(QDate::currentDate(), QTime(9, 0)));
+    EXPECT_EQ(r.result().value("startTime").toDateTime().time(), QTime(0, 0));
+    EXPECT_EQ(r.endTime().time(), QTime(23, 59, 59, 999));
+    r.reset();
+    EXPECT_TRUE(r.isLast30());
+    EXPECT_EQ(MyTeamReleaseRecordState::getProgress("200", "0"), 0);
+    EXPECT_EQ(MyTeamReleaseRecordState::getProgress("x", "10"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TeamLevelPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });

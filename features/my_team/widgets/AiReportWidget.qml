@@ -1,0 +1,69 @@
+import QtQuick
+import App
+
+// The full report of the income analysis: two seconds of "Generating report...", then the report
+// with the two rating buttons, greyed once the signed-in user has rated on this device.
+Column {
+    id: root
+    /// The income analysis page's state, handed over by the page.
+    property QtObject analysis: null
+    property bool isGenerating: true
+    readonly property bool hasRated: _rated
+    property bool _rated: false
+    objectName: "aiReportWidget"
+    width: (Window.width > 0 ? Window.width : 375) - 32
+    spacing: 10
+
+    Component.onCompleted: root._rated = root.analysis ? root.analysis.hasRated() : false
+
+    Timer { running: root.isGenerating; interval: 2000; onTriggered: root.isGenerating = false }
+
+    Item {
+        width: parent.width; height: 30
+        Row {
+            anchors.verticalCenter: parent.verticalCenter; spacing: 10
+            Image { width: 20; height: 20; sourceSize.width: 20; source: "qrc:/assets/images/my_team/my_team_ai_img.svg" }
+            StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_ai_1"); color: AppTheme.colors.textPrimary }
+        }
+        Image {
+            objectName: "aiReportClose"
+            anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14
+            source: "qrc:/assets/images/my_team/my_team_close_img.svg"
+            TapHandler { onTapped: Router.closeBottomSheet() }
+        }
+    }
+    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+    Column {
+        objectName: "aiReportGenerating"
+        visible: root.isGenerating
+        width: parent.width; spacing: 8; topPadding: 20
+        Image { anchors.horizontalCenter: parent.horizontalCenter; width: 55; height: 55; sourceSize.width: 55; source: "qrc:/assets/images/my_team/my_team_ai_report_img.svg" }
+        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("my_team_"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+    }
+    StyledText {
+        objectName: "aiReportText"
+        visible: !root.isGenerating
+        width: parent.width; wrapMode: Text.Wrap
+        text: root.analysis ? root.analysis.reportText() : ""; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
+    }
+    StyledText { visible: !root.isGenerating; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("my_team_ai"); pixelSize: ScreenUtil.sp(12); color: "#808080" }
+    Row {
+        visible: !root.isGenerating
+        anchors.horizontalCenter: parent.horizontalCenter; spacing: 50
+        Repeater {
+            model: [["aiReportGood", "my_team_ai_good_img", true], ["aiReportBad", "my_team_ai_bad_img", false]]
+            Rectangle {
+                required property var modelData
+                objectName: modelData[0]
+                width: 45; height: 45; radius: 22.5; color: "transparent"; border.width: 1; border.color: "#EAEBEC"
+                // Greyed to the border colour once rated.
+                Image {
+                    anchors.centerIn: parent; width: 25; height: 25; sourceSize.width: 25
+                    source: "qrc:/assets/images/my_team/" + modelData[1] + (AppTheme.isDarkMode ? "_dark" : "") + ".svg"
+                    opacity: root.hasRated ? 0.12 : 1
+                }
+                TapHandler { onTapped: if (root.analysis) root.analysis.rate(modelData[2], root.hasRated) }
+            }
+        }
+    }
+}
