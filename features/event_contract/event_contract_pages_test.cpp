@@ -11,7 +11,7 @@
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/user_guide/user_intro.h"
-#include "features/event_contract/event_contract_test_support.h"
+#include "features/event_contract/event_contract_page_fixture_test.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -21,78 +21,9 @@
 
 namespace {
 
-class EventContractPagesTest : public EventContractSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class EventContractPagesTest : public EventContractPageTest
 {
 protected:
-    PageTheme theme() const { return GetParam(); }
-    void SetUp() override
-    {
-        EventContractSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        Router::instance().setRoutes(RouterName::routerNames());
-        // One clock for the app and the back end: countdowns and expiries agree.
-        sandbox().setNow([this] { return clock().nowMs(); });
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        resetEventContractWsChannelForTest();
-        updateTheme(Brightness::light);
-        locale.reset();
-        sandbox().setNow({});
-        EventContractSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    QQuickItem* shown(const QString& name)
-    {
-        for (QObject* o : page->findAll(name))
-            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
-                return item;
-        return nullptr;
-    }
-    bool appears(const QString& name)
-    {
-        return pump([&] { return shown(name) != nullptr; });
-    }
-    QString textOf(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    void tapShown(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        // The page scrolls: bring an item below the window's edge into view first.
-        if (auto* scroll = shown("eventContractScroll"); scroll && scroll->isAncestorOf(item)) {
-            const qreal bottom = item->mapToItem(scroll, QPointF(0, item->height())).y();
-            if (bottom > scroll->height()) {
-                scroll->setProperty("contentY", scroll->property("contentY").toReal() + bottom - scroll->height() + 16);
-            }
-        }
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(page->window(), Qt::LeftButton, {}, c.toPoint());
-    }
-    bool pump(const std::function<bool()>& pred)
-    {
-        for (int i = 0; i < 40; ++i) {
-            if (page->waitFor(pred, 250))
-                return true;
-            clock().runFrame();
-            advance(500);
-        }
-        return pred();
-    }
     void openPage()
     {
         signInDemo();
@@ -104,8 +35,6 @@ protected:
         ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
     }
 
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
     EventContractController* ctl = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
-#include "features/event_contract/event_contract_test_support.h"
+#include "features/event_contract/event_contract_page_fixture_test.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -21,76 +21,16 @@
 
 namespace {
 
-class EventContractRewardPagesTest : public EventContractSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class EventContractRewardPagesTest : public EventContractPageTest
 {
 protected:
-    PageTheme theme() const { return GetParam(); }
-    void SetUp() override
-    {
-        EventContractSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        Router::instance().setRoutes(RouterName::routerNames());
-        sandbox().setNow([this] { return clock().nowMs(); });
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
+    EventContractRewardPagesTest() { pumpStepMs = 250; }
     void TearDown() override
     {
         EventContractRewardUnlockFlow::resetForTest();
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        Get::remove<EventContractLotteryOrchestrator>({}, true);
-        resetEventContractWsChannelForTest();
-        updateTheme(Brightness::light);
-        locale.reset();
-        sandbox().setNow({});
-        EventContractSandboxTest::TearDown();
+        EventContractPageTest::TearDown();
     }
-    QString shot(const QString& name) const
-    {
-        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    QQuickItem* shown(const QString& name)
-    {
-        for (QObject* o : page->findAll(name))
-            if (auto* item = qobject_cast<QQuickItem*>(o); item && item->isVisible() && item->width() > 0)
-                return item;
-        return nullptr;
-    }
-    bool appears(const QString& name)
-    {
-        return pump([&] { return shown(name) != nullptr; });
-    }
-    QString textOf(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    void tapShown(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        // The page scrolls: bring an item below the window's edge into view first.
-        if (auto* scroll = shown("eventContractScroll"); scroll && scroll->isAncestorOf(item)) {
-            const qreal bottom = item->mapToItem(scroll, QPointF(0, item->height())).y();
-            if (bottom > scroll->height())
-                scroll->setProperty("contentY", scroll->property("contentY").toReal() + bottom - scroll->height() + 16);
-        }
-        ASSERT_TRUE(page->tapShown(name)) << name.toStdString();
-    }
-    bool pump(const std::function<bool()>& pred)
-    {
-        for (int i = 0; i < 40; ++i) {
-            if (page->waitFor(pred, 250))
-                return true;
-            advance(250);
-        }
-        return pred();
-    }
+    void afterPageGone() override { Get::remove<EventContractLotteryOrchestrator>({}, true); }
     qint64 userId()
     {
         SandboxRequest probe;
@@ -149,8 +89,6 @@ protected:
         ASSERT_TRUE(appears("ecRewardWinPanel"));
     }
 
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
     EventContractController* ctl = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // its categories, the member and order lists with their own paging, the search (debounced on the
 // virtual clock) that every later page keeps, both filters, the remark and the hand-over of a member.
 #include "common/constant/router_name.h"
+#include "features/my_team/my_team_page_fixture_test.h"
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
@@ -21,50 +22,9 @@
 
 namespace {
 
-class MyTeamPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+class MyTeamPagesTest : public MyTeamPageTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        // The sandbox dates its team orders by the app's clock, so the page's windows hold them.
-        sandbox().setNow([] { return Clock::instance().nowMs(); });
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        updateTheme(Brightness::light);
-        locale.reset();
-        NetworkTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
-        clock().runFrame();
-        return there;
-    }
     MyTeamMainPageState* openMain()
     {
         Router::instance().toNamed("/myTeam/main");
@@ -78,9 +38,6 @@ protected:
     QUrlQuery lastQuery(const QString& path) { return sandbox().requests(path).constLast().query; }
     /// Lets the search box's pause pass.
     void pause() { clock().advance(MyTeamMainPageState::debounceMs); }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 const QString membersPath = QStringLiteral("/v1/invite/public/user-team/profit/members");

@@ -4,6 +4,7 @@
 // refresh while it fails, the report rated once per user, and a reward bill of the capital flow
 // with its order id copied.
 #include "common/constant/router_name.h"
+#include "features/my_team/my_team_page_fixture_test.h"
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
@@ -30,56 +31,11 @@
 
 namespace {
 
-class TeamLevelPagesTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+class TeamLevelPagesTest : public MyTeamPageTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        // The sandbox dates its bills by the app's clock, so the capital flow's window holds them.
-        sandbox().setNow([] { return Clock::instance().nowMs(); });
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
-    void TearDown() override
-    {
-        sandbox().clearHttpFaults();
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        updateTheme(Brightness::light);
-        locale.reset();
-        NetworkTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
-        clock().runFrame();
-        return there;
-    }
     int count(const QString& path) { return int(sandbox().requests(path).size()); }
     QString userId() { return QString::number(Get::find<UserService>()->userInfo().userId().value_or(0)); }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "features/ai/pages/ai_page_fixture_test.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -36,37 +37,9 @@ namespace {
 const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
 const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
 
-class AiAssetPagesTest : public ThemedPageTest
+class AiAssetPagesTest : public AiPageTest
 {
 protected:
-    void SetUp() override
-    {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        Router::instance().setRoutes(RouterName::routerNames());
-    }
-    void TearDown() override
-    {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-    }
-    void signIn(const char* session)
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
     bool topIs(RouteKind kind)
     {
         Router& router = Router::instance();
@@ -80,8 +53,6 @@ protected:
         return ai;
     }
     SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace

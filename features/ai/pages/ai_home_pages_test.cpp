@@ -25,6 +25,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "features/ai/pages/ai_page_fixture_test.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
@@ -44,38 +45,18 @@ namespace {
 const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
 const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
 
-class AiHomePagesTest : public ThemedPageTest
+class AiHomePagesTest : public AiPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        AiPageTest::SetUp();
         AiCreateOrderPageController::setStepDelayForTest(10);
-        Router::instance().setRoutes(RouterName::routerNames());
     }
     void TearDown() override
     {
         AiCreateOrderPageController::setStepDelayForTest(800);
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-    }
-    void signIn(const char* session)
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        AiPageTest::TearDown();
     }
     bool topIs(RouteKind kind, const QString& component)
     {
@@ -142,9 +123,6 @@ protected:
         ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
         ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
     }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "common/theme/theme_page_hook_test.h"
+#include "features/ai/pages/ai_page_fixture_test.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -38,34 +39,15 @@ namespace {
 const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
 const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
 
-class AiPagesTest : public ThemedPageTest
+class AiPagesTest : public AiPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        AiPageTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(signIn());
         // The demo's book opens with its first AI request.
         ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
-    }
-    void TearDown() override
-    {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
     }
     SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
     AiCommissionDetailsPageController* detail(const QString& orderId, const QString& productId)
@@ -78,9 +60,6 @@ protected:
     {
         return page().waitFor([c] { return c->loadState() == ai_load_state::success && !c->isContractListLoading(); }, 8000);
     }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "features/ai/pages/ai_page_fixture_test.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -31,37 +32,14 @@ namespace {
 const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
 const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
 
-class AiTeamPagesTest : public ThemedPageTest
+class AiTeamPagesTest : public AiPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        Router::instance().setRoutes(RouterName::routerNames());
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        AiPageTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(signIn());
     }
-    void TearDown() override
-    {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-    }
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The AI pages against the sandbox in both themes: a private store, the sandbox's settings, the user
+// service, the app's routes, and the sign-in of a sandbox session when a test asks.
+#include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/models/authorize_token.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "tests/support/await_task.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+class AiPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        sandbox.useAsBuildSettings();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        storage.open();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        Router::instance().setRoutes(RouterName::routerNames());
+    }
+    void TearDown() override
+    {
+        ThemedPageTest::TearDown();
+        Router::instance().reset();
+        Get::reset();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        LoadingState::instance().resetForTest();
+    }
+    void signIn(const char* session = "/sandbox/demo/session")
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = test_tasks::await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
