@@ -101,7 +101,6 @@ TEST_F(MyDialogUtilsTest, TitleRowVariants)
 {
     {
         PageHarness page;
-        page.expectWarning("my_team_close_img.svg"); // the team icons ship with the team pages
         ASSERT_TRUE(page.load(QUrl("qrc:/App/common/utils/MyDialogTitle.qml"),
                               {{"title", "Members"}, {"imgPath", "my_team_close_img"}, {"isTitle", true}},
                               PageLoadOptions{QSize(375, 200), false}));

@@ -28,6 +28,8 @@ Item {
         scale: Math.max(root.width / 375, root.height / 812)
         source: "qrc:/assets/json/fireworks.json"
         frameRate: 20
+        // Scaled up to cover the screen: plain sampling is enough for sparks.
+        smooth: false
         loops: 1
         autoPlay: false
         readonly property bool shouldPlay: root.shown && status === LottieAnimation.Ready

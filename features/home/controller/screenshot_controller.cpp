@@ -1,5 +1,6 @@
 #include "features/home/controller/screenshot_controller.h"
 #include "features/ai/widgets/share/commone_share_invite_bottom_dialog.h"
+#include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/invite/controller/base_invite_controller.h"
 
 #include "app/error_zone.h"
@@ -66,6 +67,11 @@ std::optional<QByteArray> ScreenshotController::captureScreenshot()
     if (!image.save(&buffer, "PNG") || png.isEmpty())
         return std::nullopt;
     return png;
+}
+
+bool ScreenshotController::isAchievementCountdownDialogVisible()
+{
+    return EventContractRewardUnlockFlow::achievementCountdownOpenCount() > 0;
 }
 
 QCoro::Task<> ScreenshotShareHandler::offerShare(QByteArray png)

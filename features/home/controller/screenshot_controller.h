@@ -50,8 +50,8 @@ public:
 
     // Shared state other screens write.
     static inline QDateTime screenshotIgnoreUntil;
-    static inline int achievementCountdownDialogs = 0;
-    static bool isAchievementCountdownDialogVisible() { return achievementCountdownDialogs > 0; }
+    /// An event-contract achievement countdown is on screen: no share offer over it.
+    static bool isAchievementCountdownDialogVisible();
 
 private:
     QPointer<QQuickWindow> _window;
