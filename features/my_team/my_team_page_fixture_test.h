@@ -1,67 +1,14 @@
 #pragma once
 // The team pages in the app's navigator against the sandbox, in both themes, signed in as the demo
-// account. The sandbox dates its team orders and bills by the app's clock, so the pages' windows
-// hold them.
-#include "common/constant/router_name.h"
-#include "common/network/network_fixture_test.h"
-#include "common/service/user_service.h"
-#include "common/theme/app_fonts.h"
-#include "common/theme/app_theme_data.h"
-#include "features/account/apis/authorize_repository.h"
-#include "features/account/login/authorize_controller.h"
-#include "platform/core/clock.h"
-#include "platform/router/overlay_host.h"
-#include "platform/router/router.h"
-#include "tests/support/page_harness.h"
+// account.
+#include "features/account/signed_in_navigator_fixture_test.h"
 
-#include <memory>
-
-class MyTeamPageTest : public NetworkTest, public ::testing::WithParamInterface<PageTheme>
+class MyTeamPageTest : public SignedInNavigatorTest, public ::testing::WithParamInterface<PageTheme>
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        sandbox().setNow([] { return Clock::instance().nowMs(); });
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
-    void TearDown() override
-    {
-        sandbox().clearHttpFaults();
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        updateTheme(Brightness::light);
-        locale.reset();
-        NetworkTest::TearDown();
-    }
+    Brightness brightness() const override { return GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light; }
     QString shot(const QString& name) const
     {
         return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
     }
-    /// The route is on top and the stack has come to rest.
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
-        clock().runFrame();
-        return there;
-    }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };

@@ -3,6 +3,7 @@
 // 30-day figures on all three tabs, and goes on from a day sheet to the team daily report.
 #include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
+#include "features/account/signed_in_navigator_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/account/apis/authorize_repository.h"
@@ -20,45 +21,10 @@
 
 namespace {
 
-class AiIncomeFlowTest : public NetworkTest
+class AiIncomeFlowTest : public SignedInNavigatorTest
 {
 protected:
-    void SetUp() override
-    {
-        NetworkTest::SetUp();
-        sandbox().setNow([] { return Clock::instance().nowMs(); });
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(Brightness::dark);
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        updateTheme(Brightness::light);
-        locale.reset();
-        NetworkTest::TearDown();
-    }
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
-        clock().runFrame();
-        return there;
-    }
+    Brightness brightness() const override { return Brightness::dark; }
     bool tapped(const QString& name)
     {
         if (!page->tapShown(name))
@@ -66,9 +32,6 @@ protected:
         clock().runFrame();
         return true;
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace
