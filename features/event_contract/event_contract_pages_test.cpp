@@ -148,7 +148,8 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
 
     ASSERT_TRUE(await(AuthorizeController::instance().logout()));
     ASSERT_TRUE(pump([&] { return shownIn("appTab1") == nullptr && current() == 0 && shownIn("contractTabBody"); }));
-    EXPECT_EQ(Get::tryFind<EventContractController>(EventContractController::contractTabTag), nullptr)
+    // The page's controller goes on the turn after its page.
+    EXPECT_TRUE(pump([] { return Get::tryFind<EventContractController>(EventContractController::contractTabTag) == nullptr; }))
         << "the embedded page goes with its tab";
 }
 
