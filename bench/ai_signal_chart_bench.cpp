@@ -1,6 +1,7 @@
 // The signal chart's 24-hour frame: 282 five-minute candles with a B or S mark every 110 minutes in the
 // AI-signal mode, next to the K-line page's chart frame for the same candles in the same run (its
 // stored indicators and panes). Target: the signal frame at most 1.5 times the K-line frame.
+#include "bench/bench_support.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "features/ai/widgets/ai_signal_chart.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
@@ -22,16 +23,7 @@ constexpr int kWidth = 375;
 
 void environment()
 {
-    static int argc = 1;
-    static char name[] = "ai_signal_chart_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool platform = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)platform;
-    static QGuiApplication app(argc, argv);
+    guiBenchEnvironment("ai_signal_chart_bench");
     static QTemporaryDir dir;
     static VirtualClock clock;
     static const bool ready = [] {

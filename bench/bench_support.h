@@ -6,6 +6,7 @@
 #include "platform/core/ordered_json.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <string>
 
@@ -23,6 +24,21 @@ inline void benchEnvironment(const char* program)
         return true;
     }();
     (void)ready;
+}
+
+/// A process that draws: an offscreen GUI application (unless a platform is set), without storage or clock.
+inline void guiBenchEnvironment(const char* program)
+{
+    static int argc = 1;
+    static std::string name = program;
+    static char* argv[] = {name.data(), nullptr};
+    static const bool platform = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }();
+    (void)platform;
+    static QGuiApplication app(argc, argv);
 }
 
 /// {"event":"tickers","data":[…]} with one ticker for each of `symbols` pairs coinN_usdt.

@@ -1,12 +1,12 @@
 // One keystroke on the outbound amount page: the width filter and the decimal filter on the new
 // text, the shared font size of the amount and its estimate, the estimate itself and the rate line,
 // as the page rebuilds its calculator box. Target: under 2 ms per keystroke.
+#include "bench/bench_support.h"
 #include "common/theme/app_fonts.h"
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_adaptive_amount.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
@@ -14,16 +14,7 @@ namespace {
 
 void environment()
 {
-    static int argc = 1;
-    static char name[] = "outbound_amount_keystroke_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool platform = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)platform;
-    static QGuiApplication app(argc, argv);
+    guiBenchEnvironment("outbound_amount_keystroke_bench");
     static const bool fonts = [] {
         loadAppFonts();
         return true;

@@ -830,10 +830,8 @@ void EventContractController::_bindEventContractPriceWs()
 {
     _cancelEcPriceThrottle();
     _unbindEventContractPriceWs();
-    _priceSubscription = EventContractPublicWs::instance().subscribePrice([this, alive = _alive](const auto& push) {
-        if (*alive)
-            _onEventContractPricePush(push);
-    });
+    _priceSubscription =
+        EventContractPublicWs::instance().subscribePrice(_whileAlive(&EventContractController::_onEventContractPricePush));
 }
 
 void EventContractController::_unbindEventContractPriceWs()
@@ -845,10 +843,8 @@ void EventContractController::_unbindEventContractPriceWs()
 void EventContractController::_bindEventContractFundBalanceWs()
 {
     _unbindEventContractFundBalanceWs();
-    _fundBalanceSubscription = EventContractPublicWs::instance().subscribeFundBalance([this, alive = _alive](const auto& push) {
-        if (*alive)
-            _onFundBalancePush(push);
-    });
+    _fundBalanceSubscription =
+        EventContractPublicWs::instance().subscribeFundBalance(_whileAlive(&EventContractController::_onFundBalancePush));
 }
 
 void EventContractController::_unbindEventContractFundBalanceWs()
@@ -867,14 +863,8 @@ void EventContractController::_syncEventContractPrivateWs()
         return;
     _boundListenKey = key;
     auto& ws = EventContractPrivateWs::instance();
-    _settlementSubscription = ws.subscribeSettlement(*key, [this, alive = _alive](const auto& push) {
-        if (*alive)
-            _onUserSettlementPush(push);
-    });
-    _lotteryTriggerSubscription = ws.subscribeLotteryTrigger(*key, [this, alive = _alive](const auto& push) {
-        if (*alive)
-            _onLotteryTriggerPush(push);
-    });
+    _settlementSubscription = ws.subscribeSettlement(*key, _whileAlive(&EventContractController::_onUserSettlementPush));
+    _lotteryTriggerSubscription = ws.subscribeLotteryTrigger(*key, _whileAlive(&EventContractController::_onLotteryTriggerPush));
     _lotteryDrawResultSubscription = ws.subscribeLotteryDrawResult(*key, [this, alive = _alive](const QJsonObject& data) {
         if (!*alive)
             return;

@@ -229,6 +229,15 @@ Q_SIGNALS:
     void positionsReloaded();
 
 private:
+    // A socket push handler that does nothing once the controller has gone.
+    template<class Push>
+    std::function<void(const Push&)> _whileAlive(void (EventContractController::*handler)(const Push&))
+    {
+        return [this, alive = _alive, handler](const Push& push) {
+            if (*alive)
+                (this->*handler)(push);
+        };
+    }
     QCoro::Task<> _bootstrap();
     QCoro::Task<> _onApiSymbolChanged();
     QCoro::Task<> _syncOrderConfirmFromServer();
