@@ -123,17 +123,15 @@ BasePage {
             height: ScreenUtil.h(40)
             spacing: 20
             Repeater {
-                model: root.ctl ? [
-                    Lt.text("all"),
-                    Lt.text("asset_tab_future") + "(" + root.ctl.countText(root.ctl.futureSearchList.count) + ")",
-                    Lt.text("asset_tab_spot") + "(" + root.ctl.countText(root.ctl.spotSearchList.count) + ")"
-                ] : []
+                // A fixed model: the counts change with every keystroke and ticker, the tabs stay.
+                model: root.ctl ? 3 : 0
                 delegate: StyledText {
                     required property int index
-                    required property string modelData
                     objectName: "homeSearchTab" + index
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData
+                    text: index === 0 ? Lt.text("all")
+                        : index === 1 ? Lt.text("asset_tab_future") + "(" + root.ctl.countText(root.ctl.futureSearchList.count) + ")"
+                        : Lt.text("asset_tab_spot") + "(" + root.ctl.countText(root.ctl.spotSearchList.count) + ")"
                     weight: root.tabIndex === index ? "semiBold" : "regular"
                     pixelSize: root.tabIndex === index ? ScreenUtil.sp(16) : ScreenUtil.sp(14)
                     color: root.tabIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary

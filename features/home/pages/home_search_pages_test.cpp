@@ -81,9 +81,7 @@ protected:
 
 } // namespace
 
-// Off until its leak is found: every check passes, but the process ends with QML binding-capture
-// blocks and a part of the engine unfreed (indirect leaks only, all inside Qt's QML runtime).
-TEST_P(HomeSearchPagesTest, DISABLED_TypingFiltersTheLivePairsAndTheTabsCountThem)
+TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
 {
     // One stored entry of each kind, and one without a type that is kept but not shown.
     KeyValueStorage::instance().putObjList(HomeSearchController::historyKey, QJsonArray{

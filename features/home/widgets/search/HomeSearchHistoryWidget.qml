@@ -41,7 +41,7 @@ Column {
         }
     }
     Item {
-        id: clip
+        id: chipClip
         x: 16
         width: root.width - 32
         readonly property real lineHeight: ScreenUtil.h(28)
@@ -57,8 +57,8 @@ Column {
                 delegate: Rectangle {
                     required property var modelData
                     objectName: "homeSearchHistoryChip" + modelData.index
-                    height: clip.lineHeight
-                    width: chipRow.implicitWidth + 20
+                    implicitHeight: chipClip.lineHeight
+                    implicitWidth: chipRow.implicitWidth + 20
                     radius: height / 2
                     color: AppTheme.colors.bg3
                     Row {
@@ -88,7 +88,7 @@ Column {
         Timer {
             id: lineCounter
             interval: 0
-            onTriggered: if (root.ctl) root.ctl.historyLineCount = Math.round((flow.implicitHeight + 6) / (clip.lineHeight + 6))
+            onTriggered: if (root.ctl) root.ctl.historyLineCount = Math.round((flow.implicitHeight + 6) / (chipClip.lineHeight + 6))
         }
     }
     Row {
