@@ -872,12 +872,16 @@ int SandboxServer::push(SandboxSocketKind kind, const QString& key, const nlohma
     frame["event"] = key.toStdString();
     frame["data"] = data;
     const QByteArray text = sandboxDump(frame);
+    // Futures user channels are subscribed as "<event>@<listen key>".
+    const QString userKey = key + u'@';
+    const bool user = kind == SandboxSocketKind::FuturesPrivate;
     int sent = 0;
     for (auto& c : _conns) {
         if (c.info.kind != kind)
             continue;
         const auto& subs = c.info.subscriptions;
-        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key; }) && sendTo(c, text))
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key || (user && s.first.startsWith(userKey)); })
+            && sendTo(c, text))
             ++sent;
     }
     return sent;

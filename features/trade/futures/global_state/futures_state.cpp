@@ -3,6 +3,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/notifier/futures_user_events.h"
 
 #include <algorithm>
 #include <memory>
@@ -325,6 +326,24 @@ void FuturesSateNotifier::updateBalanceM(const FuturesBalanceModel& model)
 
 void FuturesSateNotifier::updateBalanceModelList(QList<FuturesBalanceModel> list) { apply({.balanceModelList = std::move(list)}); }
 void FuturesSateNotifier::updateAllPositionList(QList<FuturesPositionModel> list) { apply({.allPositionList = std::move(list)}); }
+
+void FuturesSateNotifier::applyPositionPush(const FuturesPositionModel& pushed, QList<FuturesPositionModel> merged)
+{
+    constexpr size_t kKept = 64;
+    _recentPositionPushes.emplace_back(++_positionPushCount, pushed);
+    if (_recentPositionPushes.size() > kKept)
+        _recentPositionPushes.erase(_recentPositionPushes.begin());
+    updateAllPositionList(std::move(merged));
+}
+
+void FuturesSateNotifier::updatePositionSnapshot(QList<FuturesPositionModel> list, quint64 pushesBefore)
+{
+    for (const auto& [count, pushed] : _recentPositionPushes) {
+        if (count > pushesBefore)
+            list = FuturesUserEvents::mergePosition(list, pushed, state().symbolM.symbol);
+    }
+    updateAllPositionList(std::move(list));
+}
 void FuturesSateNotifier::updatePositionAdlList(QList<FuturesCoinAdlModel> list) { apply({.positionAdlList = std::move(list)}); }
 void FuturesSateNotifier::updateValidCouponList(QList<FuturesCouponModel> list) { apply({.validCouponList = std::move(list)}); }
 void FuturesSateNotifier::updateAllLimitMarketEntrustList(QList<FuturesOrderModel> list) { apply({.allLimitMarketEntrustList = std::move(list)}); }

@@ -197,6 +197,12 @@ public:
     void updateBalanceM(const FuturesBalanceModel& model);
     void updateBalanceModelList(QList<FuturesBalanceModel> list);
     void updateAllPositionList(QList<FuturesPositionModel> list);
+    /// A position pushed by the socket: the list with it merged in. Pushes are counted because the
+    /// socket can overtake the reply of a list asked for before the push.
+    void applyPositionPush(const FuturesPositionModel& pushed, QList<FuturesPositionModel> merged);
+    quint64 positionPushCount() const { return _positionPushCount; }
+    /// A list asked for when positionPushCount() was pushesBefore: the positions pushed since win.
+    void updatePositionSnapshot(QList<FuturesPositionModel> list, quint64 pushesBefore);
     void updatePositionAdlList(QList<FuturesCoinAdlModel> list);
     void updateValidCouponList(QList<FuturesCouponModel> list);
     void updateAllLimitMarketEntrustList(QList<FuturesOrderModel> list);
@@ -266,6 +272,9 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::shared_ptr<Watchers> _watchers = std::make_shared<Watchers>();
     quint64 _nextId = 1;
+    quint64 _positionPushCount = 0;
+    /// The latest pushes with their count, enough to cover the lists in flight.
+    std::vector<std::pair<quint64, FuturesPositionModel>> _recentPositionPushes;
 };
 
 /// The state of a market kind: coin-margined (cType and deCType), simulated USDT-margined,

@@ -118,6 +118,31 @@ TEST_F(FuturesStateTest, MergesKeepOrderAndEntries)
     EXPECT_EQ(next.marketType, KlineMarketType::uType);
 }
 
+// The socket can overtake the reply of a list asked for before a push: the push must survive it.
+TEST_F(FuturesStateTest, APositionPushedWhileAListIsInFlightSurvivesTheList)
+{
+    FuturesSateNotifier& n = futuresStateProvider();
+    auto position = [](const char* symbol, const char* side, const char* size) {
+        FuturesPositionModel p;
+        p.symbol = QString::fromLatin1(symbol);
+        p.positionSide = QString::fromLatin1(side);
+        p.positionSize = QString::fromLatin1(size);
+        return p;
+    };
+    const quint64 asked = n.positionPushCount();
+    const FuturesPositionModel opened = position("btc_usdt", "LONG", "100");
+    n.applyPositionPush(opened, {opened});
+    n.updatePositionSnapshot({position("eth_usdt", "SHORT", "5"), position("btc_usdt", "LONG", "0")}, asked);
+    ASSERT_EQ(n.state().allPositionList.size(), 2);
+    for (const auto& p : n.state().allPositionList)
+        EXPECT_EQ(p.positionSize, p.symbol == QLatin1String("btc_usdt") ? QStringLiteral("100") : QStringLiteral("5"));
+
+    // A list asked for after the push is the truth.
+    n.updatePositionSnapshot({position("eth_usdt", "SHORT", "5")}, n.positionPushCount());
+    ASSERT_EQ(n.state().allPositionList.size(), 1);
+    EXPECT_EQ(n.state().allPositionList.first().symbol, QStringLiteral("eth_usdt"));
+}
+
 TEST_F(FuturesStateTest, ProvidersAndPulses)
 {
     EXPECT_EQ(priceTypeProvider()(), CoinSelectedPrice::NEW);

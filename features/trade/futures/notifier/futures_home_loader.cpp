@@ -174,9 +174,10 @@ QCoro::Task<> FuturesHomeLoader::loadAccountData()
     std::weak_ptr<int> alive = _alive;
     std::vector<QCoro::Task<>> loads;
     loads.push_back(guardedLoad("positions", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.positionPushCount();
         auto list = co_await FuturesRepository(kind).allPositionList();
         if (!alive.expired())
-            n.updateAllPositionList(std::move(list));
+            n.updatePositionSnapshot(std::move(list), pushesBefore);
     }));
     loads.push_back(guardedLoad("ranks", [&n, kind, alive]() -> QCoro::Task<> {
         auto list = co_await FuturesRepository(kind).getPositionAdl();

@@ -22,9 +22,10 @@ QCoro::Task<> loadBalance(std::weak_ptr<int> alive, FuturesSateNotifier* notifie
 QCoro::Task<> loadPositions(std::weak_ptr<int> alive, FuturesSateNotifier* notifier, KlineMarketType kind)
 {
     try {
+        const quint64 pushesBefore = notifier->positionPushCount();
         auto list = co_await FuturesRepository(kind).allPositionList();
         if (!alive.expired())
-            notifier->updateAllPositionList(std::move(list));
+            notifier->updatePositionSnapshot(std::move(list), pushesBefore);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesLoading) << "position list not loaded:" << e.what();
     }

@@ -88,7 +88,7 @@ bool applyPosition(FuturesSateNotifier& n, const FuturesPosition& p, const QStri
         qCWarning(lcFuturesUserEvents) << "position event dropped:" << e.what();
         return false;
     }
-    n.updateAllPositionList(mergePosition(n.state().allPositionList, model, currentSymbol));
+    n.applyPositionPush(model, mergePosition(n.state().allPositionList, model, currentSymbol));
     return true;
 }
 

@@ -353,9 +353,10 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
     const KlineMarketType kind = _marketType;
     // Built in its own statement: GCC 12 destroys a closure made inside a co_await expression twice.
     auto load = guarded("positions", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.positionPushCount();
         auto list = co_await FuturesRepository(kind).allPositionList();
         if (!alive.expired())
-            n.updateAllPositionList(std::move(list));
+            n.updatePositionSnapshot(std::move(list), pushesBefore);
     });
     co_await std::move(load);
 }

@@ -10,6 +10,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "sandbox/src/futures/sandbox_futures.h"
+#include "sandbox/src/futures/sandbox_futures_orders.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ class FuturesTradingFlowTest : public TradeSocketTest
 protected:
     void TearDown() override
     {
+        setSandboxFuturesPrice(q("btc_usdt"), std::nullopt);
         resetOpenFutureForTest();
         resetFuturesProvidersForTest();
         resetFuturesStateForTest();
@@ -32,10 +34,12 @@ protected:
     }
     static FuturesSateNotifier& n() { return futuresStateProvider(KlineMarketType::uType); }
     static Engine& engine() { return sandboxFuturesEngine(); }
-    // Moves the mark price of btc_usdt and pushes it, then lets the book react.
+    // Moves the mark and last prices of btc_usdt and pushes the mark, then lets both books react.
     void markTo(const Decimal& price)
     {
         engine().setMarkPrice(q("btc_usdt"), price);
+        setSandboxFuturesPrice(q("btc_usdt"), price);
+        matchSandboxFuturesOrders(sandbox());
         sandbox().push(SandboxSocketKind::FuturesPublic, q("mark_price@btc_usdt"),
                        nlohmann::ordered_json{{"s", "btc_usdt"}, {"p", price.toString().toStdString()}, {"t", sandbox().nowMs()}});
         stepSandboxFuturesTrading(sandbox());
@@ -62,15 +66,14 @@ protected:
     }
 };
 
-// Waits for the order-entry and trade-body sandboxes to share one order store: with both serving the
-// order routes, the fill no longer shows as the body's position.
-TEST_F(FuturesTradingFlowTest, DISABLED_FillsCloseMarginTakeProfitAndLiquidation)
+TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
 {
     signIn();
     // The fixture's token is no sandbox account: the bonus summary answers for it here.
     sandbox().addRoute("GET", q("/v1/future-u/user/grant/display"),
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", 0}}); });
     engine().setWallet(Engine::Account::Ordinary, q("usdt"), Decimal(100000));
+    engine().setIsolatedMode(q("btc_usdt"), true); // its margin can be adjusted
     priceTypeProvider().set(CoinSelectedPrice::MARK);
     HomeFuturesPageListState body;
     body.start();
