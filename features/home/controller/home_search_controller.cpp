@@ -271,11 +271,15 @@ QList<MarketListRow> HomeSearchController::spotSearchRows(const SpotMarketData& 
         return out;
     const QString upper = text.toUpper();
     for (const SpotMarketEntryPtr& e : data.displaySymbols) {
-        if (!fuzzyMatchSpotSymbol(e->symbol.baseCurrency, e->symbol.quoteCurrency, text))
+        SearchRowCache::SpotNames own;
+        if (!cache)
+            own = {e, e->symbol.baseCurrency.toUpper(), e->symbol.quoteCurrency.toUpper()};
+        const SearchRowCache::SpotNames& names = cache ? cache->spotNames(e) : own;
+        if (!spotPairHolds(names.base, names.quote, upper))
             continue;
         MarketListRow row = cache ? cache->spot(e) : MarketListRow::fromSpot(*e);
         row.isStar = stars.contains(e->symbol.symbol);
-        const PairSpans spans = highlightMatchSpotPairSpans(e->symbol.baseCurrency.toUpper(), e->symbol.quoteCurrency.toUpper(), upper);
+        const PairSpans spans = highlightMatchSpotPairSpans(names.base, names.quote, upper);
         row.hasSpans = true;
         row.baseSpans = spans.base;
         row.quoteSpans = spans.quote;
@@ -295,8 +299,9 @@ QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketDa
         return out;
     for (const FutureMarketEntryPtr& e : data.displaySymbols) {
         // Match on the pair alone; the row is built only for a match.
-        const QString pair = e->json.value(QLatin1String("baseCoin")).toString().toUpper()
-                             + e->json.value(QLatin1String("quoteCoin")).toString().toUpper();
+        const QString pair = cache ? cache->futurePair(e)
+                                   : e->json.value(QLatin1String("baseCoin")).toString().toUpper()
+                                         + e->json.value(QLatin1String("quoteCoin")).toString().toUpper();
         if (!pair.contains(normalised))
             continue;
         MarketListRow row = cache ? cache->future(e) : MarketListRow::fromFuture(*e);
@@ -336,12 +341,33 @@ const MarketListRow& SearchRowCache::future(const FutureMarketEntryPtr& e)
     return slot.row;
 }
 
+const SearchRowCache::SpotNames& SearchRowCache::spotNames(const SpotMarketEntryPtr& e)
+{
+    SpotNames& slot = _spotNames[e.get()];
+    if (slot.entry != e)
+        slot = {e, e->symbol.baseCurrency.toUpper(), e->symbol.quoteCurrency.toUpper()};
+    return slot;
+}
+
+const QString& SearchRowCache::futurePair(const FutureMarketEntryPtr& e)
+{
+    auto& slot = _futurePairs[e.get()];
+    if (slot.first != e)
+        slot = {e, e->json.value(QLatin1String("baseCoin")).toString().toUpper()
+                       + e->json.value(QLatin1String("quoteCoin")).toString().toUpper()};
+    return slot.second;
+}
+
 void SearchRowCache::prune(qsizetype liveSpot, qsizetype liveFuture)
 {
     if (liveSpot >= 0 && _spot.size() > 2 * liveSpot + 64)
         _spot.clear();
+    if (liveSpot >= 0 && _spotNames.size() > 2 * liveSpot + 64)
+        _spotNames.clear();
     if (liveFuture >= 0 && _future.size() > 2 * liveFuture + 64)
         _future.clear();
+    if (liveFuture >= 0 && _futurePairs.size() > 2 * liveFuture + 64)
+        _futurePairs.clear();
 }
 
 QList<MarketListRow> HomeSearchController::spotHotRows(const QList<TopSymbolModel>& tops, const SpotMarketData& data,

@@ -22,6 +22,15 @@ class SearchRowCache
 public:
     const MarketListRow& spot(const SpotMarketEntryPtr& e);
     const MarketListRow& future(const FutureMarketEntryPtr& e);
+    /// Upper-case base and quote of a spot pair, and the upper-case pair text of a contract: matching
+    /// reads them for every pair at every keystroke.
+    struct SpotNames
+    {
+        SpotMarketEntryPtr entry;
+        QString base, quote;
+    };
+    const SpotNames& spotNames(const SpotMarketEntryPtr& e);
+    const QString& futurePair(const FutureMarketEntryPtr& e);
     /// Forgets pairs of lists that were replaced once the cache outgrows the live lists.
     void prune(qsizetype liveSpot, qsizetype liveFuture);
 
@@ -41,6 +50,8 @@ private:
     };
     QHash<const SpotMarketEntry*, Spot> _spot;
     QHash<const FutureMarketEntry*, Future> _future;
+    QHash<const SpotMarketEntry*, SpotNames> _spotNames;
+    QHash<const FutureMarketEntry*, std::pair<FutureMarketEntryPtr, QString>> _futurePairs;
 };
 
 class HomeSearchController : public BaseController

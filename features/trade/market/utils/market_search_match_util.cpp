@@ -49,6 +49,15 @@ std::optional<QString> fuzzyMatchSpotSymbol(const QString& baseCurrency, const Q
     return std::nullopt;
 }
 
+bool spotPairHolds(const QString& baseCurrency, const QString& quoteCurrency, const QString& upperQuery)
+{
+    for (const QChar sep : {QChar(), QChar(u' '), QChar(u'/'), QChar(u'_')}) {
+        if (joinedHolds(baseCurrency, sep, quoteCurrency, upperQuery))
+            return true;
+    }
+    return false;
+}
+
 MatchSpans highlightMatchSpans(const QString& text, const QString& match)
 {
     MatchSpans out;

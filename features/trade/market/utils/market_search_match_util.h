@@ -21,6 +21,8 @@ inline const QColor kMatchHighlightColor = QColor::fromRgba(0x1A01BD8D);
 /// The first of BASEQUOTE, "BASE QUOTE", BASE/QUOTE and BASE_QUOTE (as stored) whose upper case holds
 /// the upper-cased query; nothing when none does.
 std::optional<QString> fuzzyMatchSpotSymbol(const QString& baseCurrency, const QString& quoteCurrency, const QString& query);
+/// Whether fuzzyMatchSpotSymbol finds a form, for a query the caller upper-cased; allocates nothing.
+bool spotPairHolds(const QString& baseCurrency, const QString& quoteCurrency, const QString& upperQuery);
 
 /// The text cut around the first occurrence of match (case-sensitive), that occurrence highlighted.
 /// The caller has checked that the text holds the match.

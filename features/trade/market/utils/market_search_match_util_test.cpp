@@ -26,8 +26,11 @@ TEST(MarketSearchMatch, FuzzyMatchTakesTheFirstFormHoldingTheQuery)
         {"usdtbtc", std::nullopt}, // the base comes first
         {"btc-usdt", std::nullopt},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(fuzzyMatchSpotSymbol("btc", "usdt", QString::fromUtf8(c.query)), c.form) << c.query;
+        // The search's allocation-free test agrees, on names and query the caller upper-cased.
+        EXPECT_EQ(spotPairHolds("BTC", "USDT", QString::fromUtf8(c.query).toUpper()), c.form.has_value()) << c.query;
+    }
 }
 
 TEST(MarketSearchMatch, HighlightCutsAroundTheFirstOccurrence)
