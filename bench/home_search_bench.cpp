@@ -63,6 +63,29 @@ void BM_SearchKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
+// The plain reference: one case-insensitive containment test of the text over the same 2,500 names.
+void BM_ReferenceContainsOverTheNames(benchmark::State& state)
+{
+    benchEnvironment("home_search_bench");
+    loadMarket(2000);
+    const auto spot = SpotMarketDataSource::instance().current();
+    QStringList names;
+    for (const SpotMarketEntryPtr& e : spot->displaySymbols)
+        names << e->symbol.baseCurrency + e->symbol.quoteCurrency;
+    for (int i = 0; i < 500; ++i)
+        names << QStringLiteral("coin%1usdt").arg(i);
+    const QString texts[] = {QStringLiteral("coin1"), QStringLiteral("coin12")};
+    int n = 0;
+    for (auto _ : state) {
+        const QString& text = texts[n++ % 2];
+        int hits = 0;
+        for (const QString& name : names)
+            hits += name.contains(text, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_ReferenceContainsOverTheNames)->Unit(benchmark::kMicrosecond);
+
 void BM_TickerFrameIntoOpenResults(benchmark::State& state)
 {
     benchEnvironment("home_search_bench");

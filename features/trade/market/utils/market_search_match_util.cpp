@@ -51,8 +51,12 @@ std::optional<QString> fuzzyMatchSpotSymbol(const QString& baseCurrency, const Q
 
 bool spotPairHolds(const QString& baseCurrency, const QString& quoteCurrency, const QString& upperQuery)
 {
-    for (const QChar sep : {QChar(), QChar(u' '), QChar(u'/'), QChar(u'_')}) {
-        if (joinedHolds(baseCurrency, sep, quoteCurrency, upperQuery))
+    if (joinedHolds(baseCurrency, QChar(), quoteCurrency, upperQuery))
+        return true;
+    // A form with a separator can hold only a query that has that separator: every other text it
+    // holds lies in the base or the quote, which the joined form holds too.
+    for (const QChar sep : {QChar(u' '), QChar(u'/'), QChar(u'_')}) {
+        if (upperQuery.contains(sep) && joinedHolds(baseCurrency, sep, quoteCurrency, upperQuery))
             return true;
     }
     return false;
