@@ -61,7 +61,7 @@ QVariantMap levelSheet(const FinanceTeamLevelModel& level)
 
 QVariantMap row(const QString& title, const QString& percentage, const QString& amount)
 {
-    return {{"title", title}, {"percentage", percentage}, {"amount", amount}};
+    return FianceMyTeamMemberStatisticsData{title, percentage, amount}.toMap();
 }
 
 QVariantList userTypeRows(const std::optional<FinanceTeamOverviewModel>& o)

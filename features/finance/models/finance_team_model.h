@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace FinanceTeamJson {
@@ -62,6 +63,13 @@ struct FinanceTeamLevelModel
     QString upgradeTips() const;
     /// The referral icons' explanation in the team header.
     QString teamMemberTips() const;
+};
+
+/// One row of the team tables: a label, a proportion or quantity, and a count or value.
+struct FianceMyTeamMemberStatisticsData
+{
+    QString title, percentage, amount;
+    QVariantMap toMap() const { return {{"title", title}, {"percentage", percentage}, {"amount", amount}}; }
 };
 
 struct FinanceTeamYesterdayStatisticModel

@@ -22,23 +22,9 @@ BasePage {
             spacing: 12
 
             // The member as passed in, not as loaded.
-            Rectangle {
-                objectName: "financeMyTeamUserPledgeHeader"
+            FinanceMyTeamUserPledgeHeader {
                 width: parent.width
-                height: 82
-                radius: 8
-                color: "transparent"
-                clip: true
-                ThemedImage { anchors.fill: parent; source: "assets/images/finance/bg_user_pledge_detail.png"; fit: "fill" }
-                Rectangle { anchors.fill: parent; radius: 8; color: Qt.rgba(0x01 / 255, 0xBD / 255, 0x8D / 255, 0.04) }
-                Row {
-                    x: 16
-                    y: 20
-                    spacing: 6
-                    Text { objectName: "financeUserPledgeNickname"; text: root.ctrl ? root.ctrl.user.nickname : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
-                    FinanceMyTeamLevelView { icon: root.ctrl ? root.ctrl.user.levelIcon : "" }
-                }
-                Text { objectName: "financeUserPledgeUid"; x: 16; y: 48; text: root.ctrl ? root.ctrl.user.uid : ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                user: root.ctrl ? root.ctrl.user : ({})
             }
 
             Repeater {

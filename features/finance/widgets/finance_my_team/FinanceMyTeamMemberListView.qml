@@ -27,26 +27,12 @@ Item {
                 anchors.fill: parent
                 boundsBehavior: Flickable.DragOverBounds
                 model: root.ctrl.members
-                header: Item {
+                header: FinanceMyTeamItemHeaderView {
                     width: list.width
-                    height: 64
-                    DottedLabel {
-                        objectName: "financeMyTeamItemHeaderTitle"
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width / 2 - 16
-                        maximumLineCount: 2
-                        text: root.ctrl.header.title
-                        color: AppTheme.colors.textSecondary
-                        onTapped: root.ctrl.showHeaderTip()
-                    }
-                    Column {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        Text { objectName: "financeMyTeamItemHeaderEarning"; anchors.right: parent.right; text: root.ctrl.header.earning; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                        Text { anchors.right: parent.right; text: root.ctrl.header.earningValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-                    }
+                    title: root.ctrl.header.title
+                    earning: root.ctrl.header.earning
+                    earningValue: root.ctrl.header.earningValue
+                    onTipTapped: root.ctrl.showHeaderTip()
                 }
                 delegate: FinanceMyTeamItemListView {
                     required property var modelData

@@ -22,27 +22,11 @@ Column {
 
     DottedLabel { objectName: "financeMyTeamMemberYesterday"; text: Lt.text("finance_yesterday_data"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; onTapped: root.yesterdayTips() }
 
-    Rectangle {
-        objectName: "financeMyTeamYesterdayHeader"
+    FinanceMyTeamYesterdayHeader {
         width: root.width
-        height: 70
-        radius: 8
-        color: AppTheme.colors.bgCommonSecondary
-        Row {
-            anchors.fill: parent
-            Repeater {
-                model: ["finance_new_registered_user", "finance_new_financial_user", "finance_new_pledged_users"]
-                Column {
-                    required property string modelData
-                    required property int index
-                    width: root.width / 3
-                    y: (70 - height) / 2
-                    spacing: 6
-                    Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: Lt.text(parent.modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-                    Text { objectName: "financeMyTeamYesterday_" + parent.index; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.ctrl ? root.ctrl.yesterdayCounts[parent.index] : "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-                }
-            }
-        }
+        newRegisteredCount: root.ctrl ? root.ctrl.yesterdayCounts[0] : "0"
+        newEarnUserCount: root.ctrl ? root.ctrl.yesterdayCounts[1] : "0"
+        newStakingUserCount: root.ctrl ? root.ctrl.yesterdayCounts[2] : "0"
     }
 
     Item {

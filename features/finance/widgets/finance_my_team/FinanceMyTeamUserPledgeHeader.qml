@@ -1,0 +1,23 @@
+import QtQuick
+import App
+
+// The member a staking detail is about, as passed in: nickname, level badge and UID.
+Rectangle {
+    id: root
+    property var user: ({})
+    objectName: "financeMyTeamUserPledgeHeader"
+    height: 82
+    radius: 8
+    color: "transparent"
+    clip: true
+    ThemedImage { anchors.fill: parent; source: "assets/images/finance/bg_user_pledge_detail.png"; fit: "fill" }
+    Rectangle { anchors.fill: parent; radius: 8; color: Qt.rgba(0x01 / 255, 0xBD / 255, 0x8D / 255, 0.04) }
+    Row {
+        x: 16
+        y: 20
+        spacing: 6
+        Text { objectName: "financeUserPledgeNickname"; text: root.user.nickname || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
+        FinanceMyTeamLevelView { icon: root.user.levelIcon || "" }
+    }
+    Text { objectName: "financeUserPledgeUid"; x: 16; y: 48; text: root.user.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import App
+
+// Yesterday's orders of the team: new, reinvested and their total, then the expired ones.
+Rectangle {
+    id: root
+    property var orderStatistics: []
+    property var expiredOrderStatistics: []
+    objectName: "financeMyTeamYesterdayOrderView"
+    height: table.height + 24 + 12
+    radius: 8
+    color: "transparent"
+    border.width: 0.5
+    border.color: AppTheme.colors.dividerPrimary
+    Column {
+        id: table
+        x: 12
+        y: 12
+        width: parent.width - 24
+        Item {
+            width: table.width
+            height: 28
+            Text { width: parent.width / 2; text: Lt.text("finance_order_type"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { x: parent.width / 2; width: parent.width / 4; text: Lt.text("transfer_amount"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPointSize: 8; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        }
+        FinanceStatisticsDataListView { width: table.width; rowName: "financeOrderRow"; statistics: root.orderStatistics }
+        Row { width: table.width; height: 12; spacing: 2; clip: true; Repeater { model: Math.ceil(table.width / 5); Rectangle { y: 6; width: 3; height: 0.5; color: AppTheme.colors.dividerPrimary } } }
+        FinanceStatisticsDataListView { width: table.width; rowName: "financeExpiredRow"; statistics: root.expiredOrderStatistics }
+    }
+}
