@@ -3,6 +3,7 @@
 // and ETH, the trading-contract days page by page, and the order's actions (end custody, auto
 // reinvest, reinvest, upgrade). Each action holds one request at a time: a second tap while the
 // first is answered does nothing, and its button shows as busy.
+#include "features/ai/widgets/load_state.h"
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 
@@ -11,7 +12,12 @@
 #include <QVariantMap>
 
 namespace ai_load_state {
-enum : int { loading = 0, success = 1, empty = 2, error = 3 };
+enum : int {
+    loading = LoadState::State_Loading,
+    success = LoadState::State_Success,
+    empty = LoadState::State_Empty,
+    error = LoadState::State_Error
+};
 }
 
 /// The trading-contract days as the contracts tab lists them: every day, then the footer row.

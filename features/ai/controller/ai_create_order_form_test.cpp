@@ -5,10 +5,13 @@
 #include "features/ai/controller/ai_create_order_page_controller.h"
 #include "features/ai/controller/ai_home_page_controller.h"
 #include "features/ai/widgets/ai_charts.h"
+#include "features/ai/widgets/radarChart/radar_chart_widget.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 
 #include <QJsonDocument>
 #include <cmath>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -354,12 +357,42 @@ TEST(AiCharts, RadarGeometry)
     const QPointF second = ai_radar::toRectangularPoint(c, 50, 60);
     EXPECT_LT(second.x(), 100) << "axis 1 lies up and to the left";
     EXPECT_LT(second.y(), 100);
-    const QList<QPointF> v = ai_radar::vertices(c, 100, {5, 12}, 3, 0, 10);
+    const QList<AxisT> three{{"a", 0, 10}, {"b", 0, 10}, {"c", 0, 10}};
+    const QList<QPointF> v = ai_radar::vertices(c, 100, {5, 12}, three);
     EXPECT_NEAR(v.at(0).y(), 50, 1e-9);
-    EXPECT_NEAR(QLineF(c, v.at(1)).length(), 120, 1e-9);
+    EXPECT_NEAR(QLineF(c, v.at(1)).length(), 120, 1e-9) << "unclamped past the outer ring";
     EXPECT_EQ(v.at(2), c) << "a missing value lies at the centre";
-    EXPECT_NEAR(QLineF(c, ai_radar::vertices(c, 100, {3}, 1, 4, 4).at(0)).length(), 100, 1e-9);
-    EXPECT_TRUE(ai_radar::vertices(c, 100, {1}, 0, 0, 10).isEmpty());
+    EXPECT_NEAR(QLineF(c, ai_radar::vertices(c, 100, {3}, {{"flat", 4, 4}}).at(0)).length(), 100, 1e-9);
+    EXPECT_TRUE(ai_radar::vertices(c, 100, {1}, {}).isEmpty());
+
+    // Titles sit above axis 0, below the middle axis of an even count, left of the first half, right of the rest.
+    const QSizeF box(80, 30);
+    EXPECT_EQ(AxisTitleLayoutDelegate(0, 6).getPositionForChild({100, 20}, box), QPointF(60, -10));
+    EXPECT_EQ(AxisTitleLayoutDelegate(3, 6).getPositionForChild({100, 180}, box), QPointF(60, 182));
+    EXPECT_EQ(AxisTitleLayoutDelegate(1, 6).getPositionForChild({50, 60}, box), QPointF(-37, 45));
+    EXPECT_EQ(AxisTitleLayoutDelegate(4, 6).getPositionForChild({150, 140}, box), QPointF(157, 125));
+    EXPECT_EQ(ai_radar::valueText(7), "7.0");
+    EXPECT_EQ(ai_radar::valueText(6.25), "6.25");
+}
+
+TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
+{
+    QImage image(300, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    RadarDataSets data;
+    QPainter painter(&image);
+    RadarPainter(data).paint(&painter, image.size());
+    EXPECT_EQ(data.size, QSizeF(300, 200));
+    EXPECT_EQ(image.pixel(150, 100), qRgba(0, 0, 0, 0)) << "no axes: not even a ring";
+    data.axes = {{"a", 0, 10}, {"b", 0, 10}, {"c", 0, 10}, {"d", 0, 10}, {"e", 0, 10}, {"f", 0, 10}};
+    data.polygons = {PolygonDataSets{{10, 10, 10, 10, 10, 10}}};
+    RadarPainter(data).paint(&painter, image.size());
+    painter.end();
+    // R = 100 - 28 = 72 with the default label size: the first vertex's dot straight up.
+    const QColor dot = image.pixelColor(150, 100 - 72 + 2);
+    EXPECT_GT(dot.alpha(), 200);
+    EXPECT_NEAR(dot.green(), RadarPainter::kAccent.green(), 16);
+    EXPECT_NEAR(dot.blue(), RadarPainter::kAccent.blue(), 16);
 }
 
 TEST(AiCreateOrderForm, SignalFiguresAndTheGuidelineTables)

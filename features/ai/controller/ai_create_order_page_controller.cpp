@@ -276,7 +276,7 @@ void AiCreateOrderPageController::setProductForTest(const ProductListItems& prod
     _hostingPeriodText = product.hostingPeriod.text().isEmpty() ? QStringLiteral("0") : product.hostingPeriod.text();
     const std::optional<Decimal> rate = product.dailyReturnRate.decimal();
     _annualRateText = rate ? DecimalNumberFormatExtension::format((*rate * Decimal(365)).round(2), 2, 2) : QStringLiteral("--");
-    setLoadState(1);
+    setLoadState(LoadState::State_Success);
     Q_EMIT productChanged();
     Q_EMIT formChanged();
 }
@@ -299,7 +299,7 @@ QCoro::Task<> AiCreateOrderPageController::getProductDetail(QString productId)
     if (!self)
         co_return;
     if (!product) {
-        setLoadState(3);
+        setLoadState(LoadState::State_Error);
         co_return;
     }
     AppErrorZone::run(_applyDailyYieldRatesFromProductDetail(*product));
@@ -346,7 +346,7 @@ QCoro::Task<> AiCreateOrderPageController::getSpotAssets(std::optional<QString> 
     if (!self)
         co_return;
     if (!spot) {
-        setLoadState(3);
+        setLoadState(LoadState::State_Error);
         co_return;
     }
     _spotAssets = spot->assets.value_or(QList<SpotAsset>());

@@ -5,6 +5,7 @@
 // automatically), the checks before submission and the order with its status steps, the trading
 // signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
 // activity follow-up of a first fixed order.
+#include "features/ai/widgets/load_state.h"
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
@@ -311,7 +312,7 @@ private:
     QCoro::Task<> openSuccessDialog(QVariantMap texts, QString orderId, QString productId);
     QCoro::Task<> runSheet(QString url, QVariantMap properties, std::function<void(QVariant)> onResult);
 
-    int _loadState = 0;
+    int _loadState = LoadState::State_Loading;
     ProductListItems _productDetail;
     bool _isMintProduct = false;
     bool _showMintAmount = true;

@@ -104,7 +104,7 @@ void AiHomePageController::setProductsForTest(const QList<ProductListItems>& fle
     _flexible = flexible;
     _fixed = fixed;
     Q_EMIT productsChanged();
-    setLoadState(1);
+    setLoadState(LoadState::State_Success);
     Q_EMIT loadStateChanged();
 }
 
@@ -123,7 +123,7 @@ QCoro::Task<> AiHomePageController::getAiProductList()
         co_return;
     _refreshing = false;
     if (!items) {
-        setLoadState(3);
+        setLoadState(LoadState::State_Error);
         Q_EMIT loadStateChanged();
         co_return;
     }
@@ -132,7 +132,7 @@ QCoro::Task<> AiHomePageController::getAiProductList()
     for (const ProductListItems& p : std::as_const(*items))
         (p.productType.integer() == 1 ? _fixed : _flexible).append(p);
     Q_EMIT productsChanged();
-    setLoadState(_flexible.isEmpty() && _fixed.isEmpty() ? 2 : 1);
+    setLoadState(_flexible.isEmpty() && _fixed.isEmpty() ? LoadState::State_Empty : LoadState::State_Success);
     Q_EMIT loadStateChanged();
 }
 

@@ -3,6 +3,7 @@
 // the advantages, the AI-account gate in front of a product, and the event a page opened from the
 // card application sends when it goes. Card texts are computed here; none of them throws: a missing
 // or unreadable figure is "--".
+#include "features/ai/widgets/load_state.h"
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "platform/core/clock.h"
@@ -101,7 +102,7 @@ private:
     void restartBannerTimer();
     QCoro::Task<> openProductTask(QString productId);
 
-    int _loadState = 0;
+    int _loadState = LoadState::State_Loading;
     bool _refreshing = false;
     bool _fromVisa = false;
     bool _argumentsRead = false;

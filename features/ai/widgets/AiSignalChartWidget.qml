@@ -29,7 +29,7 @@ Column {
     AiLabelText {
         objectName: "aiSignalChartTitle"
         width: parent.width
-        text: Lt.text("ai_text_ai_signal_point") + " （BTCUSDT " + Lt.text("futures_perpetual") + "）"
+        text: Lt.text("ai_text_ai_signal_point") + " (BTCUSDT " + Lt.text("futures_perpetual") + ")" // ASCII brackets: the app font has no full-width ones
         bold: true
         size: 15
     }
