@@ -5,8 +5,11 @@
 #include "features/my_team/controller/my_team_user_level_controller.h"
 #include "features/my_team/controller/my_team_user_detail_controller.h"
 #include "features/my_team/utils/my_utils.h"
+#include "features/my_team/widget/bar_chart.h"
+#include "features/my_team/widget/line_chart_with_interaction.h"
 #include "features/my_team/widget/member_select_widget.h"
 #include "features/my_team/widget/my_team_member.h"
+#include "features/my_team/widget/my_team_revenue.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -31,6 +34,9 @@ void registerMyTeamQmlTypes()
     qmlRegisterUncreatableType<MyTeamRewardDetailState>("App", 1, 0, "MyTeamRewardDetailState", byLocator);
     qmlRegisterUncreatableType<MyTeamReleaseRecordState>("App", 1, 0, "MyTeamReleaseRecordState", byLocator);
     qmlRegisterType<TeamDateRangeState>("App", 1, 0, "TeamDateRangeState");
+    qmlRegisterUncreatableType<MyTeamRevenueState>("App", 1, 0, "MyTeamRevenueState", byLocator);
+    qmlRegisterType<BarChartWidget>("App", 1, 0, "BarChartWidget");
+    qmlRegisterType<LineChartWithInteraction>("App", 1, 0, "LineChartWithInteraction");
 }
 } // namespace
 
