@@ -10,6 +10,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/controller/my_team_controller.h"
+#include "features/my_team/controller/my_team_notify_controller.h"
 #include "features/my_team/controller/my_team_user_detail_controller.h"
 #include "features/my_team/widget/bar_chart.h"
 #include "features/my_team/widget/line_chart_with_interaction.h"
@@ -299,6 +300,7 @@ TEST_P(MyTeamPagesTest, NoticeSwitchesKeepTheirValuesWhileThePageLives)
     Router::instance().toNamed("/myTeam/main/notify");
     ASSERT_TRUE(at("/myTeam/main/notify"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_upgradeNotifySwitch"); }));
+    EXPECT_NE(Get::tryFind<MyTeamNotifyController>(), nullptr);
     EXPECT_FALSE(page->find<QQuickItem>("myTeamNotify_willUpgradeSwitch")->property("value").toBool());
     EXPECT_TRUE(page->find<QQuickItem>("myTeamNotify_upgradeNotifySwitch")->property("value").toBool());
     const auto flip = [&](const char* name, bool to) {
