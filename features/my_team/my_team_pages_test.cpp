@@ -10,8 +10,13 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/controller/my_team_controller.h"
+#include "features/my_team/controller/my_team_notify_controller.h"
 #include "features/my_team/controller/my_team_user_detail_controller.h"
+#include "features/my_team/widget/bar_chart.h"
+#include "features/my_team/widget/line_chart_with_interaction.h"
 #include "features/my_team/widget/my_team_member.h"
+#include "features/my_team/widget/my_team_revenue.h"
+#include "features/trade/common/widgets/date_filter_view.h"
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -42,6 +47,8 @@ protected:
 
 const QString membersPath = QStringLiteral("/v1/invite/public/user-team/profit/members");
 const QString ordersPath = QStringLiteral("/v1/invest/team/orders");
+const QString distributionPath = QStringLiteral("/v1/invite/public/team/profit/distribution");
+const QString dailyTrendPath = QStringLiteral("/v1/invite/public/team/profit/daily-trend");
 
 } // namespace
 
@@ -93,6 +100,15 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_EQ(lastQuery(ordersPath).queryItemValue("since"), tenth);
     EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("pageNum"));
     page->screenshot(shot("my_team_orders"));
+
+    // The order filter sheet; closing it without a choice keeps the list.
+    s->openFilter();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("selectDateBottomTeamDialog") != nullptr; }));
+    ASSERT_TRUE(page->waitForStackIdle());
+    page->screenshot(shot("my_team_order_filter"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("selectDateBottomTeamDialog"); }));
+    EXPECT_GT(s->orders().size(), 10);
 }
 
 TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
@@ -219,11 +235,72 @@ TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
     page->screenshot(shot("my_team_analysis_members_empty"));
 }
 
+TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
+{
+    Router::instance().toNamed("/myTeam/main/analysis");
+    ASSERT_TRUE(at("/myTeam/main/analysis"));
+    ASSERT_TRUE(page->tapShown("myTeamAnalysisTab1"));
+    MyTeamRevenueState* tab = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (tab = Get::tryFind<MyTeamRevenueState>()) && tab->loadsEnded() == 1; }));
+    const qint64 now = clock().nowMs();
+    EXPECT_EQ(lastQuery(distributionPath).queryItemValue("startTime"), QString::number(now - 6 * 86'400'000LL));
+    EXPECT_EQ(lastQuery(dailyTrendPath).queryItemValue("endTime"), QString::number(now));
+    EXPECT_FALSE(tab->pieNoData() || tab->lineNoData() || tab->barNoData());
+    EXPECT_EQ(tab->period(), 0);
+    EXPECT_EQ(page->find<LineChartWithInteraction>("myTeamRevenueLine")->chart().points, tab->lineChart().points);
+    ASSERT_TRUE(page->tapShown("myTeamRevenueLegend2"));
+    EXPECT_EQ(tab->selectedReward(), 2);
+    clock().runFrame();
+    page->screenshot(shot("my_team_analysis_earnings"));
+
+    // A slow 7D answer that lands after the 1Year one is dropped.
+    SandboxHttpFault slow;
+    slow.delayMs = 400;
+    slow.times = 1;
+    sandbox().injectHttpFault(distributionPath, slow);
+    tab->tapPeriod(0);
+    ASSERT_TRUE(page->tapShown("myTeamRevenuePeriod3"));
+    ASSERT_TRUE(page->waitFor([&] { return tab->loadsEnded() == 2; }));
+    page->waitFor([] { return false; }, 600);
+    EXPECT_EQ(tab->loadsEnded(), 2);
+    EXPECT_EQ(tab->period(), 3);
+    EXPECT_GE(tab->daily().size(), 365);
+    auto* bars = page->find<BarChartWidget>("myTeamRevenueBars");
+    EXPECT_EQ(bars->chartWidth(), tab->daily().size() * 100.0);
+    auto* scroll = page->item("myTeamRevenueBarScroll");
+    scroll->setProperty("contentX", 18'000);
+    ASSERT_TRUE(page->waitFor([&] { return bars->contentX() == 18'000; }));
+    auto* outer = page->item("myTeamRevenueScroll");
+    outer->setProperty("contentY", outer->property("contentHeight").toDouble() - outer->height());
+    clock().runFrame();
+    page->screenshot(shot("my_team_analysis_earnings_year"));
+    outer->setProperty("contentY", 0);
+
+    // Custom: the sheet's range is sent as it stands; the button stays selected.
+    ASSERT_TRUE(page->tapShown("myTeamRevenuePeriod4"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamRevenueDateSheet") != nullptr; }));
+    ASSERT_TRUE(page->waitForStackIdle());
+    page->screenshot(shot("my_team_analysis_earnings_dates"));
+    ASSERT_TRUE(page->tapShown("dateFilterConfirm"));
+    ASSERT_TRUE(page->waitFor([&] { return tab->loadsEnded() == 3; }));
+    EXPECT_EQ(tab->period(), 4);
+    const auto [start, end] = getSubtractDayMsecs(7);
+    EXPECT_EQ(lastQuery(distributionPath).queryItemValue("startTime"), QString::number(start));
+    EXPECT_EQ(lastQuery(distributionPath).queryItemValue("endTime"), QString::number(end));
+    EXPECT_EQ(tab->customStart(), start);
+
+    tab->apply(std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamRevenueBarEmpty") != nullptr; }));
+    EXPECT_EQ(page->shown("myTeamRevenueBars"), nullptr);
+    page->screenshot(shot("my_team_analysis_earnings_empty"));
+}
+
 TEST_P(MyTeamPagesTest, NoticeSwitchesKeepTheirValuesWhileThePageLives)
 {
     Router::instance().toNamed("/myTeam/main/notify");
     ASSERT_TRUE(at("/myTeam/main/notify"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_upgradeNotifySwitch"); }));
+    EXPECT_NE(Get::tryFind<MyTeamNotifyController>(), nullptr);
     EXPECT_FALSE(page->find<QQuickItem>("myTeamNotify_willUpgradeSwitch")->property("value").toBool());
     EXPECT_TRUE(page->find<QQuickItem>("myTeamNotify_upgradeNotifySwitch")->property("value").toBool());
     const auto flip = [&](const char* name, bool to) {
@@ -286,6 +363,12 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     d->chooseCurrency(0);
     ASSERT_TRUE(page->waitFor([&] { return !lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").hasQueryItem("currency"); }));
     page->screenshot(shot("my_team_detail_ai_daily"));
+    d->openFilter();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
+    ASSERT_TRUE(page->waitForStackIdle());
+    page->screenshot(shot("my_team_detail_ai_filter"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("teamCategorySheet"); }));
     d->setPerformanceTabIndex(0);
     ASSERT_TRUE(page->waitFor([&] { return d->aiRegularList().has_value(); }));
     EXPECT_EQ(lastQuery("/v1/invite/public/team/getFixedOrderListByUserId").queryItemValue("pageSize"), "50");

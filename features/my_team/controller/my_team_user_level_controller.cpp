@@ -152,6 +152,18 @@ QCoro::Task<> MyTeamUserLevelState::getData(bool isRefresh)
     _askMissingInviteDetail();
 }
 
+void MyTeamUserLevelState::setDataForTest(std::optional<MyTeamUserMemberInfoData> member, std::optional<VipLevelNoticeData> notice,
+                                          QList<TeamVipConfigEntity> configs)
+{
+    _memberInfo = std::move(member);
+    _levelNotice = std::move(notice);
+    if (_levelNotice)
+        _myLevel = std::clamp<qint64>(_levelNotice->currentLevel, 0, kTopLevel);
+    _vipConfigList = std::move(configs);
+    _upgradeRows = buildVipUpgradeData(_vipConfigList, appTranslate());
+    Q_EMIT changed();
+}
+
 QCoro::Task<std::optional<MyTeamInviteDetailData>> MyTeamUserLevelState::_getInviteDetail(qint64 level)
 {
     if (level <= 0)

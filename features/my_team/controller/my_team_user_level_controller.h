@@ -53,6 +53,9 @@ public:
     /// The route's "myLevel" and "myTeamProfit".
     void setRouteParameters(const QString& myLevel, const QString& myTeamProfit);
     QCoro::Task<> getData(bool isRefresh = false);
+    /// Puts loaded figures in place without a request (benches).
+    void setDataForTest(std::optional<MyTeamUserMemberInfoData> member, std::optional<team_level::VipLevelNoticeData> notice,
+                        QList<team_level::TeamVipConfigEntity> configs);
 
     bool isLoading() const { return _isLoading; }
     bool showEmpty() const;

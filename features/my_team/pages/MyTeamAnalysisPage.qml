@@ -57,19 +57,6 @@ BasePage {
             sourceComponent: page.tab === 0 ? memberTab : earningsTab
         }
         Component { id: memberTab; MyTeamMember {} }
-        Component {
-            id: earningsTab
-            Item {
-                objectName: "myTeamEarningsTab"
-                Image {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 40
-                    width: 200
-                    height: 200
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/assets/images/my_team/my_team_no_data.svg"
-                }
-            }
-        }
+        Component { id: earningsTab; MyTeamRevenue {} }
     }
 }

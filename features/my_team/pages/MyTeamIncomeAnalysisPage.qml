@@ -35,37 +35,6 @@ BasePage {
         TapHandler { onTapped: page.st.showExplanation(parent.which) }
     }
 
-    component Custody: Column {
-        property string title
-        property string which
-        property string leftAmount
-        property string leftCount
-        property string rightAmount
-        property string rightCount
-        property string rightUnit: "USDT"
-        width: parent ? parent.width : 0
-        spacing: 8
-        InfoTitle { text: parent.title; which: parent.which }
-        Row {
-            width: parent.width
-            Repeater {
-                model: [[Lt.text("ai_text_text_ae1dd1"), parent.parent.leftAmount, "USDQ", parent.parent.leftCount],
-                        [Lt.text("ai_text_text_a4262f"), parent.parent.rightAmount, parent.parent.rightUnit, parent.parent.rightCount]]
-                Column {
-                    required property var modelData
-                    width: parent ? parent.width / 2 : 0; spacing: 4
-                    StyledText { text: modelData[0]; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                    Row {
-                        spacing: 2
-                        StyledText { text: modelData[1]; weight: "bold"; color: AppTheme.colors.textPrimary }
-                        StyledText { anchors.baseline: parent.children[0].baseline; text: modelData[2]; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
-                    }
-                    StyledText { text: "(" + modelData[3] + ")"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                }
-            }
-        }
-    }
-
     Flickable {
         objectName: "myTeamIncomeAnalysisList"
         anchors.fill: parent
@@ -181,15 +150,19 @@ BasePage {
 
             Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             StyledText { text: Lt.text("ai_invest_data"); weight: "bold"; color: AppTheme.colors.textPrimary }
-            Custody {
+            AiInvestItem1 {
                 objectName: "myTeamIncomeNewCustody"
-                title: Lt.text("my_team_text_11"); which: "newCustody"
+                width: parent.width
+                title: Lt.text("my_team_text_11"); onInfoTap: page.st.showExplanation("newCustody")
+                leftLabel: Lt.text("ai_text_text_ae1dd1"); rightLabel: Lt.text("ai_text_text_a4262f")
                 leftAmount: page.v.addFixed || "0.00"; leftCount: page.v.addFixedNum || ""
                 rightAmount: page.v.addDemand || "0.00"; rightCount: page.v.addDemandNum || ""
             }
-            Custody {
+            AiInvestItem1 {
                 objectName: "myTeamIncomeEndHosting"
-                title: Lt.text("ai_text_end_hosting"); which: "endHosting"
+                width: parent.width
+                title: Lt.text("ai_text_end_hosting"); onInfoTap: page.st.showExplanation("endHosting")
+                leftLabel: Lt.text("ai_text_text_ae1dd1"); rightLabel: Lt.text("ai_text_text_a4262f")
                 leftAmount: page.v.reduceFixed || "0.00"; leftCount: page.v.reduceFixedNum || ""
                 rightAmount: page.v.reduceDemand || "0.00"; rightCount: page.v.reduceDemandNum || ""
             }

@@ -7,6 +7,7 @@ BasePage {
     id: page
     property string routeName
     objectName: "myTeamNotifyPage"
+    controllerType: "MyTeamNotifyController"
     backgroundColor: AppTheme.colors.bgCommonPrimary
 
     property bool notify: true

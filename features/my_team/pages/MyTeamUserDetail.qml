@@ -229,20 +229,10 @@ BasePage {
                         onTextChanged: page.ctl.onSearchChanged(text)
                     }
                 }
-                Repeater {
-                    model: page.ctl && page.ctl.isTeamResults ? page.ctl.orders : []
-                    delegate: MyTeamOrderItemsWidget { width: body.width + 30; x: -15; row: modelData; onCopyTap: page.ctl.copyUid(modelData.uid) }
-                }
-                Rectangle {
-                    objectName: "myTeamDetailLoadMore"
-                    visible: page.ctl && page.ctl.isTeamResults && page.ctl.hasMore
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: lm.implicitWidth + 32
-                    height: 32
-                    radius: 16
-                    color: "#FF00BDDE"
-                    StyledText { id: lm; anchors.centerIn: parent; text: Lt.text("my_team_text_27"); pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
-                    TapHandler { onTapped: page.ctl.loadMore() }
+                TeamOrderPage {
+                    visible: page.ctl && page.ctl.isTeamResults
+                    width: parent.width
+                    ctl: page.ctl
                 }
                 Item {
                     visible: page.ctl && !page.ctl.isTeamResults

@@ -144,44 +144,7 @@ Item {
             StyledText { objectName: "myTeamFunnelTitle"; text: Lt.text("my_team_user_stage_funnel"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             Row {
                 spacing: 25
-                Canvas {
-                    objectName: "myTeamFunnel"
-                    width: 150
-                    height: 150
-                    property var outline: root.v.funnelOutline || []
-                    property var dividers: root.v.funnelDividers || []
-                    onOutlineChanged: requestPaint()
-                    onPaint: {
-                        const g = getContext("2d")
-                        g.reset()
-                        if (outline.length < 6)
-                            return
-                        const p = outline
-                        g.beginPath()
-                        g.moveTo(p[0].x, p[0].y)
-                        g.arcTo(0, 0, p[1].x, p[1].y, 2)
-                        g.lineTo(p[2].x, p[2].y)
-                        g.arcTo(width / 2, height, p[3].x, p[3].y, 2)
-                        g.lineTo(p[4].x, p[4].y)
-                        g.arcTo(width, 0, p[5].x, p[5].y, 2)
-                        g.closePath()
-                        const grad = g.createLinearGradient(0, 0, 0, height)
-                        grad.addColorStop(0, "#3300BDDE")
-                        grad.addColorStop(1 / 3, "#6600BDDE")
-                        grad.addColorStop(2 / 3, "#9900BDDE")
-                        grad.addColorStop(1, "#FF00BDDE")
-                        g.fillStyle = grad
-                        g.fill()
-                        g.strokeStyle = "#FFFFFFFF"
-                        g.lineWidth = 5
-                        for (const d of dividers) {
-                            g.beginPath()
-                            g.moveTo(d[0], d[1])
-                            g.lineTo(d[2], d[3])
-                            g.stroke()
-                        }
-                    }
-                }
+                InvertedEquilateralTriangleChart {}
                 Column {
                     width: column.width - 150 - 25
                     spacing: 12

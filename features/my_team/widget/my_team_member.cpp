@@ -201,12 +201,6 @@ QVariantMap MyTeamMemberState::view() const
     for (const StageRow& r : stageRows(_info))
         stages.append(QVariantMap{{"label", lt(r.labelKey)}, {"count", QString::number(r.count)},
                                   {"percent", QString::number(r.fraction * 100, 'f', 1) + "%"}, {"color", r.color}});
-    QVariantList outline;
-    for (const QPointF& p : funnelOutline(150, 150))
-        outline.append(p);
-    QVariantList dividers;
-    for (const QLineF& l : funnelDividers(150, 150))
-        dividers.append(QVariantList{l.x1(), l.y1(), l.x2(), l.y2()});
     return {{"total", QString::number(d.totalNum)},
             {"totalChange", QString::number(d.totalNum - d.lastTotalNum)},
             {"totalPercent", "(" + shortPercent(getRecommendPercent(d.totalNum, d.lastTotalNum)) + "%)"},
@@ -216,7 +210,5 @@ QVariantMap MyTeamMemberState::view() const
             {"sliceRadii", radii},
             {"legend", legend},
             {"bars", bars},
-            {"stages", stages},
-            {"funnelOutline", outline},
-            {"funnelDividers", dividers}};
+            {"stages", stages}};
 }

@@ -17,23 +17,15 @@ Column {
     Item { width: 1; height: 10 }
     Repeater {
         model: root.owner ? root.owner.typeOptions : []
-        Column {
+        RowTwoElementWidget {
             required property var modelData
             required property int index
             objectName: "rowTwoElement" + index
-            width: root.width; spacing: 10; bottomPadding: 16
-            Item {
-                width: parent.width; height: 22
-                StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-                Image {
-                    objectName: "rowTwoElementCheck" + index
-                    visible: modelData.selected
-                    anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14
-                    source: "qrc:/assets/images/my_team/my_team_single_check_img.svg"
-                }
-            }
-            Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
-            TapHandler { onTapped: { root.owner.selectType(index); Router.closeBottomSheet() } }
+            checkName: "rowTwoElementCheck" + index
+            width: root.width
+            text: modelData.label
+            checked: modelData.selected
+            onTap: { root.owner.selectType(index); Router.closeBottomSheet() }
         }
     }
 }

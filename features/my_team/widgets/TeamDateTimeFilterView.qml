@@ -54,21 +54,19 @@ Column {
     Item { width: 1; height: 28 }
     Row {
         width: parent.width; spacing: 12
-        Rectangle {
+        SquareJCButton {
             objectName: "teamDateReset"
-            width: (parent.width - 12) / 2; height: 40; radius: 20; color: "#F2F3F4"
-            StyledText { anchors.centerIn: parent; text: Lt.text("ai_text_reset"); weight: "medium"; pixelSize: ScreenUtil.sp(15); color: "#808080" }
-            TapHandler { onTapped: range.reset() }
+            width: (parent.width - 12) / 2
+            text: Lt.text("ai_text_reset"); color: "#F2F3F4"; textColor: "#808080"; fontSize: 15
+            onPressed: range.reset()
         }
-        Rectangle {
+        SquareJCButton {
             objectName: "teamDateConfirm"
-            width: (parent.width - 12) / 2; height: 40; radius: 20; color: AppTheme.colors.textPrimary
-            StyledText { anchors.centerIn: parent; text: Lt.text("confirm"); weight: "medium"; pixelSize: ScreenUtil.sp(15); color: AppTheme.colors.bgCommonPrimary }
-            TapHandler {
-                onTapped: {
-                    if (root.owner) root.owner.confirmRange(range.startTime, range.endTime)
-                    Router.closeBottomSheet()
-                }
+            width: (parent.width - 12) / 2
+            text: Lt.text("confirm"); color: AppTheme.colors.textPrimary; textColor: AppTheme.colors.bgCommonPrimary; fontSize: 15
+            onPressed: {
+                if (root.owner) root.owner.confirmRange(range.startTime, range.endTime)
+                Router.closeBottomSheet()
             }
         }
     }

@@ -373,25 +373,28 @@ void registerSandboxMyTeam(SandboxServer& server)
                                             {"levelDiffProfitPercent", pct(diff)}, {"peerProfitPercent", pct(peer)}});
     });
 
-    const auto trend = [srv](const SandboxRequest& r, int salt, bool cumulative, const char* listKey, const char* currentKey,
+    // Each leader's trends follow the size of the team: the demo's are large, a small team's small.
+    const auto trend = [srv](const Team& t, const SandboxRequest& r, bool cumulative, const char* listKey, const char* currentKey,
                              const char* endKey) {
         const qint64 now = srv->nowMs();
         const qint64 to = queryInt(r, "endTime", now), from = queryInt(r, "startTime", to - 30 * kDay);
+        const int salt = 21 + int(t.members.size() % 97);
+        const double scale = std::max(0.05, t.members.size() / 100.0);
         QJsonArray list;
         double running = 0;
         for (qint64 d = from - from % kDay; d <= to && list.size() < 400; d += kDay) {
-            const double v = dayProfit(d, salt);
+            const double v = money(dayProfit(d, salt) * scale);
             running += v;
             list.append(QJsonObject{{"date", d}, {"amount", cumulative ? std::floor(running) : v}});
         }
-        return SandboxReply::ok(QJsonObject{{currentKey, qint64(std::floor(cumulative ? running : dayProfit(to - to % kDay, salt)))},
+        return SandboxReply::ok(QJsonObject{{currentKey, qint64(std::floor(cumulative ? running : dayProfit(to - to % kDay, salt) * scale))},
                                             {endKey, to}, {listKey, list}});
     };
-    get(QStringLiteral("/v1/invite/public/team/profit/daily-trend"), [trend](Team&, const SandboxRequest& r) {
-        return trend(r, 21, false, "dailyProfitTrend", "currentDailyProfit", "dailyEndDate");
+    get(QStringLiteral("/v1/invite/public/team/profit/daily-trend"), [trend](Team& t, const SandboxRequest& r) {
+        return trend(t, r, false, "dailyProfitTrend", "currentDailyProfit", "dailyEndDate");
     });
-    get(QStringLiteral("/v1/invite/public/team/profit/total-trend"), [trend](Team&, const SandboxRequest& r) {
-        return trend(r, 21, true, "totalProfitTrend", "currentTotalProfit", "endDate");
+    get(QStringLiteral("/v1/invite/public/team/profit/total-trend"), [trend](Team& t, const SandboxRequest& r) {
+        return trend(t, r, true, "totalProfitTrend", "currentTotalProfit", "endDate");
     });
 
     // One member's figures.

@@ -1,0 +1,194 @@
+import QtQuick
+import App
+
+// "By Earnings": five period buttons, the split of the team's earnings into four rewards, the total
+// contribution as a line and the daily contribution as bars scrolling sideways.
+Item {
+    id: root
+    objectName: "myTeamRevenue"
+
+    PageControllerBinding { id: binding; typeName: "MyTeamRevenueState"; createController: true }
+    readonly property QtObject ctl: binding.safeController
+    readonly property var v: ctl ? ctl.view : ({})
+
+    component EmptyView: Item {
+        width: parent ? parent.width : 0
+        height: 160
+        Image {
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+        }
+    }
+    component Title: StyledText {
+        weight: "bold"
+        pixelSize: ScreenUtil.sp(16)
+        color: AppTheme.colors.textPrimary
+    }
+
+    Flickable {
+        objectName: "myTeamRevenueScroll"
+        anchors.fill: parent
+        contentHeight: column.height + 24
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+        Column {
+            id: column
+            x: 15
+            y: ScreenUtil.w(12)
+            width: root.width - 30
+            spacing: 10
+
+            Row {
+                spacing: 10
+                Repeater {
+                    model: root.v.periods || []
+                    delegate: Rectangle {
+                        objectName: "myTeamRevenuePeriod" + index
+                        height: 24
+                        width: periodLabel.implicitWidth + 10
+                        radius: 4
+                        color: AppTheme.colors.bgCommonSecondary
+                        StyledText {
+                            id: periodLabel
+                            anchors.centerIn: parent
+                            text: modelData.label
+                            pixelSize: ScreenUtil.sp(12)
+                            color: modelData.selected ? AppTheme.colors.textPrimary : "#FF979797"
+                        }
+                        TapHandler { onTapped: root.ctl.tapPeriod(index) }
+                    }
+                }
+            }
+
+            Title { text: Lt.text("copytrade_income_distribution") }
+            EmptyView { objectName: "myTeamRevenuePieEmpty"; visible: root.v.pieNoData !== false }
+            Item {
+                objectName: "myTeamRevenuePie"
+                visible: root.v.pieNoData === false
+                width: column.width
+                height: 240
+                Row {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 40
+                    RingChart {
+                        id: ring
+                        objectName: "myTeamRevenueDonut"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min((parent.width - 40) * 4 / 9, 2 * (40 + 45))
+                        height: width
+                        values: root.v.slices || []
+                        colors: root.v.sliceColors || []
+                        selectedIndex: root.ctl ? root.ctl.selectedReward : -1
+                        holeRadius: 40 * width / 170
+                        thickness: 40 * width / 170
+                        selectedExtra: 5 * width / 170
+                        gap: 1
+                        startAngle: 0
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: (mouse) => root.ctl.selectedReward = ring.hitTest(mouse.x, mouse.y)
+                            onPositionChanged: (mouse) => root.ctl.selectedReward = ring.hitTest(mouse.x, mouse.y)
+                            onReleased: root.ctl.selectedReward = -1
+                            onCanceled: root.ctl.selectedReward = -1
+                        }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: (parent.width - 40) * 5 / 9
+                        Repeater {
+                            model: root.v.legend || []
+                            delegate: Rectangle {
+                                objectName: "myTeamRevenueLegend" + index
+                                width: parent.width
+                                height: legendColumn.height + 6
+                                radius: 8
+                                color: root.ctl && root.ctl.selectedReward === index ? AppTheme.colors.pageGray : "transparent"
+                                Column {
+                                    id: legendColumn
+                                    x: 6
+                                    y: 6
+                                    width: parent.width - 12
+                                    spacing: 2
+                                    Row {
+                                        spacing: 6
+                                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: modelData.color }
+                                        StyledText { text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                    }
+                                    Item {
+                                        x: 16
+                                        width: parent.width - 16
+                                        height: amountText.height
+                                        StyledText { id: amountText; objectName: "myTeamRevenueAmount" + index; text: modelData.amount; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                        StyledText { anchors.right: parent.right; text: modelData.share; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                    }
+                                }
+                                TapHandler { onTapped: root.ctl.selectedReward = index }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Title { text: Lt.text("my_team_total_team_contribution") }
+            EmptyView { objectName: "myTeamRevenueLineEmpty"; visible: root.v.lineNoData !== false }
+            LineChartWithInteraction {
+                id: line
+                objectName: "myTeamRevenueLine"
+                visible: root.v.lineNoData === false
+                width: column.width
+                height: 260
+                chart: root.v.line || ({})
+                tooltipColor: AppTheme.colors.bgCommonSecondary
+                borderColor: AppTheme.colors.dividerColor
+                verticalGridColor: AppTheme.colors.bgCommonPrimary
+                MouseArea {
+                    anchors.fill: parent
+                    preventStealing: true
+                    onPressed: (mouse) => line.touch(mouse.x)
+                    onPositionChanged: (mouse) => line.touch(mouse.x)
+                    onReleased: line.release()
+                    onCanceled: line.release()
+                }
+            }
+
+            Rectangle { width: column.width; height: 0.5; color: AppTheme.colors.dividerColor }
+
+            Title { text: Lt.text("my_team_daily_team_contribution") }
+            EmptyView { objectName: "myTeamRevenueBarEmpty"; visible: root.v.barNoData !== false }
+            Flickable {
+                id: barScroll
+                objectName: "myTeamRevenueBarScroll"
+                visible: root.v.barNoData === false
+                width: column.width
+                height: 320
+                contentWidth: bars.chartWidth
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                BarChartWidget {
+                    id: bars
+                    objectName: "myTeamRevenueBars"
+                    // The item stays in view and paints the stretch the scroll shows.
+                    x: barScroll.contentX
+                    width: barScroll.width
+                    height: 320
+                    contentX: barScroll.contentX
+                    daily: root.v.daily || []
+                    tooltipColor: AppTheme.colors.bgCommonSecondary
+                    borderColor: AppTheme.colors.dividerColor
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: (mouse) => bars.touch(mouse.x, mouse.y)
+                        onPositionChanged: (mouse) => bars.touch(mouse.x, mouse.y)
+                        onReleased: bars.release()
+                        onCanceled: bars.release()
+                    }
+                }
+            }
+        }
+    }
+}

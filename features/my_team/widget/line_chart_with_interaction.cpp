@@ -1,0 +1,220 @@
+#include "features/my_team/widget/line_chart_with_interaction.h"
+
+#include "features/my_team/utils/my_utils.h"
+
+#include <QFontMetricsF>
+#include <QJSValue>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor kLine = QColor::fromRgba(0xFF00BDDE);
+const QColor kLabel = QColor::fromRgba(0xFF808080);
+/// A list handed over from QML may arrive as a script value.
+QVariantList listOf(const QVariant& v)
+{
+    if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>())
+        return v.value<QJSValue>().toVariant().toList();
+    return v.toList();
+}
+QColor withAlpha(QColor c, double a)
+{
+    c.setAlphaF(a);
+    return c;
+}
+} // namespace
+
+LineChartWithInteraction::LineChartWithInteraction(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &LineChartWithInteraction::changed, this, [this] { update(); });
+}
+
+void LineChartWithInteraction::setChartMap(const QVariantMap& map)
+{
+    _map = map;
+    team_charts::LineChart c;
+    const QVariantList xs = listOf(map.value(QStringLiteral("xs"))), ys = listOf(map.value(QStringLiteral("ys")));
+    if (!xs.isEmpty() && xs.size() == ys.size()) {
+        c.points.clear();
+        for (int i = 0; i < xs.size(); ++i)
+            c.points.append(QPointF(xs.at(i).toDouble(), ys.at(i).toDouble()));
+    }
+    c.minX = map.value(QStringLiteral("minX"), c.minX).toDouble();
+    c.maxX = map.value(QStringLiteral("maxX"), c.maxX).toDouble();
+    c.lower = map.value(QStringLiteral("lower"), c.lower).toDouble();
+    c.upper = map.value(QStringLiteral("upper"), c.upper).toDouble();
+    c.step = map.value(QStringLiteral("step"), c.step).toDouble();
+    for (const QVariant& l : listOf(map.value(QStringLiteral("levels"))))
+        c.levels.append(l.toDouble());
+    c.labelWidth = map.value(QStringLiteral("labelWidth"), c.labelWidth).toDouble();
+    c.xInterval = map.value(QStringLiteral("xInterval"), c.xInterval).toDouble();
+    setChart(c);
+}
+
+void LineChartWithInteraction::setChart(const team_charts::LineChart& chart)
+{
+    _chart = chart;
+    // The configured width, widened so that no value label is cut.
+    QFont small;
+    small.setPixelSize(10);
+    const QFontMetricsF fm(small);
+    const double widest = std::max(fm.horizontalAdvance(team_charts::LineChart::leftLabel(_chart.upper)),
+                                   fm.horizontalAdvance(team_charts::LineChart::leftLabel(_chart.lower)));
+    _band = std::max(_chart.labelWidth, std::ceil(widest) + 6);
+    _touched = -1;
+    Q_EMIT changed();
+}
+
+QPointF LineChartWithInteraction::toItem(const QPointF& value) const
+{
+    const double left = labelBand(), right = width() - kRight, top = kTop, bottom = height() - kBottomBand;
+    const double xr = _chart.maxX - _chart.minX, yr = _chart.upper - _chart.lower;
+    const double x = xr == 0 ? (left + right) / 2 : left + (value.x() - _chart.minX) / xr * (right - left);
+    const double y = yr == 0 ? bottom : bottom - (value.y() - _chart.lower) / yr * (bottom - top);
+    return {x, y};
+}
+
+int LineChartWithInteraction::pointAt(double x) const
+{
+    int best = -1;
+    double bestDistance = kTouchDistance;
+    for (int i = 0; i < _chart.points.size(); ++i) {
+        const double d = std::abs(toItem(_chart.points.at(i)).x() - x);
+        if (d <= bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void LineChartWithInteraction::touch(double x)
+{
+    const int i = pointAt(x);
+    if (i == _touched)
+        return;
+    _touched = i;
+    Q_EMIT changed();
+}
+
+void LineChartWithInteraction::release()
+{
+    if (_touched < 0)
+        return;
+    _touched = -1;
+    Q_EMIT changed();
+}
+
+QString LineChartWithInteraction::tooltipText(int i) const
+{
+    if (i < 0 || i >= _chart.points.size())
+        return QString();
+    const QPointF p = _chart.points.at(i);
+    return MyUtils::timestampToMonthDay(qint64(p.x())) + QLatin1Char('\n') + team_charts::doubleText(p.y()) +
+           QStringLiteral(" USDQ");
+}
+
+void LineChartWithInteraction::paint(QPainter* p)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    QFont small = p->font();
+    small.setPixelSize(10);
+    p->setFont(small);
+    const QFontMetricsF fm(small);
+    const double left = labelBand(), right = width() - kRight, top = kTop, bottom = height() - kBottomBand;
+    if (right <= left)
+        return;
+
+    // Vertical grid at the chart's own spacing, then the value levels.
+    p->setPen(QPen(_vertical, 1));
+    for (int k = 1; k < 5; ++k)
+        p->drawLine(QPointF(left + (right - left) * k / 5, top), QPointF(left + (right - left) * k / 5, bottom));
+    p->setPen(QPen(withAlpha(QColor::fromRgb(0x9E, 0x9E, 0x9E), 0.3), 1));
+    for (double level : _chart.levels) {
+        const double y = toItem({_chart.minX, level}).y();
+        p->drawLine(QPointF(left, y), QPointF(right, y));
+    }
+
+    // Left labels at every step, cut to integers.
+    p->setPen(kLabel);
+    const double interval = _chart.step == 0 ? 1 : std::abs(_chart.step);
+    if (_chart.upper > _chart.lower) {
+        QList<double> marks;
+        for (int k = 0; k < 64 && _chart.lower + k * interval < _chart.upper; ++k)
+            marks.append(_chart.lower + k * interval);
+        marks.append(_chart.upper);
+        for (double v : marks) {
+            const double y = toItem({_chart.minX, v}).y();
+            p->drawText(QRectF(0, y - fm.height() / 2, left - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                        team_charts::LineChart::leftLabel(v));
+        }
+    }
+    // The first and the last date underneath.
+    if (_chart.points.size() > 1 || _chart.maxX != _chart.minX) {
+        for (double x : {_chart.minX, _chart.maxX}) {
+            const QString t = _chart.bottomLabel(x);
+            const double w = fm.horizontalAdvance(t) + 4;
+            const double cx = std::clamp(toItem({x, 0}).x(), left + w / 2, width() - w / 2);
+            p->drawText(QRectF(cx - w / 2, bottom + 6, w, fm.height()), Qt::AlignCenter, t);
+        }
+    }
+
+    // The line and the area below it.
+    if (!_chart.points.isEmpty()) {
+        QPainterPath line;
+        line.moveTo(toItem(_chart.points.first()));
+        for (int i = 1; i < _chart.points.size(); ++i)
+            line.lineTo(toItem(_chart.points.at(i)));
+        QPainterPath area = line;
+        area.lineTo(toItem(_chart.points.last()).x(), bottom);
+        area.lineTo(toItem(_chart.points.first()).x(), bottom);
+        area.closeSubpath();
+        QLinearGradient g(0, top, 0, bottom);
+        g.setColorAt(0, withAlpha(kLine, 0.3));
+        g.setColorAt(1, withAlpha(kLine, 0));
+        p->save();
+        p->setClipRect(QRectF(left, 0, right - left, bottom));
+        p->setPen(Qt::NoPen);
+        p->setBrush(g);
+        p->drawPath(area);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(kLine, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->drawPath(line);
+        p->restore();
+    }
+
+    // Border: bottom and left.
+    p->setPen(QPen(_border, 1));
+    p->drawLine(QPointF(left, bottom), QPointF(right, bottom));
+    p->drawLine(QPointF(left, top), QPointF(left, bottom));
+
+    if (_touched >= 0 && _touched < _chart.points.size()) {
+        const QPointF at = toItem(_chart.points.at(_touched));
+        p->setPen(QPen(kLine, 2));
+        p->setBrush(Qt::white);
+        p->drawEllipse(at, 4, 4);
+        const QStringList lines = tooltipText(_touched).split(QLatin1Char('\n'));
+        QFont bold = small;
+        bold.setBold(true);
+        const QFontMetricsF bm(bold);
+        const double w = std::min(120.0, std::max(fm.horizontalAdvance(lines.value(0)), bm.horizontalAdvance(lines.value(1)))) + 32;
+        const double h = fm.height() + bm.height() + 16;
+        const double x = std::clamp(at.x() - w / 2, 0.0, std::max(0.0, width() - w));
+        const double y = std::max(0.0, at.y() - 16 - h);
+        p->setPen(Qt::NoPen);
+        p->setBrush(_tooltip);
+        p->drawRoundedRect(QRectF(x, y, w, h), 4, 4);
+        p->setPen(kLabel);
+        p->setFont(small);
+        p->drawText(QRectF(x + 16, y + 8, w - 32, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
+        p->setPen(kLine);
+        p->setFont(bold);
+        p->drawText(QRectF(x + 16, y + 8 + fm.height(), w - 32, bm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    bm.elidedText(lines.value(1), Qt::ElideRight, 120));
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import App
+
+// One option of a single-choice sheet: the label, a check at the end when chosen, a divider.
+Column {
+    id: root
+    property string text
+    property bool checked
+    property string checkName
+    signal tap()
+    spacing: 10
+    bottomPadding: 16
+    Item {
+        width: parent.width; height: 22
+        StyledText { anchors.verticalCenter: parent.verticalCenter; text: root.text; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+        Image {
+            objectName: root.checkName
+            visible: root.checked
+            anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14
+            source: "qrc:/assets/images/my_team/my_team_single_check_img.svg"
+        }
+    }
+    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+    TapHandler { onTapped: root.tap() }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import App
+
+// A solid pill button 40 high filling the width it is given; the label shrinks to fit down to 12.
+Rectangle {
+    id: root
+    property string text
+    property color textColor: "#FFFFFFFF"
+    property real fontSize: 15
+    signal pressed()
+    height: 40
+    radius: 20
+    StyledText {
+        anchors.centerIn: parent
+        width: parent.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: ScreenUtil.spFont(12)
+        text: root.text
+        weight: "medium"
+        pixelSize: ScreenUtil.sp(root.fontSize)
+        color: root.textColor
+    }
+    TapHandler { onTapped: root.pressed() }
+}
