@@ -1,12 +1,12 @@
 import QtQuick
 import App
 
-// Shows the content by a load state: 0 loading (skeleton rows, or the given skeleton), 1 the
-// content, 2 the empty view, 3 the error view.
+// Shows the content by a load state (LoadState): loading (skeleton rows, or the given skeleton),
+// the content, the empty view or the error view.
 Item {
     id: root
 
-    property int state: 0
+    property int state: LoadState.State_Loading
     property Component content: null
     property Component skeleton: null
     property string emptyText: Lt.text("no_data")
@@ -16,12 +16,12 @@ Item {
     Loader {
         objectName: "loadStateContent"
         anchors.fill: parent
-        active: root.state === 1
+        active: root.state === LoadState.State_Success
         sourceComponent: root.content
     }
     Loader {
         anchors.fill: parent
-        active: root.state === 0
+        active: root.state === LoadState.State_Loading
         sourceComponent: root.skeleton !== null ? root.skeleton : rows
     }
     Component {
@@ -41,12 +41,12 @@ Item {
     EmptyDataWidget {
         objectName: "loadStateEmpty"
         anchors.centerIn: parent
-        visible: root.state === 2
+        visible: root.state === LoadState.State_Empty
         message: root.emptyText
     }
     ErrorDataWidget {
         objectName: "loadStateError"
         anchors.centerIn: parent
-        visible: root.state === 3
+        visible: root.state === LoadState.State_Error
     }
 }
