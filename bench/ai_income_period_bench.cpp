@@ -110,8 +110,7 @@ void BM_ApplyPeriod(benchmark::State& state)
             records.append(ChartEarningsEntity{d.statDate, d.totalEarnings});
         const QDate month(2026, 3, 1);
         const ai_income::MonthLayout layout = ai_income::monthLayout(month, 0);
-        for (int day = 0; day < layout.days; ++day)
-            benchmark::DoNotOptimize(ai_income::dayReturn(records, month.addDays(day)));
+        benchmark::DoNotOptimize(ai_income::dayReturns(records, month, layout.days));
     }
 }
 BENCHMARK(BM_ApplyPeriod)->Arg(180)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 RingChart::RingChart(QQuickItem* parent) : QQuickPaintedItem(parent)
@@ -27,6 +28,15 @@ RING_SETTER(setSelectedExtra, _extra, double)
 RING_SETTER(setGap, _gap, double)
 RING_SETTER(setStartAngle, _start, double)
 #undef RING_SETTER
+
+void RingChart::setSweep(double s)
+{
+    if (s == _sweep)
+        return;
+    _sweep = s;
+    Q_EMIT sweepChanged();
+    update();
+}
 
 QList<RingChart::Arc> RingChart::arcs() const
 {
@@ -107,6 +117,10 @@ void RingChart::paint(QPainter* painter)
         ring(0, 359.99, _thickness, colorAt(0));
         return;
     }
-    for (const Arc& a : list)
-        ring(a.start, a.span, _thickness + (a.index == _selected ? _extra : 0), colorAt(a.index));
+    const double end = _start + 360.0 * std::clamp(_sweep, 0.0, 1.0);
+    for (const Arc& a : list) {
+        const double span = std::min(a.span, end - a.start);
+        if (span > 0)
+            ring(a.start, span, _thickness + (a.index == _selected ? _extra : 0), colorAt(a.index));
+    }
 }

@@ -23,6 +23,8 @@ class RingChart : public QQuickPaintedItem
     /// Gap between slices, in length units along the ring's middle line.
     Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY changed)
     Q_PROPERTY(double startAngle READ startAngle WRITE setStartAngle NOTIFY changed)
+    /// The part of the ring drawn so far, 0..1 clockwise from startAngle (an entry animation).
+    Q_PROPERTY(double sweep READ sweep WRITE setSweep NOTIFY sweepChanged)
 
 public:
     explicit RingChart(QQuickItem* parent = nullptr);
@@ -43,6 +45,8 @@ public:
     void setGap(double g);
     double startAngle() const { return _start; }
     void setStartAngle(double a);
+    double sweep() const { return _sweep; }
+    void setSweep(double s);
 
     /// The slice index under (x, y) in item coordinates, or -1.
     Q_INVOKABLE int hitTest(double x, double y) const;
@@ -59,9 +63,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void sweepChanged();
 
 private:
     QVariantList _values, _colors;
     int _selected = -1;
-    double _hole = 30, _thickness = 14, _extra = 4, _gap = 1, _start = 30;
+    double _hole = 30, _thickness = 14, _extra = 4, _gap = 1, _start = 30, _sweep = 1;
 };

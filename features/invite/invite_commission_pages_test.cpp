@@ -11,6 +11,7 @@
 #include "features/account/controller/account_flow.h"
 #include "features/invite/controller/invite_commission_controller.h"
 #include "features/invite/controller/invite_rebate_detail_controller.h"
+#include "features/invite/controller/reward_detail_page_controller.h"
 #include "features/invite/invite_test_support.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -107,6 +108,7 @@ TEST_P(CommissionPagesTest, CommissionPageFullWithTooltipAndEmpty)
     page->screenshot(shot("commission_page_top"));
 
     reveal("commissionList", "commissionAiBlock");
+    advance(1600); // the rings' entry
     shown("commissionAiChart")->setProperty("tapped", 0);
     shown("commissionRebateChart")->setProperty("tapped", 1);
     ASSERT_TRUE(page->waitFor([&] { return shown("pieTooltip") != nullptr; }));
@@ -147,11 +149,27 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     ASSERT_TRUE(page->waitFor([&] { return c && c->basicInfo && c->inviteUserRecordList && c->overviewData; }));
     EXPECT_EQ(textOf("rebateLevelText"), "LV.7");
     EXPECT_EQ(textOf("rebateRates"), "45%/9%");
+    advance(1600);
     page->screenshot(shot("rebate_page_signed_in"));
     c->switchOverviewTab(1);
     ASSERT_TRUE(page->waitFor([&] { return shown("rebateMaxLevel") != nullptr; }));
     reveal("rebateScroll", "rebateOverviewBox");
     page->screenshot(shot("rebate_page_top_level"));
+
+    // The VIP table: level names stay put while the four columns scroll beside them.
+    reveal("rebateScroll", "rebateVipTable");
+    auto* vipScroll = shown("rebateVipScroll");
+    ASSERT_NE(vipScroll, nullptr);
+    EXPECT_GT(vipScroll->property("contentWidth").toDouble(), vipScroll->width());
+    const double levelX = shown("rebateVipLevel_0")->mapToScene({0, 0}).x();
+    const double cellX = shown("rebateVipCell_0_0")->mapToScene({0, 0}).x();
+    EXPECT_TRUE(textOf("rebateVipCell_0_0").endsWith("%")) << textOf("rebateVipCell_0_0").toStdString();
+    page->screenshot(shot("rebate_vip_table"));
+    vipScroll->setProperty("contentX", 100);
+    page->settle();
+    EXPECT_EQ(shown("rebateVipLevel_0")->mapToScene({0, 0}).x(), levelX);
+    EXPECT_EQ(page->find<QQuickItem>("rebateVipCell_0_0")->mapToScene({0, 0}).x(), cellX - 100);
+    vipScroll->setProperty("contentX", 0);
 
     sandbox_invite::setRebateLevel(sandbox(), UserService::lastUserId(), 3);
     await(c->loadBasicInfo());
@@ -192,6 +210,95 @@ TEST_P(CommissionPagesTest, PageNumberRowCentresFewPagesAndScrollsMany)
     }
 }
 
+TEST_P(CommissionPagesTest, RingsGrowInOnlyWhileShown)
+{
+    PageHarness pie;
+    const auto slice = [](double value, const char* color, const char* name) {
+        return QVariantMap{{"value", value}, {"color", color}, {"name", name}, {"legend", "0.00%"}, {"tooltip", "0.00%"}};
+    };
+    const QVariantList slices{slice(0.4, "#FF26CEEB", "Direct"), slice(0.3, "#FF5F77FF", "Indirect"), slice(0.2, "#FFFECA39", "Tier")};
+    ASSERT_TRUE(pie.load(QUrl("qrc:/App/features/invite/widgets/InviteCommissionPieChartWidget.qml"),
+                         {{"width", 343}, {"chart", QVariantMap{{"empty", false}, {"total", "0.9"}, {"slices", slices}}}}));
+    QQuickItem* ring = pie.item("pieRing");
+    QObject* entry = pie.root()->findChild<QObject*>("pieEntry");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(ring->property("sweep").toDouble(), 0.0);
+    advance(750);
+    const double half = ring->property("sweep").toDouble();
+    EXPECT_GT(half, 0.5);
+    EXPECT_LT(half, 1.0);
+
+    qobject_cast<QQuickItem*>(pie.root())->setVisible(false);
+    EXPECT_FALSE(entry->property("running").toBool()) << "hidden, it schedules no frames";
+    advance(2000);
+    EXPECT_EQ(ring->property("sweep").toDouble(), half);
+    qobject_cast<QQuickItem*>(pie.root())->setVisible(true);
+    advance(800);
+    EXPECT_EQ(ring->property("sweep").toDouble(), 1.0);
+    EXPECT_FALSE(entry->property("running").toBool()) << "at rest once grown";
+
+    // The same figures again do not start over; new ones do.
+    pie.root()->setProperty("chart", QVariantMap{{"empty", false}, {"total", "0.9"}, {"slices", slices}});
+    EXPECT_EQ(ring->property("sweep").toDouble(), 1.0);
+    QVariantList changed = slices;
+    changed.removeLast();
+    pie.root()->setProperty("chart", QVariantMap{{"empty", false}, {"total", "0.7"}, {"slices", changed}});
+    EXPECT_EQ(ring->property("sweep").toDouble(), 0.0);
+    advance(1600);
+    EXPECT_EQ(ring->property("sweep").toDouble(), 1.0);
+}
+
+TEST_P(CommissionPagesTest, FilterSheetCountsAbsentIdsAsAllAndResets)
+{
+    InviteFilterModel status;
+    status.title = QStringLiteral("Status");
+    status.list = {InviteFilterItem{-1, QStringLiteral("Everything"), true}, InviteFilterItem{3, QStringLiteral("Claimed"), false}};
+    InviteFilterModel untitled;
+    untitled.selectedId = 7;
+    untitled.list = {InviteFilterItem{-1, QString(), true}, InviteFilterItem{7, QStringLiteral("Trading"), false}};
+
+    auto sheet = InviteFilterBottomDialog::show({status, untitled});
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }) && page->waitForStackIdle());
+    const auto selected = [&](const QString& chip) { return shown(chip) && shown(chip)->property("selected").toBool(); };
+    EXPECT_TRUE(selected("filterChip_0_-1")) << "no selection marks the chip without an id";
+    EXPECT_TRUE(selected("filterChip_1_7"));
+    EXPECT_EQ(shown("filterChip_0_-1")->findChild<QQuickItem*>("filterChipText")->property("text"), "All");
+    tapShown("filterChip_0_3");
+    ASSERT_TRUE(page->waitFor([&] { return selected("filterChip_0_3"); }));
+    page->screenshot(shot("invite_filter_sheet"));
+    tapShown("filterReset");
+    ASSERT_TRUE(page->waitFor([&] { return selected("filterChip_0_-1") && selected("filterChip_1_-1"); }));
+    tapShown("filterChip_1_7");
+    ASSERT_TRUE(page->waitFor([&] { return selected("filterChip_1_7"); }));
+    tapShown("filterConfirm");
+    const auto answer = await(std::move(sheet));
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_EQ(answer->size(), 2);
+    EXPECT_EQ(answer->at(0).selectedId, -1);
+    EXPECT_EQ(answer->at(0).selectedName, "");
+    EXPECT_EQ(answer->at(1).selectedId, 7);
+    EXPECT_EQ(answer->at(1).selectedName, "Trading");
+
+    auto dismissed = InviteFilterBottomDialog::show({status});
+    ASSERT_TRUE(page->waitFor([&] { return shown("inviteFilterBottomDialog") != nullptr; }) && page->waitForStackIdle());
+    tapShown("filterChip_0_3");
+    tapShown("filterClose");
+    EXPECT_FALSE(await(std::move(dismissed)).has_value());
+}
+
+TEST_P(CommissionPagesTest, GallerySectionOfTheInviteKit)
+{
+    PageHarness gallery;
+    PageLoadOptions options;
+    options.windowSize = QSize(375, 1500);
+    ASSERT_TRUE(gallery.load(QUrl("qrc:/App/features/invite/widgets/InviteKitGallerySection.qml"), {}, options));
+    gallery.settle();
+    EXPECT_NE(gallery.shown("recordPagesScrolling"), nullptr) << "20 pages scroll";
+    ASSERT_NE(gallery.shown("filterChip_0_1"), nullptr);
+    EXPECT_TRUE(gallery.shown("filterChip_0_1")->property("selected").toBool());
+    gallery.screenshot(shot("invite_kit_gallery"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, CommissionPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 
@@ -208,8 +315,17 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
     tapShown("commissionTab_1");
     ASSERT_TRUE(page->waitFor([&] { return c->invitedReferralTabIndex() == 1 && !c->isLoadingMore() && c->users().size() == 20; }));
     for (int pages = 2; pages <= 3; ++pages) {
-        c->loadMoreInvitedUsers();
-        ASSERT_TRUE(page->waitFor([&] { return c->currentPage() == pages; })) << pages;
+        // The list's end moves while rows are laid out: scroll to it until the button shows in full.
+        auto* list = page->find<QQuickItem>("commissionList");
+        ASSERT_TRUE(page->waitFor([&] {
+            QMetaObject::invokeMethod(list, "positionViewAtEnd");
+            QQuickItem* more = shown("commissionLoadMore");
+            const double bottom = more ? more->mapToScene({0, more->height()}).y() : -1;
+            return bottom > 0 && bottom <= list->mapToScene({0, list->height()}).y();
+        }));
+        page->settle();
+        tapShown("commissionLoadMore");
+        ASSERT_TRUE(page->waitFor([&] { return c->currentPage() == pages && !c->isLoadingMore(); })) << pages;
     }
     EXPECT_EQ(c->users().size(), 60);
     EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").last().query.toString(), "pageNum=3&pageSize=20&referralType=INDIRECT");
@@ -231,10 +347,18 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
     reveal("rebateScroll", "rebateRecordSection");
     tapShown("rebateRecordTab_1");
     ASSERT_TRUE(page->waitFor([&] { return r->recordTabIndex() == 1; }));
-    // The sheets themselves are tapped through in the rebate page test; here their answers are applied.
-    await(r->applyRecordPeriod(RebatePeriod{3, std::nullopt}));
-    await(r->applyLevel(2));
-    ASSERT_TRUE(page->waitFor([&] { return r->records()["rows"].toList().size() == 20; }));
+    tapShown("rebateRecordPeriod");
+    ASSERT_TRUE(page->waitFor([&] { return shown("selectDateDialog") != nullptr; }) && page->waitForStackIdle());
+    tapShown("selectDatePreset_2"); // 7 Days
+    ASSERT_TRUE(page->waitFor([&] { return shown("selectDatePreset_2")->property("selected").toBool(); }));
+    tapShown("selectDateConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return shown("selectDateDialog") == nullptr && textOf("rebateRecordPeriodValue") == "7 Days"; }));
+    ASSERT_TRUE(page->waitForStackIdle());
+    tapShown("rebateRecordLevel");
+    ASSERT_TRUE(page->waitFor([&] { return shown("selectLevelDialog") != nullptr; }) && page->waitForStackIdle());
+    tapShown("selectLevel_2");
+    ASSERT_TRUE(page->waitFor([&] { return shown("selectLevelDialog") == nullptr && r->levelFilter == 2; }));
+    ASSERT_TRUE(page->waitFor([&] { return r->records()["rows"].toList().size() == 20 && r->records()["rows"].toList().first().toMap()["c4"] == "Level 2"; }));
     EXPECT_EQ(textOf("rebateRecordPeriodValue"), "7 Days");
     EXPECT_EQ(textOf("rebateRecordLevelValue"), "Level 2");
 
@@ -260,10 +384,11 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
     await(AuthorizeController::instance().logout(true));
     ASSERT_TRUE(page->waitFor([&] { return !r->isLogin(); }));
     Router::instance().popUntil("/");
+    // The leaving page takes its controller with it; the page opened next makes its own.
+    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<InviteRebateDetailController>() == nullptr; }) && page->waitForStackIdle());
     openRoute("/home/inviteRebateDetailPage");
-    reveal("rebateScroll", "rebateRecordSection");
-    ASSERT_NE(shown("rebateLoginLink"), nullptr);
-    InviteRebateDetailController::navigateToLogin(); // what the link runs
+    reveal("rebateScroll", "rebateLoginLink");
+    tapShown("rebateLoginLink");
     ASSERT_TRUE(at("/login"));
     signInDemo();
     account_flow::navigateAfterLogin();

@@ -9,7 +9,8 @@ Rectangle {
     // Sections other engineers add: each a Component shown under its title.
     property list<Component> extraSections: [
         Component { SharedComponentsGallerySection {} },
-        Component { TradeKitGallerySection {} }
+        Component { TradeKitGallerySection {} },
+        Component { InviteKitGallerySection {} }
     ]
 
     objectName: "widgetGalleryPage"

@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
 
 #include "app/error_zone.h"
+#include "features/ai/widgets/load_state.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
@@ -186,14 +187,14 @@ QCoro::Task<> AiIncomeAnalyzePageController::getAiAsset()
     if (!self)
         co_return;
     if (!balances) {
-        _loadState = 3;
+        _loadState = LoadState::State_Error;
         Q_EMIT loadStateChanged();
         co_return;
     }
     _aiAsset = *balances;
     recomputeTotal();
     recomputeFiat();
-    _loadState = 1;
+    _loadState = LoadState::State_Success;
     Q_EMIT loadStateChanged();
 }
 
@@ -603,6 +604,7 @@ QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
         month = QDate(now.date().year(), now.date().month(), 1);
     const int first = ai_income::firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates));
     const ai_income::MonthLayout layout = ai_income::monthLayout(month, first);
+    const QList<ai_income::DayReturn> returns = ai_income::dayReturns(records, month, layout.days);
     QVariantList cells;
     for (int i = 0; i < layout.cells; ++i) {
         if (i < layout.leading || i >= layout.leading + layout.days) {
@@ -611,7 +613,7 @@ QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
         }
         const QDate d = month.addDays(i - layout.leading);
         const QDateTime at(d, QTime(0, 0));
-        const ai_income::DayReturn r = ai_income::dayReturn(records, d);
+        const ai_income::DayReturn& r = returns[i - layout.leading];
         const QStringList roles = ai_income::toneRoles(r.tone);
         cells.append(QVariantMap{{"day", d.day()}, {"text", r.text}, {"textRole", roles[0]}, {"bgRole", roles[1]},
                                  {"dateMs", at.toMSecsSinceEpoch()}, {"selectable", at >= minDate && at <= maxDate}});

@@ -167,7 +167,7 @@ private:
 
     QStringList _tabTitles;
     int _tabIndex = 0;
-    int _loadState = 0;
+    int _loadState = 0; // a LoadState
     int _timePeriod = 1;
     qint64 _startTime = 0, _endTime = 0;
     quint64 _generation = 0;

@@ -79,11 +79,18 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     ASSERT_TRUE(c->showEarningsChart());
     page().settle();
     EXPECT_TRUE(page().item("aiIncomeStackedChart2")->isVisible());
+    // The columns grow in over 1.5 s while shown, then rest.
+    const auto grown = [this](int tab) {
+        QQuickItem* chart = page().item(QStringLiteral("aiIncomeStackedChart%1").arg(tab));
+        return page().waitFor([chart] { return chart->property("growth").toDouble() == 1.0; }, 4000);
+    };
+    ASSERT_TRUE(grown(2));
     page().screenshot(shotName("ai_income_tab2_chart"));
     for (int tab : {1, 0}) {
         page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));
         ASSERT_TRUE(page().waitFor([c, tab] { return c->tabIndex() == tab; }));
         page().settle();
+        ASSERT_TRUE(grown(tab));
         page().screenshot(shotName(QStringLiteral("ai_income_tab%1_chart").arg(tab)));
     }
     // The shared period: 30 days chosen on the Overview shows on the others too.
@@ -96,7 +103,7 @@ TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
 {
     signIn("/sandbox/demo/session");
     const QDate today = QDate::currentDate();
-    DateSelDialogController range(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today, QTime(23, 59, 59, 999)), today);
+    DateSelDialogController range(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today, QTime(23, 59, 59, 999)), QDateTime::currentDateTime());
     int confirmed = 0;
     range.setOnRangeConfirmed([&confirmed](const QDateTime&, const QDateTime&) { ++confirmed; });
     ASSERT_TRUE(page().load(widgets + "date_picker/DateSelDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(&range)}}));

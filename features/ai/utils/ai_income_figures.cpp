@@ -157,28 +157,44 @@ int calendarRows(int cells)
     return cells <= 28 ? 4 : cells < 42 ? 5 : 6;
 }
 
+namespace {
+DayReturn returnOf(const ChartEarningsEntity& r)
+{
+    const QString t = formatAmount(r.earnings.text());
+    if (!r.earnings.has_value() || t.isEmpty() || t == QLatin1String("--"))
+        return DayReturn();
+    if (t.contains(QLatin1Char('-')))
+        return {t, DayTone::negative};
+    const std::optional<Decimal> v = Decimal::parse(t);
+    if (!v || v->isZero())
+        return {t, v ? DayTone::zero : DayTone::positive};
+    return {QLatin1Char('+') + t, DayTone::positive};
+}
+} // namespace
+
 DayReturn dayReturn(const QList<ChartEarningsEntity>& records, const QDate& day)
 {
-    DayReturn out;
-    for (const ChartEarningsEntity& r : records) {
-        // A missing statDate counts as the epoch's day, as the service means by it.
-        if (localDay(r.statDate) != day)
-            continue;
-        const QString t = formatAmount(r.earnings.text());
-        if (!r.earnings.has_value() || t.isEmpty() || t == QLatin1String("--")) {
-            out = DayReturn();
-            continue;
-        }
-        if (t.contains(QLatin1Char('-'))) {
-            out = {t, DayTone::negative};
-            continue;
-        }
-        const std::optional<Decimal> v = Decimal::parse(t);
-        if (!v || v->isZero())
-            out = {t, v ? DayTone::zero : DayTone::positive};
-        else
-            out = {QLatin1Char('+') + t, DayTone::positive};
+    // A missing statDate counts as the epoch's day, as the service means by it.
+    for (qsizetype i = records.size() - 1; i >= 0; --i)
+        if (localDay(records[i].statDate) == day)
+            return returnOf(records[i]);
+    return DayReturn();
+}
+
+QList<DayReturn> dayReturns(const QList<ChartEarningsEntity>& records, const QDate& first, int count)
+{
+    // The local day of a record costs a time-zone lookup: one per record, not one per record and day.
+    QList<qsizetype> last(std::max(0, count), -1);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QDate d = localDay(records[i].statDate);
+        const qint64 offset = d.isValid() ? first.daysTo(d) : -1;
+        if (offset >= 0 && offset < count)
+            last[offset] = i;
     }
+    QList<DayReturn> out;
+    out.reserve(last.size());
+    for (qsizetype i : last)
+        out.append(i < 0 ? DayReturn() : returnOf(records[i]));
     return out;
 }
 

@@ -68,6 +68,8 @@ struct DayReturn
 /// The cell of a day: the last record of that local day decides. A record without earnings shows
 /// nothing, as a day without a record does.
 DayReturn dayReturn(const QList<ChartEarningsEntity>& records, const QDate& day);
+/// The cells of count days from first, as dayReturn gives them, finding each record's day once.
+QList<DayReturn> dayReturns(const QList<ChartEarningsEntity>& records, const QDate& first, int count);
 /// The colour role names of a tone: {text, background}; "" background is transparent.
 QStringList toneRoles(DayTone tone);
 

@@ -129,9 +129,17 @@ Rectangle {
                         AiLabelText { required property var modelData; height: stackedAxis.height / 6; text: root.ctrl ? root.ctrl.formatAmount(String(modelData)) : ""; size: 9; look: "secondary"; wrapMode: Text.NoWrap }
                     }
                 }
+                ChartEntryAnimation {
+                    id: stackedEntry
+                    objectName: "aiIncomeStackedEntry" + root.tab
+                    duration: 1500
+                    active: stacked.visible
+                }
                 IncomeStackedChart {
                     id: stacked
                     objectName: "aiIncomeStackedChart" + root.tab
+                    growth: stackedEntry.progress
+                    onSeriesChanged: stackedEntry.restart()
                     anchors.left: parent.left
                     anchors.right: stackedAxis.left
                     anchors.rightMargin: ScreenUtil.w(6)

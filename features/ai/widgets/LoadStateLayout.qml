@@ -1,8 +1,8 @@
 import QtQuick
 import App
 
-// Shows the content by a load state: loading (skeleton rows, or the given skeleton), the content,
-// the empty view or the error view.
+// Shows the content by a load state (LoadState): loading (skeleton rows, or the given skeleton),
+// the content, the empty view or the error view.
 Item {
     id: root
 

@@ -144,9 +144,12 @@ IncomeStackedChart::IncomeStackedChart(QQuickItem* parent) : QQuickPaintedItem(p
 
 void IncomeStackedChart::setSeries(const QVariantList& s)
 {
+    if (s == _series)
+        return;
     _series = s;
     if (_track >= days())
         _track = -1;
+    Q_EMIT seriesChanged();
     Q_EMIT changed();
 }
 
@@ -158,6 +161,16 @@ void IncomeStackedChart::setTrackIndex(int i)
         return;
     _track = i;
     Q_EMIT changed();
+}
+
+void IncomeStackedChart::setGrowth(double g)
+{
+    g = std::clamp(g, 0.0, 1.0);
+    if (g == _growth)
+        return;
+    _growth = g;
+    Q_EMIT growthChanged();
+    update();
 }
 
 int IncomeStackedChart::days() const
@@ -207,7 +220,7 @@ void IncomeStackedChart::paint(QPainter* p)
             if (v == 0 || !std::isfinite(v))
                 continue;
             double& base = v > 0 ? pos : neg;
-            const double y0 = yOf(base), y1 = yOf(base + v);
+            const double y0 = yOf(base * _growth), y1 = yOf((base + v) * _growth);
             base += v;
             p->setBrush(QColor(s.value("color").toString()));
             p->drawRect(QRectF(x, std::min(y0, y1), bar, std::abs(y1 - y0)));

@@ -58,13 +58,15 @@ class IncomeStackedChart : public QQuickPaintedItem
     Q_OBJECT
     QML_ELEMENT
     /// [{name, color, values[]}], bottom segment first.
-    Q_PROPERTY(QVariantList series READ series WRITE setSeries NOTIFY changed)
+    Q_PROPERTY(QVariantList series READ series WRITE setSeries NOTIFY seriesChanged)
     Q_PROPERTY(QColor gridColor MEMBER _grid NOTIFY changed)
     Q_PROPERTY(QColor trackColor MEMBER _trackColor NOTIFY changed)
     Q_PROPERTY(int trackIndex READ trackIndex WRITE setTrackIndex NOTIFY changed)
     Q_PROPERTY(int days READ days NOTIFY changed)
     /// The value axis labels, top to bottom (raw numbers; the page formats them).
     Q_PROPERTY(QVariantList axisValues READ axisValues NOTIFY changed)
+    /// How far the columns have grown from the zero line, 0..1 (the entry animation).
+    Q_PROPERTY(double growth READ growth WRITE setGrowth NOTIFY growthChanged)
 
 public:
     explicit IncomeStackedChart(QQuickItem* parent = nullptr);
@@ -74,6 +76,8 @@ public:
     void setTrackIndex(int i);
     int days() const;
     QVariantList axisValues() const;
+    double growth() const { return _growth; }
+    void setGrowth(double g);
     /// A touch at x: marks the day and reports it once per series; nothing outside the days.
     Q_INVOKABLE void touch(double x);
     Q_INVOKABLE void release() { setTrackIndex(-1); }
@@ -81,10 +85,13 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void seriesChanged();
+    void growthChanged();
     void touched(int index);
 
 private:
     QVariantList _series;
     QColor _grid{0x80, 0x80, 0x80, 0x30}, _trackColor{0x80, 0x80, 0x80};
     int _track = -1;
+    double _growth = 1;
 };

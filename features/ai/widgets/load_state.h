@@ -1,11 +1,15 @@
 #pragma once
-// The load state of an AI page body, shared by its controllers and LoadStateLayout.
+// The load state of a screen body, as LoadStateLayout.qml shows it: the skeleton while loading, the
+// content, the empty view or the error view. Controllers hand it to QML as an int.
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace LoadState {
+namespace load_state {
 Q_NAMESPACE
-QML_ELEMENT
-enum Value : int { State_Loading = 0, State_Success = 1, State_Empty = 2, State_Error = 3 };
-Q_ENUM_NS(Value)
-} // namespace LoadState
+QML_NAMED_ELEMENT(LoadState)
+
+enum LoadState { State_Loading = 0, State_Success = 1, State_Empty = 2, State_Error = 3 };
+Q_ENUM_NS(LoadState)
+} // namespace load_state
+
+using LoadState = load_state::LoadState;

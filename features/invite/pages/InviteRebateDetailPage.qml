@@ -34,7 +34,7 @@ BasePage {
                 StyledText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: modelData
-                    weight: "semibold"
+                    weight: "semiBold"
                     pixelSize: ScreenUtil.sp(14)
                     color: index === bar.selectedIndex ? AppTheme.colors.textPrimary : "#FF808080"
                 }
@@ -169,8 +169,8 @@ BasePage {
                     spacing: 10
                     Item {
                         width: parent.width; height: 32
-                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semibold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
-                        StyledText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.levelText || "-"; weight: "semibold"; pixelSize: ScreenUtil.sp(24); color: "#FF00BDDE" }
+                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                        StyledText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.levelText || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); color: "#FF00BDDE" }
                     }
                     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
                     Item {
@@ -181,7 +181,7 @@ BasePage {
                             onTap: page.ctl.showRateTips()
                             StyledText { id: rateTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE"; font.underline: true }
                         }
-                        StyledText { objectName: "rebateRates"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.rates || "--/--"; weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
+                        StyledText { objectName: "rebateRates"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.rates || "--/--"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
                     }
                     Repeater {
                         model: [{ "label": Lt.text("contract_rebate_invite_code"), "value": page.card.codeShort || "", "full": page.card.code || "", "name": "rebateCode" },
@@ -273,7 +273,7 @@ BasePage {
                             width: parent.width; height: 37; radius: 6
                             color: AppTheme.colors.bgCommonSecondary
                             StyledText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
-                            StyledText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: page.card.stripLevel || "-"; weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
+                            StyledText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: page.card.stripLevel || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
                         }
                         Column {
                             objectName: "rebateMaxLevel"
@@ -302,27 +302,81 @@ BasePage {
                                 delegate: StyledText { required property string modelData; required property int index; width: overviewColumn.width; wrapMode: Text.Wrap; text: "(" + (index + 1) + ") " + Lt.text(modelData); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                             }
                         }
-                        StyledText { text: Lt.text("contract_rebate_vip_level_intro"); weight: "semibold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                        StyledText { text: Lt.text("contract_rebate_vip_level_intro"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                         Column {
                             objectName: "rebateVipTable"
                             width: parent.width
-                            Row {
-                                width: parent.width
-                                Repeater {
-                                    model: [Lt.text("contract_rebate_contract_level"), "L1", "L2", Lt.text("contract_rebate_trade_amount"), Lt.text("contract_rebate_daily_asset_balance")]
-                                    delegate: StyledText { required property string modelData; width: overviewColumn.width / 5; height: 32; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
-                                }
+                            spacing: 8
+                            readonly property var rows: page.ctl ? page.ctl.vipRows : []
+                            readonly property var columns: [
+                                { key: "first", head: "contract_rebate_first_level_rate", width: 120 },
+                                { key: "second", head: "contract_rebate_second_level_rate", width: 120 },
+                                { key: "trade", head: "contract_rebate_invite_user_trade_amount", width: 150 },
+                                { key: "assets", head: "seven_day_asset_balance", width: 150 }
+                            ]
+                            StyledText {
+                                objectName: "rebateVipNoData"
+                                visible: parent.rows.length === 0
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                topPadding: 16; bottomPadding: 16
+                                text: Lt.text("contract_rebate_no_data")
+                                pixelSize: ScreenUtil.sp(12)
+                                color: AppTheme.colors.textTertiary
                             }
-                            Repeater {
-                                model: page.ctl ? page.ctl.vipRows : []
-                                delegate: Row {
-                                    required property var modelData
-                                    required property int index
-                                    objectName: "rebateVipRow_" + index
-                                    width: overviewColumn.width
+                            // The level names stay put while the rates and thresholds scroll under the fade.
+                            Row {
+                                id: vipTable
+                                visible: parent.rows.length > 0
+                                width: parent.width
+                                readonly property var rows: parent.rows
+                                readonly property var columns: parent.columns
+                                Column {
+                                    id: vipLevels
+                                    objectName: "rebateVipLevels"
+                                    width: 90
+                                    StyledText { width: parent.width; height: 32; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; maximumLineCount: 1; text: Lt.text("contract_rebate_contract_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                     Repeater {
-                                        model: [modelData.name, modelData.first, modelData.second, modelData.trade, modelData.assets]
-                                        delegate: StyledText { required property string modelData; width: overviewColumn.width / 5; height: 30; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                                        model: vipTable.rows
+                                        delegate: StyledText { required property var modelData; required property int index; objectName: "rebateVipLevel_" + index; width: vipLevels.width; height: 30; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData.name; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                    }
+                                }
+                                Item {
+                                    width: vipTable.width - vipLevels.width
+                                    height: vipCells.height
+                                    Flickable {
+                                        objectName: "rebateVipScroll"
+                                        anchors.fill: parent
+                                        contentWidth: vipCells.width
+                                        flickableDirection: Flickable.HorizontalFlick
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        clip: true
+                                        Row {
+                                            id: vipCells
+                                            Repeater {
+                                                model: vipTable.columns
+                                                delegate: Row {
+                                                    id: vipColumn
+                                                    required property var modelData
+                                                    required property int index
+                                                    Rectangle { width: 1; height: vipColumnCells.height; color: AppTheme.colors.borderDefault }
+                                                    Column {
+                                                        id: vipColumnCells
+                                                        objectName: "rebateVipColumn_" + vipColumn.index
+                                                        width: vipColumn.modelData.width
+                                                        StyledText { width: parent.width; height: 32; leftPadding: 8; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; maximumLineCount: 1; text: Lt.text(vipColumn.modelData.head); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                        Repeater {
+                                                            model: vipTable.rows
+                                                            delegate: StyledText { required property var modelData; required property int index; objectName: "rebateVipCell_" + vipColumn.index + "_" + index; width: vipColumnCells.width; height: 30; leftPadding: 8; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData[vipColumn.modelData.key]; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                                        }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+                                    // the edge the right part scrolls under
+                                    Rectangle {
+                                        width: 10; height: parent.height
+                                        gradient: Gradient { orientation: Gradient.Horizontal; GradientStop { position: 0; color: AppTheme.colors.bgCommonPrimary } GradientStop { position: 1; color: "transparent" } }
                                     }
                                 }
                             }
@@ -437,7 +491,7 @@ BasePage {
                 objectName: "rebateRules"
                 width: parent.width
                 spacing: 8
-                StyledText { text: Lt.text("contract_rebate_reward_rules_title"); weight: "semibold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                StyledText { text: Lt.text("contract_rebate_reward_rules_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                 Repeater {
                     model: ["contract_rebate_rule_1", "contract_rebate_rule_2", "contract_rebate_rule_3", "contract_rebate_rule_4", "contract_rebate_rule_5", "contract_rebate_rule_6"]
                     delegate: StyledText { required property string modelData; required property int index; width: body.width; wrapMode: Text.Wrap; text: (index + 1) + ". " + Lt.text(modelData); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }

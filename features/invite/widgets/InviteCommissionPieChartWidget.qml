@@ -11,6 +11,17 @@ Item {
     property bool rebateCards: false
     property int tapped: -1
     readonly property var slices: root.chart && root.chart.slices ? root.chart.slices : []
+    readonly property var sliceValues: root.slices.map(s => s.value)
+    property string drawnValues: ""
+    // New figures grow in again; the same figures re-sent do not.
+    onSliceValuesChanged: {
+        const key = JSON.stringify(root.sliceValues)
+        if (key !== root.drawnValues) {
+            root.drawnValues = key
+            entry.restart()
+        }
+    }
+    Component.onCompleted: root.drawnValues = JSON.stringify(root.sliceValues)
 
     objectName: "invitePieChart"
     implicitHeight: root.chart && root.chart.empty ? 200 : ring.height + 16 + legend.height
@@ -34,13 +45,20 @@ Item {
         visible: !!root.chart && !root.chart.empty
         width: parent.width
         height: 150
+        ChartEntryAnimation {
+            id: entry
+            objectName: "pieEntry"
+            duration: 1500
+            active: chartItem.visible
+        }
         RingChart {
             id: chartItem
             objectName: "pieRing"
+            sweep: entry.progress
             width: 150
             height: 150
             anchors.centerIn: parent
-            values: root.slices.map(s => s.value)
+            values: root.sliceValues
             colors: root.slices.map(s => s.color)
             thickness: 12
             holeRadius: 60

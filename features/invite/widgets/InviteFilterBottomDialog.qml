@@ -15,12 +15,15 @@ Item {
 
     objectName: "inviteFilterBottomDialog"
     width: ScreenUtil.screenWidth
-    height: ScreenUtil.screenHeight * 0.9
+    height: ScreenUtil.screenHeight
+
+    // An absent id counts as -1 (no particular choice), on items and on the section alike.
+    function idOf(value) { return value === undefined || value === null ? -1 : value }
 
     function select(section, id, name) {
         const copy = JSON.parse(JSON.stringify(root.edited))
         copy[section].selectedId = id
-        copy[section].selectedName = name
+        copy[section].selectedName = name === undefined || name === null ? "" : name
         root.edited = copy
     }
 
@@ -50,14 +53,17 @@ Item {
             ThemedImage { anchors.centerIn: parent; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
         }
     }
+    // Sections and buttons scroll as one.
     Flickable {
+        objectName: "filterScroll"
         anchors.top: head.bottom
-        anchors.bottom: buttons.top
+        anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: sections.height
+        contentHeight: sheetContent.height + 16 + ScreenUtil.bottomSafeInset
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
         Column {
-            id: sections
+            id: sheetContent
             x: 16
             width: parent.width - 32
             spacing: 20
@@ -68,74 +74,72 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "filterSection_" + index
-                    width: sections.width
+                    width: sheetContent.width
                     spacing: 12
-                    StyledText { text: section.modelData.title; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    StyledText {
+                        text: section.modelData.title || ""
+                        weight: "bold"
+                        pixelSize: ScreenUtil.sp(14)
+                        color: AppTheme.colors.textPrimary
+                    }
                     Grid {
                         columns: 3
                         columnSpacing: 8
                         rowSpacing: 8
                         Repeater {
-                            model: section.modelData.list
-                            Rectangle {
+                            model: section.modelData.list || []
+                            SelectableContainer {
+                                id: chip
                                 required property var modelData
-                                readonly property bool selected: modelData.id === (section.modelData.selectedId === undefined ? -1 : section.modelData.selectedId)
-                                objectName: "filterChip_" + section.index + "_" + modelData.id
-                                width: (sections.width - 16) / 3
-                                height: 36
-                                radius: 6
-                                color: selected ? AppTheme.colors.primaryBg : AppTheme.colors.bgCommonSecondary
-                                border.width: selected ? 1 : 0
-                                border.color: AppTheme.colors.btnPrimary
+                                objectName: "filterChip_" + section.index + "_" + root.idOf(modelData.id)
+                                width: (sheetContent.width - 16) / 3
+                                height: 45
+                                selected: root.idOf(modelData.id) === root.idOf(section.modelData.selectedId)
+                                onTap: root.select(section.index, modelData.id, modelData.name)
                                 StyledText {
+                                    objectName: "filterChipText"
                                     anchors.centerIn: parent
-                                    width: parent.width - 8
+                                    width: chip.width - 8
                                     horizontalAlignment: Text.AlignHCenter
                                     elide: Text.ElideRight
-                                    text: modelData.name
+                                    text: chip.modelData.isAll ? Lt.text("all") : (chip.modelData.name || "")
+                                    weight: chip.selected ? "medium" : "regular"
                                     pixelSize: ScreenUtil.sp(12)
-                                    color: parent.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
-                                }
-                                CustomInkWell {
-                                    anchors.fill: parent
-                                    onTap: root.select(section.index, modelData.id, modelData.name)
+                                    color: AppTheme.colors.textPrimary
                                 }
                             }
                         }
                     }
                 }
             }
-        }
-    }
-    Row {
-        id: buttons
-        x: 16
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
-        width: parent.width - 32
-        spacing: 12
-        XTextButton {
-            objectName: "filterReset"
-            width: (parent.width - 12) / 2
-            height: 44
-            outlined: true
-            onPressed: {
-                const copy = JSON.parse(JSON.stringify(root.edited))
-                for (let i = 0; i < copy.length; ++i) {
-                    copy[i].selectedId = -1
-                    copy[i].selectedName = ""
+            Row {
+                id: buttons
+                width: sheetContent.width
+                spacing: 12
+                XTextButton {
+                    objectName: "filterReset"
+                    width: (parent.width - 12) / 2
+                    height: 44
+                    outlined: true
+                    onPressed: {
+                        const copy = JSON.parse(JSON.stringify(root.edited))
+                        for (let i = 0; i < copy.length; ++i) {
+                            copy[i].selectedId = -1
+                            copy[i].selectedName = ""
+                        }
+                        root.edited = copy
+                    }
+                    StyledText { text: Lt.text("reset"); weight: "medium"; color: AppTheme.colors.textPrimary }
                 }
-                root.edited = copy
+                XTextButton {
+                    backgroundColor: AppTheme.colors.btnPrimary
+                    objectName: "filterConfirm"
+                    width: (parent.width - 12) / 2
+                    height: 44
+                    onPressed: Router.closeBottomSheet(root.edited)
+                    StyledText { text: Lt.text("confirm"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+                }
             }
-            StyledText { text: Lt.text("reset"); weight: "medium"; color: AppTheme.colors.textPrimary }
-        }
-        XTextButton {
-            backgroundColor: AppTheme.colors.btnPrimary
-            objectName: "filterConfirm"
-            width: (parent.width - 12) / 2
-            height: 44
-            onPressed: Router.closeBottomSheet(root.edited)
-            StyledText { text: Lt.text("confirm"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

@@ -68,7 +68,7 @@ Item {
             }
         }
         Row { x: 16; spacing: 12; Preset { type: 0; key: "all"; st: dateState; rowWidth: column.width } Preset { type: 1; key: "ai_text_yesterday"; st: dateState; rowWidth: column.width } }
-        Row { x: 16; spacing: 12; Preset { type: 2; key: "my_team_text_39" } Preset { type: 3; key: "date_last_thirty_days"; st: dateState; rowWidth: column.width } }
+        Row { x: 16; spacing: 12; Preset { type: 2; key: "my_team_text_39"; st: dateState; rowWidth: column.width } Preset { type: 3; key: "date_last_thirty_days"; st: dateState; rowWidth: column.width } }
         Row {
             x: 16
             spacing: 8

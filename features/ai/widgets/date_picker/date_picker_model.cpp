@@ -1,112 +1,134 @@
 #include "features/ai/widgets/date_picker/date_picker_model.h"
 
+#include "features/ai/utils/ai_income_figures.h"
+
 #include <algorithm>
 
-namespace {
-QDate capped(int y, int m, int d)
-{
-    return QDate(y, m, std::min(d, QDate(y, m, 1).daysInMonth()));
-}
-QString two(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-} // namespace
+using ai_income::calcDateCount;
 
-DatePickerModel::DatePickerModel(QDate currentTime, QDate maxTime, QDate minTime, QObject* parent)
-    : QObject(parent), _min(minTime), _max(std::max(minTime, maxTime))
+DatePickerModel::DatePickerModel(QDateTime currentTime, QDateTime maxTime, QDateTime minTime, QObject* parent)
+    : CommonPickerModel(parent), _maxTime(std::move(maxTime)), _minTime(std::move(minTime))
 {
-    setCurrentTime(currentTime);
+    if (_maxTime < _minTime)
+        _maxTime = _minTime;
+    _currentTime = currentTime.isValid() ? std::move(currentTime) : _minTime;
+    fillRightList();
+    fillLeftList();
+    fillMiddleList();
+    computeIndexes();
 }
 
-QDate DatePickerModel::clamp(QDate d) const
+QDateTime DatePickerModel::midnight(int year, int month, int day) const
 {
-    return std::clamp(d, _min, _max);
+    const QDate date(year, month, day);
+    return _currentTime.timeSpec() == Qt::UTC ? QDateTime(date, QTime(0, 0), Qt::UTC) : QDateTime(date, QTime(0, 0));
 }
 
-void DatePickerModel::fill()
+QDateTime DatePickerModel::bounded(const QDateTime& candidate) const
 {
-    _years.clear();
-    for (int y = _min.year(); y <= _max.year(); ++y)
-        _years.append(y);
-    const int y = _current.year();
-    _months.clear();
-    for (int m = y == _min.year() ? _min.month() : 1; m <= (y == _max.year() ? _max.month() : 12); ++m)
-        _months.append(m);
-    const int m = _current.month();
-    const bool firstMonth = y == _min.year() && m == _min.month();
-    const bool lastMonth = y == _max.year() && m == _max.month();
-    _days.clear();
-    for (int d = firstMonth ? _min.day() : 1; d <= (lastMonth ? _max.day() : _current.daysInMonth()); ++d)
-        _days.append(d);
-    emit changed();
+    if (candidate > _maxTime)
+        return _maxTime;
+    if (candidate < _minTime)
+        return _minTime;
+    return candidate;
 }
 
-void DatePickerModel::setCurrentTime(QDate t)
+int DatePickerModel::minMonthOfCurrentYear() const
 {
-    _current = clamp(t.isValid() ? t : _min);
-    fill();
+    return _currentTime.date().year() == _minTime.date().year() ? _minTime.date().month() : 1;
 }
 
-void DatePickerModel::setLeftIndex(int i)
+int DatePickerModel::maxMonthOfCurrentYear() const
 {
-    if (i < 0 || i >= _months.size())
-        return;
-    _current = clamp(capped(_current.year(), _months[i], _current.day()));
-    fill();
+    return _currentTime.date().year() == _maxTime.date().year() ? _maxTime.date().month() : 12;
 }
 
-void DatePickerModel::setMiddleIndex(int i)
+int DatePickerModel::minDayOfCurrentMonth() const
 {
-    if (i < 0 || i >= _days.size())
-        return;
-    _current = clamp(QDate(_current.year(), _current.month(), _days[i]));
-    fill();
+    const QDate c = _currentTime.date(), m = _minTime.date();
+    return c.year() == m.year() && c.month() == m.month() ? m.day() : 1;
 }
 
-void DatePickerModel::setRightIndex(int i)
+int DatePickerModel::maxDayOfCurrentMonth() const
 {
-    if (i < 0 || i >= _years.size())
-        return;
-    _current = clamp(capped(_years[i], _current.month(), _current.day()));
-    fill();
+    const QDate c = _currentTime.date(), m = _maxTime.date();
+    return c.year() == m.year() && c.month() == m.month() ? m.day() : calcDateCount(c.year(), c.month());
 }
 
-QString DatePickerModel::leftStringAtIndex(int i) const
+void DatePickerModel::fillRightList()
 {
-    return i >= 0 && i < _months.size() ? two(_months[i]) : QString();
+    _rightList.clear();
+    for (int y = _minTime.date().year(); y <= _maxTime.date().year(); ++y)
+        _rightList.append(QString::number(y));
 }
 
-QString DatePickerModel::middleStringAtIndex(int i) const
+void DatePickerModel::fillLeftList()
 {
-    return i >= 0 && i < _days.size() ? two(_days[i]) : QString();
+    _leftList.clear();
+    for (int m = minMonthOfCurrentYear(); m <= maxMonthOfCurrentYear(); ++m)
+        _leftList.append(QString::number(m));
 }
 
-QString DatePickerModel::rightStringAtIndex(int i) const
+void DatePickerModel::fillMiddleList()
 {
-    return i >= 0 && i < _years.size() ? QString::number(_years[i]) : QString();
+    _middleList.clear();
+    for (int d = minDayOfCurrentMonth(); d <= maxDayOfCurrentMonth(); ++d)
+        _middleList.append(QString::number(d));
 }
 
-QStringList DatePickerModel::leftTexts() const
+void DatePickerModel::computeIndexes()
 {
-    QStringList out;
-    for (int i = 0; i < _months.size(); ++i)
-        out << leftStringAtIndex(i);
-    return out;
+    const QDate c = _currentTime.date();
+    _currentLeftIndex = c.month() - minMonthOfCurrentYear();
+    _currentMiddleIndex = c.day() - minDayOfCurrentMonth();
+    _currentRightIndex = c.year() - _minTime.date().year();
 }
 
-QStringList DatePickerModel::middleTexts() const
+void DatePickerModel::setCurrentTime(const QDateTime& time)
 {
-    QStringList out;
-    for (int i = 0; i < _days.size(); ++i)
-        out << middleStringAtIndex(i);
-    return out;
+    _currentTime = time.isValid() ? time : _minTime;
+    fillRightList();
+    fillLeftList();
+    fillMiddleList();
+    computeIndexes();
+    // Each setter brings a date outside the bounds back within them.
+    const int left = _currentLeftIndex, middle = _currentMiddleIndex, right = _currentRightIndex;
+    setLeftIndex(left);
+    setMiddleIndex(middle);
+    setRightIndex(right);
 }
 
-QStringList DatePickerModel::rightTexts() const
+void DatePickerModel::setLeftIndex(int index)
 {
-    QStringList out;
-    for (int i = 0; i < _years.size(); ++i)
-        out << rightStringAtIndex(i);
-    return out;
+    _currentLeftIndex = index;
+    const QDate c = _currentTime.date();
+    const int month = std::clamp(index + minMonthOfCurrentYear(), 1, 12);
+    const int day = std::min(c.day(), calcDateCount(c.year(), month));
+    _currentTime = bounded(midnight(c.year(), month, day));
+    fillMiddleList();
+    _currentMiddleIndex = _currentTime.date().day() - minDayOfCurrentMonth();
+    Q_EMIT changed();
+}
+
+void DatePickerModel::setMiddleIndex(int index)
+{
+    _currentMiddleIndex = index;
+    const QDate c = _currentTime.date();
+    const int day = std::clamp(index + minDayOfCurrentMonth(), 1, calcDateCount(c.year(), c.month()));
+    _currentTime = midnight(c.year(), c.month(), day);
+    Q_EMIT changed();
+}
+
+void DatePickerModel::setRightIndex(int index)
+{
+    _currentRightIndex = index;
+    const int year = index + _minTime.date().year();
+    const QDate c = _currentTime.date();
+    const bool leapDay = c.month() == 2 && c.day() == 29;
+    _currentTime = bounded(midnight(year, c.month(), leapDay ? calcDateCount(year, 2) : c.day()));
+    fillLeftList();
+    fillMiddleList();
+    _currentLeftIndex = _currentTime.date().month() - minMonthOfCurrentYear();
+    _currentMiddleIndex = _currentTime.date().day() - minDayOfCurrentMonth();
+    Q_EMIT changed();
 }

@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 
-DateSelDialogController::DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDate today, QObject* parent)
-    : QObject(parent), _initialStart(std::move(initialStart)), _initialEnd(std::move(initialEnd)), _today(today)
+DateSelDialogController::DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDateTime now, QObject* parent)
+    : QObject(parent), _initialStart(std::move(initialStart)), _initialEnd(std::move(initialEnd)), _now(std::move(now))
 {
     build();
 }
@@ -19,8 +19,8 @@ void DateSelDialogController::build()
     _pickedStart = _initialStart;
     _pickedEnd = _initialEnd;
     DatePickerState* old = _state;
-    // The wheels reach back 180 days from today and no further than today.
-    _state = new DatePickerState(_today, _today.addDays(-180), _today, _initialStart, _initialEnd, this);
+    // The wheels reach back 180 days (to the second) from now and no further than now.
+    _state = new DatePickerState(_now, _now.addSecs(-180LL * 24 * 3600), _now, _initialStart, _initialEnd, this);
     connect(_state, &DatePickerState::rangeChanged, this, [this](const QDateTime& start, const QDateTime& end) {
         _pickedStart = start;
         _pickedEnd = end;
@@ -55,7 +55,7 @@ bool DateSelDialogController::confirm()
 void DateSelDialog::show(const QDateTime& start, const QDateTime& end, DateSelDialogController::Confirmed onRangeConfirmed)
 {
     // The sheet owns its controller: a new one per opening, from the opener's current period.
-    auto* ctrl = new DateSelDialogController(start, end, Clock::instance().now().toLocalTime().date(), QCoreApplication::instance());
+    auto* ctrl = new DateSelDialogController(start, end, Clock::instance().now().toLocalTime(), QCoreApplication::instance());
     ctrl->setOnRangeConfirmed(std::move(onRangeConfirmed));
     AppErrorZone::run([](QPointer<DateSelDialogController> ctrl) -> QCoro::Task<> {
         RoutePage page;

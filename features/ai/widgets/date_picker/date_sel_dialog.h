@@ -23,7 +23,8 @@ public:
     static inline const QString kInvertedKey = QStringLiteral("APP_1002");
     static inline const QString kTooShortKey = QStringLiteral("vevoz_revenue_analysis_time_interval_greater_than_two_days");
 
-    DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDate today, QObject* parent = nullptr);
+    /// The wheels reach from now minus 180 days to now.
+    DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDateTime now, QObject* parent = nullptr);
 
     DatePickerState* pickerState() const { return _state; }
     QDateTime pickedStart() const { return _pickedStart; }
@@ -41,7 +42,7 @@ private:
     void build();
 
     QDateTime _initialStart, _initialEnd, _pickedStart, _pickedEnd;
-    QDate _today;
+    QDateTime _now;
     DatePickerState* _state = nullptr;
     Confirmed _onRangeConfirmed;
 };

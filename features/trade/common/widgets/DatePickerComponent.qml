@@ -9,10 +9,11 @@ Item {
 
     property DatePickerState pickerState: null
     readonly property DatePickerModel picker: root.pickerState ? root.pickerState.picker : null
+    readonly property real wheelHeight: root.pickerState ? root.pickerState.pickerTheme.containerHeight : 166
 
     objectName: "datePickerComponent"
     implicitWidth: ScreenUtil.screenWidth
-    implicitHeight: fields.height + 166 + 16
+    implicitHeight: fields.height + root.wheelHeight + 16
 
     // taps outside the fields stop here
     MouseArea { anchors.fill: parent }
@@ -49,7 +50,7 @@ Item {
         property int modelIndex: 0
         property bool syncing: false
         signal picked(int index)
-        height: 166
+        height: root.wheelHeight
         visibleItemCount: 5
         wrap: false
         model: wheel.texts
@@ -75,7 +76,8 @@ Item {
         anchors.top: fields.bottom
         anchors.topMargin: 16
         width: root.width
-        height: 166
+        height: root.wheelHeight
+        Rectangle { anchors.fill: parent; color: root.pickerState ? root.pickerState.pickerTheme.backgroundColor : "transparent" }
         Row {
             anchors.fill: parent
             Wheel { objectName: "datePickerYearWheel"; width: wheels.width / 4; texts: root.picker ? root.picker.rightList : []

@@ -52,18 +52,26 @@ qint64 wholeDays(const QDateTime& from, const QDateTime& to)
 
 DatePickerState::DatePickerState(QDate today, QDate minTime, QDate maxTime, std::optional<QDateTime> initialStart,
                                  std::optional<QDateTime> initialEnd, QObject* parent)
-    : QObject(parent), _min(minTime), _max(maxTime), _initialStart(std::move(initialStart)), _initialEnd(std::move(initialEnd))
+    : DatePickerState(QDateTime(today, QTime(0, 0)), QDateTime(minTime, QTime(0, 0)), QDateTime(maxTime, QTime(0, 0)),
+                      std::move(initialStart), std::move(initialEnd), parent)
 {
-    _wheelTime = QDateTime(today, QTime(0, 0));
-    _selectedStart = QDateTime(minTime, QTime(0, 0));
-    _selectedEnd = QDateTime(maxTime, QTime(0, 0));
+}
+
+DatePickerState::DatePickerState(const QDateTime& now, const QDateTime& minTime, const QDateTime& maxTime,
+                                 std::optional<QDateTime> initialStart, std::optional<QDateTime> initialEnd, QObject* parent)
+    : QObject(parent), _min(minTime.date()), _max(maxTime.date()), _initialStart(std::move(initialStart)), _initialEnd(std::move(initialEnd))
+{
+    _wheelTime = QDateTime(now.date(), QTime(0, 0));
+    _selectedStart = QDateTime(_min, QTime(0, 0));
+    _selectedEnd = QDateTime(_max, QTime(0, 0));
     if (_selectedEnd < _selectedStart && !isSameDay(_selectedStart, _selectedEnd))
         CommonSnackBar::showError(kOrderToast);
     _startText = _initialStart ? dayText(*_initialStart) : dayText(_selectedStart);
     _endText = _initialEnd ? dayText(*_initialEnd) : dayText(_selectedEnd);
-    _picker = new DatePickerModel(today, maxTime, minTime, this);
+    _picker = new DatePickerModel(now, maxTime, minTime, this);
+    _theme = new DatePickerTheme(Qt::transparent, 166, 32, this);
     if (_initialStart) {
-        _picker->setCurrentTime(_initialStart->date());
+        _picker->setCurrentTime(*_initialStart);
         _wheelTime = *_initialStart;
     }
     if (_initialEnd)
@@ -85,15 +93,15 @@ void DatePickerState::tapField(int index)
     if (index == 1) {
         _editingStart = false;
         _wheelTime = _selectedEnd;
-        _picker->setCurrentTime(_selectedEnd.date());
+        _picker->setCurrentTime(_selectedEnd);
     } else {
         _editingStart = true;
         if (_startTouched)
-            _picker->setCurrentTime(_selectedStart.date());
+            _picker->setCurrentTime(_selectedStart);
         else if (_initialStart)
-            _picker->setCurrentTime(_initialStart->date());
+            _picker->setCurrentTime(*_initialStart);
         else
-            _picker->setCurrentTime(_wheelTime.date());
+            _picker->setCurrentTime(_wheelTime);
         _wheelTime = _selectedStart;
     }
     emit changed();
@@ -104,17 +112,17 @@ void DatePickerState::notifyDateChanged()
 {
     if (!_selectedStart.isValid() || !_selectedEnd.isValid())
         return;
-    _wheelTime = QDateTime(_picker->currentTime(), QTime(0, 0));
+    _wheelTime = QDateTime(_picker->currentTime().date(), QTime(0, 0));
     if (_editingStart) {
         _startTouched = true;
         if (isStartTimeCanSelect(_wheelTime)) {
             _selectedStart = _wheelTime;
             _startText = dayText(_selectedStart);
-            _picker->setCurrentTime(_selectedStart.date());
+            _picker->setCurrentTime(_selectedStart);
             emit changed();
             emit wheelsJump();
         } else {
-            _picker->setCurrentTime(_selectedStart.date());
+            _picker->setCurrentTime(_selectedStart);
             _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
         }
     } else {
@@ -122,11 +130,11 @@ void DatePickerState::notifyDateChanged()
         if (isEndTimeCanSelect(_wheelTime)) {
             _selectedEnd = _wheelTime;
             _endText = dayText(_selectedEnd);
-            _picker->setCurrentTime(_selectedEnd.date());
+            _picker->setCurrentTime(_selectedEnd);
             emit changed();
             emit wheelsJump();
         } else {
-            _picker->setCurrentTime(_max);
+            _picker->setCurrentTime(_picker->maxTime());
             _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
         }
     }

@@ -25,6 +25,7 @@ void showDatePickerForDate(DatePickerConfirm onConfirm, DatePickerForDateOptions
 #include <QtQml/qqmlregistration.h>
 
 class DatePickerModel;
+class DatePickerTheme;
 
 /// The inline range picker of the income analysis (DatePickerComponent.qml): a start and an end
 /// field over year, month and day wheels within an earliest and a latest date. Each time a wheel
@@ -40,13 +41,17 @@ class DatePickerState : public QObject
     Q_PROPERTY(bool editingStart READ editingStart NOTIFY changed)
     Q_PROPERTY(bool editingEnd READ editingEnd NOTIFY changed)
     Q_PROPERTY(DatePickerModel* picker READ picker CONSTANT)
+    Q_PROPERTY(DatePickerTheme* pickerTheme READ pickerTheme CONSTANT)
 
 public:
     /// The toast of an end before the start; shown in every language as it is.
     static inline const QString kOrderToast = QStringLiteral("开始时间必须小于结束时间");
 
     /// Opening: the range is the bounds' days, replaced by the initial start and end when given;
-    /// the wheels stand on the initial start.
+    /// the wheels stand on the initial start. The bounds keep their time of day.
+    DatePickerState(const QDateTime& now, const QDateTime& minTime, const QDateTime& maxTime,
+                    std::optional<QDateTime> initialStart, std::optional<QDateTime> initialEnd, QObject* parent = nullptr);
+    /// Bounds at the midnight of their days.
     DatePickerState(QDate today, QDate minTime, QDate maxTime, std::optional<QDateTime> initialStart,
                     std::optional<QDateTime> initialEnd, QObject* parent = nullptr);
 
@@ -55,6 +60,7 @@ public:
     bool editingStart() const { return _editingStart; }
     bool editingEnd() const { return !_editingStart; }
     DatePickerModel* picker() const { return _picker; }
+    DatePickerTheme* pickerTheme() const { return _theme; }
     QDateTime selectedStart() const { return _selectedStart; }
     QDateTime selectedEnd() const { return _selectedEnd; }
     bool startTouched() const { return _startTouched; }
@@ -82,6 +88,7 @@ Q_SIGNALS:
 
 private:
     DatePickerModel* _picker = nullptr; // a child
+    DatePickerTheme* _theme = nullptr;  // a child
     Timer _animate;
     QDate _min, _max;
     std::optional<QDateTime> _initialStart, _initialEnd;

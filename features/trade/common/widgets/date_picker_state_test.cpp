@@ -16,17 +16,17 @@ const QDate kToday(2026, 3, 15);
 
 TEST(DatePickerModel, WheelsStayWithinTheBoundsAndLeapDaysFold)
 {
-    DatePickerModel model(QDate(2024, 2, 29), QDate(2026, 3, 15), QDate(2023, 10, 5));
-    EXPECT_EQ(model.rightList(), (QList<int>{2023, 2024, 2025, 2026}));
+    DatePickerModel model(day(2024, 2, 29), day(2026, 3, 15), day(2023, 10, 5));
+    EXPECT_EQ(model.rightList(), (QStringList{"2023", "2024", "2025", "2026"}));
     model.setRightIndex(2);
-    EXPECT_EQ(model.currentTime(), QDate(2025, 2, 28)) << "29 February in a common year";
+    EXPECT_EQ(model.currentTime(), day(2025, 2, 28)) << "29 February in a common year";
     model.setRightIndex(3);
-    EXPECT_EQ(model.leftList(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(model.leftList(), (QStringList{"1", "2", "3"}));
     model.setLeftIndex(2);
-    EXPECT_EQ(model.currentTime(), QDate(2026, 3, 15)) << "kept on the latest date";
-    EXPECT_EQ(model.middleList().last(), 15);
+    EXPECT_EQ(model.currentTime(), day(2026, 3, 15)) << "kept on the latest date";
+    EXPECT_EQ(model.middleList().last(), "15");
     model.setRightIndex(0);
-    EXPECT_EQ(model.currentTime(), QDate(2023, 10, 5));
+    EXPECT_EQ(model.currentTime(), day(2023, 10, 5));
     EXPECT_EQ(model.leftStringAtIndex(0), "10");
     EXPECT_TRUE(model.leftStringAtIndex(9).isEmpty());
 }
@@ -39,12 +39,12 @@ TEST(DatePickerState, ReportsOncePerRestingWheelAndRefusesAnEndBeforeTheStart)
     EXPECT_EQ(state.startText(), "2026-03-01");
     EXPECT_EQ(state.endText(), "2026-03-10");
     EXPECT_TRUE(state.editingStart());
-    EXPECT_EQ(state.picker()->currentTime(), QDate(2026, 3, 1)) << "the wheels open on the initial start";
+    EXPECT_EQ(state.picker()->currentTime().date(), QDate(2026, 3, 1)) << "the wheels open on the initial start";
 
     // Editing only the end reports the untouched initial start.
     state.tapField(1);
-    EXPECT_EQ(state.picker()->currentTime(), QDate(2026, 3, 10));
-    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf(12));
+    EXPECT_EQ(state.picker()->currentTime().date(), QDate(2026, 3, 10));
+    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf("12"));
     state.notifyDateChanged();
     ASSERT_EQ(reported.size(), 1);
     EXPECT_EQ(reported.last().at(0).toDateTime(), day(2026, 3, 1));
@@ -54,14 +54,14 @@ TEST(DatePickerState, ReportsOncePerRestingWheelAndRefusesAnEndBeforeTheStart)
 
     // The start on the end's day: one whole day.
     state.tapField(0);
-    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf(12));
+    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf("12"));
     state.notifyDateChanged();
     EXPECT_EQ(reported.last().at(0).toDateTime(), day(2026, 3, 12));
     EXPECT_EQ(reported.last().at(1).toDateTime(), day(2026, 3, 12, QTime(23, 59, 59, 999)));
 
     // An end before the start: the toast once and no report.
     state.tapField(1);
-    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf(5));
+    state.picker()->setMiddleIndex(state.picker()->middleList().indexOf("5"));
     const qsizetype before = reported.size();
     state.notifyDateChanged();
     EXPECT_EQ(reported.size(), before);
