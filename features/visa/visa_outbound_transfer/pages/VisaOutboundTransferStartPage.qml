@@ -103,8 +103,11 @@ BasePage {
                 flow: page.flow
                 estimate: page.v.estimate || "--"
                 fiatCode: page.v.fiatCode || ""
+                fiatLogo: page.v.fiatLogo || ""
+                tokenLogo: page.v.usdtLogo || ""
                 fiatTappable: true
-                onFiatTapped: fiatSheet.visible = true
+                // The shared display-currency sheet, fiat only: the app's valuation stays.
+                onFiatTapped: page.flow.chooseDisplayFiat()
             }
             VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
             VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
@@ -214,53 +217,6 @@ BasePage {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: { page.pickerOpen = false; page.flow.pickCard(modelData.cardId) }
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    // The display fiat of the estimate; only this flow's estimate changes.
-    Rectangle {
-        id: fiatSheet
-        objectName: "visaOutboundFiatSheet"
-        anchors.fill: parent
-        visible: false
-        color: "#80000000"
-        MouseArea { anchors.fill: parent; onClicked: fiatSheet.visible = false }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: fiatColumn.implicitHeight + 32
-            radius: 16
-            color: AppTheme.colors.bgCommonPrimary
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: fiatColumn
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 8
-                Repeater {
-                    model: [["USD", "$"], ["CNY", "¥"], ["EUR", "€"], ["GBP", "£"]]
-                    Rectangle {
-                        required property var modelData
-                        objectName: "visaOutboundFiat_" + modelData[0]
-                        width: fiatColumn.width
-                        height: ScreenUtil.h(44)
-                        radius: 8
-                        color: AppTheme.colors.inputBackground
-                        Text {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData[0]
-                            color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(14)
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { fiatSheet.visible = false; page.flow.setDisplayFiat(modelData[0], modelData[1]) }
                         }
                     }
                 }
