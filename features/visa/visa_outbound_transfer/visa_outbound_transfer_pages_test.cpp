@@ -80,7 +80,10 @@ protected:
         page->setText("visaOutboundPayeeFirst", first);
         page->setText("visaOutboundPayeeLast", last);
         page->setText("visaOutboundPayeeAccount", account);
-        flow()->editPayer(QVariantMap{{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+        ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
+        QVariantMap payer = view().value("payer").toMap(); // the cardholder's region and mobile stay
+        payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+        flow()->editPayer(payer);
         flow()->editPayee(first, last, account);
         if (favourite) {
             const qsizetype before = flow()->remittancePayees().size();
