@@ -246,6 +246,17 @@ TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
 TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
 {
     openStart();
+    // The card picker opens on fresh balances and a pick selects the card.
+    page->tap("visaOutboundSourceTile");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPickCard0"); }, 5000)) << view().value("cards").toList().size();
+    ASSERT_TRUE(page->waitForStackIdle());
+    EXPECT_TRUE(page->item("visaOutboundPickCardSelected0")->isVisible());
+    page->screenshot(shot("visa_outbound_card_picker"));
+    ASSERT_TRUE(page->tapShown("visaOutboundPickCard0"));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    EXPECT_EQ(flow()->selectedCardId(), "VC-7001");
+    ASSERT_TRUE(page->waitForStackIdle());
+
     // The shared display-currency sheet, fiat only: the pick is this flow's alone.
     page->tap("visaOutboundFiatCode");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("fiatRow_EUR"); }, 5000));

@@ -216,7 +216,8 @@ public:
     QVariantMap view() const;
     Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
     Q_INVOKABLE void pickCard(const QString& cardId);
-    Q_INVOKABLE void refreshBalances();
+    /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
+    Q_INVOKABLE void openCardPicker();
     /// The shared display-currency sheet, fiat only; the pick changes this flow's estimate alone.
     Q_INVOKABLE void chooseDisplayFiat();
     /// Start page Next: a usable card, then the recipient page.

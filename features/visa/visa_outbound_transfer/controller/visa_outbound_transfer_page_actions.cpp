@@ -7,6 +7,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "features/account/models/country_info.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
@@ -176,9 +177,24 @@ void VisaOutboundTransferFlowController::pickCard(const QString& cardId)
     AppErrorZone::run(selectCard(cardId));
 }
 
-void VisaOutboundTransferFlowController::refreshBalances()
+void VisaOutboundTransferFlowController::openCardPicker()
 {
-    AppErrorZone::run(refreshSelectedCardBalance());
+    if (_outgoingCards.isEmpty())
+        return;
+    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
+        co_await self->refreshSelectedCardBalance();
+        if (!self)
+            co_return;
+        BottomDialogOptions o;
+        o.isScrollControlled = true;
+        o.enableDrag = false;
+        const QVariant picked = co_await showBottomDialog(
+            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml")), {}},
+            lt("visa_outbound_select_outgoing_account"), o);
+        if (!self || picked.typeId() != QMetaType::QString)
+            co_return;
+        co_await self->selectCard(picked.toString());
+    }(this));
 }
 
 void VisaOutboundTransferFlowController::chooseDisplayFiat()
