@@ -8,7 +8,6 @@
 #include "common/service/popup_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
-#include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
@@ -20,8 +19,6 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/kyc/liveness_camera_module.h"
 #include "features/message/message_setup.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
 #include "platform/vendors/badge/app_badge.h"
@@ -121,9 +118,4 @@ void installAppWiring()
     installChatLayer();
     // The liveness page records with the platform camera module, loaded when the page first looks.
     KycLivenessActionController::setCameraFactory(&LivenessCameraModule::create);
-    // The security flows' card event joins the app-wide message bus.
-    static QMetaObject::Connection securityEvents;
-    QObject::disconnect(securityEvents);
-    securityEvents = QObject::connect(&SecurityFlowEvents::instance(), &SecurityFlowEvents::messageEvent,
-                                      [](int code, const QVariantMap& data) { eventBus().fire(MessageEvent{code, data}); });
 }

@@ -21,6 +21,8 @@
 #include "features/account/security/user_fa_repository.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/security/sandbox_security.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 
 #include <QDateTime>
 #include <QProcess>
@@ -499,11 +501,11 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
     EXPECT_EQ(visa.fromVisa(), "1");
     EXPECT_EQ(visa.buttonText(), LtRuntime::textByKey("visa_card_return"));
     int events = 0;
-    QObject guard;
-    QObject::connect(&SecurityFlowEvents::instance(), &SecurityFlowEvents::messageEvent, &guard,
-                     [&](int code, const QVariantMap&) { events += code == 218; });
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { events += e.code == 218; });
     visa.onClose();
-    EXPECT_EQ(events, 1) << "the card flow hears the result once";
+    EXPECT_TRUE(waitFor([&] { return events > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, 1) << "the card flow hears the result once, on the app bus";
 }
 
 

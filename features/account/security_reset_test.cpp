@@ -12,6 +12,8 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -531,7 +533,8 @@ TEST_F(SecurityResetTest, ReplacingTheMobileNumberSignsOutAndLeavesTheUserOnTheS
 TEST_F(SecurityResetTest, LeavingTheCardFlowsMobileFormFiresOneEvent)
 {
     signInDemo();
-    QSignalSpy spy(&SecurityFlowEvents::instance(), &SecurityFlowEvents::messageEvent);
+    QList<int> codes;
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
     {
         SecurityMobileBindController form;
         form.setArguments({{"fromVisa", "2"}});
@@ -539,8 +542,9 @@ TEST_F(SecurityResetTest, LeavingTheCardFlowsMobileFormFiresOneEvent)
         ASSERT_TRUE(waitFor([&] { return !form.faCheckId().isEmpty(); }));
         form.onClose();
     }
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.first().at(0).toInt(), 218);
+    ASSERT_TRUE(waitFor([&] { return !codes.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(codes, QList<int>{218});
 }
 
 TEST_F(SecurityResetTest, TutorialPagerWrapsAndSkipLeavesNoTutorialBelow)

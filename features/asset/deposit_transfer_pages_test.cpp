@@ -19,6 +19,8 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/screenshot_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 #include "features/user_guide/user_intro.h"
 #include "platform/router/router.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -167,6 +169,21 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     EXPECT_EQ(deposit.selectedToken()->id, 6);
     EXPECT_EQ(deposit.selectedNetwork()->address.value_or(""), address) << "the address is stable per user and network";
     EXPECT_EQ(deposit.networkList()->size(), 1);
+}
+
+TEST_F(DepositTransferTest, TheCurrencyListOpenedFromTheCardFlowPosts220OnceWhenItCloses)
+{
+    QList<int> codes;
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
+    for (const bool fromCard : {false, true}) {
+        SelectDepositCurrencyController list;
+        list.attach({}, QVariantMap{{"fromVisa", fromCard}});
+        list.close();
+        list.close(); // a second close posts nothing more
+    }
+    EXPECT_TRUE(waitFor([&] { return !codes.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(codes, QList<int>{220});
 }
 
 TEST_F(DepositTransferTest, CurrencyListSearchHistoryAndLetters)

@@ -3,6 +3,7 @@
 // dialling code it keeps; and the verification sheets handing a single-use proof to the freeze and
 // PIN requests.
 #include "features/account/account_fixture_test.h"
+#include "features/kyc/kyc_status_service.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_cardholder_info_controller.h"
 #include "features/visa/controller/visa_submission_success_controller.h"
@@ -190,6 +191,56 @@ TEST_F(VisaApplyFlowTest, FreezeSheetAnswersItsProofAndASecondShowAnswersNull)
     EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7001", true, *proof)));
     // Single use.
     EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", false, *proof)));
+}
+
+TEST_F(VisaApplyFlowTest, IdentityRowFollowsEveryKycStatus)
+{
+    auto* kyc = Get::tryFind<KycStatusService>() ? Get::tryFind<KycStatusService>() : Get::put(new KycStatusService());
+    VisaConfirmIdentityController c(true, false, false, QString());
+    await(c._loadIdentityOpenParams());
+    ASSERT_TRUE(c.isKycRequired()) << "the demo's virtual product asks for identity verification";
+    struct Row
+    {
+        UserKycAuthStatus status;
+        bool verified, underReview;
+    };
+    const QList<Row> rows = {{UserKycAuthStatus::unverified, false, false},
+                             {UserKycAuthStatus::basicUnderReview, false, true},
+                             {UserKycAuthStatus::basicRejected, false, false},
+                             {UserKycAuthStatus::basicVerification, true, false},
+                             {UserKycAuthStatus::advancedUnderReview, true, false},
+                             {UserKycAuthStatus::advancedRejected, true, false},
+                             {UserKycAuthStatus::advancedVerification, true, false}};
+    for (const Row& r : rows) {
+        kyc->setKycAuthStatus(r.status);
+        EXPECT_EQ(c.isKycVerified(), r.verified) << int(r.status);
+        EXPECT_EQ(c.kycUnderReview(), r.underReview) << int(r.status);
+        if (!r.verified)
+            EXPECT_FALSE(c.isAllVerified()) << int(r.status);
+    }
+}
+
+TEST_F(VisaApplyFlowTest, CodeCountdownRunsSixtySecondsOfTheClock)
+{
+    auto pending = VisaSecurityVerificationSheets::showForCard("demo@ravu.test", false, "4821");
+    auto* v = Get::find<VisaCardVerificationBase>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->showEmail() && !v->faCheckId().isEmpty(); }, 5000));
+    v->sendEmailCode();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->emailCounting(); }, 5000));
+    EXPECT_EQ(v->emailCountdownSeconds(), 60);
+    EXPECT_FALSE(v->emailResentEnabled());
+    advance(1000);
+    EXPECT_EQ(v->emailCountdownSeconds(), 59);
+    advance(59000);
+    EXPECT_EQ(v->emailCountdownSeconds(), 0);
+    EXPECT_TRUE(v->emailCounting());
+    advance(1000);
+    EXPECT_FALSE(v->emailCounting());
+    EXPECT_TRUE(v->emailResentEnabled());
+    EXPECT_EQ(v->emailCountdownSeconds(), 60);
+    EXPECT_FALSE(v->mobileCounting()) << "each channel counts on its own";
+    v->submitCodes("123456", "", "123456");
+    EXPECT_TRUE(await(std::move(pending)).has_value());
 }
 
 TEST_F(VisaApplyFlowTest, NewUserSavesTheCardholderAppliesAndPaysFromSpot)

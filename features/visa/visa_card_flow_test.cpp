@@ -7,10 +7,14 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
+#include "common/service/url_router_service.h"
 #include "features/home/controller/home_controller.h"
+#include "features/main/nav/shell_navigation.h"
 #include "features/user_guide/user_intro.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/widgets/visa_security_verification_sheets.h"
+#include "features/visa/widgets/visa_sheet_entries.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -42,6 +46,11 @@ protected:
     }
     void TearDown() override
     {
+        VisaSecurityVerificationSheet::setHandler({});
+        VisaSecurityVerificationForCardSheet::setHandler({});
+        VisaPinSheets::setHandler({});
+        ShellNavigation::remove(&shell);
+        URLRouterService::setNavigation({});
         Router::instance().reset();
         page.reset();
         // The home and asset controllers' own loads end before they go.
@@ -57,6 +66,7 @@ protected:
         QTest::mouseClick(page->window(), Qt::LeftButton, {}, p.toPoint());
     }
     std::unique_ptr<ScopedLocale> locale;
+    QObject shell; // stands for the tab shell whose navigation the links use
     std::unique_ptr<PageHarness> page;
     AssetController* asset = nullptr;
 };
@@ -65,9 +75,11 @@ protected:
 
 TEST_F(VisaCardFlowTest, TopUpACardThroughTransferAndSeeItsBill)
 {
-    // The assets page on the card tab, as the link's tab word selects it.
-    Router::instance().to(RoutePage{QUrl("qrc:/App/features/asset/pages/AssetPage.qml"), {}}, "/asset/home");
-    asset->selectTabByWord("card");
+    // The assets page under the shell; the app link selects its card tab.
+    Router::instance().to(RoutePage{QUrl("qrc:/App/features/asset/pages/AssetPage.qml"), {}}, "/");
+    ASSERT_TRUE(page->waitForStackIdle());
+    ShellNavigation::install(&shell);
+    EXPECT_EQ(await(URLRouterService::find()->handle("ravuex://app.com/asset/home?tab=card")), QVariant(true));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") == "432.65"; }, 8000));
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaLimitAmount") == "20000.0 USDT"; }, 5000));
 
@@ -112,4 +124,50 @@ TEST_F(VisaCardFlowTest, TopUpACardThroughTransferAndSeeItsBill)
     ASSERT_TRUE(page->waitFor([&] { return cards->kycCheck().has_value(); }, 8000));
     EXPECT_FALSE(page->exists("visaCard0"));
     EXPECT_EQ(page->text("visaBalance"), "0.00");
+}
+
+TEST_F(VisaCardFlowTest, CardTabTapsThroughDetailsFreezeAndUnfreezeWithTheSandboxCodes)
+{
+    VisaSecurityVerificationSheets::install();
+    Router::instance().to(RoutePage{QUrl("qrc:/App/features/asset/pages/AssetPage.qml"), {}}, "/");
+    ASSERT_TRUE(page->waitForStackIdle());
+    asset->selectTabByWord("card");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") == "432.65"; }, 8000));
+    // Codes of the sandbox: every factor answers 123456.
+    const auto verify = [&] {
+        ASSERT_TRUE(page->waitFor([&] {
+            return page->exists("visaSecuritySubmit") && page->item("visaSecuritySubmit")->isVisible()
+                   && VisaAssetController::find() && Get::tryFind<VisaCardVerificationBase>()
+                   && !Get::find<VisaCardVerificationBase>()->faCheckId().isEmpty();
+        }, 5000));
+        ASSERT_TRUE(page->waitForStackIdle());
+        for (const char* f : {"visaEmailCode", "visaMobileCode", "visaGoogleCode"})
+            if (page->item(f)->isVisible())
+                page->setText(f, "123456");
+        page->tapShown("visaSecuritySubmit");
+    };
+
+    clickAt("visaCard0");
+    // The panel settles once the card's balance is in.
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_details") && page->text("visaPanelAvailable") == "312.90"; }, 8000));
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->tapShown("visaPanelAction_details"));
+    verify();
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaDetailNumberValue") && page->item("visaDetailNumberValue")->isVisible(); }, 5000));
+    EXPECT_EQ(page->text("visaDetailNumberValue").remove(' ').size(), 16) << "the full number, decoded";
+    page->tapShown("visaDetailConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    ASSERT_TRUE(page->waitForStackIdle());
+
+    ASSERT_TRUE(page->tapShown("visaPanelAction_freeze"));
+    verify();
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_unfreeze"); }, 8000));
+    EXPECT_EQ(page->text("visaCard0Status"), "Freeze");
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->tapShown("visaPanelAction_unfreeze"));
+    verify();
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_freeze"); }, 8000));
+    const auto cards = await(VisaRepository::getCards());
+    ASSERT_TRUE(cards && !cards->isEmpty());
+    EXPECT_EQ(cards->first().status, "ACTIVE");
 }

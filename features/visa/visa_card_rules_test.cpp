@@ -1,5 +1,6 @@
 // The pure rules of the card application and security sheets, as tables.
 #include "features/visa/controller/visa_card_rules.h"
+#include "features/asset/controller/visa_asset_tab_state.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -299,4 +300,18 @@ TEST(VisaCardRules, EmailMaskSectionsAndCodeFields)
     EXPECT_EQ(codeFieldError("12345", "hint_key"), QStringLiteral("error_message_6_digit_verification_code"));
     EXPECT_EQ(codeFieldError("1234567", "hint_key"), QStringLiteral("error_message_6_digit_verification_code"));
     EXPECT_EQ(codeFieldError("123456", "hint_key"), QString());
+}
+
+TEST(VisaCardRules, DetailPanelTurnsCompactWhenALabelDoesNotFit)
+{
+    const QStringList shortActions = {"Info", "Lock"};
+    EXPECT_FALSE(visa_panel::needsCompactLayout(shortActions, "Balance", "Top", "Send"));
+    // Each rule on its own: the balance title, either pill, the action row.
+    EXPECT_TRUE(visa_panel::needsCompactLayout(shortActions, "Available Balance of this card account (USD)", "Top", "Send"));
+    EXPECT_TRUE(visa_panel::needsCompactLayout(shortActions, "Balance", "Recharge the card now", "Send"));
+    EXPECT_TRUE(visa_panel::needsCompactLayout(shortActions, "Balance", "Top", "Transfer to a wallet"));
+    EXPECT_TRUE(visa_panel::needsCompactLayout({"Card details", "Unfreeze", "Change PIN"}, "Balance", "Top", "Send"));
+    // A larger font scale alone can tip it.
+    EXPECT_TRUE(visa_panel::needsCompactLayout(shortActions, "Balance", "Top", "Send", 4.0));
+    EXPECT_GT(visa_panel::pillReserveWidth("Recharge", "Go"), visa_panel::pillReserveWidth("Go", "Go"));
 }

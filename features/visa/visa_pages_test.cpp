@@ -54,6 +54,10 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_unfreeze"); }));
     EXPECT_EQ(controller()->selectedCardKey(), "VC-7004");
     EXPECT_EQ(page->text("visaPanelAvailable"), "42.75");
+    // The English labels do not fit the narrow panel at the regular sizes: the measured compact layout.
+    EXPECT_TRUE(page->item("visaDetailPanel")->property("compact").toBool());
+    settle();
+    page->screenshot(shot("visa_card_compact_panel"));
     page->tap("visaCard1");
     EXPECT_TRUE(page->exists("visaDetailPanel"));
     page->tap("visaCard1Handle");

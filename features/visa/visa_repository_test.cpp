@@ -140,3 +140,34 @@ TEST_F(VisaRepositoryTest, CardSecretsDecodeAndNeverReachTheLog)
     EXPECT_FALSE(redacted.contains("123456"));
     EXPECT_FALSE(redactSecrets(R"({"oldPin":"1111","newPin":"2222","faResultId":"r-9"})").contains(QRegularExpression("1111|2222|r-9")));
 }
+
+TEST_F(VisaRepositoryTest, RemittanceRequestsAndSilentLists)
+{
+    const QString orders = VisaRepository::remittanceOrdersPath;
+    answer("GET", orders, QJsonArray{QJsonObject{{"orderId", "O-1"}}, 7});
+    EXPECT_EQ(await(VisaRepository::visaRemittanceListRecentOrders(std::nullopt)).size(), 1) << "non-objects are skipped";
+    EXPECT_EQ(last(orders).query.toString(), "limit=20");
+    (void)await(VisaRepository::visaRemittanceListRecentOrders(4711));
+    EXPECT_EQ(last(orders).query.queryItemValue("fromId"), "4711");
+
+    answer("GET", VisaRepository::remittancePayeesPath, QJsonArray());
+    (void)await(VisaRepository::visaRemittanceListPayees());
+    EXPECT_EQ(last(VisaRepository::remittancePayeesPath).query.queryItemValue("oftenUse"), "true");
+
+    // The order carries the proof trimmed, and no proof key at all when it is blank.
+    answer("POST", orders, QJsonObject{{"orderId", "O-2"}, {"status", "PROCESSING"}});
+    ASSERT_TRUE(await(VisaRepository::visaOutboundSubmit("VC-1", " r-9 ", "Q-1")));
+    QJsonObject body = QJsonDocument::fromJson(last(orders).body).object();
+    EXPECT_EQ(body, (QJsonObject{{"quoteId", "Q-1"}, {"cardId", "VC-1"}, {"faResultId", "r-9"}}));
+    (void)await(VisaRepository::visaOutboundSubmit("VC-1", "  ", "Q-2"));
+    body = QJsonDocument::fromJson(last(orders).body).object();
+    EXPECT_FALSE(body.contains("faResultId"));
+
+    // A failed list is empty and says nothing; the screen decides.
+    SnackBarState::instance().resetForTest();
+    sandbox().addRoute("GET", VisaRepository::remittancePayersPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(500, QStringLiteral("busy")); });
+    EXPECT_TRUE(await(VisaRepository::visaRemittanceListPayers()).isEmpty());
+    advance(SnackBarState::debounceMs);
+    EXPECT_TRUE(SnackBarState::instance().history().isEmpty());
+}

@@ -368,17 +368,22 @@ QQuickItem* PageHarness::shown(const QString& objectName)
 
 bool PageHarness::tapShown(const QString& objectName)
 {
-    QQuickItem* item = shown(objectName);
+    // A delegate may be remade while it settles: then the tap goes to no item.
+    QPointer<QQuickItem> item = shown(objectName);
     if (!item || !_window)
         return false;
     QPointF last(-1, -1);
     int still = 0;
     waitFor([&] {
+        if (!item)
+            return true;
         const QPointF now = item->mapToScene(QPointF());
         still = now == last ? still + 1 : 0;
         last = now;
         return still >= 3;
     });
+    if (!item)
+        return false;
     const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(_window, Qt::LeftButton, {}, c.toPoint());
     return true;

@@ -31,8 +31,7 @@ void SecurityBindFormController::onClose()
     SecurityVerificationController::onClose();
     // Left without success: the card flow that opened the form hears of it.
     if (!_isSuccess && !_fromVisa.isEmpty()) {
-        Q_EMIT SecurityFlowEvents::instance().messageEvent(
-            218, {{QStringLiteral("dataProvider"), QStringLiteral("1111")}, {QStringLiteral("message"), QStringLiteral("22222")}});
+        postSecurityFlowEndedToCardFlow();
     }
 }
 

@@ -222,8 +222,7 @@ void SecurityGASecretKeyController::onClose()
 {
     SecurityVerificationController::onClose();
     if (!_nextPressed && !_fromVisa.isEmpty()) {
-        Q_EMIT SecurityFlowEvents::instance().messageEvent(
-            218, {{QStringLiteral("dataProvider"), QStringLiteral("1111")}, {QStringLiteral("message"), QStringLiteral("22222")}});
+        postSecurityFlowEndedToCardFlow();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -21,10 +23,10 @@ bool isWithdrawRoute(const QString& name)
 
 } // namespace
 
-SecurityFlowEvents& SecurityFlowEvents::instance()
+void postSecurityFlowEndedToCardFlow()
 {
-    static SecurityFlowEvents events;
-    return events;
+    eventBus().fire(MessageEvent{
+        218, QVariantMap{{QStringLiteral("dataProvider"), QStringLiteral("1111")}, {QStringLiteral("message"), QStringLiteral("22222")}}});
 }
 
 SecurityGASuccessController::SecurityGASuccessController(QObject* parent) : BaseController(parent) {}
@@ -134,6 +136,5 @@ void SecurityGASuccessController::onClose()
         const QString& name = r.name;
         return marker == QLatin1String("1") ? name == QLatin1String("/") : name == QLatin1String("/webView");
     });
-    Q_EMIT SecurityFlowEvents::instance().messageEvent(
-        218, {{QStringLiteral("dataProvider"), QStringLiteral("1111")}, {QStringLiteral("message"), QStringLiteral("22222")}});
+    postSecurityFlowEndedToCardFlow();
 }

@@ -6,16 +6,9 @@
 #include <QVariantMap>
 #include <memory>
 
-/// What the card flow listens for when the result page leaves (code 218). The app event bus is
-/// not built yet; this is its stand-in for the security screens.
-class SecurityFlowEvents : public QObject
-{
-    Q_OBJECT
-public:
-    static SecurityFlowEvents& instance();
-Q_SIGNALS:
-    void messageEvent(int code, const QVariantMap& data);
-};
+/// Tells the card flow that opened a security flow that it has ended (app bus event 218); the card
+/// shell then checks the card again and reopens its identity sheet.
+void postSecurityFlowEndedToCardFlow();
 
 class SecurityGASuccessController : public BaseController
 {

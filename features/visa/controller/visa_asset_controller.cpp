@@ -288,6 +288,14 @@ VisaAssetController::outgoingAvailableUsdtMapForCards(const QList<VisaAccountCar
 
 // ---- loads ---------------------------------------------------------------------------------------
 
+void VisaAssetController::setKycCheckForBench(const VisaKycCheckEntity& check)
+{
+    _kycCheck = check;
+    _selectedCardIndex = check.visaCards.isEmpty() ? -1 : 0;
+    Q_EMIT cardsChanged();
+    Q_EMIT selectionChanged();
+}
+
 void VisaAssetController::refresh()
 {
     AppErrorZone::run(refreshAllData());

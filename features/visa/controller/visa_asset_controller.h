@@ -135,6 +135,8 @@ public:
     Q_INVOKABLE void setCardExpanded(const QString& key, bool expanded);
     Q_INVOKABLE bool isCardExpanded(const QString& key) const { return _expandedCards.value(key).toBool(); }
     Q_INVOKABLE void resetExpandedCards();
+    /// Benches: a card check as if it had just come in, first card selected, nothing loaded after it.
+    void setKycCheckForBench(const VisaKycCheckEntity& check);
 
     // ---- actions --------------------------------------------------------------------------------
     /// Freezes or unfreezes with the passed freeze check's proof; nothing is sent without a card

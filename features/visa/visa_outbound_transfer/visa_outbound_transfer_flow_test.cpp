@@ -74,6 +74,25 @@ protected:
 
 } // namespace
 
+TEST_F(VisaOutboundFlowTest, CardholderPrefillKeepsTypedValuesAndFollowsTheRecordElsewhere)
+{
+    VisaRemittancePayerInput typed;
+    typed.firstName = "Ann";
+    typed.mobile = "90001111";
+    typed.region = "CN";
+    typed.nationCode = "86";
+    flow->setPayerInput(typed);
+    await(flow->prefillPayerFromCardholder());
+    const VisaRemittancePayerInput p = flow->payerInput();
+    EXPECT_EQ(p.firstName, "Ann");
+    EXPECT_EQ(p.mobile, "90001111");
+    EXPECT_EQ(p.lastName, "Holloway"); // empty, so filled
+    EXPECT_EQ(p.region, "SG");
+    EXPECT_EQ(p.birthday, "1991-04-17");
+    EXPECT_EQ(p.nationCode, "65");
+    EXPECT_TRUE(p.certType.isEmpty()) << "the document type is the user's own choice";
+}
+
 TEST_F(VisaOutboundFlowTest, PayerIsReusedWhileUnchanged)
 {
     const QString payers = VisaRepository::remittancePayersPath;

@@ -14,6 +14,7 @@
 #include "platform/router/overlay_host.h"
 
 #include <QJsonDocument>
+#include <QQuickItem>
 
 namespace {
 
@@ -79,7 +80,10 @@ protected:
         page->setText("visaOutboundPayeeFirst", first);
         page->setText("visaOutboundPayeeLast", last);
         page->setText("visaOutboundPayeeAccount", account);
-        flow()->editPayer(QVariantMap{{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+        ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
+        QVariantMap payer = view().value("payer").toMap(); // the cardholder's region and mobile stay
+        payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+        flow()->editPayer(payer);
         flow()->editPayee(first, last, account);
         if (favourite) {
             const qsizetype before = flow()->remittancePayees().size();
@@ -237,6 +241,79 @@ TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundSourceEmpty") == "No card available"; }));
     settle();
     page->screenshot(shot("visa_outbound_start_no_card"));
+}
+
+TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
+{
+    openStart();
+    // The card picker opens on fresh balances and a pick selects the card.
+    page->tap("visaOutboundSourceTile");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPickCard0"); }, 5000)) << view().value("cards").toList().size();
+    ASSERT_TRUE(page->waitForStackIdle());
+    EXPECT_TRUE(page->item("visaOutboundPickCardSelected0")->isVisible());
+    page->screenshot(shot("visa_outbound_card_picker"));
+    ASSERT_TRUE(page->tapShown("visaOutboundPickCard0"));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    EXPECT_EQ(flow()->selectedCardId(), "VC-7001");
+    ASSERT_TRUE(page->waitForStackIdle());
+
+    // The shared display-currency sheet, fiat only: the pick is this flow's alone.
+    page->tap("visaOutboundFiatCode");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("fiatRow_EUR"); }, 5000));
+    EXPECT_FALSE(page->exists("cryptoRow_BTC") && page->item("cryptoRow_BTC")->isVisible());
+    page->waitForStackIdle();
+    page->screenshot(shot("visa_outbound_fiat_sheet"));
+    page->tap("fiatRow_EUR");
+    ASSERT_TRUE(page->waitFor([&] { return view().value("fiatCode") == "EUR" && !Router::instance().isBottomSheetOpen(); }));
+
+    page->tap("visaOutboundStartNext");
+    ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
+    // Nationality and dialling code follow the cardholder record.
+    ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
+    EXPECT_EQ(page->text("visaOutboundPayerNationality"), "SG");
+    EXPECT_EQ(flow()->payerInput().mobile, "81234567");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && page->exists("visaOutboundFavourite0"); }));
+
+    // Scrolls the form until the item is in view.
+    auto reveal = [&](const char* name) {
+        QQuickItem* list = page->item("visaOutboundRecipientScroll");
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        const double y = page->item(name)->mapToItem(content, QPointF()).y();
+        list->setProperty("contentY", std::max(0.0, y - 200));
+        ASSERT_TRUE(page->waitForStackIdle());
+    };
+    auto answer = [&](const char* button) {
+        ASSERT_TRUE(page->waitFor([&] { return page->exists(button) && page->item(button)->isVisible(); }));
+        page->waitForStackIdle();
+        page->tap(button);
+        ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+        page->waitForStackIdle();
+    };
+    const OptText first = flow()->recentOrders().first().orderId;
+    reveal("visaOutboundRecentEdit");
+    page->tap("visaOutboundRecentEdit");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundRecentDelete0")->isVisible(); }));
+    reveal("visaOutboundRecentDelete0");
+    page->tap("visaOutboundRecentDelete0");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundConfirmYes"); }));
+    page->waitForStackIdle();
+    page->screenshot(shot("visa_outbound_delete_confirm"));
+    answer("visaOutboundConfirmNo");
+    EXPECT_EQ(flow()->recentOrders().first().orderId, first) << "Cancel deletes nothing";
+    reveal("visaOutboundRecentDelete0");
+    page->tap("visaOutboundRecentDelete0");
+    answer("visaOutboundConfirmYes");
+    ASSERT_TRUE(page->waitFor([&] { return !flow()->recentOrders().isEmpty() && flow()->recentOrders().first().orderId != first; }));
+
+    const qsizetype payees = flow()->remittancePayees().size();
+    reveal("visaOutboundFavouriteDelete0");
+    page->tap("visaOutboundFavouriteDelete0");
+    answer("visaOutboundConfirmNo");
+    EXPECT_EQ(flow()->remittancePayees().size(), payees);
+    reveal("visaOutboundFavouriteDelete0");
+    page->tap("visaOutboundFavouriteDelete0");
+    answer("visaOutboundConfirmYes");
+    ASSERT_TRUE(page->waitFor([&] { return flow()->remittancePayees().size() == payees - 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, VisaOutboundPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark));

@@ -308,6 +308,16 @@ TEST(VisaOutboundFigures, DisplayTexts)
     f.c.setCalculatorFiat(FiatCurrency{QString(), QString(), {}});
     EXPECT_EQ(str(f.c.lockedExchangeRateLine()), "1 USDT ≈ 0.00");
     EXPECT_EQ(f.c.previewFiatCode(), "USD");
+
+    // The payer's nationality and dialling code.
+    using C = VisaOutboundTransferFlowController;
+    const QList<std::pair<const char*, const char*>> regions = {
+        {"", "--"}, {"  ", "--"}, {"cn", "China"}, {"CHN", "China"}, {"china", "China"}, {"SG", "SG"}, {" sg ", "sg"}};
+    for (const auto& [region, shown] : regions)
+        EXPECT_EQ(C::nationalityLabel(QString::fromLatin1(region)), QString::fromLatin1(shown)) << region;
+    const QList<std::pair<const char*, const char*>> codes = {{"86", "+86"}, {"+86", "+86"}, {" ++65 ", "+65"}, {"+", ""}, {"", ""}};
+    for (const auto& [code, shown] : codes)
+        EXPECT_EQ(C::dialCodeDisplay(QString::fromLatin1(code)), QString::fromLatin1(shown)) << code;
 }
 
 TEST(VisaOutboundFlow, CardsPayeesAndPayerMatching)

@@ -216,8 +216,10 @@ public:
     QVariantMap view() const;
     Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
     Q_INVOKABLE void pickCard(const QString& cardId);
-    Q_INVOKABLE void refreshBalances();
-    Q_INVOKABLE void setDisplayFiat(const QString& code, const QString& sign);
+    /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
+    Q_INVOKABLE void openCardPicker();
+    /// The shared display-currency sheet, fiat only; the pick changes this flow's estimate alone.
+    Q_INVOKABLE void chooseDisplayFiat();
     /// Start page Next: a usable card, then the recipient page.
     Q_INVOKABLE void startNext(const QString& amount);
     Q_INVOKABLE void loadRecipientData();
@@ -226,6 +228,7 @@ public:
     Q_INVOKABLE void editPayee(const QString& firstName, const QString& lastName, const QString& accountNo);
     Q_INVOKABLE void addFavourite();
     Q_INVOKABLE void applyFavourite(int index);
+    /// Deletes after the yes/no sheet answers Confirm.
     Q_INVOKABLE void removeFavourite(int index);
     Q_INVOKABLE void moreRecent();
     Q_INVOKABLE void openRecent(int index);
@@ -236,8 +239,16 @@ public:
     Q_INVOKABLE void amountNext(const QString& amount);
     /// The amount page shows its estimate in the receive currency.
     Q_INVOKABLE void enterAmountPage();
-    /// Fills an empty payer form from the cardholder.
+    /// Names and mobile fill only empty fields; region, birthday and dialling code follow the record.
     QCoro::Task<> prefillPayerFromCardholder();
+    /// The payer's dialling code from the country picker.
+    Q_INVOKABLE void pickPayerCountry();
+    /// The yes/no sheet of the delete actions: true only for Confirm.
+    static QCoro::Task<bool> confirmDelete(QString question);
+    /// "China" for CN, CHN or CHINA in any case, "--" for none, else the region as stored.
+    static QString nationalityLabel(const QString& region);
+    /// "+" and the code without its own plus signs, or empty.
+    static QString dialCodeDisplay(const QString& nationCode);
     Q_INVOKABLE void amountBack();
     /// Confirm page: the receive fiat, then a quote; retryQuote asks again in place.
     Q_INVOKABLE void confirmStart();
@@ -310,6 +321,8 @@ private:
     bool _passkeyBusy = false;
     bool _recipientBusy = false;
     QString _selectedCardAvailableUsdt;
+    /// Flag of the country last picked for the dialling code (a record's code shows no flag).
+    QString _pickedCountryFlag;
     QMap<QString, QString> _outgoingAvailableUsdtByCard;
     std::shared_ptr<CancelToken> _paramsCancelToken;
     std::shared_ptr<CancelToken> _quoteCancelToken;

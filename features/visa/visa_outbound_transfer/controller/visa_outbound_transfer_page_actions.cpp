@@ -5,8 +5,12 @@
 #include "app/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
+#include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
+#include "features/account/models/country_info.h"
+#include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_card_display.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
@@ -51,6 +55,28 @@ QString joinName(const QString& first, const QString& last)
     return (first + QLatin1Char(' ') + last).trimmed();
 }
 
+QString withoutPlus(QString code)
+{
+    return code.remove(QLatin1Char('+')).trimmed();
+}
+
+QString usdtLogo()
+{
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
+    if (!c)
+        return {};
+    for (const TokenModel& t : c->tokenList())
+        if (t.currency.value_or(QString()).toUpper() == QLatin1String("USDT"))
+            return t.logo.value_or(QString());
+    return c->currentCryptoCurrencyInfo() ? c->currentCryptoCurrencyInfo()->logo.value_or(QString()) : QString();
+}
+
+bool profileHasMobile()
+{
+    const UserService* u = Get::tryFind<UserService>();
+    return u && !u->userInfo().mobile().value_or(QString()).trimmed().isEmpty();
+}
+
 } // namespace
 
 VisaOutboundTransferFlowController* VisaOutboundTransferFlowController::findOrStart(const QString& cardId)
@@ -80,6 +106,8 @@ QVariantMap VisaOutboundTransferFlowController::view() const
     v["amountText"] = _amountText;
     v["estimate"] = _amountText.trimmed().isEmpty() ? QStringLiteral("--") : orDash(exchangeFiatEstimateValue());
     v["fiatCode"] = _calculatorFiat.symbol.value_or(QString());
+    v["fiatLogo"] = _calculatorFiat.logo.value_or(QString());
+    v["usdtLogo"] = usdtLogo();
     v["accountBalance"] = _selectedCardAvailableUsdt.isEmpty() ? QStringLiteral("--") : _selectedCardAvailableUsdt + QStringLiteral(" USDT");
     v["rateLine"] = _calculatorFiat.symbol ? orDash(lockedExchangeRateLine()) : QStringLiteral("1 USDT ≈ --");
     v["receiveDisplay"] = receiveFiatAmountDisplayText();
@@ -95,6 +123,10 @@ QVariantMap VisaOutboundTransferFlowController::view() const
                              {"certType", _payer.certType},   {"certNumber", _payer.certNumber},
                              {"region", _payer.region},       {"birthday", _payer.birthday},
                              {"nationCode", _payer.nationCode}, {"mobile", _payer.mobile}};
+    v["nationality"] = nationalityLabel(_payer.region);
+    v["dialCode"] = dialCodeDisplay(_payer.nationCode);
+    v["countryFlag"] = _pickedCountryFlag;
+    v["showPayerMobile"] = profileHasMobile();
     v["payeeFirstName"] = _payeeFirstName;
     v["payeeLastName"] = _payeeLastName;
     v["payeeAccountNo"] = _payeeAccountNo;
@@ -145,14 +177,79 @@ void VisaOutboundTransferFlowController::pickCard(const QString& cardId)
     AppErrorZone::run(selectCard(cardId));
 }
 
-void VisaOutboundTransferFlowController::refreshBalances()
+void VisaOutboundTransferFlowController::openCardPicker()
 {
-    AppErrorZone::run(refreshSelectedCardBalance());
+    if (_outgoingCards.isEmpty())
+        return;
+    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
+        co_await self->refreshSelectedCardBalance();
+        if (!self)
+            co_return;
+        BottomDialogOptions o;
+        o.isScrollControlled = true;
+        o.enableDrag = false;
+        const QVariant picked = co_await showBottomDialog(
+            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml")), {}},
+            lt("visa_outbound_select_outgoing_account"), o);
+        if (!self || picked.typeId() != QMetaType::QString)
+            co_return;
+        co_await self->selectCard(picked.toString());
+    }(this));
 }
 
-void VisaOutboundTransferFlowController::setDisplayFiat(const QString& code, const QString& sign)
+void VisaOutboundTransferFlowController::chooseDisplayFiat()
 {
-    setCalculatorFiat(FiatCurrency{code, sign, {}});
+    SelectConvertCurrencyOptions o;
+    o.hideCryptoSection = true;
+    o.currentFiatOverride = _calculatorFiat;
+    QPointer<VisaOutboundTransferFlowController> self(this);
+    o.onFiatSelected = [self](const FiatCurrency& fiat) {
+        if (self)
+            self->setCalculatorFiat(fiat);
+    };
+    AppErrorZone::run(SelectConvertCurrencyController::show(std::move(o)));
+}
+
+QCoro::Task<bool> VisaOutboundTransferFlowController::confirmDelete(QString question)
+{
+    RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundConfirmSheet.qml")),
+                    {{QStringLiteral("question"), question}}};
+    const QVariant answer = co_await Router::instance().bottomSheet(sheet);
+    co_return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+
+QString VisaOutboundTransferFlowController::nationalityLabel(const QString& region)
+{
+    const QString r = region.trimmed().toUpper();
+    if (r.isEmpty())
+        return QStringLiteral("--");
+    if (r == QLatin1String("CN") || r == QLatin1String("CHN") || r == QLatin1String("CHINA"))
+        return lt("visa_outbound_china");
+    return region.trimmed();
+}
+
+QString VisaOutboundTransferFlowController::dialCodeDisplay(const QString& nationCode)
+{
+    const QString code = withoutPlus(nationCode);
+    return code.isEmpty() ? QString() : QLatin1Char('+') + code;
+}
+
+void VisaOutboundTransferFlowController::pickPayerCountry()
+{
+    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
+        QVariantMap args{{QStringLiteral("showCountryCode"), true}};
+        if (const QString current = withoutPlus(self->_payer.nationCode); !current.isEmpty())
+            args.insert(QStringLiteral("currentCountryCode"), current);
+        const QVariant chosen = co_await Router::instance().toNamed(QStringLiteral("/register/selectCountry"), args);
+        if (!self || chosen.metaType() != QMetaType::fromType<CountryInfo>())
+            co_return;
+        const CountryInfo country = chosen.value<CountryInfo>();
+        self->_pickedCountryFlag = country.nationalFlagIcon.value_or(QString());
+        VisaRemittancePayerInput p = self->_payer;
+        p.nationCode = withoutPlus(country.code.value_or(QString()));
+        self->setPayerInput(p);
+        self->bumpRecipientFormTick();
+    }(this));
 }
 
 void VisaOutboundTransferFlowController::startNext(const QString& amount)
@@ -232,8 +329,14 @@ void VisaOutboundTransferFlowController::removeFavourite(int index)
 {
     if (index < 0 || index >= _remittancePayees.size())
         return;
-    AppErrorZone::run([](VisaOutboundTransferFlowController* self, VisaRemittancePayee p) -> QCoro::Task<> {
-        (void)co_await self->removeRemittancePayee(p);
+    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self, VisaRemittancePayee p) -> QCoro::Task<> {
+        if (!co_await confirmDelete(lt("visa_outbound_delete_favorite_confirm")) || !self)
+            co_return;
+        Loading::show(LoadingMaskType::clear);
+        const bool removed = co_await self->removeRemittancePayee(p);
+        if (self && removed)
+            self->bumpRecipientFormTick();
+        Loading::dismiss();
     }(this, _remittancePayees.at(index)));
 }
 
@@ -273,6 +376,8 @@ void VisaOutboundTransferFlowController::deleteRecent(int index)
     if (id.isEmpty())
         return;
     AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self, QString orderId) -> QCoro::Task<> {
+        if (!co_await confirmDelete(lt("visa_outbound_delete_recent_confirm")) || !self)
+            co_return;
         Loading::show(LoadingMaskType::clear);
         (void)co_await VisaRepository::visaRemittanceDeleteOrder(orderId);
         if (self)
@@ -353,22 +458,26 @@ void VisaOutboundTransferFlowController::enterAmountPage()
 QCoro::Task<> VisaOutboundTransferFlowController::prefillPayerFromCardholder()
 {
     std::weak_ptr<bool> alive = _alive;
-    if (!_payer.firstName.trimmed().isEmpty() || !_payer.lastName.trimmed().isEmpty())
-        co_return;
     const auto holder = co_await VisaRepository::getCardHolders();
-    if (alive.expired() || !holder || !_payer.firstName.trimmed().isEmpty() || !_payer.lastName.trimmed().isEmpty())
+    if (alive.expired() || !holder)
         co_return;
     VisaRemittancePayerInput p = _payer;
-    p.firstName = holder->firstName.value_or(QString());
-    p.lastName = holder->lastName.value_or(QString());
-    p.region = holder->region.value_or(QString());
-    p.birthday = holder->birth.value_or(QString());
+    if (p.firstName.isEmpty())
+        p.firstName = holder->firstName.value_or(QString());
+    if (p.lastName.isEmpty())
+        p.lastName = holder->lastName.value_or(QString());
+    if (const QString region = holder->region.value_or(QString()).trimmed(); !region.isEmpty())
+        p.region = region;
+    if (const QString birth = holder->birth.value_or(QString()).trimmed(); !birth.isEmpty())
+        p.birthday = birth.section(QLatin1Char('T'), 0, 0);
     if (holder->mobile) {
-        p.nationCode = holder->mobile->nationCode.value_or(QString());
-        p.mobile = holder->mobile->mobile.value_or(QString());
+        if (p.mobile.isEmpty() && holder->mobile->mobile)
+            p.mobile = *holder->mobile->mobile;
+        if (const QString code = withoutPlus(holder->mobile->nationCode.value_or(QString())); !code.isEmpty()) {
+            p.nationCode = code;
+            _pickedCountryFlag.clear();
+        }
     }
-    if (p.certType.isEmpty())
-        p.certType = QStringLiteral("PASSPORT");
     setPayerInput(p);
     bumpRecipientFormTick();
 }

@@ -8,6 +8,8 @@ Rectangle {
     property QtObject flow
     property string estimate: "--"
     property string fiatCode: ""
+    property string fiatLogo: ""
+    property string tokenLogo: ""
     property bool fiatTappable: false
     property alias amountInput: amount
     signal fiatTapped()
@@ -20,6 +22,14 @@ Rectangle {
 
     Text { id: measure; visible: false; font.weight: Font.Medium; font.pixelSize: 20 }
 
+    component CoinIcon: NetWorkImage {
+        id: icon
+        width: 24
+        height: 24
+        radius: 12
+        placeholder: Component { ThemedImage { width: 24; height: 24; source: ImageLoader.emptyCoin(icon).source } }
+    }
+
     Column {
         id: column
         x: 12
@@ -29,12 +39,17 @@ Rectangle {
         Item {
             width: parent.width
             height: Math.max(ScreenUtil.h(28), amount.height)
-            Text {
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "USDT"
-                color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
-                font.weight: Font.Medium
+                spacing: 6
+                CoinIcon { objectName: "visaOutboundTokenIcon"; anchors.verticalCenter: parent.verticalCenter; url: box.tokenLogo }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "USDT"
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                }
             }
             TextInput {
                 id: amount
@@ -78,7 +93,9 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
+                CoinIcon { objectName: "visaOutboundFiatIcon"; anchors.verticalCenter: parent.verticalCenter; url: box.fiatLogo }
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     objectName: "visaOutboundFiatCode"
                     text: box.fiatCode
                     color: AppTheme.colors.textPrimary
@@ -86,6 +103,7 @@ Rectangle {
                     font.weight: Font.Medium
                 }
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: box.fiatTappable
                     text: "▾"
                     color: AppTheme.colors.textSecondary

@@ -8,6 +8,8 @@ Column {
     property string hint
     property alias text: input.text
     property alias input: input
+    /// Drawn before the input, with a thin divider after it (the mobile's dialling code).
+    property Component leading: null
     signal edited(string text)
     spacing: 6
     Text {
@@ -21,10 +23,19 @@ Column {
         height: ScreenUtil.h(44)
         radius: 8
         color: AppTheme.colors.inputBackground
+        Row {
+            id: lead
+            visible: field.leading !== null
+            x: 12
+            height: parent.height
+            spacing: 12
+            Loader { anchors.verticalCenter: parent.verticalCenter; sourceComponent: field.leading }
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 1; height: 16; color: AppTheme.colors.dividerColor }
+        }
         TextInput {
             id: input
             anchors.fill: parent
-            anchors.leftMargin: 12
+            anchors.leftMargin: lead.visible ? lead.x + lead.width + 12 : 12
             anchors.rightMargin: 12
             verticalAlignment: TextInput.AlignVCenter
             clip: true

@@ -36,6 +36,8 @@ BasePage {
                 flow: page.flow
                 estimate: page.v.receiveDisplay || "-"
                 fiatCode: page.v.isPayPal ? "USD" : "CNY"
+                fiatLogo: page.v.fiatLogo || ""
+                tokenLogo: page.v.usdtLogo || ""
             }
             Text {
                 objectName: "visaOutboundMinimum"

@@ -21,15 +21,16 @@ BasePage {
         firstName.text = p.firstName || ""
         lastName.text = p.lastName || ""
         certNumber.text = p.certNumber || ""
+        payerMobile.text = p.mobile || ""
         payeeFirst.text = page.v.payeeFirstName || ""
         payeeLast.text = page.v.payeeLastName || ""
         payeeAccount.text = page.v.payeeAccountNo || ""
     }
     function pushPayer() {
         const p = page.v.payer || {}
-        page.flow.editPayer({ "firstName": firstName.text, "lastName": lastName.text, "certType": p.certType || "PASSPORT",
+        page.flow.editPayer({ "firstName": firstName.text, "lastName": lastName.text, "certType": p.certType || "",
                               "certNumber": certNumber.text, "region": p.region || "", "birthday": p.birthday || "",
-                              "nationCode": p.nationCode || "", "mobile": p.mobile || "" })
+                              "nationCode": p.nationCode || "", "mobile": payerMobile.text })
     }
     function pushPayee() { page.flow.editPayee(payeeFirst.text, payeeLast.text, payeeAccount.text) }
 
@@ -54,6 +55,7 @@ BasePage {
 
     Flickable {
         id: scroller
+        objectName: "visaOutboundRecipientScroll"
         anchors.fill: parent
         anchors.bottomMargin: nextButton.height + 24
         contentHeight: body.implicitHeight + 24
@@ -81,12 +83,66 @@ BasePage {
                         required property var modelData
                         objectName: "visaOutboundCert_" + modelData[0]
                         text: Lt.text(modelData[1])
-                        selected: ((page.v.payer || {}).certType || "PASSPORT") === modelData[0]
+                        selected: ((page.v.payer || {}).certType || "").toUpperCase() === modelData[0]
                         onTapped: { const p = page.v.payer || {}; p.certType = modelData[0]; page.flow.editPayer(p) }
                     }
                 }
             }
-            VisaOutboundField { id: certNumber; objectName: "visaOutboundPayerCert"; width: parent.width; hint: Lt.text("visa_outbound_enter_id_number"); onEdited: page.pushPayer() }
+            VisaOutboundField { id: certNumber; objectName: "visaOutboundPayerCert"; width: parent.width; label: Lt.text("kyc_verify_number"); hint: Lt.text("visa_outbound_enter_id_number"); onEdited: page.pushPayer() }
+            // The nationality follows the cardholder record; only the contact mobile is edited here.
+            Column {
+                width: parent.width
+                spacing: 6
+                Text { text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Rectangle {
+                    width: parent.width
+                    height: ScreenUtil.h(44)
+                    radius: 8
+                    color: AppTheme.colors.inputBackground
+                    Text {
+                        objectName: "visaOutboundPayerNationality"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.v.nationality || "--"
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                }
+            }
+            VisaOutboundField {
+                id: payerMobile
+                objectName: "visaOutboundPayerMobile"
+                visible: !!page.v.showPayerMobile
+                width: parent.width
+                label: Lt.text("visa_outbound_contact_method")
+                hint: Lt.text("visa_outbound_enter_mobile")
+                input.inputMethodHints: Qt.ImhDialableCharactersOnly
+                onEdited: page.pushPayer()
+                leading: Component {
+                    Row {
+                        objectName: "visaOutboundPayerDialCode"
+                        spacing: 4
+                        NetWorkImage {
+                            id: flag
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            radius: 10
+                            url: page.v.countryFlag || ""
+                            placeholder: Component { Rectangle { width: 20; height: 20; radius: 10; color: ImageLoader.emptyCountry(flag).color } }
+                        }
+                        Text {
+                            objectName: "visaOutboundPayerDialCodeText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: page.v.dialCode || ""
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(14)
+                        }
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        TapHandler { onTapped: { page.pushPayer(); page.flow.pickPayerCountry() } }
+                    }
+                }
+            }
 
             SectionTitle { text: Lt.text("visa_outbound_payee_info") }
             Row {
@@ -182,18 +238,19 @@ BasePage {
                     required property var modelData
                     required property int index
                     spacing: 12
-                    Text {
+                    ThemedImage {
                         objectName: "visaOutboundRecentDelete" + index
                         visible: !!page.v.isRecentEditing
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "🗑"
-                        color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(16)
+                        width: 20
+                        height: 20
+                        source: "assets/images/trade/icon_delete.svg"
+                        tint: AppTheme.colors.textSecondary
                         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.flow.deleteRecent(index) }
                     }
                     Rectangle {
                         objectName: "visaOutboundRecent" + index
-                        width: body.width - (page.v.isRecentEditing ? 36 : 0)
+                        width: body.width - (page.v.isRecentEditing ? 32 : 0)
                         height: recentColumn.implicitHeight + 24
                         radius: 8
                         color: AppTheme.colors.inputBackground

@@ -10,7 +10,6 @@ BasePage {
     property var routeParameters: ({})
     readonly property QtObject flow: VisaOutboundServices.flow((page.routeParameters && page.routeParameters.cardId) || "")
     readonly property var v: page.flow ? page.flow.view : ({})
-    property bool pickerOpen: false
 
     appBar: Component { VisaOutboundAppBar {} }
 
@@ -93,7 +92,7 @@ BasePage {
                 MouseArea {
                     anchors.fill: parent
                     enabled: page.v.cardState === "selected"
-                    onClicked: { page.flow.refreshBalances(); page.pickerOpen = true }
+                    onClicked: page.flow.openCardPicker()
                 }
             }
 
@@ -103,8 +102,11 @@ BasePage {
                 flow: page.flow
                 estimate: page.v.estimate || "--"
                 fiatCode: page.v.fiatCode || ""
+                fiatLogo: page.v.fiatLogo || ""
+                tokenLogo: page.v.usdtLogo || ""
                 fiatTappable: true
-                onFiatTapped: fiatSheet.visible = true
+                // The shared display-currency sheet, fiat only: the app's valuation stays.
+                onFiatTapped: page.flow.chooseDisplayFiat()
             }
             VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
             VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
@@ -153,118 +155,5 @@ BasePage {
         anchors.margins: 16
         text: Lt.text("vevoz_next_step")
         onTapped: page.flow.startNext(amountBox.amountInput.text)
-    }
-
-    // The card picker: every eligible card with its available USDT; a tap selects it.
-    Rectangle {
-        objectName: "visaOutboundCardPicker"
-        anchors.fill: parent
-        visible: page.pickerOpen
-        color: "#80000000"
-        MouseArea { anchors.fill: parent; onClicked: page.pickerOpen = false }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: pickerColumn.implicitHeight + 32
-            radius: 16
-            color: AppTheme.colors.bgCommonPrimary
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: pickerColumn
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 12
-                Text {
-                    text: Lt.text("visa_outbound_select_outgoing_account")
-                    color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(18)
-                    font.weight: Font.DemiBold
-                }
-                Repeater {
-                    model: page.v.cards || []
-                    Rectangle {
-                        required property var modelData
-                        required property int index
-                        objectName: "visaOutboundPickCard" + index
-                        width: pickerColumn.width
-                        height: ScreenUtil.h(60)
-                        radius: 10
-                        color: AppTheme.colors.inputBackground
-                        Column {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
-                            Row {
-                                spacing: 6
-                                Text { text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                                Badge { text: modelData.badge }
-                            }
-                            Text { text: modelData.available; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                        }
-                        Text {
-                            visible: modelData.selected
-                            anchors.right: parent.right
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "✓"
-                            color: AppTheme.colors.brand
-                            font.pointSize: ScreenUtil.spFont(16)
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { page.pickerOpen = false; page.flow.pickCard(modelData.cardId) }
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    // The display fiat of the estimate; only this flow's estimate changes.
-    Rectangle {
-        id: fiatSheet
-        objectName: "visaOutboundFiatSheet"
-        anchors.fill: parent
-        visible: false
-        color: "#80000000"
-        MouseArea { anchors.fill: parent; onClicked: fiatSheet.visible = false }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: fiatColumn.implicitHeight + 32
-            radius: 16
-            color: AppTheme.colors.bgCommonPrimary
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: fiatColumn
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 8
-                Repeater {
-                    model: [["USD", "$"], ["CNY", "¥"], ["EUR", "€"], ["GBP", "£"]]
-                    Rectangle {
-                        required property var modelData
-                        objectName: "visaOutboundFiat_" + modelData[0]
-                        width: fiatColumn.width
-                        height: ScreenUtil.h(44)
-                        radius: 8
-                        color: AppTheme.colors.inputBackground
-                        Text {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData[0]
-                            color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(14)
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { fiatSheet.visible = false; page.flow.setDisplayFiat(modelData[0], modelData[1]) }
-                        }
-                    }
-                }
-            }
-        }
     }
 }

@@ -1,0 +1,75 @@
+import QtQuick
+import App
+
+// The paying-card picker: every eligible card with its available USDT, the chosen one ticked. A tap
+// answers the card's id; the flow then selects it and reloads the balances.
+Item {
+    id: sheet
+    objectName: "visaOutboundCardPicker"
+    readonly property QtObject flow: VisaOutboundServices.flow("")
+    readonly property var v: sheet.flow ? sheet.flow.view : ({})
+    width: parent ? parent.width : ScreenUtil.w(375)
+    // At most half the screen less the title band and the bottom inset, then the list scrolls.
+    readonly property real maxListHeight: ScreenUtil.screenHeight / 2 - ScreenUtil.h(48) - ScreenUtil.h(36)
+    implicitHeight: Math.min(rows.implicitHeight, sheet.maxListHeight) + 16
+    height: implicitHeight
+
+    component Badge: Rectangle {
+        property string text
+        width: badgeText.implicitWidth + 8
+        height: badgeText.implicitHeight + 2
+        radius: 3
+        color: "transparent"
+        border.color: AppTheme.colors.border
+        Text { id: badgeText; anchors.centerIn: parent; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: 16
+        contentHeight: rows.implicitHeight
+        interactive: contentHeight > height
+        clip: true
+        Column {
+            id: rows
+            x: 16
+            width: sheet.width - 32
+            spacing: 12
+            Repeater {
+                model: sheet.v.cards || []
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    objectName: "visaOutboundPickCard" + index
+                    width: rows.width
+                    height: ScreenUtil.h(60)
+                    radius: 10
+                    color: AppTheme.colors.inputBackground
+                    Column {
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Row {
+                            spacing: 6
+                            Text { text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                            Badge { text: modelData.badge }
+                        }
+                        Text { text: modelData.available; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    }
+                    ThemedImage {
+                        objectName: "visaOutboundPickCardSelected" + index
+                        visible: !!modelData.selected
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        source: "assets/ravu_images/asset/list-item-selected.svg"
+                        tint: AppTheme.colors.brand
+                    }
+                    TapHandler { onTapped: Router.closeBottomSheet(modelData.cardId || "") }
+                }
+            }
+        }
+    }
+}
