@@ -71,7 +71,9 @@ ChartPainter::ChartPainter(ChartPainterInputs inputs)
 
 void ChartPainter::initFormats()
 {
-    mFormats = in.chartStyle.dateFormats;
+    // The AI signal chart spans hours of one day: its axis reads hours and minutes only.
+    mFormats = in.isAiSignal ? QStringList{QStringLiteral("HH"), QStringLiteral(":"), QStringLiteral("nn")}
+                             : in.chartStyle.dateFormats;
 }
 
 QString ChartPainter::getDate(std::optional<qint64> time) const

@@ -395,6 +395,32 @@ TEST(AiCharts, RadarPainterDrawsNothingWithoutAxesAndWritesTheSize)
     EXPECT_NEAR(dot.blue(), RadarPainter::kAccent.blue(), 16);
 }
 
+TEST(AiCreateOrderForm, ThePaymentAccountSheetNeedsAnAccountAndNamesTheChoice)
+{
+    const QVariantList accounts{QVariantMap{{"id", 0}, {"name", "Spot"}, {"selected", true}},
+                                QVariantMap{{"id", 1}, {"name", "AI"}, {"selected", false}}};
+    QVariantList confirmed;
+    int chosen = 99;
+    SwitchPaymentAccountController sheet(accounts, [&](const QVariantList& entries, int type) {
+        confirmed = entries;
+        chosen = type;
+    });
+    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.entries()), 0) << "the spot account only";
+    sheet.toggle(1);
+    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.entries()), -1) << "both";
+    sheet.toggle(0);
+    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.entries()), 1) << "the AI account only";
+    sheet.toggle(1);
+    sheet.toggle(7); // no such row
+    EXPECT_FALSE(sheet.canConfirm());
+    EXPECT_FALSE(sheet.confirm()) << "none chosen: the sheet stays and nothing runs";
+    EXPECT_EQ(chosen, 99);
+    sheet.toggle(1);
+    ASSERT_TRUE(sheet.confirm());
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(confirmed.at(1).toMap().value("selected").toBool(), true);
+}
+
 TEST(AiCreateOrderForm, SignalFiguresAndTheGuidelineTables)
 {
     struct Case

@@ -1172,11 +1172,15 @@ void AiCreateOrderPageController::openCoinSheet()
 void AiCreateOrderPageController::openAccountSheet()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const QVariantMap props{{"rows", accountRows()}};
-    AppErrorZone::run(runSheet(ai_subscription::accountSheetUrl, props, [self](const QVariant& r) {
-        const QVariantList flags = r.toList();
-        if (self && flags.size() == 2)
-            self->chooseAccounts(flags.at(0).toBool(), flags.at(1).toBool());
+    Get::remove<SwitchPaymentAccountController>();
+    auto* sheet = Get::put(new SwitchPaymentAccountController(accountRows(), [self](const QVariantList&, int type) {
+        if (self)
+            self->chooseAccounts(type <= 0, type != 0);
+    }));
+    const QVariantMap props{{"ctrl", QVariant::fromValue<QObject*>(sheet)}};
+    AppErrorZone::run(runSheet(ai_subscription::accountSheetUrl, props, [sheet = QPointer<SwitchPaymentAccountController>(sheet)](const QVariant&) {
+        if (sheet && Get::tryFind<SwitchPaymentAccountController>() == sheet.data())
+            Get::remove<SwitchPaymentAccountController>();
     }));
 }
 
@@ -1195,7 +1199,12 @@ void AiCreateOrderPageController::openRulesSheet()
     const QVariantMap props{{"title", m("ai_text_profit_rules_title", {productName()})},
                             {"hideWeekly", !_isMintProduct},
                             {"weeklyRows", QVariantList{}}};
-    AppErrorZone::run(runSheet(ai_subscription::rulesSheetUrl, props, [](const QVariant&) {}));
+    Get::remove<ProfitRulesSheetController>();
+    auto* rules = Get::put(new ProfitRulesSheetController());
+    AppErrorZone::run(runSheet(ai_subscription::rulesSheetUrl, props, [rules = QPointer<ProfitRulesSheetController>(rules)](const QVariant&) {
+        if (rules && Get::tryFind<ProfitRulesSheetController>() == rules.data())
+            Get::remove<ProfitRulesSheetController>();
+    }));
 }
 
 void AiCreateOrderPageController::openAddBalanceSheet()
@@ -1258,7 +1267,8 @@ QVariantList AiCreateOrderPageController::accountRows() const
 {
     QVariantList out;
     for (const AiPayEntry& e : _accountList)
-        out.append(QVariantMap{{"name", e.name.value_or(QString())},
+        out.append(QVariantMap{{"id", e.id.value_or(-1)},
+                               {"name", e.name.value_or(QString())},
                                {"available", e.bizType.toString()},
                                {"selected", e.isSelected.value_or(false)}});
     return out;

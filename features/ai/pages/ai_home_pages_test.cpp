@@ -349,9 +349,10 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     };
     auto* bind = Get::put(new BindInvitationCodeDialogController({}, {}, "create"));
     auto* guidance = Get::put(new OrderGuidanceController(false, {}));
+    auto* accounts = Get::put(new SwitchPaymentAccountController(order->accountRows(), {}));
     const QList<Shot> shots{
         {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
-        {"SwitchPaymentAccountDialog.qml", {{"rows", order->accountRows()}}, "ai_sheet_account"},
+        {"SwitchPaymentAccountDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(accounts)}}, "ai_sheet_account"},
         {"ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"hideWeekly", false}}, "ai_sheet_rules"},
         {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},

@@ -2,12 +2,13 @@ import QtQuick
 import App
 
 // "Switch Payment Account": the spot and AI accounts, each selectable, with the coin available in
-// it; "Confirm" needs at least one.
+// it; "Confirm" needs at least one. The choice lives in the sheet's controller.
 AiSheetFrame {
     id: root
 
-    property var rows: []
-    property var picks: rows.map(r => r.selected === true)
+    property var ctrl: null
+    readonly property var rows: root.ctrl ? root.ctrl.entries : []
+    readonly property var picks: rows.map(r => r.selected === true)
 
     objectName: "aiSwitchAccountSheet"
     title: Lt.text("ai_text_switch_payment_account")
@@ -37,20 +38,14 @@ AiSheetFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.picks[index] ? "icon_selected" : "icon_not_selected"
             }
-            TapHandler {
-                onTapped: {
-                    const p = root.picks.slice()
-                    p[index] = !p[index]
-                    root.picks = p
-                }
-            }
+            TapHandler { onTapped: if (root.ctrl) root.ctrl.toggle(index) }
         }
     }
     AiDialogButton {
         objectName: "aiAccountConfirm"
         width: parent.width
-        enabled: root.picks.indexOf(true) >= 0
+        enabled: !!root.ctrl && root.ctrl.canConfirm
         text: Lt.text("confirm")
-        onPressed: if (root.picks.indexOf(true) >= 0) Router.closeBottomSheet(root.picks)
+        onPressed: if (root.ctrl && root.ctrl.confirm()) Router.closeBottomSheet(null)
     }
 }

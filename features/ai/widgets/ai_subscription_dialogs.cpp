@@ -267,3 +267,46 @@ void OrderGuidanceController::complete()
             co_await self->changeUserParentFather();
     }(this));
 }
+
+SwitchPaymentAccountController::SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, QObject* parent)
+    : QObject(parent), _entries(std::move(accounts)), _onConfirm(std::move(onConfirm))
+{
+}
+
+void SwitchPaymentAccountController::toggle(int index)
+{
+    if (index < 0 || index >= _entries.size())
+        return;
+    QVariantMap e = _entries.at(index).toMap();
+    e.insert(QStringLiteral("selected"), !e.value(QStringLiteral("selected")).toBool());
+    _entries[index] = e;
+    Q_EMIT entriesChanged();
+}
+
+std::optional<int> SwitchPaymentAccountController::accountType(const QVariantList& entries)
+{
+    bool spot = false, ai = false;
+    for (const QVariant& v : entries) {
+        const QVariantMap e = v.toMap();
+        if (!e.value(QStringLiteral("selected")).toBool())
+            continue;
+        (e.value(QStringLiteral("id")).toInt() == 0 ? spot : ai) = true;
+    }
+    if (spot && ai)
+        return -1;
+    if (spot)
+        return 0;
+    if (ai)
+        return 1;
+    return std::nullopt;
+}
+
+bool SwitchPaymentAccountController::confirm()
+{
+    const std::optional<int> type = accountType(_entries);
+    if (!type)
+        return false;
+    if (_onConfirm)
+        _onConfirm(_entries, *type);
+    return true;
+}

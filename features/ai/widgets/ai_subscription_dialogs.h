@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 namespace ai_subscription {
 
@@ -34,6 +35,42 @@ QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString prod
 QCoro::Task<> showVoucherDialog(QString message);
 
 } // namespace ai_subscription
+
+/// The payment account sheet: its rows start as the page's accounts ("id" 0 the spot account); each tap
+/// toggles one; Confirm needs one chosen and hands the rows and the account type to onConfirm.
+class SwitchPaymentAccountController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY entriesChanged)
+
+public:
+    using OnConfirm = std::function<void(const QVariantList& entries, int accountType)>;
+    SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, QObject* parent = nullptr);
+    QVariantList entries() const { return _entries; }
+    bool canConfirm() const { return accountType(_entries).has_value(); }
+    Q_INVOKABLE void toggle(int index);
+    /// Runs onConfirm and says the sheet may close; false (nothing run) while no account is chosen.
+    Q_INVOKABLE bool confirm();
+    /// -1 both accounts, 0 the spot account only, 1 the AI account only; nothing when none is chosen.
+    static std::optional<int> accountType(const QVariantList& entries);
+
+Q_SIGNALS:
+    void entriesChanged();
+
+private:
+    QVariantList _entries;
+    OnConfirm _onConfirm;
+};
+
+/// The earnings rules sheet's controller: it holds nothing; the sheet reads its texts from its values.
+class ProfitRulesSheetController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
 
 /// The binding dialog: "Setup" binds the code; success runs onBound and closes, a refusal says so.
 class BindInvitationCodeDialogController : public QObject

@@ -83,7 +83,7 @@ BasePage {
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textSecondary
             }
-            StyledText { visible: !noData.signedIn; text: "，"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+            StyledText { visible: !noData.signedIn; text: ","; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
             CustomInkWell {
                 objectName: "rebateLoginLink"
                 visible: !noData.signedIn
