@@ -31,6 +31,8 @@ public:
     SignatureControl* control() { return &_control; }
     bool isSigned() const { return !_control.isEmpty(); }
     bool uploading() const { return _uploading; }
+    Q_INVOKABLE bool signedNow() const { return isSigned(); }
+    Q_INVOKABLE bool uploadingNow() const { return _uploading; }
     /// The sheet went: a late capture result is dropped.
     void detach() { *_open = false; }
 
@@ -88,8 +90,8 @@ Q_SIGNALS:
 private:
     void _onSignatureChanged();
     void setSigned(bool on);
+    SignatureControl _own; ///< before the pointer to it
     QPointer<SignatureControl> _signatureControl;
-    SignatureControl _own;
     QMetaObject::Connection _listener;
     bool _signed = false;
 };
