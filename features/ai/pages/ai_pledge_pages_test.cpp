@@ -159,7 +159,7 @@ TEST_P(AiPledgePagesTest, EveryFlowDetailSheet)
     EXPECT_EQ(page().text("flowDetailResult"), "-");
 }
 
-TEST_P(AiPledgePagesTest, DISABLED_TheNoticeSheetAndTheLandscapePad)
+TEST_P(AiPledgePagesTest, TheNoticeSheetAndTheLandscapePad)
 {
     PledgeRiskNoticeState notice;
     ASSERT_TRUE(page().load(views + "PledgeRiskNoticeSheet.qml", {{"notice", QVariant::fromValue<QObject*>(&notice)}},

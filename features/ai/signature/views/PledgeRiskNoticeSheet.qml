@@ -10,8 +10,8 @@ Rectangle {
     objectName: "pledgeRiskNoticeSheet"
     // Read on each change of the sheet's state.
     property int revision: 0
-    readonly property bool signedNow: revision >= 0 && notice ? notice.signedNow() === true : false
-    readonly property bool uploading: revision >= 0 && notice ? notice.uploadingNow() === true : false
+    readonly property bool signedNow: root.revision >= 0 && root.notice ? root.notice.signedNow() === true : false
+    readonly property bool uploading: root.revision >= 0 && root.notice ? root.notice.uploadingNow() === true : false
     Connections {
         target: root.notice
         function onStateChanged() { root.revision++ }
@@ -47,10 +47,10 @@ Rectangle {
             id: capture
             objectName: "riskNoticeCapture"
             width: flick.width
-            height: notice.implicitHeight
+            height: noticeText.implicitHeight
             color: AppTheme.colors.bgCommonPrimary
             Column {
-                id: notice
+                id: noticeText
                 width: parent.width
                 spacing: 10
                 Text {
@@ -71,7 +71,7 @@ Rectangle {
                             ["ai_stake_text_178", "ai_stake_text_179"], ["ai_stake_text_180", "ai_stake_text_181"]]
                     delegate: Column {
                         required property var modelData
-                        width: notice.width
+                        width: noticeText.width
                         spacing: 6
                         Text {
                             width: parent.width
