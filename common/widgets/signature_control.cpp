@@ -83,13 +83,13 @@ void SignatureControl::paint(QPainter& painter, const QRectF& target, const QCol
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
+    // Each pen circle and each band between two is filled on its own: in one path their opposite
+    // windings would cancel where they overlap and leave gaps in the ink.
     for (const Stroke& s : _strokes) {
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
         for (qsizetype i = 0; i < s.size(); ++i) {
             const QPointF c = at(s.at(i).pos);
             const double r = s.at(i).width * scale / 2;
-            path.addEllipse(c, r, r);
+            painter.drawEllipse(c, r, r);
             if (i == 0)
                 continue;
             // The band between two pen circles, so the width changes smoothly along the stroke.
@@ -102,9 +102,8 @@ void SignatureControl::paint(QPainter& painter, const QRectF& target, const QCol
             const QPointF n(-d.y() / len, d.x() / len);
             QPolygonF band;
             band << p + n * pr << c + n * r << c - n * r << p - n * pr;
-            path.addPolygon(band);
+            painter.drawPolygon(band);
         }
-        painter.drawPath(path);
     }
     painter.restore();
 }
