@@ -66,8 +66,14 @@ Item {
         anchors.fill: parent
         // Under a dialog or sheet the pages take no input: Qt Quick hands a press that an item
         // above accepted to the pointer handlers below as well, so a tap on a sheet's row (or on
-        // the scrim) would also tap the page under it.
-        enabled: dialogLayer.children.length === 0
+        // the scrim) would also tap the page under it. A dialog that a page pushed above it covers
+        // is hidden and leaves that page its input.
+        enabled: {
+            for (let i = 0; i < dialogLayer.children.length; ++i)
+                if (dialogLayer.children[i].visible)
+                    return false
+            return true
+        }
 
         property bool fade: false
         property var items: []

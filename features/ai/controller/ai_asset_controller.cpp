@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -706,22 +707,24 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
     }
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
+    // Only a known "pledged before" skips the signed notice: an unknown state is asked once more,
+    // and a pledge never goes out without either answer.
     std::optional<bool> pledgedBefore;
-    if (HomeController* home = HomeController::find())
-        pledgedBefore = co_await quietly(home->fetchAiPledgeHasBeenPledgedStatus());
-    else
-        pledgedBefore = co_await quietly(AiRepository::getAiPledgeHasBeenPledged());
-    if (!self || _stale(epoch))
+    for (int attempt = 0; attempt < 2 && !pledgedBefore; ++attempt) {
+        if (HomeController* home = HomeController::find())
+            pledgedBefore = co_await quietly(home->fetchAiPledgeHasBeenPledgedStatus());
+        else
+            pledgedBefore = co_await quietly(AiRepository::getAiPledgeHasBeenPledged());
+        if (!self || _stale(epoch))
+            co_return false;
+    }
+    if (!pledgedBefore) {
+        CommonSnackBar::showError(tr_("request_failed"));
         co_return false;
-    if (pledgedBefore && !*pledgedBefore) {
-        // The risk notice before a first pledge: only its confirmation goes on.
-        AlertOptions risk;
-        risk.title = tr_("ai_reminder");
-        risk.content = tr_("ai_stake_text_163");
-        risk.negativeText = tr_("cancel");
-        risk.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-        const std::optional<QString> agreed = co_await showBasicDialog(tr_("finance_order_tip_hold_ok"), risk);
-        if (!self || agreed.value_or(QString()) != QLatin1String("confirm"))
+    }
+    if (!*pledgedBefore) {
+        const std::optional<QString> signature = co_await showPledgeRiskNoticeDialog();
+        if (!self || _stale(epoch) || !signature)
             co_return false;
     }
     AlertOptions o;

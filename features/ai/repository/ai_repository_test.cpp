@@ -267,6 +267,8 @@ TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
     EXPECT_EQ(eligible->first().maxPledgeAmount, QString("1400")) << "a number keeps its decimal text";
     EXPECT_TRUE(last(AiRepository::pledgeEligiblePath).query.isEmpty());
 
+    EXPECT_FALSE(await(AiRepository::createAiPledgeOrder({"900102"}, "500"))) << "a first pledge needs the signed notice";
+    ASSERT_TRUE(await(AiRepository::saveAiPledgeRegistrationSignature("https://files/notice.png")));
     ASSERT_TRUE(await(AiRepository::createAiPledgeOrder({"900102"}, "500")));
     const std::optional<AiPledgeOrderPage> current = await(AiRepository::getAiPledgeOrders(0, false, 1, 0, 0));
     ASSERT_TRUE(current);

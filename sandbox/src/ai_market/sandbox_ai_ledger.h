@@ -74,6 +74,10 @@ public:
         bool opened = false;
         QList<Pledge> pledges;
         QList<QJsonObject> pledgeFlows; ///< newest first
+        /// The risk notice's signature is registered; a first pledge without it is refused.
+        bool pledgeSignature = false;
+        /// A pledge was ever created (the has-been-pledged answer).
+        bool everPledged = false;
         std::map<QString, Decimal> balances; ///< coin → available
         QList<Order> orders;
         QList<Bill> bills; ///< newest first
@@ -122,6 +126,13 @@ public:
     static Decimal withdrawFeeRate(const Decimal& principal);
     /// Answers of the income statistics over more than `days` days come `delayMs` late (0: at once).
     void setSlowRange(int days, int delayMs) { _slowRangeDays = days; _slowRangeDelayMs = delayMs; }
+    /// Makes the has-been-pledged question and the file upload fail (tests of the notice flow).
+    void setPledgeSwitches(bool hasBeenPledgedFails, bool uploadFails);
+    /// A pledge history: two current pledges, 22 ended ones (two pages) and flow records of all
+    /// five types in the name and the numeric form, with their extra figures and hourly fees.
+    void seedPledgeHistory(Book& book);
+    /// What the user's pledges still owe (the pledge account's used asset).
+    Decimal pledgeOutstanding(qint64 userId);
     void reset();
     void installRoutes();
     /// The subscription page's routes: coupons, signals, evaluation, texts and the inviter.
@@ -158,6 +169,10 @@ private:
     qint64 _nextOrder = 900201;
     qint64 _nextBill = 7700000001;
     qint64 _nextPledge = 6600000001;
+    bool _hasBeenPledgedFails = false;
+    bool _uploadFails = false;
+    QJsonObject pledgeFlow(Book& b, const QString& type, const Decimal& amount, const QString& remark, qint64 time,
+                           QJsonObject extInfo, const QString& status = QStringLiteral("SUCCESS"));
     bool _refuseRenewal = false;
     bool _withdrawKyc = true;
     bool _withdrawFixedOrder = true;

@@ -1,4 +1,5 @@
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
@@ -282,7 +283,7 @@ void SandboxAsset::installRoutes()
         if (!book(*id).pledgeSigned)
             return SandboxReply::ok(QJsonObject());
         return SandboxReply::ok(QJsonObject{{"vevozPledgeAsset", "1260.75"}, {"availablePledgeAsset", "640.2"},
-                                            {"riskBufferAsset", "120"},      {"usedPledgeAsset", "500.55"},
+                                            {"riskBufferAsset", "120"},      {"usedPledgeAsset", text(SandboxAiLedger::of(_server).pledgeOutstanding(*id), 2)},
                                             {"utilizationRate", "0.4567"},   {"maxUtilizationRate", "0.8"},
                                             {"liquidationFactor", "0.9"},    {"healthIndex", 1.25},
                                             {"vevozPnl", "12.3456"}});

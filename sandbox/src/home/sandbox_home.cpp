@@ -347,12 +347,7 @@ void registerSandboxHome(SandboxServer& server)
                                  "image/png");
     });
 
-    // Whether the user ever pledged for an AI bot (the registration status is the asset area's).
-    server.addRoute("GET", QStringLiteral("/v1/invest-pledge/order/hasBeenPledged"), [unauthorised](const SandboxRequest& r) {
-        if (SandboxSpotTrading::userOf(r).isEmpty())
-            return unauthorised();
-        return SandboxReply::ok(false);
-    });
+    // Whether the user ever pledged for an AI bot is the AI ledger's (its pledge routes).
 
     // Flash news: the switch is on; 300 items, newest first, one every 40 minutes back from the
     // start of the current hour (eight days), in pages of the size asked (at most 50). Each item

@@ -1,0 +1,973 @@
+#include "features/ai/controller/ai_bot_pledge_detail_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/ai/signature/views/pledge_risk_notice_dialog.h"
+#include "features/ai/utils/ai_pledge_figures.h"
+#include "features/asset/controller/asset_controller.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/home/controller/home_controller.h"
+#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "features/trade/common/widgets/alert.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QPointer>
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<VeVozPledgeDetailController>([] { return new VeVozPledgeDetailController(); });
+
+VeVozPledgeDetailController::Hooks& hooks()
+{
+    static VeVozPledgeDetailController::Hooks h;
+    return h;
+}
+
+QString t(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+template<class T>
+QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> quietly(QCoro::Task<bool> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+BottomSheetEntity allProducts()
+{
+    BottomSheetEntity e;
+    e.id = 0;
+    e.name = t("ai_msg_all_products");
+    return e;
+}
+
+qint64 idOf(const BottomSheetEntity& e)
+{
+    return e.id.value_or(0);
+}
+
+QCoro::Task<bool> defaultConfirm(bool pledge)
+{
+    AlertOptions o;
+    o.actionsVertical = true;
+    o.iconType = AlertV2IconType::info;
+    o.negativeText = t("cancel");
+    o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
+    o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
+    std::optional<QString> choice;
+    if (pledge) {
+        o.content = t("ai_stake_text_163") + QStringLiteral("\n\n") + t("ai_stake_text_164");
+        o.textAlign = Qt::AlignHCenter;
+        choice = co_await showBasicV2Dialog(t("finance_order_tip_hold_ok"), t("ai_stake_text_162"), o);
+    } else {
+        o.content = t("ai_stake_text_168");
+        o.textAlign = Qt::AlignLeft;
+        choice = co_await showBasicV2Dialog(t("ai_stake_text_169"), t("ai_stake_text_167"), o);
+    }
+    co_return choice.value_or(QString()) == QLatin1String("confirm");
+}
+
+void showResult(QString title, QString content, bool viewNow)
+{
+    AlertOptions o;
+    o.iconType = AlertV2IconType::success;
+    o.content = std::move(content);
+    if (viewNow) {
+        o.actionsVertical = true;
+        o.negativeText = t("i_know");
+        o.positiveOnPressed = [] {
+            closeAlert();
+            if (RavuBottomNavBarController* nav = RavuBottomNavBarController::find())
+                nav->switchTabWithId(BottomTabId::asset);
+            if (AssetController* asset = AssetController::find())
+                asset->goToAiAssetTab();
+            Router::instance().popUntil(QStringLiteral("/"));
+        };
+        AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> {
+            co_await showBasicV2Dialog(t("my_team_ai_trade_cta"), title, o);
+        }(std::move(title), std::move(o)));
+        return;
+    }
+    AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> { co_await showBasicV2Dialog(t("i_know"), title, o); }(
+        std::move(title), std::move(o)));
+}
+
+QVariantMap summaryMap(const AIOrderSummaryModel& m)
+{
+    return {{QStringLiteral("productName"), m.productName.value_or(QString())},
+            {QStringLiteral("icon"), m.icon.value_or(QString())},
+            {QStringLiteral("quantity"), m.quantity.value_or(0)},
+            {QStringLiteral("overPeriod"), m.overPeriod.value_or(0)},
+            {QStringLiteral("hostingPeriod"), m.hostingPeriod.value_or(0)},
+            {QStringLiteral("yearReturnRate"), m.yearReturnRate.value_or(0)},
+            {QStringLiteral("paidProfit"), m.paidProfit.value_or(0)},
+            {QStringLiteral("orderId"), m.orderId.value_or(QString())},
+            {QStringLiteral("productId"), m.productId ? QString::number(*m.productId) : QString()}};
+}
+
+} // namespace
+
+void VeVozPledgeDetailController::setHooks(Hooks h)
+{
+    hooks() = std::move(h);
+}
+
+VeVozPledgeDetailController::VeVozPledgeDetailController(QObject* parent) : BaseController(parent)
+{
+    (void)registered;
+    _availableProductFilter = _currentProductFilter = _historyProductFilter = allProducts();
+    _pledgeProductOptions = {allProducts()};
+}
+
+void VeVozPledgeDetailController::onInit()
+{
+    BaseController::onInit();
+    run(_loadInitialPledgeData());
+    run(_loadPledgeProductOptions());
+}
+
+void VeVozPledgeDetailController::onClose()
+{
+    *_alive = false;
+    _currentRefresh.dispose();
+    _historyRefresh.dispose();
+    _flowRefresh.dispose();
+    BaseController::onClose();
+}
+
+void VeVozPledgeDetailController::run(QCoro::Task<> task)
+{
+    AppErrorZone::run(std::move(task));
+}
+
+void VeVozPledgeDetailController::run(QCoro::Task<bool> task)
+{
+    AppErrorZone::run([](QCoro::Task<bool> t) -> QCoro::Task<> { (void)co_await std::move(t); }(std::move(task)));
+}
+
+// ---- tabs ----
+
+void VeVozPledgeDetailController::bindTabController(int index)
+{
+    if (_tabBound)
+        return;
+    _tabBound = true;
+    _currentTab = std::clamp(index, 0, 3);
+    Q_EMIT currentTabChanged();
+    _loadDataByTab(_currentTab);
+}
+
+void VeVozPledgeDetailController::setCurrentTab(int index)
+{
+    index = std::clamp(index, 0, 3);
+    if (index == _currentTab)
+        return;
+    _currentTab = index;
+    Q_EMIT currentTabChanged();
+    _loadDataByTab(index);
+}
+
+void VeVozPledgeDetailController::switchToTab()
+{
+    if (!_tabBound)
+        return;
+    if (_currentTab == 1)
+        _loadDataByTab(1);
+    else
+        setCurrentTab(1);
+}
+
+int VeVozPledgeDetailController::initialTabIndexOf(const QVariant& arguments) const
+{
+    return ai_pledge::initialTabIndex(arguments);
+}
+
+void VeVozPledgeDetailController::_loadDataByTab(int index)
+{
+    switch (index) {
+    case 0:
+        run(fetchOrders());
+        run(fetchRegularOrderSummary());
+        break;
+    case 1:
+        run(fetchCurrentPledgeOrders());
+        break;
+    case 2:
+        run(fetchHistoryPledgeOrders());
+        break;
+    case 3:
+        run(fetchFlowRecords());
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- available ----
+
+QCoro::Task<> VeVozPledgeDetailController::_loadInitialPledgeData()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    _isInitialDataLoaded = false;
+    Q_EMIT listsChanged();
+    auto orders = fetchOrders();
+    auto regular = fetchRegularOrderSummary();
+    co_await std::move(orders);
+    co_await std::move(regular);
+    if (!*alive)
+        co_return;
+    _isInitialDataLoaded = true;
+    Q_EMIT listsChanged();
+}
+
+QCoro::Task<> VeVozPledgeDetailController::fetchOrders()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const DateRange range = _availableDateRange;
+    const bool unset = range.startTime < 1 || range.endTime < 1;
+    const quint64 generation = ++_eligibleGeneration;
+    const auto answer = co_await quietly(AiRepository::getAiPledgeEligibleOrders(
+        ai_pledge::rangeStartTime(range).value_or(0), ai_pledge::rangeEndTime(range).value_or(0), QVariant(), true));
+    if (!*alive || generation != _eligibleGeneration)
+        co_return;
+    _eligibleOrders = answer.value_or(QList<AiPledgeEligibleOrder>());
+    if (unset)
+        _allEligibleOrders = _eligibleOrders;
+    Q_EMIT listsChanged();
+    Q_EMIT selectionChanged();
+}
+
+QCoro::Task<> VeVozPledgeDetailController::fetchRegularOrderSummary()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto summary = co_await quietly(AIAssetRepository::getOrderSummary());
+    if (!*alive || !summary)
+        co_return;
+    QHash<QString, AIOrderSummaryModel> map;
+    for (const AIOrderTypeSummary& group : summary->data.value_or(QList<AIOrderTypeSummary>()))
+        if (group.productType.value_or(-1) == 1)
+            for (const AIOrderSummaryModel& o : group.orderInfoList.value_or(QList<AIOrderSummaryModel>()))
+                if (o.orderId)
+                    map.insert(*o.orderId, o);
+    _regularOrderMap = map;
+    Q_EMIT listsChanged();
+}
+
+QCoro::Task<> VeVozPledgeDetailController::_loadPledgeProductOptions()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto list = co_await quietly(AiRepository::getAiProductList());
+    if (!*alive)
+        co_return;
+    QList<BottomSheetEntity> options{allProducts()};
+    if (list)
+        for (const ProductListItems& p : list->items.value_or(QList<ProductListItems>())) {
+            const std::optional<qint64> id = p.id.integer();
+            if (!id || *id == 1)
+                continue;
+            const QString name = p.productName.value_or(QString());
+            if (name.toLower().contains(QLatin1String("ai daily")) || name.toLower().contains(QLatin1String("daily")))
+                continue;
+            BottomSheetEntity e;
+            e.id = int(*id);
+            e.name = name;
+            options << e;
+        }
+    _pledgeProductOptions = options;
+    // A filter whose product is no longer offered falls back to the first option.
+    for (BottomSheetEntity* f : {&_availableProductFilter, &_currentProductFilter, &_historyProductFilter}) {
+        const bool offered = std::any_of(options.cbegin(), options.cend(), [&](const BottomSheetEntity& o) { return idOf(o) == idOf(*f); });
+        if (!offered)
+            *f = options.first();
+    }
+    ++_filtersRevision;
+    Q_EMIT filtersChanged();
+    Q_EMIT listsChanged();
+}
+
+bool VeVozPledgeDetailController::_matchesPledgeFilters(const AiPledgeEligibleOrder& order) const
+{
+    const qint64 product = idOf(_availableProductFilter);
+    if (product < 1)
+        return true;
+    const std::optional<AIOrderSummaryModel> regular = findRegularOrderByVevozOrderId(order.vevozOrderId);
+    return regular && regular->productId.value_or(0) == product;
+}
+
+QList<AiPledgeEligibleOrder> VeVozPledgeDetailController::getFilteredEligibleOrders() const
+{
+    QList<AiPledgeEligibleOrder> out;
+    for (const AiPledgeEligibleOrder& o : _eligibleOrders)
+        if (_matchesPledgeFilters(o))
+            out << o;
+    return out;
+}
+
+std::optional<AIOrderSummaryModel> VeVozPledgeDetailController::findRegularOrderByVevozOrderId(const std::optional<QString>& id) const
+{
+    if (!id || id->isEmpty())
+        return std::nullopt;
+    const auto it = _regularOrderMap.constFind(*id);
+    if (it == _regularOrderMap.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void VeVozPledgeDetailController::toggleSelect(const QString& vevozOrderId, bool selected)
+{
+    _selectedVevozOrderIds.removeAll(vevozOrderId);
+    if (selected)
+        _selectedVevozOrderIds << vevozOrderId;
+    Q_EMIT selectionChanged();
+}
+
+void VeVozPledgeDetailController::togglePledgeMode(bool on)
+{
+    _isPledgeMode = on;
+    if (!on)
+        _selectedVevozOrderIds.clear();
+    Q_EMIT selectionChanged();
+}
+
+Decimal VeVozPledgeDetailController::totalAvailablePledge() const
+{
+    QList<std::optional<QString>> amounts;
+    for (const AiPledgeEligibleOrder& o : _eligibleOrders)
+        if (_selectedVevozOrderIds.contains(o.vevozOrderId.value_or(QString())))
+            amounts << o.availablePledgeAmount;
+    return ai_pledge::sumOf(amounts);
+}
+
+void VeVozPledgeDetailController::setPledgeAmount(const QString& text)
+{
+    if (_pledgeAmount == text)
+        return;
+    _pledgeAmount = text;
+    Q_EMIT selectionChanged();
+}
+
+void VeVozPledgeDetailController::setRepayAmount(const QString& text)
+{
+    if (_repayAmount == text)
+        return;
+    _repayAmount = text;
+    Q_EMIT selectionChanged();
+}
+
+QCoro::Task<std::optional<bool>> VeVozPledgeDetailController::askHasBeenPledged()
+{
+    HomeController* home = HomeController::find();
+    if (home)
+        co_return co_await quietly(home->fetchAiPledgeHasBeenPledgedStatus());
+    co_return co_await quietly(AiRepository::getAiPledgeHasBeenPledged());
+}
+
+QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const Decimal amount = StringDecimalExtension::toDecimalOrZero(amountText);
+    const QString warning = ai_pledge::pledgeWarningKey(selectedCount(), amount, totalAvailablePledge());
+    if (!warning.isEmpty()) {
+        CommonSnackBar::showWarn(LtRuntime::textByKey(warning));
+        co_return false;
+    }
+    // Only a known "pledged before" skips the signed notice: an unknown state is asked once
+    // more, and a pledge never goes out without either answer.
+    std::optional<bool> pledgedBefore = co_await askHasBeenPledged();
+    if (!*alive)
+        co_return false;
+    if (!pledgedBefore) {
+        pledgedBefore = co_await askHasBeenPledged();
+        if (!*alive)
+            co_return false;
+    }
+    if (!pledgedBefore) {
+        CommonSnackBar::showError(t("request_failed"));
+        co_return false;
+    }
+    if (!*pledgedBefore) {
+        const std::optional<QString> signature =
+            hooks().showRiskNotice ? co_await hooks().showRiskNotice() : co_await showPledgeRiskNoticeDialog();
+        if (!*alive || !signature)
+            co_return false;
+    }
+    const bool confirmed = hooks().confirm ? co_await hooks().confirm(true) : co_await defaultConfirm(true);
+    if (!*alive || !confirmed)
+        co_return false;
+    const bool created = co_await quietly(AiRepository::createAiPledgeOrder(_selectedVevozOrderIds, amountText));
+    if (!*alive || !created)
+        co_return false;
+    showResult(t("ai_stake_text_075"), t("ai_stake_text_076"), false);
+    _pledgeAmount.clear();
+    _selectedVevozOrderIds.clear();
+    Q_EMIT selectionChanged();
+    if (HomeController* home = HomeController::find())
+        home->markAiPledgeHasBeenPledged();
+    co_await fetchOrders();
+    co_return true;
+}
+
+// ---- current and history ----
+
+void VeVozPledgeDetailController::toggleSelectCurrent(const QString& pledgeOrderId, bool selected)
+{
+    _selectedPledgeOrderIds.removeAll(pledgeOrderId);
+    if (selected)
+        _selectedPledgeOrderIds << pledgeOrderId;
+    Q_EMIT selectionChanged();
+}
+
+void VeVozPledgeDetailController::toggleRepayMode(bool on)
+{
+    _isRepayMode = on;
+    if (!on)
+        _selectedPledgeOrderIds.clear();
+    Q_EMIT selectionChanged();
+}
+
+Decimal VeVozPledgeDetailController::totalOutstandingAmount() const
+{
+    QList<std::optional<QString>> amounts;
+    for (const AiPledgeOrderItem& o : _currentPledgeOrders)
+        if (_selectedPledgeOrderIds.contains(o.id.value_or(QString())))
+            amounts << o.outstandingAmount;
+    return ai_pledge::sumOf(amounts);
+}
+
+QString VeVozPledgeDetailController::usedPledgeAssetText() const
+{
+    return ai_pledge::twoDecimals(_usedPledgeAsset);
+}
+
+QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountText)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const Decimal amount = StringDecimalExtension::toDecimalOrZero(amountText);
+    const QString warning = ai_pledge::repayWarningKey(selectedCurrentCount(), amount, totalOutstandingAmount());
+    if (!warning.isEmpty()) {
+        CommonSnackBar::showWarn(LtRuntime::textByKey(warning));
+        co_return false;
+    }
+    const bool confirmed = hooks().confirm ? co_await hooks().confirm(false) : co_await defaultConfirm(false);
+    if (!*alive || !confirmed)
+        co_return false;
+    const bool repaid = co_await quietly(AiRepository::repayAiPledgeOrder(_selectedPledgeOrderIds, amountText));
+    if (!*alive || !repaid)
+        co_return false;
+    showResult(t("ai_stake_text_099"), t("ai_stake_text_007"), true);
+    _repayAmount.clear();
+    _selectedPledgeOrderIds.clear();
+    Q_EMIT selectionChanged();
+    co_await fetchCurrentPledgeOrders();
+    if (!*alive)
+        co_return true;
+    co_await fetchOrders();
+    co_return true;
+}
+
+QCoro::Task<> VeVozPledgeDetailController::_fetchUsedPledgeAsset()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const auto overview = co_await quietly(AssetRepository::instance().getAiPledgeAccountOverview());
+    if (!*alive)
+        co_return;
+    _usedPledgeAsset = overview && overview->data ? overview->data->usedPledgeAsset : QStringLiteral("0");
+    if (_usedPledgeAsset.isEmpty())
+        _usedPledgeAsset = QStringLiteral("0");
+    Q_EMIT listsChanged();
+}
+
+VeVozPledgeDetailController::Paged& VeVozPledgeDetailController::paged(int tab)
+{
+    return tab == 1 ? _current : tab == 2 ? _history : _flow;
+}
+
+RefreshController& VeVozPledgeDetailController::refresher(int tab)
+{
+    return tab == 1 ? _currentRefresh : tab == 2 ? _historyRefresh : _flowRefresh;
+}
+
+qsizetype VeVozPledgeDetailController::loadedCount(int tab) const
+{
+    return tab == 1 ? _currentPledgeOrders.size() : tab == 2 ? _historyPledgeOrders.size() : _flowRecords.size();
+}
+
+void VeVozPledgeDetailController::applyFooter(int tab)
+{
+    const Paged& p = paged(tab);
+    if (loadedCount(tab) < p.totalCount || p.totalCount < 1)
+        refresher(tab).loadComplete();
+    else
+        refresher(tab).loadNoData();
+}
+
+QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::queryPaged(int tab, bool isShowLoading, int page)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Paged& state = paged(tab);
+    const quint64 generation = ++state.generation;
+    if (tab == 3) {
+        const auto answer = co_await quietly(AiRepository::getAiPledgeFlowRecords(
+            ai_pledge::rangeEndTime(_flowDateRange).value_or(0), _selectedFlowType, isShowLoading, page,
+            ai_pledge::rangeStartTime(_flowDateRange).value_or(0)));
+        if (!*alive || generation != _flow.generation)
+            co_return Outcome::superseded;
+        if (!answer)
+            co_return Outcome::failed;
+        _flow.page = page;
+        _flow.totalCount = answer->totalCount;
+        if (page == 1)
+            _flowRecords = answer->items;
+        else
+            _flowRecords << answer->items;
+        Q_EMIT listsChanged();
+        co_return Outcome::applied;
+    }
+    const bool current = tab == 1;
+    const qint64 product = idOf(current ? _currentProductFilter : _historyProductFilter);
+    const DateRange range = current ? _currentDateRange : _historyDateRange;
+    const std::optional<qint64> start = ai_pledge::rangeStartTime(range);
+    const std::optional<qint64> end = ai_pledge::rangeEndTime(range);
+    const qint64 productSent = product < 1 ? 0 : product;
+    auto request = current ? AiRepository::getAiPledgeOrders(end.value_or(0), isShowLoading, page, productSent, start.value_or(0))
+                           : AiRepository::getAiPledgeHistoryOrders(end.value_or(0), isShowLoading, page, productSent,
+                                                                    start.value_or(0));
+    const auto answer = co_await quietly(std::move(request));
+    if (!*alive || generation != paged(tab).generation)
+        co_return Outcome::superseded;
+    if (!answer)
+        co_return Outcome::failed;
+    Paged& p = paged(tab);
+    p.page = page;
+    p.totalCount = answer->totalCount;
+    if (current && productSent == 0 && !start && !end)
+        _currentUnfilteredTotalCount = answer->totalCount;
+    QList<AiPledgeOrderItem>& list = current ? _currentPledgeOrders : _historyPledgeOrders;
+    if (page == 1)
+        list = answer->items;
+    else
+        list << answer->items;
+    Q_EMIT listsChanged();
+    Q_EMIT selectionChanged();
+    co_return Outcome::applied;
+}
+
+QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::_queryCurrentPledgeOrders(bool isShowLoading, int page)
+{
+    co_return co_await queryPaged(1, isShowLoading, page);
+}
+
+QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::_queryHistoryPledgeOrders(bool isShowLoading, int page)
+{
+    co_return co_await queryPaged(2, isShowLoading, page);
+}
+
+QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::_queryFlowRecords(bool isShowLoading, int page)
+{
+    co_return co_await queryPaged(3, isShowLoading, page);
+}
+
+QCoro::Task<> VeVozPledgeDetailController::fetchPaged(int tab, bool isShowLoading)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (tab == 1) {
+        co_await _fetchUsedPledgeAsset();
+        if (!*alive)
+            co_return;
+    }
+    if (refresher(tab).footerStatus() == RefreshController::LoadStatus::noMore)
+        refresher(tab).resetNoData();
+    const Outcome outcome = co_await queryPaged(tab, isShowLoading, 1);
+    if (*alive && outcome == Outcome::applied)
+        applyFooter(tab);
+}
+
+QCoro::Task<> VeVozPledgeDetailController::refreshPaged(int tab)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (tab == 1) {
+        co_await _fetchUsedPledgeAsset();
+        if (!*alive)
+            co_return;
+    }
+    const Outcome outcome = co_await queryPaged(tab, false, 1);
+    if (!*alive)
+        co_return;
+    refresher(tab).refreshCompleted();
+    if (outcome != Outcome::superseded)
+        applyFooter(tab);
+}
+
+QCoro::Task<> VeVozPledgeDetailController::loadMorePaged(int tab)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    if (loadedCount(tab) >= paged(tab).totalCount) {
+        refresher(tab).loadNoData();
+        co_return;
+    }
+    const Outcome outcome = co_await queryPaged(tab, false, paged(tab).page + 1);
+    if (!*alive)
+        co_return;
+    if (outcome == Outcome::failed)
+        refresher(tab).loadFailed();
+    else if (outcome == Outcome::applied)
+        applyFooter(tab);
+}
+
+QCoro::Task<> VeVozPledgeDetailController::fetchCurrentPledgeOrders() { co_await fetchPaged(1, true); }
+QCoro::Task<> VeVozPledgeDetailController::refreshCurrentPledgeOrders() { co_await refreshPaged(1); }
+QCoro::Task<> VeVozPledgeDetailController::loadMoreCurrentPledgeOrders() { co_await loadMorePaged(1); }
+QCoro::Task<> VeVozPledgeDetailController::fetchHistoryPledgeOrders() { co_await fetchPaged(2, true); }
+QCoro::Task<> VeVozPledgeDetailController::refreshHistoryPledgeOrders() { co_await refreshPaged(2); }
+QCoro::Task<> VeVozPledgeDetailController::loadMoreHistoryPledgeOrders() { co_await loadMorePaged(2); }
+QCoro::Task<> VeVozPledgeDetailController::fetchFlowRecords(bool isShowLoading) { co_await fetchPaged(3, isShowLoading); }
+QCoro::Task<> VeVozPledgeDetailController::refreshFlowRecords() { co_await refreshPaged(3); }
+QCoro::Task<> VeVozPledgeDetailController::loadMoreFlowRecords() { co_await loadMorePaged(3); }
+
+void VeVozPledgeDetailController::refreshList(int tab)
+{
+    if (tab >= 1 && tab <= 3)
+        run(refreshPaged(tab));
+}
+
+void VeVozPledgeDetailController::loadMoreList(int tab)
+{
+    if (tab >= 1 && tab <= 3)
+        run(loadMorePaged(tab));
+}
+
+// ---- filters ----
+
+BottomSheetEntity& VeVozPledgeDetailController::productFilter(PledgeFilterScope scope)
+{
+    return scope == PledgeFilterScope::current ? _currentProductFilter
+        : scope == PledgeFilterScope::history  ? _historyProductFilter
+                                               : _availableProductFilter;
+}
+
+DateRange& VeVozPledgeDetailController::dateRange(PledgeFilterScope scope)
+{
+    return scope == PledgeFilterScope::current ? _currentDateRange
+        : scope == PledgeFilterScope::history  ? _historyDateRange
+                                               : _availableDateRange;
+}
+
+BottomSheetEntity VeVozPledgeDetailController::selectedPledgeProductByScope(PledgeFilterScope scope) const
+{
+    return const_cast<VeVozPledgeDetailController*>(this)->productFilter(scope);
+}
+
+DateRange VeVozPledgeDetailController::selectedPledgeDateRangeByScope(PledgeFilterScope scope) const
+{
+    return const_cast<VeVozPledgeDetailController*>(this)->dateRange(scope);
+}
+
+QString VeVozPledgeDetailController::pledgeDateLabelByScope(PledgeFilterScope scope) const
+{
+    return ai_pledge::dateFilterLabel(selectedPledgeDateRangeByScope(scope), Clock::instance().now());
+}
+
+QCoro::Task<> VeVozPledgeDetailController::changePledgeProduct(BottomSheetEntity product, PledgeFilterScope scope)
+{
+    productFilter(scope) = product;
+    ++_filtersRevision;
+    Q_EMIT filtersChanged();
+    Q_EMIT listsChanged();
+    if (scope == PledgeFilterScope::history) {
+        co_await fetchHistoryPledgeOrders();
+    } else if (scope == PledgeFilterScope::current) {
+        if (_isRepayMode)
+            _selectedPledgeOrderIds.clear();
+        Q_EMIT selectionChanged();
+        co_await fetchCurrentPledgeOrders();
+    } else {
+        if (_isPledgeMode)
+            _selectedVevozOrderIds.clear();
+        Q_EMIT selectionChanged();
+        co_await fetchOrders();
+    }
+}
+
+QCoro::Task<> VeVozPledgeDetailController::changePledgeDateRange(DateRange range, PledgeFilterScope scope)
+{
+    dateRange(scope) = range;
+    ++_filtersRevision;
+    Q_EMIT filtersChanged();
+    if (scope == PledgeFilterScope::history) {
+        co_await fetchHistoryPledgeOrders();
+    } else if (scope == PledgeFilterScope::current) {
+        if (_isRepayMode)
+            _selectedPledgeOrderIds.clear();
+        Q_EMIT selectionChanged();
+        co_await fetchCurrentPledgeOrders();
+    } else {
+        if (_isPledgeMode)
+            _selectedVevozOrderIds.clear();
+        Q_EMIT selectionChanged();
+        co_await fetchOrders();
+    }
+}
+
+QString VeVozPledgeDetailController::productLabel(int scope) const
+{
+    const BottomSheetEntity p = selectedPledgeProductByScope(PledgeFilterScope(std::clamp(scope, 0, 2)));
+    return p.name && !p.name->isEmpty() ? *p.name : t("ai_msg_all_products");
+}
+
+bool VeVozPledgeDetailController::productSet(int scope) const
+{
+    return idOf(selectedPledgeProductByScope(PledgeFilterScope(std::clamp(scope, 0, 2)))) >= 1;
+}
+
+QString VeVozPledgeDetailController::dateLabel(int scope) const
+{
+    return pledgeDateLabelByScope(PledgeFilterScope(std::clamp(scope, 0, 2)));
+}
+
+bool VeVozPledgeDetailController::dateSet(int scope) const
+{
+    const DateRange r = selectedPledgeDateRangeByScope(PledgeFilterScope(std::clamp(scope, 0, 2)));
+    return r.startTime >= 1 && r.endTime >= 1;
+}
+
+void VeVozPledgeDetailController::openProductSheet(int scope)
+{
+    const PledgeFilterScope s = PledgeFilterScope(std::clamp(scope, 0, 2));
+    const std::shared_ptr<bool> alive = _alive;
+    AppErrorZone::run([](VeVozPledgeDetailController* self, PledgeFilterScope s, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const BottomSheetEntity current = self->selectedPledgeProductByScope(s);
+        const QList<BottomSheetEntity> options = self->_pledgeProductOptions.isEmpty() ? QList<BottomSheetEntity>{current}
+                                                                                       : self->_pledgeProductOptions;
+        QVariantList entries;
+        for (const BottomSheetEntity& o : options)
+            entries << QVariantMap{{QStringLiteral("name"), o.displayName()}, {QStringLiteral("selected"), idOf(o) == idOf(current)}};
+        Router& router = Router::instance();
+        if (router.isBottomSheetOpen())
+            router.closeBottomSheet();
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
+                             {{QStringLiteral("title"), t("ai_stake_text_060")}, {QStringLiteral("entries"), entries}}};
+        const QVariant choice = co_await router.bottomSheet(page);
+        if (!*alive || !choice.isValid())
+            co_return;
+        const int index = choice.toInt();
+        if (index >= 0 && index < options.size())
+            co_await self->changePledgeProduct(options.at(index), s);
+    }(this, s, alive));
+}
+
+void VeVozPledgeDetailController::openDateSheet(int scope)
+{
+    const PledgeFilterScope s = PledgeFilterScope(std::clamp(scope, 0, 2));
+    AppErrorZone::run([](VeVozPledgeDetailController* self, PledgeFilterScope s, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<DateRange> range =
+            co_await SelectDateBottomAiDialog::show(self->selectedPledgeDateRangeByScope(s), true, DateRange{});
+        if (*alive && range)
+            co_await self->changePledgeDateRange(*range, s);
+    }(this, s, _alive));
+}
+
+// ---- flow ----
+
+QCoro::Task<> VeVozPledgeDetailController::changeFlowType(QString type)
+{
+    _selectedFlowType = type;
+    ++_filtersRevision;
+    Q_EMIT filtersChanged();
+    co_await fetchFlowRecords(false);
+}
+
+QCoro::Task<> VeVozPledgeDetailController::changeFlowDateRange(DateRange range)
+{
+    _flowDateRange = range;
+    ++_filtersRevision;
+    Q_EMIT filtersChanged();
+    co_await fetchFlowRecords(false);
+}
+
+QString VeVozPledgeDetailController::flowDateLabel() const
+{
+    return ai_pledge::dateFilterLabel(_flowDateRange, Clock::instance().now());
+}
+
+QString VeVozPledgeDetailController::flowTypeLabel() const
+{
+    return ai_pledge::flowTypeLabel(_selectedFlowType);
+}
+
+void VeVozPledgeDetailController::openFlowTypeSheet()
+{
+    AppErrorZone::run([](VeVozPledgeDetailController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const QVariantList options = ai_pledge::flowTypeOptions();
+        QVariantList entries;
+        for (const QVariant& o : options)
+            entries << QVariantMap{{QStringLiteral("name"), o.toMap().value(QStringLiteral("label"))}, {QStringLiteral("selected"), false}};
+        Router& router = Router::instance();
+        if (router.isBottomSheetOpen())
+            router.closeBottomSheet();
+        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
+                             {{QStringLiteral("title"), t("ai_stake_text_097")}, {QStringLiteral("entries"), entries}}};
+        const QVariant choice = co_await router.bottomSheet(page);
+        if (!*alive || !choice.isValid())
+            co_return;
+        const int index = choice.toInt();
+        if (index >= 0 && index < options.size())
+            co_await self->changeFlowType(options.at(index).toMap().value(QStringLiteral("value")).toString());
+    }(this, _alive));
+}
+
+void VeVozPledgeDetailController::openFlowDateSheet()
+{
+    AppErrorZone::run([](VeVozPledgeDetailController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_flowDateRange, true, DateRange{});
+        if (*alive && range)
+            co_await self->changeFlowDateRange(*range);
+    }(this, _alive));
+}
+
+void VeVozPledgeDetailController::openFlowDetail(int index)
+{
+    if (index < 0 || index >= _flowRecords.size())
+        return;
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/pages/VeVozPledgeFlowDetailSheet.qml")),
+                         {{QStringLiteral("record"), ai_pledge::flowCard(_flowRecords.at(index))}}};
+    AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
+        Router& router = Router::instance();
+        if (router.isBottomSheetOpen())
+            router.closeBottomSheet();
+        (void)co_await router.bottomSheet(page);
+    }(page));
+}
+
+void VeVozPledgeDetailController::openOrderDetail(const QString& orderId, const QString& productId)
+{
+    if (orderId.isEmpty() || productId.isEmpty() || productId == QLatin1String("0"))
+        return;
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
+        } catch (const std::exception&) {
+            // a partial router without the route: the tap does nothing
+        }
+    }(QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}}));
+}
+
+// ---- rows for the pages ----
+
+QVariantMap VeVozPledgeDetailController::eligibleRow(const AiPledgeEligibleOrder& o) const
+{
+    const QString id = o.vevozOrderId.value_or(QString());
+    const std::optional<AIOrderSummaryModel> summary = findRegularOrderByVevozOrderId(o.vevozOrderId);
+    bool ok = false;
+    const double available = o.availablePledgeAmount.value_or(QString()).toDouble(&ok);
+    QVariantMap row{{QStringLiteral("id"), id},
+                    {QStringLiteral("selected"), _selectedVevozOrderIds.contains(id)},
+                    {QStringLiteral("selectable"), ok && available > 0},
+                    {QStringLiteral("fallbackTitle"), o.productName.value_or(QStringLiteral("--"))},
+                    {QStringLiteral("extraRows"),
+                     QVariantList{QVariantMap{{QStringLiteral("label"), t("ai_stake_text_041")},
+                                              {QStringLiteral("value"), o.usedPledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
+                                  QVariantMap{{QStringLiteral("label"), t("ai_stake_text_027")},
+                                              {QStringLiteral("value"), o.availablePledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}}}}};
+    if (summary)
+        row.insert(QStringLiteral("summary"), summaryMap(*summary));
+    return row;
+}
+
+QVariantList VeVozPledgeDetailController::eligibleRows() const
+{
+    QVariantList out;
+    for (const AiPledgeEligibleOrder& o : _eligibleOrders)
+        out << eligibleRow(o);
+    return out;
+}
+
+QVariantList VeVozPledgeDetailController::shownEligibleRows() const
+{
+    QVariantList out;
+    for (const AiPledgeEligibleOrder& o : getFilteredEligibleOrders())
+        out << eligibleRow(o);
+    return out;
+}
+
+QString VeVozPledgeDetailController::totalPledgeableText() const
+{
+    const QList<AiPledgeEligibleOrder>& totals = _allEligibleOrders.isEmpty() ? _eligibleOrders : _allEligibleOrders;
+    double sum = 0;
+    for (const AiPledgeEligibleOrder& o : totals) {
+        bool ok = false;
+        const double v = o.availablePledgeAmount.value_or(QString()).toDouble(&ok);
+        if (ok && std::isfinite(v))
+            sum += v;
+    }
+    return QString::number(sum, 'f', 2);
+}
+
+int VeVozPledgeDetailController::totalsCount() const
+{
+    return int((_allEligibleOrders.isEmpty() ? _eligibleOrders : _allEligibleOrders).size());
+}
+
+QVariantList VeVozPledgeDetailController::pledgeRows(const QList<AiPledgeOrderItem>& orders, bool selectable) const
+{
+    QVariantList out;
+    for (const AiPledgeOrderItem& o : orders) {
+        const QString id = o.id.value_or(QString());
+        bool ok = false;
+        const double outstanding = o.outstandingAmount.value_or(QString()).toDouble(&ok);
+        QVariantMap row{{QStringLiteral("id"), id},
+                        {QStringLiteral("selected"), selectable && _selectedPledgeOrderIds.contains(id)},
+                        {QStringLiteral("selectable"), selectable && ok && outstanding > 0},
+                        {QStringLiteral("fallbackTitle"), o.vevozOrderId.value_or(QStringLiteral("--"))},
+                        {QStringLiteral("extraRows"),
+                         QVariantList{QVariantMap{{QStringLiteral("label"), t("ai_stake_text_041")},
+                                                  {QStringLiteral("value"), o.pledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
+                                      QVariantMap{{QStringLiteral("label"), t("ai_stake_text_048")},
+                                                  {QStringLiteral("value"), o.outstandingAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
+                                      QVariantMap{{QStringLiteral("label"), t("finance_create_time")},
+                                                  {QStringLiteral("value"), ai_pledge::formatCreateTime(o.createTime)}}}}};
+        if (o.vevozOrder)
+            row.insert(QStringLiteral("summary"), summaryMap(o.vevozOrder->toOrderSummaryModel()));
+        out << row;
+    }
+    return out;
+}
+
+QVariantList VeVozPledgeDetailController::currentRows() const
+{
+    return pledgeRows(_currentPledgeOrders, true);
+}
+
+QVariantList VeVozPledgeDetailController::historyRows() const
+{
+    return pledgeRows(_historyPledgeOrders, false);
+}
+
+QVariantList VeVozPledgeDetailController::flowRows() const
+{
+    QVariantList out;
+    for (const AiPledgeFlowItem& f : _flowRecords)
+        out << ai_pledge::flowCard(f);
+    return out;
+}
