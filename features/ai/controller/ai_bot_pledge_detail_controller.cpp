@@ -335,20 +335,30 @@ std::optional<AIOrderSummaryModel> VeVozPledgeDetailController::findRegularOrder
     return *it;
 }
 
+void VeVozPledgeDetailController::markSelected(QStringList& ids, const QString& id, bool selected)
+{
+    ids.removeAll(id);
+    if (selected)
+        ids << id;
+    Q_EMIT selectionChanged();
+}
+
+void VeVozPledgeDetailController::setSelectMode(bool& mode, QStringList& ids, bool on)
+{
+    mode = on;
+    if (!on)
+        ids.clear();
+    Q_EMIT selectionChanged();
+}
+
 void VeVozPledgeDetailController::toggleSelect(const QString& vevozOrderId, bool selected)
 {
-    _selectedVevozOrderIds.removeAll(vevozOrderId);
-    if (selected)
-        _selectedVevozOrderIds << vevozOrderId;
-    Q_EMIT selectionChanged();
+    markSelected(_selectedVevozOrderIds, vevozOrderId, selected);
 }
 
 void VeVozPledgeDetailController::togglePledgeMode(bool on)
 {
-    _isPledgeMode = on;
-    if (!on)
-        _selectedVevozOrderIds.clear();
-    Q_EMIT selectionChanged();
+    setSelectMode(_isPledgeMode, _selectedVevozOrderIds, on);
 }
 
 Decimal VeVozPledgeDetailController::totalAvailablePledge() const
@@ -433,18 +443,12 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
 
 void VeVozPledgeDetailController::toggleSelectCurrent(const QString& pledgeOrderId, bool selected)
 {
-    _selectedPledgeOrderIds.removeAll(pledgeOrderId);
-    if (selected)
-        _selectedPledgeOrderIds << pledgeOrderId;
-    Q_EMIT selectionChanged();
+    markSelected(_selectedPledgeOrderIds, pledgeOrderId, selected);
 }
 
 void VeVozPledgeDetailController::toggleRepayMode(bool on)
 {
-    _isRepayMode = on;
-    if (!on)
-        _selectedPledgeOrderIds.clear();
-    Q_EMIT selectionChanged();
+    setSelectMode(_isRepayMode, _selectedPledgeOrderIds, on);
 }
 
 Decimal VeVozPledgeDetailController::totalOutstandingAmount() const

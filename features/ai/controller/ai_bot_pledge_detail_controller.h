@@ -179,6 +179,9 @@ Q_SIGNALS:
     void filtersChanged();
 
 private:
+    /// The pledge and the repay lists choose their orders alike.
+    void markSelected(QStringList& ids, const QString& id, bool selected);
+    void setSelectMode(bool& mode, QStringList& ids, bool on);
     enum class Outcome { applied, failed, superseded };
     struct Paged
     {

@@ -73,7 +73,7 @@ Rectangle {
                     Text {
                         objectName: "flowDetailAmount"
                         text: (root.record.sign || "") + (root.record.amount || "")
-                        color: root.record.positive ? "#00BDDE" : AppTheme.colors.negative
+                        color: root.record.positive ? AppTheme.colors.positive : AppTheme.colors.negative
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.DemiBold
                     }

@@ -107,7 +107,7 @@ Item {
                             Text {
                                 objectName: "flowAmount_" + card.index
                                 text: card.modelData.sign + card.modelData.amount
-                                color: card.modelData.positive ? "#00BDDE" : AppTheme.colors.negative
+                                color: card.modelData.positive ? AppTheme.colors.positive : AppTheme.colors.negative
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.DemiBold
                             }
