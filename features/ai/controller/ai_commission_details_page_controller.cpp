@@ -239,7 +239,7 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo()
     if (!self)
         co_return;
     if (!order) {
-        setLoadState(ai_load_state::error);
+        setLoadState(LoadState::State_Error);
         co_return;
     }
     _orderInfo = *order;
@@ -258,7 +258,7 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo()
     _canAutoReinvest = _orderInfo.orderStatus.text() != QLatin1String("0") && _isFixedTerm
         && !_isTrialCouponOrder && !_isFundingCouponOrder && source != QLatin1String("SECKILL");
     Q_EMIT orderInfoChanged();
-    setLoadState(ai_load_state::success);
+    setLoadState(LoadState::State_Success);
     co_await _applyOrderDailyYieldRates(_orderInfo);
 }
 

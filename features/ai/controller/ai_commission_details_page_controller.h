@@ -11,14 +11,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-namespace ai_load_state {
-enum : int {
-    loading = LoadState::State_Loading,
-    success = LoadState::State_Success,
-    empty = LoadState::State_Empty,
-    error = LoadState::State_Error
-};
-}
 
 /// The trading-contract days as the contracts tab lists them: every day, then the footer row.
 class AiContractDayListModel : public QAbstractListModel
@@ -196,7 +188,7 @@ private:
     QList<double> _orderYields, _btcYields, _ethYields;
     int _benchmarkRequestSeq = 0;
     std::optional<QList<AiProductItemEntity>> _productList = QList<AiProductItemEntity>();
-    int _loadState = ai_load_state::loading;
+    int _loadState = LoadState::State_Loading;
     QList<AiContractOrderListEntity> _contractList;
     AiContractDayListModel _contracts;
     QString _orderId;

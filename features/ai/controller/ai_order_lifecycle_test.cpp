@@ -40,7 +40,7 @@ protected:
         auto* c = new AiCommissionDetailsPageController();
         c->readArguments(QVariantMap{{"orderId", orderId}, {"productId", productId}});
         Get::put(c);
-        EXPECT_TRUE(QTest::qWaitFor([c] { return c->loadState() == ai_load_state::success && !c->isContractListLoading(); }, 8000));
+        EXPECT_TRUE(QTest::qWaitFor([c] { return c->loadState() == LoadState::State_Success && !c->isContractListLoading(); }, 8000));
         return c;
     }
     /// Waits for the top dialog or sheet, then closes it with choice.

@@ -58,7 +58,7 @@ protected:
     }
     bool loaded(AiCommissionDetailsPageController* c)
     {
-        return page().waitFor([c] { return c->loadState() == ai_load_state::success && !c->isContractListLoading(); }, 8000);
+        return page().waitFor([c] { return c->loadState() == LoadState::State_Success && !c->isContractListLoading(); }, 8000);
     }
 };
 
@@ -207,7 +207,7 @@ TEST_P(AiPagesTest, TheContractDetails)
 {
     AiCommissionDetailsPageController* daily = detail("900101", "1");
     ASSERT_TRUE(page().waitFor([daily] { return daily->contractList().size() > 1; }, 8000));
-    ASSERT_TRUE(page().waitFor([daily] { return daily->loadState() == ai_load_state::success; }, 8000));
+    ASSERT_TRUE(page().waitFor([daily] { return daily->loadState() == LoadState::State_Success; }, 8000));
     auto* c = new AiCommissionContractDetailsPageController();
     c->readArguments(QVariantMap{{"orderItem", daily->contractList().first().ordersVOList->first().toJson()},
                                  {"orderInfo", daily->orderInfo().toJson()},
@@ -264,7 +264,7 @@ TEST_P(AiPagesTest, TheEndCustodyAndBoostPagesWithoutOrders)
 
     ASSERT_TRUE(page().load(pages + "AIStrategyBoostPage.qml"));
     auto* boost = Get::find<AIStrategyBoostPageController>();
-    ASSERT_TRUE(page().waitFor([boost] { return boost->loadState() == ai_load_state::empty; }, 5000));
+    ASSERT_TRUE(page().waitFor([boost] { return boost->loadState() == LoadState::State_Empty; }, 5000));
     page().settle();
     EXPECT_TRUE(page().item("aiBoostEmpty")->isVisible());
     EXPECT_EQ(page().text("aiBoostCount"), "0");
@@ -300,7 +300,7 @@ TEST_P(AiPagesTest, TheEndCustodyDialogs)
 TEST_P(AiPagesTest, TheStrategySheets)
 {
     AiCommissionDetailsPageController* fixed = detail("900102", "2");
-    ASSERT_TRUE(page().waitFor([fixed] { return fixed->loadState() == ai_load_state::success; }, 8000));
+    ASSERT_TRUE(page().waitFor([fixed] { return fixed->loadState() == LoadState::State_Success; }, 8000));
     const AiOrderInfoEntity order = fixed->orderInfo();
     const PageLoadOptions sheet{QSize(375, 812), false};
 
