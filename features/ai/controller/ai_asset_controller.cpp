@@ -10,6 +10,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/home_controller.h"
+#include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 #include "common/constant/h5_path.h"
 #include "common/constant/router_name.h"
@@ -101,6 +102,10 @@ QString sinceOf(const QList<TeamOrderItems>& orders)
 
 AIAssetController::AIAssetController(QObject* parent) : BaseController(parent)
 {
+    // The team page's cards read the team data, the balances and the mask.
+    connect(this, &AIAssetController::teamChanged, this, &AIAssetController::teamViewChanged);
+    connect(this, &AIAssetController::dataChanged, this, &AIAssetController::teamViewChanged);
+    connect(this, &AIAssetController::hideAssetAmountChanged, this, &AIAssetController::teamViewChanged);
     // The team orders' default range: the start of the day 180 days back to the end of today.
     const QDateTime now = Clock::instance().now().toLocalTime();
     const QDate from = now.addSecs(-15'552'000).date();
@@ -399,13 +404,7 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
                     const QString route = QStringLiteral("/ravu/features/ai/teamDaily/page");
                     co_await Router::instance().toNamed(route);
                 } else if (choice.toString() == QLatin1String("share")) {
-                    // The team invite poster is not built yet: the shared page stands in for it.
-                    RoutePage poster;
-                    poster.component = QUrl(RouterName::comingSoonPage);
-                    poster.properties.insert(QStringLiteral("title"), tr_("team_daily_share_results"));
-                    poster.properties.insert(QStringLiteral("routeName"), QStringLiteral("AiTeamInviteBottomDialog"));
-                    const QString name = QStringLiteral("AiTeamInviteBottomDialog");
-                    co_await Router::instance().to(poster, name);
+                    co_await AiTeamInviteBottomDialog::show();
                 }
             } catch (const std::exception&) {
             }
@@ -1241,14 +1240,7 @@ void AIAssetController::openExchange()
 
 void AIAssetController::openTeamPage()
 {
-    // The AI team screens are not built: the shared page stands in, under the team's title.
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        RoutePage page;
-        page.component = QUrl(RouterName::comingSoonPage);
-        page.properties.insert(QStringLiteral("title"), tr_("finance_title_team"));
-        page.properties.insert(QStringLiteral("routeName"), QStringLiteral("ai_asset_team_new_page"));
-        co_await Router::instance().to(page, QStringLiteral("ai_asset_team_new_page"));
-    }());
+    Router::instance().push(QStringLiteral("/ai/assetTeamNew"));
 }
 
 void AIAssetController::openTeamLevel()

@@ -68,6 +68,11 @@ class AIAssetController : public BaseController
     Q_PROPERTY(bool isEdgePoolOpen READ isEdgePoolOpen NOTIFY teamChanged)
     Q_PROPERTY(QString edgePoolAmountText READ edgePoolAmountText NOTIFY teamChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY teamChanged)
+    Q_PROPERTY(int teamCardIndex READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamChanged)
+    Q_PROPERTY(QVariantMap teamHeader READ teamHeader NOTIFY teamViewChanged)
+    Q_PROPERTY(QVariantMap teamPerformanceCard READ teamPerformanceCard NOTIFY teamViewChanged)
+    Q_PROPERTY(QVariantList teamMemberRows READ teamMemberRows NOTIFY teamViewChanged)
+    Q_PROPERTY(QVariantList teamOrderRows READ teamOrderRows NOTIFY teamViewChanged)
     Q_PROPERTY(QString yesterdayText READ yesterdayText NOTIFY dataChanged)
     Q_PROPERTY(QString cryptoName READ cryptoName NOTIFY textsChanged)
     Q_PROPERTY(QString fiatLine READ fiatLine NOTIFY textsChanged)
@@ -79,6 +84,7 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QVariantList productCards READ productCards NOTIFY dataChanged)
     Q_PROPERTY(QVariantList assetSections READ assetSections NOTIFY dataChanged)
     Q_PROPERTY(bool pledgeEnabled READ pledgeEnabled NOTIFY pledgeChanged)
+    Q_PROPERTY(QVariantList guideBanners READ guideBanners NOTIFY dataChanged)
 
 public:
     static inline const QString hideAssetAmountKey = QStringLiteral("local.hide_asset_amount");
@@ -123,6 +129,13 @@ public:
     const std::optional<AllFeeData>& allFeeData() const { return _allFeeData; }
     const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
     const QList<HomeBannerItem>& veVozGuideBanners() const { return _veVozGuideBanners; }
+    /// The order guide's entries: {pic, blackPic, title, desc, url} (the page picks the theme's picture).
+    QVariantList guideBanners() const;
+    static QVariantList guideRows(const QList<HomeBannerItem>& banners);
+    /// The order guide's button: the AI home page.
+    Q_INVOKABLE void openGuideProducts();
+    /// A guide entry: its link through the URL router; nothing without one.
+    Q_INVOKABLE void openGuideEntry(const QString& url);
 
     // ---- operations ----
     /// The account check with the full load; a call within a second of the last accepted one does nothing.
@@ -187,6 +200,8 @@ public:
     QString edgePoolAmountText() const { return _edgePoolAmountText; }
     QString searchText() const { return _searchText; }
     void setSearchText(const QString& text);
+    int teamCardIndex() const { return _teamCardIndex; }
+    void setTeamCardIndex(int index);
     const QList<MyTeamMemberBeanDataContent>& teamMembers() const { return _teamMembers; }
     const QList<TeamOrderItems>& teamOrders() const { return _teamOrders; }
     const std::optional<MyTeamUserProfitInfoData>& myTeamProfitInfo() const { return _myTeamProfitInfo; }
@@ -203,6 +218,41 @@ public:
     int pageNum = 1;
     quint64 _memberGeneration = 0, _orderGeneration = 0;
     bool _memberRefreshing = false, _memberMoreAfterRefresh = false;
+
+    // ---- the team page and its second layout ----
+    /// Level, greeting, progress and the SVIP pool strip of the team page.
+    QVariantMap teamHeader() const;
+    /// The performance card's two views; every figure masked while amounts are hidden.
+    QVariantMap teamPerformanceCard() const;
+    /// The loaded members and orders as cards (the end row's copy left out).
+    QVariantList teamMemberRows() const;
+    QVariantList teamOrderRows() const;
+    /// The search box changed: the shown tab's list again from its first page (at most 20 characters).
+    Q_INVOKABLE void searchTeam(const QString& text);
+    /// The second layout's first load: both first pages and the product choices.
+    Q_INVOKABLE void loadTeamLists();
+    /// The filter icon: the member filter on the members tab, the date and product sheet on the orders tab.
+    Q_INVOKABLE void openTeamFilter();
+    void confirmMemberFilter(int typeIndex, int levelIndex);
+    void applyOrderFilter(const QVariantMap& result);
+    Q_INVOKABLE void openTeamMember(int index);
+    Q_INVOKABLE void editMemberRemark(int index);
+    Q_INVOKABLE void copyTeamOrderUid(int index);
+    /// The level card: the level page once the user's level name is known, nothing before.
+    Q_INVOKABLE void openTeamLevelCard();
+    Q_INVOKABLE void openSvipRewardPool();
+    Q_INVOKABLE void openTeamDailyReport();
+
+    /// current ÷ target, at most 1; 0 for a zero target.
+    static double calculateProgress(double current, double target);
+    /// "Investing" for 1, "End Custody" for anything else.
+    static QString teamOrderStatusText(qint64 status);
+    /// Epoch milliseconds as local "yyyy/MM/dd HH:mm:ss" (the year unpadded); an unreadable text as it came.
+    static QString formatTimestamp(const QString& text);
+    static QVariantMap teamMemberRow(const MyTeamMemberBeanDataContent& member);
+    static QVariantMap teamOrderRow(const TeamOrderItems& order);
+    /// The two views of the performance card from the figures (nothing masked).
+    static QVariantMap performanceCard(const QJsonObject& performance, const std::optional<AIAssetResponse>& balances);
 
     // ---- what the tab and its sub-pages show (every AI figure masked while amounts are hidden) ----
     QString yesterdayText() const;
@@ -262,6 +312,7 @@ Q_SIGNALS:
     void dataChanged();
     void pledgeChanged();
     void teamChanged();
+    void teamViewChanged();
     void signOutEvents(int code);
     /// The team daily dialog is due with yesterday's figure.
     void teamDailyTipsRequested(const QString& amount);
@@ -309,6 +360,7 @@ private:
     QString _teamLevelName, _teamLevelText;
     MyTeamUserProfitInfoData _teamAccountInfo;
     QString _searchText;
+    int _teamCardIndex = 0;
     QList<MyTeamMemberBeanDataContent> _teamMembers;
     QList<TeamOrderItems> _teamOrders;
     bool _hasMoreMembers = true, _hasMoreOrders = true;

@@ -256,7 +256,7 @@ TEST_F(AiOrderLifecycleTest, TheEndCustodyPageEndsTheSelectedOrdersAndShowsTheir
     EXPECT_EQ(sandbox().requests(AiRepository::cancelPath).constLast().query.queryItemValue("ids"), ids);
     EXPECT_EQ(topProperties().value("earnings").toString(), "0.0000");
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "share"));
-    ASSERT_TRUE(answerTop(RouteKind::BottomSheet, QVariant(), "AiShareIncomePoster.qml"));
+    ASSERT_TRUE(answerTop(RouteKind::Dialog, QVariant(), "AiOrderSharePosterSheet.qml"));
     EXPECT_TRUE(QTest::qWaitFor([page] { return page->orderList().size() == 1; }, 5000));
     EXPECT_TRUE(inCustody("900101"));
 

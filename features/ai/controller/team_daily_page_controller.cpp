@@ -1,4 +1,5 @@
 #include "features/ai/controller/team_daily_page_controller.h"
+#include "features/ai/widgets/ai_share_posters.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -331,6 +332,11 @@ void TeamDailyPageController::openAllOrders(bool isAddOrder)
         } catch (const std::exception&) {
         }
     }({{QStringLiteral("isAddOrder"), isAddOrder}, {QStringLiteral("time"), _dataDate}}));
+}
+
+void TeamDailyPageController::share()
+{
+    AppErrorZone::run(AiTeamInviteBottomDialog::show());
 }
 
 void TeamDailyPageController::openDistribution()

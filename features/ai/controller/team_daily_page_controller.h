@@ -67,6 +67,8 @@ public:
     Q_INVOKABLE void openAllOrders(bool isAddOrder);
     /// The right summary card: the distribution dialog, or "No Data Available".
     Q_INVOKABLE void openDistribution();
+    /// The share icon and "Share Now": the team invite posters.
+    Q_INVOKABLE void share();
     Q_INVOKABLE void selectDistribution(int index);
     Q_INVOKABLE void copy(const QString& text);
     /// The blocking dialog's button: leaves the report page it blocks.

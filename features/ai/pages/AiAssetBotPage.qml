@@ -16,20 +16,10 @@ Column {
     topPadding: ScreenUtil.w(12)
     spacing: ScreenUtil.w(12)
 
-    Column {
-        objectName: "aiOrderGuide"
+    VeVozOrderGuideWidget {
         visible: root.ai ? root.ai.isNewVeVozUser : false
-        x: root.margin
-        width: parent.width - 2 * root.margin
-        spacing: ScreenUtil.w(8)
-        AiLabelText { width: parent.width; text: Lt.text("team_v1_text30"); size: 16; bold: true }
-        AiLabelText { width: parent.width; text: Lt.text("team_v1_text32"); look: "secondary"; size: 13 }
-        AiDialogButton {
-            objectName: "aiOrderGuideStart"
-            width: parent.width
-            text: Lt.text("ai_text_text_42e20f")
-            onPressed: if (root.ai) root.ai.openVeVoz()
-        }
+        width: root.width
+        ai: root.ai
     }
 
     Column {

@@ -219,67 +219,23 @@ VisibilityDetector {
 
                 AiAssetBotPage { objectName: "aiAssetBotPage"; ai: root.ai; Layout.fillWidth: true }
                 AiProfitPoolPage { objectName: "aiProfitPoolPage"; ai: root.ai; Layout.fillWidth: true }
-                Item {
-                    objectName: "aiAssetTeamPage"
-                    Layout.fillWidth: true
-                    implicitHeight: ScreenUtil.w(128)
-                    // The team level card: opens the level page.
-                    Rectangle {
-                        objectName: "aiAssetTeamLevelCard"
-                        x: root.margin
-                        y: ScreenUtil.w(10)
-                        width: parent.width - 2 * root.margin
-                        height: ScreenUtil.w(54)
-                        radius: 10
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: "#CDFF8C" }
-                            GradientStop { position: 0.5; color: "#4BEEE8" }
-                            GradientStop { position: 1; color: "#00D9FF" }
-                        }
-                        AiLabelText {
-                            x: ScreenUtil.w(12)
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.ai && root.ai.teamLevelName !== "" ? root.ai.teamLevelName : "VIP0"
-                            size: 16; bold: true; color: "#000000"
-                        }
-                        AiLabelText {
-                            anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12)
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Lt.text("my_team_level_5") + " >"
-                            size: 12; color: "#000000"
-                        }
-                        TapHandler { onTapped: if (root.ai) root.ai.openTeamLevel() }
-                    }
-                    Item {
-                        objectName: "aiAssetTeamOpen"
-                        x: root.margin
-                        y: ScreenUtil.w(74)
-                        width: parent.width - 2 * root.margin
-                        height: ScreenUtil.w(44)
-                        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_title_team"); size: 15; bold: true }
-                        ExImage {
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: ScreenUtil.w(16)
-                            height: ScreenUtil.w(16)
-                            name: "arrow_right_small"
-                        }
-                        TapHandler { onTapped: if (root.ai) root.ai.openTeamPage() }
-                    }
-                }
+                AiAssetTeamPage { objectName: "aiAssetTeamPage"; ai: root.ai; Layout.fillWidth: true }
                 AiAssetAllListPage { objectName: "aiAssetAllPage"; ai: root.ai; Layout.fillWidth: true }
             }
         }
     }
 
     // The bar stays at the top once the header has scrolled away.
-    AiAssetTabBar {
+    StickyTabBarDelegate {
         objectName: "aiAssetPinnedBar"
-        y: flick.y
         width: parent.width
-        visible: flick.contentY > inlineBar.y
-        current: root.tabIndex
-        onChosen: function(index) { root.tabIndex = index }
+        flickable: flick
+        anchorItem: inlineBar
+        minExtent: inlineBar.height
+        AiAssetTabBar {
+            anchors.fill: parent
+            current: root.tabIndex
+            onChosen: function(index) { root.tabIndex = index }
+        }
     }
 }

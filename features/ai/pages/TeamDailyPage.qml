@@ -12,12 +12,28 @@ BasePage {
     objectName: "teamDailyPage"
     controllerType: "TeamDailyPageController"
     backgroundColor: AppTheme.colors.bg2
-    appBar: Component { CommonAppBar { title: "" } }
+    appBar: Component {
+        CommonAppBar {
+            title: ""
+            action: Component {
+                ThemedImage {
+                    objectName: "teamDailyShareIcon"
+                    width: ScreenUtil.w(22)
+                    height: ScreenUtil.w(22)
+                    source: "assets/image/svg/icon_mainmenu_share.svg"
+                    tint: AppTheme.colors.textPrimary
+                    TapHandler { onTapped: if (root.ctrl) root.ctrl.share() }
+                }
+            }
+        }
+    }
 
     Binding { target: root.ctrl; property: "dark"; value: AppTheme.isDarkMode; when: root.ctrl !== null }
 
     LoadStateLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: shareBar.top
+        width: parent.width
         state: root.ctrl ? root.ctrl.loadState : 0
         content: Component {
             Flickable {
@@ -364,6 +380,24 @@ BasePage {
                     }
                 }
             }
+        }
+    }
+
+    // "Share Now" sits under the report once it has content.
+    Item {
+        id: shareBar
+        objectName: "teamDailyShareBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? ScreenUtil.w(68) : 0
+        visible: root.ctrl ? root.ctrl.loadState === 1 : false
+        AiDialogButton {
+            objectName: "teamDailyShareNow"
+            x: root.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * root.margin
+            text: Lt.text("team_daily_share_now")
+            onPressed: root.ctrl.share()
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "features/ai/controller/ai_strategy_boost_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_strategy_sheets.h"
+#include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
@@ -334,10 +335,16 @@ TEST_P(AiPagesTest, TheStrategySheets)
     page().settle();
     page().screenshot(shotName("ai_sheet_time_zone"));
 
-    ASSERT_TRUE(page().load(widgets + "AiShareIncomePoster.qml", {{"headline", end_hosting::shareHeadline("12.34")}}, sheet));
+    AiOrderShareSheetState income(false, QString(), end_hosting::shareHeadline("12.34"));
+    ASSERT_TRUE(page().load(widgets + "share/AiOrderSharePosterSheet.qml", {{"sheetState", QVariant::fromValue<QObject*>(&income)}}));
     page().settle();
     EXPECT_EQ(page().text("posterHeadline"), "VeVoz helped me achieve $12.34 steady earnings");
     page().screenshot(shotName("ai_sheet_income_poster"));
+    AiOrderShareSheetState orderPoster(true, QStringLiteral("900101"), QString());
+    ASSERT_TRUE(page().load(widgets + "share/AiOrderSharePosterSheet.qml", {{"sheetState", QVariant::fromValue<QObject*>(&orderPoster)}}));
+    page().settle();
+    EXPECT_TRUE(page().item("aiOrderPoster")->isVisible());
+    page().screenshot(shotName("ai_sheet_order_poster"));
 
     auto* boost = Get::put(new AIStrategyBoostPageController());
     ASSERT_TRUE(page().waitFor([boost] { return boost->loadState() == 1; }, 5000));

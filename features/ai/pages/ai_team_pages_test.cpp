@@ -1,6 +1,12 @@
 // The team daily report, its distribution dialog, the daily order list and the SVIP reward pool
 // against the sandbox in both themes, with their empty and failed states.
+#include "app/error_zone.h"
+#include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/controller/ai_team_daily_order_list_controller.h"
+#include "features/ai/controller/ai_team_order_detail_page_controller.h"
+#include "features/ai/widgets/set_nink_name_dialog.h"
+#include "features/ai/controller/team_share_invite_controller.h"
+#include "features/invite/controller/invite_share_actions.h"
 #include "features/ai/controller/svip_reward_pool_controller.h"
 #include "features/ai/controller/team_daily_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -8,6 +14,7 @@
 
 #include "common/constant/router_name.h"
 #include "common/network/api_client.h"
+#include "common/network/network_fixture_test.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/theme/theme_page_hook_test.h"
@@ -136,6 +143,135 @@ TEST_P(AiTeamPagesTest, TheTipsDialogShowsYesterdaysEarnings)
     page().settle();
     EXPECT_EQ(page().text("teamDailyTipsAmount"), "$1,234.56");
     page().screenshot(shotName("team_daily_tips"));
+}
+
+TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
+{
+    ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
+    AIAssetController* ai = Get::tryFind<AIAssetController>();
+    ASSERT_NE(ai, nullptr);
+    page().tap("aiAssetTab_2");
+    ASSERT_TRUE(page().waitFor([ai] { return ai->teamMemberRows().size() == 10 && ai->myTeamProfitInfo() && ai->hasBalances()
+                                          && !ai->teamPerformanceInfo().isEmpty() && !ai->nextVipConfig().isEmpty()
+                                          && ai->teamOrderRows().size() == 10; }, 8000));
+    page().settle();
+    EXPECT_EQ(page().text("aiTeamGreeting"), "Dear VIP4 user");
+    EXPECT_EQ(page().text("aiTeamTab0"), "Members(320)");
+    EXPECT_FALSE(page().item("aiTeamSvipStrip")->isVisible()) << "VIP4 is no SVIP level";
+    EXPECT_GT(page().item("gradientProgressFill")->width(), 0);
+    EXPECT_TRUE(page().item("aiTeamMembersMore")->isVisible()) << "a full page offers more";
+    page().screenshot(shotName("ai_team_page"));
+
+    page().tap("aiTeamCardSwitch1");
+    page().settle();
+    EXPECT_TRUE(page().item("aiTeamIncomeView")->isVisible());
+    page().screenshot(shotName("ai_team_page_income"));
+
+    ai->setHideAssetAmount(true);
+    page().settle();
+    EXPECT_EQ(page().text("aiTeamHeadline"), "******");
+    EXPECT_NE(page().text("aiTeamProgressCurrent"), "******") << "the level card's figures stay";
+    ai->setHideAssetAmount(false);
+
+    page().tap("aiTeamTab1");
+    page().settle();
+    EXPECT_TRUE(page().item("aiTeamOrder0")->isVisible());
+    page().screenshot(shotName("ai_team_page_orders"));
+
+    // A member found by search takes a remark, and the card shows it after the reload.
+    page().tap("aiTeamTab0");
+    page().typeText("searchBoxFieldInput", QStringLiteral("8105"));
+    ASSERT_TRUE(page().waitFor([ai] { return ai->memberTotal() == "1" && ai->teamMemberRows().size() == 1; }, 8000));
+    page().settle();
+    ai->editMemberRemark(0);
+    ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SetNinkNameDialogController>() != nullptr; }, 8000));
+    Get::find<SetNinkNameDialogController>()->setText(QStringLiteral("Gym buddy"));
+    Get::find<SetNinkNameDialogController>()->save();
+    ASSERT_TRUE(page().waitFor([ai] { return ai->teamMemberRows().size() == 1 && ai->teamMemberRows().first().toMap().value("name") == "Gym buddy"; }, 8000));
+    page().settle();
+    EXPECT_EQ(page().text("aiTeamMemberName"), "Gym buddy");
+
+    // A search with no member: no card and no footer.
+    ai->searchTeam(QStringLiteral("nobody-at-all"));
+    ASSERT_TRUE(page().waitFor([ai] { return ai->teamMemberRows().isEmpty() && ai->memberTotal() == "0"; }, 8000));
+    page().settle();
+    EXPECT_FALSE(page().item("aiTeamMembersMore")->isVisible());
+    page().screenshot(shotName("ai_team_page_no_members"));
+}
+
+TEST_P(AiTeamPagesTest, TheSecondLayoutTheOrderDetailAndTheRemarkSheet)
+{
+    ASSERT_TRUE(page().load(pages + "AiAssetTeamNewPage.qml"));
+    auto* own = Get::tryFind<AIAssetController>(AIAssetController::teamTag);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(page().waitFor([own] { return own->teamMemberRows().size() == 10; }, 8000));
+    page().settle();
+    EXPECT_EQ(Get::tryFind<AIAssetController>(), nullptr) << "the tab's own controller is not made";
+    page().screenshot(shotName("ai_team_new_page"));
+
+    auto* list = Get::put(new AITeamDailyOrderListPageController());
+    list->readArguments(QVariantMap{{"isAddOrder", true}, {"time", QDateTime(QDate(2026, 3, 1), QTime(12, 0)).toMSecsSinceEpoch()}});
+    AppErrorZone::run(list->newOrdersDetail());
+    ASSERT_TRUE(page().waitFor([list] { return list->count() > 0; }, 8000));
+    auto* c = new AITeamOrderDetailPageController();
+    c->readArguments(QVariantMap{{"mDetail", list->orders().first().toJson()}});
+    Get::put(c);
+    ASSERT_TRUE(page().load(pages + "AITeamOrderDetailPage.qml"));
+    ASSERT_TRUE(page().waitFor([c] { return c->order().value("loaded").toBool() && !c->memberRelation().referralType.isEmpty(); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiTeamOrderReferral")->isVisible());
+    EXPECT_EQ(page().text("aiTeamOrderUid"), "UID:" + c->userIdText());
+    page().screenshot(shotName("ai_team_order_detail"));
+
+    auto* remark = new SetNinkNameDialogController([](QString) {}, 8100);
+    Get::put(remark);
+    ASSERT_TRUE(page().load(widgets + "SetNinkNameDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(remark)}}));
+    page().settle();
+    page().screenshot(shotName("ai_team_remark_sheet"));
+
+    // An order the back end does not know (the sheet has closed the first detail and its controller):
+    // the empty block, the member line still there.
+    auto* unknown = new AITeamOrderDetailPageController();
+    unknown->readArguments(QVariantMap{{"mDetail", QJsonObject{{"id", "1"}, {"userId", 1}, {"userName", "ghost"}}}});
+    Get::put(unknown);
+    ASSERT_TRUE(page().load(pages + "AITeamOrderDetailPage.qml"));
+    ASSERT_TRUE(page().waitFor([this] {
+        return !sandbox.server().requests(AiRepository::memberRelationPath).isEmpty()
+               && sandbox.server().requests(AiRepository::memberRelationPath).last().query.queryItemValue("userId") == "1"
+               && !LoadingState::instance().visible();
+    }, 8000));
+    page().settle();
+    EXPECT_EQ(page().text("aiTeamOrderProduct"), "--");
+    EXPECT_FALSE(page().item("aiTeamOrderReferral")->isVisible());
+    page().screenshot(shotName("ai_team_order_detail_failed"));
+}
+
+TEST_P(AiTeamPagesTest, TheInviteSheetsShowTheirPostersWithTheUsersInvitation)
+{
+    ScopedLocale locale; // the back end's posters carry their texts per language
+    ASSERT_TRUE(page().load(widgets + "share/AiTeamInviteBottomDialog.qml"));
+    auto* team = Get::tryFind<TeamShareInviteController>();
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(page().waitFor([team] { return team->banners().size() == 3 && !team->inviteCode().isEmpty(); }, 8000));
+    page().settle();
+    EXPECT_EQ(team->posterKey(), team->banners().first().globalKey) << "before any swipe the first poster is captured";
+    page().screenshot(shotName("ai_team_invite_sheet"));
+    page().find<QQuickItem>("aiTeamCarousel")->setProperty("currentIndex", 2);
+    ASSERT_TRUE(page().waitFor([team] { return team->posterKey() == team->banners().at(2).globalKey; }, 8000));
+    page().settle();
+    const QImage third = QImage::fromData(await(InviteShareActions::capture(team->posterKey())), "PNG");
+    ASSERT_FALSE(third.isNull());
+    const QQuickItem* poster = PosterBoundary::find(team->posterKey());
+    ASSERT_NE(poster, nullptr);
+    EXPECT_EQ(third.width(), qRound(poster->width() * 3)) << "three pixels a point";
+
+    ASSERT_TRUE(page().load(widgets + "share/AiShareInviteBottomDialog.qml"));
+    auto* ai = Get::tryFind<ShareInviteController>();
+    ASSERT_NE(ai, nullptr);
+    ASSERT_TRUE(page().waitFor([ai] { return !ai->banners().isEmpty() && !ai->inviteCode().isEmpty(); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item("aiInvitePoster_0")->isVisible());
+    page().screenshot(shotName("ai_invite_sheet"));
 }
 
 INSTANTIATE_PAGE_THEMES(AiTeamPagesTest);

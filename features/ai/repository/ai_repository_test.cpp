@@ -357,10 +357,7 @@ TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
     EXPECT_EQ(await(AiRepository::newOrdersDetail(false, {{"pageSize", 20}, {"pageNo", 1}}))->items->size(), 20);
     ASSERT_TRUE(await(AiRepository::expireOrdersDetail(false, {{"pageSize", 2}, {"pageNo", 1}})));
 
-    const std::optional<MyTeamMemberRelationData> none = await(AiRepository::getMemberRelation({{"userId", 1}}));
-    ASSERT_TRUE(none);
-    EXPECT_EQ(none->referralType, QString());
-    EXPECT_EQ(none->level, 0);
+    EXPECT_FALSE(await(AiRepository::getMemberRelation({{"userId", 1}}))) << "no one outside the caller's team";
     EXPECT_EQ(await(AiRepository::getMemberRelation({{"userId", 8100}}))->level, 2);
     ASSERT_TRUE(await(AiRepository::getUserDetail({{"userId", 8100}})));
     answer("GET", AiRepository::memberOrderAmountPath, QJsonValue());

@@ -29,6 +29,11 @@ void SetNinkNameDialogController::save()
     }(this));
 }
 
+void SetNinkNameDialogController::cancel()
+{
+    Router::instance().closeDialog();
+}
+
 QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
 {
     if (_busy)
@@ -36,7 +41,8 @@ QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
     _busy = true;
     Q_EMIT changed();
     QPointer<SetNinkNameDialogController> self(this);
-    const QString remark = _text.trimmed();
+    // Sent as typed: an empty remark clears it back to the account name.
+    const QString remark = _text;
     const bool ok = co_await AiRepository::updateNick(_uid, remark);
     if (!self)
         co_return false;

@@ -1,5 +1,5 @@
 #pragma once
-// The member remark dialog: a text field and Save. Saving sends the remark for the member; a success
+// The member remark dialog: a text field, Cancel and Confirm. Saving sends the remark for the member; a success
 // shows "Operation successful", hands the new remark to onSaved and closes; a failure shows
 // "Operation failed, please try again later" and keeps the dialog open.
 #include "common/base/base_controller.h"
@@ -23,6 +23,7 @@ public:
     qint64 uid() const { return _uid; }
 
     Q_INVOKABLE void save();
+    Q_INVOKABLE void cancel();
     QCoro::Task<bool> saveRemark();
 
 Q_SIGNALS:

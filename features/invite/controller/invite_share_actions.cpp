@@ -115,7 +115,7 @@ QCoro::Task<> InviteShareActions::_save(QString posterKey)
     CommonSnackBar::showInfo(lt(answer.value(QStringLiteral("isSuccess")).toBool() ? "save_picture_success" : "invite_photos_tips"));
 }
 
-QCoro::Task<> InviteShareActions::_saveShare(QString posterKey)
+QCoro::Task<> InviteShareActions::_saveShare(QString posterKey, QString text)
 {
     ShareComponentHold hold;
     const QByteArray png = co_await capture(posterKey);
@@ -126,7 +126,7 @@ QCoro::Task<> InviteShareActions::_saveShare(QString posterKey)
         co_return;
     try {
         const QStringList files{path};
-        co_await ShareSheet::instance().shareFiles(files, QString(), QString(), QRectF());
+        co_await ShareSheet::instance().shareFiles(files, text, QString(), QRectF());
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("invite: the share sheet failed: ") + QString::fromUtf8(e.what()));
     }
@@ -168,9 +168,9 @@ void InviteShareActions::save(const QString& posterKey)
     AppErrorZone::run(_save(posterKey));
 }
 
-void InviteShareActions::saveShare(const QString& posterKey)
+void InviteShareActions::saveShare(const QString& posterKey, const QString& text)
 {
-    AppErrorZone::run(_saveShare(posterKey));
+    AppErrorZone::run(_saveShare(posterKey, text));
 }
 
 void InviteShareActions::saveShareOther(const QString& posterKey, const QString& platform, const QString& link)

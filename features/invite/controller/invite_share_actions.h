@@ -41,7 +41,8 @@ public:
     explicit InviteShareActions(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE void save(const QString& posterKey);
-    Q_INVOKABLE void saveShare(const QString& posterKey);
+    /// The poster to the system share sheet, with text (the invite link) when given.
+    Q_INVOKABLE void saveShare(const QString& posterKey, const QString& text = QString());
     /// "x", "telegram" or "whatsapp": the link (X with the poster when its app is there).
     Q_INVOKABLE void saveShareOther(const QString& posterKey, const QString& platform, const QString& link);
     /// Puts the text on the clipboard and shows the success toast of the key.
@@ -59,7 +60,7 @@ public:
     /// The poster as PNG bytes; empty (after the "Save Failed" toast) when it is not on screen.
     static QCoro::Task<QByteArray> capture(QString posterKey);
     static QCoro::Task<> _save(QString posterKey);
-    static QCoro::Task<> _saveShare(QString posterKey);
+    static QCoro::Task<> _saveShare(QString posterKey, QString text = QString());
     static QCoro::Task<> _saveShareOther(QString posterKey, QString platform, QString link);
     /// Writes the bytes to "<ms>.png" in the temp folder; the path, or "" on failure.
     static QString writeTempPng(const QByteArray& png);

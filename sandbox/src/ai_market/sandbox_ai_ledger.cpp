@@ -548,9 +548,12 @@ void SandboxAiLedger::installRoutes()
         if (!b || !b->opened)
             return notOpened();
         const Order* o = findOrder(*b, r.query.queryItemValue("orderId"));
-        if (!o)
-            return SandboxReply::fail(800005, QStringLiteral("Order not found"));
-        return SandboxReply::ok(orderInfo(*o));
+        if (o)
+            return SandboxReply::ok(orderInfo(*o));
+        // The team's orders of the daily report are open to every team leader.
+        if (const std::optional<QJsonObject> team = teamOrderInfo(r.query.queryItemValue("orderId")))
+            return SandboxReply::ok(*team);
+        return SandboxReply::fail(800005, QStringLiteral("Order not found"));
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/invest/productorder/cancelinfo"), [this, findOrder](const SandboxRequest& r) {

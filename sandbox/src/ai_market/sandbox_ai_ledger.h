@@ -144,6 +144,12 @@ public:
 
     QJsonObject productJson(const Product& p) const;
     QJsonObject orderInfo(const Order& o) const;
+    /// One order of the team's daily lists (new or expired), made again from its day and position.
+    QJsonObject teamOrderRecord(bool added, qint64 dayStart, int i) const;
+    /// The order information of a team member's order from the daily lists, by its id.
+    std::optional<QJsonObject> teamOrderInfo(const QString& id) const;
+    static constexpr qint64 kNewTeamOrderBase = 7'300'000'000'000LL;
+    static constexpr qint64 kExpiredTeamOrderBase = 7'400'000'000'000LL;
 
 private:
     void seedDemo(Book& b);

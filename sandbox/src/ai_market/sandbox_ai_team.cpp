@@ -76,20 +76,8 @@ void SandboxAiLedger::installTeamRoutes()
             }();
             const int count = added ? 45 : 23;
             QList<QJsonObject> all;
-            for (int i = 0; i < count; ++i) {
-                const Product& p = _products.at((i * 5 + (added ? 0 : 1)) % _products.size());
-                const qint64 uid = 8100 + (i * 11) % 320;
-                const qint64 at = dayStart + (i * 1913 % 86400) * 1000LL;
-                all.append(QJsonObject{{"id", QString::number((added ? 7'300'000'000'000LL : 7'400'000'000'000LL) + dayStart / day * 100 + i)},
-                                       {"userId", uid}, {"userName", QStringLiteral("%1%2").arg(names[i % 6]).arg(uid)},
-                                       {"remark", i == 0 ? "cousin" : ""}, {"currency", "usdt"},
-                                       {"currencyQuantity", QString::number(100 + (i * 37 % 50) * 20)}, {"productId", p.id},
-                                       {"productName", p.name}, {"productType", i % 4 == 0 ? 1 : p.type},
-                                       {"quantity", QString::number(100 + (i * 37 % 50) * 20)}, {"hostingPeriod", p.hostingPeriod},
-                                       {"overPeriod", added ? 0 : p.hostingPeriod}, {"orderStatus", added ? 1 : 2},
-                                       {"createTime", at},
-                                       {"createDate", QDateTime::fromMSecsSinceEpoch(at, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss")}});
-            }
+            for (int i = 0; i < count; ++i)
+                all.append(teamOrderRecord(added, dayStart, i));
             const QString productId = r.query.queryItemValue("productId");
             const QString userId = r.query.queryItemValue("userId");
             const QString orderId = r.query.queryItemValue("orderId");
@@ -121,10 +109,6 @@ void SandboxAiLedger::installTeamRoutes()
     };
     get(QStringLiteral("/v1/invest/team/new-orders-detail"), teamOrders(true));
     get(QStringLiteral("/v1/invest/team/expire-orders-detail"), teamOrders(false));
-    get(QStringLiteral("/v1/invite/team/member/relation"), [](const SandboxRequest& r) {
-        return r.query.queryItemValue("userId") == QLatin1String("8100") ? QJsonObject{{"referralType", "DIRECT"}, {"level", 2}}
-                                                                         : QJsonObject{};
-    });
     get(QStringLiteral("/v1/invite/public/team/getOrderAmountByTypeAndUserId"), [](const SandboxRequest&) {
         return QJsonObject{{"dateTime", "2026-12-18"}, {"addFixedAmount", 1000.0}, {"addDemandAmount", 500.0},
                            {"reduceFixedAmount", 0.0}, {"reduceDemandAmount", 200.0}, {"fixedDifferAmount", 1000.0},
@@ -137,4 +121,55 @@ void SandboxAiLedger::installTeamRoutes()
             return SandboxReply::fail(800030, QStringLiteral("Member missing"));
         return SandboxReply::ok();
     });
+}
+
+QJsonObject SandboxAiLedger::teamOrderRecord(bool added, qint64 dayStart, int i) const
+{
+    constexpr qint64 day = 86'400'000LL;
+    static const char* names[] = {"Mia", "Noah", "Liam", "Ava", "Zoe", "Ethan"};
+    const Product& p = _products.at((i * 5 + (added ? 0 : 1)) % _products.size());
+    const qint64 uid = 8100 + (i * 11) % 320;
+    const qint64 at = dayStart + (i * 1913 % 86400) * 1000LL;
+    return QJsonObject{{"id", QString::number((added ? kNewTeamOrderBase : kExpiredTeamOrderBase) + dayStart / day * 100 + i)},
+                       {"userId", uid}, {"userName", QStringLiteral("%1%2").arg(names[i % 6]).arg(uid)},
+                       {"remark", i == 0 ? "cousin" : ""}, {"currency", "usdt"},
+                       {"currencyQuantity", QString::number(100 + (i * 37 % 50) * 20)}, {"productId", p.id},
+                       {"productName", p.name}, {"productType", i % 4 == 0 ? 1 : p.type},
+                       {"quantity", QString::number(100 + (i * 37 % 50) * 20)}, {"hostingPeriod", p.hostingPeriod},
+                       {"overPeriod", added ? 0 : p.hostingPeriod}, {"orderStatus", added ? 1 : 2},
+                       {"createTime", at},
+                       {"createDate", QDateTime::fromMSecsSinceEpoch(at, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss")}};
+}
+
+std::optional<QJsonObject> SandboxAiLedger::teamOrderInfo(const QString& id) const
+{
+    constexpr qint64 day = 86'400'000LL;
+    bool ok = false;
+    const qint64 n = id.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const bool added = n >= kNewTeamOrderBase && n < kExpiredTeamOrderBase;
+    if (!added && (n < kExpiredTeamOrderBase || n >= kExpiredTeamOrderBase + (kExpiredTeamOrderBase - kNewTeamOrderBase)))
+        return std::nullopt;
+    const qint64 rest = n - (added ? kNewTeamOrderBase : kExpiredTeamOrderBase);
+    const int i = int(rest % 100);
+    if (i >= (added ? 45 : 23))
+        return std::nullopt;
+    const QJsonObject o = teamOrderRecord(added, rest / 100 * day, i);
+    const Product* p = product(o.value("productId").toInt());
+    const int period = o.value("hostingPeriod").toInt();
+    // A member's order that has run part of its term: elapsed days, tier and earnings follow from it.
+    const int elapsed = added ? 1 + i % std::max(1, period) : period;
+    const double rate = p ? p->dailyRate.toDouble() : 0.5;
+    const double quantity = o.value("quantity").toString().toDouble();
+    const qint64 created = o.value("createTime").toInteger() - qint64(elapsed) * day;
+    return QJsonObject{{"productName", o.value("productName")}, {"productType", o.value("productType")},
+                       {"productId", o.value("productId")}, {"hostingPeriod", period}, {"overPeriod", elapsed},
+                       {"grade", 1 + i % 4}, {"totalRate", QString::number(rate * elapsed, 'f', 2)},
+                       {"yearReturnRate", QString::number(rate * 365, 'f', 2)}, {"dailyReturnRate", rate},
+                       {"currencyQuantity", o.value("currencyQuantity")}, {"currency", o.value("currency")},
+                       {"quantity", quantity}, {"realizedProfit", QString::number(quantity * rate / 100 * elapsed, 'f', 4)},
+                       {"totalProfit", QString::number(quantity * rate / 100 * period, 'f', 4)}, {"orderStatus", o.value("orderStatus")},
+                       {"createTime", created}, {"expirationTime", created + qint64(period) * day},
+                       {"autoRenewal", i % 2 == 0}};
 }

@@ -225,8 +225,13 @@ void registerSandboxHome(SandboxServer& server)
         return SandboxReply::ok(QJsonArray(list));
     });
 
-    server.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [s](const SandboxRequest& r) {
-        return SandboxReply::ok(templates(*s, r.query.queryItemValue(QStringLiteral("templateCode"))));
+    // Templates the home page has none of stay with a module installed before it (the AI guide).
+    const SandboxHandler earlierBanners = server.route("GET", QStringLiteral("/v1/app/public/banner/listNew"));
+    server.addRoute("GET", QStringLiteral("/v1/app/public/banner/listNew"), [s, earlierBanners](const SandboxRequest& r) {
+        const QJsonArray list = templates(*s, r.query.queryItemValue(QStringLiteral("templateCode")));
+        if (list.isEmpty() && earlierBanners)
+            return earlierBanners(r);
+        return SandboxReply::ok(list);
     });
 
     server.addRoute("GET", QStringLiteral("/v1/activity/public/act/switch"), [](const SandboxRequest&) {

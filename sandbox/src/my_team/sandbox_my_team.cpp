@@ -458,6 +458,9 @@ void registerSandboxMyTeam(SandboxServer& server)
         }
         return SandboxReply::ok(QJsonObject{{"orderCount", list.size()}, {"orderInfoList", list}});
     });
+    memberGet(QStringLiteral("/v1/invite/team/member/relation"), [](Team&, const Member& m, const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"referralType", m.referralType}, {"level", m.level}});
+    });
     memberGet(QStringLiteral("/v1/invest/product/selectlist"), [](Team&, const Member&, const SandboxRequest&) {
         QJsonArray list;
         for (const Product& p : kProducts)

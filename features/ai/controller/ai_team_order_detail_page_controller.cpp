@@ -1,0 +1,163 @@
+#include "features/ai/controller/ai_team_order_detail_page_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/utils/common_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/my_team/utils/my_utils.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+namespace {
+
+const bool registered = PageControllerRegistry::add<AITeamOrderDetailPageController>([] { return new AITeamOrderDetailPageController(); });
+
+QString text(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+QString amount(const AiAny& v)
+{
+    return StringDecimalExtension::formatDownOrZeroStr(v.has_value() ? v.text() : QStringLiteral("0"), 2);
+}
+
+QJsonObject objectOf(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<QJsonObject>())
+        return v.toJsonObject();
+    if (v.metaType() == QMetaType::fromType<QVariantMap>())
+        return QJsonObject::fromVariantMap(v.toMap());
+    if (v.metaType() == QMetaType::fromType<QString>())
+        return QJsonDocument::fromJson(v.toString().toUtf8()).object();
+    return {};
+}
+
+} // namespace
+
+AITeamOrderDetailPageController::AITeamOrderDetailPageController(QObject* parent) : BaseController(parent)
+{
+    (void)registered;
+}
+
+void AITeamOrderDetailPageController::onInit()
+{
+    BaseController::onInit();
+    if (!_read)
+        readArguments(Router::instance().arguments());
+    AppErrorZone::run(getUserInfo());
+    AppErrorZone::run(getAiOrderinfo());
+}
+
+void AITeamOrderDetailPageController::readArguments(const QVariant& arguments)
+{
+    _read = true;
+    const QJsonObject detail = objectOf(arguments.toMap().value(QStringLiteral("mDetail")));
+    const AiAny id(detail.value(QLatin1String("id")));
+    _orderId = id.has_value() && !id.text().isEmpty() ? id.text() : QStringLiteral("0");
+    _productId = AiAny(detail.value(QLatin1String("productId"))).text();
+    _userId = AiAny(detail.value(QLatin1String("userId"))).integer().value_or(0);
+    const QJsonValue name = detail.value(QLatin1String("userName"));
+    _userName = name.isString() ? name.toString() : QString();
+    Q_EMIT argumentsChanged();
+}
+
+QCoro::Task<> AITeamOrderDetailPageController::getAiOrderinfo()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    std::optional<AiOrderInfoEntity> info;
+    try {
+        info = co_await AiRepository::getAiOrderinfo(_orderId, _productId);
+    } catch (const std::exception&) {
+        // an unreadable answer: the block stays on the empty record
+    }
+    if (!*alive || !info)
+        co_return;
+    _orderInfo = *info;
+    Q_EMIT orderChanged();
+}
+
+QCoro::Task<> AITeamOrderDetailPageController::getUserInfo()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const QVariantMap query{{QStringLiteral("userId"), _userId}};
+    std::optional<MyTeamUserInfoData> detail;
+    try {
+        detail = co_await AiRepository::getUserDetail(query);
+    } catch (const std::exception&) {
+        // amounts this page does not show: the relation still follows
+    }
+    if (!*alive)
+        co_return;
+    if (detail)
+        _userDetail = detail;
+    std::optional<MyTeamMemberRelationData> relation;
+    try {
+        relation = co_await AiRepository::getMemberRelation(query);
+    } catch (const std::exception&) {
+        // level 0 and no tag
+    }
+    if (!*alive || !relation)
+        co_return;
+    _memberRelation = *relation;
+    Q_EMIT relationChanged();
+}
+
+QVariantMap AITeamOrderDetailPageController::referralTag() const
+{
+    return MyUtils::referralTypeWidget(_memberRelation.referralType);
+}
+
+void AITeamOrderDetailPageController::copyUid()
+{
+    CommonUtil::setClipboardData(userIdText());
+    CommonSnackBar::showSuccess(text("my_team_text_76"));
+}
+
+void AITeamOrderDetailPageController::copyOrderId()
+{
+    CommonUtil::setClipboardData(_orderId);
+    CommonSnackBar::showSuccess(text("copy_success"));
+}
+
+QString AITeamOrderDetailPageController::utcDateTime(const AiAny& ms)
+{
+    const qint64 v = ms.integer().value_or(0);
+    return QDateTime::fromMSecsSinceEpoch(v, Qt::UTC).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+QVariantMap AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& o, const QString& orderId)
+{
+    const bool minting = o.productType.integer().value_or(-1) == 1;
+    const QString name = o.productName.value_or(QString());
+    const QString over = o.overPeriod.text();
+    const QString hosting = o.hostingPeriod.text();
+    const QString total = o.totalRate.text();
+    QVariantMap v{{QStringLiteral("loaded"), o.productName.has_value() || o.productType.has_value() || o.createTime.has_value()},
+                  {QStringLiteral("minting"), minting},
+                  {QStringLiteral("title"), !name.isEmpty() ? name : QStringLiteral("AI ") + hosting + QStringLiteral("D")},
+                  {QStringLiteral("tag"), minting ? over + QStringLiteral("/") + hosting : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over})},
+                  // Other products name their tier first (the app's typeface has no CJK glyphs, so the
+                  // catalogue's tier text stands for the fixed tier characters).
+                  {QStringLiteral("rate"), minting ? total + QStringLiteral("% APY")
+                                                   : LtRuntime::messageByKey(QStringLiteral("ai_text_level_num"), {o.grade.text()})
+                                                         + QLatin1Char(' ') + total + QStringLiteral("% APY")},
+                  {QStringLiteral("yearRate"), o.yearReturnRate.text() + QStringLiteral("%")},
+                  {QStringLiteral("managed"), amount(o.currencyQuantity)},
+                  {QStringLiteral("currency"), o.currency.text().toUpper()},
+                  {QStringLiteral("minted"), amount(o.quantity)},
+                  {QStringLiteral("distributed"), amount(o.realizedProfit)},
+                  {QStringLiteral("over"), over + QStringLiteral("/")},
+                  {QStringLiteral("hosting"), hosting},
+                  {QStringLiteral("maturity"), utcDateTime(o.expirationTime) + QLatin1Char(' ') + text("ai_text_expired")},
+                  {QStringLiteral("expectedProfit"), amount(o.totalProfit)},
+                  {QStringLiteral("orderTime"), utcDateTime(o.createTime)},
+                  {QStringLiteral("orderId"), orderId},
+                  {QStringLiteral("autoReinvest"), o.autoRenewal.value_or(false) ? text("common_open") : text("finance_reorder_off")}};
+    return v;
+}

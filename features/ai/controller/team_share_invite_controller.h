@@ -1,0 +1,27 @@
+#pragma once
+// The team invite posters: the user's invite code and link, and three banners made from
+// yesterday's team figures (total earnings, performance growth, total performance). The figures
+// load for signed-out users too; the code only for a signed-in one.
+#include "features/invite/controller/share_invite_controller.h"
+
+#include <QJsonObject>
+#include <optional>
+
+class TeamShareInviteController : public ShareInviteController
+{
+    Q_OBJECT
+public:
+    using ShareInviteController::ShareInviteController;
+
+    void onInit() override;
+    QCoro::Task<> teamYestSharePage();
+
+    /// The three banners of the figures answer, in their order.
+    static QList<inviteBannerEntity> teamBanners(const QJsonObject& figures);
+    /// One entry as its poster figure: cut to 2 decimals, then the compact form.
+    static QString figure(const QJsonObject& figures, const QString& key);
+
+protected:
+    /// The team posters replace the server's share content.
+    void startSecondLoad() override {}
+};
