@@ -1222,7 +1222,7 @@ void AIAssetController::openNodePlan()
         return;
     }
     AppErrorZone::run([]() -> QCoro::Task<> {
-        const QString url = co_await H5Path::aiHomeHelpCenterPath();
+        const QString url = H5Path::pathLan(H5Path::nodePlanUrl());
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
         args.insert(QStringLiteral("title"), tr_("ai_text_node_plan"));

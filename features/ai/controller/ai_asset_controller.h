@@ -85,6 +85,8 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QVariantList assetSections READ assetSections NOTIFY dataChanged)
     Q_PROPERTY(bool pledgeEnabled READ pledgeEnabled NOTIFY pledgeChanged)
     Q_PROPERTY(QVariantList guideBanners READ guideBanners NOTIFY dataChanged)
+    Q_PROPERTY(QObject* vipEntry READ vipEntry CONSTANT)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
 
 public:
     static inline const QString hideAssetAmountKey = QStringLiteral("local.hide_asset_amount");
@@ -132,6 +134,9 @@ public:
     /// The order guide's entries: {pic, blackPic, title, desc, url} (the page picks the theme's picture).
     QVariantList guideBanners() const;
     static QVariantList guideRows(const QList<HomeBannerItem>& banners);
+    /// The VIP customer-service entry's state (shown by the tab while a user is signed in).
+    QObject* vipEntry() const;
+    bool signedIn() const { return currentUserId() != 0; }
     /// The order guide's button: the AI home page.
     Q_INVOKABLE void openGuideProducts();
     /// A guide entry: its link through the URL router; nothing without one.

@@ -10,6 +10,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/widget/member_select_widget.h"
@@ -370,4 +371,9 @@ void AIAssetController::openGuideEntry(const QString& url)
         if (URLRouterService* router = URLRouterService::find())
             (void)co_await router->handle(url);
     }(url));
+}
+
+QObject* AIAssetController::vipEntry() const
+{
+    return VipCustomerServiceEntryController::find();
 }

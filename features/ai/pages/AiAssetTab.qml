@@ -183,6 +183,12 @@ VisibilityDetector {
                     }
                 }
 
+                VipCustomerServiceEntry {
+                    width: parent.width
+                    entry: root.ai ? root.ai.vipEntry : null
+                    isLogin: root.ai ? root.ai.signedIn : false
+                }
+
                 Rectangle { width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
 
                 Item {
