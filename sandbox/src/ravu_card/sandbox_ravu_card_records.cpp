@@ -94,12 +94,13 @@ QJsonObject flowJson(const Flow& f, const RavuCardRecordCard* card)
 
 QJsonObject transactionJson(const RavuCardMove& m, const RavuCardRecordCard* card)
 {
+    const double amount = num(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount);
     return {{"cardNumber", card ? card->cardNumber : QString()},
             {"cardType", card ? card->cardType : 2},
             {"id", m.id},
-            {"expenditure", sideOf(m) == 2 ? num(m.amount) : 0.0},
+            {"expenditure", sideOf(m) == 2 ? amount : 0.0},
             {"transactionType", m.kind},
-            {"amount", num(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount)},
+            {"amount", amount},
             {"currency", currencyOf(m, card)},
             {"status", m.status},
             {"time", m.time},
