@@ -283,7 +283,7 @@ TEST(RavuCardTransactionDetail, TransactionDetailGroupsByKindAndCard)
     EXPECT_EQ(view(R"({"transactionType":3,"cardType":1,"transactionSource":""})").valueOf(atm), t("no"));
 
     const DetailView remit = view(R"({"transactionType":2,"status":3,"failureReason":"x","sum":20,"side":2,"transactionCardNumber":"4111****1111"})");
-    EXPECT_EQ(remit.sign, "-");
+    EXPECT_EQ(remit.sign, "- ");
     EXPECT_EQ(remit.amount, "20.00");
     EXPECT_EQ(remit.groups.size(), 2);
     EXPECT_EQ(remit.groups.at(1).rows.last().value, t("ravu_transaction_failed_reason_payee_other"));

@@ -62,10 +62,11 @@ QString localAmountText(const ravuCardTransactionDetail& d)
 
 QString signOf(qint64 side, bool spaced)
 {
+    // The fund detail keeps a blank where there is no sign; the transaction detail shows nothing.
     if (side == 1)
-        return spaced ? QStringLiteral("+ ") : QStringLiteral("+");
+        return QStringLiteral("+ ");
     if (side == 2)
-        return spaced ? QStringLiteral("- ") : QStringLiteral("-");
+        return QStringLiteral("- ");
     return spaced ? QStringLiteral(" ") : QString();
 }
 

@@ -43,6 +43,14 @@ double num(const Decimal& d)
     return d.toDouble();
 }
 
+// Records carry the card number masked, as the issuer sends it: the first and last four digits.
+QString maskedNumber(const RavuCardRecordCard* card)
+{
+    if (!card || card->cardNumber.size() < 8)
+        return card ? card->cardNumber : QString();
+    return card->cardNumber.left(4) + QStringLiteral("****") + card->cardNumber.right(4);
+}
+
 const RavuCardRecordCard* cardOf(const QList<RavuCardRecordCard>& cards, qint64 id)
 {
     for (const RavuCardRecordCard& c : cards)
@@ -74,10 +82,10 @@ QJsonObject flowJson(const Flow& f, const RavuCardRecordCard* card)
 {
     const RavuCardMove& m = *f.move;
     const bool crypto = f.cryptoTwin || isCrypto(m);
-    const QString amount = f.cryptoTwin ? sumOf(m).toString() : m.kind == 0 ? m.fee.toString() : m.amount.toString();
+    const QString amount = f.cryptoTwin || m.kind == 2 ? sumOf(m).toString() : m.kind == 0 ? m.fee.toString() : m.amount.toString();
     return {{"id", f.cryptoTwin ? m.id + 1 : m.id},
             {"cardType", card ? (card->cardType == 1 ? "VISA_H" : "VISA_K") : ""},
-            {"transactionCardNumber", card ? card->cardNumber : QString()},
+            {"transactionCardNumber", maskedNumber(card)},
             {"orderNumber", QStringLiteral("QVT%1").arg(m.id)},
             {"transactionType", m.kind},
             {"createdTime", m.time},
@@ -95,7 +103,7 @@ QJsonObject flowJson(const Flow& f, const RavuCardRecordCard* card)
 QJsonObject transactionJson(const RavuCardMove& m, const RavuCardRecordCard* card)
 {
     const double amount = num(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount);
-    return {{"cardNumber", card ? card->cardNumber : QString()},
+    return {{"cardNumber", maskedNumber(card)},
             {"cardType", card ? card->cardType : 2},
             {"id", m.id},
             {"expenditure", sideOf(m) == 2 ? amount : 0.0},
@@ -110,7 +118,7 @@ QJsonObject transactionJson(const RavuCardMove& m, const RavuCardRecordCard* car
 QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRecordCard* card)
 {
     const QString currency = cryptoTwin ? QStringLiteral("USDT") : currencyOf(m, card);
-    QJsonObject d{{"transactionCardNumber", card ? card->cardNumber : QString()},
+    QJsonObject d{{"transactionCardNumber", maskedNumber(card)},
                   {"cardType", card ? card->cardType : 2},
                   {"orderNumber", QStringLiteral("QVT%1").arg(m.id)},
                   {"orderNo", QStringLiteral("PL%1").arg(m.id)},
