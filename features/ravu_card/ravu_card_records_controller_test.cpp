@@ -183,6 +183,11 @@ TEST_F(RavuCardRecordsControllerTest, DetailsReadTheirArgumentsAndLoadOnce)
     EXPECT_FALSE(transaction->transactionDetail().has_value()) << "no arguments ask for card issue 0, which is not there";
     EXPECT_EQ(sandbox().requests(RavuCardRepository::fundFlowDetailPath + "/CARD_ISSUE/0").size(), 1);
     EXPECT_EQ(transaction->detailView().valueOf(LtRuntime::textByKey("ravu_card_type")), "-");
+    transaction->showFeeNotice();
+    ASSERT_TRUE(waitFor([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.last().options.title, LtRuntime::textByKey("finance_bill_fee"));
+    EXPECT_EQ(dialogs.last().options.content,
+              LtRuntime::textByKey("ravu_transaction_failed_reason_pre_authorization_fee_description"));
     Get::remove<ravuCardTransactionRecordDetailLogic>();
     Get::remove<ravuCardFundDetailLogic>();
 }
