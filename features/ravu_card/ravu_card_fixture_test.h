@@ -53,7 +53,8 @@ inline const QStringList& cardRoutes()
                                   "/ravuCard/security", "/ravuCard/applyDetail", "/ravuCard/personInfo",
                                   "/ravuCard/kyc/verify", "/ravuCard/kyc/virtual/verify", "/ravuCard/kyc/submitted",
                                   "/ravuCard/transaction/records", "/ravuCard/payee", "/kyc/basicInfoPage",
-                                  "/finance/pledge/order2", "/webView"};
+                                  "/finance/pledge/order2", "/webView", "/daRara/fundRecord",
+                                  "/ravuCard/fund/detail", "/ravuCard/transaction/record/detail"};
     return r;
 }
 

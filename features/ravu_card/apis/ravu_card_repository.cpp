@@ -167,3 +167,68 @@ QCoro::Task<std::optional<Decimal>> RavuCardRepository::getravuCardExchangeRate(
         co_return std::nullopt;
     co_return decimalOfData(*data);
 }
+
+// ---- fund flows and transactions ----------------------------------------------------------------
+
+QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getCryptoCurrencyFundRecordLists(
+    std::optional<ravuCardCryptoCurrencyBillType> billType, qint64 startTime, qint64 endTime, int pageNum, int pageSize)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions o = quietGet();
+    o.queryParameters = ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize);
+    const auto data = co_await ApiClient::instance().get(fundFlowPagePath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ravuCardFundRecordLists::fromJson(*data);
+}
+
+QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getFiatCurrencyFundRecordLists(
+    std::optional<ravuCardFiatCurrencyBillType> billType, std::optional<RavuCardVisaCardType> cardType, qint64 startTime,
+    qint64 endTime, int pageNum, int pageSize)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions o = quietGet();
+    o.queryParameters = ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize);
+    const auto data = co_await ApiClient::instance().get(fundFlowPagePath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ravuCardFundRecordLists::fromJson(*data);
+}
+
+QCoro::Task<std::optional<ravuCardTransactionDetail>> RavuCardRepository::getTransactionDetail(qint64 transactionType, qint64 id,
+                                                                                               int currencyType)
+{
+    const QString path = fundFlowDetailPath + QLatin1Char('/')
+                         + transaction_type::serverKey(transaction_type::fromNumber(transactionType)) + QLatin1Char('/')
+                         + QString::number(id);
+    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions{});
+    if (!data)
+        co_return std::nullopt;
+    co_return ravuCardTransactionDetail::fromJson(*data, currencyType);
+}
+
+QCoro::Task<std::optional<CardOverview>> RavuCardRepository::getTransactionCardOverview(RavuCardVisaCardType cardType, qint64 id,
+                                                                                        DateRange range)
+{
+    ApiClient::GetOptions o = quietGet();
+    o.queryParameters = ravu_card_transactions::overviewQuery(cardType, id, range);
+    const auto data = co_await ApiClient::instance().get(cardOverviewPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return CardOverview::fromJson(*data);
+}
+
+QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::getCurrentUserTransactionRecords(
+    qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::GetOptions o = quietGet();
+    o.queryParameters = ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize);
+    const auto data = co_await ApiClient::instance().get(transactionPagePath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ravuCardTransactionRecordPaging::fromJson(*data);
+}

@@ -8,7 +8,10 @@
 #include "features/ravu_card/models/create_order_req.h"
 #include "features/ravu_card/models/open_card_req.h"
 #include "features/ravu_card/models/open_vcard_req.h"
+#include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "features/ravu_card/models/ravu_card_models.h"
+#include "features/ravu_card/models/ravu_card_transaction_detail.h"
+#include "features/ravu_card/models/ravu_card_transaction_records.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>
@@ -64,4 +67,26 @@ public:
     static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
     /// Fiat units per digital unit for the card type: nothing without "data", 0 when unreadable.
     static QCoro::Task<std::optional<Decimal>> getravuCardExchangeRate(RavuCardVisaCardType cardType);
+
+    // ---- fund flows and transactions ------------------------------------------------------------
+    static inline const QString fundFlowPagePath = base + QStringLiteral("card-transaction-flow-page");
+    static inline const QString fundFlowDetailPath = base + QStringLiteral("card-transaction-flow-detail");
+    static inline const QString cardOverviewPath = base + QStringLiteral("card-overview");
+    static inline const QString transactionPagePath = base + QStringLiteral("card-transaction-page");
+
+    /// One page of the crypto fund flows (no overlay); nothing signed out or on failure.
+    static QCoro::Task<std::optional<ravuCardFundRecordLists>> getCryptoCurrencyFundRecordLists(
+        std::optional<ravuCardCryptoCurrencyBillType> billType, qint64 startTime, qint64 endTime, int pageNum, int pageSize);
+    static QCoro::Task<std::optional<ravuCardFundRecordLists>> getFiatCurrencyFundRecordLists(
+        std::optional<ravuCardFiatCurrencyBillType> billType, std::optional<RavuCardVisaCardType> cardType, qint64 startTime,
+        qint64 endTime, int pageNum, int pageSize);
+    /// The detail of a record of that kind (0 card issue, 1 recharge, 2 remittance, 4 transfer, else
+    /// trade), with the loading overlay.
+    static QCoro::Task<std::optional<ravuCardTransactionDetail>> getTransactionDetail(qint64 transactionType, qint64 id,
+                                                                                      int currencyType = 0);
+    static QCoro::Task<std::optional<CardOverview>> getTransactionCardOverview(RavuCardVisaCardType cardType, qint64 id,
+                                                                               DateRange range);
+    /// One page of a card's transactions (no overlay); nothing signed out or on failure.
+    static QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> getCurrentUserTransactionRecords(
+        qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime);
 };

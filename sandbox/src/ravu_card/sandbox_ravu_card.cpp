@@ -1,4 +1,5 @@
 #include "sandbox/src/ravu_card/sandbox_ravu_card.h"
+#include "sandbox/src/ravu_card/sandbox_ravu_card_records.h"
 
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -346,4 +347,15 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
         b.stake = Decimal::fromString(QString::number(r.json().toObject().value(QLatin1String("amount")).toDouble(), 'f', 8));
         return SandboxReply::ok(b.stake.toDouble());
     }));
+
+    // ---- fund flows and transactions (sandbox_ravu_card_records.cpp) ----------------------------
+    installRavuCardRecordRoutes(
+        server, [a](const SandboxRequest& r) { return a->userOf ? a->userOf(r) : std::nullopt; },
+        [a](qint64 user) { return a->isDemo && a->isDemo(user); },
+        [s, a, srv](qint64 user) {
+            QList<RavuCardRecordCard> out;
+            for (const Card& c : bookOf(*s, user, *a, srv->nowMs()).cards)
+                out.append({c.id, c.cardType, c.cardStatus, c.cardNumber, c.amount, c.coin});
+            return out;
+        });
 }

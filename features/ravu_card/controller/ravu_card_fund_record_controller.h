@@ -1,0 +1,161 @@
+#pragma once
+// The card account's fund flows ("/daRara/fundRecord"): a crypto and a fiat tab, each a paged list
+// with a filter of its own kept while the page is open; the filter sheet edits a copy and hands a
+// new filter back only on Confirm; and the detail of one record ("/ravuCard/fund/detail").
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/page_number_paging.h"
+#include "features/ravu_card/models/ravu_card_fund_records.h"
+#include "features/ravu_card/models/ravu_card_transaction_detail.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+
+class RavuCardCryptoCurrencyFundRecordTabController : public pulltorefresh::PagingController<ravuCardFundRecord>
+{
+    Q_OBJECT
+
+public:
+    explicit RavuCardCryptoCurrencyFundRecordTabController(QObject* parent = nullptr);
+
+    QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> loadData(pulltorefresh::PagingParams params) override;
+    const ravuCardCryptoCurrencyFilterParams& filterParams() const { return _filter; }
+    /// Stores the filter and reloads from page 1 through the pull-down animation.
+    void setFilterParams(ravuCardCryptoCurrencyFilterParams filter);
+    Q_INVOKABLE void tapRecord(int index);
+
+protected:
+    QVariant toQml(const ravuCardFundRecord& item) const override { return item.toVariant(); }
+
+private:
+    ravuCardCryptoCurrencyFilterParams _filter{std::nullopt, lastThirtyDays()};
+};
+
+class RavuCardFiatCurrencyFundRecordTabController : public pulltorefresh::PagingController<ravuCardFundRecord>
+{
+    Q_OBJECT
+
+public:
+    explicit RavuCardFiatCurrencyFundRecordTabController(QObject* parent = nullptr);
+
+    QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> loadData(pulltorefresh::PagingParams params) override;
+    const ravuCardFiatCurrencyFilterParams& filterParams() const { return _filter; }
+    void setFilterParams(ravuCardFiatCurrencyFilterParams filter);
+    Q_INVOKABLE void tapRecord(int index);
+
+protected:
+    QVariant toQml(const ravuCardFundRecord& item) const override { return item.toVariant(); }
+
+private:
+    ravuCardFiatCurrencyFilterParams _filter{std::nullopt, std::nullopt, lastThirtyDays()};
+};
+
+class RavuCardFundRecordController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentTabIndex READ currentTabIndex WRITE setCurrentTabIndex NOTIFY currentTabIndexChanged)
+    Q_PROPERTY(bool isFiatCurrency READ isFiatCurrency NOTIFY currentTabIndexChanged)
+
+public:
+    explicit RavuCardFundRecordController(QObject* parent = nullptr);
+
+    int currentTabIndex() const { return _currentTabIndex; }
+    /// A change reloads the tab now shown (nothing while its list is not on screen).
+    void setCurrentTabIndex(int index);
+    bool isFiatCurrency() const { return _currentTabIndex == 1; }
+    /// The shown tab's filter sheet; a confirmed filter reloads that tab.
+    Q_INVOKABLE void openFilter();
+    QCoro::Task<> filter();
+
+Q_SIGNALS:
+    void currentTabIndexChanged();
+
+private:
+    int _currentTabIndex = 1;
+};
+
+/// The filter sheet's editable copy. Reset changes the sheet only; Confirm closes it with a new
+/// filter of the sheet's kind, also when nothing changed.
+class ravuCardFundRecordFilterBottomDialog : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isFiat READ isFiat CONSTANT)
+    Q_PROPERTY(QDateTime now READ now CONSTANT)
+    /// {name, selected} per option, "All" first.
+    Q_PROPERTY(QVariantList billOptions READ billOptions NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList cardOptions READ cardOptions NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantMap selectedDateRange READ selectedDateRangeMap NOTIFY selectionChanged)
+
+public:
+    ravuCardFundRecordFilterBottomDialog(bool isFiat, std::optional<ravuCardCryptoCurrencyBillType> cryptoBillType,
+                                         std::optional<ravuCardFiatCurrencyBillType> fiatBillType,
+                                         std::optional<RavuCardVisaCardType> cardType, DateRange dateRange,
+                                         QDateTime now = {}, QObject* parent = nullptr);
+
+    static QCoro::Task<std::optional<ravuCardCryptoCurrencyFilterParams>> showCryptoFilter(
+        std::optional<ravuCardCryptoCurrencyBillType> billType, DateRange dateRange);
+    static QCoro::Task<std::optional<ravuCardFiatCurrencyFilterParams>> showFiatFilter(
+        std::optional<ravuCardFiatCurrencyBillType> billType, std::optional<RavuCardVisaCardType> cardType, DateRange dateRange);
+
+    bool isFiat() const { return _isFiat; }
+    QDateTime now() const { return _now; }
+    QVariantList billOptions() const;
+    QVariantList cardOptions() const;
+    QVariantMap selectedDateRangeMap() const;
+    DateRange selectedDateRange() const { return _selectedDateRange; }
+
+    /// index 0 is "All".
+    Q_INVOKABLE void tapBill(int index);
+    Q_INVOKABLE void tapCard(int index);
+    /// What the date filter reports.
+    Q_INVOKABLE void setDateRange(qint64 startTime, qint64 endTime);
+    Q_INVOKABLE void resetFilter();
+    /// Closes the sheet with the filter.
+    Q_INVOKABLE void selectFilter();
+
+    ravuCardCryptoCurrencyFilterParams cryptoFilter() const { return {_crypto, _selectedDateRange}; }
+    ravuCardFiatCurrencyFilterParams fiatFilter() const { return {_fiat, _card, _selectedDateRange}; }
+
+Q_SIGNALS:
+    void selectionChanged();
+
+private:
+    bool _isFiat;
+    QDateTime _now;
+    std::optional<ravuCardCryptoCurrencyBillType> _crypto;
+    std::optional<ravuCardFiatCurrencyBillType> _fiat;
+    std::optional<RavuCardVisaCardType> _card;
+    DateRange _selectedDateRange;
+};
+
+class ravuCardFundDetailLogic : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap view READ view NOTIFY detailChanged)
+
+public:
+    explicit ravuCardFundDetailLogic(QObject* parent = nullptr);
+
+    /// Reads "transactionType", "id" and "currencyType" (0 when missing), then loads once.
+    Q_INVOKABLE void start(const QVariantMap& arguments);
+    QCoro::Task<> loadData(int currencyType);
+
+    qint64 transactionType() const { return _transactionType; }
+    qint64 id() const { return _id; }
+    const std::optional<ravuCardTransactionDetail>& detail() const { return _detail; }
+    DetailView detailView() const { return ravu_card_detail::fundDetailView(_detail, _currencyType); }
+    QVariantMap view() const { return detailView().toVariant(); }
+    Q_INVOKABLE void showFeeNotice();
+
+Q_SIGNALS:
+    void detailChanged();
+
+private:
+    qint64 _transactionType = 0;
+    qint64 _id = 0;
+    int _currencyType = 0;
+    std::optional<ravuCardTransactionDetail> _detail;
+    bool _started = false;
+};

@@ -1,0 +1,216 @@
+// The card's record screens in the app's navigator as the demo account, in both themes: the fund
+// flows of both tabs with their filter sheets (Reset, Confirm, the query that follows), each detail
+// group, the transaction history with its day chips, the card and date sheets, and its details.
+#include "common/constant/router_name.h"
+#include "common/service/currency_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "features/account/account_fixture_test.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_fund_record_controller.h"
+#include "features/ravu_card/controller/ravu_card_transaction_record_logic.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QQuickItem>
+#include <QUrlQuery>
+
+namespace {
+
+using account_test::AccountSandboxTest;
+
+class RavuCardRecordsPageTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        Get::put(new CurrencyService(), {}, true);
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const { return "ravu_card_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
+    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
+    bool shows(const QString& name) { return page->shown(name) != nullptr; }
+    QUrlQuery lastFlowQuery() { return sandbox().requests(RavuCardRepository::fundFlowPagePath).last().query; }
+    qsizetype flowRequests() { return sandbox().requests(RavuCardRepository::fundFlowPagePath).size(); }
+    QObject* sheetState() { return page->shown("ravuFundFilterSheet")->property("sheetState").value<QObject*>(); }
+    bool optionSelected(const char* list, int i)
+    {
+        return sheetState()->property(list).toList().at(i).toMap().value("selected").toBool();
+    }
+    void back()
+    {
+        Router::instance().back();
+        ASSERT_TRUE(page->waitForStackIdle());
+    }
+    void openDetailAndShoot(const QString& row, const QString& name)
+    {
+        ASSERT_TRUE(page->waitFor([&] { return shows(row); })) << row.toStdString();
+        ASSERT_TRUE(page->tapShown(row));
+        ASSERT_TRUE(page->waitForStackIdle());
+        ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundDetailStatusIcon") || shows("ravuTransactionDetailStatusIcon"); }))
+            << name.toStdString();
+        settle();
+        page->screenshot(shot(name));
+        back();
+    }
+    void issuePhysical()
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(QJsonObject{{"merOrderNo", "QV7000"}, {"approve", true}});
+        await(ApiClient::instance().post("/sandbox/ravuCard/review", std::move(o)));
+    }
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
+};
+
+TEST_P(RavuCardRecordsPageTest, FundRecordsTabsFilterSheetsAndDetailGroups)
+{
+    Router::instance().toNamed("/daRara/fundRecord");
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundFiatTag0"); }));
+    EXPECT_EQ(lastFlowQuery().queryItemValue("currencyTypeEnum"), "FIAT_CURRENCY");
+    EXPECT_EQ(flowRequests(), 1) << "only the fiat tab loads at first";
+    settle();
+    page->screenshot(shot("fund_records_fiat"));
+
+    // The crypto tab, its sheet: a choice, Reset, Confirm.
+    ASSERT_TRUE(page->tapShown("ravuFundTab0"));
+    ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("currencyTypeEnum") == "CRYPTO_CURRENCY"; }));
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundCryptoTag0"); }));
+    settle();
+    page->screenshot(shot("fund_records_crypto"));
+    ASSERT_TRUE(page->tapShown("ravuFundFilter"));
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundFilterSheet"); }));
+    EXPECT_FALSE(shows("ravuFilterCard0")) << "the crypto sheet has no card types";
+    ASSERT_TRUE(page->tapShown("ravuFilterBill1"));
+    ASSERT_TRUE(page->waitFor([&] { return optionSelected("billOptions", 1); }));
+    settle();
+    page->screenshot(shot("fund_filter_crypto"));
+    ASSERT_TRUE(page->tapShown("sheetReset"));
+    ASSERT_TRUE(page->waitFor([&] { return optionSelected("billOptions", 0); }));
+    EXPECT_TRUE(Router::instance().isBottomSheetOpen()) << "reset keeps the sheet open";
+    ASSERT_TRUE(page->tapShown("ravuFilterBill2"));
+    qsizetype before = flowRequests();
+    ASSERT_TRUE(page->tapShown("sheetConfirm"));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen() && flowRequests() > before; }));
+    EXPECT_EQ(lastFlowQuery().queryItemValue("transactionTypeEnum"), "TRANSFER");
+    EXPECT_EQ(lastFlowQuery().queryItemValue("pageNum"), "1");
+
+    // The fiat tab keeps its own filter; its sheet with both grids.
+    ASSERT_TRUE(page->tapShown("ravuFundTab1"));
+    ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("currencyTypeEnum") == "FIAT_CURRENCY"; }));
+    EXPECT_FALSE(lastFlowQuery().hasQueryItem("transactionTypeEnum"));
+    ASSERT_TRUE(page->tapShown("ravuFundFilter"));
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFilterCard2"); }));
+    EXPECT_TRUE(optionSelected("billOptions", 0));
+    EXPECT_TRUE(optionSelected("cardOptions", 0));
+    ASSERT_TRUE(page->tapShown("ravuFilterBill2"));
+    ASSERT_TRUE(page->tapShown("ravuFilterCard2"));
+    settle();
+    page->screenshot(shot("fund_filter_fiat"));
+    before = flowRequests();
+    ASSERT_TRUE(page->tapShown("sheetConfirm"));
+    ASSERT_TRUE(page->waitFor([&] { return flowRequests() > before; }));
+    EXPECT_EQ(lastFlowQuery().queryItemValue("transactionTypeEnum"), "REMITTANCE");
+    EXPECT_EQ(lastFlowQuery().queryItemValue("cardTypeEnums"), "VISA_K");
+
+    // A dismissed sheet changes nothing.
+    ASSERT_TRUE(page->tapShown("ravuFundFilter"));
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFilterBill0"); }));
+    ASSERT_TRUE(page->tapShown("ravuFilterBill0"));
+    before = flowRequests();
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    settle();
+    EXPECT_EQ(flowRequests(), before);
+    EXPECT_EQ(Get::find<RavuCardFiatCurrencyFundRecordTabController>()->filterParams().billType, ravuCardFiatCurrencyBillType::remit);
+
+    // The remittance detail (a failed one among them shows its reason).
+    openDetailAndShoot("ravuFundFiatAmount0", "fund_detail_remittance");
+    Get::find<RavuCardFiatCurrencyFundRecordTabController>()->setFilterParams({ravuCardFiatCurrencyBillType::deposit, {}, lastThirtyDays()});
+    ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("transactionTypeEnum") == "RECHARGE"; }));
+    settle();
+    openDetailAndShoot("ravuFundFiatAmount0", "fund_detail_deposit");
+    for (const auto& [type, name] : {std::pair{RavuCardVisaCardType::virtual_, "fund_detail_virtual_trade"},
+                                     std::pair{RavuCardVisaCardType::physical, "fund_detail_physical_trade"}}) {
+        Get::find<RavuCardFiatCurrencyFundRecordTabController>()->setFilterParams({ravuCardFiatCurrencyBillType::trade, type, lastThirtyDays()});
+        ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("transactionTypeEnum") == "TRADE"
+                                               && lastFlowQuery().queryItemValue("cardTypeEnums") == ravu_card_type::serverKey(type); }));
+        settle();
+        openDetailAndShoot("ravuFundFiatAmount0", name);
+    }
+    // A crypto card issuance (older than the default range).
+    ASSERT_TRUE(page->tapShown("ravuFundTab0"));
+    ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("currencyTypeEnum") == "CRYPTO_CURRENCY"; }));
+    settle(800);
+    Get::find<RavuCardCryptoCurrencyFundRecordTabController>()->setFilterParams(
+        {ravuCardCryptoCurrencyBillType::openCard, DateRange{1, sandbox().nowMs() + 1}});
+    ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("transactionTypeEnum") == "CARD_ISSUE"; }));
+    settle();
+    openDetailAndShoot("ravuFundCryptoAmount0", "fund_detail_card_issue");
+}
+
+TEST_P(RavuCardRecordsPageTest, TransactionHistoryWithDayChipsSheetsAndDetails)
+{
+    issuePhysical();
+    Router::instance().toNamed("/ravuCard/transaction/records");
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuRecordsDay0") && page->text("ravuRecordsBalance") != "--"; }));
+    EXPECT_EQ(page->text("ravuRecordsBalance").left(4), "HKD ");
+    settle();
+    page->screenshot(shot("transaction_records"));
+
+    ASSERT_TRUE(page->tapShown("ravuRecordsCardChip"));
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuBankCard1"); }));
+    settle();
+    page->screenshot(shot("bank_card_sheet"));
+    auto* logic = Get::find<ravuCardTransactionRecordLogic>();
+    ASSERT_TRUE(page->tapShown("ravuBankCard0"));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen() && logic->currentBankCardIndex() == 0; }));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuRecordsBalance").startsWith("USD "); }));
+
+    ASSERT_TRUE(page->tapShown("ravuRecordsDateChip"));
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen(); }));
+    settle();
+    page->screenshot(shot("transaction_date_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
+    // A detail of each kind the list holds: the first row of each.
+    auto* records = Get::find<ravuCardTransactionController>();
+    ASSERT_TRUE(page->waitFor([&] { return records->itemCount() >= 20; }));
+    QSet<int> seen;
+    for (int i = 0; i < records->itemCount() && seen.size() < 4; ++i) {
+        const auto r = records->getItemAt(i);
+        const int kind = int(r->kind());
+        if (!r->opensDetail() || seen.contains(kind) || i > 6)
+            continue;
+        seen.insert(kind);
+        openDetailAndShoot("ravuRecordsAmount" + QString::number(i), "transaction_detail_kind" + QString::number(kind));
+    }
+    EXPECT_GE(seen.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RavuCardRecordsPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
