@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import App
 
-// The investment list hub: current and ended orders, conversion records and capital flow as tabs.
+// The investment list hub: current and ended orders, conversion records and capital flow as tabs,
+// one swipeable page each.
 // A tab builds its list (and its controller) the first time it is shown and keeps it while the hub
 // is open; every list goes with the hub.
 BasePage {
@@ -18,6 +18,8 @@ BasePage {
         b[index] = true
         root.built = b
         root.tab = index
+        if (pager.currentIndex !== index)
+            pager.currentIndex = index
     }
 
     Flickable {
@@ -66,15 +68,31 @@ BasePage {
     }
     Rectangle { anchors.top: barFlick.bottom; width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
 
-    StackLayout {
+    // A swipe and a tap on a title move together.
+    ListView {
+        id: pager
+        objectName: "aiInvestmentPager"
         anchors.top: barFlick.bottom
         anchors.topMargin: 1
         anchors.bottom: parent.bottom
         width: parent.width
-        currentIndex: root.tab
-        Loader { active: root.built[0]; source: "AICurInvestmentListPage.qml" }
-        Loader { active: root.built[1]; source: "AIHisInvestmentListPage.qml" }
-        Loader { active: root.built[2]; source: "AIConvertmentListPage.qml" }
-        Loader { active: root.built[3]; source: "AICapitalFlowListPage.qml" }
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 200
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // The lists once built stay while the hub is open.
+        cacheBuffer: Math.max(0, width * 4)
+        model: ["AICurInvestmentListPage.qml", "AIHisInvestmentListPage.qml", "AIConvertmentListPage.qml", "AICapitalFlowListPage.qml"]
+        onCurrentIndexChanged: if (currentIndex !== root.tab) root.openTab(currentIndex)
+        delegate: Loader {
+            required property string modelData
+            required property int index
+            width: pager.width
+            height: pager.height
+            active: root.built[index]
+            source: modelData
+        }
     }
 }

@@ -138,7 +138,9 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     ASSERT_TRUE(page().waitFor([] { auto* c = Get::tryFind<AIConvertmentListPageController>(); return c && c->count() == 1; }, 8000));
     page().settle();
     page().screenshot(shotName("ai_hub_conversions"));
-    QMetaObject::invokeMethod(page().root(), "openTab", Q_ARG(QVariant, 3));
+    // A swipe to the last page moves the tab with it.
+    page().find<QQuickItem>("aiInvestmentPager")->setProperty("currentIndex", 3);
+    ASSERT_TRUE(page().waitFor([this] { return page().root()->property("tab").toInt() == 3; }, 8000));
     auto flow = [] { return Get::tryFind<AICapitalFlowListPageController>(); };
     ASSERT_TRUE(page().waitFor([&] { return flow() && flow()->count() > 0; }, 8000));
     page().settle();

@@ -1,0 +1,47 @@
+import QtQuick
+import App
+
+// One balance type of the all-assets list: the title and total over its coins, folding on a tap of
+// the header (open when first shown).
+Column {
+    id: root
+
+    property string sectionTitle
+    /// The total and its unit, or the mask while amounts are hidden.
+    property string totalText
+    /// [{currency, fullName, logo, amount, usd, exchange}]
+    property var detailItems: []
+    property bool isExpanded: true
+    signal exchangeTap()
+
+    Item {
+        width: root.width
+        height: ScreenUtil.w(44)
+        AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: root.sectionTitle; size: 15; bold: true }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenUtil.w(6)
+            AiLabelText { objectName: root.objectName + "_total"; text: root.totalText; size: 13 }
+            ThemedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                rotation: root.isExpanded ? 0 : 180
+                source: "assets/ravu_images/asset/caret_down.svg"
+                tint: AppTheme.colors.textSecondary
+            }
+        }
+        TapHandler { onTapped: root.isExpanded = !root.isExpanded }
+    }
+    Repeater {
+        model: root.isExpanded ? root.detailItems : []
+        delegate: SubExpandableInvestmentItem2 {
+            required property var modelData
+            width: root.width
+            detailItem: modelData
+            showExchange: modelData.exchange === true
+            onExchangeTap: root.exchangeTap()
+        }
+    }
+}
