@@ -1,6 +1,7 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/extensions/string_ext.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -79,7 +80,7 @@ QString couponClaimedContent(CouponType type, CouponBizType biz)
     if (type != CouponType::experienceGold)
         return text("coupon_content_claimed_deduction");
     const QString account = text(biz == CouponBizType::future ? "home_futures" : "flutter_spot");
-    return LtRuntime::messageByKey(QStringLiteral("coupon_content_claimed_experience_gold"), {account});
+    return StringExt::format(text("coupon_content_claimed_experience_gold"), {account});
 }
 
 // ---- one tab's list ---------------------------------------------------------------------------
@@ -104,7 +105,7 @@ QVariantList CouponListController::rows() const
 
 QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPageList(int page, bool isShowLoading)
 {
-    QPointer<CouponListController> self(this);
+    const std::weak_ptr<int> self = _alive;
     CouponPageListReq req;
     req.biz = _tab->selectedBizType();
     req.userCouponStatus = _status;
@@ -112,7 +113,7 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPage
         req.couponType = _couponType;
     req.page = page;
     const auto resp = co_await CouponRepository::couponPageList(req, isShowLoading);
-    if (!self)
+    if (self.expired())
         co_return std::nullopt;
     if (page == 1) {
         _couponList = resp && resp->items ? *resp->items : QList<CouponPageItem>();
@@ -127,16 +128,16 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPage
 
 QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
 {
-    QPointer<CouponListController> self(this);
-    if (count) {
-        QPointer<CouponTabController> tab(_tab);
+    // Locals live at function scope: they must outlast every suspension.
+    const std::weak_ptr<int> self = _alive;
+    const std::weak_ptr<int> tab = _tab->aliveToken();
+    if (count)
         co_await _tab->couponStatusCount();
-        if (!self || !tab)
-            co_return;
-    }
+    if (self.expired() || tab.expired())
+        co_return;
     _currentPage = 1;
     const auto resp = co_await _couponPageList(1, isShowLoading);
-    if (!self)
+    if (self.expired())
         co_return;
     _refresh.refreshCompleted();
     if (!resp)
@@ -149,7 +150,7 @@ QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
 
 QCoro::Task<> CouponListController::onLoadMore()
 {
-    QPointer<CouponListController> self(this);
+    const std::weak_ptr<int> self = _alive;
     if (_currentPage >= _totalPage) {
         _refresh.loadComplete();
         _refresh.loadNoData();
@@ -157,7 +158,7 @@ QCoro::Task<> CouponListController::onLoadMore()
     }
     ++_currentPage;
     const auto resp = co_await _couponPageList(_currentPage, false);
-    if (!self)
+    if (self.expired())
         co_return;
     _refresh.loadComplete();
     if (!resp)
@@ -170,23 +171,32 @@ QCoro::Task<> CouponListController::onLoadMore()
 
 QCoro::Task<std::optional<CouponPageItem>> CouponListController::exchangeCoupon(CouponPageItem item)
 {
-    QPointer<CouponListController> self(this);
-    QPointer<CouponTabController> tab(_tab);
+    const std::weak_ptr<int> self = _alive;
+    const std::weak_ptr<int> tab = _tab->aliveToken();
+    std::optional<CouponPageItem> granted;
+    CouponListController* active = nullptr;
     Loading::show();
     const bool open = co_await _tab->checkOpenFutures();
-    if (!self || !tab || !open) {
+    if (self.expired() || tab.expired() || !open) {
         Loading::dismiss();
         co_return std::nullopt;
     }
-    const auto granted = co_await CouponRepository::exchangeCoupon(tab->selectedBizType(), item.couponNo.value_or(QString()));
-    if (self && tab && granted) {
-        co_await tab->couponStatusCount();
-        if (self && tab) {
-            if (auto* active = tab->listOf(UserCouponStatus::active); active && active != this)
-                active->onRefresh(false, true);
-            co_await onRefresh(false, true);
-        }
+    // Named arguments: a temporary passed to a coroutine's by-value parameter is destroyed twice by this compiler.
+    const QString code = item.couponNo.value_or(QString());
+    granted = co_await CouponRepository::exchangeCoupon(_tab->selectedBizType(), code);
+    if (self.expired() || tab.expired() || !granted) {
+        Loading::dismiss();
+        co_return granted;
     }
+    co_await _tab->couponStatusCount();
+    if (self.expired() || tab.expired()) {
+        Loading::dismiss();
+        co_return granted;
+    }
+    active = _tab->listOf(UserCouponStatus::active);
+    if (active && active != this)
+        active->onRefresh(false, true);
+    co_await onRefresh(false, true);
     Loading::dismiss();
     co_return granted;
 }
@@ -196,18 +206,19 @@ void CouponListController::claim(int index)
     if (index < 0 || index >= _couponList.size())
         return;
     const CouponPageItem item = _couponList.at(index);
+    const std::weak_ptr<int> alive = _alive;
     if (item.couponNo.value_or(QString()).isEmpty()) {
         CommonSnackBar::showWarn(text("APP_1021"));
         return;
     }
-    [](QPointer<CouponListController> self, CouponPageItem item) -> QCoro::Task<> {
-        const auto granted = co_await self->exchangeCoupon(item);
-        if (!self || !granted)
+    [](CouponListController* list, std::weak_ptr<int> alive, CouponPageItem item) -> QCoro::Task<> {
+        const auto granted = co_await list->exchangeCoupon(item);
+        if (alive.expired() || !granted)
             co_return;
         const CouponType kind = granted->couponType.value_or(item.couponType.value_or(CouponType::experienceGold));
-        self->_tab->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
+        list->_tab->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
                                       couponTypeKey(kind));
-    }(this, item);
+    }(this, alive, item);
 }
 
 // ---- the centre -------------------------------------------------------------------------------
@@ -222,7 +233,7 @@ const QList<UserCouponStatus>& CouponTabController::tabStatuses()
 CouponTabController::CouponTabController(QObject* parent) : BaseController(parent)
 {
     isOpenFutures = [this]() -> QCoro::Task<std::optional<bool>> {
-        QPointer<CouponTabController> self(this);
+        const std::weak_ptr<int> self = _alive;
         FuturesRepository repo(KlineMarketType::uType);
         std::optional<bool> open;
         try {
@@ -312,12 +323,12 @@ void CouponTabController::setTab(int tab)
 
 QCoro::Task<> CouponTabController::couponStatusCount()
 {
-    QPointer<CouponTabController> self(this);
+    const std::weak_ptr<int> self = _alive;
     std::optional<CouponType> kind;
     if (_selectedCouponType != CouponType::all)
         kind = _selectedCouponType;
     const auto items = co_await CouponRepository::couponStatusCount(_biz, kind);
-    if (!self)
+    if (self.expired())
         co_return;
     QHash<UserCouponStatus, qint64> map;
     if (items)
@@ -383,38 +394,38 @@ CouponListController* CouponTabController::listOf(UserCouponStatus status) const
 
 QCoro::Task<bool> CouponTabController::checkOpenFutures()
 {
-    if (_biz != CouponBizType::future)
-        co_return true;
-    QPointer<CouponTabController> self(this);
-    const auto open = co_await isOpenFutures();
-    if (!self)
+    const std::weak_ptr<int> self = _alive;
+    std::optional<bool> open = true;
+    if (_biz == CouponBizType::future)
+        open = co_await isOpenFutures();
+    if (self.expired())
         co_return false;
     if (open.value_or(false))
         co_return true;
-    auto prompt = showOpenFuturesPrompt;
     Loading::dismiss();
-    if (prompt)
-        co_await prompt();
+    co_await showOpenFuturesPrompt();
     co_return false;
 }
 
 QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCoupon(QString code)
 {
-    QPointer<CouponTabController> self(this);
+    const std::weak_ptr<int> self = _alive;
     Loading::show(LoadingMaskType::clear);
     const bool open = co_await checkOpenFutures();
-    if (!self || !open) {
+    if (self.expired() || !open) {
         Loading::dismiss();
         co_return std::nullopt;
     }
-    const auto granted = co_await CouponRepository::exchangeCoupon(_biz, code, [self](const ApiException& e) {
-        if (self) {
+    CouponTabController* me = this;
+    const ApiErrorCallback onError = [me, self](const ApiException& e) {
+        if (!self.expired()) {
             const QString message = e.message.isEmpty() ? e.msg.value_or(QString()) : e.message;
-            Q_EMIT self->redeemErrorChanged(message);
+            Q_EMIT me->redeemErrorChanged(message);
         }
         return true;
-    });
-    if (self && granted)
+    };
+    const auto granted = co_await CouponRepository::exchangeCoupon(_biz, code, onError);
+    if (!self.expired() && granted)
         forceRefresh();
     Loading::dismiss();
     co_return granted;
@@ -423,18 +434,19 @@ QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCo
 void CouponTabController::redeem(const QString& code)
 {
     const QString trimmed = code.trimmed();
+    const std::weak_ptr<int> alive = _alive;
     if (trimmed.isEmpty())
         return;
-    [](QPointer<CouponTabController> self, QString code) -> QCoro::Task<> {
+    [](CouponTabController* self, std::weak_ptr<int> alive, QString code) -> QCoro::Task<> {
         const auto granted = co_await self->handleExchangeCoupon(code);
-        if (!self || !granted)
+        if (alive.expired() || !granted)
             co_return;
         Q_EMIT self->redeemErrorChanged(QString());
         Q_EMIT self->redeemed();
         Router::instance().closeBottomSheet();
         self->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
                                 couponTypeKey(granted->couponType.value_or(CouponType::experienceGold)));
-    }(this, trimmed);
+    }(this, alive, trimmed);
 }
 
 void CouponTabController::openRedeemSheet()
@@ -443,8 +455,10 @@ void CouponTabController::openRedeemSheet()
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponExchangePage.qml"));
     content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(this));
     [](RoutePage c, double h) -> QCoro::Task<> {
+        const QString title = text("trade_exchange_coupon");
+        const std::optional<double> height = h;
         try {
-            co_await showBottomDialogWithPadding(c, text("trade_exchange_coupon"), h);
+            co_await showBottomDialogWithPadding(c, title, height);
         } catch (const std::exception&) {
         }
     }(content, 0.35 * ScreenUtil::instance().screenHeight());
@@ -457,12 +471,13 @@ void CouponTabController::openAboutSheet()
     content.properties.insert(QStringLiteral("sections"), aboutSections());
     BottomDialogOptions options;
     options.isScrollControlled = true;
+    const QString title = aboutTitle();
     [](RoutePage c, QString title, BottomDialogOptions o) -> QCoro::Task<> {
         try {
             co_await showBottomDialog(c, title, o);
         } catch (const std::exception&) {
         }
-    }(content, aboutTitle(), options);
+    }(content, title, options);
 }
 
 void CouponTabController::openKindSheet()
@@ -470,15 +485,17 @@ void CouponTabController::openKindSheet()
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponKindSheet.qml"));
     content.properties.insert(QStringLiteral("kinds"), kinds());
-    [](QPointer<CouponTabController> self, RoutePage c) -> QCoro::Task<> {
+    const std::weak_ptr<int> alive = _alive;
+    [](CouponTabController* self, std::weak_ptr<int> alive, RoutePage c) -> QCoro::Task<> {
         QVariant picked;
+        const QString title = text("coupon_type");
         try {
-            picked = co_await showBottomDialog(c, text("coupon_type"));
+            picked = co_await showBottomDialog(c, title);
         } catch (const std::exception&) {
         }
-        if (self && picked.isValid())
+        if (!alive.expired() && picked.isValid())
             self->selectCouponType(picked.toString());
-    }(this, content);
+    }(this, alive, content);
 }
 
 void CouponTabController::showClaimedDialog(const QString& amountText, const QString& couponTypeKeyText)
@@ -492,10 +509,10 @@ void CouponTabController::showClaimedDialog(const QString& amountText, const QSt
     o.contentWidget.properties.insert(QStringLiteral("content"), couponClaimedContent(kind, _biz));
     o.okText = text("go_trade");
     o.cancelText = text("cancel");
-    QPointer<CouponTabController> self(this);
-    o.onTapOk = [self] {
-        if (self)
-            self->goTrade();
+    const std::weak_ptr<int> alive = _alive;
+    o.onTapOk = [this, alive] {
+        if (!alive.expired())
+            goTrade();
     };
     showOkDialog(this, o);
 }

@@ -68,6 +68,8 @@ private:
     int _totalPage = 0;
     bool _loaded = false;
     RefreshController _refresh;
+    // Coroutines check it after each suspension: expired once the list is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 class CouponTabController : public BaseController
@@ -134,6 +136,7 @@ public:
 
     /// Test seam: the futures account check (the futures repository by default).
     std::function<QCoro::Task<std::optional<bool>>()> isOpenFutures;
+    std::weak_ptr<int> aliveToken() const { return _alive; }
     std::function<QCoro::Task<>()> showOpenFuturesPrompt;
 
 Q_SIGNALS:
@@ -151,4 +154,5 @@ private:
     std::optional<QHash<UserCouponStatus, qint64>> _statusCountMap;
     int _tab = 0;
     QList<CouponListController*> _lists{nullptr, nullptr, nullptr, nullptr};
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

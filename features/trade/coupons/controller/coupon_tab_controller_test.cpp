@@ -5,6 +5,7 @@
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "sandbox/src/sandbox_server.h"
 
+#include <QCoro/QCoroTimer>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -77,10 +78,15 @@ protected:
         sandbox().setNow([] { return Clock::instance().nowMs(); });
         signIn();
         ctl = std::make_unique<CouponTabController>();
-        ctl->isOpenFutures = [this]() -> QCoro::Task<std::optional<bool>> { co_return futuresOpen; };
+        // Answered later, as the network would.
+        ctl->isOpenFutures = [this]() -> QCoro::Task<std::optional<bool>> {
+            const std::optional<bool> answer = futuresOpen;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            co_return answer;
+        };
         ctl->showOpenFuturesPrompt = [this]() -> QCoro::Task<> {
             ++prompts;
-            co_return;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         };
     }
     void TearDown() override

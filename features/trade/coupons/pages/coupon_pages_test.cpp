@@ -5,6 +5,7 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
+#include "platform/core/clock.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QJsonDocument>
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         TradeScreensTest::SetUp();
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
         signIn();
         RouterOkDialogPresenter::install();
         Router::instance().setRoutes(RouterName::routerNames());

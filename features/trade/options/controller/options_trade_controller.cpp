@@ -140,18 +140,24 @@ QString OptionsTradeController::handleSubmit(const QString& fieldText)
 
 void OptionsTradeController::openSymbolPicker()
 {
+    // Arguments are named values: this compiler destroys a temporary given to a coroutine's by-value parameter twice.
+    const QPointer<OptionsTradeController> guard(this);
     [](QPointer<OptionsTradeController> self, QString current) -> QCoro::Task<> {
-        const auto picked = co_await SelectSymbolBottomDialog::show(current, settleCurrency, false);
+        const QString quote = settleCurrency;
+        const auto picked = co_await SelectSymbolBottomDialog::show(current, quote, false);
         if (self && picked && !picked->isEmpty())
             self->changeSymbol(*picked);
-    }(this, _symbolName);
+    }(guard, _symbolName);
 }
 
 void OptionsTradeController::openIncreaseBalance()
 {
     const auto t = usdtTokenOf();
-    showIncreaseBalanceDialog(t ? t->id.value_or(0) : 0, t ? t->currency.value_or(settleCurrency) : settleCurrency,
-                              LtRuntime::textByKey(QStringLiteral("increase_balance")), 0.32);
+    const qint64 id = t ? t->id.value_or(0) : 0;
+    const QString coin = t ? t->currency.value_or(settleCurrency) : settleCurrency;
+    const QString title = LtRuntime::textByKey(QStringLiteral("increase_balance"));
+    const std::optional<double> height = 0.32;
+    showIncreaseBalanceDialog(id, coin, title, height);
 }
 
 void OptionsTradeController::openKline()
@@ -193,6 +199,7 @@ void OptionsTradeController::queryCompletedOrder()
     if (!_lastOrder || _position)
         return;
     _position = new OptionsPositionDetailController(_lastOrder->id, this);
+    const QPointer<OptionsTradeController> guard(this);
     [](QPointer<OptionsTradeController> self, QPointer<OptionsPositionDetailController> poll) -> QCoro::Task<> {
         const auto order = co_await poll->queryOrder();
         if (!self || !poll || poll->isClosed())
@@ -212,7 +219,7 @@ void OptionsTradeController::queryCompletedOrder()
             co_await showAppBottomSheet(content, settings);
         } catch (const std::exception&) {
         }
-    }(this, _position);
+    }(guard, _position);
 }
 
 void OptionsTradeController::closePosition()
@@ -484,8 +491,9 @@ void OptionsTradeController::submit()
         BottomDialogOptions options;
         options.isScrollControlled = true;
         options.enableDrag = false;
+        const QString title = LtRuntime::textByKey(QStringLiteral("options_position_details"));
         try {
-            co_await showBottomDialog(content, LtRuntime::textByKey(QStringLiteral("options_position_details")), options);
+            co_await showBottomDialog(content, title, options);
         } catch (const std::exception&) {
         }
     }(this, *_amountText, *_selectedTime);
@@ -537,6 +545,12 @@ void OptionsTradeController::_unsubscribeSpotSymbolBalance()
 }
 
 void OptionsTradeController::onWidgetCreate() { _subscribeSpotSymbolBalance(); }
-void OptionsTradeController::onWidgetCreateOrVisible() { _subscribeSpotSymbolTicker(); }
+void OptionsTradeController::onWidgetCreateOrVisible()
+{
+    // The first report is the creation: the balance is followed from then on.
+    if (!_balanceSubscription)
+        onWidgetCreate();
+    _subscribeSpotSymbolTicker();
+}
 void OptionsTradeController::onWidgetInvisible() { _unsubscribeSpotSymbolTicker(); }
 void OptionsTradeController::onWidgetDestroy() { _unsubscribeSpotSymbolBalance(); }

@@ -17,6 +17,15 @@ BasePage {
         function onAmountCleared() { amount.text = "" }
     }
 
+    component Label: StyledText {
+        x: ScreenUtil.w(16)
+        topPadding: ScreenUtil.w(12)
+        bottomPadding: ScreenUtil.w(8)
+        weight: "medium"
+        pixelSize: ScreenUtil.sp(14)
+        color: AppTheme.colors.textPrimary
+    }
+
     function updateAmount(text) {
         amount.text = text
         page.ctl.handleAmountChanged(text)
@@ -60,7 +69,6 @@ BasePage {
                     height: parent.height
                     width: pairRow.implicitWidth
                     observer: page.ctl
-                    Component.onCompleted: if (page.ctl) page.ctl.onWidgetCreate()
                     Component.onDestruction: if (page.ctl) page.ctl.onWidgetDestroy()
                     CustomInkWell {
                         id: pairRow
@@ -130,15 +138,6 @@ BasePage {
             }
 
             Item { width: 1; height: ScreenUtil.w(8) }
-
-            component Label: StyledText {
-                x: ScreenUtil.w(16)
-                topPadding: ScreenUtil.w(12)
-                bottomPadding: ScreenUtil.w(8)
-                weight: "medium"
-                pixelSize: ScreenUtil.sp(14)
-                color: AppTheme.colors.textPrimary
-            }
 
             Label { text: Lt.text("options_choose_direction") }
             BuySellButton {

@@ -191,14 +191,15 @@ std::optional<QString> PriceWarningCreateLogic::latestPrice() const
 QCoro::Task<> PriceWarningCreateLogic::fetchCurrentSymbolList()
 {
     QPointer<PriceWarningCreateLogic> self(this);
+    std::optional<QList<PriceWarningModel>> list;
     try {
-        auto list = co_await PriceWarningRepository::list(_symbolId, _bizType, true);
-        if (self && list) {
-            _currentSymbolList = std::move(*list);
-            Q_EMIT currentSymbolListChanged();
-        }
+        list = co_await PriceWarningRepository::list(_symbolId, _bizType, true);
     } catch (const std::exception& e) {
         qCCritical(lcPriceWarning) << "alert list failed:" << e.what();
+    }
+    if (self && list) {
+        _currentSymbolList = std::move(*list);
+        Q_EMIT currentSymbolListChanged();
     }
 }
 
@@ -282,6 +283,7 @@ void PriceWarningCreateLogic::openTypePicker()
     content.properties.insert(QStringLiteral("choices"), typeChoices());
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
+    const QPointer<PriceWarningCreateLogic> guard(this);
     [](QPointer<PriceWarningCreateLogic> self, RoutePage c, AppBottomSheetSettings s) -> QCoro::Task<> {
         QVariant picked;
         try {
@@ -290,7 +292,7 @@ void PriceWarningCreateLogic::openTypePicker()
         }
         if (self && picked.isValid() && !picked.isNull())
             self->selectTypeCode(picked.toInt());
-    }(this, content, settings);
+    }(guard, content, settings);
 }
 
 void PriceWarningCreateLogic::openRepeatDialog()

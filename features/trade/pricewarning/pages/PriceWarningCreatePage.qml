@@ -42,17 +42,17 @@ BasePage {
         color: AppTheme.colors.textSecondary
     }
 
-    Flickable {
-        id: scroller
+    // The visible part of the page reports its visibility, whatever the scroll.
+    LifecycleWrapper {
+        key: "price_warning_create_page"
         anchors.fill: parent
-        contentHeight: body.height + ScreenUtil.w(24)
-        boundsBehavior: Flickable.DragOverBounds
-        clip: true
-        LifecycleWrapper {
-            key: "price_warning_create_page"
-            width: scroller.width
-            height: body.height
-            observer: page.ctl
+        observer: page.ctl
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentHeight: body.height + ScreenUtil.w(24)
+            boundsBehavior: Flickable.DragOverBounds
+            clip: true
             Column {
                 id: body
                 x: ScreenUtil.w(16)
