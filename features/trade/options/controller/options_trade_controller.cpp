@@ -209,6 +209,7 @@ void OptionsTradeController::queryCompletedOrder()
         if (!order)
             co_return;
         Q_EMIT self->orderSettled(order->id);
+        self->_getSpotAssets(false);
         RoutePage content;
         content.component = QUrl(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsOrderResultDialog.qml"));
         content.properties.insert(QStringLiteral("order"), positionRow(*order));
@@ -320,6 +321,9 @@ QCoro::Task<> OptionsTradeController::_getSymbol(bool showLoading)
     if (entry) {
         _spotSymbol = entry->symbol;
         _symbolTicker = entry->symbol.toTicker();
+        // Before the first ticker frame the market's own 24-hour figures hold the last price.
+        if (!_symbolTicker->c && entry->ticker.c)
+            _symbolTicker = entry->ticker;
     } else {
         _spotSymbol.reset();
         _symbolTicker.reset();
@@ -478,6 +482,8 @@ void OptionsTradeController::submit()
         if (!guard || !order)
             co_return;
         guard->_lastOrder = order;
+        // The balance channel may be down: the paid amount shows from the balance read too.
+        guard->_getSpotAssets(false);
         guard->handleAmountChanged(QString());
         Q_EMIT guard->amountCleared();
         Q_EMIT guard->orderCreated(order->id);

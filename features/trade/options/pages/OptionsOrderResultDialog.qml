@@ -6,6 +6,9 @@ Rectangle {
     id: root
     objectName: "optionsOrderResultDialog"
     property var order: ({})
+    // What the sheet opener hands every sheet page.
+    property bool enableDrag: false
+    property bool isScrollControlled: true
     readonly property color incomeColor: root.order.incomeColor === "positive" ? AppTheme.colors.positive : AppTheme.colors.negative
 
     width: parent ? parent.width : ScreenUtil.screenWidth

@@ -49,6 +49,13 @@ BasePage {
         }
     }
 
+    // The page's visible area reports its lifecycle: the ticker while shown, the balance for its life.
+    LifecycleWrapper {
+        id: lifecycle
+        key: "options-trade-page"
+        anchors.fill: parent
+        observer: page.ctl
+        Component.onDestruction: if (page.ctl) page.ctl.onWidgetDestroy()
     Flickable {
         id: scroller
         anchors.fill: parent
@@ -62,14 +69,10 @@ BasePage {
             Item {
                 width: parent.width
                 height: ScreenUtil.w(44)
-                LifecycleWrapper {
-                    id: lifecycle
-                    key: "options-trade-page"
+                Item {
                     x: ScreenUtil.w(16)
                     height: parent.height
                     width: pairRow.implicitWidth
-                    observer: page.ctl
-                    Component.onDestruction: if (page.ctl) page.ctl.onWidgetDestroy()
                     CustomInkWell {
                         id: pairRow
                         objectName: "optionsTradePair"
@@ -186,4 +189,5 @@ BasePage {
             }
         }
     }
+}
 }

@@ -100,7 +100,7 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     EXPECT_EQ(c->selectedIndex(), 0) << "the shortest period is the first";
     EXPECT_TRUE(c->isFollowingTicker());
     EXPECT_TRUE(c->isFollowingBalance());
-    EXPECT_NE(page().text("optionsTickerPrice"), "-");
+    EXPECT_TRUE(page().waitFor([&] { return page().text("optionsTickerPrice") != "-"; })) << "the live ticker fills the card";
     page().settle();
     page().screenshot(shot("options_trade"));
 

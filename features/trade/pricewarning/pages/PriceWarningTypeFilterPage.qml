@@ -7,6 +7,9 @@ Rectangle {
     id: root
     objectName: "priceWarningTypeFilterPage"
     property var choices: []
+    // What the sheet opener hands every sheet page.
+    property bool enableDrag: false
+    property bool isScrollControlled: true
     width: parent ? parent.width : ScreenUtil.screenWidth
     height: ScreenUtil.w(368)
     radius: ScreenUtil.w(12)
