@@ -2,6 +2,7 @@
 // congratulation dialog, redeeming a refused and a good code, the kind and explanation sheets.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
@@ -26,6 +27,12 @@ protected:
         Router::instance().setRoutes(RouterName::routerNames());
         openHarness();
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
     }
     bool shows(const QString& name) { return page().shown(name) != nullptr; }
     CouponTabController* open(const char* biz)

@@ -28,7 +28,7 @@ Rectangle {
             height: ScreenUtil.w(44)
             radius: 4
             color: "transparent"
-            border.width: 0.5
+            border.width: 1
             border.color: AppTheme.colors.dividerPrimary
             Row {
                 x: ScreenUtil.w(12)

@@ -24,7 +24,7 @@ Column {
         height: cardColumn.implicitHeight + ScreenUtil.w(24)
         radius: 4
         color: "transparent"
-        border.width: 0.5
+        border.width: 1
         border.color: AppTheme.colors.dividerPrimary
         Column {
             id: cardColumn

@@ -3,6 +3,7 @@
 // redeemed; an alert created, found on the list page and deleted there.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
@@ -44,6 +45,12 @@ protected:
         Router::instance().setRoutes(RouterName::routerNames());
         openHarness();
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
     }
     bool shows(const QString& name) { return page().shown(name) != nullptr; }
     bool runUntil(const std::function<bool()>& done, int seconds)

@@ -2,6 +2,7 @@
 // settled history paged by the last order's id.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/options/apis/options_repository.h"
@@ -74,6 +75,12 @@ protected:
         Router::instance().setRoutes(RouterName::routerNames());
         openHarness();
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
     }
     bool shows(const QString& name) { return page().shown(name) != nullptr; }
     /// Moves virtual time in steps so timers and network replies interleave.

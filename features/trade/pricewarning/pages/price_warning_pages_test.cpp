@@ -2,6 +2,7 @@
 // Select All (hidden alerts untouched, nothing sent before the confirmation) and the empty list.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/pricewarning/apis/price_warning_type.h"
 #include "features/trade/pricewarning/controller/price_warning_create_logic.h"
@@ -84,6 +85,12 @@ protected:
         Router::instance().setRoutes(RouterName::routerNames());
         openHarness();
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
     }
     bool shows(const QString& name) { return page().shown(name) != nullptr; }
     void settle()
