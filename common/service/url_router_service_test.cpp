@@ -82,6 +82,7 @@ TEST_F(URLRouterServiceTest, SpecialPathsOfAppLinks)
 
 TEST_F(URLRouterServiceTest, ACouponLinkNamingItsBusinessOpensTheCentre)
 {
+    signIn();
     EXPECT_FALSE(handleNow("ravuex://app.com/trade/couponTabPage?coupon.bizType=spot").has_value()) << "open until it closes";
     EXPECT_EQ(stackNames().last(), "/trade/couponTabPage");
     EXPECT_EQ(topInfo().arguments.toMap().value("coupon.bizType").toString(), "spot");
